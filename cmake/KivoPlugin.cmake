@@ -1,0 +1,50 @@
+# Helpers shared by every folder of the build.
+
+set(KIVO_PLUGIN_EXPORTS_MAP ${CMAKE_CURRENT_LIST_DIR}/plugin-exports.map)
+
+# Compile flags for code that ends up inside a module plug-in: every plug-in
+# carries its own copy of the framework and the kit and must keep its
+# globals to itself when several are loaded into one process.
+add_library(kivo_plugin_code INTERFACE)
+target_compile_options(kivo_plugin_code INTERFACE
+  -fvisibility=hidden -fvisibility-inlines-hidden -fno-gnu-unique)
+
+# add_kivo_plugin(<name> [SOURCES ...] [LIBS ...] [EXPORTS_MAP file] [OUTPUT_DIR dir])
+# Builds <name>.so from static family code plus framework. Only the names of the
+# version script are exported; static libraries linked in stay hidden.
+function(add_kivo_plugin name)
+  cmake_parse_arguments(P "" "EXPORTS_MAP;OUTPUT_DIR" "SOURCES;LIBS" ${ARGN})
+  if(NOT P_EXPORTS_MAP)
+    set(P_EXPORTS_MAP ${KIVO_PLUGIN_EXPORTS_MAP})
+  endif()
+  if(NOT P_OUTPUT_DIR)
+    set(P_OUTPUT_DIR ${KIVO_BIN_DIR})
+  endif()
+  add_library(${name} SHARED ${P_SOURCES})
+  target_link_libraries(${name} PRIVATE kivo_plugin_code ${P_LIBS})
+  target_link_options(${name} PRIVATE
+    -Wl,--version-script=${P_EXPORTS_MAP}
+    -Wl,--exclude-libs,ALL
+    -Wl,--no-undefined
+    -Wl,-z,defs)
+  set_target_properties(${name} PROPERTIES
+    PREFIX ""
+    OUTPUT_NAME ${name}
+    SUFFIX ".so"
+    LIBRARY_OUTPUT_DIRECTORY ${P_OUTPUT_DIR}
+    LINK_DEPENDS ${P_EXPORTS_MAP})
+endfunction()
+
+# kivo_add_test(<name> SOURCES ... [LIBS ...] [ENV ...])
+# A GoogleTest executable under <build>/tests, run headless by CTest.
+function(kivo_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  set_target_properties(${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+    BUILD_RPATH "${KIVO_BIN_DIR}")
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KIVO_BIN_DIR=${KIVO_BIN_DIR};${T_ENV}")
+endfunction()
