@@ -7,7 +7,8 @@ set(KIVO_PLUGIN_EXPORTS_MAP ${CMAKE_CURRENT_LIST_DIR}/plugin-exports.map)
 # globals to itself when several are loaded into one process.
 add_library(kivo_plugin_code INTERFACE)
 target_compile_options(kivo_plugin_code INTERFACE
-  -fvisibility=hidden -fvisibility-inlines-hidden -fno-gnu-unique)
+  -fvisibility=hidden -fvisibility-inlines-hidden
+  $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
 
 # add_kivo_plugin(<name> [SOURCES ...] [LIBS ...] [EXPORTS_MAP file] [OUTPUT_DIR dir])
 # Builds <name>.so from static family code plus framework. Only the names of the
@@ -35,16 +36,32 @@ function(add_kivo_plugin name)
     LINK_DEPENDS ${P_EXPORTS_MAP})
 endfunction()
 
-# kivo_add_test(<name> SOURCES ... [LIBS ...] [ENV ...])
-# A GoogleTest executable under <build>/tests, run headless by CTest.
+# kivo_add_test(<name> SOURCES ... [LIBS ...] [DEFS ...])
+# A GoogleTest executable under <build>/tests, run headless by CTest. The test
+# sees the program folder of the build as the macro KIVO_BIN_DIR.
 function(kivo_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;DEFS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE "KIVO_BIN_DIR=\"${KIVO_BIN_DIR}\"" ${T_DEFS})
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
     BUILD_RPATH "${KIVO_BIN_DIR}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KIVO_BIN_DIR=${KIVO_BIN_DIR};${T_ENV}")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# kivo_add_fuzzer(<name> SOURCES ... [LIBS ...]): a libFuzzer target, built only
+# in the fuzz build; scripts/fuzz.sh runs every one for a bounded time.
+function(kivo_add_fuzzer name)
+  if(NOT KIVO_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${F_SOURCES})
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  add_dependencies(fuzzers ${name})
 endfunction()

@@ -1,0 +1,109 @@
+#pragma once
+// In-memory ini file with the semantics parameter files rely on:
+// - the whole file is read at construction (a missing file gives an empty object);
+// - section and key names are compared without case, the first match wins;
+// - sections are listed in file order; an existing key is replaced in place, a new
+//   key is appended to its section, a new section to the file;
+// - values are kept byte-exact; lines that are no key (comments, blank lines,
+//   malformed lines) are kept where they stand;
+// - Windows-1252 on disk, CR LF written, CR, LF and CR LF accepted;
+// - the 06 0D + CRC trailer of parameter files at the end is not part of the text.
+// The interface takes and gives UTF-8; the raw variants take Windows-1252 bytes.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+class IniFile {
+public:
+    // Reads path; a missing file gives an empty object. Throws FileError when
+    // the file exists but cannot be read.
+    explicit IniFile(std::string path);
+    // An empty object on path; nothing is read.
+    static IniFile emptyOn(std::string path);
+    // An object parsed from Windows-1252 bytes (the file name may be empty).
+    static IniFile fromBytes(std::string_view bytes, std::string path = {});
+
+    const std::string& fileName() const { return path_; }
+    void setFileName(std::string path) { path_ = std::move(path); }
+
+    // Writes go to disk at once (the non-memory ini file).
+    void setAutoFlush(bool on) { autoFlush_ = on; }
+
+    bool sectionExists(std::string_view section) const;
+    bool valueExists(std::string_view section, std::string_view key) const;
+
+    std::string readString(std::string_view section, std::string_view key,
+                           std::string_view def = {}) const;
+    // Decimal, "$hex" or "0xhex"; the default when the text is no 32-bit integer.
+    std::int32_t readInteger(std::string_view section, std::string_view key,
+                             std::int32_t def) const;
+    bool readBool(std::string_view section, std::string_view key, bool def) const;
+
+    // Section names in file order (duplicates listed once).
+    std::vector<std::string> sections() const;
+    // Key names of a section in file order.
+    std::vector<std::string> sectionKeys(std::string_view section) const;
+    // The section's "key=value" lines in file order.
+    std::vector<std::string> sectionLines(std::string_view section) const;
+
+    void writeString(std::string_view section, std::string_view key, std::string_view value);
+    void writeInteger(std::string_view section, std::string_view key, std::int32_t value);
+    void writeBool(std::string_view section, std::string_view key, bool value);
+
+    void eraseSection(std::string_view section);
+    void deleteKey(std::string_view section, std::string_view key);
+    void clear();
+
+    // Raw Windows-1252 access (names and values as bytes).
+    bool readRaw(std::string_view section, std::string_view key, std::string& value) const;
+    void writeRaw(std::string_view section, std::string_view key, std::string_view value);
+
+    // The file's text as written to disk.
+    std::string toBytes() const;
+    // Writes the whole object to fileName(), atomically; throws FileError.
+    void updateFile() const;
+
+    // Integer conversion of an ini value text, as readInteger does it.
+    static bool parseInteger(std::string_view text, std::int32_t& out);
+
+private:
+    IniFile() = default;
+    struct Line {
+        std::string text;  // the whole line, without its line end
+        std::size_t keyPos = 0;    // offset of the key name (blanks before it skipped)
+        std::size_t keyLen = 0;    // length of the key name
+        std::size_t valuePos = 0;  // offset of the value; 0 when the line holds no key
+        bool isKey() const { return valuePos != 0; }
+        std::string_view key() const { return std::string_view(text).substr(keyPos, keyLen); }
+        std::string_view value() const { return std::string_view(text).substr(valuePos); }
+    };
+    struct Section {
+        std::string name;    // raw, trimmed
+        std::string header;  // raw header line
+        std::vector<Line> lines;
+        std::unordered_map<std::string, std::size_t> keyIndex;  // upper key -> first line
+        void reindex();
+        const Line* find(std::string_view upperKey) const;
+    };
+
+    void parse(std::string_view bytes);
+    static Line makeLine(std::string text);
+    const Section* findSection(std::string_view rawName) const;
+    Section* findSection(std::string_view rawName);
+    Section& sectionForWrite(std::string_view rawName);
+    void reindexSections();
+    void flushIfAuto() const;
+
+    std::string path_;
+    bool autoFlush_ = false;
+    std::vector<std::string> preamble_;  // lines before the first section
+    std::vector<Section> sections_;
+    std::unordered_map<std::string, std::size_t> sectionIndex_;  // upper name -> first section
+};
+
+} // namespace platform

@@ -1,0 +1,77 @@
+#include "paths.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+std::string programPath() {
+    char buf[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return {};
+    return std::string(buf, static_cast<std::size_t>(n));
+}
+
+std::string programDir() { return dirNameOf(programPath()); }
+
+namespace {
+
+std::string homeDir() {
+    if (const char* h = std::getenv("HOME"); h && *h) return h;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return "/tmp";
+}
+
+} // namespace
+
+std::string userConfigDir() {
+    std::string dir;
+    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x == '/') dir = x;
+    else dir = joinPath(homeDir(), ".config");
+    ::mkdir(dir.c_str(), 0700);
+    return dir;
+}
+
+std::string tempDir() {
+    if (const char* t = std::getenv("TMPDIR"); t && *t) return t;
+    return "/tmp";
+}
+
+bool ensurePrivateDir(const std::string& dir) {
+    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    struct stat st{};
+    if (::lstat(dir.c_str(), &st) != 0) return false;
+    return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
+}
+
+std::string runtimeDir() {
+    if (const char* r = std::getenv("XDG_RUNTIME_DIR"); r && *r == '/') return r;
+    const std::string dir = joinPath(tempDir(), "kivopara-" + std::to_string(::getuid()));
+    ensurePrivateDir(dir);
+    return dir;
+}
+
+std::string joinPath(std::string_view dir, std::string_view name) {
+    if (dir.empty()) return std::string(name);
+    std::string out(dir);
+    while (!name.empty() && name.front() == '/') name.remove_prefix(1);
+    if (out.back() != '/') out += '/';
+    out.append(name);
+    return out;
+}
+
+std::string fileNameOf(std::string_view path) {
+    const auto slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string dirNameOf(std::string_view path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
+}
+
+} // namespace platform

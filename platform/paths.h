@@ -1,0 +1,32 @@
+#pragma once
+// Program, user and temporary folders, and path helpers.
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Full path of the running program (from /proc/self/exe).
+std::string programPath();
+// Folder of the running program, with a trailing '/'.
+std::string programDir();
+// Folder for bare-named user files: $XDG_CONFIG_HOME, else ~/.config (created when missing).
+std::string userConfigDir();
+// $TMPDIR, else /tmp.
+std::string tempDir();
+// A folder private to the user for locks and sockets: $XDG_RUNTIME_DIR, else a
+// folder of mode 0700 under the temp folder, created when missing.
+std::string runtimeDir();
+
+// Joins a folder and a name with exactly one '/'; an empty folder gives the name.
+std::string joinPath(std::string_view dir, std::string_view name);
+// The part after the last '/'.
+std::string fileNameOf(std::string_view path);
+// The part up to and including the last '/' (empty without one).
+std::string dirNameOf(std::string_view path);
+
+// Creates a folder of mode 0700 that only this user can enter; false when it
+// cannot be made or is not private to the user.
+bool ensurePrivateDir(const std::string& dir);
+
+} // namespace platform

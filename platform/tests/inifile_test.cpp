@@ -1,0 +1,194 @@
+#include "platform/ansi.h"
+#include "platform/crc32.h"
+#include "platform/fileio.h"
+#include "platform/inifile.h"
+#include "platform/paths.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+using platform::IniFile;
+
+const char* const kFile =
+    "[Inhalt]\r\n"
+    "Geraet=KD-7\r\n"
+    "Version=4.1.1\r\n"
+    "\r\n"
+    "[Basissystem_SysManager]\r\n"
+    "Spec_Inhalt=CH\r\n"
+    "Name=\r\n"
+    "name=zweiter\r\n"
+    "; comment\r\n"
+    "kein Schluessel\r\n"
+    "\r\n"
+    "[basissystem_sysmanager]\r\n"
+    "Spec_Inhalt=doppelt\r\n";
+
+TEST(IniFile, LookupsIgnoreCaseAndTakeTheFirstMatch) {
+    const IniFile ini = IniFile::fromBytes(kFile);
+    struct Case { const char* section; const char* key; const char* expected; } cases[] = {
+        {"Inhalt", "Geraet", "KD-7"},
+        {"INHALT", "geraet", "KD-7"},
+        {"Basissystem_Sysmanager", "SPEC_INHALT", "CH"},  // first of two same-named sections
+        {"Basissystem_SysManager", "Name", ""},            // present empty value is not the default
+        {"Basissystem_SysManager", "NAME", ""},            // first of two keys
+        {"Basissystem_SysManager", "kein Schluessel", "<def>"},
+        {"Basissystem_SysManager", "; comment", "<def>"},
+        {"Fehlt", "Geraet", "<def>"},
+        {"Inhalt", "Fehlt", "<def>"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ini.readString(c.section, c.key, "<def>"), c.expected)
+            << c.section << "/" << c.key;
+    EXPECT_TRUE(ini.valueExists("inhalt", "VERSION"));
+    EXPECT_FALSE(ini.valueExists("inhalt", "Revision"));
+    EXPECT_EQ(ini.sections(), (std::vector<std::string>{"Inhalt", "Basissystem_SysManager"}));
+    EXPECT_EQ(ini.sectionKeys("basissystem_sysmanager"),
+              (std::vector<std::string>{"Spec_Inhalt", "Name", "name"}));
+    EXPECT_EQ(ini.sectionLines("Inhalt"),
+              (std::vector<std::string>{"Geraet=KD-7", "Version=4.1.1"}));
+}
+
+TEST(IniFile, IntegersAndBooleans) {
+    const IniFile ini = IniFile::fromBytes(
+        "[S]\nA=0x10\nB=$10\nC=abc\nD=-7\nE=\nF=2147483648\nG=$FFFFFFFF\nH=1\nI=0\nJ= 5\nK=5 \n");
+    struct Case { const char* key; std::int32_t expected; } cases[] = {
+        {"A", 16}, {"B", 16}, {"C", -1}, {"D", -7}, {"E", -1}, {"F", -1},
+        {"G", -1}, {"H", 1}, {"Missing", -1}, {"J", 5}, {"K", -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ini.readInteger("S", c.key, -1), c.expected) << c.key;
+    EXPECT_EQ(ini.readInteger("S", "G", 0), -1);
+    EXPECT_TRUE(ini.readBool("S", "H", false));
+    EXPECT_FALSE(ini.readBool("S", "I", true));
+    EXPECT_TRUE(ini.readBool("S", "Missing", true));
+}
+
+TEST(IniFile, RewriteKeepsOrderReplacesInPlaceAndAppends) {
+    IniFile ini = IniFile::fromBytes(kFile);
+    ini.writeString("INHALT", "version", "4.0.7");          // replaced in place, spelling kept
+    ini.writeString("Inhalt", "Revision", "3");             // appended to its section
+    ini.writeString("Neu", "Schluessel", "Wert");           // appended to the file
+    ini.writeInteger("Basissystem_SysManager", "Zahl", -12);
+    EXPECT_EQ(ini.toBytes(),
+              "[Inhalt]\r\n"
+              "Geraet=KD-7\r\n"
+              "Version=4.0.7\r\n"
+              "Revision=3\r\n"
+              "\r\n"
+              "[Basissystem_SysManager]\r\n"
+              "Spec_Inhalt=CH\r\n"
+              "Name=\r\n"
+              "name=zweiter\r\n"
+              "; comment\r\n"
+              "kein Schluessel\r\n"
+              "Zahl=-12\r\n"
+              "\r\n"
+              "[basissystem_sysmanager]\r\n"
+              "Spec_Inhalt=doppelt\r\n"
+              "\r\n"
+              "[Neu]\r\n"
+              "Schluessel=Wert\r\n"
+              "\r\n");
+    // Reading our own output and writing it again changes nothing.
+    EXPECT_EQ(IniFile::fromBytes(ini.toBytes()).toBytes(), ini.toBytes());
+}
+
+TEST(IniFile, WindowsBytesAndValuesStayExact) {
+    std::string value = " Temp \xB0" "C \xC4\xD6\xDC\xE4\xF6\xFC\xDF";
+    for (int b = 0x80; b <= 0x9F; ++b) value += static_cast<char>(b);
+    value += "  a=b  ";
+    const std::string text = "[Sekti\xF6n]\r\nSchl\xFC" "ssel=" + value + "\r\n";
+    IniFile ini = IniFile::fromBytes(text);
+    std::string raw;
+    ASSERT_TRUE(ini.readRaw("SEKTI\xD6N", "SCHL\xDCSSEL", raw));
+    EXPECT_EQ(raw, value);
+    EXPECT_EQ(ini.toBytes(), text);
+    // The UTF-8 interface sees the same characters.
+    EXPECT_EQ(ini.readString("Sektiön", "Schlüssel"), platform::ansiToUtf8(value));
+    ini.writeString("Sektiön", "Schlüssel", platform::ansiToUtf8(value));
+    EXPECT_EQ(ini.toBytes(), text);
+}
+
+TEST(IniFile, LineEndsAndTrailerAndJunk) {
+    // CR, LF and CR LF end lines; output is CR LF.
+    EXPECT_EQ(IniFile::fromBytes("[A]\rx=1\ny=2\r\n").toBytes(), "[A]\r\nx=1\r\ny=2\r\n");
+
+    // A parameter file with its trailer: the trailer is no part of the text.
+    std::string text = "[Inhalt]\r\nGeraet=KD\r\n\x06\r";
+    std::uint8_t crc[4];
+    platform::crc32StoreLE(platform::crc32Update(platform::Crc32Start, text.data(), text.size()), crc);
+    text.append(reinterpret_cast<char*>(crc), 4);
+    IniFile signed_ = IniFile::fromBytes(text);
+    EXPECT_EQ(signed_.readString("Inhalt", "Geraet"), "KD");
+    EXPECT_EQ(signed_.toBytes(), "[Inhalt]\r\nGeraet=KD\r\n");
+
+    // An old trailer inside the text (a re-signed file) is junk: no key, no section.
+    const std::string twice = "[Inhalt]\r\nGeraet=KD\r\n\x06\r[=\n]" "\x06\rABCD";
+    IniFile junk = IniFile::fromBytes(twice);
+    EXPECT_EQ(junk.readString("Inhalt", "Geraet"), "KD");
+    EXPECT_EQ(junk.sections(), std::vector<std::string>{"Inhalt"});
+    EXPECT_EQ(junk.sectionKeys("Inhalt"), std::vector<std::string>{"Geraet"});
+
+    // Junk reads back the same after writing, also a marker cut short at the end.
+    for (std::string bytes : {twice, std::string("\x85\x85\x81(\x06\r"), std::string("[A]\r\nx\x06\r\nab\x06")}) {
+        IniFile f = IniFile::fromBytes(bytes);
+        f.writeString("Neu", "k", "v");
+        EXPECT_EQ(IniFile::fromBytes(f.toBytes()).toBytes(), f.toBytes());
+    }
+}
+
+TEST(IniFile, MalformedLinesNeverBreakTheReader) {
+    const IniFile ini = IniFile::fromBytes(
+        "vor der ersten Sektion\r\n"
+        "x=1\r\n"
+        "[]\r\n"
+        "=ohne Namen\r\n"
+        "[Offen\r\n"
+        "  key  =  value  \r\n"
+        "[ Leer ]\r\n"
+        "a==b\r\n");
+    EXPECT_EQ(ini.readString("", "key"), "  value  ");
+    EXPECT_EQ(ini.readString("", "x", "none"), "none");  // before any section: kept, not a key
+    EXPECT_EQ(ini.readString("Leer", "a"), "=b");
+    EXPECT_EQ(ini.sections(), (std::vector<std::string>{"", "Leer"}));
+    EXPECT_EQ(IniFile::fromBytes(ini.toBytes()).toBytes(), ini.toBytes());
+}
+
+TEST(IniFile, EraseAndDelete) {
+    IniFile ini = IniFile::fromBytes(kFile);
+    ini.deleteKey("Inhalt", "GERAET");
+    EXPECT_EQ(ini.readString("Inhalt", "Geraet", "-"), "-");
+    EXPECT_EQ(ini.readString("Inhalt", "Version"), "4.1.1");
+    ini.eraseSection("Basissystem_SysManager");
+    // The next section of that name becomes the first match.
+    EXPECT_EQ(ini.readString("Basissystem_SysManager", "Spec_Inhalt"), "doppelt");
+}
+
+TEST(IniFile, FilesOnDisk) {
+    char tmpl[] = "/tmp/kivo-ini-XXXXXX";
+    const std::string dir = ::mkdtemp(tmpl);
+    const std::string path = platform::joinPath(dir, "t.ini");
+
+    IniFile missing(path);  // a missing file is an empty object
+    EXPECT_TRUE(missing.sections().empty());
+    missing.writeString("A", "k", "v");
+    missing.updateFile();
+    EXPECT_EQ(platform::readFile(path), "[A]\r\nk=v\r\n\r\n");
+
+    IniFile direct(path);
+    direct.setAutoFlush(true);
+    direct.writeInteger("A", "n", 3);
+    EXPECT_EQ(IniFile(path).readInteger("A", "n", 0), 3);
+
+    EXPECT_THROW(IniFile{dir}, platform::FileError);  // a folder cannot be read
+    IniFile nowhere = IniFile::emptyOn(platform::joinPath(dir, "no/such/t.ini"));
+    nowhere.writeString("A", "k", "v");
+    EXPECT_THROW(nowhere.updateFile(), platform::FileError);
+    std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+} // namespace
