@@ -30,21 +30,23 @@ ARCHIV_EXPORT void _SpeicherArchiv(std::int32_t Art, std::int32_t Anzahl, std::i
         *Wert2 = 0;
         break;
     case ArchivFLASH: {
-        // A record larger than a page's usable bytes (or no size) cannot be stored.
+        // A record larger than a page's usable bytes (or no size) cannot be
+        // stored: invalid input, not a division by zero.
         const auto r = static_cast<std::uint32_t>(R);
         const std::uint32_t proSeite = r == 0 ? 0 : static_cast<std::uint32_t>(FlashSeiteNutzbar) / r;
-        *Wert1 = 45;
         if (proSeite == 0) {
+            *Wert1 = -1;
             *Wert2 = -1;
             break;
         }
+        *Wert1 = 45;
         const std::uint32_t seiten = (static_cast<std::uint32_t>(Anzahl) - 1) / proSeite + 1;
         *Wert2 = static_cast<std::int32_t>(seiten * FlashSeite);
         break;
     }
     case ArchivFLASH_2: {
         if (R <= 0) {
-            *Wert1 = 0;
+            *Wert1 = -1;
             *Wert2 = -1;
             break;
         }

@@ -26,7 +26,10 @@ TEST_F(Archiv, DemandPerKind) {
         {1, 0, 10, -1, -1},
         {4, 5, 10, -1, -1},
         {0, 5, 10, -1, -1},
-        {2, 5, 8169, 45, -1},  // no whole record fits a flash page
+        {2, 5, 8169, -1, -1},  // no whole record fits a flash page
+        {2, 5, -13, -1, -1},
+        {3, 5, -14, -1, -1},
+        {1, 10, 20, 464, 0},
         {2, 5, 8168, 45, 5 * 8192},
     };
     for (const auto& c : cases) {
