@@ -1,0 +1,2 @@
+#include "KitTestApp.h"
+TEST(Placeholder, Builds) {}
