@@ -28,7 +28,7 @@ TEST(KitDemo, Screenshot)
 
     QString dir = qEnvironmentVariable("KIT_ARTIFACT_DIR");
     if (dir.isEmpty())
-        dir = QDir::currentPath();
+        dir = QStringLiteral(KIT_ARTIFACT_DIR);
     ASSERT_TRUE(QDir().mkpath(dir));
     const QString datei = QDir(dir).filePath(QStringLiteral("kitdemo.png"));
     ASSERT_TRUE(foto.save(datei)) << datei.toStdString();
