@@ -6,9 +6,9 @@
 
 namespace {
 
-using Einheiten = FrameworkTest;
+using FrameworkEinheiten = FrameworkTest;
 
-TEST_F(Einheiten, TextsAndGroups) {
+TEST_F(FrameworkEinheiten, TextsAndGroups) {
     struct { int code; const char* de; const char* en; int gruppe; } faelle[] = {
         {0, "<keine Einheit>", "<no phys. unit>", 0},
         {3, "°C", "°C", 1001},
@@ -37,21 +37,21 @@ TEST_F(Einheiten, TextsAndGroups) {
     }
 }
 
-TEST_F(Einheiten, ThePlugInsOwnTableWins) {
+TEST_F(FrameworkEinheiten, ThePlugInsOwnTableWins) {
     static constexpr fw::TStringEintrag eigene[] = {{10002, "Bar"}};
     fw::StringTabelleSetzen(fw::TSprache::Deutsch, eigene);
     EXPECT_EQ(fw::EinheitText(1), "Bar");
     EXPECT_EQ(fw::EinheitText(2), "mbar");
 }
 
-TEST_F(Einheiten, GruppeVonEinheitText) {
+TEST_F(FrameworkEinheiten, GruppeVonEinheitText) {
     EXPECT_EQ(fw::GruppeVonEinheitText("16"), "1004");
     EXPECT_EQ(fw::GruppeVonEinheitText(""), "0");
     EXPECT_EQ(fw::GruppeVonEinheitText("abc"), "0");
     EXPECT_EQ(fw::GruppeVonEinheitText("40"), "1000");
 }
 
-TEST_F(Einheiten, Conversions) {
+TEST_F(FrameworkEinheiten, Conversions) {
     struct { int von, nach; long double wert, ergebnis; int stellen; } faelle[] = {
         {3, 31, 0, 273.15L, 0},
         {31, 3, 273.15L, 0, 0},
@@ -77,7 +77,7 @@ TEST_F(Einheiten, Conversions) {
     }
 }
 
-TEST_F(Einheiten, EveryConversionHasItsInverse) {
+TEST_F(FrameworkEinheiten, EveryConversionHasItsInverse) {
     // Both directions of a pair undo each other and their decimals changes cancel,
     // except MJ/h and BTU/h, whose table gives -3 and 2.
     int paare = 0;
@@ -99,7 +99,7 @@ TEST_F(Einheiten, EveryConversionHasItsInverse) {
     EXPECT_EQ(paare, 78);
 }
 
-TEST_F(Einheiten, DecimalsAfterAConversionStayWithinZeroToNine) {
+TEST_F(FrameworkEinheiten, DecimalsAfterAConversionStayWithinZeroToNine) {
     EXPECT_EQ(fw::NachkommastellenNachUmrechnung(2, 1, 2), 0);   // 2 - 3
     EXPECT_EQ(fw::NachkommastellenNachUmrechnung(3, 1, 2), 0);
     EXPECT_EQ(fw::NachkommastellenNachUmrechnung(4, 1, 2), 1);
@@ -107,7 +107,7 @@ TEST_F(Einheiten, DecimalsAfterAConversionStayWithinZeroToNine) {
     EXPECT_EQ(fw::NachkommastellenNachUmrechnung(2, 9, 47), 2);
 }
 
-TEST_F(Einheiten, TextEinheitUmrechnen) {
+TEST_F(FrameworkEinheiten, TextEinheitUmrechnen) {
     struct { const char* text; int max, von, nach; const char* ergebnis; } faelle[] = {
         {"1,5", 255, 1, 2, "1500"},
         {"1.5", 255, 1, 2, "1500"},
@@ -131,7 +131,7 @@ std::vector<int> codes(const std::vector<std::string>& zeilen) {
     return out;
 }
 
-TEST_F(Einheiten, OfferedUnitsInGroupOrder) {
+TEST_F(FrameworkEinheiten, OfferedUnitsInGroupOrder) {
     // Pressure, temperature, flow, density, none, concentration, percentage, power,
     // mass flow, length, volume, heating value, energy, mass.
     EXPECT_EQ(codes(fw::AngeboteneEinheiten()),
@@ -144,7 +144,7 @@ TEST_F(Einheiten, OfferedUnitsInGroupOrder) {
                                 47, 6, 7, 37}));
 }
 
-TEST_F(Einheiten, ChangeEinheitSetsTheCurrentUnits) {
+TEST_F(FrameworkEinheiten, ChangeEinheitSetsTheCurrentUnits) {
     std::vector<std::pair<int, int>> weiter;
     const auto merken = [&](int a, int n) { weiter.emplace_back(a, n); };
 
@@ -180,7 +180,7 @@ struct Auswahl {
     void WertHinzufuegen(const std::string& zeile) { werte.push_back(zeile); }
 };
 
-TEST_F(Einheiten, EinheitenAuflistenFillsAChoiceList) {
+TEST_F(FrameworkEinheiten, EinheitenAuflistenFillsAChoiceList) {
     Auswahl a;
     fw::EinheitenAuflisten(a);
     EXPECT_EQ(a.werte, fw::AngeboteneEinheiten());

@@ -5,15 +5,15 @@
 
 namespace {
 
-using Fctools = FrameworkTest;
+using FrameworkFctools = FrameworkTest;
 
-TEST_F(Fctools, PfadZusammensetzen) {
+TEST_F(FrameworkFctools, PfadZusammensetzen) {
     EXPECT_EQ(fw::PfadZusammensetzen("/dir", "a.ini"), "/dir/a.ini");
     EXPECT_EQ(fw::PfadZusammensetzen("/dir/", "a.ini"), "/dir/a.ini");
     EXPECT_EQ(fw::PfadZusammensetzen("", "a.ini"), "a.ini");
 }
 
-TEST_F(Fctools, WertImBereichAllowsOneUnitOfTheLastDecimal) {
+TEST_F(FrameworkFctools, WertImBereichAllowsOneUnitOfTheLastDecimal) {
     struct { int stellen; long double wert, min, max; bool ok; } faelle[] = {
         {9, 10.0000000005L, 0, 10, true},
         {9, 10.000000002L, 0, 10, false},
@@ -26,7 +26,7 @@ TEST_F(Fctools, WertImBereichAllowsOneUnitOfTheLastDecimal) {
         EXPECT_EQ(fw::WertImBereich(f.stellen, f.wert, f.min, f.max), f.ok) << static_cast<double>(f.wert);
 }
 
-TEST_F(Fctools, DezimaltrennerAnpassenFollowsTheProcessSeparator) {
+TEST_F(FrameworkFctools, DezimaltrennerAnpassenFollowsTheProcessSeparator) {
     struct { char sep; const char* text; const char* ergebnis; } faelle[] = {
         {',', "1.5", "1,5"},         {',', "1.000.5", "1,000.5"}, {',', "1,5", "1,5"},
         {',', "1.000,5", "1.000,5"}, {',', "15", "15"},           {'.', "1,5", "1.5"},
@@ -38,7 +38,7 @@ TEST_F(Fctools, DezimaltrennerAnpassenFollowsTheProcessSeparator) {
     }
 }
 
-TEST_F(Fctools, AufStellenRundenRoundsHalvesAwayFromZero) {
+TEST_F(FrameworkFctools, AufStellenRundenRoundsHalvesAwayFromZero) {
     struct { int stellen; long double wert, ergebnis; } faelle[] = {
         {0, 2.5L, 3},           {0, -2.5L, -3},          {1, -1.24L, -1.2L},
         {9, 0.0000000016L, 0.000000002L}, {9, -0.0000000016L, -0.000000002L},
@@ -50,7 +50,7 @@ TEST_F(Fctools, AufStellenRundenRoundsHalvesAwayFromZero) {
             << f.stellen << " " << static_cast<double>(f.wert);
 }
 
-TEST_F(Fctools, MinMaxPruefenAcceptsEitherSeparator) {
+TEST_F(FrameworkFctools, MinMaxPruefenAcceptsEitherSeparator) {
     for (char sep : {',', '.'}) {
         platform::setDecimalSeparator(sep);
         EXPECT_TRUE(fw::MinMaxPruefen("1,5", "1.5")) << sep;
@@ -61,12 +61,12 @@ TEST_F(Fctools, MinMaxPruefenAcceptsEitherSeparator) {
     }
 }
 
-TEST_F(Fctools, LeerzeichenEntfernenKeepsOtherWhiteSpace) {
+TEST_F(FrameworkFctools, LeerzeichenEntfernenKeepsOtherWhiteSpace) {
     EXPECT_EQ(fw::LeerzeichenEntfernen(" a b\tc  "), "ab\tc");
     EXPECT_EQ(fw::LeerzeichenEntfernen(""), "");
 }
 
-TEST_F(Fctools, GleitkommaTextIsTheGeneralFormWithFifteenDigits) {
+TEST_F(FrameworkFctools, GleitkommaTextIsTheGeneralFormWithFifteenDigits) {
     struct { long double wert; const char* text; } faelle[] = {
         {0, "0"},
         {273.15L, "273,15"},

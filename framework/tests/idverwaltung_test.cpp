@@ -41,7 +41,7 @@ struct Modul {
     }
 };
 
-class IdVerwaltung : public FrameworkTest {
+class FrameworkIdVerwaltung : public FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
@@ -59,7 +59,7 @@ protected:
     }
 };
 
-TEST_F(IdVerwaltung, IdsReadMarkTheMapsAndRaiseTheHighestId) {
+TEST_F(FrameworkIdVerwaltung, IdsReadMarkTheMapsAndRaiseTheHighestId) {
     EXPECT_TRUE(fw::ImportIdFrei(0));
     EXPECT_TRUE(fw::DPIdGelesen(TIdArt::Import, 0));
     EXPECT_TRUE(fw::DPIdGelesen(TIdArt::Import, 7));
@@ -82,7 +82,7 @@ TEST_F(IdVerwaltung, IdsReadMarkTheMapsAndRaiseTheHighestId) {
     EXPECT_EQ(fw::Daten().HoechsteImportId, 0);
 }
 
-TEST_F(IdVerwaltung, NewIdsFollowTheHighestAndNeverWrap) {
+TEST_F(FrameworkIdVerwaltung, NewIdsFollowTheHighestAndNeverWrap) {
     EXPECT_EQ(fw::NeueDPId(TIdArt::Export), 1);
     EXPECT_EQ(fw::NeueDPId(TIdArt::Export), 2);
     fw::DPIdGelesen(TIdArt::Export, 40);
@@ -102,7 +102,7 @@ TEST_F(IdVerwaltung, NewIdsFollowTheHighestAndNeverWrap) {
     EXPECT_EQ(meldungen, std::vector<std::string>{"Es sind mehr als 30.000 Datenpunkt-Ids für Importwerte vergeben!"});
 }
 
-TEST_F(IdVerwaltung, ReferenceNumbers) {
+TEST_F(FrameworkIdVerwaltung, ReferenceNumbers) {
     fw::ObjektRefNrGelesen(5);
     fw::ObjektRefNrGelesen(2);
     EXPECT_EQ(fw::NeueObjektRefNr(), 6);
@@ -114,7 +114,7 @@ TEST_F(IdVerwaltung, ReferenceNumbers) {
     EXPECT_EQ(fw::NeueItemRefNr(), 1);
 }
 
-TEST_F(IdVerwaltung, ShiftedIdsMoveToTheLowestFreeIdsAndAreAnnounced) {
+TEST_F(FrameworkIdVerwaltung, ShiftedIdsMoveToTheLowestFreeIdsAndAreAnnounced) {
     FakeHost host;
     Modul m;
     for (int id = 1; id <= 3; ++id) m.add(TIdArt::Export, id);
@@ -156,7 +156,7 @@ TEST_F(IdVerwaltung, ShiftedIdsMoveToTheLowestFreeIdsAndAreAnnounced) {
     EXPECT_TRUE(meldungen.empty());
 }
 
-TEST_F(IdVerwaltung, NormalIdsAndNoHostChangeNothing) {
+TEST_F(FrameworkIdVerwaltung, NormalIdsAndNoHostChangeNothing) {
     Modul m;
     Item& e = m.add(TIdArt::Export, 30005);
     fw::DPIdsKorrigieren(m.id, m.walk());  // no host
@@ -175,7 +175,7 @@ TEST_F(IdVerwaltung, NormalIdsAndNoHostChangeNothing) {
     EXPECT_TRUE(host.nachrichten().empty());
 }
 
-TEST_F(IdVerwaltung, NoFreeIdKeepsTheShiftedIdAndShowsTheMessageOncePerItem) {
+TEST_F(FrameworkIdVerwaltung, NoFreeIdKeepsTheShiftedIdAndShowsTheMessageOncePerItem) {
     FakeHost host;
     for (std::int32_t id = 1; id <= 29999; ++id) fw::DPIdGelesen(TIdArt::Import, id);
     Modul m;
@@ -189,7 +189,7 @@ TEST_F(IdVerwaltung, NoFreeIdKeepsTheShiftedIdAndShowsTheMessageOncePerItem) {
     EXPECT_EQ(fw::Daten().HoechsteImportId, 30002);
 }
 
-TEST_F(IdVerwaltung, ChangeExportDPIdRelinksOnlyExactMatches) {
+TEST_F(FrameworkIdVerwaltung, ChangeExportDPIdRelinksOnlyExactMatches) {
     Modul m;
     Item& treffer = m.add(TIdArt::Import, 1, false, 3, 45);
     Item& festTreffer = m.add(TIdArt::Import, 2, true, 3, 45);
@@ -215,7 +215,7 @@ TEST_F(IdVerwaltung, ChangeExportDPIdRelinksOnlyExactMatches) {
     EXPECT_EQ(breit.expDP, 48);
 }
 
-TEST_F(IdVerwaltung, QueuedChangesAreAnnouncedOnce) {
+TEST_F(FrameworkIdVerwaltung, QueuedChangesAreAnnouncedOnce) {
     fw::ExpDPIdAenderungMerken(12, 14);
     fw::ExpDPIdAenderungMerken(30001, 7);
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(MemStream, WritesAndReadsTheCallersBufferInPlace) {
+TEST(FrameworkMemStream, WritesAndReadsTheCallersBufferInPlace) {
     std::array<std::uint8_t, 10> puffer{};
     {
         fw::TKivoMemoryStream s(puffer.data(), 10);
@@ -21,7 +21,7 @@ TEST(MemStream, WritesAndReadsTheCallersBufferInPlace) {
     EXPECT_EQ(puffer[9], 10);
 }
 
-TEST(MemStream, NeverPassesTheEnd) {
+TEST(FrameworkMemStream, NeverPassesTheEnd) {
     std::array<std::uint8_t, 14> speicher{};
     speicher.fill(0xEE);
     fw::TKivoMemoryStream s(speicher.data() + 2, 10);  // guard bytes on either side
@@ -46,7 +46,7 @@ TEST(MemStream, NeverPassesTheEnd) {
     EXPECT_EQ(speicher[1], 0xEE);
 }
 
-TEST(MemStream, NoBufferIsAnEmptyStream) {
+TEST(FrameworkMemStream, NoBufferIsAnEmptyStream) {
     fw::TKivoMemoryStream s(nullptr, 100);
     std::uint8_t b = 0;
     EXPECT_EQ(s.GetSize(), 0);

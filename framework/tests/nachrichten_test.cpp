@@ -7,11 +7,11 @@
 
 namespace {
 
-using Nachrichten = FrameworkTest;
+using FrameworkNachrichten = FrameworkTest;
 using fakehost::FakeHost;
 using fakehost::Speicher;
 
-TEST_F(Nachrichten, TheTenMessagesAreRegisteredByName) {
+TEST_F(FrameworkNachrichten, TheTenMessagesAreRegisteredByName) {
     std::set<fw::Word> ids;
     for (int i = 0; i < fw::NachrichtenAnzahl; ++i) {
         const auto n = static_cast<fw::TNachricht>(i);
@@ -25,7 +25,7 @@ TEST_F(Nachrichten, TheTenMessagesAreRegisteredByName) {
                  "KIVO_CHANGE_EXPORTDPID_FESTE_IMPORTS");
 }
 
-TEST_F(Nachrichten, TheHostIsTheOwnerOfItsMainWindow) {
+TEST_F(FrameworkNachrichten, TheHostIsTheOwnerOfItsMainWindow) {
     EXPECT_EQ(fw::HostFensterSuchen(), 0u);
     {
         FakeHost host;
@@ -38,7 +38,7 @@ TEST_F(Nachrichten, TheHostIsTheOwnerOfItsMainWindow) {
     KivoDestroyWindow(main);
 }
 
-TEST_F(Nachrichten, WithoutAHostEveryBookingIsGrantedAndNothingIsSent) {
+TEST_F(FrameworkNachrichten, WithoutAHostEveryBookingIsGrantedAndNothingIsSent) {
     EXPECT_TRUE(fw::RessourceAnfordern(fw::HostFensterSuchen(), false, 100, 5, false));
     EXPECT_TRUE(fw::RessourceAnfordern(0, true, 100, 5, true));
     EXPECT_FALSE(fw::DllBesitzerFragen(0));
@@ -46,7 +46,7 @@ TEST_F(Nachrichten, WithoutAHostEveryBookingIsGrantedAndNothingIsSent) {
     EXPECT_EQ(fw::Daten().HoechsteAngeboteneEinheit, 36);
 }
 
-TEST_F(Nachrichten, BookingSequences) {
+TEST_F(FrameworkNachrichten, BookingSequences) {
     FakeHost host;
     host.setBudget(Speicher::Ram, 1000);
     host.setBudget(Speicher::Flash, 500);
@@ -78,14 +78,14 @@ TEST_F(Nachrichten, BookingSequences) {
     EXPECT_EQ(host.gebucht(Speicher::Flash2), 0);
 }
 
-TEST_F(Nachrichten, TheRecordSizeTravelsAsAnUnsigned16BitValue) {
+TEST_F(FrameworkNachrichten, TheRecordSizeTravelsAsAnUnsigned16BitValue) {
     FakeHost host;
     EXPECT_TRUE(fw::RessourceAnfordern(fw::HostFensterSuchen(), false, 40000, 1, false));
     EXPECT_EQ(host.nachrichten().at(0).wParam, 40000u);
     EXPECT_EQ(host.gebucht(Speicher::Ram), 40000);
 }
 
-TEST_F(Nachrichten, OwnerQuestionSendsTheInstanceHandle) {
+TEST_F(FrameworkNachrichten, OwnerQuestionSendsTheInstanceHandle) {
     FakeHost host;
     EXPECT_TRUE(fw::DllBesitzerFragen(fw::HostFensterSuchen()));
     host.setBesitzerAntwort(222);
@@ -97,7 +97,7 @@ TEST_F(Nachrichten, OwnerQuestionSendsTheInstanceHandle) {
     EXPECT_NE(fw::InstanzHandle(), 0);
 }
 
-TEST_F(Nachrichten, ABookingMayBeSentAgainFromInsideTheHost) {
+TEST_F(FrameworkNachrichten, ABookingMayBeSentAgainFromInsideTheHost) {
     FakeHost host;
     host.setBudget(Speicher::Ram, 100);
     const KivoWnd h = fw::HostFensterSuchen();
@@ -120,7 +120,7 @@ TEST_F(Nachrichten, ABookingMayBeSentAgainFromInsideTheHost) {
     EXPECT_EQ(fw::Daten().AktuelleBrennwertEinheit, 16);
 }
 
-TEST_F(Nachrichten, AUnitChangeComesBackThroughTheHost) {
+TEST_F(FrameworkNachrichten, AUnitChangeComesBackThroughTheHost) {
     FakeHost host;
     host.beimEmpfang = [](const fakehost::Nachricht& n) {
         if (n.name == "KIVO_CHANGE_EINHEIT") fw::ChangeEinheit(static_cast<int>(n.wParam), static_cast<int>(n.lParam));
@@ -132,7 +132,7 @@ TEST_F(Nachrichten, AUnitChangeComesBackThroughTheHost) {
     EXPECT_EQ(host.nachrichten()[0].lParam, 50);
 }
 
-TEST_F(Nachrichten, IdChangeLParamHoldsOldAndNewIdUnsigned) {
+TEST_F(FrameworkNachrichten, IdChangeLParamHoldsOldAndNewIdUnsigned) {
     EXPECT_EQ(fw::IdAenderungLParam(30001, 7), 30001 * 65536 + 7);
     const fakehost::Nachricht n{"", 0, 0, fw::IdAenderungLParam(59999, 29999), 0};
     EXPECT_GT(n.lParam, 0);
@@ -140,7 +140,7 @@ TEST_F(Nachrichten, IdChangeLParamHoldsOldAndNewIdUnsigned) {
     EXPECT_EQ(FakeHost::neueId(n), 29999);
 }
 
-TEST_F(Nachrichten, AnnouncedDeviceData) {
+TEST_F(FrameworkNachrichten, AnnouncedDeviceData) {
     struct { const char* version; const char* bereinigt; } faelle[] = {
         {"4.1.1 a", "4.1.1"}, {"V4.1", ""}, {"4.1", "4.1"}, {"", ""}, {"10.2-beta", "10.2"}, {"..", ".."},
     };

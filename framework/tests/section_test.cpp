@@ -4,7 +4,7 @@
 
 namespace {
 
-using Section = FrameworkTest;
+using FrameworkSection = FrameworkTest;
 
 const platform::IniFile& datei() {
     static const platform::IniFile ini = platform::IniFile::fromBytes(
@@ -23,7 +23,7 @@ const platform::IniFile& datei() {
     return ini;
 }
 
-TEST_F(Section, ReadIntegerCases) {
+TEST_F(FrameworkSection, ReadIntegerCases) {
     const fw::TSection s(&datei(), "basissystem_allgemein");
     struct { const char* key; std::int32_t ergebnis; } faelle[] = {
         {"Zugriffsflags", 16}, {"ZUGRIFFSFLAGS", 16}, {"Dollar", 16}, {"Text", -1},
@@ -32,7 +32,7 @@ TEST_F(Section, ReadIntegerCases) {
     for (const auto& f : faelle) EXPECT_EQ(s.ReadInteger(f.key, -1), f.ergebnis) << f.key;
 }
 
-TEST_F(Section, ReadStringGivesTheValueTextOrTheDefault) {
+TEST_F(FrameworkSection, ReadStringGivesTheValueTextOrTheDefault) {
     const fw::TSection s(&datei(), "Basissystem_Allgemein");
     EXPECT_EQ(s.ReadString("Name", "vorgabe"), "");
     EXPECT_EQ(s.ReadString("Fehlt", "vorgabe"), "vorgabe");
@@ -41,7 +41,7 @@ TEST_F(Section, ReadStringGivesTheValueTextOrTheDefault) {
     EXPECT_EQ(s.ReadString("doppelt", ""), "1");  // first match
 }
 
-TEST_F(Section, KeepsKeysAndLinesInFileOrder) {
+TEST_F(FrameworkSection, KeepsKeysAndLinesInFileOrder) {
     const fw::TSection s(&datei(), "Andere");
     EXPECT_EQ(s.Schluessel(), std::vector<std::string>{"Text"});
     EXPECT_EQ(s.Werte(), std::vector<std::string>{"Text=anders"});
@@ -51,7 +51,7 @@ TEST_F(Section, KeepsKeysAndLinesInFileOrder) {
     EXPECT_EQ(ohne.ReadInteger("Text", 5), 5);
 }
 
-TEST_F(Section, ValuesAreCutTo255Characters) {
+TEST_F(FrameworkSection, ValuesAreCutTo255Characters) {
     const std::string lang(300, 'x');
     const auto ini = platform::IniFile::fromBytes("[S]\r\nK=" + lang + "\r\nZ=" + std::string(300, '7') + "\r\n");
     const fw::TSection s(&ini, "S");

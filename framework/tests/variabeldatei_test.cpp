@@ -19,7 +19,7 @@ std::string mitTrailer(std::string text) {
     return text;
 }
 
-TEST(Crc32, CheckValueAndShortBuffers) {
+TEST(FrameworkCrc32, CheckValueAndShortBuffers) {
     const std::string ziffern = "123456789";
     EXPECT_EQ(fw::CRC32Puffer(9, ziffern.data(), 0xFFFFFFFFu), 0x340BC6D9u);
     EXPECT_EQ(fw::CRC32Schritt('1', 0xFFFFFFFFu), fw::CRC32Puffer(1, "1", 0xFFFFFFFFu));
@@ -29,7 +29,7 @@ TEST(Crc32, CheckValueAndShortBuffers) {
     EXPECT_FALSE(fw::CRC32Pruefen(5, "\x01\x02\x03\x04\x05"));
 }
 
-TEST(Crc32, EveryChangedByteFailsTheCheck) {
+TEST(FrameworkCrc32, EveryChangedByteFailsTheCheck) {
     const std::string datei = mitTrailer("[Basissystem_Kanal 1]\r\nRefNr=3\r\n");
     EXPECT_TRUE(fw::CRC32Pruefen(static_cast<std::int64_t>(datei.size()), datei.data()));
     for (std::size_t i = 0; i < datei.size(); ++i) {
@@ -39,7 +39,7 @@ TEST(Crc32, EveryChangedByteFailsTheCheck) {
     }
 }
 
-class VariabelDatei : public FrameworkTest {
+class FrameworkVariabelDatei : public FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
@@ -69,7 +69,7 @@ protected:
     fs::path basis;
 };
 
-TEST_F(VariabelDatei, FoundBelowDeviceVersionAndCountry) {
+TEST_F(FrameworkVariabelDatei, FoundBelowDeviceVersionAndCountry) {
     const std::string pfad = gut("DEV/4.1.1/CH/variabel.kvp");
     gut("DEV/4.1.1/variabel.kvp");
     ankuendigen("DEV", "4.1.1 b", "CH");
@@ -81,13 +81,13 @@ TEST_F(VariabelDatei, FoundBelowDeviceVersionAndCountry) {
     EXPECT_TRUE(meldungen.empty());
 }
 
-TEST_F(VariabelDatei, EmptyCountryLeavesNoEmptyLevel) {
+TEST_F(FrameworkVariabelDatei, EmptyCountryLeavesNoEmptyLevel) {
     const std::string pfad = gut("DEV/4.1.1/variabel.kvp");
     ankuendigen("DEV", "4.1.1", "");
     EXPECT_EQ(fw::VariabelDatei(), pfad);
 }
 
-TEST_F(VariabelDatei, AProgramBelowKonvertUsesTheFolderAbove) {
+TEST_F(FrameworkVariabelDatei, AProgramBelowKonvertUsesTheFolderAbove) {
     const std::string pfad = gut("DEV/4.1.1/CH/variabel.kvp");
     programm("Konvert/kivopara");
     ankuendigen("DEV", "4.1.1", "CH");
@@ -101,13 +101,13 @@ TEST_F(VariabelDatei, AProgramBelowKonvertUsesTheFolderAbove) {
     EXPECT_EQ(fw::VariabelDatei(), eigene);
 }
 
-TEST_F(VariabelDatei, NamesAreMatchedWithoutCase) {
+TEST_F(FrameworkVariabelDatei, NamesAreMatchedWithoutCase) {
     const std::string pfad = schreiben("dev/4.1.1/ch/VARIABEL.KVP", mitTrailer("[X]\r\n"));
     ankuendigen("DEV", "4.1.1", "CH");
     EXPECT_EQ(fw::VariabelDatei(), pfad);
 }
 
-TEST_F(VariabelDatei, MissingFileGivesNoMessageAndIsLookedForAgain) {
+TEST_F(FrameworkVariabelDatei, MissingFileGivesNoMessageAndIsLookedForAgain) {
     ankuendigen("DEV", "4.1.1", "CH");
     EXPECT_EQ(fw::VariabelDatei(), "");
     EXPECT_TRUE(meldungen.empty());
@@ -116,7 +116,7 @@ TEST_F(VariabelDatei, MissingFileGivesNoMessageAndIsLookedForAgain) {
     EXPECT_EQ(fw::VariabelDatei(), pfad);
 }
 
-TEST_F(VariabelDatei, BadCrcIsReportedAtEveryLook) {
+TEST_F(FrameworkVariabelDatei, BadCrcIsReportedAtEveryLook) {
     std::string datei = mitTrailer("[X]\r\nA=1\r\n");
     datei[2] = 'Y';
     const std::string pfad = schreiben("DEV/4.1.1/variabel.kvp", datei);
@@ -126,7 +126,7 @@ TEST_F(VariabelDatei, BadCrcIsReportedAtEveryLook) {
     EXPECT_EQ(meldungen, (std::vector<std::string>{"Checksum-Error in " + pfad, "Checksum-Error in " + pfad}));
 }
 
-TEST_F(VariabelDatei, NamesFromTheFileNeverLeaveTheirFolder) {
+TEST_F(FrameworkVariabelDatei, NamesFromTheFileNeverLeaveTheirFolder) {
     gut("variabel.kvp");
     gut("DEV/variabel.kvp");
     gut("x/variabel.kvp");
@@ -144,7 +144,7 @@ TEST_F(VariabelDatei, NamesFromTheFileNeverLeaveTheirFolder) {
     EXPECT_TRUE(meldungen.empty());
 }
 
-TEST_F(VariabelDatei, DateiPruefsummeOk) {
+TEST_F(FrameworkVariabelDatei, DateiPruefsummeOk) {
     EXPECT_FALSE(fw::DateiPruefsummeOk((basis / "fehlt.kvp").string()));
     EXPECT_TRUE(fw::DateiPruefsummeOk(gut("a.kvp")));
     EXPECT_TRUE(fw::DateiPruefsummeOk(schreiben("kurz.kvp", "abcd")));
