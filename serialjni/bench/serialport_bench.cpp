@@ -130,7 +130,6 @@ void BM_TriggerLatencyUnderTraffic(benchmark::State& state)
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     stop = true;
-    rig.sink.keepRunning = true;
     peer.join();
 }
 BENCHMARK(BM_TriggerLatencyUnderTraffic)->UseManualTime();

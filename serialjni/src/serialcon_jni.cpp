@@ -3,7 +3,9 @@
 
 #include "serialport.h"
 
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <unordered_map>

@@ -35,7 +35,7 @@ public final class SerialJniTest {
     }
 
     /** Records every callback; onEvent answers what the test sets. */
-    static final class Recorder extends JniSerialConnection {
+    static class Recorder extends JniSerialConnection {
         final LinkedBlockingQueue<byte[]> chunks = new LinkedBlockingQueue<>();
         final List<Integer> commEvents = Collections.synchronizedList(new ArrayList<>());
         final LinkedBlockingQueue<Integer> events = new LinkedBlockingQueue<>();
@@ -259,6 +259,29 @@ public final class SerialJniTest {
         }
     }
 
+    static void throwingCallback() throws Exception {
+        try (PtyPair pty = new PtyPair(linkFolder, PORT)) {
+            final Throwable[] seen = new Throwable[1];
+            Recorder r = new Recorder() {
+                @Override protected void onDataReceived(byte[] data) { throw new IllegalStateException("refused"); }
+            };
+            equal(0, r.open(), "open");
+            Thread loop = new Thread(() -> {
+                try {
+                    r.nativeStartReceiving();
+                } catch (Throwable t) {
+                    seen[0] = t;
+                }
+            });
+            loop.start();
+            pty.send(ascii("x"));
+            loop.join(5000);
+            check(!loop.isAlive(), "an exception in a callback ends the loop");
+            check(seen[0] instanceof IllegalStateException, "  and reaches the caller of nativeStartReceiving");
+            equal(0, r.nativeClose(), "close");
+        }
+    }
+
     static void incompleteClass() throws Exception {
         URL jar = Path.of(System.getProperty("serialjni.incompletejar")).toUri().toURL();
         try (URLClassLoader loader = new URLClassLoader(new URL[] {jar}, null)) {
@@ -320,6 +343,7 @@ public final class SerialJniTest {
                 queriesAndBaud();
                 closeTwice();
                 hangUp();
+                throwingCallback();
                 incompleteClass();
                 break;
             case "enumeration":
