@@ -50,14 +50,23 @@ std::optional<std::string> readAttribute(const std::string& path)
     return text;
 }
 
-std::optional<std::string> linkName(const std::string& path)
+std::optional<std::string> linkTarget(const std::string& path)
 {
     std::array<char, PATH_MAX> buf{};
     const ssize_t n = ::readlink(path.c_str(), buf.data(), buf.size() - 1);
     if (n <= 0)
         return std::nullopt;
-    std::string target(buf.data(), static_cast<std::size_t>(n));
-    return target.substr(target.rfind('/') + 1);
+    return std::string(buf.data(), static_cast<std::size_t>(n));
+}
+
+// The driver bound to a device, unless it is one of the kernel's generic serial-core
+// drivers ("port", "ctrl" on the serial-base bus), which say nothing about the hardware.
+std::optional<std::string> hardwareDriver(const std::string& deviceDir)
+{
+    const auto target = linkTarget(deviceDir + "/driver");
+    if (!target || target->find("/serial-base/") != std::string::npos)
+        return std::nullopt;
+    return target->substr(target->rfind('/') + 1);
 }
 
 bool isLegacyPlaceholder(const std::string& ttyDir)
@@ -70,6 +79,7 @@ std::optional<std::string> description(const std::string& root, const std::strin
 {
     const auto rootPath = realPath(root);
     auto dir = realPath(ttyDir + "/device");
+    std::optional<std::string> driver;
     for (int level = 0; dir && rootPath && level < kParentLevels; ++level) {
         if (dir->size() <= rootPath->size() || dir->compare(0, rootPath->size() + 1, *rootPath + "/") != 0)
             break;
@@ -78,9 +88,11 @@ std::optional<std::string> description(const std::string& root, const std::strin
             if (text && !text->empty())
                 return validUtf8(*text, kDescriptionBytes);
         }
+        if (!driver)
+            driver = hardwareDriver(*dir);
         dir = dir->substr(0, dir->rfind('/'));
     }
-    if (const auto driver = linkName(ttyDir + "/device/driver"))
+    if (driver)
         return validUtf8(*driver, kDescriptionBytes);
     return std::nullopt;
 }

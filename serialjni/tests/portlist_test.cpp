@@ -31,6 +31,7 @@ TEST_F(SerialJniFakeSysfs, ListsPresentPortsWithNamesAndDescriptions)
     } expected[] = {
         {"COM1", "serial8250"},        // ttyS0: no USB strings, its driver's name
         {"COM3", std::nullopt},        // ttyS2: neither strings nor driver: the name alone
+        {"COM5", "serial"},            // ttyS4: past the generic serial-core "port" and "ctrl"
         {"COM7", "FT232R USB UART"},   // ttyUSB0 through the lower of its two links
         {"COM102", std::string(255, 'x')},
         {"COM201", "Sensor \xEF\xBF\xBD\xEF\xBF\xBD Probe \xF0\x9F\x93\x9F\xEF\xBF\xBD\xEF\xBF\xBD"},

@@ -316,6 +316,7 @@ public final class SerialJniTest {
         List<String> expected = List.of(
             "port COM1", "name serial8250",
             "port COM3",
+            "port COM5", "name serial",
             "port COM7", "name FT232R USB UART",
             "port COM102", "name " + "x".repeat(255),
             "port COM201", "name Sensor \uFFFD\uFFFD Probe \uD83D\uDCDF\uFFFD\uFFFD",
