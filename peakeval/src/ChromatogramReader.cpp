@@ -73,8 +73,8 @@ void extractRow(std::string_view line, int32_t* targets, int count)
 {
   size_t pos = 0;
   for (int k = 0; k < count; ++k) {
-    bool overflow = false;
-    if (!extractInt(line, pos, targets[k], overflow) || overflow)
+    bool overflow = false; // a number beyond 32 bits is clipped to the nearest limit
+    if (!extractInt(line, pos, targets[k], overflow))
       return;
   }
 }

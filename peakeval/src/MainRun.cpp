@@ -42,25 +42,9 @@ AnalysisList analyseInput(const std::string& text)
 {
   AnalysisList analyses;
   for (int d = 0; d <= 9; ++d) {
-    RawChannels channels;
-    bool found = false;
-    const SectionTable table = readSections(text, d, channels, found);
-    if (!found)
+    auto analysis = analyseModule(text, d);
+    if (!analysis)
       continue;
-    const RunInfo run = fillRun(table);
-    const ChromatogramHeader header = fillHeader(table);
-    auto data = std::make_shared<ChromatogramData>(header);
-    data->setRawData(channels.temp1, channels.meas1, channels.temp2, channels.meas2);
-    auto method = std::make_shared<Method>();
-    fillMethod(*method, table);
-    auto analysis = std::make_shared<Analysis>(0, data, method);
-    analysis->analyse();
-    data->Type = run.Type;
-    data->CalType = run.CalType;
-    data->ModuleNumber = run.ModuleNumber;
-    data->StreamNumber = run.StreamNumber;
-    analysis->RunNumber = static_cast<int32_t>(run.RunNumber);
-    analysis->CalValid = run.CalValid != 0;
     analyses.push_back(analysis);
     if (d == 0)
       break; // a chromatogram of module 0 excludes modules 1 to 9
@@ -68,6 +52,31 @@ AnalysisList analyseInput(const std::string& text)
   return analyses;
 }
 } // namespace
+
+std::shared_ptr<Analysis> analyseModule(const std::string& text, int d)
+{
+  RawChannels channels;
+  bool found = false;
+  const SectionTable table = readSections(text, d, channels, found);
+  if (!found)
+    return nullptr;
+  const RunInfo run = fillRun(table);
+  const ChromatogramHeader header = fillHeader(table);
+  auto data = std::make_shared<ChromatogramData>(header);
+  data->setRawData(channels.temp1, channels.meas1, channels.temp2, channels.meas2);
+  auto method = std::make_shared<Method>();
+  fillMethod(*method, table);
+  auto analysis = std::make_shared<Analysis>(0, data, method);
+  analysis->analyse();
+  // The run values are taken over only after the analysis.
+  data->Type = run.Type;
+  data->CalType = run.CalType;
+  data->ModuleNumber = run.ModuleNumber;
+  data->StreamNumber = run.StreamNumber;
+  analysis->RunNumber = static_cast<int32_t>(run.RunNumber);
+  analysis->CalValid = run.CalValid != 0;
+  return analysis;
+}
 
 int runPeakeval(int argc, const char* const argv[], RunEnvironment& env)
 {

@@ -3,6 +3,8 @@
 #include <ctime>
 #include <functional>
 #include <iosfwd>
+#include <memory>
+#include <string>
 
 namespace peakeval {
 
@@ -13,6 +15,11 @@ struct RunEnvironment {
   std::ostream& err;
   std::function<std::time_t()> now = [] { return std::time(nullptr); };
 };
+
+class Analysis;
+
+// Reads and analyses module d of the input text; null when the text holds no section of it.
+std::shared_ptr<Analysis> analyseModule(const std::string& text, int d);
 
 // The whole program: command line, reading, analysis of every module found, writing.
 // Returns the exit code (0, or -1 on every error).

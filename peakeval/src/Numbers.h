@@ -22,7 +22,7 @@ int32_t truncToInt32(double value);
 
 // Reads one integer the way stream extraction does (white space, sign, digits) from pos on.
 // Returns false when there is no number there; a value beyond 32 bits becomes the nearest
-// limit and ends the row like a failed extraction (returns true once, then stops).
+// limit and sets overflow.
 bool extractInt(std::string_view line, size_t& pos, int32_t& value, bool& overflow);
 
 } // namespace peakeval
