@@ -204,10 +204,7 @@ TEST(PeakevalMainRun, FailedOutputLeavesNothingAndReports)
 
 TEST(PeakevalMainRun, ExecutableExitsWith255OnErrors)
 {
-  const char* bin = std::getenv("KIVO_BIN_DIR");
-  if (!bin)
-    GTEST_SKIP() << "KIVO_BIN_DIR not set";
-  const std::string exe = std::string(bin) + "/peakeval";
+  const std::string exe = PEAKEVAL_EXE;
   auto status = [&](const std::string& args) {
     const int rc = std::system(("'" + exe + "' " + args + " >/dev/null 2>&1 </dev/null").c_str());
     return WEXITSTATUS(rc);
