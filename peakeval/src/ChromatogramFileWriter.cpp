@@ -84,11 +84,6 @@ public:
     if (fd_ >= 0) {
       const int fd = fd_;
       fd_ = -1;
-      if (::fsync(fd) != 0 && errno != EINVAL) {
-        const std::string reason = errnoText();
-        ::close(fd);
-        PE_THROW("Failed to write " + target_ + ": " + reason);
-      }
       if (::close(fd) != 0)
         PE_THROW("Failed to close " + target_ + ": " + errnoText());
     }
@@ -137,16 +132,12 @@ public:
     gz_ = gzdopen(file_.fd(), "wb");
     if (!gz_)
       PE_THROW("Filed to open " + name);
-    // gzclose closes the descriptor; keep one of our own for fsync and close.
-    ownFd_ = ::dup(file_.fd());
+    file_.release(); // gzclose closes the descriptor
   }
   ~GzipFileSink() override
   {
     if (gz_)
       gzclose(gz_);
-    file_.release();
-    if (ownFd_ >= 0)
-      ::close(ownFd_);
   }
   void write(const std::string& text) override
   {
@@ -162,17 +153,8 @@ public:
   {
     const int rc = gzclose(gz_);
     gz_ = nullptr;
-    file_.release();
     if (rc != Z_OK)
       PE_THROW("Failed to write " + file_.target() + " (gzip error " + std::to_string(rc) + ")");
-    if (ownFd_ < 0 || ::fsync(ownFd_) != 0) {
-      if (ownFd_ < 0 || errno != EINVAL)
-        PE_THROW("Failed to write " + file_.target());
-    }
-    const int fd = ownFd_;
-    ownFd_ = -1;
-    if (::close(fd) != 0)
-      PE_THROW("Failed to close " + file_.target() + ": " + errnoText());
     file_.commit();
   }
 
@@ -186,7 +168,6 @@ private:
   }
   TemporaryFile file_;
   gzFile gz_ = nullptr;
-  int ownFd_ = -1;
 };
 
 } // namespace
