@@ -1,0 +1,73 @@
+#!/usr/bin/python3
+"""Reference analysis with SciPy for the peakeval benchmark.
+
+Reads a chromatogram file of module 1 (the benchmark's input), and for every section of both
+systems smooths the measurement with a moving average, finds the peaks with
+scipy.signal.find_peaks and integrates each above a straight baseline between its bases with
+the trapezoid rule. Prints the compute time in seconds (reading excluded) and the peak count.
+"""
+import re
+import sys
+import time
+
+import numpy as np
+from scipy.ndimage import uniform_filter1d
+from scipy.signal import find_peaks
+
+
+def read(path):
+    sections = {}
+    rows = []
+    name = None
+    with open(path) as f:
+        for line in f:
+            line = line.strip()
+            if line.startswith("[") and line.endswith("]"):
+                name = line[1:-1]
+                in_data = name.endswith(".Data")
+                title = in_data
+                continue
+            if name is None:
+                continue
+            if name.endswith(".Data"):
+                if title:
+                    title = False
+                    continue
+                if line:
+                    rows.append(line)
+                continue
+            m = re.match(r"HDX\d\.System(\d)\.Section(\d+)$", name)
+            if m and "=" in line:
+                key, value = line.split("=", 1)
+                sections.setdefault((int(m.group(1)), int(m.group(2))), {})[key] = float(value)
+    data = np.loadtxt(rows, dtype=np.int64)
+    return sections, data
+
+
+def analyse(sections, data):
+    peaks = 0
+    for (system, _), p in sorted(sections.items()):
+        meas = data[:, 1 if system == 1 else 3].astype(float)
+        start, end = int(p["Start"] * 100), min(int(p["End"] * 100), len(meas))
+        x = uniform_filter1d(meas[start:end], size=max(1, int(p["AVGDepth"])))
+        if p["DetPeakPol"] != 0:
+            x = -x
+        found, props = find_peaks(x, prominence=p["MiHiPe"], width=max(1, int(p["MiWiPe"] / 10)))
+        for left, right in zip(props["left_bases"], props["right_bases"]):
+            seg = x[left:right + 1]
+            base = np.linspace(seg[0], seg[-1], len(seg))
+            np.trapz(seg - base)
+        peaks += len(found)
+    return peaks
+
+
+def main():
+    sections, data = read(sys.argv[1])
+    begin = time.perf_counter()
+    peaks = analyse(sections, data)
+    elapsed = time.perf_counter() - begin
+    print(f"{elapsed:.6f} {peaks}")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,361 @@
+#include "ChromatogramReader.h"
+
+#include "Log.h"
+#include "Numbers.h"
+
+#include <istream>
+#include <ostream>
+#include <stdexcept>
+
+namespace peakeval {
+
+void readAllLines(std::istream& in, std::string& text)
+{
+  std::string line;
+  while (std::getline(in, line)) {
+    text += line;
+    text += '\n';
+  }
+}
+
+std::string_view trimLine(std::string_view line)
+{
+  constexpr std::string_view space = " \t\n\r\v\f";
+  const auto first = line.find_first_not_of(space);
+  if (first == std::string_view::npos)
+    return {};
+  const auto last = line.find_last_not_of(space);
+  return line.substr(first, last - first + 1);
+}
+
+std::string_view stripBrackets(std::string_view line)
+{
+  if (line.size() < 2)
+    return {};
+  return line.substr(1, line.size() - 2);
+}
+
+std::pair<std::string, int> parseSectionHeader(std::string_view name)
+{
+  if (name.size() >= 5 && name.substr(0, 3) == "HDX" && name[3] >= '0' && name[3] <= '9' &&
+      name[4] == '.')
+    return {std::string(name.substr(5)), name[3] - '0'};
+  return {std::string(name), 0};
+}
+
+bool splitKeyValue(std::string_view line, std::string& key, std::string& value)
+{
+  const auto eq = line.find('=');
+  if (line.empty() || eq == std::string_view::npos || eq == 0)
+    return false;
+  key.assign(line.substr(0, eq));
+  value.assign(line.substr(eq + 1));
+  return true;
+}
+
+namespace {
+
+enum class ReadState { Skip, Header, Keys, Data0, DataN, Title };
+
+bool isSectionHeader(std::string_view line)
+{
+  return line.size() >= 3 && line.front() == '[' && line.back() == ']';
+}
+
+int32_t negated(int32_t v)
+{
+  // -INT32_MIN does not exist; the nearest value is taken.
+  return v == INT32_MIN ? INT32_MAX : -v;
+}
+
+// Extracts up to count integers into the row targets; the ones not found keep their values.
+void extractRow(std::string_view line, int32_t* targets, int count)
+{
+  size_t pos = 0;
+  for (int k = 0; k < count; ++k) {
+    bool overflow = false; // a number beyond 32 bits is clipped to the nearest limit
+    if (!extractInt(line, pos, targets[k], overflow))
+      return;
+  }
+}
+
+} // namespace
+
+SectionTable readSections(std::string_view text, int d, RawChannels& ch, bool& found)
+{
+  found = false;
+  SectionTable table;
+  ReadState state = ReadState::Skip;
+  std::string sectionName;
+  KeyMap keys;
+  int32_t row[5] = {0, 0, 0, 0, 0};
+  std::string key, value;
+
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t eol = text.find('\n', pos);
+    if (eol == std::string_view::npos)
+      eol = text.size();
+    const std::string_view line = trimLine(text.substr(pos, eol - pos));
+    pos = eol + 1;
+
+    if (isSectionHeader(line)) {
+      if (state == ReadState::Keys)
+        table[sectionName] = std::move(keys);
+      state = ReadState::Header;
+    }
+
+    switch (state) {
+    case ReadState::Header: {
+      auto [name, module] = parseSectionHeader(stripBrackets(line));
+      sectionName = std::move(name);
+      keys.clear();
+      if (sectionName.empty()) {
+        state = ReadState::Skip;
+      } else if (sectionName == "Device") {
+        state = ReadState::Keys;
+      } else if (module != d) {
+        state = ReadState::Skip;
+      } else {
+        found = true;
+        if (sectionName == "Data") {
+          state = d == 0 ? ReadState::Data0 : ReadState::Title;
+          std::fill(std::begin(row), std::end(row), 0);
+        } else {
+          state = ReadState::Keys;
+        }
+      }
+      break;
+    }
+    case ReadState::Keys:
+      if (splitKeyValue(line, key, value))
+        keys[key] = value;
+      else
+        errorStream() << "Ignoring line: " << line << '\n';
+      break;
+    case ReadState::Data0:
+      if (line.empty())
+        break; // an empty row carries no sample
+      extractRow(line, row, 5);
+      ch.temp1.push_back(row[1]);
+      ch.meas1.push_back(negated(row[2]));
+      ch.temp2.push_back(row[3]);
+      ch.meas2.push_back(negated(row[4]));
+      break;
+    case ReadState::DataN:
+      if (line.empty())
+        break;
+      extractRow(line, row, 4);
+      ch.temp1.push_back(row[0]);
+      ch.meas1.push_back(row[1]);
+      ch.temp2.push_back(row[2]);
+      ch.meas2.push_back(row[3]);
+      break;
+    case ReadState::Title:
+      state = ReadState::DataN;
+      break;
+    case ReadState::Skip:
+      break;
+    }
+  }
+  if (state == ReadState::Keys)
+    table[sectionName] = std::move(keys);
+  return table;
+}
+
+namespace {
+
+const KeyMap& section(const SectionTable& table, const std::string& name)
+{
+  currentKey = name;
+  const auto it = table.find(name);
+  if (it == table.end())
+    throw std::out_of_range("invalid map<K, T> key");
+  return it->second;
+}
+
+const KeyMap* optionalSection(const SectionTable& table, const std::string& name)
+{
+  currentKey = name;
+  const auto it = table.find(name);
+  return it == table.end() ? nullptr : &it->second;
+}
+
+const std::string& value(const KeyMap& keys, const std::string& name)
+{
+  currentKey = name;
+  const auto it = keys.find(name);
+  if (it == keys.end())
+    throw std::out_of_range("invalid map<K, T> key");
+  return it->second;
+}
+
+bool hasKey(const KeyMap& keys, const std::string& name) { return keys.count(name) != 0; }
+
+int32_t intValue(const KeyMap& keys, const std::string& name) { return parseInt(value(keys, name)); }
+double floatValue(const KeyMap& keys, const std::string& name)
+{
+  return parseFloat(value(keys, name));
+}
+
+template <typename T> void readInt(const KeyMap& keys, const std::string& name, T& field)
+{
+  field = static_cast<T>(intValue(keys, name));
+}
+
+void enter(const char* function)
+{
+  currentFunction = function;
+  currentKey = "key is empty";
+}
+
+// Positions (from 1) of the kept product code characters.
+constexpr int kProductCodePositions[15] = {4, 6, 8, 10, 11, 13, 14, 16, 18, 19, 21, 22, 24, 26, 27};
+
+} // namespace
+
+RunInfo fillRun(const SectionTable& table)
+{
+  enter("fillRun");
+  RunInfo run;
+  const KeyMap& s = section(table, "Run");
+  const std::string& type = value(s, "Type");
+  run.Type = type.empty() ? 0 : type[0];
+  readInt(s, "RunNumber", run.RunNumber);
+  readInt(s, "ModuleNumber", run.ModuleNumber);
+  readInt(s, "StreamNumber", run.StreamNumber);
+  return run;
+}
+
+ChromatogramHeader fillHeader(const SectionTable& table)
+{
+  enter("fillHeader");
+  ChromatogramHeader h;
+  const KeyMap& s = section(table, "System");
+  readInt(s, "MwVers", h.MwVers);
+  readInt(s, "CarrierGas", h.CarrierGas);
+  readInt(s, "MeasurementTime", h.MeasurementTime);
+  readInt(s, "Serialnumber", h.Serialnumber);
+  readInt(s, "Count", h.Count);
+  const std::string& code = value(s, "ProductCode");
+  if (code.size() == 27) {
+    for (int k = 0; k < 15; ++k)
+      h.ProductCode[k + 1] = code[static_cast<size_t>(kProductCodePositions[k] - 1)];
+  } else {
+    errorStream() << "Invalid product code size: " << code.size() << '\n';
+  }
+  readInt(s, "EPCPressCarrierSet", h.EPCPressCarrierSet);
+  readInt(s, "EPCPressCarrierCur", h.EPCPressCarrierCur);
+  readInt(s, "EPCTemp", h.EPCTemp);
+  readInt(s, "Onboard1", h.Onboard1);
+  readInt(s, "Onboard2", h.Onboard2);
+  readInt(s, "TempAnalytik", h.TempAnalytik);
+  readInt(s, "CRC", h.CRC);
+  h.Analytik1 = fillHeaderAnalytik(section(table, "Analytik1"));
+  h.Analytik2 = fillHeaderAnalytik(section(table, "Analytik2"));
+  return h;
+}
+
+AnalytikHeader fillHeaderAnalytik(const KeyMap& s)
+{
+  enter("fillHeaderAnalytik");
+  AnalytikHeader a;
+  readInt(s, "TempTCD", a.TempTCD);
+  readInt(s, "TempInj", a.TempInj);
+  readInt(s, "TempVarMin", a.TempVarMin);
+  readInt(s, "TempVarStandby", a.TempVarStandby);
+  readInt(s, "Inj1Time", a.Inj1Time);
+  readInt(s, "TimeInject1", a.TimeInject1);
+  readInt(s, "Inj1Mode", a.Inj1Mode);
+  readInt(s, "TimeHeatdelay", a.TimeHeatdelay);
+  readInt(s, "Rise_1", a.Rise_1);
+  readInt(s, "TempPlateau_1", a.TempPlateau_1);
+  readInt(s, "HoldTemp", a.HoldTemp);
+  readInt(s, "TimeHeatMore", a.TimeHeatMore);
+  return a;
+}
+
+void fillMethod(Method& method, const SectionTable& table)
+{
+  enter("fillMethod");
+  for (int k = 1;; ++k) {
+    const KeyMap* s = optionalSection(table, "PeakTableEntry" + std::to_string(k));
+    if (!s)
+      break;
+    const int32_t peakId = intValue(*s, "PeakID");
+    const std::string name = value(*s, "Name");
+    const double peakRet = floatValue(*s, "PeakRet");
+    const double retTolLef = floatValue(*s, "RetTolLef");
+    const double retTolRig = floatValue(*s, "RetTolRig");
+    const int32_t system = intValue(*s, "System");
+    const int32_t calBase = intValue(*s, "CalBase");
+    CalibrationBlock cal;
+    cal.multiLevel = true;
+    cal.Conc = floatValue(*s, "Conc");
+    cal.CalFactPar = floatValue(*s, "CalFactPar");
+    cal.LinCoeff = floatValue(*s, "LinCoeff");
+    cal.QuadCoeff = floatValue(*s, "QuadCoeff");
+    cal.CubCoeff = floatValue(*s, "CubCoeff");
+    cal.IntCoeff = floatValue(*s, "IntCoeff");
+    cal.CalFactParOld = 0;
+    int32_t fixStartEnd = 0;
+    double fixStart = 0, fixEnd = 0;
+    if (hasKey(*s, "FixStartEnd")) {
+      fixStartEnd = intValue(*s, "FixStartEnd");
+      fixStart = floatValue(*s, "FixStart");
+      fixEnd = floatValue(*s, "FixEnd");
+    }
+    // System 1 or 2 in the file; anything else stays outside both systems.
+    const int32_t systemIndex = system == INT32_MIN ? INT32_MIN : system - 1;
+    method.addComponent(HDXComponent(peakId, name, peakRet, retTolLef, retTolRig, systemIndex,
+                                     cal, calBase, fixStartEnd != 0, fixStart, fixEnd));
+  }
+
+  bool invert[2] = {false, false};
+  for (int s = 1; s <= 2; ++s) {
+    const KeyMap* sys = optionalSection(table, "System" + std::to_string(s));
+    if (sys && hasKey(*sys, "InvertSignal"))
+      invert[s - 1] = intValue(*sys, "InvertSignal") != 0;
+  }
+
+  AnalyticsRecord records[2];
+  for (int s = 1; s <= 2; ++s) {
+    records[s - 1].InvertSignal = invert[s - 1];
+    fillSystem(records[s - 1].sections, table, s);
+  }
+  method.analytics.push_back(std::move(records[0]));
+  method.analytics.push_back(std::move(records[1]));
+}
+
+void fillSystem(std::vector<Section>& sections, const SectionTable& table, int s)
+{
+  enter("fillSystem");
+  for (int k = 1; k <= 10; ++k) {
+    const KeyMap* sec =
+        optionalSection(table, "System" + std::to_string(s) + ".Section" + std::to_string(k));
+    if (!sec)
+      continue;
+    const double start = floatValue(*sec, "Start");
+    const double end = floatValue(*sec, "End");
+    const double angStart = floatValue(*sec, "AngStart");
+    const double angEnd = floatValue(*sec, "AngEnd");
+    const int32_t vecLen = intValue(*sec, "VecLen");
+    const double miHiPe = floatValue(*sec, "MiHiPe");
+    const double miWiPe = floatValue(*sec, "MiWiPe");
+    const int32_t avgDepth = intValue(*sec, "AVGDepth");
+    const double difPeGrp = floatValue(*sec, "DifPeGrp");
+    const int32_t detPeakPol = intValue(*sec, "DetPeakPol");
+    bool gradCorr = true;
+    if (hasKey(*sec, "GradCorr"))
+      gradCorr = intValue(*sec, "GradCorr") != 0;
+    Section section(k, start, end, angStart, angEnd, vecLen, miHiPe, miWiPe, avgDepth, difPeGrp,
+                    detPeakPol, gradCorr);
+    const auto startIndex = static_cast<uint32_t>(section.startIndex);
+    auto pos = sections.begin();
+    while (pos != sections.end() && static_cast<uint32_t>(pos->startIndex) <= startIndex)
+      ++pos;
+    sections.insert(pos, std::move(section));
+  }
+}
+
+} // namespace peakeval

@@ -1,0 +1,216 @@
+#include "SyntheticChromatogram.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sys/wait.h>
+
+using namespace peakeval;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kDevice = "[Device]\nDeviceSeries=RQT\nDetailedDeviceSeries=WZK\n"
+                            "DeviceType=zenoRail\nDeviceSerialNumber=Desktop-Analysis\n"
+                            "CoreVersion=\nGCVersion=\n";
+
+synth::ChromatogramSpec smallSpec(int module)
+{
+  synth::ChromatogramSpec spec;
+  spec.module = module;
+  spec.rows = 3000;
+  spec.systems[0].noise = 2;
+  spec.systems[0].peaks = {{10, 0.5, 3000}, {20, 0.5, 2000}};
+  spec.systems[1].peaks = {{15, 0.5, -2000}};
+  synth::SectionSpec s1;
+  s1.start = 5;
+  s1.end = 25;
+  synth::SectionSpec s2 = s1;
+  s2.id = 2;
+  s2.detPeakPol = 1;
+  s2.angStart = -5;
+  s2.angEnd = 5;
+  spec.sections[0] = {s1};
+  spec.sections[1] = {s2};
+  synth::ComponentSpec c;
+  c.peakRet = 10;
+  spec.components = {c};
+  c.peakId = 2;
+  c.peakRet = 15;
+  c.system = 2;
+  spec.components.push_back(c);
+  return spec;
+}
+
+std::string readFile(const fs::path& path)
+{
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+fs::path tempDir(const std::string& name)
+{
+  const fs::path dir = fs::temp_directory_path() / ("peakeval_test_" + name + "_" +
+                                                    std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+std::string help()
+{
+  return test::run({"--help"}).out;
+}
+
+} // namespace
+
+TEST(PeakevalMainRun, VersionAndHelp)
+{
+  EXPECT_EQ(test::run({"--version"}).out, "GC-Release_03-15-A\n");
+  EXPECT_EQ(test::run({"-V"}).code, 0);
+  EXPECT_EQ(test::run({"--vers"}).out, "GC-Release_03-15-A\n"); // unambiguous prefix
+  const std::string h = help();
+  EXPECT_EQ(h.rfind("std in/std out used if no input/output files are provided. \n\nAllowed options", 0),
+            0u);
+  EXPECT_NE(h.find("-E [ --verbosity ] arg sets verbosity level 0-7  ('--verbosity 3' or '-E5)"),
+            std::string::npos);
+  EXPECT_EQ(test::run({"-V", "-H"}).out, h); // help wins
+  const auto v = test::run({"--version", "--verbosity", "9"});
+  EXPECT_EQ(v.out, "GC-Release_03-15-A\n");
+  EXPECT_EQ(v.code, 0);
+}
+
+TEST(PeakevalMainRun, CommandLineErrors)
+{
+  const std::string h = help();
+  const std::vector<std::vector<std::string>> bad = {
+      {"--foo"}, {"-I"}, {"-E", "abc"}, {"-H", "-H"}, {"foo"}, {"-I", "a", "b"}, {"--input=a", "--input=b"},
+  };
+  for (const auto& args : bad) {
+    const auto r = test::run(args);
+    EXPECT_EQ(r.code, -1) << args[0];
+    EXPECT_EQ(r.out, "Invalid command line option!\n" + h) << args[0];
+  }
+  for (const auto& args : std::vector<std::vector<std::string>>{{"-E8"}, {"--verbosity", "8"}}) {
+    const auto r = test::run(args);
+    EXPECT_EQ(r.code, -1);
+    EXPECT_EQ(r.out, "Invalid command line option argument!\n" + h);
+  }
+}
+
+TEST(PeakevalMainRun, InputWithoutSectionsWritesTheDeviceBlockOnly)
+{
+  const auto r = test::run({}, "[Device]\nDeviceType=other\n");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out, kDevice);
+  const fs::path dir = tempDir("device");
+  EXPECT_EQ(test::run({"-O" + (dir / "out.chr").string()}, "").code, 0);
+  EXPECT_EQ(readFile(dir / "out.chr"), kDevice);
+  fs::remove_all(dir);
+}
+
+TEST(PeakevalMainRun, ModuleSelection)
+{
+  std::string zeroAndThree = synth::makeChromatogram(smallSpec(0));
+  synth::appendModule(zeroAndThree, smallSpec(3));
+  auto r = test::run({}, zeroAndThree);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("[HDX0.Run]"), std::string::npos);
+  EXPECT_EQ(r.out.find("[HDX3."), std::string::npos);
+
+  std::string fiveAndTwo = synth::makeChromatogram(smallSpec(5));
+  synth::appendModule(fiveAndTwo, smallSpec(2));
+  r = test::run({}, fiveAndTwo);
+  EXPECT_EQ(r.code, 0) << r.err;
+  const auto run2 = r.out.find("[HDX2.Run]"), run5 = r.out.find("[HDX5.Run]");
+  const auto data2 = r.out.find("[HDX2.Data]"), data5 = r.out.find("[HDX5.Data]");
+  ASSERT_NE(run5, std::string::npos);
+  EXPECT_LT(run2, run5);
+  EXPECT_LT(run5, data2); // all sections before all data blocks
+  EXPECT_LT(data2, data5);
+}
+
+TEST(PeakevalMainRun, ExceptionsNameFunctionAndKey)
+{
+  auto r = test::run({}, "[Run]\nType=A\nModuleNumber=0\nStreamNumber=1\n");
+  EXPECT_EQ(r.code, -1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "Exception fillRun: invalid map<K, T> key key='RunNumber'\n");
+
+  r = test::run({"-I", "/nonexistent/in.chr"});
+  EXPECT_EQ(r.code, -1);
+  EXPECT_EQ(r.err.rfind("Exception function is empty: ", 0), 0u);
+  EXPECT_NE(r.err.find(" Filed to open /nonexistent/in.chr key='key is empty'\n"), std::string::npos);
+
+  // Only modules 1 to 9 plus a stray section without prefix: module 0 is found and lacks Run.
+  r = test::run({}, synth::makeChromatogram(smallSpec(1)) + "[Info]\nA=1\n");
+  EXPECT_EQ(r.err, "Exception fillRun: invalid map<K, T> key key='Run'\n");
+}
+
+TEST(PeakevalMainRun, VerbosityZeroSilencesTheLogOnly)
+{
+  synth::ChromatogramSpec spec = smallSpec(1);
+  spec.sections[0][0].start = -5; // draws a warning
+  const std::string input = synth::makeChromatogram(spec) + "[HDX1.Extra]\nbad line\n";
+  auto r = test::run({}, input);
+  EXPECT_NE(r.err.find("Warn: "), std::string::npos);
+  r = test::run({"-E0"}, input);
+  EXPECT_EQ(r.err, "Ignoring line: bad line\n");
+}
+
+TEST(PeakevalMainRun, FileStreamAndGzipOutputsAreTheSame)
+{
+  const std::string input = synth::makeChromatogram(smallSpec(1));
+  const fs::path dir = tempDir("outputs");
+  const auto plain = test::run({"--output", (dir / "plain.chr").string()}, input);
+  const auto zipped = test::run({"-Z", "-O", (dir / "zipped.chr.gz").string()}, input);
+  const auto stream = test::run({"--gzip"}, input); // gzip without output is ignored
+  ASSERT_EQ(plain.code, 0) << plain.err;
+  ASSERT_EQ(zipped.code, 0) << zipped.err;
+  EXPECT_EQ(readFile(dir / "plain.chr"), stream.out);
+  const std::string command = "gzip -dc '" + (dir / "zipped.chr.gz").string() + "' > '" +
+                              (dir / "unzipped.chr").string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(readFile(dir / "unzipped.chr"), stream.out);
+  // Nothing but the results is left in the folder.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);
+  fs::remove_all(dir);
+}
+
+TEST(PeakevalMainRun, FailedOutputLeavesNothingAndReports)
+{
+  const std::string input = synth::makeChromatogram(smallSpec(1));
+  auto r = test::run({"-O", "/nonexistent/dir/out.chr"}, input);
+  EXPECT_EQ(r.code, -1);
+  EXPECT_NE(r.err.find("Filed to open /nonexistent/dir/out.chr"), std::string::npos);
+  EXPECT_FALSE(fs::exists("/nonexistent/dir/out.chr"));
+
+  // A standard output that cannot be written is an error, not a success.
+  resetLogState();
+  std::istringstream in(input);
+  std::ostream broken(nullptr);
+  std::ostringstream err;
+  RunEnvironment env{in, broken, err};
+  const char* argv[] = {"peakeval"};
+  EXPECT_EQ(runPeakeval(1, argv, env), -1);
+  EXPECT_NE(err.str().find("Failed to write the result"), std::string::npos);
+  setErrorStream(nullptr);
+}
+
+TEST(PeakevalMainRun, ExecutableExitsWith255OnErrors)
+{
+  const std::string exe = PEAKEVAL_EXE;
+  auto status = [&](const std::string& args) {
+    const int rc = std::system(("'" + exe + "' " + args + " >/dev/null 2>&1 </dev/null").c_str());
+    return WEXITSTATUS(rc);
+  };
+  EXPECT_EQ(status("--version"), 0);
+  EXPECT_EQ(status("--verbosity 8"), 255);
+  EXPECT_EQ(status("--bogus"), 255);
+  EXPECT_EQ(status("-I /nonexistent"), 255);
+}
