@@ -8,6 +8,7 @@
 #include <boost/program_options.hpp>
 
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -116,7 +117,9 @@ int runPeakeval(int argc, const char* const argv[], RunEnvironment& env)
     if (vm.count("input")) {
       const std::string name = vm["input"].as<std::string>();
       std::ifstream file(name);
-      if (!file.is_open())
+      // A folder opens as a stream that reads nothing: refuse it like a missing file.
+      std::error_code ec;
+      if (!file.is_open() || std::filesystem::is_directory(name, ec))
         PE_THROW("Filed to open " + name);
       readAllLines(file, text);
     } else {

@@ -147,6 +147,12 @@ TEST(PeakevalMainRun, ExceptionsNameFunctionAndKey)
   EXPECT_EQ(r.err.rfind("Exception function is empty: ", 0), 0u);
   EXPECT_NE(r.err.find(" Filed to open /nonexistent/in.chr key='key is empty'\n"), std::string::npos);
 
+  // A folder is no input file either.
+  r = test::run({"-I", "/tmp"});
+  EXPECT_EQ(r.code, -1);
+  EXPECT_NE(r.err.find(" Filed to open /tmp key='key is empty'\n"), std::string::npos);
+  EXPECT_EQ(r.out, "");
+
   // Only modules 1 to 9 plus a stray section without prefix: module 0 is found and lacks Run.
   r = test::run({}, synth::makeChromatogram(smallSpec(1)) + "[Info]\nA=1\n");
   EXPECT_EQ(r.err, "Exception fillRun: invalid map<K, T> key key='Run'\n");
