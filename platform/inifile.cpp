@@ -266,6 +266,16 @@ std::vector<std::string> IniFile::sectionLines(std::string_view section) const {
     return out;
 }
 
+std::vector<std::string> IniFile::sectionRawLines(std::string_view section) const {
+    std::vector<std::string> out;
+    if (const Section* s = findSection(utf8ToAnsi(section)))
+        for (const auto& l : s->lines) {
+            const std::string_view t = trim(l.text);
+            if (!t.empty() && t.front() != ';' && !isJunk(l.text)) out.push_back(ansiToUtf8(l.text));
+        }
+    return out;
+}
+
 void IniFile::writeRaw(std::string_view section, std::string_view key, std::string_view value) {
     Section& s = sectionForWrite(section);
     const std::string_view k = trim(key);
@@ -279,12 +289,12 @@ void IniFile::writeRaw(std::string_view section, std::string_view key, std::stri
         Line& l = s.lines[it->second];
         l.text = l.text.substr(0, l.valuePos) + std::string(value);
     } else {
+        // Before the blank lines that end the section; only blank lines move, so
+        // the indexes of all keys stay valid.
         std::size_t at = s.lines.size();
         while (at > 0 && trim(s.lines[at - 1].text).empty()) --at;
-        const bool tail = at == s.lines.size();
         s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(at), makeLine(std::move(text)));
-        if (tail) s.keyIndex.emplace(upper, at);
-        else s.reindex();
+        s.keyIndex.emplace(upper, at);
     }
     flushIfAuto();
 }

@@ -50,6 +50,9 @@ public:
     std::vector<std::string> sectionKeys(std::string_view section) const;
     // The section's "key=value" lines in file order.
     std::vector<std::string> sectionLines(std::string_view section) const;
+    // Every line of the section as it stands (keys or not), without blank lines,
+    // comments and junk.
+    std::vector<std::string> sectionRawLines(std::string_view section) const;
 
     void writeString(std::string_view section, std::string_view key, std::string_view value);
     void writeInteger(std::string_view section, std::string_view key, std::int32_t value);

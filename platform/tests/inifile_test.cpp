@@ -51,6 +51,8 @@ TEST(IniFile, LookupsIgnoreCaseAndTakeTheFirstMatch) {
               (std::vector<std::string>{"Spec_Inhalt", "Name", "name"}));
     EXPECT_EQ(ini.sectionLines("Inhalt"),
               (std::vector<std::string>{"Geraet=KD-7", "Version=4.1.1"}));
+    EXPECT_EQ(ini.sectionRawLines("basissystem_sysmanager"),
+              (std::vector<std::string>{"Spec_Inhalt=CH", "Name=", "name=zweiter", "kein Schluessel"}));
 }
 
 TEST(IniFile, IntegersAndBooleans) {
@@ -93,6 +95,15 @@ TEST(IniFile, RewriteKeepsOrderReplacesInPlaceAndAppends) {
               "[Neu]\r\n"
               "Schluessel=Wert\r\n"
               "\r\n");
+    // Many keys appended before a section's closing blank line stay findable.
+    IniFile many = IniFile::fromBytes("[A]\r\nx=0\r\n\r\n\r\n[B]\r\n");
+    for (int i = 1; i <= 50; ++i) many.writeInteger("A", "k" + std::to_string(i), i);
+    many.writeString("a", "K7", "sieben");
+    for (int i = 1; i <= 50; ++i)
+        EXPECT_EQ(many.readString("A", "k" + std::to_string(i)), i == 7 ? "sieben" : std::to_string(i));
+    EXPECT_EQ(many.sectionKeys("A").size(), 51u);
+    EXPECT_EQ(many.toBytes().substr(many.toBytes().size() - 11), "\r\n\r\n[B]\r\n");
+
     // Reading our own output and writing it again changes nothing.
     EXPECT_EQ(IniFile::fromBytes(ini.toBytes()).toBytes(), ini.toBytes());
 }
