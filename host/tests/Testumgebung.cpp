@@ -84,8 +84,8 @@ void HostTest::Beenden() {
 std::string HostTest::KvpSchreiben(const std::string& name, const std::vector<std::string>& zeilen) {
     std::string text;
     for (const std::string& z : zeilen) text += z + "\r\n";
-    const std::string roh = Pfad(name + ".txt");
     const std::string ziel = fs::path(name).is_absolute() ? name : Pfad(name);
+    const std::string roh = ziel + ".txt";
     Schreiben(roh, text);
     const std::string befehl = std::string(KIVO_KVP_SCHREIBEN) + " '" + roh + "' '" + ziel + "'";
     EXPECT_EQ(std::system(befehl.c_str()), 0);
