@@ -301,3 +301,28 @@ TEST_F(DateiTest, EinheitenAnwendenMeldetGeaenderteEinheiten) {
     EXPECT_EQ(Wert("TBASIS", "EMPFANGEN"), "E7>8;");
     EXPECT_EQ(Wert("TUMW", "EMPFANGEN"), "E7>8;");
 }
+
+TEST_F(DateiTest, KommandozeileOhneSchalterUndMitR) {
+    const std::string p = KvpSchreiben("p.kvp", hosttest::StandardZeilen());
+    Starten(hosttest::Katalog(), {p, "x-Ry", "-nNord"});
+    EXPECT_TRUE(Datei->NurLesen);
+    auto e = KommandozeileBearbeiten({p, "x-Ry", "-nNord"});
+    EXPECT_EQ(e.Aktion, Kommandozeilenergebnis::Schritt::Anzeigen);
+    EXPECT_EQ(DatensatzName, "Nord");
+    EXPECT_EQ(e.Version, "1.00");
+    // The file must come first: "-r" is taken as the file name.
+    Starten(hosttest::Katalog(), {"-r", p});
+    e = KommandozeileBearbeiten({"-r", p});
+    EXPECT_EQ(e.Aktion, Kommandozeilenergebnis::Schritt::OhneDatei);
+    Starten(hosttest::Katalog(), {});
+    EXPECT_EQ(KommandozeileBearbeiten({}).Aktion, Kommandozeilenergebnis::Schritt::Assistent);
+    // A bad checksum: string 53, then 49, and the program ends.
+    std::string b = Lesen(p);
+    b[b.find("Nord")] = 'S';
+    Schreiben(p, b);
+    Starten(hosttest::Katalog(), {p, "-p"});
+    meldungen_.clear();
+    e = KommandozeileBearbeiten({p, "-p"});
+    EXPECT_EQ(e.Aktion, Kommandozeilenergebnis::Schritt::Beenden);
+    EXPECT_EQ(Nummern(), (std::vector<int>{53, 49}));
+}
