@@ -102,7 +102,7 @@ TEST(IniFile, RewriteKeepsOrderReplacesInPlaceAndAppends) {
     for (int i = 1; i <= 50; ++i)
         EXPECT_EQ(many.readString("A", "k" + std::to_string(i)), i == 7 ? "sieben" : std::to_string(i));
     EXPECT_EQ(many.sectionKeys("A").size(), 51u);
-    EXPECT_EQ(many.toBytes().substr(many.toBytes().size() - 11), "\r\n\r\n[B]\r\n");
+    EXPECT_TRUE(many.toBytes().ends_with("k50=50\r\n\r\n\r\n[B]\r\n")) << many.toBytes();
 
     // Reading our own output and writing it again changes nothing.
     EXPECT_EQ(IniFile::fromBytes(ini.toBytes()).toBytes(), ini.toBytes());
