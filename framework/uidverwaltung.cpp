@@ -1,0 +1,156 @@
+#include "framework/uidverwaltung.h"
+
+#include "framework/umeldung.h"
+#include "framework/ustrings.h"
+
+#include <utility>
+
+namespace fw {
+namespace {
+
+constexpr std::int32_t kIdMax = 65535;
+
+std::bitset<65536>& belegt(TIdArt art) {
+    TDaten& d = Daten();
+    return art == TIdArt::Import ? d.ImportIdBelegt : d.ExportIdBelegt;
+}
+
+Word& hoechste(TIdArt art) {
+    TDaten& d = Daten();
+    return art == TIdArt::Import ? d.HoechsteImportId : d.HoechsteExportId;
+}
+
+void keineFreieIdMelden(TIdArt art) {
+    MeldungZeigen(LadeString(art == TIdArt::Import ? 10126 : 10127));
+}
+
+// The lowest free id from 1 to bis, 0 when there is none.
+Word niedrigsteFreieId(TIdArt art, std::int32_t bis) {
+    const auto& map = belegt(art);
+    for (std::int32_t id = 1; id <= bis; ++id)
+        if (!map.test(static_cast<std::size_t>(id))) return static_cast<Word>(id);
+    return 0;
+}
+
+bool frei(TIdArt art, std::int32_t id) {
+    return id >= 0 && id <= kIdMax && !belegt(art).test(static_cast<std::size_t>(id));
+}
+
+Word hoechsteBelegte(TIdArt art) {
+    const auto& map = belegt(art);
+    for (std::int32_t id = kIdMax; id > 0; --id)
+        if (map.test(static_cast<std::size_t>(id))) return static_cast<Word>(id);
+    return 0;
+}
+
+void importsUmhaengen(Word ModulId, Word AlteId, Word NeueId, bool nurFeste,
+                      const TDPIdItemWalk& Walk) {
+    if (!Walk) return;
+    Walk([&](TDPIdItem& item) {
+        if (item.GetIdArt() != TIdArt::Import || (nurFeste && !item.IstFest())) return;
+        if (static_cast<Word>(item.GetExpModulId()) == ModulId &&
+            static_cast<Word>(item.GetExpDPId()) == AlteId)
+            item.SetExpDPId(NeueId);
+    });
+}
+
+} // namespace
+
+void IdVerwaltungZuruecksetzen() {
+    TDaten& d = Daten();
+    d.ImportIdBelegt.reset();
+    d.ExportIdBelegt.reset();
+    d.HoechsteImportId = 0;
+    d.HoechsteExportId = 0;
+    d.HoechsteObjektRefNr = 0;
+    d.HoechsteItemRefNr = 0;
+}
+
+bool ImportIdFrei(std::int32_t Id) { return frei(TIdArt::Import, Id); }
+bool ExportIdFrei(std::int32_t Id) { return frei(TIdArt::Export, Id); }
+
+bool DPIdGelesen(TIdArt Art, std::int64_t Id) {
+    if (Id < 0 || Id > kIdMax) return false;
+    belegt(Art).set(static_cast<std::size_t>(Id));
+    Word& h = hoechste(Art);
+    if (Id > h) h = static_cast<Word>(Id);
+    return true;
+}
+
+Word NeueDPId(TIdArt Art) {
+    Word& h = hoechste(Art);
+    Word id = h < kIdMax ? static_cast<Word>(h + 1) : niedrigsteFreieId(Art, kIdMax);
+    if (id == 0) {
+        keineFreieIdMelden(Art);
+        return 0;
+    }
+    belegt(Art).set(id);
+    if (id > h) h = id;
+    return id;
+}
+
+void ObjektRefNrGelesen(std::int32_t RefNr) {
+    if (RefNr > Daten().HoechsteObjektRefNr) Daten().HoechsteObjektRefNr = RefNr;
+}
+std::int32_t NeueObjektRefNr() { return ++Daten().HoechsteObjektRefNr; }
+void ItemRefNrGelesen(std::int32_t RefNr) {
+    if (RefNr > Daten().HoechsteItemRefNr) Daten().HoechsteItemRefNr = RefNr;
+}
+std::int32_t NeueItemRefNr() { return ++Daten().HoechsteItemRefNr; }
+
+bool DPIdKorrigieren(TDPIdItem& Item, KivoWnd Host, Word ModulId) {
+    const std::int32_t alt = Item.GetDPId();
+    if (alt <= IdNormalMax) return false;
+    const TIdArt art = Item.GetIdArt();
+    const Word neu = niedrigsteFreieId(art, IdNormalMax);
+    if (neu == 0) {
+        keineFreieIdMelden(art);
+        return false;
+    }
+    auto& map = belegt(art);
+    if (alt <= kIdMax) map.reset(static_cast<std::size_t>(alt));
+    map.set(neu);
+    Item.SetDPId(neu);
+    // The host makes every module relink before the send returns, this one too.
+    if (art == TIdArt::Export)
+        NachrichtSenden(Host, TNachricht::ChangeExportDPId, ModulId,
+                        IdAenderungLParam(static_cast<Word>(alt), neu));
+    return true;
+}
+
+void DPIdsKorrigieren(Word ModulId, const TDPIdItemWalk& Walk) {
+    const KivoWnd host = HostFensterSuchen();
+    if (!host || !Walk) return;
+    Walk([&](TDPIdItem& item) { DPIdKorrigieren(item, host, ModulId); });
+    TDaten& d = Daten();
+    d.HoechsteImportId = hoechsteBelegte(TIdArt::Import);
+    d.HoechsteExportId = hoechsteBelegte(TIdArt::Export);
+}
+
+void ChangeExportDPId(Word ModulId, Word AlteId, Word NeueId, const TDPIdItemWalk& Walk) {
+    importsUmhaengen(ModulId, AlteId, NeueId, false, Walk);
+}
+
+void ChangeExportDPIdFesteImports(Word ModulId, Word AlteId, Word NeueId,
+                                  const TDPIdItemWalk& Walk) {
+    importsUmhaengen(ModulId, AlteId, NeueId, true, Walk);
+}
+
+void ExpDPIdAenderungMerken(Word AlteId, Word NeueId) {
+    Daten().ExpDPIdAenderungen.push_back({AlteId, NeueId});
+}
+
+void ExpDPIdAenderungenLoeschen() { Daten().ExpDPIdAenderungen.clear(); }
+
+void GeaenderteExportDPidsAbarbeiten(Word ModulId) {
+    const KivoWnd host = HostFensterSuchen();
+    if (!host) return;
+    // Taken off the queue first: the host calls back into this module while each
+    // change is sent, and a change must be announced only once.
+    const std::vector<TExpDPIdAenderung> aenderungen = std::exchange(Daten().ExpDPIdAenderungen, {});
+    for (const TExpDPIdAenderung& a : aenderungen)
+        NachrichtSenden(host, TNachricht::ChangeExportDPIdFesteImports, ModulId,
+                        IdAenderungLParam(a.AlteId, a.NeueId));
+}
+
+} // namespace fw
