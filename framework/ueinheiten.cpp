@@ -8,7 +8,6 @@
 #include "platform/inifile.h"
 
 #include <algorithm>
-#include <array>
 
 namespace fw {
 namespace {
