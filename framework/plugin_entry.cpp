@@ -258,9 +258,10 @@ void GetSchnittstellenInfo(Boolean* A, Boolean* B, Boolean* C) {
         if (!m || !A || !B || !C) return;
         bool a = *A != 0, b = *B != 0, c = *C != 0;
         m->GetSchnittstellenInfo(a, b, c);
-        *A = boundary::toBoolean(a);
-        *B = boundary::toBoolean(b);
-        *C = boundary::toBoolean(c);
+        // A result the module did not change keeps the caller's byte.
+        if (a != (*A != 0)) *A = boundary::toBoolean(a);
+        if (b != (*B != 0)) *B = boundary::toBoolean(b);
+        if (c != (*C != 0)) *C = boundary::toBoolean(c);
     });
 }
 
