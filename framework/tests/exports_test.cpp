@@ -569,3 +569,20 @@ TEST(PluginExports, TwoPluginsKeepSeparateRegistries) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PluginExports, UnloadingUnmapsAndAReloadStartsFresh) {
+    const std::string pfad = std::string(KIVO_TEST_PLUGIN_DIR) + "/testmodul.so";
+    {
+        TPlugin p("testmodul");
+        p.Setzen(1, "Nord");
+        EXPECT_EQ(p.Inhalt(1), "Nord");
+    }
+    EXPECT_FALSE(platform::DynLib::isMapped(pfad));
+    TPlugin p("testmodul");
+    EXPECT_EQ(p.Inhalt(1), "");
+    EXPECT_EQ(p.ModulPListe(), "0\r\n14\r\n");
+}
+
+} // namespace

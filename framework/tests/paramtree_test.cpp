@@ -42,14 +42,28 @@ const fw::TStringEintrag kTexte[] = {
     {428, "428 ungleich"}, {429, "429 Ziffern"},
 };
 
-QApplication& app() {
-    static int argc = 1;
-    static char arg0[] = "paramtree_test";
-    static char* argv[] = {arg0, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication a(argc, argv);
-    return a;
-}
+// One application for the dialog tests, ended before the process exits.
+class AnwendungUmgebung : public ::testing::Environment {
+public:
+    QApplication& app() {
+        if (!app_) {
+            setenv("QT_QPA_PLATFORM", "offscreen", 0);
+            app_ = std::make_unique<QApplication>(argc_, argv_);
+        }
+        return *app_;
+    }
+    void TearDown() override { app_.reset(); }
+
+private:
+    int argc_ = 1;
+    char arg0_[16] = "paramtree_test";
+    char* argv_[2] = {arg0_, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+AnwendungUmgebung* const kUmgebung =
+    static_cast<AnwendungUmgebung*>(::testing::AddGlobalTestEnvironment(new AnwendungUmgebung));
+
+QApplication& app() { return kUmgebung->app(); }
 
 // A block over a fixed list of children.
 struct TestBlock : TParameterBlock {
