@@ -516,6 +516,19 @@ TEST_F(TestModul, PrintDataFile) {
     std::filesystem::remove(datei);
 }
 
+TEST_F(TestModul, FilesThatCannotBeWrittenAreReported) {
+    const std::string ordner = tempDatei("fehlt") + "/x";
+    testing::internal::CaptureStderr();
+    p->Speichern((ordner + "/a.kvp").c_str(), 1);
+    TPlugin::Kurz name(ordner + "/druck_in.txt");
+    p->WritePrintDataToFile(name.b, 1);
+    std::fflush(stderr);
+    const std::string meldungen = testing::internal::GetCapturedStderr();
+    EXPECT_NE(meldungen.find("a.kvp"), std::string::npos) << meldungen;
+    EXPECT_NE(meldungen.find("druck_in.txt"), std::string::npos) << meldungen;
+    EXPECT_EQ(p->ModulPListe(), "0\r\n14\r\n");
+}
+
 TEST_F(TestModul, AnnouncedDeviceData) {
     TPlugin::Kurz geraet("DEV"), version("4.1.1 b"), land("CH"), s;
     p->GeraetUndVersionBekanntgeben(geraet.b, version.b, 0);
