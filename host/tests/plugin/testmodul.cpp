@@ -190,14 +190,32 @@ struct Aufbau {
             M.exporte.push_back({i, "Export " + std::to_string(i), 3, {{"Datentyp", "7"}, {"vorhanden", "1"}}});
         const int ni = Nummer("KIVOTEST_IMPORTE", 0);
         const int ziel = Nummer("KIVOTEST_IMPORTZIEL", 0);
-        const int v = ni > 0 ? Block("IMPORTE", "Importe", "Importe") : -1;
-        for (int i = 1; i <= ni; ++i)
+        // The module the imports link to has none of its own.
+        const bool mitImporten = ni > 0 && M.id != ziel;
+        const int v = mitImporten ? Block("IMPORTE", "Importe", "Importe") : -1;
+        for (int i = 1; mitImporten && i <= ni; ++i)
             Import(v, "IMP." + std::to_string(i), "Import " + std::to_string(i), i,
                    std::to_string(ziel) + "." + std::to_string(i) + ".3", {"Datentyp=7"}, {3});
         Wert(-1, "ZAEHLER", "Zähler", "", "Intern", false);
 #endif
     }
 } gAufbau;
+
+const Export* ExportMitId(int dpId) {
+    static std::vector<int> index;  // dpId -> position + 1, built on first use
+    if (index.empty()) {
+        for (std::size_t i = 0; i < M.exporte.size(); ++i) {
+            const int id = M.exporte[i].dpId;
+            if (id >= 0 && id < 65536) {
+                if (index.size() <= static_cast<std::size_t>(id)) index.resize(id + 1, 0);
+                index[id] = static_cast<int>(i) + 1;
+            }
+        }
+        if (index.empty()) index.push_back(0);
+    }
+    if (dpId < 0 || static_cast<std::size_t>(dpId) >= index.size() || index[dpId] == 0) return nullptr;
+    return &M.exporte[index[dpId] - 1];
+}
 
 bool Gueltig(Integer nr) { return nr >= 0 && nr < static_cast<Integer>(M.p.size()); }
 
@@ -516,8 +534,7 @@ KIVO_EXPORT void GetParameterRef(char* p) { Kopieren(p, Referenzen()); }
 KIVO_EXPORT void GetDPBezeichnung(Integer art, Integer id, std::uint8_t* s) {
     Short(s, "");
     if (art == 1) {
-        for (const Export& e : M.exporte)
-            if (e.dpId == id) return Short(s, e.name);
+        if (const Export* e = ExportMitId(id)) Short(s, e->name);
     } else if (art == 2) {
         for (const Param& q : M.p)
             if (q.art == 4 && q.importId == id) return Short(s, q.caption);
@@ -527,9 +544,8 @@ KIVO_EXPORT void GetDPBezeichnung(Integer art, Integer id, std::uint8_t* s) {
 }
 #if TESTMODUL != 3
 KIVO_EXPORT Integer GetExportEinheit(Integer dpId) {
-    for (const Export& e : M.exporte)
-        if (e.dpId == dpId) return e.einheit;
-    return 0;
+    const Export* e = ExportMitId(dpId);
+    return e ? e->einheit : 0;
 }
 #endif
 KIVO_EXPORT Word GetModulID() { return M.id; }
