@@ -39,6 +39,7 @@ int KivoparaLauf(const Startablauf& ablauf) {
         if (einzig) {
             haupt->show();
             code = ablauf.Nachrichtenschleife ? ablauf.Nachrichtenschleife() : 0;
+            if (code == 0) code = haupt->Exitcode;
         }
         haupt.reset();
     } catch (const std::exception& e) {

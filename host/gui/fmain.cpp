@@ -128,10 +128,10 @@ QImage ModulBild(const TDLLModul& m, int i) {
     p.drawEllipse(QRectF(2, 2, 28, 28));
     QFont f = p.font();
     f.setBold(true);
-    f.setPixelSize(11);
+    f.setPixelSize(10);
     p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(QRect(2, 2, 28, 28), Qt::AlignCenter, Q(m.Name).left(4));
+    p.drawText(QRect(2, 2, 28, 28), Qt::AlignCenter, Q(m.Name).left(3));
     return b;
 }
 
@@ -381,7 +381,8 @@ void TFmKivoParaMain::TexteSetzen() {
 }
 
 void TFmKivoParaMain::BilderLaden() {
-    QIcon speichern(QPixmap::fromImage(HostBild(1)));
+    QIcon speichern;
+    speichern.addPixmap(QPixmap::fromImage(HostBild(1)), QIcon::Normal);
     speichern.addPixmap(QPixmap::fromImage(HostBild(19)), QIcon::Disabled);
     cPbSpeichern->setIcon(speichern);
     mDateiSpeichern->setIcon(speichern);
@@ -481,6 +482,7 @@ void TFmKivoParaMain::ErsteAktivierungBearbeiten() {
     if (!e.Dateiname.empty()) speichern_->Dateiname = e.Dateiname;
     switch (e.Aktion) {
     case A::Beenden:
+        Exitcode = e.Erfolg ? 0 : 1;
         Schliessen();
         return;
     case A::OhneDatei:

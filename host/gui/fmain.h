@@ -41,6 +41,8 @@ public:
     QPointer<THostKindfenster> MenueKind;
     // True once the window has closed (the program ends).
     bool Geschlossen = false;
+    // The program's exit code: 1 when an ending switch failed.
+    int Exitcode = 0;
 
     // The print of the print-and-close mode; true when it is done at once.
     std::function<bool()> DruckAusfuehren;

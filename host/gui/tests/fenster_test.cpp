@@ -210,6 +210,7 @@ TEST_F(HostGuiFenster, RecordNameInTheCaptionModuleMenuAndModuleWindowsOncePerMo
     EXPECT_EQ(module, 2);
     w.mFensterStandardClick();
     QApplication::processEvents();
+    EXPECT_TRUE(w.cPbSpeichern->isEnabled());
     guitest::Bildschirmfoto(w.grab().toImage(), "kivopara_hauptfenster.png");
     // The command line is handled on the first activation only.
     w.ErsteAktivierungBearbeiten();
