@@ -939,7 +939,8 @@ bool TFmKivoParaMain::SatzErsetzen(const Sicherung& alt, const std::string& vers
     return false;
 }
 
-bool TFmKivoParaMain::VersionWechseln(const std::string& version) {
+bool TFmKivoParaMain::VersionWechseln(std::string version) {
+    // By value: the set that may own the text is replaced on the way.
     if (!Datei) return false;
     Sicherung alt{Datei->Geraet, Datei->Version, Datei->Dateiname, {}, Datei->Geaendert};
     bool ok = false;
@@ -965,7 +966,7 @@ bool TFmKivoParaMain::VersionWechseln(const std::string& version) {
     return ok;
 }
 
-bool TFmKivoParaMain::Konvertieren(std::string standard, const std::string& version) {
+bool TFmKivoParaMain::Konvertieren(std::string standard, std::string version) {
     if (!Datei) return false;
     LandSpec.clear();
     Sicherung alt{Datei->Geraet, Datei->Version, Datei->Dateiname, {}, Datei->Geaendert};

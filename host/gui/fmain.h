@@ -106,8 +106,8 @@ public:
     THostKindfenster* ObjektFensterOeffnen(TDLLModul* modul);
     void KinderSchliessen();
     std::string KonvertierZielWaehlen(int art, const std::string& version);
-    bool Konvertieren(std::string standard, const std::string& version);
-    bool VersionWechseln(const std::string& version);
+    bool Konvertieren(std::string standard, std::string version);
+    bool VersionWechseln(std::string version);
 
     // The child windows in window-list order.
     std::vector<THostKindfenster*> Kinder() const;

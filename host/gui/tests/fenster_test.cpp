@@ -423,3 +423,40 @@ TEST_F(HostGuiFenster, AboutBoxShowsTheBuildVersion) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HostGuiFenster, StandardSaveInRunModeOneWritesTheTemplateBackAndKeepsItsDefaults) {
+    const std::string standard = StandardAnlegen("KIVO-T", "1.00", "Standard");
+    const std::string variabel = Programm() + "DE/KIVO-T/1.00/variabel.kvp";
+    Schreiben(variabel, "eigene Vorgaben");
+    BeiModal<TFmNeu>([&](TFmNeu& d) {
+        Klick(d.cOptTXUser);
+        Klick(d.cPbWeiter);
+        Klick(d.cPbWeiter);
+        for (int i = 0; i < d.cLParametrierungen->count(); ++i)
+            if (d.cLParametrierungen->item(i)->text() == QStringLiteral("Standard")) {
+                d.cLParametrierungen->setCurrentRow(i);
+                d.cLParametrierungen->item(i)->setSelected(true);
+                d.cLParametrierungenClick();
+            }
+        Klick(d.cPbWeiter);
+    });
+    TFmKivoParaMain& w = Zeigen(Katalog(Entwickler()));
+    ASSERT_EQ(w.Laufmodus, 1);
+    ASSERT_EQ(Datei->Dateiname, standard);  // run mode 1 keeps the template's path
+    const ino_t vorher = Inode(standard);
+    Datei->Geaendert = true;
+    meldungen_.clear();
+    w.cPbSpeichern->trigger();
+    EXPECT_TRUE(meldungen_.empty()) << ::testing::PrintToString(Texte());
+    EXPECT_NE(Inode(standard), vorher);
+    EXPECT_FALSE(Datei->Geaendert);
+    EXPECT_EQ(Datei->Dateiname, standard);
+    EXPECT_EQ(Lesen(variabel), "eigene Vorgaben");
+    EXPECT_EQ(Eintraege(w.mModule), (QStringList{"Test&&Basis", "Testumwerter"}));
+    const platform::IniFile ini(standard);
+    EXPECT_EQ(ini.readString("Inhalt", "Geraet"), "KIVO-T");
+}
+
+} // namespace
