@@ -153,9 +153,11 @@ TEST_F(HostGuiFenster, WizardWithoutStandardWarnsOnceOffersHelpAndStillFinishes)
     EXPECT_EQ(knopf, QStringLiteral("Ok"));
     EXPECT_EQ(Anzahl(105), 1) << ::testing::PrintToString(Texte());
     EXPECT_EQ(Anzahl(TxtHilfeFehlt), 1);
-    for (const auto& m : meldungen_)
-        if (m.Nummer == TxtHilfeFehlt)
+    for (const auto& m : meldungen_) {
+        if (m.Nummer == TxtHilfeFehlt) {
             EXPECT_EQ(m.Text, "Die Hilfedatei " + Programm() + "kivopara.hlp ist nicht vorhanden.");
+        }
+    }
     ASSERT_FALSE(w.Geschlossen);
     EXPECT_EQ(Datei->Module.size(), 2u);  // a set from the plug-ins' defaults
 }
