@@ -17,8 +17,11 @@ std::span<const char* const> TParamItemExport::BinaerFolge() const { return kBin
 bool TParamItemExport::WerteLesen(const TSection& Sektion, const platform::IniFile*, int Modus) {
     const std::int32_t alteId = DPId;
     const bool idVorgabe = Modus == ModusKonvertiert || Modus == ModusVorgaben;
-    if (!AttributLesen(Sektion, "DPId", idVorgabe) || !AttributLesen(Sektion, "DPTyp")) return false;
-    if (DPTyp != kTypFesteEinheit && !AttributLesen(Sektion, "Einheit")) return false;
+    if (!AttributLesen(Sektion, "DPId", idVorgabe) || !AttributLesen(Sektion, "DPTyp") ||
+        (DPTyp != kTypFesteEinheit && !AttributLesen(Sektion, "Einheit"))) {
+        IdBegrenzen();
+        return false;
+    }
     IdGelesen();
     // The fixed imports of all modules follow a changed id of a converted file.
     if (Modus == ModusKonvertiert && DPId != alteId)
@@ -37,6 +40,7 @@ bool TParamItemExport::WertLesen(TStream& Stream) {
     const bool gelesen = TParamItemVerknuepfung::WertLesen(Stream);
     if (DPTyp == kTypFesteEinheit) Einheit = einheit;
     if (gelesen) IdGelesen();
+    else IdBegrenzen();
     return gelesen;
 }
 

@@ -21,8 +21,10 @@ bool TParamItemImport::WerteLesen(const TSection& Sektion, const platform::IniFi
     // file without the key gives 0 and a new id later. The unit is the module's.
     const bool idVorgabe = IniDateiNameIst(IniFile, "konvert.kvp") || IniDateiNameIst(IniFile, "variabel.kvp");
     if (!AttributLesen(Sektion, "ExpModulId") || !AttributLesen(Sektion, "ExpDPId") ||
-        !AttributLesen(Sektion, "DPId", idVorgabe) || !AttributLesen(Sektion, "DPTyp"))
+        !AttributLesen(Sektion, "DPId", idVorgabe) || !AttributLesen(Sektion, "DPTyp")) {
+        IdBegrenzen();
         return false;
+    }
     IdGelesen();
     return true;
 }
@@ -42,7 +44,10 @@ void TParamItemImport::WerteSchreiben(std::string_view SectionName, platform::In
 }
 
 bool TParamItemImport::WertLesen(TStream& Stream) {
-    if (!TParamItemVerknuepfung::WertLesen(Stream)) return false;
+    if (!TParamItemVerknuepfung::WertLesen(Stream)) {
+        IdBegrenzen();
+        return false;
+    }
     IdGelesen();
     return true;
 }

@@ -66,6 +66,10 @@ void TParamItemDatenpunkt::IdGelesen() {
     }
 }
 
+void TParamItemDatenpunkt::IdBegrenzen() {
+    if (DPId < 0 || DPId > 0xFFFF) DPId = 0;
+}
+
 std::int64_t TParamItemDatenpunkt::IdFuerModus(std::int32_t Id, int Modus) {
     return Modus == ModusStandard && Id > 0 ? static_cast<std::int64_t>(Id) + IdVerschiebung : Id;
 }

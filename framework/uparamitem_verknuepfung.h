@@ -62,6 +62,8 @@ protected:
     // An id read from a file or record goes into its map; an id outside
     // 0..65535 cannot index it and counts as none (a new one is given later).
     void IdGelesen();
+    // After a record cut short: an id outside 0..65535 counts as none.
+    void IdBegrenzen();
     // The id as written: plus 30000 in a standard parametrization.
     static std::int64_t IdFuerModus(std::int32_t Id, int Modus);
 };

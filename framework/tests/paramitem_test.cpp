@@ -7,6 +7,7 @@
 #include "framework/uparamitem_int.h"
 #include "framework/uparamitem_word.h"
 #include "framework/uparamitem_word_special.h"
+#include "framework/ubinaer.h"
 #include "paramtestutil.h"
 
 #include <memory>
@@ -334,6 +335,40 @@ TEST_F(FrameworkParamItem, LeseAttributWithAndWithoutDefault) {
     EXPECT_EQ(b.LeseAttribut(leer, "Inhalt", true), "3");
     EXPECT_EQ(b.LeseAttributIni("S", "Inhalt", ini, true), "");
     EXPECT_EQ(b.LeseAttributIni("T", "Inhalt", ini, true), "3");
+}
+
+// A one-byte signed kind as the families derive it: only its attribute and value
+// field; keys, modes and the base part come from the base.
+struct Zeichen : fw::TParamItem {
+    using TParamItem::TParamItem;
+    std::int8_t Wert = 0;
+    void GetAttribut(std::string_view a, std::string& t) const override {
+        if (a == "Inhalt") t = std::to_string(Wert);
+    }
+    TSetzErgebnis SetAttribut(std::string_view a, std::string_view t) override {
+        std::int32_t v;
+        if (a != "Inhalt" || !fw::TextZuInteger(t, v)) return TSetzErgebnis::Abgelehnt;
+        Wert = static_cast<std::int8_t>(static_cast<std::uint8_t>(v & 0xFF));
+        return TSetzErgebnis::Gesetzt;
+    }
+
+protected:
+    std::int32_t WertLaenge() const override { return 1; }
+    void WertSchreiben(fw::TStream& s) const override { fw::BinaerSchreiben(s, Wert); }
+    bool WertLesen(fw::TStream& s) override { return fw::BinaerLesen(s, Wert); }
+};
+
+TEST_F(FrameworkParamItem, ADerivedKindGetsKeysModesAndTheBasePart) {
+    Zeichen z("ExpShift");
+    z.SetAttribut("Inhalt", "-4");
+    EXPECT_EQ(itemIniZeilen(z, 1),
+              (std::vector<std::string>{"ExpShift_Zugriffsflags=0", "ExpShift_RefNr=0", "ExpShift_Inhalt=-4"}));
+    EXPECT_EQ(hexText(itemBytes(z)), "00 00 00 00 00 00 FC");
+    Zeichen y("ExpShift");
+    ASSERT_TRUE(itemLesen(y, itemBytes(z)));
+    EXPECT_EQ(y.AttributText("Inhalt"), "-4");
+    ASSERT_TRUE(itemAusIni(y, "ExpShift_Inhalt=300\r\n", 1));
+    EXPECT_EQ(y.AttributText("Inhalt"), "44");
 }
 
 } // namespace

@@ -121,6 +121,12 @@ TEST_F(FrameworkParamVerknuepfung, ReadIdsGoIntoTheMapsAndOutOfRangeIdsCountAsNo
     EXPECT_FALSE(fw::ExportIdFrei(12));
     EXPECT_EQ(fw::Daten().HoechsteExportId, 12);
 
+    // A record cut short after an id out of range leaves no such id behind.
+    EXPECT_FALSE(itemLesen(i, hexBytes("00000000 0000 01000000 00000000 70110100 0200")));
+    EXPECT_EQ(i.DPId, 0);
+    EXPECT_FALSE(itemAusIni(i, "I_DPId=70000\r\nI_DPTyp=x\r\n", 1));
+    EXPECT_EQ(i.DPId, 0);
+
     // A failed read names the key.
     EXPECT_FALSE(itemAusIni(i, "I_ExpDPId=1e3\r\n", 1));
     EXPECT_EQ(fw::LeseFehler().Schluessel, "I_ExpDPId");

@@ -15,6 +15,7 @@
 #include "framework/uparamitem_word_special.h"
 #include "paramtestutil.h"
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -510,6 +511,49 @@ TEST_F(FrameworkParamObjekt, DefaultsAreReadInMode5WithTheirValues) {
     EXPECT_EQ(a.fest.AttributText("Inhalt"), "5");
     EXPECT_EQ(a.word.Wert, 1234);  // no key: kept
     EXPECT_EQ(a.imp.DPId, 1);      // the defaults file keeps the own id
+}
+
+// A channel-like object that reads its defaults item by item from the section
+// of its type in the defaults file.
+struct MitVorgaben : TestObjekt {
+    using TestObjekt::TestObjekt;
+    bool LeseVorgaben(const platform::IniFile& ini) override {
+        for (const fw::TParamKind& k : GetKinder())
+            if (k.Item() && !k.Item()->LeseIniSektion("Basissystem_Typ", ini, fw::ModusVorgaben)) return false;
+        return true;
+    }
+};
+
+TEST_F(FrameworkParamObjekt, DefaultsFileIsReadWhenKnownAndAFailureIsShown) {
+    fw::TParamItemByte b("B");
+    fw::TParamItemFestpunkt f("F");
+    MitVorgaben o("Kanal", 5, {&b, &f});
+    o.VorgabenLesen();  // no defaults file known: nothing
+    EXPECT_EQ(b.Wert, 0);
+
+    const std::string pfad = ::testing::TempDir() + "variabel_param_test.kvp";
+    {
+        auto ini = platform::IniFile::emptyOn(pfad);
+        ini.writeString("Basissystem_Typ", "B_Inhalt", "17");
+        ini.writeString("Basissystem_Typ", "F_Mantisse", "25");
+        ini.writeString("Basissystem_Typ", "F_Exponent", "1");
+        ini.updateFile();
+    }
+    fw::Daten().VariabelDatei = pfad;
+    o.VorgabenLesen();
+    EXPECT_EQ(b.Wert, 17);
+    EXPECT_EQ(f.AttributText("Inhalt"), "2,5");
+    EXPECT_TRUE(meldungen.empty());
+    {
+        auto ini = platform::IniFile::emptyOn(pfad);
+        ini.writeString("Basissystem_Typ", "F_Exponent", "eins");
+        ini.updateFile();
+    }
+    o.VorgabenLesen();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_NE(meldungen[0].find("\"F_Exponent\""), std::string::npos);
+    EXPECT_NE(meldungen[0].find("\"Basissystem_Typ\""), std::string::npos);
+    std::remove(pfad.c_str());
 }
 
 TEST_F(FrameworkParamObjekt, SearchesAndObjectText) {
