@@ -1,6 +1,7 @@
 #include "ModernButtons.h"
 
 #include "KitPaint.h"
+#include "KitTasten.h"
 #include "KitResources.h"
 #include "NewCtrls.h"
 
@@ -37,23 +38,6 @@ std::function<void(int)>& hilfeAufruf()
     return aufruf;
 }
 
-bool isClaimedKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        return true;
-    default:
-        return false;
-    }
-}
 
 } // namespace
 
@@ -683,7 +667,7 @@ bool TModernBitBtn::event(QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && OnKeyDown) {
         auto* ke = static_cast<QKeyEvent*>(event);
-        if (isClaimedKey(ke->key())) {
+        if (IstNavigationsTaste(ke->key())) {
             int key = ke->key();
             OnKeyDown(this, key, ke->modifiers());
             if (key == 0) {

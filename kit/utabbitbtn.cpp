@@ -1,5 +1,7 @@
 #include "utabbitbtn.h"
 
+#include "KitTasten.h"
+
 #include <QKeyEvent>
 
 namespace kit {
@@ -10,24 +12,12 @@ bool TTabBitBtn::event(QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(event);
-        switch (ke->key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Escape: {
+        if (IstNavigationsTaste(ke->key())) {
             int key = ke->key();
             if (OnKeyDown)
                 OnKeyDown(this, key, ke->modifiers());
             ke->accept();
             return true;
-        }
-        default:
-            break;
         }
     }
     return QPushButton::event(event);

@@ -1,5 +1,7 @@
 #include "utabedit.h"
 
+#include "KitTasten.h"
+
 #include <QKeyEvent>
 
 namespace kit {
@@ -25,23 +27,8 @@ void TTabEdit::keyPressEvent(QKeyEvent* event)
         OnKeyDown(this, key, event->modifiers());
     if (key != 0 && key != Qt::Key_Tab && key != Qt::Key_Backtab)
         QLineEdit::keyPressEvent(event);
-    switch (event->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
+    if (IstNavigationsTaste(event->key()) || key == 0)
         event->accept(); // never on to the dialog's default or cancel button
-        break;
-    default:
-        if (key == 0)
-            event->accept();
-        break;
-    }
 }
 
 } // namespace kit
