@@ -1,0 +1,105 @@
+// Opening, link check and saving of large parameter sets, on copies of the
+// scalable test module (each copy a module of its own).
+//   BM_Oeffnen/Verknuepfungen/Speichern: 16 modules, argument = parameters per
+//     module (2600 give a file of about 2 MB).
+//   BM_Verknuepfungen2: one module with N exports, one with N imports linked to them.
+#include "host/core/Meldungen.h"
+#include "host/core/Nachrichten.h"
+#include "host/core/Startdaten.h"
+#include "host/core/TDatei.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Anlage {
+    std::string dir;
+    std::string datei;
+
+    // A program folder with `module` copies of the module and a catalogue of
+    // device BENCH; the environment sets the module's sizes before loading.
+    Anlage(int module, int parameter, int exporte, int importe) {
+        char vorlage[] = "/tmp/hostbench-XXXXXX";
+        dir = ::mkdtemp(vorlage);
+        fs::create_directories(dir + "/bin");
+        fs::create_directories(dir + "/cfg");
+        ::setenv("XDG_CONFIG_HOME", (dir + "/cfg").c_str(), 1);
+        ::setenv("KIVOTEST_PARAMETER", std::to_string(parameter).c_str(), 1);
+        ::setenv("KIVOTEST_EXPORTE", std::to_string(exporte).c_str(), 1);
+        ::setenv("KIVOTEST_IMPORTE", std::to_string(importe).c_str(), 1);
+        ::setenv("KIVOTEST_IMPORTZIEL", "101", 1);
+        fs::create_symlink(std::string(KIVO_BIN_DIR) + "/KivoArchivDLL.so", dir + "/bin/KivoArchivDLL.so");
+        std::string katalog = "[DE]\r\n";
+        for (int n = 1; n <= module; ++n) {
+            const std::string so = "kivotest_gross_" + std::to_string(n) + ".so";
+            fs::copy_file(std::string(KIVO_BIN_DIR) + "/kivotest_gross_1.so", dir + "/bin/" + so);
+            katalog += "BENCH_1.0_M" + std::to_string(n) + "=GROSS" + std::to_string(n) + "_1.0\r\n";
+            katalog += "GROSS" + std::to_string(n) + "_1.0=" + so + "\r\n";
+        }
+        std::ofstream(dir + "/bin/kaldor.ini", std::ios::binary) << katalog;
+        host::SetMeldungsResponder([](const host::MeldungsAnfrage& a) { return a.Standard; });
+        host::NachrichtenRegistrieren(false);
+        host::HauptfensterAnmelden();
+        host::StartdatenInitialisieren({dir + "/bin/", {}});
+        // A parameter set written once by the modules themselves.
+        host::Datei->Geraet = "BENCH";
+        host::Datei->Version = "1.0";
+        if (!host::Datei->Oeffnen()) std::abort();
+        datei = dir + "/satz.kvp";
+        host::Datei->Dateiname = datei;
+        if (!host::Datei->Speichern(host::ModusNormal)) std::abort();
+        host::Datei = std::make_unique<host::TDatei>();
+    }
+    ~Anlage() {
+        host::StartdatenFreigeben();
+        host::NachrichtenFreigeben();
+        fs::remove_all(dir);
+    }
+    void Oeffnen() {
+        host::Datei = std::make_unique<host::TDatei>();
+        host::Datei->Dateiname = datei;
+        if (!host::Datei->Oeffnen()) std::abort();
+    }
+};
+
+void BM_Oeffnen(benchmark::State& state) {
+    Anlage a(16, static_cast<int>(state.range(0)), 0, 0);
+    for (auto _ : state) a.Oeffnen();
+    state.counters["Bytes"] = static_cast<double>(fs::file_size(a.datei));
+}
+
+void BM_Verknuepfungen(benchmark::State& state) {
+    Anlage a(16, static_cast<int>(state.range(0)), 0, 0);
+    a.Oeffnen();
+    for (auto _ : state) benchmark::DoNotOptimize(host::Datei->AlleVerknuepfungenPruefen());
+}
+
+void BM_Speichern(benchmark::State& state) {
+    Anlage a(16, static_cast<int>(state.range(0)), 0, 0);
+    a.Oeffnen();
+    for (auto _ : state)
+        if (!host::Datei->Speichern(host::ModusNormal)) state.SkipWithError("save failed");
+    state.counters["Bytes"] = static_cast<double>(fs::file_size(a.datei));
+}
+
+void BM_Verknuepfungen2(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Anlage a(2, 1, n, n);
+    a.Oeffnen();
+    for (auto _ : state) benchmark::DoNotOptimize(host::Datei->AlleVerknuepfungenPruefen());
+}
+
+} // namespace
+
+BENCHMARK(BM_Oeffnen)->Arg(1300)->Arg(2600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Verknuepfungen)->Arg(1300)->Arg(2600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Speichern)->Arg(1300)->Arg(2600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Verknuepfungen2)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,41 @@
+// Console entry of the host: runs the command-line modes -fix, -bin and
+// -prepare without a display. Usage: kivopara_cli <file> [-n<name>] [-r] -fix|-bin|-prepare
+#include "host/core/Kommandozeile.h"
+#include "host/core/Meldungen.h"
+#include "host/core/Nachrichten.h"
+#include "host/core/Startdaten.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    std::vector<std::string> parameter(argv + 1, argv + argc);
+    if (!host::NachrichtenRegistrieren()) {
+        std::fprintf(stderr, "kivopara_cli: another instance is running; nothing done.\n");
+        return 3;
+    }
+    int code = 0;
+    try {
+        host::StartdatenInitialisieren({{}, parameter});
+        host::HauptfensterAnmelden();
+        const auto e = host::KommandozeileBearbeiten(parameter);
+        using A = host::Kommandozeilenergebnis::Schritt;
+        if (e.Aktion == A::Beenden) {
+            code = e.Erfolg ? 0 : 1;
+        } else {
+            std::fprintf(stderr, "kivopara_cli: %s\n",
+                         e.Aktion == A::OhneDatei
+                             ? "the file could not be loaded."
+                             : "showing, printing or creating a parameter set needs the windows "
+                               "of KIVOPARA; use -fix, -bin or -prepare here.");
+            code = e.Erfolg ? 2 : 1;
+        }
+    } catch (const std::exception& x) {
+        std::fprintf(stderr, "kivopara_cli: %s\n", x.what());
+        code = 1;
+    }
+    host::StartdatenFreigeben();
+    host::NachrichtenFreigeben();
+    return code;
+}

@@ -1,0 +1,103 @@
+#include "host/core/HostTexte.h"
+
+#include <map>
+
+namespace host {
+namespace {
+
+const std::map<int, std::string>& Tabelle() {
+    static const std::map<int, std::string> tabelle = {
+        {0, "\\Software\\KAL-DOR-DE"},
+        {2, "Modul: %s V%s"},
+        {9, "&Datei"},
+        {13, "&Module"},
+        {14, "&Optionen"},
+        {18, "&Fenster"},
+        {22, "&Hilfe"},
+        {38, "<Neu>"},
+        {46, "Normal"},
+        {47, "Erweitert"},
+        {48, "Trivalux"},
+        {49, "Fehler beim Lesen der Datei. Programm wird beendet."},
+        {52, "Modul %s konnte nicht geladen werden!"},
+        {53, "Prüfsumme nicht ok! Datei kann nicht gelesen werden."},
+        {54, "Fehler beim Laden der DLL %s; Fehlercode %s"},
+        {76, "Speichern"},
+        {77, "Zugriffsflag \"Fest\" anzeigen"},
+        {78, "Zugriffsflag \"Eichschalter\" anzeigen"},
+        {79, "Zugriffsflag \"Kennwortschutz\" anzeigen"},
+        {80, "Zugriffsflag \"Online änderbar\" anzeigen"},
+        {81, "Zugriffsflag \"Erweitert\" anzeigen"},
+        {82, "Benutzer-Profil"},
+        {104, "<unbelegt>"},
+        {106, "Export-DPs einstellen..."},
+        {113, "Software-Version"},
+        {114, "Typ"},
+        {160, "Das Gerät %s in Version %s wird nicht unterstützt."},
+        {161, "Keine Standardparametrierung ausgewählt!"},
+        {168, "kal-dor Parametrierprogramm"},
+        {180, "Folgende Verknüpfung wurde gelöscht:"},
+        {181, "Folgende Verknüpfungen wurden gelöscht:"},
+        {183, "[Datensatz: %s]"},
+        {184, "die Daten werden für den Ausdruck formatiert..."},
+        {188, "Standardparametrierung %s konnte nicht geladen werden!"},
+        {189, "Prüfe "},
+        {190, " (wegen Änderung der Einheit)"},
+        {192, "lese"},
+        {193, "Fehlerhafte Standardparametrierung!"},
+        {214, "Wollen Sie die Änderungen speichern?"},
+        {215, "<ungültiger Verweis>"},
+        {TxtKeineDllDefiniert, "No DLL defined for "},
+        {TxtModuleLoadedFehlt, ": Funktion FDLL_ModuleLoaded existiert nicht!"},
+        {TxtKivoNichtGefunden, "kivo nicht gefunden: "},
+        {TxtSetBinaerdatenFehler, "Error in SetBinaerdaten: "},
+        {TxtDateiNichtAngelegt, "File %s konnte nicht angelegt werden!"},
+        {TxtDllNameUngueltig,
+         "Der Bibliotheksname \"%s\" ist ungültig: erlaubt ist nur ein Dateiname im "
+         "Programmverzeichnis."},
+        {TxtContainerDefekt, "Binärcontainer %s ist beschädigt (Datensatz bei %s)."},
+        {TxtSpeichernFehlgeschlagen,
+         "Die Datei %s wurde nicht gespeichert; die alte Datei bleibt unverändert.\n%s"},
+        {TxtKeinGanzzahlwert, "'%s' ist kein gültiger Integerwert"},
+    };
+    return tabelle;
+}
+
+} // namespace
+
+const std::string& Text(int nummer) {
+    static const std::string leer;
+    const auto& t = Tabelle();
+    const auto it = t.find(nummer);
+    return it == t.end() ? leer : it->second;
+}
+
+std::string Formatieren(std::string_view format, std::initializer_list<std::string_view> args) {
+    std::string out;
+    out.reserve(format.size() + 32);
+    auto arg = args.begin();
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const char c = format[i];
+        if (c == '%' && i + 1 < format.size()) {
+            const char n = format[i + 1];
+            if (n == 's' || n == 'd') {
+                if (arg != args.end()) out.append(*arg++);
+                ++i;
+                continue;
+            }
+            if (n == '%') {
+                out += '%';
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+std::string TextFormat(int nummer, std::initializer_list<std::string_view> args) {
+    return Formatieren(Text(nummer), args);
+}
+
+} // namespace host

@@ -1,0 +1,95 @@
+#include "host/core/Kommandozeile.h"
+
+#include "host/core/Hilfsroutinen.h"
+#include "host/core/HostTexte.h"
+#include "host/core/Meldungen.h"
+#include "host/core/Startdaten.h"
+#include "host/core/TDatei.h"
+#include "platform/ansi.h"
+
+#include <exception>
+
+namespace host {
+namespace {
+
+using Aktion = Kommandozeilenergebnis::Schritt;
+
+// Runs one of the ending modes; any error is reported and ends it.
+template <typename Modus>
+Kommandozeilenergebnis Beendend(Kommandozeilenergebnis e, Modus modus) {
+    e.Aktion = Aktion::Beenden;
+    try {
+        e.Erfolg = modus(e);
+    } catch (const std::exception& x) {
+        MeldungZeigen(x.what());
+        e.Erfolg = false;
+    }
+    NachrichtenVerarbeiten();
+    return e;
+}
+
+} // namespace
+
+Kommandozeilenergebnis KommandozeileBearbeiten(const std::vector<std::string>& parameter) {
+    Kommandozeilenergebnis e;
+    if (parameter.empty() || parameter.front().empty()) {
+        e.Aktion = Aktion::Assistent;
+        return e;
+    }
+    TDatei& d = *Datei;
+    const std::string& datei = parameter.front();
+    d.Dateiname = datei;
+    e.Dateiname = datei;
+    bool drucken = false;
+    for (const std::string& p : parameter) {
+        if (BeginntMit("-n", p)) {
+            DatensatzName = platform::ansiTruncate(p.substr(2), 255);
+        } else if (p == "-p") {
+            drucken = true;
+        } else if (p == "-fix") {
+            return Beendend(e, [&](Kommandozeilenergebnis&) {
+                d.Fix(datei);
+                return EntwicklerZugang;
+            });
+        } else if (p == "-bin") {
+            return Beendend(e, [&](Kommandozeilenergebnis& r) {
+                if (!d.BinaerLesen()) return false;
+                r.Bezeichnung = DatensatzName;
+                r.Version = d.Version;
+                return d.Speichern(ModusNachBinaer);
+            });
+        } else if (p == "-prepare") {
+            return Beendend(e, [&](Kommandozeilenergebnis&) {
+                if (!d.Oeffnen()) return false;
+                d.AlleVerknuepfungenPruefen();
+                d.Bekanntgeben();
+                d.EinheitenAnwenden();
+                d.BinaerSchreiben();
+                return true;
+            });
+        }
+    }
+    try {
+        if (!d.Oeffnen()) {
+            MeldungZeigen(Text(49), 49);
+            e.Aktion = Aktion::Beenden;
+            e.Erfolg = false;
+            return e;
+        }
+        d.AlleVerknuepfungenPruefen();
+        d.Bekanntgeben();
+    } catch (const std::exception& x) {
+        // A file that cannot be loaded at all: the error is reported, the
+        // window stays open without a parameter set.
+        MeldungZeigen(x.what());
+        e.Aktion = Aktion::OhneDatei;
+        e.Erfolg = false;
+        return e;
+    }
+    e.Bezeichnung = DatensatzName;
+    e.Version = d.Version;
+    e.Aktion = drucken ? Aktion::Drucken : Aktion::Anzeigen;
+    return e;
+}
+
+} // namespace host

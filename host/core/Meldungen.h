@@ -1,0 +1,62 @@
+#pragma once
+// The one place where the host core reaches the user and its windows.
+//
+// Every message of the core goes through the responder installed here: the
+// default prints the text to stderr and answers the default button; the GUI
+// installs one that shows the kit's message dialog, tests one that records and
+// answers. The window hooks (status text, refreshing child windows, pending
+// window messages, taking over pending input) do nothing until the GUI sets them.
+
+#include <functional>
+#include <string>
+
+namespace host {
+
+class TDLLModul;
+
+// Modal results.
+enum : int { mrOk = 1, mrCancel = 2, mrRetry = 4, mrYes = 6, mrNo = 7, mrAll = 8 };
+
+enum class MeldungsArt { Info, Meldung, Frage };
+
+struct MeldungsAnfrage {
+    MeldungsArt Art = MeldungsArt::Meldung;
+    std::string Text;       // UTF-8, at most 255 characters
+    int Nummer = -1;        // string number of the text's format, -1 when none
+    bool MitAbbrechen = false;
+    bool MitAlle = false;
+    int Standard = mrOk;    // the answer of the default button
+};
+
+using MeldungsResponder = std::function<int(const MeldungsAnfrage&)>;
+
+// Installs a responder; an empty one restores the default. Gives the one before.
+MeldungsResponder SetMeldungsResponder(MeldungsResponder responder);
+
+// The message functions of the core. Nummer names the text's string number.
+int InfoZeigen(const std::string& text, int nummer = -1);
+int MeldungZeigen(const std::string& text, int nummer = -1, bool mitAbbrechen = false);
+int FrageZeigen(const std::string& text, int nummer = -1, bool mitAbbrechen = false,
+                bool mitAlle = false);
+
+// Hooks into the windows of the host; every one may stay empty.
+struct Oberflaeche {
+    std::function<void(const std::string&)> StatusText;            // main window's status bar
+    std::function<void()> NachrichtenVerarbeiten;                  // pending window messages
+    std::function<void(int art, TDLLModul* modul)> FensterAktualisieren;  // child windows
+    std::function<void()> EingabenUebernehmen;                     // pending input of module windows
+    std::function<void()> Wiederherstellen;   // instance message 1: restore a minimised host
+    std::function<void()> Beenden;            // instance message 2: end the program
+    std::function<void(int kontext)> Hilfe;   // help request of a plug-in (0: contents)
+    int Laufmodus = 0;                        // the main window's run mode (0 or 1)
+};
+
+Oberflaeche& UI();
+
+// Calls of the hooks that tolerate empty ones.
+void StatusTextSetzen(const std::string& text);
+void NachrichtenVerarbeiten();
+void AlleFensterAktualisieren(int art, TDLLModul* modul);
+void EingabenUebernehmen();
+
+} // namespace host

@@ -1,0 +1,93 @@
+#include "host/core/Startdaten.h"
+
+#include "host/core/Hilfsroutinen.h"
+#include "host/core/HostTexte.h"
+#include "host/core/Meldungen.h"
+#include "host/core/TDatei.h"
+#include "platform/ansi.h"
+#include "platform/paths.h"
+
+#ifndef KIVO_ENTWICKLERCODE
+#define KIVO_ENTWICKLERCODE "KivoTrivalux"
+#endif
+
+namespace host {
+
+std::unique_ptr<TDatei> Datei;
+
+std::string EntwicklerCodeStandard() { return KIVO_ENTWICKLERCODE; }
+
+std::string EntwicklerCode() {
+    const platform::IniFile ini(EinstellungenDatei());
+    return ini.readString(EinstellungenSektion, "Entwicklercode", EntwicklerCodeStandard());
+}
+
+void BerechtigungLesen() {
+    const std::string code =
+        platform::ansiTruncate(Katalog->readString("Global", "BERECHTIGUNG"), 255);
+    EntwicklerZugang = !code.empty() && code == EntwicklerCode();
+    ModulSpeichernErlaubt = Katalog->readString("Global", "MODULSPEICHERN") == "JA";
+}
+
+void StartdatenInitialisieren(const StartOptionen& optionen) {
+    SetKommandozeile(optionen.Parameter);
+    KaskadenAbstand = 20;
+    // The program folder comes first: the empty parameter set loads the
+    // archive-memory library from it.
+    ProgrammVerzeichnis =
+        optionen.ProgrammVerzeichnis.empty() ? platform::programDir() : optionen.ProgrammVerzeichnis;
+    if (!ProgrammVerzeichnis.empty() && ProgrammVerzeichnis.back() != '/') ProgrammVerzeichnis += '/';
+    Sprache.clear();
+    LandSpec.clear();
+    Katalog = std::make_unique<platform::IniFile>(
+        platform::IniFile::emptyOn(ProgrammVerzeichnis + "kaldor.ini"));
+    StandardIni = std::make_unique<platform::IniFile>(
+        platform::IniFile::emptyOn(ProgrammVerzeichnis + "standardpara.ini"));
+    Datei = std::make_unique<TDatei>();
+    EntwicklerZugang = ZusatzAnzeige = ModulSpeichernErlaubt = false;
+    // A catalogue that cannot be read counts as empty.
+    try {
+        Katalog = std::make_unique<platform::IniFile>(ProgrammVerzeichnis + "kaldor.ini");
+    } catch (const std::exception&) {
+    }
+    try {
+        StandardIni = std::make_unique<platform::IniFile>(ProgrammVerzeichnis + "standardpara.ini");
+    } catch (const std::exception&) {
+    }
+    BerechtigungLesen();
+    Einstellungen = std::make_unique<TEinstellungen>();
+    try {
+        Einstellungen->Lesen();
+    } catch (const std::exception&) {
+    }
+    DatensatzName.clear();
+    LandSpec.clear();
+    const std::string& s0 = Text(0);
+    Sprache = s0.size() >= 2 ? s0.substr(s0.size() - 2) : s0;
+}
+
+void StartdatenFreigeben() {
+    if (Einstellungen) {
+        try {
+            Einstellungen->Speichern();
+        } catch (const std::exception& e) {
+            MeldungZeigen(e.what());
+        }
+    }
+    Datei.reset();
+    Einstellungen.reset();
+    Katalog.reset();
+    StandardIni.reset();
+}
+
+std::string BibliotheksPfad(std::string_view katalogName) {
+    std::string name(katalogName);
+    if (name.empty() || name == "." || name == ".." ||
+        name.find_first_of("/\\") != std::string::npos)
+        return {};
+    if (name.size() >= 4 && Gross(name.substr(name.size() - 4)) == ".DLL")
+        name.replace(name.size() - 4, 4, ".so");
+    return ProgrammVerzeichnis + name;
+}
+
+} // namespace host

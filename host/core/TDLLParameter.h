@@ -1,0 +1,96 @@
+#pragma once
+// Host-side proxies of a plug-in's parameters, parameter objects and export data
+// points, and the link check.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host {
+
+class TDLLModul;
+struct TDatensatz;
+class TDLLParameter;
+
+// Where the rows of a parameter grid go (the module window's grid).
+class TZeilenZiel {
+public:
+    virtual ~TZeilenZiel() = default;
+    virtual void ZeileHinzufuegen(int zeile, int tiefe, const std::string& bezeichnung,
+                                  const std::string& inhalt, TDLLParameter* parameter) = 0;
+};
+
+class TDLLParameter {
+public:
+    // Builds the proxy and its subtree; takes the counter as Kennung and counts on.
+    TDLLParameter(TDLLModul* modul, std::int32_t& zaehler, std::int32_t pNr);
+
+    std::uint8_t Zustand = 2;  // 0 open, 1 closed, 2 nothing to open
+    int Tiefe = 0;
+    std::int32_t PNr = 0;
+    TDLLModul* Modul = nullptr;
+    std::vector<std::unique_ptr<TDLLParameter>> Kinder;
+    std::int32_t Kennung = 0;
+
+    std::string Bezeichnung() const;
+    std::string Inhalt() const;
+    void SetInhalt(std::string_view text);
+    std::uint8_t Bearbeitungsart() const;
+    std::string Registerseite() const;
+    bool DialogAusfuehren(bool nurLesen);
+    bool Sichtbar() const;
+    bool HatVerweis() const;
+    bool Zugriffsflag(int bit) const;
+    void SetZugriffsflag(int bit, bool wert);
+    std::int32_t HilfeKontext() const;
+    std::int32_t ItemRefNr() const;
+    bool OnlineGeaendert() const;
+    void SetOnlineGeaendert(bool wert);
+    bool OnlineSetzen(const std::uint8_t* puffer, std::uint16_t laenge);
+    void VerknuepfterExport(std::uint16_t& modulId, std::uint16_t& dpId, std::uint16_t& einheit) const;
+    void MoeglicheInhalte(std::vector<std::string>& liste) const;
+    int BaumZustand();
+    void SetBaumZustand(int zustand);
+    void BaumZustandRekursiv(int zustand);
+    bool HatSichtbareKinder() const;
+    void ZeilenFuellen(TZeilenZiel& ziel, int& zeile, int tiefe);
+    void SeitenSammeln(std::vector<std::string>& liste) const;
+    void DruckZeilenSammeln(const std::string& modulName, const std::string& pfad,
+                            std::vector<TDatensatz>& liste) const;
+
+    // Whether the entry is hidden under the current user profile.
+    bool Uebersprungen() const;
+};
+
+class TDLLPObjekt {
+public:
+    TDLLPObjekt(TDLLModul* modul, std::int32_t nummer) : Modul(modul), Nummer(nummer) {}
+    TDLLModul* Modul;
+    std::int32_t Nummer;
+    bool Zugriffsflag(int bit) const;
+    void SetZugriffsflag(int bit, bool wert);
+    std::string Bezeichnung() const;
+};
+
+class TDLLPExportDP {
+public:
+    TDLLPExportDP(TDLLModul* modul, std::int32_t nummer) : Modul(modul), Nummer(nummer) {}
+    TDLLModul* Modul;
+    std::int32_t Nummer;
+    bool Zugriffsflag(int bit) const;
+    void SetZugriffsflag(int bit, bool wert);
+    std::string Bezeichnung() const;
+};
+
+// Link check of one module: repairs or deletes links whose export vanished or
+// changed its unit, and reports the deleted ones in one box.
+void VerknuepfungenPruefen(TDLLModul& modul);
+
+// A link text "<module>.<dp>[.<unit>]" resolved to the export's name (kind 1)
+// or a reference "<module>.<ref>" (kind 3); "<unbelegt>" for 0.0, string 215 for
+// a module that is not loaded, the text itself without a ".".
+std::string VerweisAufloesen(const TDLLModul& modul, const std::string& text, int art);
+
+} // namespace host

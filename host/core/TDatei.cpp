@@ -1,0 +1,312 @@
+#include "host/core/TDatei.h"
+
+#include "host/core/Hilfsroutinen.h"
+#include "host/core/HostTexte.h"
+#include "host/core/Katalog.h"
+#include "host/core/Meldungen.h"
+#include "host/core/Startdaten.h"
+#include "host/core/TDLLParameter.h"
+#include "platform/crc32.h"
+#include "platform/fileio.h"
+#include "platform/inifile.h"
+#include "platform/paths.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+namespace host {
+namespace {
+
+// Sets a flag for the life of a scope.
+class Beschaeftigung {
+public:
+    explicit Beschaeftigung(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Beschaeftigung() { flag_ = false; }
+private:
+    bool& flag_;
+};
+
+// A new, empty file beside ziel, created exclusively.
+std::string NeueDateiBeside(const std::string& ziel) {
+    std::string vorlage = ziel + ".neu-XXXXXX";
+    const int fd = ::mkstemp(vorlage.data());
+    if (fd < 0)
+        throw platform::FileError("Cannot create file \"" + ziel + ".neu-*\": " + std::strerror(errno));
+    ::close(fd);
+    return vorlage;
+}
+
+} // namespace
+
+std::string MitPruefsumme(std::string bytes) {
+    bytes.append("\x06\x0D\x0A\x00\x00\x00", 6);
+    const std::size_t l = bytes.size();
+    if (l > 4) {
+        const std::uint32_t crc = platform::crc32Update(platform::Crc32Start, bytes.data(), l - 4);
+        platform::crc32StoreLE(crc, reinterpret_cast<std::uint8_t*>(bytes.data() + l - 4));
+    }
+    return bytes;
+}
+
+TDatei::TDatei() {
+    std::string rest;
+    NurLesen = SchalterSuchen("-r", false, rest);
+    Ressourcen = std::make_unique<TRessourcen>();
+}
+
+TDatei::~TDatei() {
+    Module.clear();
+    Ressourcen.reset();
+}
+
+bool TDatei::Oeffnen() {
+    Beschaeftigung b(Beschaeftigt);
+    const platform::IniFile ini = Dateiname.empty() ? platform::IniFile::emptyOn({})
+                                                    : platform::IniFile(Dateiname);
+    if (!Dateiname.empty() && !PruefsummeOk()) return false;
+    KopfLesen(ini);
+    Ressourcen->BudgetsLesen(Geraet, Version);
+    std::vector<std::string> liste;
+    ModulListeLesen(Geraet, Version, &liste);
+    if (!ModuleLaden(&liste)) return false;
+    for (auto& m : Module) {
+        m->GeraetUndVersionBekanntgeben(Geraet, Version, Pruefmarke);
+        m->LandSpecBekanntgeben(LandSpec);
+    }
+    if (!Dateiname.empty()) {
+        for (auto& m : Module) {
+            StatusTextSetzen(Text(192) + " " + m->Name);
+            NachrichtenVerarbeiten();
+            m->Lesen(Dateiname);
+        }
+    }
+    return true;
+}
+
+bool TDatei::ModuleLaden(const std::vector<std::string>* eintraege) {
+    if (!eintraege) return false;
+    if (eintraege->empty()) {
+        MeldungZeigen(TextFormat(160, {Geraet, Version}), 160);
+        return false;
+    }
+    for (const std::string& e : *eintraege) {
+        const auto p = e.find('_');
+        const std::string name = e.substr(0, p);
+        const std::string version = p == std::string::npos ? std::string() : e.substr(p + 1);
+        auto m = std::make_unique<TDLLModul>(name, version, this);
+        if (!m->Geladen) {
+            m.reset();
+            MeldungZeigen(TextFormat(52, {e}), 52);
+            return false;
+        }
+        Module.push_back(std::move(m));
+    }
+    return true;
+}
+
+void TDatei::KopfLesen(const platform::IniFile& ini) {
+    Geraet = ini.readString("Inhalt", "Geraet", Geraet);
+    Version = ini.readString("Inhalt", "Version", Version);
+    Revision = ini.readString("Inhalt", "Revision", Revision);
+    Pruefmarke = false;
+    const std::string schluessel = Geraet + "_" + Version + "_INFO";
+    const std::string marke = Katalog ? Katalog->readString(Sprache, schluessel) : std::string();
+    if (!marke.empty()) Pruefmarke = InfoPruefwert(schluessel) == marke;
+    LandSpec = ini.readString("Basissystem_SysManager", "Spec_Inhalt");
+}
+
+void TDatei::KopfAusDateiLesen() { KopfLesen(platform::IniFile(Dateiname)); }
+
+void TDatei::Bekanntgeben() {
+    for (auto& m : Module)
+        if (std::string s = m->LandSpecLesen(); !s.empty()) LandSpec = std::move(s);
+    for (auto& m : Module) {
+        m->GeraetUndVersionBekanntgeben(Geraet, Version, Pruefmarke);
+        m->LandSpecBekanntgeben(LandSpec);
+    }
+    for (auto& m : Module) {
+        m->ModuleLoadedMelden();
+        m->DPIdsKorrigieren();
+    }
+}
+
+bool TDatei::SpeichernNach(const std::string& ziel, int modus, bool mitKopf, bool mitRegeln,
+                           bool landSpecLesen) {
+    Beschaeftigung b(Beschaeftigt);
+    EingabenUebernehmen();
+    std::string neu;
+    try {
+        neu = NeueDateiBeside(ziel);
+        platform::IniFile ini = platform::IniFile::emptyOn(neu);
+        if (mitKopf) {
+            ini.writeString("Inhalt", "Geraet", Geraet);
+            ini.writeString("Inhalt", "Version", Version);
+            ini.writeString("Inhalt", "Revision", Revision);
+        }
+        if (mitRegeln) RegelnSchreiben(ini);
+        ini.updateFile();
+        AlleVerknuepfungenPruefen();
+        // Each plug-in reads the new file, adds its sections and writes it back.
+        for (auto& m : Module) m->Speichern(neu, modus);
+        if (landSpecLesen) LandSpecAusDateiLesen(neu);
+        platform::writeFileAtomic(ziel, MitPruefsumme(platform::readFile(neu)));
+        ::unlink(neu.c_str());
+    } catch (const std::exception& e) {
+        if (!neu.empty()) ::unlink(neu.c_str());
+        MeldungZeigen(TextFormat(TxtSpeichernFehlgeschlagen, {ziel, e.what()}), TxtSpeichernFehlgeschlagen);
+        return false;
+    }
+    Geaendert = false;
+    return true;
+}
+
+bool TDatei::Speichern(int modus) {
+    return SpeichernNach(Dateiname, modus, true, modus == ModusStandard, false);
+}
+
+bool TDatei::SpeichernAls(const std::string& pfad, int modus) {
+    return SpeichernNach(pfad, modus, false, UI().Laufmodus == 1, true);
+}
+
+void TDatei::KonvertiertLesen() {
+    Beschaeftigung b(Beschaeftigt);
+    for (auto& m : Module) m->LesenKonvertiertAnkuendigen();
+    for (auto& m : Module) m->LesenKonvertiert(Dateiname);
+    for (auto& m : Module) m->GeaenderteExportDPidsAbarbeiten();
+    AlleVerknuepfungenPruefen();
+    Bekanntgeben();
+}
+
+TDLLModul* TDatei::ModulNeuLaden(TDLLModul* modul) {
+    std::size_t i = 0;
+    while (i < Module.size() && Module[i].get() != modul) ++i;
+    if (i == Module.size()) return nullptr;
+    const std::string name = modul->Name;
+    const std::string version = modul->Version;
+    const std::string standard = StandardFinden(Version);
+    // The old library is unloaded before the new one is loaded: fresh globals.
+    Module[i].reset();
+    Module[i] = std::make_unique<TDLLModul>(name, version, this);
+    TDLLModul* neu = Module[i].get();
+    neu->GeraetUndVersionBekanntgeben(Geraet, Version, Pruefmarke);
+    neu->LandSpecBekanntgeben(LandSpec);
+    if (!standard.empty() && neu->Geladen) neu->Lesen(StandardPfad(Geraet, Version, standard));
+    return neu;
+}
+
+bool TDatei::PruefsummeOk() {
+    const std::string bytes = platform::readFile(Dateiname);
+    if (platform::crc32Check(bytes.data(), bytes.size())) return true;
+    MeldungZeigen(Text(53), 53);
+    return false;
+}
+
+void TDatei::PruefsummeAnhaengen(const std::string& pfad) {
+    platform::writeFileAtomic(pfad, MitPruefsumme(platform::readFile(pfad)));
+}
+
+void TDatei::Fix(const std::string& pfad) {
+    if (EntwicklerZugang) PruefsummeAnhaengen(pfad);
+}
+
+void TDatei::LandSpecAusDateiLesen(const std::string& pfad) {
+    LandSpec = platform::IniFile(pfad).readString("Basissystem_SysManager", "Spec_Inhalt");
+}
+
+void TDatei::EinheitenAnwenden() {
+    try {
+        const platform::IniFile ini(Dateiname);
+        struct Wahl { const char* schluessel; int vorgabe; };
+        static constexpr Wahl wahlen[] = {{"Auswahl_Einheit_Energie_Inhalt", 7},
+                                          {"Auswahl_Einheit_Leistung_Inhalt", 14},
+                                          {"Auswahl_Einheit_Dichte_Inhalt", 5},
+                                          {"Auswahl_Einheit_Brennwert_Inhalt", 6}};
+        for (const Wahl& w : wahlen) {
+            const std::int32_t wert = ini.readInteger("Basissystem_Sysmanager", w.schluessel, w.vorgabe);
+            if (wert == w.vorgabe) continue;
+            for (auto& m : Module) m->ChangeEinheit(w.vorgabe, wert);
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+TDLLModul* TDatei::ModulMitName(std::string_view name) const {
+    for (const auto& m : Module)
+        if (GleichOhneCase(m->Name, name)) return m.get();
+    return nullptr;
+}
+
+TDLLModul* TDatei::ModulMitId(std::uint16_t id) const {
+    for (const auto& m : Module)
+        if (m->ModulId == id) return m.get();
+    return nullptr;
+}
+
+std::vector<TDLLModul*> TDatei::ModulZeiger() const {
+    std::vector<TDLLModul*> out;
+    for (const auto& m : Module) out.push_back(m.get());
+    return out;
+}
+
+std::string TDatei::KopfWert(std::string_view s) const {
+    if (s == "SOFTWARE_VERSION") return Version;
+    if (s == "SOFTWARE_REVISION") return Revision;
+    if (s == "PRODUKT_NAME") return "kal-dor " + Geraet;
+    return "UNBEKANNTER_PARAMETER";
+}
+
+std::string TDatei::KopfBezeichnung(std::string_view s) const {
+    if (s == "SOFTWARE_VERSION") return Text(113);
+    if (s == "PRODUKT_NAME") return Text(114);
+    return "UNBEKANNTER_PARAMETER";
+}
+
+bool TDatei::AlleVerknuepfungenPruefen() {
+    bool geaendert = false;
+    std::size_t i = 0;
+    while (i < Module.size()) {
+        StatusTextSetzen(Text(189) + " " + Module[i]->Name);
+        NachrichtenVerarbeiten();
+        VerknuepfungenPruefen(*Module[i]);
+        if (Module[i]->StrukturGeaendert()) {
+            Module[i]->ListenAufbauen();
+            geaendert = true;
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    return geaendert;
+}
+
+void TDatei::EinheitAendern(std::int32_t alt, std::int32_t neu) {
+    for (const auto& m : ModulZeiger()) m->ChangeEinheit(alt, neu);
+    AlleFensterAktualisieren(6, nullptr);
+}
+
+int TDatei::DLLBesitzer(std::intptr_t handle) const {
+    if (BinaerLesenAktiv) return BuchungAbgelehnt;
+    for (const auto& m : Module)
+        if (reinterpret_cast<std::intptr_t>(m->InstanzHandle()) == handle) return BuchungOk;
+    return BuchungAbgelehnt;
+}
+
+void TDatei::ExportDPIdAendern(std::int32_t sender, std::uint32_t ids) {
+    for (const auto& m : ModulZeiger())
+        m->ChangeExportDPId(sender, static_cast<std::int32_t>(ids >> 16), static_cast<std::int32_t>(ids & 0xFFFF));
+}
+
+void TDatei::ExportDPIdFestAendern(std::int32_t sender, std::uint32_t ids) {
+    for (const auto& m : ModulZeiger())
+        m->ChangeExportDPIdFesteImports(sender, static_cast<std::int32_t>(ids >> 16),
+                                        static_cast<std::int32_t>(ids & 0xFFFF));
+}
+
+std::int32_t TDatei::IECAdresse(int art, std::int32_t modulId, std::int32_t dpId) const {
+    const TDLLModul* m = ModulMitId(static_cast<std::uint16_t>(modulId));
+    return m ? m->IECInfo(art, dpId) : 0;
+}
+
+} // namespace host

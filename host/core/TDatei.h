@@ -1,0 +1,96 @@
+#pragma once
+// The open parametrization of one device: its file, its module bindings, its
+// memory budgets and the rule sections of standard parametrizations.
+
+#include "host/core/TDLLModul.h"
+#include "host/core/TRessourcen.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform { class IniFile; }
+
+namespace host {
+
+// Save modes passed to the plug-ins.
+enum : int { ModusNormal = 1, ModusNachBinaer = 3, ModusKonvertiert = 4, ModusEinzelmodul = 5,
+             ModusStandard = 6 };
+
+// Appends the 06 0D + CRC-32 trailer to a file image.
+std::string MitPruefsumme(std::string bytes);
+
+class TDatei {
+public:
+    TDatei();
+    ~TDatei();
+    TDatei(const TDatei&) = delete;
+    TDatei& operator=(const TDatei&) = delete;
+
+    std::string Geraet, Dateiname, Version, Revision;
+    std::vector<std::unique_ptr<TDLLModul>> Module;
+    bool Geaendert = false;
+    bool NurLesen = false;
+    bool Pruefmarke = false;
+    bool BinaerLesenAktiv = false;
+    bool Beschaeftigt = false;
+    std::unique_ptr<TRessourcen> Ressourcen;
+    std::unique_ptr<std::vector<std::string>> IncludeSections, ExcludeSections, IncludeOneOf;
+    std::unique_ptr<std::vector<std::string>> MustHave, MayHave;  // name=value lines
+
+    // Opens Dateiname (CRC check, header, budgets, modules, reading); with an
+    // empty name only the modules of Geraet/Version are loaded. Throws
+    // platform::FileError for a file that cannot be loaded at all.
+    bool Oeffnen();
+    bool ModuleLaden(const std::vector<std::string>* eintraege);
+    void KopfLesen(const platform::IniFile& ini);
+    void KopfAusDateiLesen();
+    void Bekanntgeben();
+    // Saves into a new file that replaces the old one only when complete;
+    // false (with a message) when anything failed, the old file then untouched.
+    bool Speichern(int modus);
+    bool SpeichernAls(const std::string& pfad, int modus);
+    void KonvertiertLesen();
+    TDLLModul* ModulNeuLaden(TDLLModul* modul);
+    bool PruefsummeOk();
+    void PruefsummeAnhaengen(const std::string& pfad);
+    void Fix(const std::string& pfad);
+    void LandSpecAusDateiLesen(const std::string& pfad);
+    void EinheitenAnwenden();
+    TDLLModul* ModulMitName(std::string_view name) const;
+    TDLLModul* ModulMitId(std::uint16_t id) const;
+    std::vector<TDLLModul*> ModulZeiger() const;
+    std::string KopfWert(std::string_view schluessel) const;
+    std::string KopfBezeichnung(std::string_view schluessel) const;
+
+    // Link check over all modules; true when a structure changed on the way.
+    bool AlleVerknuepfungenPruefen();
+
+    // Plug-in messages.
+    void EinheitAendern(std::int32_t alt, std::int32_t neu);
+    int DLLBesitzer(std::intptr_t handle) const;
+    void ExportDPIdAendern(std::int32_t sender, std::uint32_t ids);
+    void ExportDPIdFestAendern(std::int32_t sender, std::uint32_t ids);
+    std::int32_t IECAdresse(int art, std::int32_t modulId, std::int32_t dpId) const;
+
+    // Standard parametrizations.
+    void RegelnLesen();
+    void RegelnSchreiben(platform::IniFile& ini) const;
+    bool StandardOeffnen(const std::string& pfad);
+    std::string StandardFinden(std::string_view version);
+    bool AlsStandardSpeichern(const std::string& ziel, const std::string& vorgabeDatei);
+
+    // Binary module container.
+    void BinaerSchreiben();
+    bool BinaerLesen();
+
+private:
+    struct Container;
+    bool ContainerModuleLaden(const Container& c);
+    bool SpeichernNach(const std::string& ziel, int modus, bool mitKopf, bool mitRegeln,
+                       bool landSpecLesen);
+};
+
+} // namespace host

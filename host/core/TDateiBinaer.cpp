@@ -1,0 +1,154 @@
+// The binary module container: a 32-byte header (device, version, revision),
+// then per module a record "kivo", name[32], version[16], int32 length, image.
+#include "host/core/Hilfsroutinen.h"
+#include "host/core/HostTexte.h"
+#include "host/core/Meldungen.h"
+#include "host/core/TDatei.h"
+#include "platform/ansi.h"
+#include "platform/fileio.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace host {
+namespace {
+
+constexpr std::size_t KopfLaenge = 32;
+constexpr std::size_t SatzKopf = 56;
+
+void Feld(std::string& out, std::string_view utf8, std::size_t breite) {
+    std::string a = platform::utf8ToAnsi(utf8);
+    a.resize(breite, '\0');
+    out += a;
+}
+
+std::string FeldLesen(const std::string& b, std::size_t pos, std::size_t breite) {
+    std::string f = b.substr(pos, breite);
+    if (const auto null = f.find('\0'); null != std::string::npos) f.resize(null);
+    return platform::ansiToUtf8(f);
+}
+
+void Int32LE(std::string& out, std::int32_t v) {
+    const auto u = static_cast<std::uint32_t>(v);
+    for (int i = 0; i < 4; ++i) out += static_cast<char>((u >> (8 * i)) & 0xFF);
+}
+
+std::int32_t Int32Lesen(const std::string& b, std::size_t pos) {
+    std::uint32_t u = 0;
+    for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(static_cast<unsigned char>(b[pos + i])) << (8 * i);
+    return static_cast<std::int32_t>(u);
+}
+
+std::string Hex8(std::size_t v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%08zX", v);
+    return buf;
+}
+
+} // namespace
+
+struct TDatei::Container {
+    std::string Bytes;
+    std::string Datei;
+
+    struct Satz {
+        std::size_t Offset = 0;
+        bool TagOk = false;
+        std::string Name, Version;
+        std::int32_t Laenge = 0;
+        std::size_t Bild = 0;
+    };
+
+    // The record at pos. A record that does not fit in the file, or whose length
+    // is negative or exceeds the bytes left, is a corrupt container.
+    Satz Lesen(std::size_t pos) const {
+        Satz s;
+        s.Offset = pos;
+        const std::size_t rest = Bytes.size() - pos;
+        s.TagOk = rest >= 4 && Bytes.compare(pos, 4, "kivo") == 0;
+        if (!s.TagOk) return s;
+        if (rest < SatzKopf) Defekt(pos);
+        s.Name = FeldLesen(Bytes, pos + 4, 32);
+        s.Version = VersionBereinigen(FeldLesen(Bytes, pos + 36, 16));
+        s.Laenge = Int32Lesen(Bytes, pos + 52);
+        if (s.Laenge < 0 || static_cast<std::size_t>(s.Laenge) > rest - SatzKopf) Defekt(pos);
+        s.Bild = pos + SatzKopf;
+        return s;
+    }
+
+    [[noreturn]] void Defekt(std::size_t pos) const {
+        throw platform::FileError(TextFormat(TxtContainerDefekt, {Datei, Hex8(pos)}));
+    }
+};
+
+void TDatei::BinaerSchreiben() {
+    std::string out;
+    Feld(out, Geraet, 16);
+    Feld(out, Version, 8);
+    Feld(out, Revision, 8);
+    std::vector<std::uint8_t> bild;
+    for (const auto& m : Module) {
+        if (m->ModulId == 0) continue;
+        std::int32_t n = m->BildLaenge();
+        if (n <= 0) {
+            n = 1;
+            bild.assign(1, 0);
+        } else {
+            bild.assign(static_cast<std::size_t>(n), 0);
+            if (!m->BildLesen(bild.data(), n))
+                throw platform::FileError("Das Abbild des Moduls " + m->Name +
+                                          " ist zu lang für die 16-Bit-Schnittstelle");
+        }
+        out += "kivo";
+        Feld(out, m->Name, 32);
+        Feld(out, m->Version, 16);
+        Int32LE(out, n);
+        out.append(reinterpret_cast<const char*>(bild.data()), bild.size());
+    }
+    platform::writeFileAtomic(Dateiname, out);
+}
+
+bool TDatei::ContainerModuleLaden(const Container& c) {
+    std::vector<std::string> eintraege;
+    for (std::size_t pos = KopfLaenge; pos < c.Bytes.size();) {
+        const Container::Satz s = c.Lesen(pos);
+        if (!s.TagOk) {
+            MeldungZeigen(Text(TxtKivoNichtGefunden) + Hex8(pos), TxtKivoNichtGefunden);
+            return false;
+        }
+        eintraege.push_back(s.Name + "_" + s.Version);
+        pos = s.Bild + static_cast<std::size_t>(s.Laenge);
+    }
+    return ModuleLaden(&eintraege);
+}
+
+bool TDatei::BinaerLesen() {
+    BinaerLesenAktiv = true;
+    Container c;
+    c.Datei = Dateiname;
+    c.Bytes = platform::readFile(Dateiname);
+    if (c.Bytes.size() < KopfLaenge) c.Defekt(0);
+    Geraet = FeldLesen(c.Bytes, 0, 16);
+    Version = FeldLesen(c.Bytes, 16, 8);
+    Revision = FeldLesen(c.Bytes, 24, 8);
+    ContainerModuleLaden(c);  // its result does not stop the second pass
+    for (std::size_t pos = KopfLaenge; pos < c.Bytes.size();) {
+        const Container::Satz s = c.Lesen(pos);
+        if (!s.TagOk) {
+            MeldungZeigen(Text(TxtKivoNichtGefunden) + Hex8(pos), TxtKivoNichtGefunden);
+            return false;
+        }
+        pos = s.Bild + static_cast<std::size_t>(s.Laenge);
+        if (s.Laenge == 0) continue;
+        TDLLModul* m = ModulMitName(s.Name);
+        if (!m) continue;
+        m->GeraetUndVersionBekanntgeben(Geraet, Version, false);
+        if (!m->BildSetzen(reinterpret_cast<const std::uint8_t*>(c.Bytes.data() + s.Bild), s.Laenge)) {
+            MeldungZeigen(Text(TxtSetBinaerdatenFehler) + s.Name, TxtSetBinaerdatenFehler);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace host

@@ -1,0 +1,119 @@
+#include "Testumgebung.h"
+
+#include "host/core/Nachrichten.h"
+#include "host/core/Startdaten.h"
+#include "host/core/TDatei.h"
+#include "platform/fileio.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace hosttest {
+
+std::string Katalog(const std::string& global, const std::string& extra) {
+    return "[Global]\r\n" + global +
+           "[DE]\r\n"
+           "KIVO-T_V1=1.00\r\n"
+           "KIVO-T_1.00_INFO=90C8\r\n"
+           "KIVO-T_1.00_M1=TBASIS_1.00\r\n"
+           "KIVO-T_1.00_M2=TUMW_1.00\r\n"
+           "KIVO-T_1.00_RAM=2000\r\n"
+           "KIVO-T_1.00_FLASH=10000\r\n"
+           "TBASIS_1.00=kivotest_basis.dll\r\n"
+           "TUMW_1.00=kivotest_umwerter.dll\r\n"
+           "TDEFEKT_1.00=kivotest_defekt.dll\r\n" +
+           extra;
+}
+
+std::vector<std::string> StandardZeilen() {
+    return {"[Inhalt]", "Geraet=KIVO-T", "Version=1.00", "Revision=3",
+            "[Basissystem_SysManager]", "ALLGEMEIN.NAME=Station Nord", "ALLGEMEIN.EINHEIT=7",
+            "Spec_Inhalt=", "ALLGEMEIN.SERIE=4711", "ARCHIV.ANZAHL=0", "ARCHIV.GROESSE=20",
+            "[TUMW_Werte]", "IMP_DRUCK=1.10.3", "IMP_TEMP=1.11.5", "IMP_WEG=0.0.0",
+            "IMP_ZAEHLER=0.0.0", "IMP_FREMD=0.0.0", "IMP_FREI=0.0.0", "FAKTOR=2,5"};
+}
+
+void HostTest::SetUp() {
+    char vorlage[] = "/tmp/hosttest-XXXXXX";
+    ASSERT_NE(::mkdtemp(vorlage), nullptr);
+    verzeichnis_ = vorlage;
+    fs::create_directories(Programm());
+    fs::create_directories(Pfad("cfg"));
+    for (const char* so : {"kivotest_basis.so", "kivotest_umwerter.so", "kivotest_defekt.so",
+                           "KivoArchivDLL.so"})
+        fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so, Programm() + so);
+    ::setenv("XDG_CONFIG_HOME", Pfad("cfg").c_str(), 1);
+    ::unsetenv("KIVO_TEXTVERARBEITUNG");
+    vorher_ = host::SetMeldungsResponder([this](const host::MeldungsAnfrage& a) {
+        meldungen_.push_back(a);
+        if (antworten_.empty()) return a.Standard;
+        const int r = antworten_.front();
+        antworten_.pop_front();
+        return r;
+    });
+    host::NachrichtenRegistrieren(false);
+    host::HauptfensterAnmelden();
+}
+
+void HostTest::TearDown() {
+    Beenden();
+    host::NachrichtenFreigeben();
+    host::SetMeldungsResponder(vorher_);
+    host::UI() = host::Oberflaeche{};
+    std::error_code ec;
+    fs::remove_all(verzeichnis_, ec);
+}
+
+void HostTest::Starten(const std::string& katalog, std::vector<std::string> parameter) {
+    Beenden();
+    Schreiben(Programm() + "kaldor.ini", katalog);
+    host::StartdatenInitialisieren({Programm(), std::move(parameter)});
+    gestartet_ = true;
+}
+
+void HostTest::Beenden() {
+    if (gestartet_) host::StartdatenFreigeben();
+    gestartet_ = false;
+}
+
+std::string HostTest::KvpSchreiben(const std::string& name, const std::vector<std::string>& zeilen) {
+    std::string text;
+    for (const std::string& z : zeilen) text += z + "\r\n";
+    const std::string ziel = fs::path(name).is_absolute() ? name : Pfad(name);
+    const std::string roh = ziel + ".txt";
+    Schreiben(roh, text);
+    const std::string befehl = std::string(KIVO_KVP_SCHREIBEN) + " '" + roh + "' '" + ziel + "'";
+    EXPECT_EQ(std::system(befehl.c_str()), 0);
+    return ziel;
+}
+
+std::string HostTest::Lesen(const std::string& pfad) { return platform::readFile(pfad); }
+
+void HostTest::Schreiben(const std::string& pfad, const std::string& inhalt) {
+    std::ofstream(pfad, std::ios::binary) << inhalt;
+}
+
+std::vector<std::string> HostTest::Texte() const {
+    std::vector<std::string> t;
+    for (const auto& m : meldungen_) t.push_back(m.Text);
+    return t;
+}
+
+std::vector<int> HostTest::Nummern() const {
+    std::vector<int> n;
+    for (const auto& m : meldungen_) n.push_back(m.Nummer);
+    return n;
+}
+
+bool HostTest::Gezeigt(int nummer) const {
+    for (const auto& m : meldungen_)
+        if (m.Nummer == nummer) return true;
+    return false;
+}
+
+} // namespace hosttest

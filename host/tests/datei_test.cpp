@@ -1,0 +1,328 @@
+// Plug-in binding, opening, announcing and saving a parameter set.
+#include "Testumgebung.h"
+
+#include "host/core/HostTexte.h"
+#include "host/core/Kommandozeile.h"
+#include "host/core/Startdaten.h"
+#include "host/core/TDLLParameter.h"
+#include "host/core/TDatei.h"
+#include "platform/crc32.h"
+#include "platform/dynlib.h"
+#include "platform/fileio.h"
+#include "platform/inifile.h"
+
+#include <filesystem>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace host;
+using hosttest::HostTest;
+
+namespace {
+
+bool CrcNull(const std::string& bytes) {
+    return platform::crc32Update(platform::Crc32Start, bytes.data(), bytes.size()) == 0;
+}
+
+class DateiTest : public HostTest {
+protected:
+    // Opens a parameter file written by the independent writer.
+    TDatei& Oeffnen(const std::vector<std::string>& zeilen = hosttest::StandardZeilen()) {
+        datei_ = KvpSchreiben("p.kvp", zeilen);
+        Datei->Dateiname = datei_;
+        EXPECT_TRUE(Datei->Oeffnen());
+        return *Datei;
+    }
+    std::string Wert(const char* modul, const char* name) {
+        return Datei->ModulMitName(modul)->ParamInhaltVonName(name);
+    }
+    std::string datei_;
+};
+
+} // namespace
+
+TEST_F(DateiTest, BindenAllerExporte) {
+    Starten(hosttest::Katalog());
+    TDLLModul basis("TBASIS", "1.00", Datei.get());
+    ASSERT_TRUE(basis.Geladen);
+    EXPECT_EQ(basis.ModulId, 1);
+    EXPECT_EQ(basis.Bezeichnung, "Test&Basis");
+    EXPECT_EQ(basis.MenueBezeichnung(), "Test&&Basis");
+    EXPECT_EQ(basis.DLLName, "kivotest_basis.dll");
+    EXPECT_NE(basis.E.GetIECInfo, nullptr);
+    EXPECT_EQ(basis.IECInfo(2, 7), 2007);
+    EXPECT_FALSE(basis.Parameter.empty());
+    // The proxies mirror the tree, numbered in creation order, blocks first.
+    EXPECT_EQ(basis.Parameter[0]->Kennung, 0);
+    EXPECT_EQ(basis.Parameter[0]->Kinder[0]->Kennung, 1);
+    EXPECT_EQ(basis.Parameter[0]->Bezeichnung(), "Allgemeines");
+
+    // Lacking only an optional export binds; its questions answer 0.
+    TDLLModul umw("TUMW", "1.00x", Datei.get());
+    ASSERT_TRUE(umw.Geladen);
+    EXPECT_EQ(umw.Version, "1.00");
+    EXPECT_EQ(umw.E.GetIECInfo, nullptr);
+    EXPECT_EQ(umw.IECInfo(1, 5), 0);
+
+    // Lacking a required export does not bind, silently here.
+    meldungen_.clear();
+    TDLLModul defekt("TDEFEKT", "1.00", Datei.get());
+    EXPECT_FALSE(defekt.Geladen);
+    EXPECT_TRUE(meldungen_.empty());
+}
+
+TEST_F(DateiTest, MenueBezeichnungDoppeltNurDasErsteKaufmannsUnd) {
+    Starten(hosttest::Katalog());
+    TDLLModul m("TBASIS", "1.00", Datei.get());
+    for (auto [roh, menue] : {std::pair{"A&B", "A&&B"}, {"A&B&C", "A&&B&C"}, {"AB", "AB"}}) {
+        m.Bezeichnung = roh;
+        EXPECT_EQ(m.MenueBezeichnung(), menue);
+    }
+}
+
+TEST_F(DateiTest, BibliotheksnamenDieNichtLadenWerdenGemeldet) {
+    Starten(hosttest::Katalog("", "LEER_1.00=\r\nPFAD_1.00=../bin/kivotest_basis.dll\r\n"
+                                  "FEHLT_1.00=gibtesnicht.dll\r\n"));
+    struct Fall {
+        const char* name;
+        std::vector<int> nummern;
+    } faelle[] = {{"LEER", {TxtKeineDllDefiniert, 54}},
+                  {"PFAD", {TxtDllNameUngueltig}},
+                  {"FEHLT", {54}}};
+    for (const Fall& f : faelle) {
+        meldungen_.clear();
+        TDLLModul m(f.name, "1.00", Datei.get());
+        EXPECT_FALSE(m.Geladen);
+        EXPECT_EQ(Nummern(), f.nummern) << f.name;
+    }
+    EXPECT_EQ(Texte()[0].rfind("Fehler beim Laden der DLL gibtesnicht.dll; Fehlercode 0", 0), 0u);
+}
+
+TEST_F(DateiTest, UnabhaengigGeschriebeneDateiOeffnetUndWirdGelesen) {
+    Starten(hosttest::Katalog());
+    TDatei& d = Oeffnen();
+    EXPECT_EQ(d.Geraet, "KIVO-T");
+    EXPECT_EQ(d.Revision, "3");
+    EXPECT_TRUE(d.Pruefmarke);
+    ASSERT_EQ(d.Module.size(), 2u);
+    EXPECT_EQ(Wert("TBASIS", "ALLGEMEIN.NAME"), "Station Nord");
+    EXPECT_EQ(Wert("tumw", "FAKTOR"), "2,5");
+    // Device, version and marker were announced before reading.
+    EXPECT_EQ(Wert("TUMW", "GERAET"), "KIVO-T|1.00|1");
+    EXPECT_EQ(d.Ressourcen->BudgetRam, 2000);
+    EXPECT_TRUE(meldungen_.empty());
+}
+
+TEST_F(DateiTest, KleineDateiBestehtDiePruefung) {
+    Starten(hosttest::Katalog());
+    Schreiben(Pfad("klein.kvp"), "abcd");
+    Datei->Dateiname = Pfad("klein.kvp");
+    EXPECT_TRUE(Datei->PruefsummeOk());
+}
+
+TEST_F(DateiTest, VerfaelschtesByteGibtDiePruefsummenMeldung) {
+    Starten(hosttest::Katalog());
+    const std::string p = KvpSchreiben("p.kvp", hosttest::StandardZeilen());
+    std::string b = Lesen(p);
+    b[20] ^= 0x01;
+    Schreiben(p, b);
+    Datei->Dateiname = p;
+    EXPECT_FALSE(Datei->Oeffnen());
+    EXPECT_EQ(Nummern(), std::vector<int>{53});
+    EXPECT_EQ(Texte()[0], "Prüfsumme nicht ok! Datei kann nicht gelesen werden.");
+    EXPECT_TRUE(Datei->Module.empty());
+    // Nothing exists: the file error reaches the caller.
+    Datei->Dateiname = Pfad("fehlt.kvp");
+    EXPECT_THROW(Datei->Oeffnen(), platform::FileError);
+}
+
+TEST_F(DateiTest, FixMitEntwicklerZugangSchreibtEinenPruefendenAnhang) {
+    const std::string p = KvpSchreiben("p.kvp", hosttest::StandardZeilen());
+    std::string b = Lesen(p);
+    b[b.find("Nord")] = 'W';
+    Schreiben(p, b);
+    // Without developer access nothing is touched.
+    Starten(hosttest::Katalog(), {p, "-fix"});
+    auto e = KommandozeileBearbeiten({p, "-fix"});
+    EXPECT_EQ(e.Aktion, Kommandozeilenergebnis::Schritt::Beenden);
+    EXPECT_EQ(Lesen(p), b);
+    Starten(hosttest::Katalog("BERECHTIGUNG=" + EntwicklerCodeStandard() + "\r\n"), {p, "-p", "-fix"});
+    e = KommandozeileBearbeiten({p, "-p", "-fix"});
+    EXPECT_EQ(e.Aktion, Kommandozeilenergebnis::Schritt::Beenden);
+    const std::string neu = Lesen(p);
+    EXPECT_EQ(neu.substr(0, b.size()), b);  // the old trailer stays inside the text
+    EXPECT_EQ(neu.size(), b.size() + 6);
+    EXPECT_TRUE(CrcNull(neu));
+    Datei->Dateiname = p;
+    EXPECT_TRUE(Datei->Oeffnen());
+    EXPECT_EQ(Wert("TBASIS", "ALLGEMEIN.NAME"), "Station Word");
+}
+
+TEST_F(DateiTest, SpeichernSchreibtAnhangUndLiestGleicheWerte) {
+    Starten(hosttest::Katalog());
+    TDatei& d = Oeffnen();
+    d.Module[0]->Parameter[0]->Kinder[0]->SetInhalt("Station Süd");
+    d.Geaendert = true;
+    ASSERT_TRUE(d.Speichern(ModusNormal));
+    EXPECT_FALSE(d.Geaendert);
+    const std::string b = Lesen(datei_);
+    EXPECT_TRUE(CrcNull(b));
+    EXPECT_EQ(b.substr(b.size() - 6, 2), std::string("\x06\x0D", 2));
+    EXPECT_EQ(b.rfind("[Inhalt]\r\nGeraet=KIVO-T\r\nVersion=1.00\r\nRevision=3\r\n", 0), 0u);
+    EXPECT_NE(b.find("ALLGEMEIN.NAME=Station S\xFC" "d\r\n"), std::string::npos);  // Windows-1252
+    // No temporary file is left beside it.
+    for (const auto& e : fs::directory_iterator(Pfad("")))
+        EXPECT_EQ(e.path().filename().string().find(".neu-"), std::string::npos);
+    Starten(hosttest::Katalog());
+    Datei->Dateiname = datei_;
+    ASSERT_TRUE(Datei->Oeffnen());
+    EXPECT_EQ(Wert("TBASIS", "ALLGEMEIN.NAME"), "Station Süd");
+    EXPECT_EQ(Wert("TUMW", "FAKTOR"), "2,5");
+}
+
+TEST_F(DateiTest, SpeichernAlsOhneInhaltBehaeltKopfwerteBeimOeffnen) {
+    Starten(hosttest::Katalog());
+    TDatei& d = Oeffnen();
+    const std::string als = Pfad("als.kvp");
+    ASSERT_TRUE(d.SpeichernAls(als, ModusNormal));
+    EXPECT_EQ(d.Dateiname, datei_);
+    const platform::IniFile ini(als);
+    EXPECT_FALSE(ini.sectionExists("Inhalt"));
+    EXPECT_TRUE(CrcNull(Lesen(als)));
+    Starten(hosttest::Katalog());
+    Datei->Geraet = "KIVO-T";
+    Datei->Version = "1.00";
+    Datei->Revision = "7";
+    Datei->Dateiname = als;
+    ASSERT_TRUE(Datei->Oeffnen());
+    EXPECT_EQ(Datei->Revision, "7");
+    EXPECT_EQ(Wert("TBASIS", "ALLGEMEIN.NAME"), "Station Nord");
+}
+
+TEST_F(DateiTest, AbbruchWaehrendDesSpeichernsLaesstDieAlteDateiUnveraendert) {
+    Starten(hosttest::Katalog());
+    TDatei& d = Oeffnen();
+    const std::string vorher = Lesen(datei_);
+    d.Module[0]->Parameter[0]->Kinder[0]->SetInhalt("Neuer Name");
+    for (const char* modul : {"TBASIS", "TUMW"}) {
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            ::setenv("KIVOTEST_SPEICHERN_ABBRUCH", modul, 1);
+            d.Speichern(ModusNormal);
+            std::_Exit(0);
+        }
+        int status = 0;
+        ::waitpid(kind, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 9) << modul;  // the plug-in ended the process
+        EXPECT_EQ(Lesen(datei_), vorher) << modul;
+    }
+    // A folder that cannot be written: the save fails, says so, keeps the file
+    // and the unsaved state.
+    ::chmod(Pfad("").c_str(), 0500);
+    d.Geaendert = true;
+    meldungen_.clear();
+    const bool ok = d.Speichern(ModusNormal);
+    ::chmod(Pfad("").c_str(), 0700);
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(d.Geaendert);
+        EXPECT_EQ(Nummern(), std::vector<int>{TxtSpeichernFehlgeschlagen});
+        EXPECT_EQ(Lesen(datei_), vorher);
+    }
+}
+
+TEST_F(DateiTest, BekanntgebenUndLandSpec) {
+    Starten(hosttest::Katalog());
+    auto z = hosttest::StandardZeilen();
+    z[7] = "Spec_Inhalt=AT";
+    TDatei& d = Oeffnen(z);
+    EXPECT_EQ(LandSpec, "AT");  // from the file's header
+    LandSpec = "";
+    d.Bekanntgeben();
+    EXPECT_EQ(LandSpec, "AT");  // basis answers AT, the converter an empty text
+    EXPECT_EQ(Wert("TUMW", "ZAEHLER").substr(0, 14), "ML=1;DK=1;GV=2");
+    d.KonvertiertLesen();
+    EXPECT_EQ(Wert("TUMW", "ZAEHLER").substr(0, 27), "ML=2;DK=2;GV=3;LK=1;GE=1;IP");
+    EXPECT_EQ(d.KopfWert("PRODUKT_NAME"), "kal-dor KIVO-T");
+    EXPECT_EQ(d.KopfWert("SOFTWARE_REVISION"), "3");
+    EXPECT_EQ(d.KopfBezeichnung("SOFTWARE_REVISION"), "UNBEKANNTER_PARAMETER");
+    EXPECT_EQ(d.KopfBezeichnung("SOFTWARE_VERSION"), "Software-Version");
+}
+
+TEST_F(DateiTest, ModulListeUndBindungsfehler) {
+    Starten(hosttest::Katalog("", "KIVO-T_1.01_M1=TDEFEKT_1.00\r\nKIVO-T_1.01_M2=TBASIS_1.00\r\n"));
+    auto z = hosttest::StandardZeilen();
+    z[2] = "Version=1.01";
+    const std::string p = KvpSchreiben("p.kvp", z);
+    Datei->Dateiname = p;
+    EXPECT_FALSE(Datei->Oeffnen());
+    EXPECT_EQ(Nummern(), std::vector<int>{52});
+    EXPECT_EQ(Texte()[0], "Modul TDEFEKT_1.00 konnte nicht geladen werden!");
+    meldungen_.clear();
+    z[2] = "Version=9.9";
+    Starten(hosttest::Katalog());
+    Datei->Dateiname = KvpSchreiben("p.kvp", z);
+    EXPECT_FALSE(Datei->Oeffnen());
+    EXPECT_EQ(Texte(), std::vector<std::string>{"Das Gerät KIVO-T in Version 9.9 wird nicht unterstützt."});
+}
+
+TEST_F(DateiTest, ModulNeuLadenGibtFrischeGlobaleUndLiestDenStandard) {
+    Starten(hosttest::Katalog());
+    fs::create_directories(Programm() + "DE/KIVO-T/1.00");
+    auto std = hosttest::StandardZeilen();
+    std[5] = "ALLGEMEIN.NAME=Aus dem Standard";
+    KvpSchreiben(Programm() + "DE/KIVO-T/1.00/Standard.KVP", std);
+    TDatei& d = Oeffnen();
+    d.Bekanntgeben();
+    TDLLModul* alt = d.ModulMitName("TBASIS");
+    EXPECT_EQ(alt->ParamInhaltVonName("ZAEHLER").substr(0, 4), "ML=1");
+    const std::string pfad = alt->Bibliothek().path();
+    TDLLModul* neu = d.ModulNeuLaden(alt);
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(d.Module[0].get(), neu);
+    EXPECT_EQ(neu->ParamInhaltVonName("ALLGEMEIN.NAME"), "Aus dem Standard");
+    EXPECT_EQ(neu->ParamInhaltVonName("ZAEHLER").substr(0, 4), "ML=0");  // a fresh library
+    EXPECT_EQ(d.ModulNeuLaden(nullptr), nullptr);
+}
+
+TEST_F(DateiTest, EinheitenAnwendenMeldetGeaenderteEinheiten) {
+    Starten(hosttest::Katalog());
+    auto z = hosttest::StandardZeilen();
+    z.push_back("[Basissystem_Sysmanager]");
+    TDatei& d = Oeffnen();
+    platform::IniFile ini(datei_);
+    ini.writeString("Basissystem_SysManager", "Auswahl_Einheit_Energie_Inhalt", "8");
+    ini.writeString("Basissystem_SysManager", "Auswahl_Einheit_Dichte_Inhalt", "5");
+    ini.updateFile();
+    d.EinheitenAnwenden();
+    EXPECT_EQ(Wert("TBASIS", "EMPFANGEN"), "E7>8;");
+    EXPECT_EQ(Wert("TUMW", "EMPFANGEN"), "E7>8;");
+}
+
+TEST_F(DateiTest, KommandozeileOhneSchalterUndMitR) {
+    const std::string p = KvpSchreiben("p.kvp", hosttest::StandardZeilen());
+    Starten(hosttest::Katalog(), {p, "x-Ry", "-nNord"});
+    EXPECT_TRUE(Datei->NurLesen);
+    auto e = KommandozeileBearbeiten({p, "x-Ry", "-nNord"});
+    EXPECT_EQ(e.Aktion, Kommandozeilenergebnis::Schritt::Anzeigen);
+    EXPECT_EQ(DatensatzName, "Nord");
+    EXPECT_EQ(e.Version, "1.00");
+    // The file must come first: "-r" is taken as the file name.
+    Starten(hosttest::Katalog(), {"-r", p});
+    e = KommandozeileBearbeiten({"-r", p});
+    EXPECT_EQ(e.Aktion, Kommandozeilenergebnis::Schritt::OhneDatei);
+    Starten(hosttest::Katalog(), {});
+    EXPECT_EQ(KommandozeileBearbeiten({}).Aktion, Kommandozeilenergebnis::Schritt::Assistent);
+    // A bad checksum: string 53, then 49, and the program ends.
+    std::string b = Lesen(p);
+    b[b.find("Nord")] = 'S';
+    Schreiben(p, b);
+    Starten(hosttest::Katalog(), {p, "-p"});
+    meldungen_.clear();
+    e = KommandozeileBearbeiten({p, "-p"});
+    EXPECT_EQ(e.Aktion, Kommandozeilenergebnis::Schritt::Beenden);
+    EXPECT_EQ(Nummern(), (std::vector<int>{53, 49}));
+}

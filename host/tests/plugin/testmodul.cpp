@@ -1,0 +1,674 @@
+// A module plug-in for the host's tests, written straight against the 85
+// boundary functions. One source, several editions chosen by TESTMODUL:
+//   1 "TBASIS"    module id 1: parameters in blocks, exports with criteria,
+//                 memory booking, unit and id messages, country spec, 32-bit image
+//   2 "TUMW"      module id 6: import links, 16-bit image only, no GetIECInfo
+//   3 "TDEFEKT"   lacks the required GetExportEinheit
+//   4 "GROSS<n>"  module id 100+n from its file name kivotest_gross_<n>.so;
+//                 sizes from KIVOTEST_PARAMETER, KIVOTEST_EXPORTE, KIVOTEST_IMPORTE
+//                 (links to module KIVOTEST_IMPORTZIEL)
+// KIVOTEST_SPEICHERN_ABBRUCH=<prefix> makes Speichern of that module end the
+// process half-way (a kill during save).
+#include "platform/ansi.h"
+#include "platform/boundary.h"
+#include "platform/inifile.h"
+#include "platform/winmsg.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+extern void* __dso_handle;
+
+namespace {
+
+using boundary::Boolean;
+using boundary::Integer;
+using boundary::Word;
+
+struct Param {
+    std::string name, caption, seite;
+    std::vector<int> kinder;
+    bool block = false;
+    std::uint8_t art = 0;       // edit kind
+    std::string wert;
+    bool sichtbar = true;
+    std::uint16_t flags = 0;
+    int expanded = 2;
+    std::vector<std::string> moeglich;  // choices; for kind 4 the criteria lines
+    int importId = 0;
+    std::vector<int> einheitenOk;       // units an import accepts
+};
+
+struct Export {
+    int dpId;
+    std::string name;
+    int einheit;
+    std::vector<std::pair<std::string, std::string>> krit;
+    bool erweitert = false;
+};
+
+struct Modul {
+    std::uint16_t id = 0;
+    std::string bezeichnung, praefix, sektion;
+    std::vector<Param> p;
+    std::vector<int> oben;
+    std::vector<Export> exporte;
+    bool strukturGeaendert = false;
+    bool nachtragGemacht = false;
+    std::string geraet, version, landSpec;
+    bool umsetzen = false;
+    int moduleLoaded = 0, dpIdsKorr = 0, gvBekannt = 0, lkAnk = 0, geaendertAbg = 0, importListe = 0;
+    std::string empfangen;
+};
+
+Modul M;
+
+int Neu(Param q, int eltern = -1) {
+    M.p.push_back(std::move(q));
+    const int nr = static_cast<int>(M.p.size()) - 1;
+    if (eltern < 0) M.oben.push_back(nr);
+    else M.p[eltern].kinder.push_back(nr);
+    return nr;
+}
+
+int Block(const std::string& name, const std::string& caption, const std::string& seite, int eltern = -1) {
+    Param b;
+    b.name = name;
+    b.caption = caption;
+    b.seite = seite;
+    b.block = true;
+    b.art = 3;
+    return Neu(b, eltern);
+}
+
+int Wert(int eltern, const std::string& name, const std::string& caption, const std::string& wert,
+         const std::string& seite = "Allgemein", bool sichtbar = true) {
+    Param q;
+    q.name = name;
+    q.caption = caption;
+    q.seite = seite;
+    q.wert = wert;
+    q.sichtbar = sichtbar;
+    return Neu(q, eltern);
+}
+
+[[maybe_unused]] int Import(int eltern, const std::string& name, const std::string& caption, int importId,
+           const std::string& link, std::vector<std::string> kriterien, std::vector<int> ok) {
+    Param q;
+    q.name = name;
+    q.caption = caption;
+    q.seite = "Verknüpfungen";
+    q.art = 4;
+    q.wert = link;
+    q.importId = importId;
+    q.moeglich = std::move(kriterien);
+    q.einheitenOk = std::move(ok);
+    return Neu(q, eltern);
+}
+
+[[maybe_unused]] int Nummer(const char* name, int vorgabe) {
+    const char* e = std::getenv(name);
+    return e && *e ? std::atoi(e) : vorgabe;
+}
+
+[[maybe_unused]] int EigeneNummer() {
+    Dl_info info{};
+    if (!dladdr(&__dso_handle, &info) || !info.dli_fname) return 0;
+    std::string n = info.dli_fname;
+    n = n.substr(n.rfind('/') + 1);
+    const auto u = n.rfind('_');
+    return u == std::string::npos ? 0 : std::atoi(n.c_str() + u + 1);
+}
+
+struct Aufbau {
+    Aufbau() {
+#if TESTMODUL == 1 || TESTMODUL == 3
+        M.id = 1;
+        M.bezeichnung = "Test&Basis";
+        M.praefix = "TBASIS";
+        M.sektion = "Basissystem_SysManager";
+        const int a = Block("ALLGEMEIN", "Allgemeines", "&Allgemein");
+        Wert(a, "ALLGEMEIN.NAME", "Stationsname", "Station 1");
+        Wert(a, "ALLGEMEIN.EINHEIT", "Einheit", "7");
+        Wert(a, "Spec_Inhalt", "Länderspezifikation", "");
+        Wert(a, "Auswahl_Einheit_Energie_Inhalt", "Energieeinheit", "7");
+        Wert(a, "Auswahl_Einheit_Dichte_Inhalt", "Dichteeinheit", "5");
+        const int fest = Wert(a, "ALLGEMEIN.SERIE", "Seriennummer", "4711");
+        M.p[fest].flags = 1;
+        const int erw = Wert(a, "ALLGEMEIN.EXPERTE", "Expertenwert", "0");
+        M.p[erw].flags = 16;
+        const int ar = Block("ARCHIV", "Archiv", "Archiv");
+        Wert(ar, "ARCHIV.ANZAHL", "Anzahl Einträge", "0", "Archiv");
+        Wert(ar, "ARCHIV.GROESSE", "Eintragsgröße", "20", "Archiv");
+        Wert(-1, "BUCHUNG", "Letzte Buchung", "", "Intern", false);
+        Wert(-1, "ZAEHLER", "Zähler", "", "Intern", false);
+        Wert(-1, "GERAET", "Gerät", "", "Intern", false);
+        Wert(-1, "EMPFANGEN", "Empfangen", "", "Intern", false);
+        M.exporte = {{10, "Druck", 3, {{"Datentyp", "7"}, {"vorhanden", "1"}}},
+                     {11, "Temperatur", 5, {{"Datentyp", "7"}, {"vorhanden", "1"}}},
+                     {12, "Zählerstand", 21, {{"Datentyp", "3"}, {"vorhanden", "1"}}},
+                     {13, "Reserve", 3, {{"Datentyp", "7"}, {"vorhanden", "0"}}},
+                     {14, "Druck intern", 3, {{"Datentyp", "7"}, {"vorhanden", "1"}}, true}};
+#elif TESTMODUL == 2
+        M.id = 6;
+        M.bezeichnung = "Testumwerter";
+        M.praefix = "TUMW";
+        M.sektion = "TUMW_Werte";
+        const int v = Block("VERKNUEPFUNG", "Verknüpfungen", "Verknüpfungen");
+        Import(v, "IMP_DRUCK", "Druck-Eingang", 100, "0.0.0", {"Datentyp=7"}, {3});
+        Import(v, "IMP_TEMP", "Temperatur-Eingang", 101, "0.0.0", {"Datentyp=7"}, {4, 5});
+        Import(v, "IMP_WEG", "Weggefallener Eingang", 102, "0.0.0", {"Datentyp=7"}, {3});
+        Import(v, "IMP_ZAEHLER", "Zähler-Eingang", 103, "0.0.0", {"Datentyp=3"}, {20});
+        Import(v, "IMP_FREMD", "Fremd-Eingang", 104, "0.0.0", {"Datentyp=7"}, {1});
+        Import(v, "IMP_FREI", "Freier Eingang", 105, "0.0.0", {"Datentyp=7"}, {3});
+        const int r = Wert(v, "REF_DRUCK", "Druckbezug", "0.0");
+        M.p[r].art = 5;
+        Wert(-1, "FAKTOR", "Faktor", "1,0");
+        Wert(-1, "ZAEHLER", "Zähler", "", "Intern", false);
+        Wert(-1, "GERAET", "Gerät", "", "Intern", false);
+        Wert(-1, "EMPFANGEN", "Empfangen", "", "Intern", false);
+        M.exporte = {{20, "Volumen", 30, {{"Datentyp", "7"}, {"vorhanden", "1"}}}};
+#elif TESTMODUL == 4
+        const int n = EigeneNummer();
+        M.id = static_cast<std::uint16_t>(100 + n);
+        M.praefix = "GROSS" + std::to_string(n);
+        M.bezeichnung = "Großmodul " + std::to_string(n);
+        M.sektion = M.praefix + "_Werte";
+        const int b = Block("WERTE", "Werte", "Werte");
+        const int np = Nummer("KIVOTEST_PARAMETER", 10);
+        for (int i = 0; i < np; ++i)
+            Wert(b, "WERT." + std::to_string(i), "Wert " + std::to_string(i),
+                 "Inhalt des Parameters Nummer " + std::to_string(i) + " mit Text");
+        const int ne = Nummer("KIVOTEST_EXPORTE", 0);
+        for (int i = 1; i <= ne; ++i)
+            M.exporte.push_back({i, "Export " + std::to_string(i), 3, {{"Datentyp", "7"}, {"vorhanden", "1"}}});
+        const int ni = Nummer("KIVOTEST_IMPORTE", 0);
+        const int ziel = Nummer("KIVOTEST_IMPORTZIEL", 0);
+        // The module the imports link to has none of its own.
+        const bool mitImporten = ni > 0 && M.id != ziel;
+        const int v = mitImporten ? Block("IMPORTE", "Importe", "Importe") : -1;
+        for (int i = 1; mitImporten && i <= ni; ++i)
+            Import(v, "IMP." + std::to_string(i), "Import " + std::to_string(i), i,
+                   std::to_string(ziel) + "." + std::to_string(i) + ".3", {"Datentyp=7"}, {3});
+        Wert(-1, "ZAEHLER", "Zähler", "", "Intern", false);
+#endif
+    }
+} gAufbau;
+
+const Export* ExportMitId(int dpId) {
+    static std::vector<int> index;  // dpId -> position + 1, built on first use
+    if (index.empty()) {
+        for (std::size_t i = 0; i < M.exporte.size(); ++i) {
+            const int id = M.exporte[i].dpId;
+            if (id >= 0 && id < 65536) {
+                if (index.size() <= static_cast<std::size_t>(id)) index.resize(id + 1, 0);
+                index[id] = static_cast<int>(i) + 1;
+            }
+        }
+        if (index.empty()) index.push_back(0);
+    }
+    if (dpId < 0 || static_cast<std::size_t>(dpId) >= index.size() || index[dpId] == 0) return nullptr;
+    return &M.exporte[index[dpId] - 1];
+}
+
+bool Gueltig(Integer nr) { return nr >= 0 && nr < static_cast<Integer>(M.p.size()); }
+
+void Short(std::uint8_t* s, const std::string& text) { platform::toShortString(s, text); }
+std::string Short(const std::uint8_t* s) { return platform::fromShortString(s); }
+
+int Finde(const std::string& name) {
+    for (std::size_t i = 0; i < M.p.size(); ++i)
+        if (platform::ansiEqualNoCase(platform::utf8ToAnsi(M.p[i].name), platform::utf8ToAnsi(name)))
+            return static_cast<int>(i);
+    return -1;
+}
+
+void Setze(const std::string& name, const std::string& wert) {
+    if (const int i = Finde(name); i >= 0) M.p[i].wert = wert;
+}
+
+void Zaehler() {
+    Setze("ZAEHLER", "ML=" + std::to_string(M.moduleLoaded) + ";DK=" + std::to_string(M.dpIdsKorr) +
+                         ";GV=" + std::to_string(M.gvBekannt) + ";LK=" + std::to_string(M.lkAnk) +
+                         ";GE=" + std::to_string(M.geaendertAbg) + ";IP=" + std::to_string(M.importListe));
+}
+
+std::string Liste(const std::vector<int>& nummern) {
+    std::string s;
+    for (int n : nummern) s += std::to_string(n) + "\r\n";
+    return s;
+}
+
+std::string Alle(bool nurBloecke) {
+    std::vector<int> n;
+    for (std::size_t i = 0; i < M.p.size(); ++i)
+        if (!nurBloecke || M.p[i].block) n.push_back(static_cast<int>(i));
+    return Liste(n);
+}
+
+void Kopieren(char* p, const std::string& s) {
+    const std::string a = platform::utf8ToAnsi(s);
+    std::memcpy(p, a.c_str(), a.size() + 1);
+}
+
+Integer Laenge(const std::string& s) { return static_cast<Integer>(platform::utf8ToAnsi(s).size()); }
+
+KivoWnd Host() {
+    const KivoWnd w = KivoFindWindow("TFmKivoParaMain");
+    return w ? KivoGetOwner(w) : 0;
+}
+
+std::intptr_t Senden(const char* nachricht, std::uintptr_t w, std::intptr_t l) {
+    const KivoWnd h = Host();
+    return h ? KivoSendMessage(h, KivoRegisterMessage(nachricht), w, l) : -1;
+}
+
+// Books a RAM archive of anzahl records; without a host every demand counts as granted.
+bool Buchen(int groesse, int alt, int neu) {
+    const KivoWnd h = Host();
+    if (!h || KivoSendMessage(h, KivoRegisterMessage("KIVO_DLL_OWNER"), 0,
+                              reinterpret_cast<std::intptr_t>(&__dso_handle)) != 111)
+        return true;
+    if (alt > 0) Senden("KIVO_GETRESSOURCE_RAM", static_cast<std::uint16_t>(groesse), -alt);
+    if (neu <= 0) return true;
+    if (Senden("KIVO_GETRESSOURCE_RAM", static_cast<std::uint16_t>(groesse), neu) == 111) return true;
+    if (alt > 0) Senden("KIVO_GETRESSOURCE_RAM", static_cast<std::uint16_t>(groesse), alt);
+    return false;
+}
+
+std::string Trim(std::string s) {
+    while (!s.empty() && s.front() == ' ') s.erase(0, 1);
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+std::vector<std::string> ZeilenVon(const char* text) {
+    std::vector<std::string> out;
+    std::string z;
+    for (const char* c = text; c && *c; ++c) {
+        if (*c == '\r' || *c == '\n') {
+            if (!z.empty()) out.push_back(z);
+            z.clear();
+        } else {
+            z += *c;
+        }
+    }
+    if (!z.empty()) out.push_back(z);
+    return out;
+}
+
+// Export values matching the criteria, one "<mod>.<dp>.<unit>" line each.
+std::string ExportWerte(const char* kriterien) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> q;
+    for (const std::string& z : ZeilenVon(kriterien)) {
+        const auto eq = z.find('=');
+        if (eq == std::string::npos) continue;
+        std::vector<std::string> werte;
+        std::string rest = z.substr(eq + 1);
+        for (std::size_t s = 0;;) {
+            const auto k = rest.find(',', s);
+            werte.push_back(Trim(rest.substr(s, k == std::string::npos ? k : k - s)));
+            if (k == std::string::npos) break;
+            s = k + 1;
+        }
+        q.emplace_back(Trim(z.substr(0, eq)), werte);
+    }
+    std::string out;
+    for (const Export& e : M.exporte) {
+        bool ok = true;
+        for (const auto& [name, wert] : e.krit)
+            if (name == "vorhanden" && wert != "1") ok = false;
+        for (const auto& [name, werte] : q)
+            for (const auto& [kn, kw] : e.krit)
+                if (platform::ansiEqualNoCase(kn, name) &&
+                    std::none_of(werte.begin(), werte.end(),
+                                 [&](const std::string& w) { return platform::ansiEqualNoCase(w, kw); }))
+                    ok = false;
+        if (!ok) continue;
+        const std::string t = std::to_string(M.id) + "." + std::to_string(e.dpId) + "." + std::to_string(e.einheit);
+        out += (e.erweitert ? "(" + t + ")" : t) + "\r\n";
+    }
+    return out;
+}
+
+std::string Bild() {
+    std::string b;
+    std::uint16_t n = 0;
+    for (const Param& q : M.p) n += q.block ? 0 : 1;
+    b += static_cast<char>(n & 0xFF);
+    b += static_cast<char>(n >> 8);
+    for (const Param& q : M.p) {
+        if (q.block) continue;
+        const std::string a = platform::utf8ToAnsi(q.wert).substr(0, 255);
+        b += static_cast<char>(a.size());
+        b += a;
+    }
+    return b;
+}
+
+bool BildSetzen(const std::uint8_t* puffer, std::size_t laenge) {
+    if (!puffer || laenge < 2) return false;
+    std::uint16_t n = puffer[0] | (puffer[1] << 8);
+    std::vector<std::string> werte;
+    std::size_t pos = 2;
+    for (std::uint16_t i = 0; i < n; ++i) {
+        if (pos >= laenge) return false;
+        const std::size_t l = puffer[pos++];
+        if (pos + l > laenge) return false;
+        werte.push_back(platform::ansiToUtf8(std::string(reinterpret_cast<const char*>(puffer + pos), l)));
+        pos += l;
+    }
+    std::size_t k = 0;
+    for (Param& q : M.p)
+        if (!q.block) {
+            if (k >= werte.size()) return false;
+            q.wert = werte[k++];
+        }
+    return k == werte.size() && pos == laenge;
+}
+
+std::string LinkTeil(const std::string& link, int teil) {
+    std::size_t s = 0;
+    for (int i = 0; i < teil; ++i) s = link.find('.', s) + 1;
+    return link.substr(s, link.find('.', s) - s);
+}
+
+} // namespace
+
+// ------------------------------------------------------------ lists and structure
+KIVO_EXPORT Integer GetLaengeModulPListe() { return Laenge(Liste(M.oben)); }
+KIVO_EXPORT void GetModulPListe(char* p) { Kopieren(p, Liste(M.oben)); M.strukturGeaendert = false; }
+KIVO_EXPORT Integer GetLaengePBlockPListe(Integer nr) { return Gueltig(nr) ? Laenge(Liste(M.p[nr].kinder)) : 0; }
+KIVO_EXPORT void GetPBlockPListe(Integer nr, char* p) { Kopieren(p, Gueltig(nr) ? Liste(M.p[nr].kinder) : ""); }
+KIVO_EXPORT Integer GetLaengeModulPListeLaufzeit() { return Laenge(Alle(true)); }
+KIVO_EXPORT void GetModulPListeLaufzeit(char* p) { Kopieren(p, Alle(true)); }
+KIVO_EXPORT Integer GetLaengeModulPExportDPs() {
+    std::vector<int> n(M.exporte.size());
+    for (std::size_t i = 0; i < n.size(); ++i) n[i] = static_cast<int>(i);
+    return Laenge(Liste(n));
+}
+KIVO_EXPORT void GetModulPExportDPs(char* p) {
+    std::vector<int> n(M.exporte.size());
+    for (std::size_t i = 0; i < n.size(); ++i) n[i] = static_cast<int>(i);
+    Kopieren(p, Liste(n));
+}
+KIVO_EXPORT Boolean StrukturGeaendert() { return boundary::toBoolean(M.strukturGeaendert); }
+
+static std::string ImportListe() {
+    std::string s;
+    for (const Param& q : M.p)
+        if (q.art == 4) s += std::to_string(q.importId) + ":" + q.wert + "\r\n";
+    return s;
+}
+KIVO_EXPORT Word GetLaengeImportPListe() {
+    ++M.importListe;
+    Zaehler();
+    return static_cast<Word>(std::min<std::size_t>(0xFFFF, ImportListe().size() + 30));
+}
+KIVO_EXPORT void GetImportPListe(char* p) { Kopieren(p, ImportListe()); }
+KIVO_EXPORT void SetImport(Integer dpId, const std::uint8_t* text) {
+    const std::string t = Short(text);
+    for (Param& q : M.p)
+        if (q.art == 4 && q.importId == dpId) q.wert = t;
+#if TESTMODUL == 2
+    // The first deleted link makes the module grow a parameter (a new structure).
+    if (t == "0.0.0" && !M.nachtragGemacht) {
+        M.nachtragGemacht = true;
+        Wert(-1, "NACHTRAG", "Nachtrag", "1", "Intern", false);
+        M.strukturGeaendert = true;
+    }
+#endif
+}
+KIVO_EXPORT Boolean ImportMagEinheit(Integer dpId, Integer einheit) {
+    for (const Param& q : M.p)
+        if (q.art == 4 && q.importId == dpId)
+            return boundary::toBoolean(std::find(q.einheitenOk.begin(), q.einheitenOk.end(), einheit) !=
+                                       q.einheitenOk.end());
+    return boundary::False;
+}
+
+// ------------------------------------------------------------ per parameter
+KIVO_EXPORT void GetBezeichnung(Integer nr, Boolean, std::uint8_t* s) { Short(s, Gueltig(nr) ? M.p[nr].caption : ""); }
+KIVO_EXPORT void GetInhalt(Integer nr, std::uint8_t* s) {
+    if (!Gueltig(nr)) return Short(s, "");
+    const Param& q = M.p[nr];
+    Short(s, q.block ? std::to_string(q.kinder.size()) + " Einträge" : q.wert);
+}
+KIVO_EXPORT void SetInhalt(Integer nr, const std::uint8_t* text) {
+    if (!Gueltig(nr) || M.p[nr].block) return;
+    Param& q = M.p[nr];
+    const std::string neu = Short(text);
+    if (q.name == "ARCHIV.ANZAHL") {
+        const int groesse = std::atoi(M.p[Finde("ARCHIV.GROESSE")].wert.c_str());
+        const bool ok = Buchen(groesse, std::atoi(q.wert.c_str()), std::atoi(neu.c_str()));
+        Setze("BUCHUNG", ok ? "111" : "222");
+        if (!ok) return;
+    } else if (q.name == "ALLGEMEIN.EINHEIT") {
+        Senden("KIVO_CHANGE_EINHEIT", static_cast<std::uintptr_t>(std::atoi(q.wert.c_str())), std::atoi(neu.c_str()));
+    } else if (q.name == "FAKTOR") {
+        // Renumbers the module's export: old 20, new id from the text.
+        const std::uint32_t ids = (20u << 16) | static_cast<std::uint16_t>(std::atoi(neu.c_str()));
+        Senden("KIVO_CHANGE_EXPORTDPID", M.id, static_cast<std::intptr_t>(ids));
+    }
+    q.wert = neu;
+}
+KIVO_EXPORT std::uint8_t GetBearbeitungsart(Integer nr) { return Gueltig(nr) ? M.p[nr].art : 0; }
+KIVO_EXPORT Boolean DialogAusfuehren(Integer, Boolean) { return boundary::False; }
+KIVO_EXPORT Integer GetLaengeMoeglicheInhalte(Integer nr) {
+    std::string s;
+    if (Gueltig(nr))
+        for (const std::string& z : M.p[nr].moeglich) s += z + "\r\n";
+    return Laenge(s);
+}
+KIVO_EXPORT void GetMoeglicheInhalte(Integer nr, char* p) {
+    std::string s;
+    if (Gueltig(nr))
+        for (const std::string& z : M.p[nr].moeglich) s += z + "\r\n";
+    Kopieren(p, s);
+}
+KIVO_EXPORT void GetRegisterseite(Integer nr, std::uint8_t* s) { Short(s, Gueltig(nr) ? M.p[nr].seite : ""); }
+KIVO_EXPORT Boolean GetSichtbar(Integer nr) { return boundary::toBoolean(Gueltig(nr) && M.p[nr].sichtbar); }
+KIVO_EXPORT void SetSichtbar(Integer nr, Boolean w) { if (Gueltig(nr)) M.p[nr].sichtbar = boundary::isTrue(w); }
+KIVO_EXPORT Boolean GetZugriffsflag(Integer nr, Integer bit) {
+    return boundary::toBoolean(Gueltig(nr) && bit >= 0 && bit < 16 && (M.p[nr].flags >> bit) & 1);
+}
+KIVO_EXPORT void SetZugriffsflag(Integer nr, Integer bit, Boolean w) {
+    if (!Gueltig(nr) || bit < 0 || bit > 15) return;
+    if (boundary::isTrue(w)) M.p[nr].flags |= static_cast<std::uint16_t>(1u << bit);
+    else M.p[nr].flags &= static_cast<std::uint16_t>(~(1u << bit));
+}
+KIVO_EXPORT Integer GetHilfeKontext(Integer) { return 5; }
+KIVO_EXPORT Integer GetExpanded(Integer nr) { return Gueltig(nr) ? M.p[nr].expanded : 2; }
+KIVO_EXPORT void SetExpanded(Integer nr, Integer w) { if (Gueltig(nr)) M.p[nr].expanded = w; }
+KIVO_EXPORT Boolean GetVerweisAufPItemVorhanden(Integer nr) { return boundary::toBoolean(Gueltig(nr) && !M.p[nr].block); }
+KIVO_EXPORT Integer GetItemRefNr(Integer nr) { return Gueltig(nr) && !M.p[nr].block ? nr + 1 : 0; }
+KIVO_EXPORT Boolean GetOnlineGeaendert(Integer) { return boundary::False; }
+KIVO_EXPORT void SetOnlineGeaendert(Integer, Boolean) {}
+KIVO_EXPORT Boolean SetBinaerdatenOnline(Integer, const std::uint8_t*, Integer) { return boundary::False; }
+KIVO_EXPORT void GetVerknuepftenExport(Integer nr, Word* m, Word* d, Word* e) {
+    *m = *d = *e = 0;
+    if (!Gueltig(nr) || M.p[nr].art != 4) return;
+    *m = static_cast<Word>(std::atoi(LinkTeil(M.p[nr].wert, 0).c_str()));
+    *d = static_cast<Word>(std::atoi(LinkTeil(M.p[nr].wert, 1).c_str()));
+    *e = static_cast<Word>(std::atoi(LinkTeil(M.p[nr].wert, 2).c_str()));
+}
+KIVO_EXPORT void GetParamBezeichnungFromName(const std::uint8_t* name, Boolean, std::uint8_t* s) {
+    const int i = Finde(Short(name));
+    Short(s, i < 0 ? "<UNBEKANNTER PARAMETER>" : M.p[i].caption);
+}
+KIVO_EXPORT void GetParamInhaltFromName(const std::uint8_t* name, std::uint8_t* s) {
+    const int i = Finde(Short(name));
+    if (i < 0) return Short(s, "<UNBEKANNTER PARAMETER>");
+    Short(s, M.p[i].art == 4 ? "@" + M.p[i].wert : M.p[i].wert);
+}
+
+// ------------------------------------------------------------ objects and exports
+KIVO_EXPORT Boolean GetZugriffsflagLaufzeit(Integer nr, Integer bit) { return GetZugriffsflag(nr, bit); }
+KIVO_EXPORT void SetZugriffsflagLaufzeit(Integer nr, Integer bit, Boolean w) { if (bit == 0) SetZugriffsflag(nr, bit, w); }
+KIVO_EXPORT void GetBezeichnungLaufzeit(Integer nr, std::uint8_t* s) { Short(s, Gueltig(nr) ? M.p[nr].name : ""); }
+KIVO_EXPORT Boolean GetZugriffsflagExportDP(Integer nr, Integer bit) {
+    return boundary::toBoolean(nr >= 0 && nr < static_cast<Integer>(M.exporte.size()) && bit == 4 && M.exporte[nr].erweitert);
+}
+KIVO_EXPORT void SetZugriffsflagExportDP(Integer nr, Integer bit, Boolean w) {
+    if (nr >= 0 && nr < static_cast<Integer>(M.exporte.size()) && bit == 4) M.exporte[nr].erweitert = boundary::isTrue(w);
+}
+KIVO_EXPORT void GetBezeichnungExportDP(Integer nr, std::uint8_t* s) {
+    Short(s, nr >= 0 && nr < static_cast<Integer>(M.exporte.size()) ? M.exporte[nr].name : "");
+}
+KIVO_EXPORT Integer GetLaengeExports(const char* k) { return Laenge(ExportWerte(k)); }
+KIVO_EXPORT void GetExportWerte(const char* k, char* p) { Kopieren(p, ExportWerte(k)); }
+static std::string Referenzen() {
+    std::string s;
+    for (std::size_t i = 0; i < M.p.size(); ++i)
+        if (!M.p[i].block && M.p[i].art == 0 && M.p[i].sichtbar) s += std::to_string(M.id) + "." + std::to_string(i + 1) + "\r\n";
+    return s;
+}
+KIVO_EXPORT Integer GetLaengeParameterRef() { return Laenge(Referenzen()); }
+KIVO_EXPORT void GetParameterRef(char* p) { Kopieren(p, Referenzen()); }
+KIVO_EXPORT void GetDPBezeichnung(Integer art, Integer id, std::uint8_t* s) {
+    Short(s, "");
+    if (art == 1) {
+        if (const Export* e = ExportMitId(id)) Short(s, e->name);
+    } else if (art == 2) {
+        for (const Param& q : M.p)
+            if (q.art == 4 && q.importId == id) return Short(s, q.caption);
+    } else if (art == 3 && id >= 1 && id <= static_cast<Integer>(M.p.size())) {
+        Short(s, M.p[id - 1].caption);
+    }
+}
+#if TESTMODUL != 3
+KIVO_EXPORT Integer GetExportEinheit(Integer dpId) {
+    const Export* e = ExportMitId(dpId);
+    return e ? e->einheit : 0;
+}
+#endif
+KIVO_EXPORT Word GetModulID() { return M.id; }
+KIVO_EXPORT void GetModulBezeichnung(std::uint8_t* s) { Short(s, M.bezeichnung); }
+KIVO_EXPORT void* GetInstanzHandle() { return &__dso_handle; }
+
+// ------------------------------------------------------------ ini file
+KIVO_EXPORT void Lesen(const char* datei, Integer modus) {
+    try {
+        const platform::IniFile ini(datei ? datei : "");
+        for (Param& q : M.p) {
+            if (q.block || q.sichtbar == false) continue;
+            if (modus == 4 && (q.flags & 1)) continue;
+            q.wert = ini.readString(M.sektion, q.name, q.wert);
+        }
+    } catch (...) {
+    }
+}
+
+KIVO_EXPORT void Speichern(const char* datei, Integer modus) {
+    try {
+        platform::IniFile ini(datei ? datei : "");
+        const char* abbruch = std::getenv("KIVOTEST_SPEICHERN_ABBRUCH");
+        bool halb = false;
+        for (const Param& q : M.p) {
+            if (q.block || !q.sichtbar) continue;
+            std::string w = q.wert;
+            if (modus == 5 && q.art == 4) w = "0.0." + LinkTeil(q.wert, 2);
+            ini.writeString(M.sektion, q.name, w);
+            if (abbruch && M.praefix == abbruch && !halb) {
+                halb = true;
+                ini.updateFile();
+                std::_Exit(9);  // killed half-way through
+            }
+        }
+        ini.updateFile();
+    } catch (...) {
+    }
+}
+
+// ------------------------------------------------------------ binary images
+KIVO_EXPORT Integer GetLaengeBinaerdaten() { return static_cast<Integer>(Bild().size()); }
+KIVO_EXPORT void GetBinaerdaten(std::uint8_t* p, Word l) {
+    const std::string b = Bild();
+    if (p) std::memcpy(p, b.data(), std::min<std::size_t>(l, b.size()));
+}
+KIVO_EXPORT Boolean SetBinaerdaten(const std::uint8_t* p, Word l) { return boundary::toBoolean(BildSetzen(p, l)); }
+#if TESTMODUL != 2
+KIVO_EXPORT Integer GetLaengeBinaer() { return GetLaengeBinaerdaten(); }
+KIVO_EXPORT void GetBinaer(std::uint8_t* p, Integer l) {
+    const std::string b = Bild();
+    if (p && l > 0) std::memcpy(p, b.data(), std::min<std::size_t>(static_cast<std::size_t>(l), b.size()));
+}
+KIVO_EXPORT Boolean SetBinaer(const std::uint8_t* p, Integer l) {
+    Setze("EMPFANGEN", "SetBinaer " + std::to_string(l));
+    return boundary::toBoolean(l >= 0 && BildSetzen(p, static_cast<std::size_t>(l)));
+}
+#endif
+KIVO_EXPORT Integer GetLaengeBinaerdatenOnline() { return 0; }
+KIVO_EXPORT void GetBinaerdatenOnline(std::uint8_t*, Word) {}
+KIVO_EXPORT Boolean GetOnlineGeaendertModul() { return boundary::False; }
+KIVO_EXPORT void SetOnlineGeaendertModul(Boolean) {}
+
+// ------------------------------------------------------------ device, units, ids
+KIVO_EXPORT void GeraetUndVersionBekanntgeben(const std::uint8_t* g, const std::uint8_t* v, Boolean u) {
+    M.geraet = Short(g);
+    M.version = Short(v);
+    M.umsetzen = boundary::isTrue(u);
+    ++M.gvBekannt;
+    Setze("GERAET", M.geraet + "|" + M.version + "|" + (M.umsetzen ? "1" : "0"));
+    Zaehler();
+}
+KIVO_EXPORT void LandSpecBekanntgeben(const std::uint8_t* s) { M.landSpec = Short(s); }
+KIVO_EXPORT void GetLandSpec(std::uint8_t* s) {
+    const int i = Finde("Spec_Inhalt");
+    Short(s, i >= 0 && !M.p[i].wert.empty() ? M.p[i].wert : (M.id == 1 ? M.landSpec : ""));
+}
+KIVO_EXPORT void ModuleLoaded() { ++M.moduleLoaded; Zaehler(); }
+KIVO_EXPORT void LesenKonvertiertAnkuendigen() { ++M.lkAnk; Zaehler(); }
+KIVO_EXPORT void ChangeEinheit(Integer alt, Integer neu) {
+    M.empfangen += "E" + std::to_string(alt) + ">" + std::to_string(neu) + ";";
+    Setze("EMPFANGEN", M.empfangen);
+}
+KIVO_EXPORT void ChangeExportDPId(Integer m, Integer alt, Integer neu) {
+    M.empfangen += "X" + std::to_string(m) + ":" + std::to_string(alt) + ">" + std::to_string(neu) + ";";
+    Setze("EMPFANGEN", M.empfangen);
+}
+KIVO_EXPORT void ChangeExportDPIdFesteImports(Integer m, Integer alt, Integer neu) {
+    M.empfangen += "F" + std::to_string(m) + ":" + std::to_string(alt) + ">" + std::to_string(neu) + ";";
+    Setze("EMPFANGEN", M.empfangen);
+}
+KIVO_EXPORT void DPIdsKorrigieren() { ++M.dpIdsKorr; Zaehler(); }
+KIVO_EXPORT void GeaenderteExportDPidsAbarbeiten() { ++M.geaendertAbg; Zaehler(); }
+#if TESTMODUL != 2
+KIVO_EXPORT Integer GetIECInfo(Integer art, Integer id) { return art * 1000 + id; }
+#endif
+KIVO_EXPORT Boolean IstAbgeschaltet() { return boundary::False; }
+KIVO_EXPORT void GetSchnittstellenInfo(Boolean* a, Boolean* b, Boolean* c) { *a = 1; *b = 0; *c = 1; }
+KIVO_EXPORT void GetEAKarten(std::uint8_t* p, Integer n) { if (p) std::memset(p, 0, static_cast<std::size_t>(std::max(0, n))); }
+KIVO_EXPORT void GetDSfGAdressen(std::uint8_t* p, Integer n) { if (p && n > 0) p[0] = 0; }
+
+// ------------------------------------------------------------ other lists
+static std::string EichText() {
+    std::string s;
+    for (const Param& q : M.p)
+        if (!q.block && (q.flags & 1)) s += q.caption + "\t" + q.wert + "\r\n";
+    return s;
+}
+static std::string gEich;
+static bool gEichGehalten = false;
+KIVO_EXPORT Integer GetLaengeEichPListe() { gEich = EichText(); gEichGehalten = true; return Laenge(gEich); }
+KIVO_EXPORT void GetEichPListe(char* p) { if (gEichGehalten) { Kopieren(p, gEich); gEichGehalten = false; } }
+KIVO_EXPORT Integer GetLaengeSubPListe(Integer) { return 0; }
+KIVO_EXPORT void GetSubPListe(Integer, char* p) { if (p) p[0] = 0; }
+static std::string ObjText() {
+    std::string s;
+    for (int b : M.oben)
+        if (M.p[b].block) {
+            s += "[" + M.p[b].name + "]\r\n";
+            for (int k : M.p[b].kinder) s += "  " + M.p[k].name + "\r\n";
+        }
+    return s;
+}
+KIVO_EXPORT Integer GetLaengeObjText() { return Laenge(ObjText()); }
+KIVO_EXPORT void GetModulObjText(char* p) { Kopieren(p, ObjText()); }
+KIVO_EXPORT void WritePrintDataToFile(const std::uint8_t*, Integer) {}

@@ -1,0 +1,152 @@
+// Link check, link texts and the choice list of imports.
+#include "Testumgebung.h"
+
+#include "host/core/Hilfsroutinen.h"
+#include "host/core/Startdaten.h"
+#include "host/core/TDLLParameter.h"
+#include "host/core/TDatei.h"
+
+#include <algorithm>
+
+using namespace host;
+using hosttest::HostTest;
+
+namespace {
+
+class VerknuepfungTest : public HostTest {
+protected:
+    void Oeffnen(const std::vector<std::string>& umwerter) {
+        Starten(hosttest::Katalog());
+        auto z = hosttest::StandardZeilen();
+        z.resize(11);
+        z.push_back("[TUMW_Werte]");
+        for (const auto& l : umwerter) z.push_back(l);
+        Datei->Dateiname = KvpSchreiben("p.kvp", z);
+        ASSERT_TRUE(Datei->Oeffnen());
+    }
+    TDLLModul& Umw() { return *Datei->ModulMitName("TUMW"); }
+    std::string Wert(const char* name) {
+        ShortText n(name);
+        ShortPuffer s;
+        Umw().E.GetParamInhaltFromName(n.b, s.b);
+        return s.text();
+    }
+    TDLLParameter* Finde(const std::string& bez) {
+        for (auto& p : Umw().Parameter)
+            for (auto& k : p->Kinder)
+                if (k->Bezeichnung() == bez) return k.get();
+        return nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(VerknuepfungTest, FehlendeExporteUndFremdeEinheitenWerdenGeloescht) {
+    Oeffnen({"IMP_DRUCK=1.10.3", "IMP_TEMP=1.11.4", "IMP_WEG=1.99.3", "IMP_ZAEHLER=1.12.20",
+             "IMP_FREMD=9.1.1", "IMP_FREI=0.0.0"});
+    const std::string ipVorher = Datei->ModulMitName("TBASIS")->ParamInhaltVonName("ZAEHLER");
+    EXPECT_TRUE(Datei->AlleVerknuepfungenPruefen());  // the converter grew a parameter
+    EXPECT_EQ(Wert("IMP_DRUCK"), "@1.10.3");   // unchanged
+    EXPECT_EQ(Wert("IMP_TEMP"), "@1.11.5");    // accepts the new unit: relinked, no message
+    EXPECT_EQ(Wert("IMP_WEG"), "@0.0.0");      // export gone
+    EXPECT_EQ(Wert("IMP_ZAEHLER"), "@0.0.0");  // unit 21 refused
+    EXPECT_EQ(Wert("IMP_FREMD"), "@9.1.1");    // module not loaded: left alone
+    ASSERT_EQ(meldungen_.size(), 1u);
+    EXPECT_EQ(meldungen_[0].Art, MeldungsArt::Info);
+    EXPECT_EQ(meldungen_[0].Text,
+              "Modul: Testumwerter V1.00\n\nFolgende Verknüpfungen wurden gelöscht:\n"
+              "\nWeggefallener Eingang\nZähler-Eingang (wegen Änderung der Einheit)");
+    // The changed structure restarted the check at the first module.
+    const std::string ipNachher = Datei->ModulMitName("TBASIS")->ParamInhaltVonName("ZAEHLER");
+    EXPECT_NE(ipVorher, ipNachher);
+    EXPECT_EQ(ipNachher.substr(ipNachher.find("IP=")), "IP=2");
+    // A second check finds nothing more.
+    meldungen_.clear();
+    EXPECT_FALSE(Datei->AlleVerknuepfungenPruefen());
+    EXPECT_TRUE(meldungen_.empty());
+}
+
+TEST_F(VerknuepfungTest, EinGeloeschterLinkMitEinzahl) {
+    Oeffnen({"IMP_WEG=1.98.3"});
+    Datei->AlleVerknuepfungenPruefen();
+    ASSERT_EQ(meldungen_.size(), 1u);
+    EXPECT_EQ(meldungen_[0].Nummer, 180);
+}
+
+TEST_F(VerknuepfungTest, LinkTexteWerdenAufgeloest) {
+    Oeffnen({"IMP_DRUCK=1.10.3", "IMP_FREMD=7.12.3", "IMP_FREI=0.0.0", "REF_DRUCK=1.2"});
+    EXPECT_EQ(Umw().ParamInhaltVonName("IMP_DRUCK"), "Druck");
+    EXPECT_EQ(Umw().ParamInhaltVonName("IMP_FREMD"), "<ungültiger Verweis>");
+    EXPECT_EQ(Umw().ParamInhaltVonName("IMP_FREI"), "<unbelegt>");
+    EXPECT_EQ(Finde("Druck-Eingang")->Inhalt(), "Druck");
+    EXPECT_EQ(Finde("Druckbezug")->Inhalt(), "Stationsname");  // reference 1.2
+    struct Fall {
+        const char* text;
+        int art;
+        const char* ergebnis;
+    } faelle[] = {{"7", 1, "7"},        {"0.0.0", 1, "<unbelegt>"}, {"1.10", 1, "Druck"},
+                  {"1.11.5", 1, "Temperatur"}, {"0.0", 3, "<unbelegt>"}, {"5.3", 3, "<ungültiger Verweis>"}};
+    for (const Fall& f : faelle) EXPECT_EQ(VerweisAufloesen(Umw(), f.text, f.art), f.ergebnis) << f.text;
+    EXPECT_THROW(VerweisAufloesen(Umw(), "x.1.3", 1), KonvertierungsFehler);
+    std::uint16_t m = 9, d = 9, e = 9;
+    Finde("Druck-Eingang")->VerknuepfterExport(m, d, e);
+    EXPECT_EQ(m * 10000 + d * 100 + e, 11003);
+}
+
+TEST_F(VerknuepfungTest, AuswahlListeEinesImports) {
+    Oeffnen({});
+    std::vector<std::string> l;
+    Finde("Druck-Eingang")->MoeglicheInhalte(l);
+    // "0.0.0", the plain matches, "-", then the parenthesized ones unwrapped;
+    // an export with vorhanden=0 is never offered.
+    EXPECT_EQ(l, (std::vector<std::string>{"0.0.0", "1.10.3", "1.11.5", "6.20.30", "-", "1.14.3"}));
+    Finde("Zähler-Eingang")->MoeglicheInhalte(l);
+    EXPECT_EQ(l, (std::vector<std::string>{"0.0.0", "1.12.21"}));
+    struct Fall {
+        std::vector<std::string> kriterien;
+        std::vector<std::string> treffer;
+    } faelle[] = {
+        {{}, {"1.10.3", "1.11.5", "1.12.21", "(1.14.3)"}},
+        {{"Datentyp= 3 , 9"}, {"1.12.21"}},
+        {{"DATENTYP=7", "Fremd=1"}, {"1.10.3", "1.11.5", "(1.14.3)"}},
+        {{"Datentyp=5"}, {}},
+    };
+    for (const Fall& f : faelle) {
+        std::vector<std::string> t;
+        Datei->ModulMitName("TBASIS")->ExportWerteLesen(f.kriterien, t);
+        EXPECT_EQ(t, f.treffer);
+    }
+    Finde("Druckbezug")->MoeglicheInhalte(l);
+    ASSERT_GE(l.size(), 3u);
+    EXPECT_EQ(l[0], "0.0");
+    EXPECT_EQ(l[1], "1.2");
+}
+
+TEST_F(VerknuepfungTest, SichtbarkeitNachBenutzerprofil) {
+    Oeffnen({});
+    TDLLModul& b = *Datei->ModulMitName("TBASIS");
+    std::vector<std::string> seiten;
+    for (auto& p : b.Parameter) p->SeitenSammeln(seiten);
+    EXPECT_EQ(seiten, (std::vector<std::string>{"&Allgemein", "Allgemein", "Archiv"}));
+    struct Ziel : TZeilenZiel {
+        std::vector<std::string> zeilen;
+        void ZeileHinzufuegen(int, int tiefe, const std::string& bez, const std::string&,
+                              TDLLParameter*) override {
+            zeilen.push_back(std::string(tiefe, '>') + bez);
+        }
+    };
+    for (int profil : {0, 1, 2}) {
+        Einstellungen->UserProfil = profil;
+        b.BaumZustandSetzen(0);  // open all
+        Ziel z;
+        const int n = b.SeiteFuellen(z, "&Allgemein");
+        const bool experte = std::find(z.zeilen.begin(), z.zeilen.end(), ">Expertenwert") != z.zeilen.end();
+        EXPECT_EQ(experte, profil > 0) << profil;
+        EXPECT_EQ(n, static_cast<int>(z.zeilen.size()));
+    }
+    std::vector<TDatensatz> druck;
+    for (auto& p : b.Parameter) p->DruckZeilenSammeln(b.Bezeichnung, "", druck);
+    ASSERT_FALSE(druck.empty());
+    EXPECT_EQ(druck[0].Gruppe, "Allgemeines");
+    EXPECT_EQ(druck[0].Bezeichnung, "Stationsname");
+}
