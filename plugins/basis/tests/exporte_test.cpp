@@ -292,3 +292,34 @@ TEST(BasisDeutsch, TheGermanEditionShowsItsOwnTexts) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace basistest;
+
+TEST_F(BasisEnglisch, TheSpecificationFolderBecomesTheCountrySpecificationAtTheNextRead) {
+    p.setInhalt(p.pnr("General parameters/... (folder)"), "CH");
+    EXPECT_EQ(p.landSpec(), "");
+    const std::string datei = tmpDatei("spec.kvp");
+    p.speichern(datei);
+    p.lesen(datei);
+    EXPECT_EQ(p.landSpec(), "CH");
+}
+
+TEST_F(BasisEnglisch, ABinaryChannelRecordOutsideTheBoardsIsSkipped) {
+    karteWaehlen(3, "Ostrel");
+    kanalWaehlen(3, 0, "Pulse input");
+    std::vector<std::uint8_t> bild = p.binaer();
+    // The pulse input's record is the last one (155 bytes); its slot byte follows
+    // the record header (10 bytes), RefString (38) and Busadresse's own header (6).
+    const std::size_t platz = bild.size() - 155 + 54;
+    ASSERT_EQ(bild[platz], 3);
+    bild[platz] = 9;
+    ASSERT_TRUE(p.neuLaden());
+    EXPECT_TRUE(p.setBinaer(bild));
+    EXPECT_EQ(p.inhalt(p.pnr("Board location 3")), "Ostrel");
+    EXPECT_EQ(p.inhalt(p.pnr("Board location 3/Channel 1")), "<empty>");
+    EXPECT_EQ(p.binaer().size(), bild.size() - 155);
+}
+
+} // namespace
