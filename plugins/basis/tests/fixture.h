@@ -12,12 +12,14 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace basistest {
 
 
 inline std::string tmpDatei(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::path(KIVO_BIN_DIR).parent_path() / "tests" / "tmp_basis";
+    // One folder per process: CTest may run the cases side by side.
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("basis_tests_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string pfad = (dir / name).string();
     std::filesystem::remove(pfad);

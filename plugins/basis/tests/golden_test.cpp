@@ -2,6 +2,7 @@
 // (fresh, and with an Ostrel board whose first channel is a pulse input), the
 // export data points, the objects and the size of the binary image. A change
 // to an edition's tables shows here first. KIVO_GOLDEN_UPDATE=1 rewrites them.
+#include "golden.h"
 #include "plugin.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -58,25 +60,10 @@ TEST_P(Golden, TheDeliverableMatchesItsSnapshot) {
     const auto [name, kanal] = GetParam();
     TPlugin p(name);
     ASSERT_TRUE(p.geladen()) << p.fehler();
-    const std::string leer = (std::filesystem::temp_directory_path() / "basis_golden_leer.kvp").string();
+    const std::string leer = (std::filesystem::temp_directory_path() / ("basis_golden_leer_" + std::to_string(::getpid()) + ".kvp")).string();
     std::ofstream(leer, std::ios::binary).flush();
     p.lesen(leer);
-    const std::string ist = schnappschuss(p, kanal);
-    const std::string pfad = std::string(KIVO_BASIS_GOLDEN) + "/" + name + ".txt";
-    if (const char* u = std::getenv("KIVO_GOLDEN_UPDATE"); u && std::string(u) == "1") {
-        std::ofstream(pfad, std::ios::binary) << ist;
-        GTEST_SKIP() << "rewrote " << pfad;
-    }
-    std::ifstream in(pfad, std::ios::binary);
-    ASSERT_TRUE(in) << "no snapshot " << pfad;
-    const std::string soll((std::istreambuf_iterator<char>(in)), {});
-    std::istringstream a(ist), b(soll);
-    std::string za, zb;
-    for (int zeile = 1; std::getline(b, zb); ++zeile) {
-        ASSERT_TRUE(static_cast<bool>(std::getline(a, za))) << "snapshot ends early at line " << zeile;
-        ASSERT_EQ(za, zb) << "line " << zeile;
-    }
-    EXPECT_FALSE(static_cast<bool>(std::getline(a, za))) << "more lines than the snapshot: " << za;
+    basistest::GoldenVergleichen(name, schnappschuss(p, kanal));
 }
 
 INSTANTIATE_TEST_SUITE_P(Basis, Golden,

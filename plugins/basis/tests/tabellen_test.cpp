@@ -10,7 +10,10 @@
 #include "plugins/basis/u_texte.h"
 #include "plugins/basis/usystemmodul.h"
 
+#include "framework/uexportwert.h"
 #include "framework/ustrings.h"
+
+#include "golden.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +137,29 @@ TEST_F(ModulImProzess, BoardsReplaceTheirBlocksAndChannels) {
     // Channels beyond the board are ignored.
     m->Karte(3)->KanalSetzen(12, 5);
     EXPECT_EQ(m->KanalObjektSuchen(3, 12), nullptr);
+}
+
+// Every record with its items and size, every channel kind's record, and every
+// export data point of a module with a pulse input, with its criteria.
+TEST_F(ModulImProzess, RecordsAndExportsMatchTheirSnapshot) {
+    std::string out = "== records\n";
+    for (const TKanalartDef& art : EditionNeueste.Kanalarten) m->KanalObjektErzeugen(art.Code, 1, art.Kanaltyp);
+    for (fw::TParamObjekt* o : m->GetObjektListe()) {
+        out += o->Name + " (" + std::to_string(o->Bedeutung) + "): " + std::to_string(o->GetBinaerLaenge()) + " bytes\n";
+        for (const fw::TParamKind& k : o->GetKinder())
+            out += "  " + (k.Item() ? k.Item()->Name : "[" + k.Objekt()->Name + "]") + "\n";
+    }
+    m->SysManager->SucheItem("KartenIdentNr3")->SetAttribut("Inhalt", "55");
+    m->KarteSetzen(3, "55");
+    m->Karte(3)->KanalSetzen(0, 1);
+    out += "== exports\n";
+    for (fw::TExportwert* e : fw::ExportwertListe()) {
+        if (!e) continue;
+        out += std::to_string(e->ListenIndex) + " " + e->GetBezeichnung() + " [" + e->ObjektName + "." + e->ItemName + "]";
+        for (const fw::TKriterium& k : e->Kriterien.Liste()) out += " " + k.Name + "=" + k.Wert;
+        out += "\n";
+    }
+    basistest::GoldenVergleichen("basis_records_exports", out);
 }
 
 TEST(BasisTabellen, BoardClassesOfferTheChannelKindsOfTheirTables) {
