@@ -1,0 +1,96 @@
+#include "host/gui/FensterTexte.h"
+
+#include <map>
+
+namespace host {
+namespace {
+
+const std::map<int, std::string>& Tabelle() {
+    static const std::map<int, std::string> tabelle = {
+        {3, "Ok"},
+        {4, "&Weiter"},
+        {10, "&Speichern"},
+        {12, "&Beenden"},
+        {17, "&Aktualisieren"},
+        {19, "&Nebeneinander"},
+        {20, "&Untereinander"},
+        {21, "Über&lappend"},
+        {23, "&Bedienung"},
+        {24, "&Parameter"},
+        {25, "I&nfo..."},
+        {28, "&Zurück"},
+        {29, "Abbruch"},
+        {30, "&Hilfe"},
+        {31, "Für welches Gerät soll die Parametrierung erstellt werden?"},
+        {32, "Für welche Produktversion soll die Parametrierung gelten?"},
+        {33, "Welche Standard-Parametrierung soll als Muster dienen?"},
+        {34, "Neue Parametrierung"},
+        {39, "Standard-Parametrierung &speichern"},
+        {40, "Standard-Parametrierung speichern &unter..."},
+        {55, "Einstellungen"},
+        {56, "&Anzeige"},
+        {57, "&Standard-Parametrierung"},
+        {58, "Benutzer-Profil"},
+        {59, "Zugriffsschutz-Symbole anzeigen"},
+        {60, "unveränderbare Parameter"},
+        {61, "Parameter unter Eichschloß"},
+        {62, "Parameter unter Kennwortschutz"},
+        {63, "Parameter, die auch online veränderbar sind"},
+        {64, "erweiterte Parameter"},
+        {65, "Gerät"},
+        {66, "Version"},
+        {67, "voreingestellte Standardparam. für neue Dateien"},
+        {75, "&Einstellungen..."},
+        {88, "Soll eine Standardparametrierung erstellt / bearbeitet werden?"},
+        {89, "Ja"},
+        {90, "Nein"},
+        {105, "Für dieses Gerät existiert keine Standard-Parametrierung! "},
+        {108, "&Standard"},
+        {155, "&Konvertieren..."},
+        {158, "Konvertierung abgeschlossen. Überprüfen Sie die Belegung der Ausgänge."},
+        {186, "Neue Standardparametrierung"},
+        {187, "Version "},
+        {191, "Bitte wählen Sie die länderspezifischen Einstellungen!"},
+        {218, "Protokoll anzeigen"},
+        {219, "Protokoll"},
+        {220, "Anzeige anhalten"},
+        {221, "Anzeige weiter"},
+        {222, "schließen"},
+        {223, "Kommunikations-Protokoll"},
+        {11624, "Wollen Sie die Protokolldatei %s löschen?"},
+        {11625, "Protokollumfang minimal"},
+        {11626, "Protokollumfang normal"},
+        {11627, "Protokollumfang komplett"},
+        {11628, "Protokoll sofort speichern"},
+        {11629, "Anzeige anhalten"},
+        {11630, "Anzeige löschen"},
+        {12201, "Alle Rechte vorbehalten %s."},
+        {12202, "Info"},
+        {12203, "OK"},
+        {12204, "Parametrierprogramm für modulare Gasmessgeräte der Gerätefamilie kal-dor.\n\n"
+                "Anschrift, Telefon- und Faxnummer des Herstellers: siehe Lieferunterlagen."},
+        {TxtHilfeFehlt, "Die Hilfedatei %s ist nicht vorhanden."},
+        {TxtHilfeNichtGeoeffnet, "Die Hilfedatei %s konnte nicht geöffnet werden."},
+        {TxtDruckFehlt, "Drucken ist in diesem Programm nicht verfügbar; es wurde nichts gedruckt."},
+        {TxtKonvertierungZurueck,
+         "Die Konvertierung ist fehlgeschlagen; die bisherige Parametrierung wurde wieder "
+         "geöffnet."},
+    };
+    return tabelle;
+}
+
+} // namespace
+
+const std::string& FText(int nummer) {
+    const auto& t = Tabelle();
+    const auto it = t.find(nummer);
+    return it == t.end() ? Text(nummer) : it->second;
+}
+
+std::string FTextFormat(int nummer, std::initializer_list<std::string_view> args) {
+    return Formatieren(FText(nummer), args);
+}
+
+QString QText(int nummer) { return QString::fromStdString(FText(nummer)); }
+
+} // namespace host
