@@ -1,0 +1,15 @@
+# The module parameter editor, the module overview, the developer windows and
+# the conversion dialogs of the host: the library kivo_hostwin2.
+add_library(kivo_hostwin2 STATIC
+  Fenster2Texte.cpp Fenster2Texte.h
+  Modal.cpp Modal.h
+  Zugriffssymbole.cpp Zugriffssymbole.h
+  fModul.cpp fModul.h
+  fFlags.cpp fFlags.h
+)
+target_include_directories(kivo_hostwin2 PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(kivo_hostwin2 PUBLIC kivo_hostwin kivo_hostcore kivo_kit Qt6::Widgets)
+
+if(KIVO_BUILD_TESTS)
+  include(${CMAKE_CURRENT_LIST_DIR}/tests/hostwin2_tests.cmake)
+endif()
