@@ -67,3 +67,186 @@ TEST_F(ModulTest, SeitenUndZeilenNachProfil) {
     EXPECT_EQ(fenster_->Zeilenzustand(1), 2);
     EXPECT_EQ(fenster_->ZellText(1, Zeile("Kennwort")), "****");
 }
+
+TEST_F(ModulTest, EingabeGehtAnsPluginUndZeigtDieAblehnung) {
+    Zeigen();
+    Waehlen("Grenzwert");
+    ASSERT_EQ(fenster_->AktivesControl, fenster_->cEdit);
+    EXPECT_EQ(fenster_->cEdit->text(), "50");
+    EXPECT_TRUE(fenster_->cEdit->hasSelectedText());
+    ProtokollLeeren();
+    QTest::keyClicks(fenster_->cEdit, "abc");
+    Taste(fenster_->cEdit, Qt::Key_Return);
+    // The plug-in refused: the cell shows the old value, the editor moved on.
+    EXPECT_EQ(Protokoll(), "S2=abc;abgelehnt;");
+    EXPECT_EQ(fenster_->ZellText(1, Zeile("Grenzwert")), "50");
+    EXPECT_EQ(fenster_->AktuelleZeile(), Zeile("Betriebsart"));
+    EXPECT_TRUE(Datei->Geaendert);
+    // Back up with Shift+Tab (Tab acts as Enter in the field) and store a good value.
+    Waehlen("Grenzwert");
+    QTest::keyClicks(fenster_->cEdit, "70");
+    notizen_.clear();
+    Taste(fenster_->cEdit, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(Wert("TEDIT", "GRENZE"), "70");
+    EXPECT_EQ(fenster_->ZellText(1, Zeile("Grenzwert")), "70");
+    EXPECT_EQ(fenster_->AktuelleZeile(), Zeile("Stationsname"));
+    ASSERT_FALSE(notizen_.empty());
+    EXPECT_EQ(notizen_[0].first, 5);
+}
+
+TEST_F(ModulTest, VerlassenOhneAenderungSchicktNichtsEnterSchon) {
+    Zeigen();
+    Waehlen("Stationsname");
+    ProtokollLeeren();
+    Taste(fenster_->cEdit, Qt::Key_Down);  // leaves the unchanged field
+    EXPECT_EQ(Protokoll(), "");
+    EXPECT_EQ(fenster_->AktuelleZeile(), Zeile("Grenzwert"));
+    Taste(fenster_->cEdit, Qt::Key_Up);
+    Taste(fenster_->cEdit, Qt::Key_Return);  // Enter sends the unchanged text
+    EXPECT_EQ(Protokoll(), "S1=Anlage 1;");
+    // Escape puts the content back; leaving with a changed text stores it.
+    Waehlen("Stationsname");
+    QTest::keyClicks(fenster_->cEdit, "Nord");
+    Taste(fenster_->cEdit, Qt::Key_Escape);
+    EXPECT_EQ(fenster_->cEdit->text(), "Anlage 1");
+    QTest::keyClicks(fenster_->cEdit, "Sued");
+    Taste(fenster_->cEdit, Qt::Key_Down);
+    EXPECT_EQ(Wert("TEDIT", "NAME"), "Sued");
+    // A text still being typed is taken over before saving.
+    Waehlen("Stationsname");
+    QTest::keyClicks(fenster_->cEdit, "West");
+    fenster_->LetzteEingabenUebernehmen();
+    EXPECT_EQ(Wert("TEDIT", "NAME"), "West");
+}
+
+TEST_F(ModulTest, LetzteZeileUndErsteZeileBehaltenDasFeld) {
+    Zeigen();
+    Waehlen("Nur zur Anzeige");
+    EXPECT_TRUE(fenster_->cEdit->isReadOnly());
+    Waehlen("Stationsname");
+    EXPECT_FALSE(fenster_->cEdit->isReadOnly());
+    // Last row with an edit field: the page "Verknüpfungen" has none, so use
+    // Shift+Enter on the first editable row of a one-parameter view.
+    fenster_->ZelleWaehlen(1, 0);  // the block: no control
+    EXPECT_EQ(fenster_->AktivesControl, nullptr);
+    Waehlen("Stationsname");
+    QTest::keyClicks(fenster_->cEdit, "X");
+    Taste(fenster_->cEdit, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(fenster_->AktuelleZeile(), 0);  // moved up onto the block
+    EXPECT_EQ(Wert("TEDIT", "NAME"), "X");
+}
+
+TEST_F(ModulTest, MaskierteInhalteWerdenNieZurueckgeschrieben) {
+    Zeigen();
+    Waehlen("Kennwort");
+    EXPECT_EQ(fenster_->cEdit->text(), "****");
+    EXPECT_EQ(fenster_->cEdit->echoMode(), QLineEdit::Password);
+    ProtokollLeeren();
+    Taste(fenster_->cEdit, Qt::Key_Return);
+    EXPECT_EQ(Protokoll(), "");
+    EXPECT_EQ(Wert("TEDIT", "KENNWORT"), "1234");
+    Waehlen("Kennwort");
+    fenster_->LetzteEingabenUebernehmen();
+    EXPECT_EQ(Wert("TEDIT", "KENNWORT"), "1234");
+    QTest::keyClicks(fenster_->cEdit, "987");
+    Taste(fenster_->cEdit, Qt::Key_Return);
+    EXPECT_EQ(Wert("TEDIT", "KENNWORT"), "987");
+    EXPECT_EQ(fenster_->ZellText(1, Zeile("Kennwort")), "***");
+}
+
+TEST_F(ModulTest, AuswahllisteBietetDieMoeglichenInhalte) {
+    Zeigen();
+    Waehlen("Betriebsart");
+    ASSERT_EQ(fenster_->AktivesControl, fenster_->cLCombo);
+    auto* c = fenster_->cLCombo;
+    ASSERT_EQ(c->count(), 3);
+    EXPECT_EQ(c->itemText(0), "Aus");
+    EXPECT_EQ(c->currentText(), "Ein");
+    EXPECT_EQ(fenster_->KomboIndex, 1);
+    // Enter opens the closed list, Enter again applies the choice.
+    Taste(c, Qt::Key_Return);
+    EXPECT_TRUE(c->ListeOffen());
+    c->setCurrentIndex(2);
+    Taste(c, Qt::Key_Return);
+    EXPECT_FALSE(c->ListeOffen());
+    EXPECT_EQ(Wert("TEDIT", "BETRIEB"), "Automatik");
+    EXPECT_EQ(fenster_->ZellText(1, Zeile("Betriebsart")), "Automatik");
+    // Escape selects the index of the filling again; Tab moves one row down.
+    c->setCurrentIndex(0);
+    Taste(c, Qt::Key_Escape);
+    EXPECT_EQ(c->currentIndex(), 2);
+    Taste(c, Qt::Key_Tab);
+    EXPECT_EQ(fenster_->AktuelleZeile(), Zeile("Zusatzoptionen"));
+}
+
+TEST_F(ModulTest, StrukturaenderungBautNeuUndBehaeltDieAuswahl) {
+    Zeigen();
+    Waehlen("Zusatzoptionen");
+    auto* c = fenster_->cLCombo;
+    c->setCurrentIndex(0);  // "Ja"
+    notizen_.clear();
+    emit c->activated(0);
+    EXPECT_EQ(Wert("TEDIT", "ZUSATZ"), "Ja");
+    // The block that became visible is shown, the row stays selected.
+    EXPECT_GE(Zeile("Zusatz"), 0);
+    EXPECT_EQ(fenster_->AktuelleZeile(), Zeile("Zusatzoptionen"));
+    EXPECT_EQ(fenster_->AktivesControl, fenster_->cLCombo);
+    std::vector<int> codes;
+    for (auto& n : notizen_) codes.push_back(n.first);
+    EXPECT_EQ(codes, (std::vector<int>{1, 6}));
+}
+
+TEST_F(ModulTest, DialogknopfUndStrukturNachJedemDialog) {
+    Zeigen();
+    Waehlen("Dialogwert");
+    ASSERT_EQ(fenster_->AktivesControl, fenster_->cPbButton);
+    EXPECT_EQ(fenster_->cPbButton->width(), fenster_->cPbButton->height());
+    ProtokollLeeren();
+    Taste(fenster_->cPbButton, Qt::Key_Return);  // Enter clicks the button
+    EXPECT_EQ(fenster_->ZellText(1, Zeile("Dialogwert")), "Dialog 1");
+    EXPECT_EQ(Zeile("Zusatz"), -1);
+    // The second dialog answers false but changed the structure: rebuilt.
+    fenster_->cPbButton->click();
+    EXPECT_EQ(Protokoll(), "D5w;D5w;");
+    EXPECT_GE(Zeile("Zusatz"), 0);
+    EXPECT_EQ(fenster_->AktuelleZeile(), Zeile("Dialogwert"));
+}
+
+TEST_F(ModulTest, ImportZelleBietetPassendeExporteAndererModule) {
+    Zeigen();
+    fenster_->cSeitenTabs->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_EQ(Spalte0(), (QStringList{"Verknüpfungen", "Druck-Eingang", "Bezug"}));
+    EXPECT_EQ(fenster_->ZellText(1, 1), "<unbelegt>");
+    Waehlen("Druck-Eingang");
+    auto* c = fenster_->cLCombo;
+    QStringList roh, text;
+    for (int i = 0; i < c->count(); ++i) {
+        roh << c->itemData(i).toString();
+        text << c->itemText(i);
+    }
+    EXPECT_EQ(roh, (QStringList{"0.0.0", "1.10.3", "1.11.5", "6.20.30", "-", "1.14.3"}));
+    EXPECT_EQ(text, (QStringList{"<unbelegt>", "Druck", "Temperatur", "Volumen", "-", "Druck intern"}));
+    EXPECT_EQ(c->currentIndex(), 0);
+    notizen_.clear();
+    c->setCurrentIndex(2);
+    emit c->activated(2);
+    EXPECT_EQ(Wert("TEDIT", "IMP_DRUCK"), "1.11.5");
+    EXPECT_EQ(fenster_->ZellText(1, 1), "Temperatur");
+    std::vector<int> codes;
+    for (auto& n : notizen_) codes.push_back(n.first);
+    EXPECT_EQ(codes, (std::vector<int>{5, 3}));
+    // Filled again, the list finds the link by module and data point.
+    Waehlen("Bezug");
+    Waehlen("Druck-Eingang");
+    EXPECT_EQ(c->currentIndex(), 2);
+    // The separator goes to the plug-in like any other item.
+    c->setCurrentIndex(4);
+    emit c->activated(4);
+    EXPECT_EQ(Wert("TEDIT", "IMP_DRUCK"), "-");
+    // References: "0.0" and the lines of every module.
+    Waehlen("Bezug");
+    ASSERT_GE(c->count(), 1);
+    EXPECT_EQ(c->itemData(0).toString(), "0.0");
+    EXPECT_EQ(c->itemText(c->count() - 1), "Grenzwert");
+}
