@@ -1,12 +1,16 @@
 #include "GuiTestUmgebung.h"
 
-#include <QApplication>
+#include "host/gui/Kindfenster.h"
+#include "host/gui/Laufordner.h"
+
+#include <QDir>
+#include <QElapsedTimer>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
+
+namespace fs = std::filesystem;
 
 namespace guitest {
 namespace {
@@ -20,6 +24,7 @@ public:
         static char* argv[] = {name, nullptr};
         app_ = std::make_unique<QApplication>(argc, argv);
         QApplication::setStyle(QStringLiteral("Fusion"));
+        QApplication::setQuitOnLastWindowClosed(false);
     }
     void TearDown() override { app_.reset(); }
 
@@ -29,77 +34,52 @@ private:
 
 ::testing::Environment* const qtUmgebung = ::testing::AddGlobalTestEnvironment(new QtUmgebung);
 
-// The temp folder of the test run, taken before any test points TMPDIR elsewhere.
-const std::string& Basis() {
-    static const std::string basis = std::filesystem::temp_directory_path().string();
-    return basis;
-}
-
-const std::string gBasis = Basis();
+std::string gTmpVorher;
 
 } // namespace
 
-Ordner::Ordner() {
-    std::string vorlage = Basis() + "/kivogui-XXXXXX";
-    pfad_ = ::mkdtemp(vorlage.data());
-    for (const char* d : {"config", "tmp", "run"})
-        std::filesystem::create_directories(pfad_ + "/" + d);
-    std::filesystem::permissions(pfad_ + "/run", std::filesystem::perms::owner_all);
-    ::setenv("XDG_CONFIG_HOME", (pfad_ + "/config").c_str(), 1);
-    ::setenv("TMPDIR", (pfad_ + "/tmp").c_str(), 1);
-    ::setenv("XDG_RUNTIME_DIR", (pfad_ + "/run").c_str(), 1);
+void FensterTest::SetUp() {
+    HostTest::SetUp();
+    if (const char* t = std::getenv("TMPDIR")) gTmpVorher = t;
+    fs::create_directories(Pfad("tmp"));
+    fs::create_directories(Pfad("run"));
+    fs::permissions(Pfad("run"), fs::perms::owner_all);
+    ::setenv("TMPDIR", Pfad("tmp").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", Pfad("run").c_str(), 1);
+    host::StandardFensterSetzen();
 }
 
-Ordner::~Ordner() {
-    ::setenv("TMPDIR", Basis().c_str(), 1);
-    std::error_code ec;
-    std::filesystem::remove_all(pfad_, ec);
+void FensterTest::TearDown() {
+    host::LaufordnerEntfernen();
+    host::StandardFensterSetzen();
+    if (gTmpVorher.empty())
+        ::unsetenv("TMPDIR");
+    else
+        ::setenv("TMPDIR", gTmpVorher.c_str(), 1);
+    HostTest::TearDown();
 }
 
-std::string Ordner::Pfad(const std::string& name) const {
-    return name.empty() ? pfad_ : pfad_ + "/" + name;
+std::string FensterTest::StandardAnlegen(const std::string& geraet, const std::string& version,
+                                         const std::string& name, std::vector<std::string> zeilen) {
+    const std::string dir = Programm() + "DE/" + geraet + "/" + version;
+    fs::create_directories(dir);
+    return KvpSchreiben(dir + "/" + name + ".KVP", zeilen);
 }
 
-Meldungen::Meldungen(std::initializer_list<int> antworten) : antworten_(antworten) {
-    vorher_ = host::SetMeldungsResponder([this](const host::MeldungsAnfrage& a) {
-        alle_.push_back(a);
-        if (antworten_.empty()) return a.Standard;
-        const int r = antworten_.front();
-        antworten_.pop_front();
-        return r;
-    });
+bool Warten(const std::function<bool()>& bedingung, std::chrono::milliseconds zeit) {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!bedingung() && uhr.elapsed() < zeit.count())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return bedingung();
 }
 
-Meldungen::~Meldungen() { host::SetMeldungsResponder(vorher_); }
-
-bool Meldungen::Gezeigt(int nummer) const {
-    for (const auto& a : alle_)
-        if (a.Nummer == nummer) return true;
-    return false;
-}
-
-std::string Meldungen::Texte() const {
-    std::string s;
-    for (const auto& a : alle_) s += "[" + std::to_string(a.Nummer) + "] " + a.Text + "\n";
-    return s;
-}
-
-std::string DateiLesen(const std::string& pfad) {
-    std::ifstream f(pfad, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void DateiSchreiben(const std::string& pfad, const std::string& inhalt) {
-    std::filesystem::create_directories(std::filesystem::path(pfad).parent_path());
-    std::ofstream f(pfad, std::ios::binary);
-    f << inhalt;
-}
-
-std::string ArtefaktVerzeichnis() {
-    if (const char* d = std::getenv("KIVO_ARTIFACT_DIR"); d && *d) return d;
-    return KIVO_ARTIFACT_DIR;
+void Bildschirmfoto(const QImage& bild, const std::string& name) {
+    QString dir = qEnvironmentVariable("KIVO_ARTIFACT_DIR");
+    if (dir.isEmpty()) dir = QStringLiteral(KIVO_ARTIFACT_DIR);
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const QString datei = QDir(dir).filePath(QString::fromStdString(name));
+    EXPECT_TRUE(bild.save(datei)) << datei.toStdString();
 }
 
 } // namespace guitest

@@ -1,49 +1,53 @@
 #pragma once
 // Shared pieces of the window tests: one QApplication on the offscreen
-// platform, a private folder per test (user settings, temp and runtime folder),
-// the core's messages answered from a list and recorded.
+// platform, the host core's test folder (program folder with the test
+// plug-ins, user settings, recorded messages) plus private temp and runtime
+// folders, modal dialogs answered by code, and screenshots kept as artefacts.
 
-#include "host/core/Meldungen.h"
+#include "Testumgebung.h"
 
-#include <gtest/gtest.h>
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QTimer>
 
-#include <deque>
+#include <chrono>
+#include <functional>
 #include <string>
-#include <vector>
 
 namespace guitest {
 
-// A private folder; XDG_CONFIG_HOME, TMPDIR and XDG_RUNTIME_DIR point into it.
-class Ordner {
-public:
-    Ordner();
-    ~Ordner();
-    std::string Pfad(const std::string& name = {}) const;
-    std::string Konfiguration() const { return Pfad("config"); }
+class FensterTest : public hosttest::HostTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
 
-private:
-    std::string pfad_;
+    // A standard parametrization file <Programm>/DE/<geraet>/<version>/<name>.KVP.
+    std::string StandardAnlegen(const std::string& geraet, const std::string& version,
+                                const std::string& name,
+                                std::vector<std::string> zeilen = hosttest::StandardZeilen());
 };
 
-// Answers the core's messages from a list (then each one's default) and records them.
-class Meldungen {
-public:
-    explicit Meldungen(std::initializer_list<int> antworten = {});
-    ~Meldungen();
-    void Antwort(int a) { antworten_.push_back(a); }
-    const std::vector<host::MeldungsAnfrage>& Alle() const { return alle_; }
-    bool Gezeigt(int nummer) const;
-    std::string Texte() const;
+// Processes events until bedingung holds or the time is up; gives bedingung().
+bool Warten(const std::function<bool()>& bedingung, std::chrono::milliseconds zeit = std::chrono::seconds(10));
 
-private:
-    std::deque<int> antworten_;
-    std::vector<host::MeldungsAnfrage> alle_;
-    host::MeldungsResponder vorher_;
-};
+// Runs handeln on the next modal dialog of type T as soon as it shows (from a
+// timer, so the dialog's own loop runs meanwhile).
+template <typename T>
+void BeiModal(std::function<void(T&)> handeln) {
+    auto* t = new QTimer;
+    t->setInterval(10);
+    QObject::connect(t, &QTimer::timeout, [t, handeln] {
+        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget()); d && d->isVisible()) {
+            t->stop();
+            t->deleteLater();
+            handeln(*d);
+        }
+    });
+    t->start();
+}
 
-std::string DateiLesen(const std::string& pfad);
-void DateiSchreiben(const std::string& pfad, const std::string& inhalt);
-// Where the screenshots of the test run go.
-std::string ArtefaktVerzeichnis();
+// Saves a picture under the artefact folder of the test run.
+void Bildschirmfoto(const QImage& bild, const std::string& name);
 
 } // namespace guitest

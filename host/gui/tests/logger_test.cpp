@@ -6,6 +6,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <algorithm>
 #include <memory>
 #include <regex>
 
@@ -14,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class HostGuiLogger : public ::testing::Test {
+class HostGuiLogger : public guitest::FensterTest {
 protected:
     // Writes section TL-KIVO (and Telvaro/TempDir) of the user settings.
     void Einstellungen(std::initializer_list<std::pair<const char*, std::string>> werte,
@@ -43,7 +44,13 @@ protected:
         std::sort(n.begin(), n.end());
         return n;
     }
-    guitest::Ordner ordner_;
+    // The messages since the last call, answered from the list given.
+    std::vector<host::MeldungsAnfrage> Fragen() {
+        auto m = std::move(meldungen_);
+        meldungen_.clear();
+        return m;
+    }
+    void Antworten(std::initializer_list<int> a) { antworten_.assign(a.begin(), a.end()); }
 };
 
 TEST_F(HostGuiLogger, KeepsOneLineMoreThanTheLimitOfItsScope) {
@@ -102,59 +109,52 @@ TEST_F(HostGuiLogger, DebugLinesOnlyWithTheDebugKeyAndInTheirFormat) {
 }
 
 TEST_F(HostGuiLogger, DailyFileIsNamedByTheDateAndChangesAtMidnightAfterTheQuestion) {
-    const std::string dir = ordner_.Pfad("telvaro");
+    const std::string dir = Pfad("telvaro");
     fs::create_directories(dir);
     Einstellungen({{"AbspaltenTag", "1"}}, dir);
     auto log = Neu();
     auto jetzt = Tag(2026, 12, 16, 23, 59);
     log->Uhr = [&] { return jetzt; };
-    {
-        guitest::Meldungen keine;
-        log->DateiSetzen(true);
-        log->Meldung("vor Mitternacht");
-        EXPECT_TRUE(keine.Alle().empty());
-    }
+    log->DateiSetzen(true);
+    log->Meldung("vor Mitternacht");
+    EXPECT_TRUE(Fragen().empty());
     EXPECT_EQ(log->DateiName, dir + "/xxx_20261216.xxx");
     EXPECT_EQ(log->TagesDateiname(jetzt), "xxx_20261216.xxx");
 
     jetzt = Tag(2026, 12, 17, 0, 1);
-    {
-        guitest::Meldungen m{mrCancel};  // Cancel: the old day's file stays in use
-        log->Meldung("nach Mitternacht");
-        ASSERT_EQ(m.Alle().size(), 1u);
-        EXPECT_EQ(m.Alle()[0].Text, "Wollen Sie die Protokolldatei " + dir +
-                                        "/xxx_20261216.xxx löschen?");
-        EXPECT_TRUE(m.Alle()[0].MitAbbrechen);
-    }
+    Antworten({mrCancel});  // Cancel: the old day's file stays in use
+    log->Meldung("nach Mitternacht");
+    auto f = Fragen();
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].Text, "Wollen Sie die Protokolldatei " + dir + "/xxx_20261216.xxx löschen?");
+    EXPECT_TRUE(f[0].MitAbbrechen);
     EXPECT_EQ(log->DateiName, dir + "/xxx_20261216.xxx");
     log->SetProtokollUmfang(1);  // same day as the last entry now: no question
     jetzt = Tag(2026, 12, 18, 0, 5);
-    {
-        guitest::Meldungen m{mrNo};  // No: keep the file, start the new day's
-        log->Meldung("neuer Tag");
-        EXPECT_EQ(m.Alle().size(), 1u);
-    }
+    Antworten({mrNo});  // No: keep the file, start the new day's
+    log->Meldung("neuer Tag");
+    EXPECT_EQ(Fragen().size(), 1u);
     EXPECT_EQ(log->DateiName, dir + "/xxx_20261218.xxx");
     EXPECT_EQ(Dateien(dir), (std::vector<std::string>{"xxx_20261216.xxx", "xxx_20261218.xxx"}));
-    const std::string alt = guitest::DateiLesen(dir + "/xxx_20261216.xxx");
+    const std::string alt = Lesen(dir + "/xxx_20261216.xxx");
     EXPECT_NE(alt.find("vor Mitternacht\r\n"), std::string::npos);
     EXPECT_NE(alt.find("nach Mitternacht\r\n"), std::string::npos);
     EXPECT_NE(alt.find("Protokollumfang minimal\r\n"), std::string::npos);
-    EXPECT_NE(guitest::DateiLesen(log->DateiName).find("neuer Tag"), std::string::npos);
+    EXPECT_NE(Lesen(log->DateiName).find("neuer Tag"), std::string::npos);
 
     // Reopening the same day appends.
-    {
-        guitest::Meldungen m{mrNo};
-        log->DateiSetzen(false);
-        log->DateiSetzen(true);
-        log->Meldung("wieder da");
-    }
-    EXPECT_NE(guitest::DateiLesen(dir + "/xxx_20261218.xxx").find("neuer Tag"), std::string::npos);
+    Antworten({mrNo});
+    log->DateiSetzen(false);
+    log->DateiSetzen(true);
+    log->Meldung("wieder da");
+    Fragen();
+    EXPECT_NE(Lesen(dir + "/xxx_20261218.xxx").find("neuer Tag"), std::string::npos);
     // At the end only Yes and No are offered; Yes deletes the file.
-    guitest::Meldungen ende{mrYes};
+    Antworten({mrYes});
     log.reset();
-    ASSERT_EQ(ende.Alle().size(), 1u);
-    EXPECT_FALSE(ende.Alle()[0].MitAbbrechen);
+    f = Fragen();
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_FALSE(f[0].MitAbbrechen);
     EXPECT_EQ(Dateien(dir), (std::vector<std::string>{"xxx_20261216.xxx"}));
     const platform::IniFile ini(EinstellungenDatei());
     EXPECT_EQ(ini.readString("TL-KIVO", "ProtokollSpeichern"), "1");  // the state when written
@@ -164,12 +164,12 @@ TEST_F(HostGuiLogger, DailyFileIsNamedByTheDateAndChangesAtMidnightAfterTheQuest
 TEST_F(HostGuiLogger, UniqueFilePerSwitchingOnAndEmptyTempDirMeansTheSystemTempFolder) {
     Einstellungen({});
     auto log = Neu();
-    guitest::Meldungen m{mrNo, mrYes};
+    Antworten({mrNo, mrYes});
     log->DateiSetzen(true);
     const std::string erste = log->DateiName;
     log->DateiSetzen(true);
     EXPECT_EQ(log->DateiName, erste);
-    EXPECT_TRUE(std::regex_match(erste, std::regex(ordner_.Pfad("tmp") + R"(/xxx_[0-9A-F]{4}\.xxx)")))
+    EXPECT_TRUE(std::regex_match(erste, std::regex(Pfad("tmp") + R"(/xxx_[0-9A-F]{4}\.xxx)")))
         << erste;
     log->DateiSetzen(false);  // No: kept
     log->DateiSetzen(true);
@@ -188,9 +188,9 @@ TEST_F(HostGuiLogger, StoredFileStateOpensTheFileAtStart) {
     auto log = Neu();
     EXPECT_TRUE(log->ProtokollSpeichern);
     EXPECT_TRUE(fs::exists(log->DateiName));
-    guitest::Meldungen m{mrNo};
+    Antworten({mrNo});
     log.reset();
-    EXPECT_EQ(m.Alle().size(), 1u);
+    EXPECT_EQ(Fragen().size(), 1u);
 }
 
 class Liste : public TLoggerAnsicht {

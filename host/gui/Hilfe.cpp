@@ -1,0 +1,23 @@
+#include "host/gui/Hilfe.h"
+
+#include "host/core/Meldungen.h"
+#include "host/gui/FensterTexte.h"
+#include "platform/fileio.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace host {
+
+std::string AnwendungsHilfeDatei;
+
+void HilfeZeigen(const std::string& datei, int kontext) {
+    if (datei.empty() || !platform::fileExists(datei)) {
+        MeldungZeigen(FTextFormat(TxtHilfeFehlt, {datei}), TxtHilfeFehlt);
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(datei))))
+        MeldungZeigen(FTextFormat(TxtHilfeNichtGeoeffnet, {datei}), TxtHilfeNichtGeoeffnet);
+}
+
+} // namespace host

@@ -1,0 +1,29 @@
+#pragma once
+// The start-up sequence of KIVOPARA: messages and the single-instance lock,
+// the control kit, the start-up data, the main window, the message loop, and
+// the stop that frees it all.
+
+#include "host/core/Startdaten.h"
+
+#include <functional>
+#include <string>
+
+namespace host {
+
+// Shows the core's messages with the control kit's message functions.
+void MeldungenAnKitBinden();
+
+struct Startablauf {
+    StartOptionen Optionen;
+    std::string LockVerzeichnis;       // empty: the user's runtime folder
+    std::function<int()> Nachrichtenschleife;  // the application's message loop
+};
+
+// Runs the program; a second instance creates its windows, never shows them
+// and ends. Gives the exit code.
+int KivoparaLauf(const Startablauf& ablauf);
+
+// main() of KIVOPARA.
+int KivoparaMain(int argc, char** argv);
+
+} // namespace host

@@ -1,0 +1,1157 @@
+#include "host/gui/fmain.h"
+
+#include "host/comm/uLogger.h"
+#include "host/core/Hilfsroutinen.h"
+#include "host/core/Katalog.h"
+#include "host/core/Kommandozeile.h"
+#include "host/core/Meldungen.h"
+#include "host/core/Nachrichten.h"
+#include "host/core/Startdaten.h"
+#include "host/core/TDatei.h"
+#include "host/core/TDLLModul.h"
+#include "host/gui/feinstellungen.h"
+#include "host/gui/FensterTexte.h"
+#include "host/gui/Finfo.h"
+#include "host/gui/Hilfe.h"
+#include "host/gui/Kindfenster.h"
+#include "host/gui/Laufordner.h"
+#include "host/gui/Speicherdienst.h"
+#include "host/gui/fneu.h"
+#include "host/gui/fprotokoll.h"
+#include "host/gui/uversion.h"
+#include "platform/ansi.h"
+#include "platform/inifile.h"
+#include "platform/paths.h"
+
+#include "KitStrings.h"
+#include "ModernMenu.h"
+#include "NewCtrls.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+#include <map>
+
+namespace host {
+
+TFmKivoParaMain* FmKivoParaMain = nullptr;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr int Knopf = 39;
+constexpr int Bild = 32;
+constexpr const char* Gruppe = "GroupIndex";
+constexpr const char* InfoJahre = "2004-2026";
+
+QMenu* Hauptmenue(QWidget* eltern, const char* name, int gruppe) {
+    auto* m = new QMenu(eltern);
+    m->setObjectName(QLatin1String(name));
+    m->menuAction()->setObjectName(QLatin1String(name));
+    m->menuAction()->setProperty(Gruppe, gruppe);
+    return m;
+}
+
+QAction* Eintrag(QMenu* menue, const char* name) {
+    QAction* a = menue->addAction(QString());
+    a->setObjectName(QLatin1String(name));
+    return a;
+}
+
+// The host's tool-bar pictures, drawn on silver: 1 save, 2-6 the five access
+// flags, 7-9 the profiles Erweitert, Trivalux and Normal.
+QImage HostBild(int nr) {
+    QImage b(Bild, Bild, QImage::Format_ARGB32);
+    b.fill(Qt::transparent);
+    QPainter p(&b);
+    p.setRenderHint(QPainter::Antialiasing);
+    auto zeichen = [&](const QString& t, QColor farbe) {
+        p.setBrush(farbe);
+        p.setPen(farbe.darker(150));
+        p.drawRoundedRect(QRectF(3, 3, 26, 26), 4, 4);
+        QFont f = p.font();
+        f.setBold(true);
+        f.setPixelSize(15);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QRect(3, 3, 26, 26), Qt::AlignCenter, t);
+    };
+    switch (nr) {
+    case 1:
+    case 19: {  // a disk; 19 the disabled one
+        const QColor c = nr == 1 ? QColor(40, 70, 150) : QColor(150, 150, 150);
+        p.setBrush(c);
+        p.setPen(c.darker(140));
+        p.drawRect(4, 4, 24, 24);
+        p.setBrush(Qt::white);
+        p.drawRect(9, 5, 14, 9);
+        p.setBrush(c.lighter(160));
+        p.drawRect(10, 19, 12, 8);
+        break;
+    }
+    case 2: zeichen(QStringLiteral("F"), QColor(170, 40, 40)); break;
+    case 3: zeichen(QStringLiteral("E"), QColor(40, 120, 40)); break;
+    case 4: zeichen(QStringLiteral("K"), QColor(180, 130, 20)); break;
+    case 5: zeichen(QStringLiteral("O"), QColor(40, 100, 170)); break;
+    case 6: zeichen(QStringLiteral("X"), QColor(110, 60, 150)); break;
+    case 9: zeichen(QStringLiteral("N"), QColor(90, 90, 90)); break;
+    case 7: zeichen(QStringLiteral("E"), QColor(20, 110, 130)); break;
+    case 8: zeichen(QStringLiteral("T"), QColor(150, 30, 90)); break;
+    default: break;
+    }
+    return b;
+}
+
+// A module's tool-bar picture: its short name on a colour of its list place.
+QImage ModulBild(const TDLLModul& m, int i) {
+    static const QColor farben[] = {{52, 101, 164}, {78, 154, 6}, {206, 92, 0}, {117, 80, 123},
+                                    {196, 160, 0}, {164, 0, 0}, {32, 74, 135}, {85, 87, 83}};
+    QImage b(Bild, Bild, QImage::Format_ARGB32);
+    b.fill(Qt::transparent);
+    QPainter p(&b);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor c = farben[i % 8];
+    p.setBrush(c);
+    p.setPen(c.darker(150));
+    p.drawEllipse(QRectF(2, 2, 28, 28));
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(10);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(2, 2, 28, 28), Qt::AlignCenter, Q(m.Name).left(3));
+    return b;
+}
+
+QIcon Symbol(const QImage& b) { return QIcon(QPixmap::fromImage(b)); }
+
+QToolBar* Werkzeugleiste(QMainWindow* w, const char* name, Qt::ToolBarArea ort) {
+    auto* t = new QToolBar(w);
+    t->setObjectName(QLatin1String(name));
+    t->setIconSize(QSize(Bild, Bild));
+    t->setMovable(false);
+    t->setFloatable(false);
+    t->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    w->addToolBar(ort, t);
+    return t;
+}
+
+} // namespace
+
+struct TFmKivoParaMain::Sicherung {
+    std::string Geraet, Version, Dateiname, Temp;
+    bool Geaendert = false;
+};
+
+TFmKivoParaMain::TFmKivoParaMain(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("FmKivoParaMain"));
+    FmKivoParaMain = this;
+    speichern_ = SpeicherDienstErzeugen();
+    FormCreate();
+}
+
+TFmKivoParaMain::~TFmKivoParaMain() {
+    if (!Geschlossen) FormClose();
+    auto& ui = UI();
+    ui = Oberflaeche{};
+    HauptfensterAbmelden();
+    if (FmKivoParaMain == this) FmKivoParaMain = nullptr;
+}
+
+void TFmKivoParaMain::FormCreate() {
+    MenueKind = nullptr;
+    Laufmodus = 0;
+    ErsteAktivierung = true;
+    resize(960, 730);
+
+    Mdi = new QMdiArea(this);
+    Mdi->setObjectName(QStringLiteral("MdiArea"));
+    setCentralWidget(Mdi);
+    connect(Mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
+        auto* k = s ? qobject_cast<THostKindfenster*>(s->widget()) : nullptr;
+        if (k) SetMDIChild(k);
+        MenueLeisteAufbauen();
+    });
+
+    // Menus with their merge groups.
+    mDatei = Hauptmenue(this, "mDatei", 0);
+    mDateiSpeichern = Eintrag(mDatei, "mDateiSpeichern");
+    mDateiSpeichernStandard = Eintrag(mDatei, "mDateiSpeichernStandard");
+    mDateiSpeichernUnterStandard = Eintrag(mDatei, "mDateiSpeichernUnterStandard");
+    mDateiKonvertieren = Eintrag(mDatei, "mDateiKonvertieren");
+    mDatei->addSeparator();
+    mDateiBeenden = Eintrag(mDatei, "mDateiBeenden");
+    mDateiSpeichernStandard->setVisible(false);
+    mDateiSpeichernUnterStandard->setVisible(false);
+    mModule = Hauptmenue(this, "mModule", 1);
+    mLaufzeit = Hauptmenue(this, "mLaufzeit", 2);
+    mLaufzeit->menuAction()->setVisible(false);
+    mLaufzeitExportDPs = Eintrag(mLaufzeit, "mLaufzeitExportDPs");
+    mOptionen = Hauptmenue(this, "mOptionen", 97);
+    mOptionenEinstellungen = Eintrag(mOptionen, "mOptionenEinstellungen");
+    mOptionenAktualisieren = Eintrag(mOptionen, "mOptionenAktualisieren");
+    mOptionenStrich = mOptionen->addSeparator();
+    mOptionenStrich->setVisible(false);
+    mOptionenProtokoll = Eintrag(mOptionen, "mOptionenProtokoll");
+    mOptionenProtokoll->setVisible(false);
+    mFenster = Hauptmenue(this, "mFenster", 98);
+    mFensterStandard = Eintrag(mFenster, "mFensterStandard");
+    mFensterNebeneinander = Eintrag(mFenster, "mFensterNebeneinander");
+    mFensterUntereinander = Eintrag(mFenster, "mFensterUntereinander");
+    mFensterUeberlappend = Eintrag(mFenster, "mFensterUeberlappend");
+    mHilfe = Hauptmenue(this, "mHilfe", 99);
+    mHilfeInhalt = Eintrag(mHilfe, "mHilfeInhalt");
+    mHilfeInhalt->setShortcut(QKeySequence(Qt::Key_F1));
+    mHilfeParameter = Eintrag(mHilfe, "mHilfeParameter");
+    mHilfeParameter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+    mHilfe->addSeparator();
+    mHilfeInfo = Eintrag(mHilfe, "mHilfeInfo");
+
+    mPopupBenutzerprofil = new QMenu(this);
+    mPopupBenutzerprofil->setObjectName(QStringLiteral("mPopupBenutzerprofil"));
+    mProfilNormal = Eintrag(mPopupBenutzerprofil, "mProfilNormal");
+    mProfilErweitert = Eintrag(mPopupBenutzerprofil, "mProfilErweitert");
+    mProfilTrivalux = Eintrag(mPopupBenutzerprofil, "mProfilTrivalux");
+
+    // Tool bars.
+    cToolbarAllgemein = Werkzeugleiste(this, "cToolbarAllgemein", Qt::TopToolBarArea);
+    cPbSpeichern = cToolbarAllgemein->addAction(QString());
+    cPbSpeichern->setObjectName(QStringLiteral("cPbSpeichern"));
+    cToolbarModule = Werkzeugleiste(this, "cToolbarModule", Qt::TopToolBarArea);
+    for (int i = 1; i <= 16; ++i) {
+        QAction* a = cToolbarModule->addAction(QString());
+        a->setObjectName(QStringLiteral("cPbModul%1").arg(i));
+        a->setVisible(false);
+        connect(a, &QAction::triggered, this, [this, a] {
+            const int n = a->data().toInt();
+            if (Datei && n >= 0 && n < static_cast<int>(Datei->Module.size()))
+                ModulFensterOeffnen(Datei->Module[static_cast<std::size_t>(n)].get());
+        });
+        cPbModul.push_back(a);
+    }
+    cToolbarFlags = Werkzeugleiste(this, "cToolbarFlags", Qt::TopToolBarArea);
+    const char* flagNamen[] = {"cPbFest", "cPbEichschalter", "cPbKennwort", "cPbOnline", "cPbErweitert"};
+    QAction** flags[] = {&cPbFest, &cPbEichschalter, &cPbKennwort, &cPbOnline, &cPbErweitert};
+    for (int i = 0; i < 5; ++i) {
+        QAction* a = cToolbarFlags->addAction(QString());
+        a->setObjectName(QLatin1String(flagNamen[i]));
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, i](bool an) { FlagSetzen(i, an); });
+        *flags[i] = a;
+    }
+    cTrenner = cToolbarFlags->addSeparator();
+    cPbProfil = new QToolButton(cToolbarFlags);
+    cPbProfil->setObjectName(QStringLiteral("cPbProfil"));
+    cPbProfil->setMenu(mPopupBenutzerprofil);
+    cPbProfil->setPopupMode(QToolButton::InstantPopup);
+    cPbProfil->setIconSize(QSize(Bild, Bild));
+    cPbProfilAktion = cToolbarFlags->addWidget(cPbProfil);
+    addToolBarBreak(Qt::BottomToolBarArea);
+    cToolbarPObjekte = Werkzeugleiste(this, "cToolbarPObjekte", Qt::BottomToolBarArea);
+    for (int i = 1; i <= 16; ++i) {
+        QAction* a = cToolbarPObjekte->addAction(QString());
+        a->setObjectName(QStringLiteral("cPbPObjekt%1").arg(i));
+        a->setVisible(false);
+        connect(a, &QAction::triggered, this, [this, a] {
+            const int n = a->data().toInt();
+            if (Datei && n >= 0 && n < static_cast<int>(Datei->Module.size()))
+                ObjektFensterOeffnen(Datei->Module[static_cast<std::size_t>(n)].get());
+        });
+        cPbPObjekt.push_back(a);
+    }
+    cToolbarPObjekte->hide();
+    for (QToolBar* t : {cToolbarAllgemein, cToolbarModule, cToolbarFlags, cToolbarPObjekte})
+        for (QAction* a : t->actions())
+            if (QWidget* w = t->widgetForAction(a); w && a != cTrenner) w->setFixedSize(Knopf, Knopf);
+
+    // Commands.
+    connect(mDateiSpeichern, &QAction::triggered, this, [this] { mDateiSpeichernClick(); });
+    connect(cPbSpeichern, &QAction::triggered, this, [this] { cPbSpeichernClick(); });
+    connect(mDateiSpeichernStandard, &QAction::triggered, this, [this] { mDateiSpeichernStandardClick(); });
+    connect(mDateiSpeichernUnterStandard, &QAction::triggered, this,
+            [this] { mDateiSpeichernUnterStandardClick(); });
+    connect(mDateiKonvertieren, &QAction::triggered, this, [this] { mDateiKonvertierenClick(); });
+    connect(mDateiBeenden, &QAction::triggered, this, [this] { close(); });
+    connect(mLaufzeitExportDPs, &QAction::triggered, this, [this] {
+        if (Fenster().ExportDPs) Fenster().ExportDPs(*this);
+    });
+    connect(mOptionenEinstellungen, &QAction::triggered, this, [this] { mOptionenEinstellungenClick(); });
+    connect(mOptionenAktualisieren, &QAction::triggered, this, [this] { AlleFensterAktualisieren(6, nullptr); });
+    connect(mOptionenProtokoll, &QAction::triggered, this, [this] { mOptionenProtokollClick(); });
+    connect(mFensterStandard, &QAction::triggered, this, [this] { mFensterStandardClick(); });
+    connect(mFensterNebeneinander, &QAction::triggered, this, [this] { mFensterNebeneinanderClick(); });
+    connect(mFensterUntereinander, &QAction::triggered, this, [this] { mFensterUntereinanderClick(); });
+    connect(mFensterUeberlappend, &QAction::triggered, this, [this] { Mdi->cascadeSubWindows(); });
+    connect(mHilfeInfo, &QAction::triggered, this, [this] { mHilfeInfoClick(); });
+    connect(mProfilNormal, &QAction::triggered, this, [this] { ProfilSetzen(0); });
+    connect(mProfilErweitert, &QAction::triggered, this, [this] { ProfilSetzen(1); });
+    connect(mProfilTrivalux, &QAction::triggered, this, [this] { ProfilSetzen(2); });
+    connect(mFenster, &QMenu::aboutToShow, this, [this] { FensterlisteAufbauen(); });
+
+    // The core's window hooks.
+    auto& ui = UI();
+    ui.StatusText = [this](const std::string& t) {
+        statusBar()->show();
+        statusBar()->showMessage(Q(t));
+    };
+    ui.NachrichtenVerarbeiten = [] { QCoreApplication::processEvents(); };
+    ui.FensterAktualisieren = [this](int art, TDLLModul* m) { AlleFensterAktualisieren(art, m); };
+    ui.EingabenUebernehmen = [this] { EingabenUebernehmen(); };
+    ui.Wiederherstellen = [this] {
+        if (isMinimized()) showNormal();
+    };
+    ui.Beenden = [this] { close(); };
+    ui.Hilfe = [this](int kontext) { ModulHilfe(kontext); };
+    ui.Laufmodus = 0;
+    HauptfensterAnmelden();
+
+    // The program log.
+    try {
+        delete Logger;
+        Logger = new TLogger("TL-KIVO", false, "xxx", "xxx");
+        Logger->EinstellungenLesen();
+        if (Logger->Debug) {
+            Logger->DebugZeile("Start TL-Kivo");
+            mOptionenStrich->setVisible(true);
+            mOptionenProtokoll->setVisible(true);
+        }
+    } catch (const std::exception& e) {
+        MeldungZeigen(e.what());
+    }
+
+    TexteSetzen();
+    // The theme picture: "modern.bmp" beside the program, none when missing.
+    delete kit::ModernImage;
+    kit::ModernImage = new kit::TModernImage();
+    kit::ModernImage->BildLaden(Q(ProgrammVerzeichnis + "modern.bmp"));
+    BilderLaden();
+
+    Menubar = new kit::TModernMenu(this);
+    Menubar->setObjectName(QStringLiteral("Menubar"));
+    Menubar->hide();
+    MenueLeisteAufbauen();
+    statusBar()->setObjectName(QStringLiteral("cStatus"));
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->show();
+}
+
+void TFmKivoParaMain::TexteSetzen() {
+    setWindowTitle(QText(168));
+    mDatei->setTitle(QText(9));
+    mDateiSpeichern->setText(QText(10));
+    mDateiSpeichernStandard->setText(QText(39));
+    mDateiSpeichernUnterStandard->setText(QText(40));
+    mDateiKonvertieren->setText(QText(155));
+    mDateiBeenden->setText(QText(12));
+    mModule->setTitle(QText(13));
+    mLaufzeit->setTitle(QStringLiteral("&Laufzeit"));
+    mLaufzeitExportDPs->setText(QText(106));
+    mOptionen->setTitle(QText(14));
+    mOptionenEinstellungen->setText(QText(75));
+    mOptionenAktualisieren->setText(QText(17));
+    mOptionenProtokoll->setText(QText(218));
+    mFenster->setTitle(QText(18));
+    mFensterStandard->setText(QText(108));
+    mFensterNebeneinander->setText(QText(19));
+    mFensterUntereinander->setText(QText(20));
+    mFensterUeberlappend->setText(QText(21));
+    mHilfe->setTitle(QText(22));
+    mHilfeInhalt->setText(QText(23));
+    mHilfeParameter->setText(QText(24));
+    mHilfeInfo->setText(QText(25));
+    mProfilNormal->setText(QText(46));
+    mProfilErweitert->setText(QText(47));
+    mProfilTrivalux->setText(QText(48));
+    cPbSpeichern->setToolTip(QText(76));
+    QAction* flags[] = {cPbFest, cPbEichschalter, cPbKennwort, cPbOnline, cPbErweitert};
+    for (int i = 0; i < 5; ++i) flags[i]->setToolTip(QText(77 + i));
+    cPbProfil->setToolTip(QText(82));
+}
+
+void TFmKivoParaMain::BilderLaden() {
+    QIcon speichern;
+    speichern.addPixmap(QPixmap::fromImage(HostBild(1)), QIcon::Normal);
+    speichern.addPixmap(QPixmap::fromImage(HostBild(19)), QIcon::Disabled);
+    cPbSpeichern->setIcon(speichern);
+    mDateiSpeichern->setIcon(speichern);
+    QAction* flags[] = {cPbFest, cPbEichschalter, cPbKennwort, cPbOnline, cPbErweitert};
+    for (int i = 0; i < 5; ++i) flags[i]->setIcon(Symbol(HostBild(2 + i)));
+    mProfilNormal->setIcon(Symbol(HostBild(9)));
+    mProfilErweitert->setIcon(Symbol(HostBild(7)));
+    mProfilTrivalux->setIcon(Symbol(HostBild(8)));
+}
+
+void TFmKivoParaMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!gezeigt_) {
+        gezeigt_ = true;
+        FormShow();
+        // The first activation; on platforms that never activate a window the
+        // queued call stands in for it.
+        QTimer::singleShot(0, this, [this] {
+            if (ErsteAktivierung) ErsteAktivierungBearbeiten();
+        });
+    }
+}
+
+void TFmKivoParaMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && gezeigt_) {
+        if (ErsteAktivierung)
+            QTimer::singleShot(0, this, [this] {
+                if (ErsteAktivierung) ErsteAktivierungBearbeiten();
+            });
+        else if (!Geschlossen)
+            statusBar()->hide();
+    }
+}
+
+void TFmKivoParaMain::FormShow() {
+    if (kit::ModernImage && !kit::ModernImage->OhneBild()) {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, kit::ModernImage->GetMittelfarbe());
+        setPalette(p);
+        statusBar()->setPalette(p);
+    }
+    PositionLesen();
+    speichern_->Init();
+    speichern_->Praefix = "KVP";
+    speichern_->OnSpeichern = [this](const std::string& v) { return SpeichernAusfuehren(v); };
+    if (Datei && Datei->NurLesen) {
+        mDateiSpeichern->setEnabled(false);
+        cPbSpeichern->setEnabled(false);
+    }
+}
+
+void TFmKivoParaMain::PositionLesen() {
+    const platform::IniFile ini(EinstellungenDatei());
+    const QRect r = geometry();
+    const int l = ini.readInteger(EinstellungenSektion, "Left", x());
+    const int t = ini.readInteger(EinstellungenSektion, "Top", y());
+    const int w = ini.readInteger(EinstellungenSektion, "Width", r.width());
+    const int h = ini.readInteger(EinstellungenSektion, "Height", r.height());
+    move(l, t);
+    resize(w, h);
+}
+
+void TFmKivoParaMain::PositionSchreiben() {
+    if (isMaximized() || isMinimized() || height() <= 100) return;
+    try {
+        platform::IniFile ini(EinstellungenDatei());
+        ini.writeInteger(EinstellungenSektion, "Left", x());
+        ini.writeInteger(EinstellungenSektion, "Top", y());
+        ini.writeInteger(EinstellungenSektion, "Width", width());
+        ini.writeInteger(EinstellungenSektion, "Height", height());
+        ini.updateFile();
+    } catch (const std::exception& e) {
+        MeldungZeigen(e.what());
+    }
+}
+
+void TFmKivoParaMain::Schliessen() {
+    close();
+    QCoreApplication::processEvents();
+}
+
+void TFmKivoParaMain::ErsteAktivierungBearbeiten() {
+    if (!ErsteAktivierung) return;
+    ErsteAktivierung = false;
+    const std::vector<std::string>& p = Kommandozeile();
+    if (!p.empty() && !p.front().empty())
+        for (const std::string& s : p) {
+            if (s == "-fix") break;
+            if (s == "-bin" || s == "-prepare") {
+                setGeometry(0, 0, 2, 2);
+                break;
+            }
+        }
+    using A = Kommandozeilenergebnis::Schritt;
+    const Kommandozeilenergebnis e = KommandozeileBearbeiten(p);
+    if (!e.Dateiname.empty()) speichern_->Dateiname = e.Dateiname;
+    switch (e.Aktion) {
+    case A::Beenden:
+        Exitcode = e.Erfolg ? 0 : 1;
+        Schliessen();
+        return;
+    case A::OhneDatei:
+        statusBar()->hide();
+        return;
+    case A::Assistent:
+        if (!NeueParametrierung()) {
+            Schliessen();
+            return;
+        }
+        break;
+    case A::Anzeigen:
+    case A::Drucken:
+        speichern_->Bezeichnung = e.Bezeichnung;
+        speichern_->Version = e.Version;
+        try {
+            speichern_->Versionen.clear();
+            VersionenLesen(Datei->Geraet, Datei->Version, speichern_->Versionen);
+        } catch (const std::exception& x) {
+            MeldungZeigen(x.what());
+        }
+        if (e.Aktion == A::Drucken) {
+            statusBar()->show();
+            statusBar()->showMessage(QText(184));
+            QCoreApplication::processEvents();
+            bool fertig = true;
+            if (DruckAusfuehren)
+                fertig = DruckAusfuehren();
+            else
+                MeldungZeigen(FText(TxtDruckFehlt), TxtDruckFehlt);
+            if (fertig) Schliessen();
+            return;
+        }
+        break;
+    }
+    ParametrierungAnzeigen();
+    statusBar()->hide();
+}
+
+bool TFmKivoParaMain::NeueParametrierung() {
+    TFmNeu neu(this);
+    if (neu.exec() != QDialog::Accepted) return false;
+    if (EntwicklerZugang && neu.cOptTXUser->Down()) {
+        Laufmodus = 1;
+        UI().Laufmodus = 1;
+    }
+    const std::string geraet = platform::ansiTruncate(neu.Geraet(), 255);
+    const std::string version = platform::ansiTruncate(neu.Version(), 255);
+    Datei->Geraet = geraet;
+    Datei->Version = version;
+    try {
+        if (!Datei->StandardOeffnen(neu.StandardDatei)) return false;
+        Datei->Bekanntgeben();
+    } catch (const std::exception& x) {
+        MeldungZeigen(x.what());
+        return false;
+    }
+    speichern_->Dateiname.clear();
+    speichern_->Version = version;
+    speichern_->Versionen.clear();
+    try {
+        VersionenLesen(geraet, version, speichern_->Versionen);
+    } catch (const std::exception& x) {
+        MeldungZeigen(x.what());
+    }
+    return true;
+}
+
+void TFmKivoParaMain::CaptionSetzen() {
+    QString t = QText(168);
+    if (!DatensatzName.empty()) t += QStringLiteral(" ") + Q(FTextFormat(183, {DatensatzName}));
+    setWindowTitle(t);
+}
+
+void TFmKivoParaMain::ParametrierungAnzeigen() {
+    if (!Datei) return;
+    try {
+        Datei->Bekanntgeben();
+        Datei->AlleVerknuepfungenPruefen();
+    } catch (const std::exception& x) {
+        MeldungZeigen(x.what());
+    }
+    ModulMenueAufbauen();
+    MenuesEinstellen();
+    ProfilAnzeigen();
+    if (uebersicht_) delete Rahmen(uebersicht_);
+    if (Fenster().Uebersicht) {
+        THostKindfenster* u = Fenster().Uebersicht(*this);
+        uebersicht_ = u;
+        if (Datei->Ressourcen && Datei->Ressourcen->HatBudget()) u->RessourcenZeigen();
+        KindAnzeigen(u, QRect(0, 0, 450, 400));
+    }
+    CaptionSetzen();
+}
+
+QAction* TFmKivoParaMain::ModulButton(int nummer) const {
+    return nummer >= 1 && nummer <= 16 ? cPbModul[static_cast<std::size_t>(nummer - 1)] : nullptr;
+}
+
+QAction* TFmKivoParaMain::ObjektButton(int nummer) const {
+    return nummer >= 1 && nummer <= 16 ? cPbPObjekt[static_cast<std::size_t>(nummer - 1)] : nullptr;
+}
+
+void TFmKivoParaMain::ModulMenueAufbauen() {
+    for (QAction* a : modulEintraege_) delete a;
+    for (QAction* a : laufzeitEintraege_) delete a;
+    modulEintraege_.clear();
+    laufzeitEintraege_.clear();
+    for (QAction* b : cPbModul) b->setVisible(false);
+    for (QAction* b : cPbPObjekt) b->setVisible(false);
+    if (!Datei) return;
+    for (std::size_t i = 0; i < Datei->Module.size(); ++i) {
+        TDLLModul* m = Datei->Module[i].get();
+        const bool aus = m->IstAbgeschaltet();
+        QString text = Q(m->MenueBezeichnung());
+        if (aus) text = QStringLiteral("(") + text + QStringLiteral(")");
+        if (EntwicklerZugang || !aus) {
+            QAction* a = mModule->addAction(text);
+            a->setData(static_cast<int>(i));
+            connect(a, &QAction::triggered, this, [this, m] { ModulFensterOeffnen(m); });
+            modulEintraege_.push_back(a);
+        }
+        if (Laufmodus == 1) {
+            QAction* a = mLaufzeit->addAction(text);
+            a->setData(static_cast<int>(i));
+            connect(a, &QAction::triggered, this, [this, m] { ObjektFensterOeffnen(m); });
+            laufzeitEintraege_.push_back(a);
+        }
+        const QIcon bild = Symbol(ModulBild(*m, static_cast<int>(i)));
+        const int nr = static_cast<int>(i) + 1;
+        if (QAction* b = ModulButton(nr); b && (!aus || EntwicklerZugang)) {
+            b->setData(static_cast<int>(i));
+            b->setIcon(bild);
+            b->setToolTip(Q(m->Bezeichnung));
+            b->setVisible(true);
+        }
+        if (QAction* b = ObjektButton(nr); b && Laufmodus == 1) {
+            b->setData(static_cast<int>(i));
+            b->setIcon(bild);
+            b->setToolTip(Q(m->Bezeichnung));
+            b->setVisible(true);
+        }
+    }
+    ToolbarsAnordnen();
+}
+
+void TFmKivoParaMain::ToolbarsAnordnen() {
+    cPbProfilAktion->setVisible(EntwicklerZugang);
+    cTrenner->setVisible(EntwicklerZugang);
+    cToolbarAllgemein->show();
+    const bool mitModulen = Datei && !Datei->Module.empty();
+    cToolbarModule->setVisible(mitModulen);
+    cToolbarFlags->show();
+    cToolbarPObjekte->setVisible(Laufmodus == 1 && mitModulen);
+}
+
+void TFmKivoParaMain::MenuesEinstellen() {
+    mProfilTrivalux->setVisible(EntwicklerZugang);
+    mDateiKonvertieren->setEnabled(Datei && KonvertierungMoeglich(Datei->Geraet));
+    mHilfeInhalt->setEnabled(false);
+    mHilfeParameter->setEnabled(false);
+    if (Laufmodus == 1) {
+        mLaufzeit->menuAction()->setVisible(true);
+        mDateiSpeichern->setVisible(false);
+        mDateiKonvertieren->setVisible(false);
+        mDateiSpeichernStandard->setVisible(true);
+        mDateiSpeichernUnterStandard->setVisible(true);
+    }
+}
+
+void TFmKivoParaMain::ProfilAnzeigen() {
+    const int profil = Einstellungen ? Einstellungen->UserProfil : 0;
+    QAction* eintrag = profil == 2 ? mProfilTrivalux : profil == 1 ? mProfilErweitert : mProfilNormal;
+    cPbProfil->setIcon(eintrag->icon());
+    QAction* flags[] = {cPbFest, cPbEichschalter, cPbKennwort, cPbOnline, cPbErweitert};
+    for (int i = 0; i < 5; ++i)
+        flags[i]->setChecked(Einstellungen && Einstellungen->GetFlagAnzeigen(i));
+}
+
+void TFmKivoParaMain::SetMDIChild(THostKindfenster* form) {
+    if (form && form == MenueKind) return;
+    MenueKind = form;
+}
+
+void TFmKivoParaMain::MenueLeisteAufbauen() {
+    // Qt merges no menus: the bar is rebuilt from the main window's menus and
+    // the active child's, a child's menus replacing those of their group.
+    QMdiSubWindow* s = Mdi->activeSubWindow();
+    auto* kind = s ? qobject_cast<THostKindfenster*>(s->widget()) : nullptr;
+    std::multimap<int, QAction*> eintraege;
+    std::vector<int> kindGruppen;
+    if (kind)
+        for (QMenu* m : kind->Menues) {
+            const int g = m->menuAction()->property(Gruppe).toInt();
+            kindGruppen.push_back(g);
+            eintraege.emplace(g, m->menuAction());
+        }
+    for (QMenu* m : {mDatei, mModule, mLaufzeit, mOptionen, mFenster, mHilfe}) {
+        const int g = m->menuAction()->property(Gruppe).toInt();
+        if (std::find(kindGruppen.begin(), kindGruppen.end(), g) == kindGruppen.end())
+            eintraege.emplace(g, m->menuAction());
+    }
+    QMenuBar* leiste = menuBar();
+    for (QAction* a : leiste->actions()) leiste->removeAction(a);
+    for (const auto& [g, a] : eintraege) leiste->addAction(a);
+}
+
+void TFmKivoParaMain::FensterlisteAufbauen() {
+    for (QAction* a : fensterliste_) delete a;
+    fensterliste_.clear();
+    const auto fenster = Mdi->subWindowList();
+    if (!fenster.isEmpty()) fensterliste_.push_back(mFenster->addSeparator());
+    int n = 1;
+    for (QMdiSubWindow* s : fenster) {
+        QAction* a = mFenster->addAction(QStringLiteral("&%1 %2").arg(n++).arg(s->windowTitle()));
+        a->setCheckable(true);
+        a->setChecked(s == Mdi->activeSubWindow());
+        connect(a, &QAction::triggered, this, [this, s] { Mdi->setActiveSubWindow(s); });
+        fensterliste_.push_back(a);
+    }
+}
+
+std::vector<THostKindfenster*> TFmKivoParaMain::Kinder() const {
+    std::vector<THostKindfenster*> k;
+    for (QMdiSubWindow* s : Mdi->subWindowList(QMdiArea::CreationOrder))
+        if (auto* w = qobject_cast<THostKindfenster*>(s->widget())) k.push_back(w);
+    return k;
+}
+
+THostKindfenster* TFmKivoParaMain::Uebersicht() const { return uebersicht_; }
+
+TfmProtokoll* TFmKivoParaMain::Protokollfenster() const { return protokoll_; }
+
+QMdiSubWindow* TFmKivoParaMain::Rahmen(QWidget* kind) const {
+    for (QMdiSubWindow* s : Mdi->subWindowList())
+        if (s->widget() == kind) return s;
+    return nullptr;
+}
+
+void TFmKivoParaMain::KindAnzeigen(THostKindfenster* kind, const QRect& g) {
+    QMdiSubWindow* s = Mdi->addSubWindow(kind);
+    s->setAttribute(Qt::WA_DeleteOnClose);
+    kind->resize(g.size());
+    s->show();
+    s->resize(s->width() - kind->width() + g.width(), s->height() - kind->height() + g.height());
+    s->move(g.topLeft());
+    Mdi->setActiveSubWindow(s);
+}
+
+void TFmKivoParaMain::AlleFensterAktualisieren(int art, TDLLModul* modul) {
+    for (THostKindfenster* k : Kinder()) k->Aktualisieren(art, modul);
+    QCoreApplication::processEvents();
+}
+
+void TFmKivoParaMain::EingabenUebernehmen() {
+    for (THostKindfenster* k : Kinder())
+        if (k->Art() == KindArt::Modul) k->LetzteEingabenUebernehmen();
+}
+
+bool TFmKivoParaMain::FormCloseQuery() {
+    if (Datei && Datei->Beschaeftigt) return false;
+    if (protokoll_) delete Rahmen(protokoll_);
+    EingabenUebernehmen();
+    if (Datei && Datei->Geaendert && !Datei->NurLesen) {
+        const int a = FrageZeigen(FText(214), 214, true);
+        if (a == mrCancel) return false;
+        if (a == mrYes) {
+            cPbSpeichernClick();
+            if (Datei && Datei->Geaendert) return false;
+        } else {
+            Datei->Geaendert = false;
+        }
+    }
+    return true;
+}
+
+void TFmKivoParaMain::closeEvent(QCloseEvent* event) {
+    if (Geschlossen) {
+        event->accept();
+        return;
+    }
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+void TFmKivoParaMain::FormClose() {
+    Geschlossen = true;
+    if (gezeigt_) PositionSchreiben();
+    speichern_->Freigeben();
+    for (QMdiSubWindow* s : Mdi->subWindowList()) delete s;
+    delete Logger;
+    Logger = nullptr;
+}
+
+// ------------------------------------------------------------------ commands
+
+void TFmKivoParaMain::mDateiSpeichernClick() {
+    if (!Datei || !mDateiSpeichern->isVisible() || !mDateiSpeichern->isEnabled()) return;
+    if (!speichern_->DateiSpeichern()) {
+        if (Datei) Datei->Geaendert = true;
+        return;
+    }
+    DatensatzName = speichern_->Bezeichnung;
+    CaptionSetzen();
+}
+
+void TFmKivoParaMain::cPbSpeichernClick() {
+    if (!cPbSpeichern->isVisible() || !cPbSpeichern->isEnabled()) return;
+    if (Laufmodus == 1)
+        mDateiSpeichernStandardClick();
+    else
+        mDateiSpeichernClick();
+}
+
+bool TFmKivoParaMain::SpeichernAusfuehren(const std::string& version) {
+    if (!Datei) return false;
+    if (!version.empty() && version != Datei->Version)
+        if (!Konvertieren({}, version)) return false;
+    Datei->Dateiname = speichern_->Dateiname;
+    return Datei->Speichern(ModusNormal);
+}
+
+void TFmKivoParaMain::mDateiSpeichernStandardClick() {
+    if (!Datei) return;
+    if (Datei->Dateiname.empty()) {
+        mDateiSpeichernUnterStandardClick();
+        return;
+    }
+    const std::string vorgabe = platform::dirNameOf(Datei->Dateiname) + "variabel.kvp";
+    LandSpec.clear();
+    if (!VersionWechseln(Datei->Version)) return;
+    const std::string ziel = PfadZusammensetzen(StandardVerzeichnis(Datei->Geraet, Datei->Version),
+                                                platform::fileNameOf(Datei->Dateiname));
+    Datei->AlsStandardSpeichern(ziel, vorgabe);
+}
+
+void TFmKivoParaMain::mDateiSpeichernUnterStandardClick() {
+    if (!Datei || !Fenster().SpeichernStandard) return;
+    // A set without a file takes the defaults of its version's standards.
+    const std::string vorgabe =
+        Datei->Dateiname.empty()
+            ? PfadZusammensetzen(StandardVerzeichnis(Datei->Geraet, Datei->Version), "variabel.kvp")
+            : platform::dirNameOf(Datei->Dateiname) + "variabel.kvp";
+    std::string vorschlag = platform::fileNameOf(Datei->Dateiname);
+    vorschlag = vorschlag.size() > 4 ? vorschlag.substr(0, vorschlag.size() - 4) : std::string();
+    std::vector<std::string> versionen;
+    try {
+        VersionenLesen(Datei->Geraet, Datei->Version, versionen);
+    } catch (const std::exception& x) {
+        MeldungZeigen(x.what());
+        return;
+    }
+    const auto wahl = Fenster().SpeichernStandard(vorschlag, versionen, Datei->Version);
+    if (!wahl) return;
+    const std::string version = wahl->second.empty() ? Datei->Version : wahl->second;
+    LandSpec.clear();
+    if (!VersionWechseln(version)) return;
+    const std::string ziel =
+        PfadZusammensetzen(StandardVerzeichnis(Datei->Geraet, version), wahl->first + ".KVP");
+    Datei->AlsStandardSpeichern(ziel, vorgabe);
+    Datei->Version = version;
+}
+
+void TFmKivoParaMain::mDateiKonvertierenClick() {
+    if (!Datei || !mDateiKonvertieren->isEnabled()) return;
+    const std::string version = Datei->Version;
+    const std::string standard = KonvertierZielWaehlen(1, version);
+    if (standard.empty()) return;
+    if (!Konvertieren(standard, version)) return;
+    Datei->Geaendert = true;
+    InfoZeigen(FText(158), 158);
+}
+
+std::string TFmKivoParaMain::KonvertierZielWaehlen(int art, const std::string& version) {
+    auto waehlen = [&](int a, const std::vector<std::string>& liste) -> std::string {
+        if (liste.size() == 1) return liste.front();
+        if (!Fenster().Auswahl) return {};
+        return Fenster().Auswahl(a, version, liste).value_or(std::string());
+    };
+    std::string standard;
+    if (art == 3) {
+        standard = Datei->StandardFinden(version);
+        if (standard.empty() && LandSpec.empty()) {
+            std::vector<std::string> laender;
+            LandSpecsLesen(Datei->Geraet, version, laender);
+            const std::string land = waehlen(4, laender);
+            if (!land.empty()) {
+                LandSpec = land;
+                standard = Datei->StandardFinden(version);
+            }
+        }
+        if (!standard.empty()) return standard;
+    }
+    std::vector<std::string> standards;
+    StandardsLesen(Datei->Geraet, version, standards);
+    return waehlen(art, standards);
+}
+
+void TFmKivoParaMain::KinderSchliessen() {
+    auto kinder = Kinder();
+    for (auto it = kinder.rbegin(); it != kinder.rend(); ++it) {
+        THostKindfenster* k = *it;
+        if (k->Art() != KindArt::Modul && k->Art() != KindArt::Objekt) continue;
+        QPointer<QMdiSubWindow> s = Rahmen(k);
+        if (s) s->close();
+        if (s) delete s.data();
+        QCoreApplication::processEvents();
+    }
+    if (uebersicht_)
+        if (QMdiSubWindow* s = Rahmen(uebersicht_)) s->showMinimized();
+    QCoreApplication::processEvents();
+}
+
+void TFmKivoParaMain::UebersichtNormal() {
+    if (uebersicht_)
+        if (QMdiSubWindow* s = Rahmen(uebersicht_)) s->showNormal();
+}
+
+bool TFmKivoParaMain::SatzErsetzen(const Sicherung& alt, const std::string& version,
+                                   const std::function<bool()>& oeffnen) {
+    Datei.reset();
+    Datei = std::make_unique<TDatei>();
+    Datei->Geraet = alt.Geraet;
+    Datei->Version = version;
+    bool ok = false;
+    try {
+        ok = oeffnen();
+    } catch (const std::exception& x) {
+        MeldungZeigen(x.what());
+    }
+    if (ok) return true;
+    // The previous set comes back from the copy made before.
+    Datei.reset();
+    Datei = std::make_unique<TDatei>();
+    Datei->Geraet = alt.Geraet;
+    Datei->Version = alt.Version;
+    Datei->Dateiname = alt.Temp;
+    bool zurueck = false;
+    try {
+        zurueck = Datei->Oeffnen();
+    } catch (const std::exception& x) {
+        MeldungZeigen(x.what());
+    }
+    Datei->Dateiname = alt.Dateiname;
+    Datei->Geaendert = alt.Geaendert;
+    if (zurueck) {
+        ParametrierungAnzeigen();
+        MeldungZeigen(FText(TxtKonvertierungZurueck), TxtKonvertierungZurueck);
+    }
+    return false;
+}
+
+bool TFmKivoParaMain::VersionWechseln(std::string version) {
+    // By value: the set that may own the text is replaced on the way.
+    if (!Datei) return false;
+    Sicherung alt{Datei->Geraet, Datei->Version, Datei->Dateiname, {}, Datei->Geaendert};
+    bool ok = false;
+    try {
+        alt.Temp = LaufDatei("konvert.kvp");
+        Datei->Version = version;
+        ok = Datei->SpeichernAls(alt.Temp, ModusNormal);
+    } catch (const std::exception& x) {
+        MeldungZeigen(x.what());
+    }
+    if (ok) {
+        KinderSchliessen();
+        ok = SatzErsetzen(alt, version, [&] { return Datei->StandardOeffnen(alt.Temp); });
+        if (ok) {
+            Datei->Dateiname = alt.Dateiname;
+            ParametrierungAnzeigen();
+        }
+    } else {
+        Datei->Version = alt.Version;
+    }
+    AlleFensterAktualisieren(8, nullptr);
+    UebersichtNormal();
+    return ok;
+}
+
+bool TFmKivoParaMain::Konvertieren(std::string standard, std::string version) {
+    if (!Datei) return false;
+    LandSpec.clear();
+    Sicherung alt{Datei->Geraet, Datei->Version, Datei->Dateiname, {}, Datei->Geaendert};
+    try {
+        alt.Temp = LaufDatei("konvert.kvp");
+        if (!Datei->SpeichernAls(alt.Temp, ModusNormal)) return false;
+    } catch (const std::exception& x) {
+        MeldungZeigen(x.what());
+        return false;
+    }
+    Datei->Dateiname = alt.Temp;
+    KinderSchliessen();
+    if (standard.empty()) {
+        standard = KonvertierZielWaehlen(3, version);
+        if (standard.empty()) {
+            MeldungZeigen(FText(161), 161);
+            Datei->Dateiname = alt.Dateiname;
+            return false;
+        }
+    }
+    const bool ok = SatzErsetzen(alt, version, [&] {
+        if (Datei->StandardOeffnen(StandardPfad(alt.Geraet, version, standard))) return true;
+        MeldungZeigen(FText(193), 193);
+        return false;
+    });
+    if (ok) {
+        Datei->Dateiname = alt.Temp;
+        Datei->KonvertiertLesen();
+        ParametrierungAnzeigen();
+        Datei->Dateiname.clear();
+    }
+    AlleFensterAktualisieren(8, nullptr);
+    UebersichtNormal();
+    return ok;
+}
+
+int TFmKivoParaMain::KaskadenAbstandMessen() const {
+    if (uebersicht_)
+        if (QMdiSubWindow* s = Rahmen(uebersicht_)) {
+            const QWidget* w = s->widget();
+            const int a = s->height() - w->height() - (s->width() - w->width()) / 2 - 1;
+            if (a > 0) return a;
+        }
+    return KaskadenAbstand;
+}
+
+int TFmKivoParaMain::ModulFensterHoehe(int top) const {
+    // The design subtracted the hidden flat menu bar (29) and a second status bar (19).
+    return std::max(100, Mdi->viewport()->height() - top - 29 - 19 - 4);
+}
+
+void TFmKivoParaMain::ModulFensterOeffnen(TDLLModul* modul) {
+    if (!modul || !Fenster().ModulFenster) return;
+    KaskadenAbstand = KaskadenAbstandMessen();
+    int anzahl = 0;
+    for (THostKindfenster* k : Kinder()) {
+        if (k->Art() == KindArt::Modul && k->Modul() == modul) {
+            Mdi->setActiveSubWindow(Rahmen(k));
+            return;
+        }
+        if (k->Art() == KindArt::Modul || k->Art() == KindArt::Uebersicht) ++anzahl;
+    }
+    THostKindfenster* f = Fenster().ModulFenster(*this, modul);
+    f->ModulSetzen(modul);
+    const int top = anzahl * KaskadenAbstand;
+    KindAnzeigen(f, QRect(top, top, 650, ModulFensterHoehe(top)));
+}
+
+THostKindfenster* TFmKivoParaMain::ObjektFensterOeffnen(TDLLModul* modul) {
+    if (!modul || !Fenster().ObjektFenster) return nullptr;
+    for (THostKindfenster* k : Kinder())
+        if (k->Art() == KindArt::Objekt && k->Modul() == modul) {
+            Mdi->setActiveSubWindow(Rahmen(k));
+            return k;
+        }
+    THostKindfenster* f = Fenster().ObjektFenster(*this, modul);
+    f->ModulSetzen(modul);
+    KindAnzeigen(f, QRect(QPoint(0, 0), f->size()));
+    return f;
+}
+
+void TFmKivoParaMain::mFensterStandardClick() {
+    std::vector<THostKindfenster*> liste;
+    for (THostKindfenster* k : Kinder()) {
+        if (k->Art() == KindArt::Uebersicht)
+            liste.insert(liste.begin(), k);
+        else
+            liste.push_back(k);
+    }
+    KaskadenAbstand = KaskadenAbstandMessen();
+    int top = KaskadenAbstand, left = KaskadenAbstand;
+    for (THostKindfenster* k : liste) {
+        QMdiSubWindow* s = Rahmen(k);
+        if (!s) continue;
+        if (k->Art() == KindArt::Uebersicht) {
+            s->showNormal();
+            s->raise();
+            s->move(0, 0);
+            s->resize(s->width() - k->width() + 450, s->height() - k->height() + 400);
+        } else if (k->Art() == KindArt::Modul) {
+            s->showNormal();
+            s->raise();
+            s->setGeometry(left, top, 650, std::max(100, Mdi->viewport()->height() - top - 4));
+            top += KaskadenAbstand;
+            left += KaskadenAbstand;
+        }
+    }
+}
+
+void TFmKivoParaMain::Nebeneinander(bool senkrecht) {
+    QList<QMdiSubWindow*> fenster;
+    for (QMdiSubWindow* s : Mdi->subWindowList())
+        if (!s->isMinimized() && s->isVisible()) fenster << s;
+    if (fenster.isEmpty()) return;
+    const QRect r = Mdi->viewport()->rect();
+    const int n = static_cast<int>(fenster.size());
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow* s = fenster[i];
+        s->showNormal();
+        if (senkrecht)
+            s->setGeometry(r.width() * i / n, 0, r.width() * (i + 1) / n - r.width() * i / n, r.height());
+        else
+            s->setGeometry(0, r.height() * i / n, r.width(), r.height() * (i + 1) / n - r.height() * i / n);
+    }
+}
+
+void TFmKivoParaMain::mFensterNebeneinanderClick() { Nebeneinander(true); }
+void TFmKivoParaMain::mFensterUntereinanderClick() { Nebeneinander(false); }
+
+void TFmKivoParaMain::mOptionenEinstellungenClick() {
+    if (!Einstellungen) return;
+    TFmEinstellungen d(this);
+    d.cLUserprofil->setCurrentIndex(std::min(Einstellungen->UserProfil, d.cLUserprofil->count() - 1));
+    for (int i = 0; i < 5; ++i) d.cOptFlag[static_cast<std::size_t>(i)]->SetDown(Einstellungen->GetFlagAnzeigen(i));
+    if (d.exec() != QDialog::Accepted) return;
+    Einstellungen->UserProfil = d.cLUserprofil->currentIndex();
+    for (int i = 0; i < 5; ++i)
+        Einstellungen->SetFlagAnzeigen(i, d.cOptFlag[static_cast<std::size_t>(i)]->Down());
+    ProfilAnzeigen();
+    AlleFensterAktualisieren(7, nullptr);
+}
+
+void TFmKivoParaMain::mOptionenProtokollClick() {
+    if (!Logger || !mOptionenProtokoll->isVisible()) return;
+    if (protokoll_) {
+        Mdi->setActiveSubWindow(Rahmen(protokoll_));
+        return;
+    }
+    auto* p = new TfmProtokoll(*this);
+    protokoll_ = p;
+    if (kit::ModernImage && !kit::ModernImage->OhneBild()) {
+        QPalette pal = p->cMemo->palette();
+        pal.setColor(QPalette::Base, kit::ModernImage->GetGrundfarbe());
+        p->cMemo->setPalette(pal);
+    }
+    KindAnzeigen(p, QRect(0, 0, 600, 350));
+}
+
+void TFmKivoParaMain::mHilfeInfoClick() {
+    TFmInfo info(this);
+    info.ProgrammnameSetzen(kit::ApplicationTitle());
+    info.VersionSetzen(Q(ProduktVersion()));
+    info.HinweisSetzen(QString::fromLatin1(InfoJahre));
+    info.exec();
+}
+
+void TFmKivoParaMain::ProfilSetzen(int profil) {
+    if (!Einstellungen) return;
+    if (profil == 2 && !EntwicklerZugang) return;
+    Einstellungen->UserProfil = profil;
+    ProfilAnzeigen();
+    AlleFensterAktualisieren(7, nullptr);
+}
+
+void TFmKivoParaMain::FlagSetzen(int nummer, bool an) {
+    if (!Einstellungen) return;
+    Einstellungen->SetFlagAnzeigen(nummer, an);
+    AlleFensterAktualisieren(7, nullptr);
+}
+
+void TFmKivoParaMain::ModulHilfe(int kontext) {
+    if (kontext == 0) return;  // the contents entry, which does nothing
+    QMdiSubWindow* s = Mdi->activeSubWindow();
+    auto* k = s ? qobject_cast<THostKindfenster*>(s->widget()) : nullptr;
+    if (k && k->Art() == KindArt::Modul) k->ParameterHilfe(kontext);
+}
+
+} // namespace host
