@@ -9,6 +9,7 @@
 #include "host/core/TDLLParameter.h"
 #include "host/core/TDatei.h"
 #include "host/gui/Fenster2Texte.h"
+#include "host/gui/Hilfe.h"
 #include "host/gui/Zugriffssymbole.h"
 #include "host/gui/fFlags.h"
 
@@ -126,7 +127,7 @@ private:
 
 } // namespace
 
-TFmModul::TFmModul(QWidget* parent) : QWidget(parent) { FormCreate(); }
+TFmModul::TFmModul(QWidget* parent) : THostKindfenster(KindArt::Modul, parent) { FormCreate(); }
 
 TFmModul::~TFmModul() = default;
 
@@ -249,6 +250,7 @@ bool TFmModul::ModulBereit() const { return Modul && Modul->Geladen; }
 
 void TFmModul::ModulSetzen(TDLLModul* modul) {
     Modul = modul;
+    THostKindfenster::ModulSetzen(modul);
     SeitenAufbauen();
     StrukturNeuAnzeigen(true);
     ZusatzfunktionenPruefen();
@@ -303,14 +305,15 @@ void TFmModul::LetzteEingabenUebernehmen() {
 }
 
 void TFmModul::ParameterHilfe(int kontext) {
-    if (!Zeilenparameter(aktZeile_) || !HilfeAnzeigen) return;
-    HilfeAnzeigen(Modul->HilfeDatei, kontext);
+    if (!Zeilenparameter(aktZeile_)) return;
+    AnwendungsHilfeDatei = Modul->HilfeDatei;
+    HilfeZeigen(AnwendungsHilfeDatei, kontext);
 }
 
 // ------------------------------------------------------------------ window
 
 void TFmModul::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
+    THostKindfenster::showEvent(event);
     if (property("gezeigt").toBool()) return;
     setProperty("gezeigt", true);
     setFont(QApplication::font());
@@ -325,7 +328,7 @@ void TFmModul::showEvent(QShowEvent* event) {
 }
 
 void TFmModul::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
+    THostKindfenster::resizeEvent(event);
     FormResize();
 }
 
@@ -402,7 +405,7 @@ bool TFmModul::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return THostKindfenster::eventFilter(watched, event);
 }
 
 // ------------------------------------------------------------------ pages and rows
@@ -1090,6 +1093,7 @@ void TFmModul::mZusatzModulLadenClick() {
         cGridParameter->setRowCount(0);
         TDLLModul* neu = Datei->ModulNeuLaden(Modul);
         Modul = neu;
+        THostKindfenster::ModulSetzen(neu);
         if (ModulBereit()) {
             Modul->LesenKonvertiert(quelle);
             Datei->AlleVerknuepfungenPruefen();

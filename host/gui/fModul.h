@@ -8,9 +8,10 @@
 // the next change notice, so a window with thousands of parameters asks the
 // plug-in only for the rows it shows.
 
+#include "host/gui/Kindfenster.h"
+
 #include <QImage>
 #include <QList>
-#include <QWidget>
 
 #include <array>
 #include <cstdint>
@@ -35,7 +36,7 @@ namespace host {
 class TDLLModul;
 class TDLLParameter;
 
-class TFmModul : public QWidget {
+class TFmModul : public THostKindfenster {
     Q_OBJECT
 public:
     explicit TFmModul(QWidget* parent = nullptr);
@@ -54,9 +55,6 @@ public:
         *mAnzeigeSpeicher;
     QMenu* mZusatzfunktionen = nullptr;
     QAction *mZusatzModulSpeichern, *mZusatzModulLaden;
-    // The menus merged into the main window's menu bar (group 5).
-    QList<QMenu*> Menues;
-
     TDLLModul* Modul = nullptr;
     QWidget* AktivesControl = nullptr;
     bool NeuAufbau = false;
@@ -69,14 +67,13 @@ public:
     // Asks for a file ("Modul speichern..." and "Modul laden..."); empty when
     // cancelled. The default shows the file dialogs.
     std::function<std::string(bool speichern)> DateiWaehlen;
-    // Shows a topic of a help file; without it help requests do nothing.
-    std::function<void(const std::string& datei, int kontext)> HilfeAnzeigen;
 
     // Called by the main window.
-    void ModulSetzen(TDLLModul* modul);
+    void ModulSetzen(TDLLModul* modul) override;
     void AnzeigeAktualisieren(int code, TDLLModul* modul);
-    void LetzteEingabenUebernehmen();
-    void ParameterHilfe(int kontext);
+    void Aktualisieren(int code, TDLLModul* modul) override { AnzeigeAktualisieren(code, modul); }
+    void LetzteEingabenUebernehmen() override;
+    void ParameterHilfe(int kontext) override;
 
     void SeitenAufbauen();
     void AnzeigeNeuAufbauen();

@@ -1,12 +1,8 @@
 #include "Fenster2Umgebung.h"
 
-#include "host/core/Nachrichten.h"
 #include "host/core/Startdaten.h"
 #include "host/core/TDLLParameter.h"
 #include "host/core/TDatei.h"
-#include "platform/ansi.h"
-
-#include <QApplication>
 
 #include <filesystem>
 
@@ -15,51 +11,43 @@ namespace fs = std::filesystem;
 namespace fenster2test {
 
 void SatzTest::SetUp() {
-    ordner_ = std::make_unique<guitest::Ordner>();
-    meldungen_ = std::make_unique<guitest::Meldungen>();
-    programm_ = ordner_->Pfad("bin") + "/";
-    fs::create_directories(programm_);
-    for (const char* so : {"kivotest_basis.so", "kivotest_umwerter.so", "kivotest_editor.so", "KivoArchivDLL.so"})
-        fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so, programm_ + so);
-    host::NachrichtenRegistrieren(false);
-    host::HauptfensterAnmelden();
+    FensterTest::SetUp();
+    fs::create_symlink(std::string(KIVO_BIN_DIR) + "/kivotest_editor.so", Programm() + "kivotest_editor.so");
     host::UI().FensterAktualisieren = [this](int art, host::TDLLModul* m) {
         notizen_.emplace_back(art, m);
         if (Notiz) Notiz(art, m);
     };
     host::UI().NachrichtenVerarbeiten = [] { QApplication::processEvents(); };
-    vorher_ = host::SetModalRunner([](QDialog&) { return 2; });
+    vorherModal_ = host::SetModalRunner([this](QDialog& d) {
+        if (dialoge_.empty()) return 2;
+        auto r = std::move(dialoge_.front());
+        dialoge_.erase(dialoge_.begin());
+        return r(d);
+    });
 }
 
 void SatzTest::TearDown() {
     Notiz = nullptr;
-    if (gestartet_) host::StartdatenFreigeben();
-    host::NachrichtenFreigeben();
-    host::UI() = host::Oberflaeche{};
-    host::SetModalRunner(vorher_);
-    meldungen_.reset();
-    ordner_.reset();
+    host::SetModalRunner(vorherModal_);
+    FensterTest::TearDown();
 }
 
-void SatzTest::Oeffnen(const Katalogzusatz& zusatz, int profil) {
-    guitest::DateiSchreiben(programm_ + "kaldor.ini",
-                            "[Global]\r\n" + zusatz.Global +
-                                "[DE]\r\n"
-                                "KIVO-T_V1=1.00\r\n"
-                                "KIVO-T_1.00_INFO=90C8\r\n"
-                                "KIVO-T_1.00_M1=TBASIS_1.00\r\n"
-                                "KIVO-T_1.00_M2=TUMW_1.00\r\n"
-                                "KIVO-T_1.00_M3=TEDIT_1.00\r\n"
-                                "TBASIS_1.00=kivotest_basis.dll\r\n"
-                                "TUMW_1.00=kivotest_umwerter.dll\r\n"
-                                "TEDIT_1.00=kivotest_editor.dll\r\n" +
-                                zusatz.Sprache);
-    host::StartdatenInitialisieren({programm_, {}});
-    gestartet_ = true;
+void SatzTest::Oeffnen(const std::string& global, const std::string& sprache, int profil) {
+    Starten("[Global]\r\n" + global +
+            "[DE]\r\n"
+            "KIVO-T_V1=1.00\r\n"
+            "KIVO-T_1.00_INFO=90C8\r\n"
+            "KIVO-T_1.00_M1=TBASIS_1.00\r\n"
+            "KIVO-T_1.00_M2=TUMW_1.00\r\n"
+            "KIVO-T_1.00_M3=TEDIT_1.00\r\n"
+            "TBASIS_1.00=kivotest_basis.dll\r\n"
+            "TUMW_1.00=kivotest_umwerter.dll\r\n"
+            "TEDIT_1.00=kivotest_editor.dll\r\n" +
+            sprache);
     host::Einstellungen->UserProfil = profil;
     host::Datei->Geraet = "KIVO-T";
     host::Datei->Version = "1.00";
-    ASSERT_TRUE(host::Datei->Oeffnen()) << meldungen_->Texte();
+    ASSERT_TRUE(host::Datei->Oeffnen());
 }
 
 host::TDLLModul& SatzTest::Modul(const char* name) { return *host::Datei->ModulMitName(name); }
@@ -78,12 +66,10 @@ void SatzTest::ProtokollLeeren() {
         if (p->Bezeichnung() == "PROTOKOLL") m.E.SetInhalt(p->PNr, leer.b);
 }
 
-std::string SatzTest::Bildschirmfoto(QWidget& w, const std::string& name) {
-    const std::string dir = guitest::ArtefaktVerzeichnis();
-    fs::create_directories(dir);
-    const std::string pfad = dir + "/" + name + ".png";
-    w.grab().save(QString::fromStdString(pfad));
-    return pfad;
+std::vector<int> SatzTest::Codes() const {
+    std::vector<int> c;
+    for (const auto& n : notizen_) c.push_back(n.first);
+    return c;
 }
 
 } // namespace fenster2test

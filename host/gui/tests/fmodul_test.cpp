@@ -22,7 +22,7 @@ namespace {
 class ModulTest : public fenster2test::SatzTest {
 protected:
     void Zeigen(int profil = 0) {
-        Oeffnen({}, profil);
+        Oeffnen("", "", profil);
         fenster_ = std::make_unique<TFmModul>();
         fenster_->resize(650, 500);
         fenster_->ModulSetzen(&Modul("TEDIT"));
@@ -191,9 +191,7 @@ TEST_F(ModulTest, StrukturaenderungBautNeuUndBehaeltDieAuswahl) {
     EXPECT_GE(Zeile("Zusatz"), 0);
     EXPECT_EQ(fenster_->AktuelleZeile(), Zeile("Zusatzoptionen"));
     EXPECT_EQ(fenster_->AktivesControl, fenster_->cLCombo);
-    std::vector<int> codes;
-    for (auto& n : notizen_) codes.push_back(n.first);
-    EXPECT_EQ(codes, (std::vector<int>{1, 6}));
+    EXPECT_EQ(Codes(), (std::vector<int>{1, 6}));
 }
 
 TEST_F(ModulTest, DialogknopfUndStrukturNachJedemDialog) {
@@ -233,9 +231,7 @@ TEST_F(ModulTest, ImportZelleBietetPassendeExporteAndererModule) {
     emit c->activated(2);
     EXPECT_EQ(Wert("TEDIT", "IMP_DRUCK"), "1.11.5");
     EXPECT_EQ(fenster_->ZellText(1, 1), "Temperatur");
-    std::vector<int> codes;
-    for (auto& n : notizen_) codes.push_back(n.first);
-    EXPECT_EQ(codes, (std::vector<int>{5, 3}));
+    EXPECT_EQ(Codes(), (std::vector<int>{5, 3}));
     // Filled again, the list finds the link by module and data point.
     Waehlen("Bezug");
     Waehlen("Druck-Eingang");

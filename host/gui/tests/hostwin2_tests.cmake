@@ -8,6 +8,4 @@ kivo_add_test(host_hostwin2_test
     ${CMAKE_CURRENT_LIST_DIR}/Fenster2Umgebung.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fmodul_test.cpp
   LIBS kivo_hostwin2 kivo_guitest Qt6::Test)
-target_compile_definitions(host_hostwin2_test PRIVATE
-  "KIVO_ARTIFACT_DIR=\"${CMAKE_BINARY_DIR}/tests/artifacts\"")
-add_dependencies(host_hostwin2_test kivotest_editor kivotest_basis kivotest_umwerter KivoArchivDLL kivo_data)
+add_dependencies(host_hostwin2_test kivotest_editor KivoArchivDLL kivo_data ${KIVO_TESTMODUL_TARGETS})
