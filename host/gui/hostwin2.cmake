@@ -6,9 +6,18 @@ add_library(kivo_hostwin2 STATIC
   Zugriffssymbole.cpp Zugriffssymbole.h
   fModul.cpp fModul.h
   fFlags.cpp fFlags.h
+  fUebersicht.cpp fUebersicht.h
+  fPObjekte.cpp fPObjekte.h
+  fExportDPs.cpp fExportDPs.h
+  fKonvertieren.cpp fKonvertieren.h
+  fSpeichernStandard.cpp fSpeichernStandard.h
+  Fenster2.cpp Fenster2.h
 )
 target_include_directories(kivo_hostwin2 PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(kivo_hostwin2 PUBLIC kivo_hostwin kivo_hostcore kivo_kit Qt6::Widgets)
+
+# KIVOPARA puts these windows into the main window's hooks at start.
+target_link_libraries(KIVOPARA PRIVATE kivo_hostwin2)
 
 if(KIVO_BUILD_TESTS)
   include(${CMAKE_CURRENT_LIST_DIR}/tests/hostwin2_tests.cmake)
