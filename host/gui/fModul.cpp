@@ -1025,8 +1025,8 @@ void TFmModul::mAnzeigeSpeicherClick() {
     if (!ModulBereit()) return;
     const std::int32_t laenge = Modul->BildLaenge();
     const std::string l = std::to_string(laenge), g = std::to_string(Speichergrenze);
-    if (laenge > Speichergrenze) MeldungZeigen(TextFormat(210, {Modul->Bezeichnung, l, g}), 210);
-    else InfoZeigen(TextFormat(209, {Modul->Bezeichnung, l, g}), 209);
+    if (laenge > Speichergrenze) MeldungZeigen(Formatieren(F2Text(210), {Modul->Bezeichnung, l, g}), 210);
+    else InfoZeigen(Formatieren(F2Text(209), {Modul->Bezeichnung, l, g}), 209);
 }
 
 void TFmModul::ZusatzfunktionenPruefen() {

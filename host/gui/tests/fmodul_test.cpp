@@ -5,6 +5,8 @@
 #include "host/core/Startdaten.h"
 #include "host/core/TDLLParameter.h"
 #include "host/core/TDatei.h"
+#include "host/core/HostTexte.h"
+#include "host/gui/fFlags.h"
 #include "host/gui/fModul.h"
 
 #include "uKivoStringgrid.h"
@@ -12,6 +14,7 @@
 #include "utabedit.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QTabBar>
 #include <QTest>
 
@@ -245,4 +248,180 @@ TEST_F(ModulTest, ImportZelleBietetPassendeExporteAndererModule) {
     ASSERT_GE(c->count(), 1);
     EXPECT_EQ(c->itemData(0).toString(), "0.0");
     EXPECT_EQ(c->itemText(c->count() - 1), "Grenzwert");
+}
+
+TEST_F(ModulTest, ProfilZweiZeigtUnsichtbaresUndSeiteIntern) {
+    Oeffnen("", "", 2);
+    EntwicklerZugang = true;
+    fenster_ = std::make_unique<TFmModul>();
+    fenster_->ModulSetzen(&Modul("TEDIT"));
+    fenster_->show();
+    QApplication::processEvents();
+    ASSERT_EQ(fenster_->cSeitenTabs->count(), 3);
+    EXPECT_EQ(fenster_->cSeitenTabs->tabData(2).toString(), "Intern");
+    EXPECT_GE(Zeile("Expertenwert"), 0);
+    // The invisible block is listed, collapsed below its parent.
+    EXPECT_EQ(fenster_->Zeilenzustand(Zeile("Zusatz")), 0);
+    EXPECT_GE(Zeile("Zusatzwert"), 0);
+    // Developer access with profile 2 may edit fixed parameters.
+    Waehlen("Seriennummer");
+    EXPECT_TRUE(fenster_->cEdit->isEnabled());
+}
+
+TEST_F(ModulTest, FesteParameterSindGesperrt) {
+    Zeigen();
+    Waehlen("Seriennummer");
+    ASSERT_EQ(fenster_->AktivesControl, fenster_->cEdit);
+    EXPECT_FALSE(fenster_->cEdit->isEnabled());
+    Datei->NurLesen = true;
+    Waehlen("Stationsname");
+    EXPECT_FALSE(fenster_->cEdit->isEnabled());
+}
+
+TEST_F(ModulTest, SymbolspalteFolgtDenEinstellungen) {
+    Zeigen();
+    EXPECT_EQ(fenster_->cGridParameter->columnWidth(2), 80);
+    for (int i = 0; i < 5; ++i) Einstellungen->SetFlagAnzeigen(i, i == 1 || i == 3);
+    fenster_->AnzeigeAktualisieren(7, nullptr);
+    EXPECT_EQ(fenster_->cGridParameter->columnWidth(2), 32);
+    for (int i = 0; i < 5; ++i) Einstellungen->SetFlagAnzeigen(i, false);
+    fenster_->AnzeigeAktualisieren(7, nullptr);
+    EXPECT_EQ(fenster_->cGridParameter->columnWidth(2), 0);
+    const int c0 = fenster_->cGridParameter->columnWidth(0);
+    EXPECT_EQ(c0, fenster_->cSplitter->x() - fenster_->cGridParameter->x());
+    EXPECT_EQ(fenster_->cGridParameter->columnWidth(1),
+              fenster_->cGridParameter->viewport()->width() - c0 - 4);
+}
+
+TEST_F(ModulTest, ZweigeAufUndZu) {
+    Zeigen();
+    const int vorher = fenster_->ZeilenAnzahl();
+    fenster_->ZelleWaehlen(0, 0);
+    Taste(fenster_->cGridParameter, Qt::Key_Return);  // collapses the block
+    EXPECT_EQ(fenster_->ZeilenAnzahl(), 2);
+    EXPECT_EQ(fenster_->Zeilenzustand(0), 1);
+    EXPECT_EQ(Wert("TEDIT", "PROTOKOLL"), "");  // the tree state is no value
+    fenster_->mAnzeigeAlleAuf->trigger();
+    EXPECT_EQ(fenster_->ZeilenAnzahl(), vorher);
+    fenster_->mAnzeigeAlleZu->trigger();
+    EXPECT_EQ(fenster_->ZeilenAnzahl(), 2);
+    fenster_->ZelleWaehlen(0, 0);
+    fenster_->mAnzeigeAuf->trigger();
+    EXPECT_EQ(fenster_->ZeilenAnzahl(), vorher);
+}
+
+TEST_F(ModulTest, BildTastenUndSeitenwechsel) {
+    Zeigen();
+    fenster_->resize(650, 140);  // a few rows fit
+    QApplication::processEvents();
+    fenster_->ZelleWaehlen(0, 0);
+    for (int i = 0; i < 10; ++i) Taste(fenster_->cGridParameter, Qt::Key_PageDown);
+    EXPECT_EQ(fenster_->AktuelleZeile(), fenster_->ZeilenAnzahl() - 1);  // stops at the last row
+    Taste(fenster_->cGridParameter, Qt::Key_PageUp);
+    EXPECT_LT(fenster_->AktuelleZeile(), fenster_->ZeilenAnzahl() - 1);
+    // A page change keeps the row index and places the editor again.
+    fenster_->resize(650, 500);
+    Waehlen("Grenzwert");
+    fenster_->cSeitenTabs->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_EQ(fenster_->AktuelleZeile(), 2);
+    EXPECT_EQ(fenster_->AktivesControl, fenster_->cLCombo);  // "Bezug", a reference list
+}
+
+TEST_F(ModulTest, ZugriffsflagsImEntwicklermodus) {
+    UI().Laufmodus = 1;
+    Zeigen();
+    fenster_->ZelleWaehlen(2, Zeile("Stationsname"));
+    ProtokollLeeren();
+    dialoge_.push_back([](QDialog& d) {
+        auto& f = dynamic_cast<TFmFlags&>(d);
+        EXPECT_EQ(f.windowTitle(), "Zugriffsflags editieren");
+        EXPECT_FALSE(f.Angekreuzt(3));
+        f.Ankreuzen(3, true);
+        return 1;
+    });
+    notizen_.clear();
+    Taste(fenster_->cGridParameter, Qt::Key_Return);
+    EXPECT_EQ(Protokoll(), "F1.0=0;F1.1=0;F1.2=0;F1.3=1;F1.4=0;");
+    EXPECT_EQ(Codes(), (std::vector<int>{2}));
+    // Cancel changes nothing and sends no notice.
+    ProtokollLeeren();
+    notizen_.clear();
+    dialoge_.push_back([](QDialog& d) {
+        dynamic_cast<TFmFlags&>(d).Ankreuzen(0, true);
+        return 2;
+    });
+    Taste(fenster_->cGridParameter, Qt::Key_Return);
+    EXPECT_EQ(Protokoll(), "");
+    EXPECT_TRUE(notizen_.empty());
+    // Developer mode edits every parameter and hides the extra functions.
+    Waehlen("Seriennummer");
+    EXPECT_TRUE(fenster_->cEdit->isEnabled());
+}
+
+TEST_F(ModulTest, ZusatzfunktionenSpeichernUndLaden) {
+    Oeffnen("MODULSPEICHERN=JA\r\n", "TEDIT_MODULSPEICHERN=JA\r\nKIVO-T_1.00_TEDIT=1000\r\n");
+    fenster_ = std::make_unique<TFmModul>();
+    fenster_->ModulSetzen(&Modul("TEDIT"));
+    fenster_->show();
+    Notiz = [this](int art, TDLLModul* m) { fenster_->AnzeigeAktualisieren(art, m); };
+    EXPECT_TRUE(fenster_->mZusatzfunktionen->menuAction()->isVisible());
+    // The memory check: 1234 bytes of image against a budget of 1000.
+    EXPECT_TRUE(fenster_->mAnzeigeSpeicher->isVisible());
+    fenster_->mAnzeigeSpeicher->trigger();
+    ASSERT_TRUE(Gezeigt(210));
+    EXPECT_EQ(meldungen_.back().Text,
+              "Die Länge der Parametrierung für Modul Editortest beträgt 1234 Bytes.\nEs stehen aber nur "
+              "1000 Bytes zur Verfügung.\n\nDie Parametrierung passt nicht ins Gerät!");
+    // Save the module, change a value, load the file back.
+    const std::string datei = Pfad("modul.ini");
+    Schreiben(datei, "alt");
+    fenster_->DateiWaehlen = [&](bool) { return datei; };
+    fenster_->mZusatzModulSpeichern->trigger();
+    const std::string text = Lesen(datei);
+    EXPECT_NE(text.find("GRENZE=50"), std::string::npos) << text;
+    EXPECT_NE(text.find("MODUS=5"), std::string::npos);
+    Waehlen("Grenzwert");
+    QTest::keyClicks(fenster_->cEdit, "99");
+    Taste(fenster_->cEdit, Qt::Key_Return);
+    ASSERT_EQ(Wert("TEDIT", "GRENZE"), "99");
+    antworten_.push_back(mrNo);
+    fenster_->mZusatzModulLaden->trigger();
+    EXPECT_EQ(Wert("TEDIT", "GRENZE"), "99");  // No: nothing happens
+    meldungen_.clear();
+    notizen_.clear();
+    fenster_->mZusatzModulLaden->trigger();
+    ASSERT_TRUE(Gezeigt(207));
+    // A new library (fresh globals) read the file with mode 4.
+    EXPECT_EQ(Wert("TEDIT", "GRENZE"), "50");
+    EXPECT_EQ(Protokoll(), "L4;");
+    EXPECT_EQ(fenster_->Modul, Datei->ModulMitName("TEDIT"));
+    EXPECT_EQ(fenster_->ZellText(1, Zeile("Grenzwert")), "50");
+    EXPECT_FALSE(fenster_->Beschaeftigt);
+    EXPECT_TRUE(Gezeigt(TxtModuleLoadedFehlt));
+    EXPECT_EQ(Codes().back(), 8);
+}
+
+TEST_F(ModulTest, ZusatzfunktionenNurMitBeidenSchluesseln) {
+    Oeffnen("MODULSPEICHERN=JA\r\n", "TEDIT_MODULSPEICHERN=ja\r\n");
+    TFmModul f;
+    f.ModulSetzen(&Modul("TEDIT"));
+    EXPECT_FALSE(f.mZusatzfunktionen->menuAction()->isVisible());  // exactly "JA"
+    EXPECT_FALSE(f.mAnzeigeSpeicher->isVisible());                 // no budget
+}
+
+TEST_F(ModulTest, TextKuerzen) {
+    QFont font;
+    const QFontMetrics fm(font);
+    EXPECT_EQ(TFmModul::TextKuerzen("kurz", 200, fm), "kurz");
+    const int a = fm.horizontalAdvance("a");
+    const QString lang(40, u'x');
+    EXPECT_EQ(TFmModul::TextKuerzen(lang, 10 * a, fm), QString(9, u'x') + "...");
+}
+
+TEST_F(ModulTest, Bildschirmfoto) {
+    Zeigen();
+    Waehlen("Betriebsart");
+    QApplication::processEvents();
+    guitest::Bildschirmfoto(fenster_->grab().toImage(), "hostwin2_modulfenster.png");
 }
