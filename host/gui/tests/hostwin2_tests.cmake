@@ -7,5 +7,6 @@ kivo_add_test(host_hostwin2_test
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Fenster2Umgebung.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fmodul_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/fenster2_test.cpp
   LIBS kivo_hostwin2 kivo_guitest Qt6::Test)
 add_dependencies(host_hostwin2_test kivotest_editor KivoArchivDLL kivo_data ${KIVO_TESTMODUL_TARGETS})
