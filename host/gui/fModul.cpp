@@ -30,6 +30,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTabBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -325,6 +326,11 @@ void TFmModul::showEvent(QShowEvent* event) {
     cSplitter->move(2 * qRound(width() / 5.0), cSplitter->y());
     FormResize();
     cSeitenChange();
+    // A child window of the main window gets its size after it is shown.
+    QTimer::singleShot(0, this, [this] {
+        cSplitter->move(2 * qRound(width() / 5.0), cSplitter->y());
+        FormResize();
+    });
 }
 
 void TFmModul::resizeEvent(QResizeEvent* event) {
