@@ -482,6 +482,7 @@ void TFmModul::AnzeigeNeuAufbauen() {
     zeilen_.clear();
     StandMerken();
     const QString seite = SeiteAktuell();
+    gebauteSeite_ = seite;
     if (ModulBereit())
         for (auto& p : Modul->Parameter)
             if (Q(p->Registerseite()) == seite) ZeilenSammeln(*p, 0);
@@ -513,7 +514,9 @@ void TFmModul::SichtbaresControlVerbergen() {
 
 void TFmModul::cSeitenChange() {
     SichtbaresControlVerbergen();
-    if (Modul) StrukturNeuAnzeigen(true);
+    // Rows built for this page from the same proxies need no second build.
+    if (Modul && !(ZeilenGueltig() && gebauteSeite_ == SeiteAktuell() && !zeilen_.empty()))
+        StrukturNeuAnzeigen(true);
     ZelleWaehlenIntern(aktSpalte_, aktZeile_, aktZeile_);
     QApplication::processEvents();
 }

@@ -161,6 +161,7 @@ private:
     bool auswahlIntern_ = false;
     bool fuellen_ = false;
     int aktZeile_ = 0, aktSpalte_ = 0;
+    QString gebauteSeite_;
     int kontrollZeile_ = -1;
     QString maskiert_;          // the masked content shown in the edit field, if any
     int splitterZiehen_ = -1;   // x offset of a splitter drag, -1 when none
