@@ -1,4 +1,8 @@
 // KIVOPARA, the parametrization program.
+#include "host/gui/Fenster2.h"
 #include "host/gui/Start.h"
 
-int main(int argc, char** argv) { return host::KivoparaMain(argc, argv); }
+int main(int argc, char** argv) {
+    host::Fenster2Einsetzen();
+    return host::KivoparaMain(argc, argv);
+}
