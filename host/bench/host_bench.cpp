@@ -26,7 +26,7 @@ struct Anlage {
     // A program folder with `module` copies of the module and a catalogue of
     // device BENCH; the environment sets the module's sizes before loading.
     Anlage(int module, int parameter, int exporte, int importe) {
-        char vorlage[] = "/tmp/hostbench-XXXXXX";
+        char vorlage[] = "/tmp/hostbench_XXXXXX";
         dir = ::mkdtemp(vorlage);
         fs::create_directories(dir + "/bin");
         fs::create_directories(dir + "/cfg");

@@ -39,7 +39,8 @@ std::vector<std::string> StandardZeilen() {
 }
 
 void HostTest::SetUp() {
-    char vorlage[] = "/tmp/hosttest-XXXXXX";
+    // No "-" in the name: the host searches its command line for "-r" and "-n" anywhere.
+    char vorlage[] = "/tmp/hosttest_XXXXXX";
     ASSERT_NE(::mkdtemp(vorlage), nullptr);
     verzeichnis_ = vorlage;
     fs::create_directories(Programm());

@@ -18,7 +18,7 @@ namespace {
 class CliTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char vorlage[] = "/tmp/hostcli-XXXXXX";
+        char vorlage[] = "/tmp/hostcli_XXXXXX";
         ASSERT_NE(::mkdtemp(vorlage), nullptr);
         dir_ = vorlage;
         fs::create_directories(dir_ + "/cfg");
