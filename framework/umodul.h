@@ -1,0 +1,120 @@
+#pragma once
+// The base class of the one module object of a plug-in library, and the global
+// reference to it. A module family derives its class, creates its objects,
+// parameters, blocks and export data points in its constructor and overrides
+// the few operations that describe the family.
+
+#include "framework/data.h"
+#include "framework/u_druckblock.h"
+#include "framework/ulisten.h"
+#include "framework/uparabasis.h"
+
+#include <QImage>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+class IniFile;
+}
+
+namespace fw {
+
+class TParamObjekt;
+class TStream;
+
+using TObjektListe = std::vector<TParamObjekt*>;
+
+class TModul {
+public:
+    explicit TModul(Word ModulId);
+    virtual ~TModul();
+    TModul(const TModul&) = delete;
+    TModul& operator=(const TModul&) = delete;
+
+    Word ModulId = 0;
+    bool StrukturGeaendert = false;
+    std::optional<TStringListe> SubListeCache;
+    std::optional<TStringListe> EichListeCache;
+    bool Geladen = false;
+    QImage ThemenBild;
+    bool LesenKonvertiert = false;
+
+    // Top-level parameters and blocks in display order (the caller does not own them).
+    virtual TParamListe GetParameterListe();
+    // Parameter objects in ini and binary order.
+    virtual TObjektListe GetObjektListe();
+    // New print blocks of the print kind Modus; the caller owns them.
+    virtual TDruckbloecke GetDruckbloecke(int Modus);
+    // A record no object claimed, at the stream position; true when an object
+    // was created and read it.
+    virtual bool NeuesObjektAusBinaer(TStream& Stream);
+    virtual bool GetOnlineGeaendert();
+    virtual void SetOnlineGeaendert(bool Wert);
+    virtual void SetGeladen(bool Wert);
+    virtual std::string GetSektionsPrefix() = 0;
+    // False when a value of the file could not be read (the message is shown).
+    virtual bool LeseIni(platform::IniFile& IniDatei, int Modus);
+    virtual void SchreibeIni(platform::IniFile& IniDatei, int Modus);
+    virtual std::string GetModulBezeichnung() = 0;
+    virtual void Aktualisieren();
+    virtual void RefNrVergeben();
+    virtual bool SetBinaerdaten(const void* Puffer, std::int64_t Laenge);
+    virtual void GetBinaerdaten(void* Puffer, std::int64_t Laenge, bool Online);
+    virtual std::int32_t GetBinaerLaenge(bool Online);
+    virtual void GetEAKarten(std::uint8_t* Puffer, std::int32_t Anzahl);
+    virtual void GetDSfGAdressen(std::uint8_t* Puffer, std::int32_t Anzahl);
+    // The object text: "[<name>]" lines and item names, two blanks per level.
+    virtual std::string GetObjText();
+    // Builds the calibration list into EichListeCache; the length of its text
+    // in bytes at the boundary.
+    virtual std::int32_t GetEichListeLaenge();
+    // Writes the kept calibration list with its terminating zero and drops it;
+    // nothing without one.
+    virtual void GetEichListe(char* Puffer);
+    virtual void WritePrintDataToFile(const std::string& Dateiname, int Modus);
+    virtual void DPIdsKorrigieren();
+    virtual void ChangeExportDPId(Word ModulId, Word AlteId, Word NeueId);
+    virtual void GetSchnittstellenInfo(bool& A, bool& B, bool& C);
+    virtual bool IstAbgeschaltet();
+    virtual std::int32_t GetIECInfo(std::int32_t Art, std::int32_t Id);
+
+    // Binds every entry of the parameter list and every export data point.
+    void Aufloesen();
+    std::string GetModulPListe();
+    std::string GetImportPListe();
+    void SetImport(std::uint16_t DPId, const std::string& Text);
+    bool ImportMagEinheit(std::uint16_t DPId, int Einheit);
+    // The export values for the criteria lines plus "vorhanden=1".
+    std::string GetExportWerte(const TStringListe& Kriterien);
+    std::string GetParameterRef();
+    std::string GetExportDPBezeichnung(std::uint16_t DPId);
+    std::string GetImportDPBezeichnung(std::uint16_t DPId);
+    std::string GetParameterDPBezeichnung(std::int32_t RefNr);
+    std::int32_t GetExportEinheit(std::int32_t DPId);
+    TParamObjekt* SucheObjekt(const std::string& Name);
+    TBasisParam* SucheParameter(const std::string& Name);
+    // Builds the sub list of that id into SubListeCache (replacing one still
+    // kept, so that the fill call writes what was measured); its length.
+    std::int32_t GetLaengeSubPListe(int SubListeId);
+    // Writes the kept sub list with its terminating zero and drops it; nothing
+    // without one. The id is not used.
+    void GetSubPListe(int SubListeId, char* Puffer);
+    bool IstNichtGeladen() const { return !Geladen; }
+    void ChangeEinheit(int AlteEinheit, int NeueEinheit);
+    void EinheitAenderungMelden(int AlteEinheit, int NeueEinheit);
+    void ChangeExportDPIdFesteImports(Word ModulId, Word AlteId, Word NeueId);
+    void GeaenderteExportDPidsAbarbeiten();
+};
+
+// The plug-in's module object; blocks and objects reach it through this.
+extern TModul* AktuellesModul;
+
+// Defined by every plug-in: creates its module object (and sets the string
+// table and framework profile of its edition first). Called once at load.
+std::unique_ptr<TModul> ModulErzeugen();
+
+} // namespace fw

@@ -1,0 +1,146 @@
+#pragma once
+// The edition descriptor of the base-system plug-in: what one firmware edition
+// carries, as named feature flags and small data tables. The family code reads
+// only this; a deliverable is its descriptor plus the string table of its
+// language. Code tests the flags by name, never an edition's version.
+
+#include "framework/ustrings.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace basis {
+
+// Kinds of typed items of the records.
+enum class TItemArt : std::uint8_t {
+    Byte,
+    Word,
+    WordSpecial,
+    DWord,
+    Int,
+    Bool,
+    String,
+    LongString,
+    Festpunkt,
+    Export,
+    Import,
+};
+
+// One item of a record, or a run of items. "%d" in the name stands for the
+// run's number; a nested run has two numbers, the outer first. The rows of a
+// record are in device order: that of GetKinder, of the binary record and of
+// the keys in the object's section.
+struct TItemDef {
+    const char* Name;
+    TItemArt Art;
+    std::int16_t Von = 0, Bis = -1;    // run of the first number; none when Bis < Von
+    std::int16_t Von2 = 0, Bis2 = -1;  // run of the second number inside the first
+    bool MitMin = false;
+    long double Min = 0;
+    bool MitMax = false;
+    long double Max = 0;
+    std::uint16_t Einheit = 0;  // export and import items: unit code as created
+    std::uint16_t DPTyp = 0;    // export and import items: data type as created
+    std::uint8_t MaxLaenge = 0;  // text items: most characters; 0 = the kind's own
+    const char* Inhalt = nullptr;  // content at creation
+};
+
+using TItemTabelle = std::span<const TItemDef>;
+
+// One item as created: the run expanded, the name filled in.
+struct TItemZeile {
+    std::string Name;
+    const TItemDef* Def;
+};
+// The rows of a table expanded in device order; Nummer fills a "%d" of rows
+// that are not runs (the per-entity holders of the signature items).
+std::vector<TItemZeile> ItemsAusrollen(TItemTabelle Tabelle, int Nummer = 0);
+
+// A fixed record of the base system.
+struct TRecordDef {
+    const char* Name;
+    std::int32_t Bedeutung;
+    TItemTabelle Items;
+};
+
+// A channel kind the edition knows (kind 0, the empty channel, is implicit).
+struct TKanalartDef {
+    int Kanaltyp;           // index 1..14 by which the board blocks choose a block
+    int Textnummer;         // the kind's text
+    int Code;               // record code (Bedeutung) of the channel object
+    const char* ObjektFormat;  // object name with slot and channel from 0
+    int RefTextNummer;      // default channel name with slot and channel from 1
+    TItemTabelle Items;     // the kind's items after the three base items
+};
+
+// A board type code. Kanaele is the channel table of the code's board class,
+// one "|"-separated kind list per channel ("0,4|0,4,2"); null for a code
+// without a class of its own (a plain slot block).
+struct TKarteDef {
+    const char* Code;
+    int Textnummer;
+    const char* Kanaele;
+};
+
+struct TBasisEdition {
+    const char* Name;  // the deliverable
+
+    // --- feature flags ------------------------------------------------------
+    // The board dialog leaves out the gas-quality boards 64 and 66.
+    bool KartendialogOhneQA = true;
+    // The DSfG block owns the exports ExpPollingfehler and ExpLeitstation.
+    bool DSfGExporte = true;
+    // DSFG.TS_BITZEITEN exists.
+    bool DSfGTsBitzeiten = true;
+    // DSFG.SIGANZEIGEN and the digital-signature folder exist.
+    bool DSfGSignatur = true;
+    // The entity identifier list offers the letter E.
+    bool InstKennerMitE = true;
+    // Every channel block adds its "connected to" line to the calibration list.
+    bool KanalEichzeile = true;
+    // .SOMMERZEIT is created hidden and shown for the sync modes 1 and 2 only.
+    bool SommerzeitNachSyncModus = true;
+
+    // --- tables -------------------------------------------------------------
+    int DSfGInstanzen = 8;
+    // The CRC start value that "Data with CRC" writes (four decimal digits).
+    int CrcStartwertVorgabe = 8191;
+
+    // Board codes of the slot choice: slot 0, slots 1 to 7 (after "0").
+    std::span<const char* const> KartenSlot0;
+    std::span<const char* const> KartenSlots;
+    // Every board code the edition knows, with its text and channel table.
+    std::span<const TKarteDef> Karten;
+    // The channel kinds 1..n the edition knows, in kind order.
+    std::span<const TKanalartDef> Kanalarten;
+
+    // The fixed records, in the module's order of creation.
+    TRecordDef SysManager, Timecron, DSfGConfig, DisplayService, Com2, TcpIp;
+    // The four signature items of one entity, "%d" = the entity.
+    TItemTabelle Signaturinstanz;
+    // The items of one HART device of a HART input.
+    TItemTabelle HartDevice;
+
+    // Texts of this edition that differ from the family's string table.
+    std::span<const fw::TStringEintrag> StringAenderungen;
+};
+
+// The edition of this library, set once when the module is created.
+const TBasisEdition& Edition();
+void EditionSetzen(const TBasisEdition& Edition);
+
+// Look-ups in the edition's tables.
+const TKarteDef* KarteDef(const std::string& Code);
+const TKanalartDef* KanalartNachTyp(int Kanaltyp);
+const TKanalartDef* KanalartNachCode(int Code);
+// The channel table of a board code's class: one kind list per channel; empty
+// for a code without a class of its own.
+std::vector<std::vector<int>> KanaltabelleVon(const TKarteDef& Karte);
+
+// The text number of a channel kind 0..14 (47 for the empty channel); 0 for an
+// index the edition does not know.
+int KanaltypTextnummer(int Kanaltyp);
+
+} // namespace basis
