@@ -20,9 +20,11 @@
 #include "framework/ustrings.h"
 #include "platform/ansi.h"
 #include "platform/exports.h"
+#include "platform/fileio.h"
 #include "platform/inifile.h"
 
 #include "FmModernDlg.h"
+#include "ModernButtons.h"
 
 #include <QApplication>
 
@@ -71,6 +73,11 @@ struct TBibliothek {
             ExportwertListe();
             IdVerwaltungZuruecksetzen();
             MeldungsAnzeigeSetzen(&kitMeldung);
+            // Help buttons of the plug-in's dialogs ask the host.
+            kit::SetHilfeAufruf([](int kontext) {
+                NachrichtSenden(HostFensterSuchen(), TNachricht::DllHelp,
+                                static_cast<std::uintptr_t>(kontext), 0);
+            });
             Modul = ModulErzeugen();
             if (Modul) Modul->Aufloesen();
         } catch (const std::exception& e) {
@@ -87,6 +94,7 @@ struct TBibliothek {
             Modul.reset();
             ExpDPIdAenderungenLoeschen();
             MeldungsAnzeigeSetzen({});
+            kit::SetHilfeAufruf({});
         } catch (...) {
         }
     }
@@ -113,6 +121,17 @@ R sicher(const char* name, R neutral, F&& f) {
         std::fprintf(stderr, "module plug-in: %s failed\n", name);
     }
     return neutral;
+}
+
+// A file that cannot be read or written is told to the user; the export then
+// ends without a change of its own.
+template <class F>
+void mitDateiMeldung(F&& f) {
+    try {
+        f();
+    } catch (const platform::FileError& e) {
+        MeldungZeigen(e.what());
+    }
 }
 
 template <class F>
@@ -258,9 +277,10 @@ void GetSchnittstellenInfo(Boolean* A, Boolean* B, Boolean* C) {
         if (!m || !A || !B || !C) return;
         bool a = *A != 0, b = *B != 0, c = *C != 0;
         m->GetSchnittstellenInfo(a, b, c);
-        *A = boundary::toBoolean(a);
-        *B = boundary::toBoolean(b);
-        *C = boundary::toBoolean(c);
+        // A result the module did not change keeps the caller's byte.
+        if (a != (*A != 0)) *A = boundary::toBoolean(a);
+        if (b != (*B != 0)) *B = boundary::toBoolean(b);
+        if (c != (*C != 0)) *C = boundary::toBoolean(c);
     });
 }
 
@@ -294,7 +314,7 @@ void ChangeExportDPId(Integer ModulId, Integer AlteId, Integer NeueId) {
 
 void WritePrintDataToFile(boundary::ConstShortString Dateiname, Integer Modus) {
     sicher("WritePrintDataToFile", [&] {
-        if (TModul* m = modul()) m->WritePrintDataToFile(ein(Dateiname), Modus);
+        if (TModul* m = modul()) mitDateiMeldung([&] { m->WritePrintDataToFile(ein(Dateiname), Modus); });
     });
 }
 
@@ -716,9 +736,11 @@ void Speichern(boundary::IniFileName IniDatei, Integer Modus) {
     sicher("Speichern", [&] {
         TModul* m = modul();
         if (!m || !IniDatei) return;
-        platform::IniFile ini(IniDatei);
-        m->SchreibeIni(ini, Modus);
-        ini.updateFile();
+        mitDateiMeldung([&] {
+            platform::IniFile ini(IniDatei);
+            m->SchreibeIni(ini, Modus);
+            ini.updateFile();
+        });
     });
 }
 
@@ -726,10 +748,10 @@ void Lesen(boundary::IniFileName IniDatei, Integer Modus) {
     sicher("Lesen", [&] {
         TModul* m = modul();
         if (!m || !IniDatei) return;
-        {
+        mitDateiMeldung([&] {
             platform::IniFile ini(IniDatei);
             m->LeseIni(ini, Modus);
-        }
+        });
         nachDemLesen(*m);
     });
 }

@@ -20,6 +20,7 @@
 
 #include "NewCtrls.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -197,10 +198,10 @@ void TModul::WritePrintDataToFile(const std::string& Dateiname, int Modus) {
 
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> datei(std::fopen(Dateiname.c_str(), "ab"),
                                                           &std::fclose);
-    if (!datei) throw platform::FileError("cannot open " + Dateiname);
+    if (!datei) throw platform::FileError("cannot open " + Dateiname + ": " + std::strerror(errno));
     if (std::fwrite(text.data(), 1, text.size(), datei.get()) != text.size() ||
         std::fflush(datei.get()) != 0)
-        throw platform::FileError("cannot write " + Dateiname);
+        throw platform::FileError("cannot write " + Dateiname + ": " + std::strerror(errno));
 }
 
 void TModul::DPIdsKorrigieren() {

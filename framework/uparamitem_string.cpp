@@ -2,6 +2,7 @@
 
 #include "framework/uSection.h"
 #include "platform/ansi.h"
+#include "platform/inifile.h"
 
 #include <algorithm>
 
@@ -62,7 +63,8 @@ std::string TParamItemTextFeld::Bereinigen(std::string_view Ansi, bool AusDatei)
         if (AusDatei && geraeteZeichen(c)) {
             ++i;
         } else if (const char* ersatz = ausgeschrieben(c)) {
-            t.replace(i, 1, ersatz);
+            t[i] = ersatz[0];
+            t.insert(i + 1, 1, ersatz[1]);
             if (t.size() > max) t.resize(max);
             i += 2;
         } else if (c < 32 || c > 126) {
@@ -89,6 +91,13 @@ bool TParamItemTextFeld::WerteLesen(const TSection& Sektion, const platform::Ini
     if (SchluesselVorhanden(Sektion, key))
         Text = Bereinigen(platform::utf8ToAnsi(Sektion.ReadString(key, {})), true);
     return true;
+}
+
+void TParamItemTextFeld::WerteSchreiben(std::string_view SectionName, platform::IniFile& IniFile, int) const {
+    std::string zeile;
+    for (char c : Text)
+        if (static_cast<std::uint8_t>(c) >= 32) zeile += c;
+    IniFile.writeString(SectionName, Schluessel("Inhalt"), platform::ansiToUtf8(zeile));
 }
 
 std::string TParamItemTextFeld::NachGeraet(std::string_view Text) const { return tauschen(Text, true); }

@@ -38,6 +38,9 @@ protected:
 
     // A text read from a file keeps the characters the device can show.
     bool WerteLesen(const TSection& Sektion, const platform::IniFile* IniFile, int Modus) override;
+    // Control characters (possible in a text from a binary image) are not written:
+    // a line end would end the key's line and start keys of its own.
+    void WerteSchreiben(std::string_view SectionName, platform::IniFile& IniFile, int Modus) const override;
     std::int32_t WertLaenge() const override { return static_cast<std::int32_t>(feldgroesse_); }
     void WertSchreiben(TStream& Stream) const override;
     bool WertLesen(TStream& Stream) override;

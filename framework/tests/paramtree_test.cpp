@@ -1,0 +1,571 @@
+// The parameter tree, the parameter kinds and their dialogs, criteria and print
+// blocks, in-process against a small module.
+
+#include "paramtestutil.h"
+
+#include "framework/fdlg_kennwort.h"
+#include "framework/fdlg_pin.h"
+#include "framework/testing/fakehost.h"
+#include "framework/u_druckblock.h"
+#include "framework/u_ipparameter.h"
+#include "framework/ueinheitparameter.h"
+#include "framework/uexportwert.h"
+#include "framework/uimportpara.h"
+#include "framework/ukriterien.h"
+#include "framework/umodul.h"
+#include "framework/upara_JaNein.h"
+#include "framework/upara_pin.h"
+#include "framework/uparaaufzaehl.h"
+#include "framework/uparakennwort.h"
+#include "framework/uparamblock.h"
+#include "framework/uparamitem_festpunkt.h"
+#include "framework/uparamitem_import.h"
+#include "framework/uparamitem_int.h"
+#include "framework/uparamitem_string.h"
+
+#include "ModernButtons.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <cstdlib>
+
+using namespace fw;
+
+namespace {
+
+const fw::TStringEintrag kTexte[] = {
+    {3, "Ok"}, {4, "Abbruch"}, {168, "<nicht definiert>"},
+    {175, "175 ungleich"}, {176, "176 Ziffern"}, {177, "177 leer"},
+    {428, "428 ungleich"}, {429, "429 Ziffern"},
+};
+
+// One application for the dialog tests, ended before the process exits.
+class AnwendungUmgebung : public ::testing::Environment {
+public:
+    QApplication& app() {
+        if (!app_) {
+            setenv("QT_QPA_PLATFORM", "offscreen", 0);
+            app_ = std::make_unique<QApplication>(argc_, argv_);
+        }
+        return *app_;
+    }
+    void TearDown() override { app_.reset(); }
+
+private:
+    int argc_ = 1;
+    char arg0_[16] = "paramtree_test";
+    char* argv_[2] = {arg0_, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+AnwendungUmgebung* const kUmgebung =
+    static_cast<AnwendungUmgebung*>(::testing::AddGlobalTestEnvironment(new AnwendungUmgebung));
+
+QApplication& app() { return kUmgebung->app(); }
+
+// A block over a fixed list of children.
+struct TestBlock : TParameterBlock {
+    TestBlock(std::string name, std::string bez, TParamListe kinder = {})
+        : TParameterBlock(std::move(name), std::move(bez), BearbeitungKeine), kinder(std::move(kinder)) {}
+    TParamListe GetKinder() override { return kinder; }
+    TParamListe kinder;
+};
+
+// One record with an item for each kind the parameters below use.
+struct Objekt : TParamObjekt {
+    Objekt() : TParamObjekt("Obj", 1) {}
+    TParamItemString Text{"Text"};
+    TParamItemInt Zahl{"Zahl"};
+    TParamItemFestpunkt Wert{"Wert"};
+    TParamItemImport Imp{"Imp", 3, 3};
+    TParamKinder GetKinder() override { return {&Text, &Zahl, &Wert, &Imp}; }
+};
+
+struct Modul : TModul {
+    Modul() : TModul(7) {}
+    std::string GetSektionsPrefix() override { return "Test"; }
+    std::string GetModulBezeichnung() override { return "Testmodul"; }
+    TParamListe GetParameterListe() override { return liste; }
+    TObjektListe GetObjektListe() override { return {&objekt}; }
+    Objekt objekt;
+    TParamListe liste;
+};
+
+class ParamTree : public FrameworkParamTest {
+protected:
+    void SetUp() override {
+        FrameworkParamTest::SetUp();
+        StringTabelleSetzen(TSprache::Deutsch, kTexte);
+    }
+    Modul modul;
+
+    template <class P>
+    P& gebunden(P& p) {
+        p.Aufloesen();
+        return p;
+    }
+};
+
+TEST_F(ParamTree, RegistryNumbersFollowConstructionAndStay) {
+    auto a = std::make_unique<TParameter>("A", "A", 1, "Obj", "Text", "Inhalt");
+    TParameter b("a", "b", 1, "Obj", "Zahl", "Inhalt");
+    const std::int32_t na = a->PNummer;
+    EXPECT_EQ(b.PNummer, na + 1);
+    EXPECT_EQ(EintragVonName("A"), a.get());  // the first of two names that differ in case
+    EXPECT_EQ(b.SucheNachName("A"), nullptr);
+    EXPECT_EQ(b.SucheNachName("a"), &b);
+    a.reset();
+    EXPECT_EQ(EintragVonPNummer(na), nullptr);
+    EXPECT_EQ(EintragVonName("A"), &b);
+    TParameter c("C", "c", 1, "", "", "");
+    EXPECT_EQ(c.PNummer, na + 2);
+    EXPECT_EQ(c.Registerseite, "&Parameter");
+    EXPECT_EQ(c.HilfeKontext, 5);
+}
+
+TEST_F(ParamTree, UnboundParameterAndEvents) {
+    TParameter p("P", "P", 1, "", "Text", "Inhalt");  // an empty object name binds nothing
+    gebunden(p);
+    EXPECT_FALSE(p.HatItem());
+    std::vector<std::string> gesetzt;
+    p.OnInhaltGesetzt = [&](const std::string& t) { gesetzt.push_back(t); };
+    p.SetInhalt("x");
+    EXPECT_EQ(p.GetInhalt(), "");
+    EXPECT_EQ(gesetzt, std::vector<std::string>{"x"});
+    EXPECT_FALSE(p.GetZugriffsflag(0));
+    EXPECT_EQ(p.GetMin(), 0);
+    EXPECT_FALSE(p.SetOnlineBinaer("abcd", 4));
+
+    TParameter q("Q", "Q", 1, "obj", "TEXT", "Inhalt");
+    gebunden(q);
+    ASSERT_TRUE(q.HatItem());
+    q.OnSetInhalt = [](const std::string& t, bool& abgelehnt) { abgelehnt = t == "nein"; };
+    q.OnInhaltGesetzt = [&](const std::string& t) { gesetzt.push_back(t); };
+    q.SetInhalt("ja");
+    q.SetInhalt("nein");
+    EXPECT_EQ(q.GetInhalt(), "ja");
+    EXPECT_EQ(gesetzt, (std::vector<std::string>{"x", "ja"}));
+    q.OnGetInhalt = [](std::string& t) { t = "berechnet"; };
+    EXPECT_EQ(q.GetInhalt(), "berechnet");
+}
+
+TEST_F(ParamTree, BlockFlagsCaptionsAndCalibrationLines) {
+    TestBlock leer("L", "Leer");
+    for (int bit = 0; bit < 6; ++bit) EXPECT_FALSE(leer.GetZugriffsflag(bit));
+    EXPECT_EQ(leer.GetOnlineLaenge(), 0);
+    EXPECT_EQ(leer.GetDPBezeichnung(1), "");
+
+    TImportParameter imp("B.I", "Import", "Obj", "Imp", "");
+    TParameter wert("B.W", "Wert", 1, "Obj", "Wert", "Inhalt");
+    TestBlock innen("B.Innen", "Innen", {&imp});
+    TestBlock b("B", "Block", {&wert, &innen});
+    modul.liste = {&b};
+    modul.Aufloesen();
+    modul.objekt.Imp.SetAttribut("DPId", "12");
+    EXPECT_EQ(b.GetDPBezeichnung(12), "Block.Innen.Import");
+    EXPECT_EQ(b.GetDPBezeichnung(13), "");
+
+    wert.SetZugriffsflag(ZugriffFest, true);
+    imp.SetZugriffsflag(ZugriffOnline, true);
+    EXPECT_TRUE(b.GetZugriffsflag(ZugriffFest));
+    EXPECT_FALSE(b.GetZugriffsflag(ZugriffOnline));
+
+    imp.SetZugriffsflag(ZugriffEichschalter, true);
+    imp.SetInhalt("7.12.3");
+    wert.SetZugriffsflag(ZugriffEichschalter, true);
+    wert.SetInhalt("1,5");
+    TStringListe zeilen;
+    b.EichListeSammeln(zeilen, 0);
+    EXPECT_EQ(zeilen, (TStringListe{"Wert\t1,5", "Import\t#I#7.12.3"}));
+    innen.SetSichtbar(false);
+    zeilen.clear();
+    b.EichListeSammeln(zeilen, 0);
+    EXPECT_EQ(zeilen, TStringListe{"Wert\t1,5"});
+}
+
+TEST_F(ParamTree, ChoiceListsAndYesNo) {
+    TAufzaehlParameter p("P", "P", "Obj", "Text", "Inhalt");
+    gebunden(p);
+    p.WertHinzufuegen("1=A");
+    p.WertHinzufuegen("2=A");
+    p.WertHinzufuegen("X=<ungültig>");
+    EXPECT_EQ(p.MoeglicheInhalte, (TStringListe{"1", "2", "X"}));
+    EXPECT_EQ(p.TextZuInhalt("A"), "1");
+    EXPECT_EQ(p.InhaltZuText("x"), "<ungültig>");
+    EXPECT_EQ(p.TextZuInhalt("a"), "a");  // texts compare with case
+    InhaltAusTextSetzen(p, "A");
+    EXPECT_EQ(p.GetInhalt(), "1");
+    for (const char* text : {"<ungültig>", "X", "x"}) {
+        InhaltAusTextSetzen(p, text);
+        EXPECT_EQ(p.GetInhalt(), "1") << text;
+    }
+    p.WerteLoeschen();
+    InhaltAusTextSetzen(p, "<ungültig>");  // refused although no line has that text
+    EXPECT_EQ(p.GetInhalt(), "1");
+
+    TJaNeinParameter j("J", "J", "Obj", "Text", "Inhalt");
+    gebunden(j);
+    EXPECT_EQ(j.Werte, (TStringListe{"1=Ja", "0=Nein"}));
+    InhaltAusTextSetzen(j, "Nein");
+    EXPECT_EQ(j.GetInhalt(), "0");
+    InhaltAusTextSetzen(j, "1");
+    EXPECT_EQ(j.GetInhalt(), "1");
+}
+
+TEST_F(ParamTree, IpAddressTexts) {
+    TIPParameter p("P", "P", "Obj", "Text", "Inhalt");
+    struct Fall {
+        const char* text;
+        const char* inhalt;
+    };
+    for (const Fall& f : {Fall{"10.1.168.192", "3232235786"}, Fall{"192.168.1.10", "167880896"},
+                          Fall{"1.2.3", ""}, Fall{"1.2.3.256", ""}, Fall{"1.2.x.4", ""},
+                          Fall{"0.0.0.0", "0"}, Fall{"255.255.255.255", "4294967295"}})
+        EXPECT_EQ(p.TextZuInhalt(f.text), f.inhalt) << f.text;
+    EXPECT_EQ(p.InhaltZuText("167880896"), "192.168.1.10");
+    EXPECT_EQ(p.InhaltZuText("abc"), "0.0.0.0");
+    EXPECT_EQ(p.GetInhalt(), "");
+    EXPECT_EQ(p.Bearbeitungsart, 1);
+}
+
+TEST_F(ParamTree, UnitParameterFollowsChangesOnceLoaded) {
+    TEinheitParameter p("P", "P", 1, BearbeitungEdit, "Obj", "Wert", "Inhalt");
+    gebunden(p);
+    EXPECT_EQ(p.TextZuInhalt("5 bar"), "5");
+    EXPECT_EQ(p.TextZuInhalt("5"), "5");
+    EXPECT_EQ(p.TextZuInhalt("5 BAR"), "5 BAR");
+    p.SetInhalt("5");
+    EXPECT_EQ(InhaltAlsText(p), "5 bar");
+    p.SetMax(10);
+
+    // While a file is read the content stays and the limits follow.
+    ASSERT_TRUE(modul.IstNichtGeladen());
+    p.ChangeEinheit(1, 2);
+    EXPECT_EQ(p.Einheit, 2);
+    EXPECT_EQ(p.GetInhalt(), "5");
+    EXPECT_EQ(p.GetMax(), 10000);
+    EXPECT_EQ(p.GetMin(), -999999999);
+
+    modul.SetGeladen(true);
+    p.ChangeEinheit(2, 1);
+    EXPECT_EQ(p.GetInhalt(), "0,005");
+    EXPECT_EQ(InhaltAlsText(p), "0,005 bar");
+    EXPECT_EQ(p.GetMax(), 10);
+    p.FolgtEinheit = false;
+    p.ChangeEinheit(1, 2);
+    EXPECT_EQ(p.Einheit, 1);
+
+    TEinheitParameter ohne("O", "O", 33, BearbeitungEdit, "Obj", "Wert", "Inhalt");
+    EXPECT_EQ(ohne.InhaltZuText("3"), "3");
+}
+
+TEST_F(ParamTree, UnitChangeRefusedByTheItemKeepsTheOldUnit) {
+    TEinheitParameter p("P", "P", 1, BearbeitungEdit, "Obj", "Wert", "Inhalt");
+    gebunden(p);
+    modul.SetGeladen(true);
+    modul.objekt.Wert.MaxNachkommastellen = 3;
+    p.SetInhalt("5000000");
+    p.SetMin(4);
+    // 5000000 bar are more millibar than the item can hold: the change is refused.
+    p.SetEinheit(2);
+    EXPECT_EQ(p.Einheit, 1);
+    EXPECT_EQ(p.GetInhalt(), "5000000");
+    EXPECT_EQ(p.GetMin(), 4);
+    EXPECT_EQ(p.GetMax(), 999999999);
+    EXPECT_EQ(modul.objekt.Wert.MaxNachkommastellen, 3);
+    // A value that fits converts, with the decimals following the unit.
+    p.SetInhalt("5");
+    p.SetEinheit(2);
+    EXPECT_EQ(p.Einheit, 2);
+    EXPECT_EQ(p.GetInhalt(), "5000");
+    EXPECT_EQ(p.GetMin(), 4000);
+    EXPECT_EQ(modul.objekt.Wert.MaxNachkommastellen, 0);
+}
+
+TEST_F(ParamTree, LockAndPinTexts) {
+    TKennwortParameter k("K", "K", "Obj", "Text", "Inhalt");
+    EXPECT_EQ(k.InhaltZuText("0"), "<nicht definiert>");
+    EXPECT_EQ(k.InhaltZuText("123"), "***");
+    EXPECT_EQ(k.InhaltZuText(""), "");
+    EXPECT_EQ(k.Bearbeitungsart, 2);
+    EXPECT_TRUE(static_cast<bool>(k.OnDialog));
+    TPinParameter pin("N", "N", "Obj", "Text", "Inhalt");
+    EXPECT_EQ(pin.InhaltZuText("ab€"), "***");
+    EXPECT_TRUE(pin.NurZiffern);
+}
+
+// Runs a dialog: the script fills the fields and presses buttons once it is shown.
+template <class F>
+void imDialog(F skript) {
+    QTimer::singleShot(0, [skript] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        skript(w);
+    });
+}
+
+// A mouse click on the widget, as the user gives it.
+void klicken(QWidget* w) {
+    const QPointF mitte(w->width() / 2.0, w->height() / 2.0);
+    const QPointF global = w->mapToGlobal(mitte);
+    QMouseEvent druck(QEvent::MouseButtonPress, mitte, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent los(QEvent::MouseButtonRelease, mitte, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &druck);
+    QApplication::sendEvent(w, &los);
+}
+
+TEST_F(ParamTree, LockDialogChecksItsEntries) {
+    app();
+    TKennwortParameter k("K", "K", "Obj", "Text", "Inhalt");
+    gebunden(k);
+    k.SetInhalt("0");
+    struct Fall {
+        const char* kennwort;
+        const char* kontrolle;
+        const char* meldung;
+    };
+    for (const Fall& f : {Fall{"123", "124", "175 ungleich"}, Fall{"0123", "0123", "176 Ziffern"},
+                          Fall{"12a", "12a", "176 Ziffern"}, Fall{"", "", "177 leer"}}) {
+        meldungen.clear();
+        imDialog([f](QWidget* w) {
+            auto* dlg = static_cast<TFmKennwortDlg*>(w);
+            EXPECT_FALSE(dlg->cKennwort->isEnabled());
+            klicken(dlg->coptKennwortDefiniert);
+            EXPECT_TRUE(dlg->cKennwort->isEnabled());
+            dlg->cKennwort->setText(f.kennwort);
+            dlg->cKontrolle->setText(f.kontrolle);
+            dlg->cpbOk->click();
+            EXPECT_TRUE(dlg->isVisible());  // wrong input keeps it open
+            dlg->cPbAbbrechen->click();
+        });
+        EXPECT_FALSE(k.OnDialog(false));
+        EXPECT_EQ(meldungen, std::vector<std::string>{f.meldung}) << f.kennwort;
+        EXPECT_EQ(k.GetInhalt(), "0");
+    }
+    imDialog([](QWidget* w) {
+        auto* dlg = static_cast<TFmKennwortDlg*>(w);
+        klicken(dlg->coptKennwortDefiniert);
+        dlg->cKennwort->setText("4711");
+        dlg->cKontrolle->setText("4711");
+        dlg->cpbOk->click();
+    });
+    EXPECT_TRUE(k.OnDialog(false));
+    EXPECT_EQ(k.GetInhalt(), "4711");
+    // Releasing the option and pressing OK removes the lock.
+    imDialog([](QWidget* w) {
+        auto* dlg = static_cast<TFmKennwortDlg*>(w);
+        EXPECT_EQ(dlg->cKennwort->text(), "4711");
+        klicken(dlg->coptKennwortDefiniert);
+        EXPECT_EQ(dlg->cKennwort->text(), "");
+        dlg->cpbOk->click();
+    });
+    EXPECT_TRUE(k.OnDialog(false));
+    EXPECT_EQ(k.GetInhalt(), "0");
+    // Read-only: only Cancel.
+    imDialog([](QWidget* w) {
+        auto* dlg = static_cast<TFmKennwortDlg*>(w);
+        EXPECT_FALSE(dlg->cpbOk->isEnabled());
+        dlg->cPbAbbrechen->click();
+    });
+    EXPECT_FALSE(k.OnDialog(true));
+}
+
+TEST_F(ParamTree, PinDialogChecksItsEntries) {
+    app();
+    TPinParameter p("P", "P", "Obj", "Text", "Inhalt");
+    gebunden(p);
+    p.SetInhalt("12");
+    auto eingabe = [](const char* pin, const char* kontrolle, bool abbrechen) {
+        imDialog([=](QWidget* w) {
+            auto* dlg = static_cast<TFmPINDlg*>(w);
+            EXPECT_EQ(dlg->cPIN->text(), "12");
+            EXPECT_EQ(dlg->cPIN->echoMode(), QLineEdit::Password);
+            dlg->cPIN->setText(pin);
+            dlg->cKontrolle->setText(kontrolle);
+            dlg->cPbOk->click();
+            if (abbrechen) dlg->cPbAbbrechen->click();
+        });
+    };
+    eingabe("abc", "abc", true);
+    EXPECT_FALSE(p.OnDialog(false));
+    eingabe("1", "2", true);
+    EXPECT_FALSE(p.OnDialog(false));
+    EXPECT_EQ(meldungen, (std::vector<std::string>{"429 Ziffern", "428 ungleich"}));
+    EXPECT_EQ(p.GetInhalt(), "12");
+    p.NurZiffern = false;
+    eingabe("abc", "abc", false);
+    EXPECT_TRUE(p.OnDialog(false));
+    EXPECT_EQ(p.GetInhalt(), "abc");
+    p.SetInhalt("12");
+    eingabe("", "", false);
+    EXPECT_TRUE(p.OnDialog(false));
+    EXPECT_EQ(p.GetInhalt(), "");
+}
+
+TEST_F(ParamTree, BookingSequences) {
+    TParameter p("P", "P", 1, "Obj", "Zahl", "Inhalt");
+    gebunden(p);
+    p.RessourcenRelevant = true;
+    p.OnRessourcen = [](const std::string& inhalt, TRessourcen& b) {
+        b.FlashGroesse = 10;
+        b.FlashAnzahl = std::atoi(inhalt.c_str());
+        b.RamGroesse = 0;  // a pair without size takes no part
+        b.RamAnzahl = 5;
+        b.Flash2Groesse = 2;
+        b.Flash2Anzahl = 1;
+    };
+    int abgelehnt = 0, gesetzt = 0;
+    p.OnRessourcenAbgelehnt = [&] { ++abgelehnt; };
+    p.OnInhaltGesetzt = [&](const std::string&) { ++gesetzt; };
+
+    // Without a host every demand counts as granted.
+    p.SetInhalt("3");
+    EXPECT_EQ(p.GetInhalt(), "3");
+    EXPECT_EQ(p.Ressourcen.FlashAnzahl, 3);
+
+    p.Ressourcen = {};  // nothing was booked with a host
+    fakehost::FakeHost host;
+    host.setBudget(fakehost::Speicher::Flash, 50);
+    p.SetInhalt("4");
+    EXPECT_EQ(host.gebucht(fakehost::Speicher::Flash), 40);
+    std::vector<std::string> folge;
+    for (const auto& n : host.nachrichten()) folge.push_back(n.name + " " + std::to_string(n.lParam));
+    EXPECT_EQ(folge, (std::vector<std::string>{"KIVO_DLL_OWNER " + std::to_string(InstanzHandle()),
+                                               "KIVO_GETRESSOURCE_FLASH 4", "KIVO_GETRESSOURCE_FLASH_2 1"}));
+    host.vergessen();
+    p.SetInhalt("6");  // 60 bytes do not fit
+    EXPECT_EQ(p.GetInhalt(), "4");
+    EXPECT_EQ(host.gebucht(fakehost::Speicher::Flash), 40);
+    EXPECT_EQ(host.gebucht(fakehost::Speicher::Flash2), 2);
+    EXPECT_EQ(abgelehnt, 1);
+    EXPECT_EQ(gesetzt, 3);  // told also after the refusal
+    folge.clear();
+    for (const auto& n : host.nachrichten()) folge.push_back(n.name + " " + std::to_string(n.lParam));
+    EXPECT_EQ(folge, (std::vector<std::string>{"KIVO_DLL_OWNER " + std::to_string(InstanzHandle()),
+                                               "KIVO_GETRESSOURCE_FLASH -4", "KIVO_GETRESSOURCE_FLASH_2 -1",
+                                               "KIVO_GETRESSOURCE_FLASH 6", "KIVO_GETRESSOURCE_FLASH_2 1",
+                                               "KIVO_GETRESSOURCE_FLASH_2 -1", "KIVO_GETRESSOURCE_FLASH 4",
+                                               "KIVO_GETRESSOURCE_FLASH_2 1"}));
+    EXPECT_EQ(meldungen, std::vector<std::string>{"Nicht genügend Geräte-Ressourcen vorhanden!"});
+    EXPECT_EQ(p.Ressourcen.FlashAnzahl, 4);
+
+    // A host that does not own the plug-in: nothing is booked.
+    host.setBesitzerAntwort(222);
+    host.vergessen();
+    p.SetInhalt("9");
+    EXPECT_EQ(p.GetInhalt(), "9");
+    EXPECT_EQ(host.nachrichten().size(), 1u);
+}
+
+TEST_F(ParamTree, CriteriaMatching) {
+    TKriterien k;
+    k.SetKriterium("Einheit", "2");
+    k.SetKriterium("Art", "abc");
+    k.SetKriterium("vorhanden", "1");
+    struct Fall {
+        TStringListe abfrage;
+        bool erfuellt;
+    };
+    for (const Fall& f : {Fall{{"Einheit=1, 2"}, true}, Fall{{"einheit=2"}, true}, Fall{{"Einheit=1"}, false},
+                          Fall{{"Art=ABC "}, true}, Fall{{"Art=ÄBC"}, false}, Fall{{"Datentyp=7"}, true},
+                          Fall{{"Einheit=2", "Einheit=3"}, true}, Fall{{"Einheit"}, true},
+                          Fall{{"vorhanden=1", "Art=x,abc"}, true}, Fall{{}, true}})
+        EXPECT_EQ(k.Erfuellt(f.abfrage), f.erfuellt) << (f.abfrage.empty() ? "" : f.abfrage[0]);
+    EXPECT_EQ(TKriterien::ListeZerlegen(" 2, 3 ,,4, "), (TStringListe{"2", "3", "", "4"}));
+
+    // A criterion whose value is empty is replaced, not doubled.
+    TKriterien leer;
+    leer.SetKriterium("Komm", "");
+    leer.SetKriterium("Komm", "5");
+    EXPECT_EQ(leer.Liste().size(), 1u);
+    EXPECT_EQ(leer.GetWert("Komm"), "5");
+    leer.WertSetzen("Fehlt", "1");
+    EXPECT_EQ(leer.Liste().size(), 1u);
+}
+
+TEST_F(ParamTree, ExportDataPoints) {
+    TExportwert e("Druck", "OBJ", "imp");
+    e.Kriterien.SetKriterium("Datentyp", "3");
+    TExportwert lose("Lose", "Fehlt", "x");
+    modul.Aufloesen();
+    modul.objekt.Imp.SetAttribut("DPId", "5");
+    EXPECT_EQ(e.GetIdText(), "7.5.3");
+    EXPECT_EQ(e.Kriterien.GetWert("Groesse"), "1001");
+    EXPECT_EQ(lose.GetIdText(), "7.0.0");
+    modul.StrukturGeaendert = false;
+    e.SetEinheit(3);
+    EXPECT_TRUE(modul.StrukturGeaendert);
+    e.SetEinheit(31);
+    EXPECT_EQ(e.Kriterien.GetWert("Einheit"), "31");
+    e.SetDPTyp(7);
+    EXPECT_EQ(e.Kriterien.GetWert("Datentyp"), "7");
+    TParameter name("N", "N", 1, "Obj", "Text", "Inhalt");
+    name.Aufloesen();
+    e.SetBezeichnungsParameter(&name, "Druck %s");
+    EXPECT_EQ(e.GetBezeichnung(), "Druck");
+    name.SetInhalt("Nord");
+    EXPECT_EQ(e.GetBezeichnung(), "Druck Nord");
+    name.SetInhalt("100%s %d");  // the user's text is never a format
+    EXPECT_EQ(e.GetBezeichnung(), "Druck 100%s %d");
+}
+
+TEST_F(ParamTree, PrintBlocks) {
+    TParameter a("B.A", "A", 1, "Obj", "Text", "Inhalt");
+    TParameter versteckt("B.V", "V", 1, "Obj", "Zahl", "Inhalt");
+    versteckt.SetSichtbar(false);
+    TImportParameter imp("B.INVERTIERT", "I", "Obj", "Imp", "");
+    TestBlock innen("B.X", "X", {&imp});
+    TestBlock b("B", "Block", {&a, &versteckt, &innen});
+    modul.liste = {&b};
+    modul.Aufloesen();
+    a.SetInhalt("a;b");
+    imp.SetInhalt("7.12.3");
+
+    TDruckblock block("B", true);
+    TStringListe zeilen;
+    block.ZeilenSammeln("", zeilen);
+    EXPECT_EQ(zeilen, (TStringListe{"Block;A;a;b", "Block.X;I;###IMPORT7.12.3ENDE###"}));
+    // Sub-blocks of a class that is not printable leave out all their lines.
+    struct Nie : TDruckblock {
+        Nie() : TDruckblock("", true) {}
+        bool IstDruckbar() override { return false; }
+    };
+    block.UnterblockKlasse = [] { return std::make_unique<Nie>(); };
+    zeilen.clear();
+    block.ZeilenSammeln("", zeilen);
+    EXPECT_EQ(zeilen, TStringListe{"Block;A;a;b"});
+
+    TDruckblock ohne("gibt es nicht", true);
+    EXPECT_EQ(ohne.GetBezeichnung(), "");
+    EXPECT_TRUE(ohne.GetEintraege().empty());
+    EXPECT_TRUE(TDruckblock("B", false).GetEintraege().empty());
+
+    TParameter p1("A.B.INVERTIERT", "", 1, "", "", ""), p2("INVERTIERT", "", 1, "", "", ""),
+        p3("A.INVERTIERT.X", "", 1, "", "", ""), p4("A.NICHTINVERTIERT", "", 1, "", "", ""),
+        p5("A.X.B.X", "", 1, "", "", "");
+    struct Fall {
+        TBasisParam* p;
+        const char* schluessel;
+        bool ist;
+    };
+    for (const Fall& f : {Fall{&p1, "INVERTIERT", true}, Fall{&p2, "INVERTIERT", true},
+                          Fall{&p3, "INVERTIERT", false}, Fall{&p4, "INVERTIERT", false},
+                          Fall{&p5, "X", false}, Fall{&p1, "invertiert", false}}) {
+        TDruckParameter d("");
+        d.Parameter = f.p;
+        EXPECT_EQ(d.IstParameter(f.schluessel), f.ist) << f.p->Name << " " << f.schluessel;
+    }
+    EXPECT_FALSE(TDruckParameter("").IstParameter("X"));
+}
+
+TEST_F(ParamTree, BinaryReaderMessages) {
+    // A record of a meaning that no object has goes to NeuesObjektAusBinaer.
+    std::vector<std::uint8_t> bild(64, 0);
+    bild[4] = 9;
+    EXPECT_FALSE(modul.SetBinaerdaten(bild.data(), 64));
+    EXPECT_EQ(meldungen, std::vector<std::string>{"BinaerdatenToNeuesObjekt 0x0000, size = 64"});
+}
+
+} // namespace

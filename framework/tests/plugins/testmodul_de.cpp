@@ -1,0 +1,6 @@
+// German edition of the test module.
+#include "testmodul.h"
+
+std::unique_ptr<fw::TModul> fw::ModulErzeugen() {
+    return testmodul::Erzeugen({fw::TSprache::Deutsch, testmodul::StringsDeutsch()});
+}

@@ -1,0 +1,160 @@
+#include "plugins/basis/u_pb_eakarte.h"
+
+#include "plugins/basis/edition.h"
+#include "plugins/basis/fdlg_karteeinstellen.h"
+#include "plugins/basis/u_pb_eakanal.h"
+#include "plugins/basis/u_po_eakanal.h"
+#include "plugins/basis/u_texte.h"
+#include "plugins/basis/usystemmodul.h"
+
+#include "ModernButtons.h"
+
+namespace basis {
+namespace {
+
+std::string wert(const std::string& code, int text) { return code + "=" + Text(text); }
+
+} // namespace
+
+TPB_EAKarte::TPB_EAKarte(int Platz)
+    : fw::TParameterBlock("EAKARTE" + std::to_string(Platz), TextFormatiert(56, {Platz}), fw::BearbeitungDialog),
+      Kartenplatz(Platz) {
+    Registerseite = Text(57);
+    OnDialog = [this](bool NurLesen) { return DialogAusfuehren(NurLesen); };
+
+    Kartentyp = std::make_unique<fw::TAufzaehlParameter>(Name + ".KARTENTYP", Text(58), "SysManager",
+                                                         "KartenIdentNr" + std::to_string(Platz), "Inhalt");
+    Kartentyp->Bearbeitungsart = fw::BearbeitungKeine;
+    Kartentyp->SetSichtbar(false);
+    Kartentyp->WertHinzufuegen(wert("0", 59));
+    for (const char* code : Platz == 0 ? Edition().KartenSlot0 : Edition().KartenSlots)
+        if (const TKarteDef* k = KarteDef(code)) Kartentyp->WertHinzufuegen(wert(k->Code, k->Textnummer));
+    Kartentyp->Registerseite = Registerseite;
+}
+
+TPB_EAKarte::~TPB_EAKarte() = default;
+
+std::string TPB_EAKarte::KartentypCode() { return Kartentyp->GetInhalt(); }
+
+std::string TPB_EAKarte::GetInhalt() {
+    const std::string code = KartentypCode();
+    for (const std::string& zeile : Kartentyp->Werte)
+        if (zeile.compare(0, code.size() + 1, code + "=") == 0) return fw::InhaltAlsText(*Kartentyp);
+    const TKarteDef* k = KarteDef(code);
+    return Text(k ? k->Textnummer : 59);
+}
+
+fw::TParamListe TPB_EAKarte::GetKinder() {
+    fw::TParamListe kinder{Kartentyp.get()};
+    for (const auto& k : KanalBloecke) kinder.push_back(k.get());
+    return kinder;
+}
+
+void TPB_EAKarte::Aktualisieren() {
+    TSystemModul& m = SystemModul();
+    for (int kanal = 0; kanal < Kanalanzahl(); ++kanal) {
+        const int art = m.KanaltypIndex(Kartenplatz, kanal);
+        if (art == 0) continue;
+        KanalBlockSetzen(kanal, art);
+        m.StrukturGeaendert = true;
+    }
+    fw::TParameterBlock::Aktualisieren();
+}
+
+bool TPB_EAKarte::KarteWaehlbar(const std::string& Code) const {
+    if (!Edition().KartendialogOhneQA) return true;
+    return Code != "64" && Code != "66";
+}
+
+bool TPB_EAKarte::DialogAusfuehren(bool NurLesen) {
+    TSystemModul& m = SystemModul();
+    TSystemModul::TDialogLauf lauf(m);
+    TFmKarteEinstellen dlg;
+    dlg.cpbOk->setEnabled(!NurLesen);
+    std::vector<std::string> texte;
+    for (const std::string& zeile : Kartentyp->Werte) {
+        const std::string code = zeile.substr(0, zeile.find('='));
+        if (KarteWaehlbar(code)) texte.push_back(Kartentyp->InhaltZuText(code));
+    }
+    dlg.Fuellen(texte, fw::InhaltAlsText(*Kartentyp));
+    if (dlg.exec() != 1) return false;
+
+    const std::string alt = KartentypCode();
+    fw::InhaltAusTextSetzen(*Kartentyp, dlg.Gewaehlt());
+    const std::string neu = KartentypCode();
+    if (neu != alt) {
+        // KarteSetzen frees this block: it runs once the dialog has returned.
+        const int platz = Kartenplatz;
+        m.NachDemDialog([platz, neu] { SystemModul().KarteSetzen(platz, neu); });
+        m.StrukturGeaendert = true;
+    }
+    return true;
+}
+
+void TPB_EAKarte::KanalSetzen(int Kanal, int Art) {
+    if (Kanal < 0 || Kanal >= Kanalanzahl()) return;
+    TSystemModul& m = SystemModul();
+    KanalBloecke[Kanal].reset();
+    m.KanalObjektLoeschen(Kartenplatz, Kanal);
+    TPO_EAKanal* objekt = nullptr;
+    if (Art != 0) {
+        if (const TKanalartDef* def = KanalartNachTyp(Art)) objekt = m.KanalObjektErzeugen(def->Code, Kartenplatz, Kanal);
+    }
+    KanalBloecke[Kanal] = KanalblockErzeugen(this, Kanal, Kartenplatz, objekt ? Art : 0);
+    m.Aufloesen();
+    if (objekt) {
+        objekt->VorgabenLesen();
+        objekt->RefNrVergeben();
+        KanalBloecke[Kanal]->Aktualisieren();
+    }
+}
+
+void TPB_EAKarte::KanalBlockSetzen(int Kanal, int Art) {
+    if (Kanal < 0 || Kanal >= Kanalanzahl()) return;
+    if (KanalBloecke[Kanal] && KanalBloecke[Kanal]->Kanaltyp == Art) return;
+    KanalBloecke[Kanal].reset();
+    KanalBloecke[Kanal] = KanalblockErzeugen(this, Kanal, Kartenplatz, Art);
+    KanalBloecke[Kanal]->Aufloesen();
+    KanalBloecke[Kanal]->Aktualisieren();
+}
+
+TPB_Kartenmodell::TPB_Kartenmodell(int Platz, const char* Code) : TPB_EAKarte(Platz), code_(Code) {
+    Kartentyp->SetInhalt(code_);
+    const TKarteDef* def = KarteDef(code_);
+    if (!def) return;
+    Kanaltypen = KanaltabelleVon(*def);
+    for (int kanal = 0; kanal < static_cast<int>(Kanaltypen.size()); ++kanal)
+        KanalBloecke.push_back(std::make_unique<TPB_EAKanal>(this, kanal, Platz));
+}
+
+TPB_Kartenmodell::~TPB_Kartenmodell() {
+    for (int kanal = 0; kanal < Kanalanzahl(); ++kanal) {
+        KanalBloecke[kanal].reset();
+        SystemModul().KanalObjektLoeschen(Kartenplatz, kanal);
+    }
+    KanalBloecke.clear();
+    Kanaltypen.clear();
+}
+
+std::unique_ptr<TPB_EAKarte> KartenblockErzeugen(int Platz, const std::string& Code) {
+    const TKarteDef* def = KarteDef(Code);
+    if (def && def->Kanaele) {
+        const int c = Zahl(Code);
+        switch (c) {
+        case 48: return std::make_unique<TPB_Quorla>(Platz);
+        case 49: return std::make_unique<TPB_Bressin>(Platz);
+        case 50: return std::make_unique<TPB_Dalvet>(Platz);
+        case 51: return std::make_unique<TPB_Kirrow>(Platz);
+        case 52: return std::make_unique<TPB_Pellaq>(Platz);
+        case 53: return std::make_unique<TPB_Sundik>(Platz);
+        case 54: return std::make_unique<TPB_Wavren>(Platz);
+        case 55: return std::make_unique<TPB_Ostrel>(Platz);
+        case 56: return std::make_unique<TPB_Yarrim>(Platz);
+        case 57: return std::make_unique<TPB_Tebbon>(Platz);
+        default: break;
+        }
+    }
+    return std::make_unique<TPB_EAKarte>(Platz);
+}
+
+} // namespace basis

@@ -1,0 +1,54 @@
+#pragma once
+// One DSfG entity of the base system: address, name, CRC, identifier and the
+// routing of attention telegrams.
+
+#include "framework/uparamblock.h"
+
+#include <array>
+#include <memory>
+
+namespace fw {
+class TParameter;
+class TAufzaehlParameter;
+class TJaNeinParameter;
+} // namespace fw
+
+namespace basis {
+
+class TPB_DSfG;
+
+// The DSfG address list: 0 unassigned, 65-90 A-Z, 91-93 strings 10117-10119,
+// 94 "^", 95 the master.
+void DSfGAdressenEintragen(fw::TAufzaehlParameter& Parameter);
+
+class TPB_Instanz : public fw::TParameterBlock {
+public:
+    TPB_Instanz(int Nummer, TPB_DSfG* DSfG);
+    ~TPB_Instanz() override;
+
+    const int Nummer;
+    TPB_DSfG* const DSfG;
+
+    fw::TParamListe GetKinder() override;
+    std::string GetBezeichnung() override;
+    void Aktualisieren() override;
+
+    bool IstMaster();
+    static char AttBuchstabe(int k);
+    std::string Adresse();
+
+    void EadrPruefen(const std::string& Text, bool& Abgelehnt);
+    void EadrGesetzt();
+    void CrcEinAusLesen(std::string& Text);
+    void CrcEinAusGesetzt(const std::string& Text);
+    void CrcGesetzt(const std::string& Text);
+
+    std::unique_ptr<fw::TParameter> RefString;
+    std::unique_ptr<fw::TAufzaehlParameter> Eadr;
+    std::unique_ptr<fw::TJaNeinParameter> CrcEinAus;
+    std::unique_ptr<fw::TParameter> Crc;
+    std::unique_ptr<fw::TAufzaehlParameter> InstKenner;
+    std::array<std::unique_ptr<fw::TJaNeinParameter>, 8> AttTelegramme;
+};
+
+} // namespace basis

@@ -1,0 +1,72 @@
+#include "plugins/basis/u_pb_schnittstellen.h"
+
+#include "plugins/basis/u_texte.h"
+#include "plugins/basis/usystemmodul.h"
+
+#include "framework/umeldung.h"
+#include "framework/upara_JaNein.h"
+
+namespace basis {
+namespace {
+
+bool ja(fw::TJaNeinParameter* p) { return p && p->GetInhalt() == "1"; }
+
+} // namespace
+
+TPB_Schnittstellen::TPB_Schnittstellen() : fw::TParameterBlock("SCHNITTSTELLEN", Text(301), fw::BearbeitungKeine) {
+    AnzSchnittstellen = std::make_unique<fw::TParameter>(Name + ".ANZ_SCHNITTSTELLEN", Text(435), fw::BearbeitungEdit,
+                                                         "SysManager", "AnzahlSchnittstellen", "Inhalt");
+    AnzSchnittstellen->SetSichtbar(false);
+    AnzSchnittstellen->HilfeKontext = 5;
+
+    DSfGBus = std::make_unique<fw::TJaNeinParameter>("DSFG.BUS_VORHANDEN", Text(179), "DSfGConfig", "DSfGBusVorhanden",
+                                                     "Inhalt");
+    Com2 = std::make_unique<fw::TJaNeinParameter>(Name + ".COM2_VORHANDEN", Text(295), "COM2", "Com2Vorhanden", "Inhalt");
+    TcpIp = std::make_unique<fw::TJaNeinParameter>(Name + ".VORHANDEN", Text(291), "TCPIP", "Vorhanden", "Inhalt");
+    for (fw::TJaNeinParameter* p : {DSfGBus.get(), Com2.get(), TcpIp.get()}) {
+        p->HilfeKontext = 30;
+        p->OnSetInhalt = [this, p](const std::string& t, bool& abgelehnt) { pruefen(p, t, abgelehnt); };
+    }
+    DSfGBus->OnInhaltGesetzt = [](const std::string& t) {
+        SystemModul().DSfGBusAnzeigen(t == "1");
+        SystemModul().StrukturGeaendert = true;
+    };
+    Com2->OnInhaltGesetzt = [](const std::string& t) {
+        SystemModul().Com2Anzeigen(t == "1");
+        SystemModul().StrukturGeaendert = true;
+    };
+    TcpIp->OnInhaltGesetzt = [](const std::string& t) {
+        SystemModul().TcpIpAnzeigen(t == "1");
+        SystemModul().StrukturGeaendert = true;
+    };
+}
+
+TPB_Schnittstellen::~TPB_Schnittstellen() = default;
+
+fw::TParamListe TPB_Schnittstellen::GetKinder() {
+    return {AnzSchnittstellen.get(), DSfGBus.get(), Com2.get(), TcpIp.get()};
+}
+
+void TPB_Schnittstellen::pruefen(fw::TJaNeinParameter* Eigener, const std::string& Text_, bool& Abgelehnt) {
+    if (Text_ != "1") return;
+    int max = Zahl(AnzSchnittstellen->GetInhalt());
+    if (max == 0) max = 2;
+    int anzahl = 1;
+    for (fw::TJaNeinParameter* p : {DSfGBus.get(), Com2.get(), TcpIp.get()})
+        if (p != Eigener && ja(p)) ++anzahl;
+    if (anzahl > max) {
+        fw::MeldungZeigen(TextFormatiert(436, {max}));
+        Abgelehnt = true;
+    }
+}
+
+void TPB_Schnittstellen::Aktualisieren() {
+    fw::TParameterBlock::Aktualisieren();
+    for (fw::TJaNeinParameter* p : {Com2.get(), TcpIp.get(), DSfGBus.get()}) p->OnInhaltGesetzt(p->GetInhalt());
+}
+
+bool TPB_Schnittstellen::Com2Vorhanden() { return ja(Com2.get()); }
+bool TPB_Schnittstellen::DSfGBusVorhanden() { return ja(DSfGBus.get()); }
+bool TPB_Schnittstellen::TcpIpVorhanden() { return ja(TcpIp.get()); }
+
+} // namespace basis

@@ -1,0 +1,138 @@
+#include "plugins/basis/u_pb_sonstiges.h"
+
+#include "plugins/basis/u_texte.h"
+#include "plugins/basis/usystemmodul.h"
+
+#include "framework/data.h"
+#include "framework/uexportwert.h"
+#include "framework/upara_JaNein.h"
+#include "framework/uparaaufzaehl.h"
+#include "framework/uparakennwort.h"
+
+namespace basis {
+namespace {
+
+constexpr const char* kObjekt = "SysManager";
+
+template <class P>
+std::unique_ptr<P> hilfe(std::unique_ptr<P> p, int kontext) {
+    p->HilfeKontext = kontext;
+    return p;
+}
+
+std::unique_ptr<fw::TParameter> feld(const std::string& name, const std::string& text, const char* item, int kontext) {
+    return hilfe(std::make_unique<fw::TParameter>(name, text, fw::BearbeitungEdit, kObjekt, item, "Inhalt"), kontext);
+}
+
+std::unique_ptr<fw::TAufzaehlParameter> auswahl(const std::string& name, int text, const char* item,
+                                                std::initializer_list<std::pair<int, int>> werte) {
+    auto p = hilfe(std::make_unique<fw::TAufzaehlParameter>(name, Text(text), kObjekt, item, "Inhalt"), 21);
+    for (const auto& [wert, nummer] : werte) p->WertHinzufuegen(std::to_string(wert) + "=" + Text(nummer));
+    return p;
+}
+
+struct TSchema {
+    int Energie, Brennwert, Leistung, Dichte;
+};
+constexpr TSchema kSchemata[] = {{7, 6, 14, 5}, {15, 16, 18, 5}, {19, 16, 18, 5}, {42, 43, 44, 45}};
+
+} // namespace
+
+TPB_Sonstiges::TPB_Sonstiges() : fw::TParameterBlock("ALLGEMEIN", Text(85), fw::BearbeitungKeine) {
+    const std::string n = Name;
+    Bearbeiter = feld(n + ".BEARBEITER", Text(86), "Bearbeiter", 8);
+    Kennwort1 = hilfe(std::make_unique<fw::TKennwortParameter>(n + ".KENNWORT1", Text(87), kObjekt, "Kennwort1", "Inhalt"), 9);
+    Kennwort2 = hilfe(std::make_unique<fw::TKennwortParameter>(n + ".KENNWORT2", Text(88), kObjekt, "Kennwort2", "Inhalt"), 9);
+    Baujahr = feld(n + ".BAUJAHR", Text(159), "Baujahr", 5);
+    Baujahr->SetSichtbar(false);
+    Fabriknr = feld(n + ".FABRIKNR", Text(161), "Fabriknr", 5);
+    Fabriknr->SetSichtbar(false);
+    Messort = feld(n + ".MESSORT", Text(163), "Messort", 13);
+
+    EinheitVoreinstellung = auswahl(n + ".EINHEIT_VOREINSTELLUNG", 275, "EinheitEnergie",
+                                    {{0, 71}, {1, 209}, {2, 210}, {3, 211}, {4, 270}});
+    EinheitVoreinstellung->OnInhaltGesetzt = [this](const std::string& t) { EinheitenSchemaGeaendert(t); };
+    EinheitEnergie = auswahl(n + ".AUSWAHL_EINHEIT_ENERGIE", 271, "Auswahl_Einheit_Energie",
+                             {{0, 71}, {7, 10008}, {15, 10016}, {19, 10020}, {42, 10121}});
+    EinheitBrennwert = auswahl(n + ".AUSWAHL_EINHEIT_BRENNWERT", 272, "Auswahl_Einheit_Brennwert",
+                               {{0, 71}, {6, 10007}, {16, 10017}, {21, 10022}, {43, 10123}, {50, 10132}});
+    EinheitLeistung = auswahl(n + ".AUSWAHL_EINHEIT_LEISTUNG", 273, "Auswahl_Einheit_Leistung",
+                              {{0, 71}, {14, 10015}, {18, 10019}, {20, 10021}, {44, 10122}});
+    EinheitDichte = auswahl(n + ".AUSWAHL_EINHEIT_DICHTE", 274, "Auswahl_Einheit_Dichte", {{0, 71}, {5, 10006}, {45, 10124}});
+    for (fw::TAufzaehlParameter* p : {EinheitEnergie.get(), EinheitBrennwert.get(), EinheitLeistung.get(), EinheitDichte.get()})
+        p->OnSetInhalt = [this, p](const std::string& t, bool& abgelehnt) { EinheitPruefen(*p, t, abgelehnt); };
+
+    ImpNichtGlaetten = hilfe(std::make_unique<fw::TJaNeinParameter>(n + ".ImpNichtGlaetten", Text(261), kObjekt,
+                                                                    "ImpNichtGlaetten", "Inhalt"), 28);
+    PtbIntervall = auswahl(n + ".PTBINTERVALL", 240, "PTBIntervall",
+                           {{0, 71}, {32768, 241}, {65536, 242}, {131072, 243}, {524288, 244}, {1048576, 245},
+                            {2097152, 246}, {4194304, 247}});
+    PtbIntervall->HilfeKontext = 26;
+    PtbIntervall->OnInhaltGesetzt = [this](const std::string& t) { AbrechnungsintervallGeaendert(t); };
+    SpecString1 = feld(n + ".SPECSTRING1", Text(256), "SpecString1", 5);
+    SpecString2 = feld(n + ".SPECSTRING2", "...", "SpecString2", 5);
+    Spec = feld(n + ".SPEC", Text(257), "Spec", 5);
+
+    const std::pair<const char*, int> exporte[] = {
+        {"ExpAlarmAnstehend", 124},   {"ExpAlarmUnquittiert", 125}, {"ExpWarnungAnstehend", 126},
+        {"ExpWarnungUnquittiert", 127}, {"ExpHinweis", 128},        {"ExpAenderungsdienst", 190},
+        {"ExpStatus", 200}};
+    for (std::size_t i = 0; i < Exporte.size(); ++i) {
+        auto& e = Exporte[i];
+        e = std::make_unique<fw::TExportwert>(Text(exporte[i].second), kObjekt, exporte[i].first);
+        if (i < 5) {
+            e->Kriterien.SetKriterium("Datentyp", "4");
+        } else if (i == 5) {
+            e->Kriterien.SetKriterium("Datentyp", "7");
+            e->Kriterien.SetKriterium("Art", "1");
+        } else {
+            e->Kriterien.SetKriterium("Datentyp", "5");
+        }
+    }
+}
+
+TPB_Sonstiges::~TPB_Sonstiges() = default;
+
+fw::TParamListe TPB_Sonstiges::GetKinder() {
+    return {Bearbeiter.get(),       Kennwort1.get(),        Kennwort2.get(),       Baujahr.get(),
+            Fabriknr.get(),         Messort.get(),          EinheitVoreinstellung.get(), EinheitEnergie.get(),
+            EinheitBrennwert.get(), EinheitLeistung.get(),  EinheitDichte.get(),   ImpNichtGlaetten.get(),
+            PtbIntervall.get(),     SpecString1.get(),      SpecString2.get(),     Spec.get()};
+}
+
+void TPB_Sonstiges::EinheitenSchemaGeaendert(const std::string& Text_) {
+    const int schema = Zahl(Text_);
+    if (schema < 1 || schema > 4) return;
+    const TSchema& s = kSchemata[schema - 1];
+    EinheitEnergie->SetInhalt(std::to_string(s.Energie));
+    EinheitBrennwert->SetInhalt(std::to_string(s.Brennwert));
+    EinheitLeistung->SetInhalt(std::to_string(s.Leistung));
+    EinheitDichte->SetInhalt(std::to_string(s.Dichte));
+}
+
+void TPB_Sonstiges::EinheitPruefen(fw::TAufzaehlParameter& Parameter, const std::string& Text_, bool& Abgelehnt) {
+    std::int32_t alt = 0, neu = 0;
+    if (!fw::TextZuInteger(Parameter.GetInhalt(), alt) || !fw::TextZuInteger(Text_, neu)) alt = neu = 0;
+    if (neu == alt || neu == 0) {
+        Abgelehnt = true;
+        return;
+    }
+    if (alt != 0) SystemModul().EinheitAenderungMelden(alt, neu);
+}
+
+void TPB_Sonstiges::AbrechnungsintervallGeaendert(const std::string& Text_) { SystemModul().ZeitsyncFensterSetzen(Text_); }
+
+void TPB_Sonstiges::Aktualisieren() {
+    fw::TParameterBlock::Aktualisieren();
+    if (EinheitEnergie->GetInhalt() == "0") EinheitenSchemaGeaendert(EinheitVoreinstellung->GetInhalt());
+    const std::pair<fw::TAufzaehlParameter*, int> start[] = {
+        {EinheitEnergie.get(), 7}, {EinheitBrennwert.get(), 6}, {EinheitLeistung.get(), 14}, {EinheitDichte.get(), 5}};
+    for (const auto& [p, einheit] : start) {
+        const int gewaehlt = Zahl(p->GetInhalt());
+        if (gewaehlt != einheit) SystemModul().EinheitAenderungMelden(einheit, gewaehlt);
+    }
+    SystemModul().ZeitsyncFensterSetzen(PtbIntervall->GetInhalt());
+    fw::LandSpecBekanntgeben(Spec->GetInhalt());
+}
+
+} // namespace basis

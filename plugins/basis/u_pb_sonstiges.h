@@ -1,0 +1,45 @@
+#pragma once
+// The general settings: editor, locks, identity, unit scheme and unit choices,
+// HF smoothing, billing interval and the country specification; the summary
+// exports of the base system.
+
+#include "framework/uparamblock.h"
+
+#include <array>
+#include <memory>
+
+namespace fw {
+class TParameter;
+class TAufzaehlParameter;
+class TJaNeinParameter;
+class TKennwortParameter;
+class TExportwert;
+} // namespace fw
+
+namespace basis {
+
+class TPB_Sonstiges : public fw::TParameterBlock {
+public:
+    TPB_Sonstiges();
+    ~TPB_Sonstiges() override;
+    fw::TParamListe GetKinder() override;
+    void Aktualisieren() override;
+
+    void EinheitenSchemaGeaendert(const std::string& Text);
+    // The check of a unit choice: refuses 0 and the current unit, announces a
+    // change from a known unit.
+    void EinheitPruefen(fw::TAufzaehlParameter& Parameter, const std::string& Text, bool& Abgelehnt);
+    void AbrechnungsintervallGeaendert(const std::string& Text);
+
+    std::unique_ptr<fw::TParameter> Bearbeiter;
+    std::unique_ptr<fw::TKennwortParameter> Kennwort1, Kennwort2;
+    std::unique_ptr<fw::TParameter> Baujahr, Fabriknr, Messort;
+    std::unique_ptr<fw::TAufzaehlParameter> EinheitVoreinstellung;
+    std::unique_ptr<fw::TAufzaehlParameter> EinheitEnergie, EinheitBrennwert, EinheitLeistung, EinheitDichte;
+    std::unique_ptr<fw::TJaNeinParameter> ImpNichtGlaetten;
+    std::unique_ptr<fw::TAufzaehlParameter> PtbIntervall;
+    std::unique_ptr<fw::TParameter> SpecString1, SpecString2, Spec;
+    std::array<std::unique_ptr<fw::TExportwert>, 7> Exporte;
+};
+
+} // namespace basis

@@ -1,0 +1,79 @@
+#include "plugins/basis/u_po_eakanal.h"
+
+#include "plugins/basis/u_po_harteingang.h"
+#include "plugins/basis/u_texte.h"
+
+#include "framework/umodul.h"
+#include "platform/inifile.h"
+
+namespace basis {
+namespace {
+
+constexpr TItemDef kBasisItems[] = {
+    {.Name = "RefString", .Art = TItemArt::String},
+    {.Name = "Busadresse", .Art = TItemArt::Byte},
+    {.Name = "Kanal", .Art = TItemArt::Byte},
+};
+
+std::string objektName(const char* Format, int Karte, int Kanal) {
+    return Formatieren(Format, {Karte, Kanal});
+}
+
+} // namespace
+
+TPO_EAKanal::TPO_EAKanal(std::string_view Name, fw::Word Bedeutung, int Karte, int Kanal,
+                         const std::string& RefFormat, TItemTabelle Tabelle)
+    : fw::TParamObjekt(Name, Bedeutung), Karte_(Karte), Kanal_(Kanal), Basis(kBasisItems), Items(Tabelle) {
+    Basis.Suche("RefString")->SetAttribut("Inhalt", Formatieren(RefFormat, {Karte, Kanal + 1}));
+    Basis.Suche("Busadresse")->SetAttribut("Inhalt", std::to_string(Karte));
+    Basis.Suche("Kanal")->SetAttribut("Inhalt", std::to_string(Kanal));
+}
+
+fw::TParamKinder TPO_EAKanal::GetKinder() {
+    fw::TParamKinder kinder = fw::TParamObjekt::GetKinder();
+    Basis.KinderAnhaengen(kinder);
+    Items.KinderAnhaengen(kinder);
+    return kinder;
+}
+
+bool TPO_EAKanal::LeseVorgaben(const platform::IniFile& IniFile) {
+    if (!fw::AktuellesModul) return true;
+    const std::string sektion = fw::AktuellesModul->GetSektionsPrefix() + "_" + NamensStamm();
+    bool ok = true;
+    for (const fw::TParamKind& kind : GetKinder())
+        if (fw::TParamItem* item = kind.Item())
+            ok = item->LeseIniSektion(sektion, IniFile, fw::ModusVorgaben) && ok;
+    return ok;
+}
+
+int TPO_EAKanal::GetBusadresse() const { return Zahl(Basis.Suche("Busadresse")->AttributText("Inhalt")); }
+int TPO_EAKanal::GetKanal() const { return Zahl(Basis.Suche("Kanal")->AttributText("Inhalt")); }
+
+std::string TPO_EAKanal::NamensStamm() const { return Name.substr(0, Name.find(' ')); }
+
+std::unique_ptr<TPO_EAKanal> KanalObjektNeu(int Code, int Karte, int Kanal) {
+    const TKanalartDef* art = KanalartNachCode(Code);
+    if (!art) return nullptr;
+    const std::string name = objektName(art->ObjektFormat, Karte, Kanal);
+    const std::string ref = Text(art->RefTextNummer);
+    const auto b = static_cast<fw::Word>(Code);
+    switch (art->Kanaltyp) {
+    case 1: return std::make_unique<TPO_Impulseingang>(name, b, Karte, Kanal, ref, art->Items);
+    case 2: return std::make_unique<TPO_Impulsausgang>(name, b, Karte, Kanal, ref, art->Items);
+    case 3: return std::make_unique<TPO_Meldeeingang>(name, b, Karte, Kanal, ref, art->Items);
+    case 4: return std::make_unique<TPO_Meldeausgang>(name, b, Karte, Kanal, ref, art->Items);
+    case 5: return std::make_unique<TPO_Stromeingang>(name, b, Karte, Kanal, ref, art->Items);
+    case 6: return std::make_unique<TPO_Stromausgang>(name, b, Karte, Kanal, ref, art->Items);
+    case 7: return std::make_unique<TPO_Widerstandseingang>(name, b, Karte, Kanal, ref, art->Items);
+    case 8: return std::make_unique<TPO_Pulsbreitenausgang>(name, b, Karte, Kanal, ref, art->Items);
+    case 9: return std::make_unique<TPO_EZWEingang>(name, b, Karte, Kanal, ref, art->Items);
+    case 10: return std::make_unique<TPO_Harteingang>(name, b, Karte, Kanal, ref, art->Items);
+    case 11: return std::make_unique<TPO_Hartausgang>(name, b, Karte, Kanal, ref, art->Items);
+    case 12: return std::make_unique<TPO_Protokoll>(name, b, Karte, Kanal, ref, art->Items);
+    case 13: return std::make_unique<TPO_Plivex>(name, b, Karte, Kanal, ref, art->Items);
+    case 14: return std::make_unique<TPO_Sick>(name, b, Karte, Kanal, ref, art->Items);
+    default: return nullptr;
+    }
+}
+
+} // namespace basis
