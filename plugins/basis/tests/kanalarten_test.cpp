@@ -92,8 +92,9 @@ struct TSchritt {
     const char* Text;
 };
 
-class Kanalarten : public ::testing::Test {
+class KanalTest : public ::testing::Test {
 protected:
+    explicit KanalTest(const std::string& Plugin) : p(Plugin) {}
     void SetUp() override { ASSERT_TRUE(p.geladen()) << p.fehler(); }
 
     // Loads the library afresh and reads a file holding the channel; Name is
@@ -243,9 +244,20 @@ protected:
         return out;
     }
 
-    TPlugin p{"basis_411_e"};
+    TPlugin p;
     int block = -1;
     std::string blockName;
+};
+
+class Kanalarten : public KanalTest {
+protected:
+    Kanalarten() : KanalTest("basis_411_e") {}
+};
+
+// The test module lives beside the tests, not among the deliverables.
+class KanalartenAlt : public KanalTest {
+protected:
+    KanalartenAlt() : KanalTest("../tests/plugins/kanaltest_401") {}
 };
 
 std::string goldenPfad(const std::string& Art) {
@@ -506,6 +518,13 @@ TEST_F(Kanalarten, OutputsFollowTheUnitOfTheLinkedValue) {
         p.setInhalt(par("Assignment"), f.Link);
         EXPECT_EQ(p.inhalt(par(f.Parameter)), f.Erwartet);
     }
+    // A unit change from the host: the linked counter's unit and with it the
+    // pulse value's follow.
+    laden(kImpulsausgang);
+    p.setInhalt(par("Assignment"), "2.17.7");
+    p.f<boundary::fn::ChangeEinheit>("ChangeEinheit")(7, 15);
+    EXPECT_EQ(p.inhalt(par("Assignment")), "2.17.15");
+    EXPECT_EQ(p.inhalt(par("Pulse value")), "0 pulses/MJ");
     // Relinked from bar to mbar the support value is converted.
     laden(kAnalogausgang);
     p.setInhalt(par("Assignment"), "2.17.1");
@@ -518,6 +537,63 @@ TEST_F(Kanalarten, OutputsFollowTheUnitOfTheLinkedValue) {
     p.setInhalt(par("Unit of value"), "bar");
     EXPECT_EQ(exportListe(), "K1 | Datentyp=3 Einheit=1 Groesse=1000\nK1 | Datentyp=7 Art=4 Einheit=1 Groesse=1000\n");
     EXPECT_EQ(p.inhalt(par("Phys. value 2")), "10 bar");
+}
+
+// Rows and criteria of the tables that an edition leaves out.
+TEST_F(KanalartenAlt, AnOlderEditionLeavesOutTheRowsItLacks) {
+    struct TFall {
+        TKanal Kanal;
+        std::vector<std::string> Parameter;
+        const char* Exporte;
+    };
+    const TFall faelle[] = {
+        {kImpulsausgang,
+         {"Name", "inverted", "Pulse value", "Puls width", "Max. output frequency", "Generate H700", "Assignment"},
+         ""},
+        {kMeldeausgang, {"Name", "Operating mode", "Assignment"}, ""},
+        {kPulsbreite, {"Name", "inverted", "Puls width", "Assignment"}, ""},
+        {kAnalogausgang,
+         {"Name", "Current value on error", "Characteristic curve", "Phys. value 1", "Current value 1",
+          "Phys. value 2", "Current value 2", "Phys. value 3", "Current value 3", "Generate H706 / H710",
+          "Assignment"},
+         ""},
+        {kEZW, {"Name", "Max. number comm. failures", "cp"},
+         "K1 Count value | Datentyp=1 Komm=2 Einheit=9 Groesse=1007\n"
+         "K1 V cont. | Datentyp=1 Komm=1 Einheit=9 Groesse=1007\n"
+         "K1 Flow | Datentyp=3 Einheit=4 Groesse=1002\n"
+         "K1 | Datentyp=7 Art=7 Einheit=9 Groesse=1007\n"},
+        {kPlivex, {"Name", "Max. number comm. failures", "Direction hysteresis"},
+         "K1 Count value | Datentyp=1 Einheit=9 Groesse=1007\n"
+         "K1 original flow | Datentyp=3 Einheit=4 Groesse=1002\n"
+         "K1 Flow | Datentyp=3 Einheit=4 Groesse=1002\n"
+         "K1 flow direction 2 | Datentyp=4 Einheit=0 Groesse=0\n"
+         "K1 | Datentyp=7 Art=7 Einheit=9 Groesse=1007\n"
+         "K1 flow direction 2 | Datentyp=7 Art=8 Einheit=0 Groesse=0\n"},
+        {kSick, {"Name", "Slave id", "Max. number comm. failures"},
+         "K1 Count value | Datentyp=1 Einheit=9 Groesse=1007\n"
+         "K1 original flow | Datentyp=3 Einheit=4 Groesse=1002\n"
+         "K1 Flow | Datentyp=3 Einheit=4 Groesse=1002\n"
+         "K1 flow direction 2 | Datentyp=4 Einheit=0 Groesse=0\n"
+         "K1 | Datentyp=7 Art=7 Einheit=9 Groesse=1007\n"
+         "K1 flow direction 2 | Datentyp=7 Art=8 Einheit=0 Groesse=0\n"
+         "K1 Vof | Datentyp=1 Einheit=9 Groesse=1007\n"
+         "K1 Vofs | Datentyp=1 Einheit=9 Groesse=1007\n"
+         "K1 Vor | Datentyp=1 Einheit=9 Groesse=1007\n"
+         "K1 Vors | Datentyp=1 Einheit=9 Groesse=1007\n"},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.Kanal.Art);
+        laden(f.Kanal);
+        std::vector<std::string> namen;
+        for (int nr : p.blockPListe(block)) namen.push_back(p.bezeichnung(nr));
+        EXPECT_EQ(namen, f.Parameter);
+        EXPECT_EQ(exportListe(), f.Exporte);
+    }
+    // The Plivex sub list of the group still answers without diagnostics.
+    laden(kPlivex);
+    const std::vector<TExp> e = exporte();
+    ASSERT_EQ(e.size(), 6u);
+    EXPECT_EQ(subListe(e[5].Id), " \tKirrow card 5 channel 2\n");
 }
 
 TEST(KanalartenDeutsch, TheGermanEditionShowsTheKindsInItsTexts) {
