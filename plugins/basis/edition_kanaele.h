@@ -16,6 +16,9 @@ struct TKanalMerkmale {
     bool ImpulsausgangGroesse = true;
     // ... including counters in litres.
     bool ImpulsausgangLiter = true;
+    // The analog input's operating mode shows on Ostrel boards too, not only
+    // on Quorla boards.
+    bool SampleAufOstrel = true;
     // The message input has .KABELBRUCH.
     bool MeldeeingangKabelbruch = true;
     // The message input has its group export Exp_Gruppe and answers its sub list.

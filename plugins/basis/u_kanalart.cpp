@@ -250,6 +250,11 @@ void TPB_Kanalart::ZaehlerZeilen(fw::TStringListe& Liste, int SubListeId, const 
     }
 }
 
+void TPB_Kanalart::DritterStuetzpunkt(const std::string& Kennlinie) {
+    if (Kennlinie == "0" || Kennlinie == "1")
+        Elemente.Zeigen({".STUETZPUNKT3_WERT", ".STUETZPUNKT3_STROM"}, Kennlinie == "1");
+}
+
 void TPB_Kanalart::RefStringGesetzt(const std::string& Text_) {
     if (!Text_.empty()) return;
     if (fw::TParameter* name = Elemente.P(".REFSTRING"))

@@ -153,6 +153,9 @@ protected:
     // one line " " TAB the card text; nothing for any other id.
     void ZaehlerZeilen(fw::TStringListe& Liste, int SubListeId, const std::string& Betriebsart, bool MitBetriebsart);
     void RefStringGesetzt(const std::string& Text);
+    // The curve rule: "1" (quadratic) shows the third support point
+    // (.STUETZPUNKT3_WERT, .STUETZPUNKT3_STROM), "0" hides it, others leave it.
+    void DritterStuetzpunkt(const std::string& Kennlinie);
 
     const TKanalblockDef& Def;
 };

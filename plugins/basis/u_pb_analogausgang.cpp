@@ -59,7 +59,7 @@ void TPB_Analogausgang::BelegungGesetzt(const std::string& Text_) {
 }
 
 void TPB_Analogausgang::KennlinieGesetzt(const std::string& Text_) {
-    if (Text_ == "0" || Text_ == "1") Elemente.Zeigen({".STUETZPUNKT3_WERT", ".STUETZPUNKT3_STROM"}, Text_ == "1");
+    DritterStuetzpunkt(Text_);
 }
 
 void TPB_Analogausgang::Aktualisieren() {

@@ -15,7 +15,9 @@ using enum TParamArt;
 constexpr TKanalParamDef kParameter[] = {
     {.Schluessel = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Bearbeitung = 1, .Hilfe = 4},
     {.Schluessel = ".SAMPLE", .Art = Aufzaehl, .Bezeichnung = 22, .Item = "Sample", .Bearbeitung = 3, .Hilfe = 5,
-     .Werte = "1=@23|0=@24", .Karten = "48,55"},
+     .Werte = "1=@23|0=@24", .Karten = "48,55", .Nur = &TKanalMerkmale::SampleAufOstrel},
+    {.Schluessel = ".SAMPLE", .Art = Aufzaehl, .Bezeichnung = 22, .Item = "Sample", .Bearbeitung = 3, .Hilfe = 5,
+     .Werte = "1=@23|0=@24", .Karten = "48", .Ohne = &TKanalMerkmale::SampleAufOstrel},
     {.Schluessel = ".GRENZWERT_UNTEN", .Art = Aufzaehl, .Bezeichnung = 25, .Item = "GrenzwertUnten",
      .Bearbeitung = 3, .Hilfe = 4, .Werte = "0=@26|4=@27", .Karten = "50,53"},
     {.Schluessel = ".GRENZWERT_OBEN", .Art = Einheit, .Bezeichnung = 29, .Item = "GrenzwertOben", .Bearbeitung = 1,
@@ -74,7 +76,7 @@ void TPB_Analogeingang::EinheitGesetzt(const std::string& Text_) {
 }
 
 void TPB_Analogeingang::KennlinieGesetzt(const std::string& Text_) {
-    if (Text_ == "0" || Text_ == "1") Elemente.Zeigen({".STUETZPUNKT3_WERT", ".STUETZPUNKT3_STROM"}, Text_ == "1");
+    DritterStuetzpunkt(Text_);
 }
 
 void TPB_Analogeingang::Aktualisieren() {

@@ -58,7 +58,7 @@ void TPB_Widerstandseingang::Aktualisieren() {
 }
 
 void TPB_Widerstandseingang::KennlinieGesetzt(const std::string& Text_) {
-    if (Text_ == "0" || Text_ == "1") Elemente.Zeigen({".STUETZPUNKT3_WERT", ".STUETZPUNKT3_STROM"}, Text_ == "1");
+    DritterStuetzpunkt(Text_);
 }
 
 void TPB_Widerstandseingang::EichListeSammeln(fw::TStringListe& Liste, int SubListeId) {
