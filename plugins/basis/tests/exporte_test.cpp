@@ -1,72 +1,9 @@
 // The base-system deliverables driven through their exports, as the host does.
-#include "plugin.h"
-
-#include "framework/testing/fakehost.h"
-#include "platform/inifile.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include "fixture.h"
 
 namespace {
 
-using basistest::AuswahlTreffen;
-using basistest::TPlugin;
-
-std::string tmpDatei(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::path(KIVO_BIN_DIR).parent_path() / "tests" / "tmp_basis";
-    std::filesystem::create_directories(dir);
-    const std::string pfad = (dir / name).string();
-    std::filesystem::remove(pfad);
-    return pfad;
-}
-
-std::string dateiText(const std::string& pfad) {
-    std::ifstream in(pfad, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void dateiSchreiben(const std::string& pfad, const std::string& text) {
-    std::ofstream out(pfad, std::ios::binary);
-    out << text;
-}
-
-// The first line where two trees differ, for a readable failure.
-std::string ersterUnterschied(const std::string& a, const std::string& b) {
-    std::istringstream sa(a), sb(b);
-    std::string za, zb;
-    for (int n = 1;; ++n) {
-        const bool ea = !std::getline(sa, za), eb = !std::getline(sb, zb);
-        if (ea && eb) return {};
-        if (za != zb || ea != eb) return "line " + std::to_string(n) + ": '" + za + "' vs '" + zb + "'";
-    }
-}
-
-class BasisEnglisch : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(p.geladen()) << p.fehler();
-        // As in the host: a new parameter set starts with a read.
-        const std::string leer = tmpDatei("leer.kvp");
-        dateiSchreiben(leer, "");
-        p.lesen(leer);
-    }
-
-    // Chooses a board for a slot through the board dialog.
-    void karteWaehlen(int platz, const std::string& text) {
-        AuswahlTreffen(text);
-        ASSERT_TRUE(p.dialog(p.pnr("Board location " + std::to_string(platz))));
-    }
-    void kanalWaehlen(int platz, int kanal, const std::string& text) {
-        AuswahlTreffen(text);
-        ASSERT_TRUE(p.dialog(p.pnr("Board location " + std::to_string(platz) + "/Channel " + std::to_string(kanal + 1))));
-    }
-
-    TPlugin p{"basis_411_e"};
-};
+using namespace basistest;
 
 TEST_F(BasisEnglisch, ThePListStartsWithTheEightBoardSlots) {
     EXPECT_EQ(p.f<boundary::fn::GetModulID>("GetModulID")(), 1);
@@ -352,6 +289,37 @@ TEST(BasisDeutsch, TheGermanEditionShowsItsOwnTexts) {
     platform::IniFile ini(datei);
     EXPECT_EQ(ini.readString("Basissystem_EZWEingang Karte 2 Kanal 0", "RefString_Inhalt"), "Encoder-Zaehlwerk 2, 1");
     EXPECT_EQ(p.inhalt(p.pnr("DSfG/Instanz 1/EADR")), "<unbelegt>");
+}
+
+} // namespace
+
+namespace {
+
+using namespace basistest;
+
+TEST_F(BasisEnglisch, TheSpecificationFolderBecomesTheCountrySpecificationAtTheNextRead) {
+    p.setInhalt(p.pnr("General parameters/... (folder)"), "CH");
+    EXPECT_EQ(p.landSpec(), "");
+    const std::string datei = tmpDatei("spec.kvp");
+    p.speichern(datei);
+    p.lesen(datei);
+    EXPECT_EQ(p.landSpec(), "CH");
+}
+
+TEST_F(BasisEnglisch, ABinaryChannelRecordOutsideTheBoardsIsSkipped) {
+    karteWaehlen(3, "Ostrel");
+    kanalWaehlen(3, 0, "Pulse input");
+    std::vector<std::uint8_t> bild = p.binaer();
+    // The pulse input's record is the last one (155 bytes); its slot byte follows
+    // the record header (10 bytes), RefString (38) and Busadresse's own header (6).
+    const std::size_t platz = bild.size() - 155 + 54;
+    ASSERT_EQ(bild[platz], 3);
+    bild[platz] = 9;
+    ASSERT_TRUE(p.neuLaden());
+    EXPECT_TRUE(p.setBinaer(bild));
+    EXPECT_EQ(p.inhalt(p.pnr("Board location 3")), "Ostrel");
+    EXPECT_EQ(p.inhalt(p.pnr("Board location 3/Channel 1")), "<empty>");
+    EXPECT_EQ(p.binaer().size(), bild.size() - 155);
 }
 
 } // namespace
