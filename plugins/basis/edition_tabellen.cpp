@@ -413,6 +413,7 @@ const TBasisEdition EditionNeueste = {
     .TcpIp = {"TCPIP", 20, kTcpIp},
     .Signaturinstanz = kSignaturinstanz,
     .HartDevice = kHartDevice,
+    .Kanalmerkmale = {},
     .StringAenderungen = {},
 };
 
