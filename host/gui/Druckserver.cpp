@@ -260,8 +260,8 @@ void TDruckSteuerung::PrintSaveClick() {
 void TDruckSteuerung::WaitForWordTimerTimer() {
     if (DruckGespraechOffen) return;
     WaitForWordTimer->stop();
-    DDE_DRUCK->Beenden();
     haupt_->close();
+    if (haupt_->Geschlossen) DDE_DRUCK->Beenden();
     QCoreApplication::processEvents();
 }
 
@@ -380,6 +380,7 @@ void TDruckSteuerung::DDE_DRUCKExecuteMacro(const std::vector<std::string>& zeil
     if (schliessen)
         QTimer::singleShot(0, this, [this] {
             haupt_->close();
+            if (haupt_->Geschlossen) DDE_DRUCK->Beenden();
             QCoreApplication::processEvents();
         });
 }
