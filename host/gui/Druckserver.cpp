@@ -76,6 +76,7 @@ TDruckSteuerung::TDruckSteuerung(TFmKivoParaMain* haupt) : QObject(haupt), haupt
     WaitForWordTimer = new QTimer(this);
     WaitForWordTimer->setObjectName(QStringLiteral("WaitForWordTimer"));
     WaitForWordTimer->setInterval(6000);
+    WaitForWordTimer->setTimerType(Qt::PreciseTimer);
     connect(WaitForWordTimer, &QTimer::timeout, this, [this] { WaitForWordTimerTimer(); });
     DDE_DRUCK = new TDDEServerConv(DDEDienstName(), DruckThema, this);
     DDE_DRUCK->SetItem(DruckItem, {});
