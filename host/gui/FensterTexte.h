@@ -18,7 +18,8 @@ enum FensterText : int {
     TxtHilfeFehlt = 9500,          // help file missing
     TxtHilfeNichtGeoeffnet = 9501, // no viewer could open it
     TxtDruckFehlt = 9502,          // print-and-close mode without printing
-    TxtKonvertierungZurueck = 9503 // conversion failed, previous set reopened
+    TxtKonvertierungZurueck = 9503, // conversion failed, previous set reopened
+    TxtDruckverbindung = 9504      // the print conversation cannot be served
 };
 
 // The text of a number (UTF-8); empty when neither table holds it.

@@ -24,12 +24,12 @@ public:
 
     virtual void Init();
     // Saves under the known name; asks for one when none is known.
-    virtual bool DateiSpeichern();
-    virtual bool DateiSpeichernUnter();
+    virtual bool DateiSpeichern() = 0;
+    virtual bool DateiSpeichernUnter() = 0;
     virtual void Freigeben() {}
 };
 
-// Makes the service of the main window (the stand-in until set otherwise).
+// Makes the service of the main window (TTLSpeichern unless set otherwise).
 using SpeicherDienstFabrik = std::function<std::unique_ptr<TSpeicherDienst>()>;
 void SetSpeicherDienstFabrik(SpeicherDienstFabrik fabrik);
 std::unique_ptr<TSpeicherDienst> SpeicherDienstErzeugen();

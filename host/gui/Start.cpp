@@ -5,6 +5,7 @@
 #include "host/gui/Hilfe.h"
 #include "host/gui/Laufordner.h"
 #include "host/gui/fmain.h"
+#include "host/gui/process.h"
 
 #include "FmModernDlg.h"
 #include "KitStrings.h"
@@ -42,6 +43,7 @@ int KivoparaLauf(const Startablauf& ablauf) {
             if (code == 0) code = haupt->Exitcode;
         }
         haupt.reset();
+        TRunProcess::AlleBeenden();
     } catch (const std::exception& e) {
         MeldungZeigen(e.what());
         code = 1;

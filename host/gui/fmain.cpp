@@ -11,6 +11,7 @@
 #include "host/core/TDLLModul.h"
 #include "host/gui/feinstellungen.h"
 #include "host/gui/FensterTexte.h"
+#include "host/gui/Druckserver.h"
 #include "host/gui/Finfo.h"
 #include "host/gui/Hilfe.h"
 #include "host/gui/Kindfenster.h"
@@ -159,6 +160,8 @@ TFmKivoParaMain::TFmKivoParaMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("FmKivoParaMain"));
     FmKivoParaMain = this;
     speichern_ = SpeicherDienstErzeugen();
+    auto* druck = new TDruckSteuerung(this);
+    DruckAusfuehren = [druck] { return druck->Drucken(); };
     FormCreate();
 }
 

@@ -1,0 +1,176 @@
+// Saving through the data-management program: the name query of a fake
+// Telvaro, the save-as dialog and the new file in Telvaro's folder.
+#include "GuiTestUmgebung.h"
+
+#include "host/core/Startdaten.h"
+#include "host/core/TDatei.h"
+#include "host/core/TEinstellungen.h"
+#include "host/gui/Fsavetl.h"
+#include "host/gui/fmain.h"
+#include "host/gui/tool_dde.h"
+#include "host/gui/udde.h"
+
+#include "FmModernDlg.h"
+#include "ModernButtons.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <filesystem>
+
+using namespace host;
+using guitest::BeiModal;
+using guitest::Warten;
+namespace fs = std::filesystem;
+
+namespace {
+
+class HostSpeichern : public guitest::FensterTest {
+protected:
+    void SetUp() override {
+        FensterTest::SetUp();
+        fs::create_directories(Pfad("dde"));
+        fs::permissions(Pfad("dde"), fs::perms::owner_all);
+        ::setenv(UmgebungTelvaro, Pfad("dde/Telvaro").c_str(), 1);
+        fs::create_directories(Pfad("telvaro"));
+        Schreiben(Pfad("cfg/trivalux.ini"), "[Telvaro]\r\nTempDir=" + Pfad("telvaro") + "\r\n");
+    }
+    void TearDown() override {
+        haupt_.reset();
+        if (telvaro_.state() != QProcess::NotRunning) {
+            telvaro_.kill();
+            telvaro_.waitForFinished();
+        }
+        ::unsetenv(UmgebungTelvaro);
+        FensterTest::TearDown();
+    }
+    void TelvaroStarten(const std::string& namen) {
+        Schreiben(Pfad("namen.txt"), namen);
+        telvaro_.start(QStringLiteral(KIVO_FAKEPEER),
+                       {QStringLiteral("--telvaro"), QString::fromStdString(Pfad("dde/Telvaro")),
+                        QString::fromStdString(Pfad("namen.txt"))});
+        ASSERT_TRUE(telvaro_.waitForReadyRead(10000));
+        ASSERT_EQ(telvaro_.readLine().trimmed(), QByteArray("BEREIT"));
+    }
+    TFmKivoParaMain& Zeigen(std::vector<std::string> parameter) {
+        Starten("[Typen]\r\nKIVO-T\r\n" + hosttest::Katalog(), std::move(parameter));
+        haupt_ = std::make_unique<TFmKivoParaMain>();
+        haupt_->show();
+        EXPECT_TRUE(Warten([&] { return !haupt_->ErsteAktivierung; }));
+        QApplication::processEvents();
+        EXPECT_FALSE(haupt_->Geschlossen) << ::testing::PrintToString(Texte());
+        EXPECT_TRUE(haupt_->mDateiSpeichern->isVisible() && haupt_->mDateiSpeichern->isEnabled());
+        return *haupt_;
+    }
+    TTLSpeichern& Dienst() { return dynamic_cast<TTLSpeichern&>(haupt_->Speicherdienst()); }
+    QString NichtModal() const {
+        return kit::ModernMsgDlgNichtModal && kit::ModernMsgDlgNichtModal->isVisible()
+                   ? kit::ModernMsgDlgNichtModal->MessageLabel->text()
+                   : QString();
+    }
+    std::unique_ptr<TFmKivoParaMain> haupt_;
+    QProcess telvaro_;
+};
+
+TEST_F(HostSpeichern, AFileThatTelvaroListsIsSavedUnderItsNameWithoutAsking) {
+    const std::string datei = KvpSchreiben("station.kvp", hosttest::StandardZeilen());
+    TelvaroStarten("/anderswo/x.kvp=Fremd\r\n" + datei + "=Messung West\r\n");
+    TFmKivoParaMain& w = Zeigen({datei});
+    EXPECT_TRUE(Dienst().Bezeichnung.empty());
+    // A dialog that should not come is cancelled by a watch of this test.
+    bool gefragt = false;
+    QTimer wache;
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<TFmSpeichernUnter*>(QApplication::activeModalWidget())) {
+            gefragt = true;
+            d->cPbAbbrechen->click();
+        }
+    });
+    wache.start(10);
+    Datei->Geaendert = true;
+    w.mDateiSpeichernClick();
+    EXPECT_FALSE(gefragt);
+    EXPECT_EQ(Dienst().Bezeichnung, "Messung West");
+    EXPECT_EQ(DatensatzName, "Messung West");
+    EXPECT_EQ(Dienst().LetztesMakro, "Speichern(" + datei + ")");
+    EXPECT_FALSE(Datei->Geaendert);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("kal-dor Parametrierprogramm [Datensatz: Messung West]"));
+    // The query alone, for a file Telvaro does not know.
+    TDDEClientConv k;
+    EXPECT_EQ(NameErfragen(k, "/nicht/bekannt.kvp"), "");
+    EXPECT_EQ(NameErfragen(k, "/anderswo/x.kvp"), "Fremd");
+}
+
+TEST_F(HostSpeichern, SaveAsChecksTheNameAndWritesANewFileInTelvarosFolder) {
+    TelvaroStarten("");
+    const std::string datei = KvpSchreiben("station.kvp", hosttest::StandardZeilen());
+    TFmKivoParaMain& w = Zeigen({datei});
+    std::vector<QString> meldungen;
+    bool versionGezeigt = false;
+    QString version, titel;
+    int laenge = 0;
+    BeiModal<TFmSpeichernUnter>([&](TFmSpeichernUnter& d) {
+        titel = d.windowTitle();
+        versionGezeigt = d.cLVersion->isVisible();
+        version = d.cLVersion->currentText();
+        guitest::Bildschirmfoto(d.grab().toImage(), "kivopara_speichern_unter.png");
+        d.cBezeichnung->setText(QString(60, QLatin1Char('x')));
+        laenge = d.cBezeichnung->text().size();
+        for (const char* name : {"Messung (alt)", "   "}) {
+            d.cBezeichnung->setText(QString::fromUtf8(name));
+            d.cPbOK->click();
+            meldungen.push_back(NichtModal());
+            if (kit::ModernMsgDlgNichtModal) kit::ModernMsgDlgNichtModal->hide();
+            EXPECT_TRUE(d.isVisible());
+        }
+        d.cBezeichnung->setText(QStringLiteral("  Messung-alt "));
+        d.cPbOK->click();
+    });
+    w.mDateiSpeichernClick();
+    EXPECT_EQ(titel, QStringLiteral("Speichern unter..."));
+    EXPECT_EQ(laenge, 50);
+    EXPECT_EQ(meldungen, (std::vector<QString>{QStringLiteral("Bezeichnung darf keines der Zeichen \"()[],\" enthalten!"),
+                                               QStringLiteral("Bezeichnung darf nicht leer sein!")}));
+    EXPECT_TRUE(versionGezeigt);
+    EXPECT_EQ(version, QStringLiteral("1.00"));
+    TTLSpeichern& s = Dienst();
+    EXPECT_EQ(s.Bezeichnung, "Messung-alt");
+    EXPECT_TRUE(s.Gespeichert);
+    EXPECT_EQ(s.AlteDatei, datei);
+    EXPECT_EQ(s.NeueDatei, s.Dateiname);
+    const std::string name = fs::path(s.NeueDatei).filename().string();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^KVP[0-9A-F]{4}\\.KVP$")).match(QString::fromStdString(name)).hasMatch()) << name;
+    EXPECT_EQ(fs::path(s.NeueDatei).parent_path(), fs::path(Pfad("telvaro")));
+    EXPECT_EQ(Lesen(s.NeueDatei).rfind("[Inhalt]", 0), 0u);
+    EXPECT_EQ(Datei->Dateiname, s.NeueDatei);
+    EXPECT_EQ(s.LetztesMakro, "Neu(" + s.NeueDatei + ",Messung-alt,KVP)");
+    EXPECT_EQ(DatensatzName, "Messung-alt");
+}
+
+TEST_F(HostSpeichern, WithoutTelvaroTheDialogAsksAndItsCancelChangesNothing) {
+    const std::string datei = KvpSchreiben("station.kvp", hosttest::StandardZeilen());
+    TFmKivoParaMain& w = Zeigen({datei});
+    bool gefragt = false;
+    BeiModal<TFmSpeichernUnter>([&](TFmSpeichernUnter& d) {
+        gefragt = true;
+        d.cPbAbbrechen->click();
+    });
+    Datei->Geaendert = true;
+    w.mDateiSpeichernClick();
+    EXPECT_TRUE(gefragt);
+    EXPECT_TRUE(Dienst().Bezeichnung.empty());
+    EXPECT_EQ(Dienst().Dateiname, datei);
+    EXPECT_TRUE(Datei->Geaendert);
+    EXPECT_TRUE(fs::is_empty(Pfad("telvaro")));
+    // A socket folder that others may enter is not used.
+    fs::permissions(Pfad("dde"), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    EXPECT_EQ(TelvaroPfad(), "");
+    fs::permissions(Pfad("dde"), fs::perms::owner_all);
+    EXPECT_EQ(TelvaroPfad(), Pfad("dde/Telvaro"));
+}
+
+} // namespace
