@@ -9,7 +9,7 @@ packages=(
   zlib1g-dev libboost-program-options-dev
   openjdk-17-jdk-headless
   clang libclang-rt-14-dev
-  python3-scipy
+  python3-scipy poppler-utils
 )
 
 missing=()
