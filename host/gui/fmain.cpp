@@ -155,7 +155,7 @@ struct TFmKivoParaMain::Sicherung {
     bool Geaendert = false;
 };
 
-TFmKivoParaMain::TFmKivoParaMain(QWidget* parent) : QMainWindow(parent) {
+TFmKivoParaMain::TFmKivoParaMain(QWidget* parent) : TFmG1_SK(parent) {
     setObjectName(QStringLiteral("FmKivoParaMain"));
     FmKivoParaMain = this;
     speichern_ = SpeicherDienstErzeugen();
@@ -755,6 +755,7 @@ bool TFmKivoParaMain::FormCloseQuery() {
         } else {
             Datei->Geaendert = false;
         }
+        AllesLeeren();
     }
     return true;
 }
