@@ -22,10 +22,10 @@ TfmDevInfo* fmDevInfo = nullptr;
 namespace {
 
 constexpr int Breite = 540;
-constexpr int Hoehe = 530;
+constexpr int Hoehe = 560;
 constexpr int ZeilenHoehe = 18;
 constexpr int Rand = 4;
-constexpr int KopfHoehe = 32, WarnHoehe = 50, SchnittstellenHoehe = 84;
+constexpr int KopfHoehe = 32, WarnHoehe = 66, SchnittstellenHoehe = 84;
 constexpr int EAZeilen = 1 + TfmDevInfo::Steckplaetze;
 // The I/O grid stays this much shorter than its panel; the OK button sits in the gap.
 constexpr int EAUnten = 53;
