@@ -17,7 +17,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include <thread>
+
 #include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -654,6 +658,45 @@ TEST_F(HostKomm, OpeningFailsInState1AndRemoteNeedsItsProgram) {
     k_.Trennen();
     EXPECT_TRUE(k_.Trennend);
     ASSERT_TRUE(Warten([&] { return remote.Zahl("KIVO_Request_Remote", TG1Form::AnfTrennen) == 1; }));
+}
+
+} // namespace kommtest
+
+namespace kommtest {
+
+// The version question over the conversation socket, answered by a peer in a
+// thread of its own (the client waits for the answer).
+TEST_F(HostKomm, TheLocalConversationAsksTheServerForItsVersion) {
+    const std::string pfad = serverTransport_->GespraechPfad("KivoSrv", "System");
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un adr{};
+    adr.sun_family = AF_UNIX;
+    std::strncpy(adr.sun_path, pfad.c_str(), sizeof adr.sun_path - 1);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&adr), sizeof adr), 0);
+    ASSERT_EQ(::listen(fd, 1), 0);
+    std::string frage;
+    std::thread peer([&] {
+        const int c = ::accept(fd, nullptr, nullptr);
+        if (c < 0) return;
+        char b[256];
+        ssize_t n = 0;
+        while (frage.find('\n') == std::string::npos && (n = ::read(c, b, sizeof b)) > 0) frage.append(b, static_cast<std::size_t>(n));
+        const char antwort[] = "V2.00d\r\n";
+        (void)!::write(c, antwort, sizeof antwort - 1);
+        ::close(c);
+    });
+    TLokalesGespraech g(*transport_);
+    k_.ServerStarten(&g);
+    peer.join();
+    ::close(fd);
+    EXPECT_EQ(frage, "REQUEST ServerVersion\n");
+    EXPECT_EQ(k_.Zustand, 2);
+    EXPECT_TRUE(meldungen_.empty());
+    // No peer and no program to start: no link.
+    TLokalesGespraech ohne(*transport_);
+    EXPECT_FALSE(ohne.LinkOeffnen("KivoSrv", "Fehlt"));
+    EXPECT_EQ(ohne.Anfordern("ServerVersion"), "");
 }
 
 } // namespace kommtest
