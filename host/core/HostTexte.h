@@ -9,17 +9,18 @@
 namespace host {
 
 // Texts the host shows without a number of its own are kept in the same table
-// from 9000 on, so that every user text lives in one place.
+// from 9100 on, so that every user text lives in one place (9000 to 9099 and
+// 9300 to 9319 are the numbered texts of the communication client).
 enum HostText : int {
-    TxtKeineDllDefiniert = 9000,   // "No DLL defined for "
-    TxtModuleLoadedFehlt = 9001,   // ": Funktion FDLL_ModuleLoaded existiert nicht!"
-    TxtKivoNichtGefunden = 9002,   // "kivo nicht gefunden: "
-    TxtSetBinaerdatenFehler = 9003,
-    TxtDateiNichtAngelegt = 9004,  // "File %s konnte nicht angelegt werden!"
-    TxtDllNameUngueltig = 9005,
-    TxtContainerDefekt = 9006,
-    TxtSpeichernFehlgeschlagen = 9007,
-    TxtKeinGanzzahlwert = 9008,
+    TxtKeineDllDefiniert = 9100,   // "No DLL defined for "
+    TxtModuleLoadedFehlt = 9101,   // ": Funktion FDLL_ModuleLoaded existiert nicht!"
+    TxtKivoNichtGefunden = 9102,   // "kivo nicht gefunden: "
+    TxtSetBinaerdatenFehler = 9103,
+    TxtDateiNichtAngelegt = 9104,  // "File %s konnte nicht angelegt werden!"
+    TxtDllNameUngueltig = 9105,
+    TxtContainerDefekt = 9106,
+    TxtSpeichernFehlgeschlagen = 9107,
+    TxtKeinGanzzahlwert = 9108,
 };
 
 // The text of a number; empty for a number the table does not hold.

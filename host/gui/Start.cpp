@@ -1,5 +1,6 @@
 #include "host/gui/Start.h"
 
+#include "host/comm/fDevInfo.h"
 #include "host/core/Meldungen.h"
 #include "host/core/Nachrichten.h"
 #include "host/gui/Hilfe.h"
@@ -37,11 +38,15 @@ int KivoparaLauf(const Startablauf& ablauf) {
     try {
         StartdatenInitialisieren(ablauf.Optionen);
         auto haupt = std::make_unique<TFmKivoParaMain>();
+        // Created once and kept hidden; only the online modes would show it.
+        auto devInfo = std::make_unique<TfmDevInfo>();
+        fmDevInfo = devInfo.get();
         if (einzig) {
             haupt->show();
             code = ablauf.Nachrichtenschleife ? ablauf.Nachrichtenschleife() : 0;
             if (code == 0) code = haupt->Exitcode;
         }
+        devInfo.reset();
         haupt.reset();
         TRunProcess::AlleBeenden();
     } catch (const std::exception& e) {

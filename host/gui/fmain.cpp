@@ -156,7 +156,7 @@ struct TFmKivoParaMain::Sicherung {
     bool Geaendert = false;
 };
 
-TFmKivoParaMain::TFmKivoParaMain(QWidget* parent) : QMainWindow(parent) {
+TFmKivoParaMain::TFmKivoParaMain(QWidget* parent) : TFmG1_SK(parent) {
     setObjectName(QStringLiteral("FmKivoParaMain"));
     FmKivoParaMain = this;
     speichern_ = SpeicherDienstErzeugen();
@@ -758,6 +758,7 @@ bool TFmKivoParaMain::FormCloseQuery() {
         } else {
             Datei->Geaendert = false;
         }
+        AllesLeeren();
     }
     return true;
 }

@@ -5,7 +5,8 @@
 // runs the new-parametrization wizard when no file is given and asks before
 // closing with unsaved changes.
 
-#include <QMainWindow>
+#include "host/comm/ug1formsk.h"
+
 #include <QPointer>
 
 #include <functional>
@@ -29,7 +30,7 @@ class THostKindfenster;
 class TSpeicherDienst;
 class TfmProtokoll;
 
-class TFmKivoParaMain : public QMainWindow {
+class TFmKivoParaMain : public TFmG1_SK {
     Q_OBJECT
 public:
     explicit TFmKivoParaMain(QWidget* parent = nullptr);
