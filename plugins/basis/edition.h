@@ -5,6 +5,7 @@
 // language. Code tests the flags by name, never an edition's version.
 
 #include "framework/ustrings.h"
+#include "plugins/basis/edition_kanaele.h"
 
 #include <cstdint>
 #include <span>
@@ -122,6 +123,9 @@ struct TBasisEdition {
     TItemTabelle Signaturinstanz;
     // The items of one HART device of a HART input.
     TItemTabelle HartDevice;
+
+    // What the blocks of the channel kinds do in this edition.
+    TKanalMerkmale Kanalmerkmale;
 
     // Texts of this edition that differ from the family's string table.
     std::span<const fw::TStringEintrag> StringAenderungen;

@@ -3,6 +3,7 @@
 #include "plugins/basis/edition.h"
 #include "plugins/basis/fdlg_kanaleinstellen.h"
 #include "plugins/basis/u_pb_eakarte.h"
+#include "plugins/basis/u_kanalarten.h"
 #include "plugins/basis/u_pb_impulseingang.h"
 #include "plugins/basis/u_po_eakanal.h"
 #include "plugins/basis/u_texte.h"
@@ -86,6 +87,8 @@ bool TPB_EAKanal::DialogAusfuehren(bool NurLesen) {
 
 std::unique_ptr<TPB_EAKanal> KanalblockErzeugen(TPB_EAKarte* Karte, int Kanal, int Platz, int Art) {
     if (Art == 1) return std::make_unique<TPB_Impulseingang>(Karte, Kanal, Platz);
+    // The blocks of the other kinds (u_kanalarten).
+    if (auto block = KanalartBlockErzeugen(Karte, Kanal, Platz, Art)) return block;
     return std::make_unique<TPB_EAKanal>(Karte, Kanal, Platz, Art);
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+// The encoder totalizer channel block: name, the tolerated communication
+// failures and the meter constant of a TPO_EZWEingang, its count, continuous
+// volume and flow exports and its meter group.
+
+#include "plugins/basis/u_kanalart.h"
+
+namespace basis {
+
+class TPB_EZW : public TPB_Kanalart {
+public:
+    TPB_EZW(TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz);
+    void EichListeSammeln(fw::TStringListe& Liste, int SubListeId) override;
+};
+
+} // namespace basis

@@ -1,0 +1,22 @@
+#include "plugins/basis/u_pb_hartausgang.h"
+
+namespace basis {
+namespace {
+
+using enum TParamArt;
+
+constexpr TKanalParamDef kParameter[] = {
+    {.Schluessel = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Bearbeitung = 1},
+    {.Schluessel = ".HARTADRESSE", .Art = Param, .Bezeichnung = 66, .Item = "Hartadresse", .Bearbeitung = 1},
+    {.Schluessel = ".BELEGUNG", .Art = Import, .Bezeichnung = 21, .Item = "Imp_Ausgabewert", .Bearbeitung = 4,
+     .Kriterien = "Datentyp=3", .Ersatz = 1014},
+};
+
+constexpr TKanalblockDef kDef = {.Kanaltyp = 11, .Parameter = kParameter, .Exporte = {}};
+
+} // namespace
+
+TPB_HartAusgang::TPB_HartAusgang(TPB_EAKarte* Karte_, int Kanal, int Platz)
+    : TPB_Kanalart(Karte_, Kanal, Platz, kDef) {}
+
+} // namespace basis

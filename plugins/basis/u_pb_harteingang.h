@@ -1,0 +1,24 @@
+#pragma once
+// The HART input channel block: the four HART devices of a TPO_Harteingang,
+// addresses 1 to 4.
+
+#include "plugins/basis/u_pb_eakanal.h"
+
+#include <array>
+#include <memory>
+
+namespace basis {
+
+class TPB_HartDevice;
+
+class TPB_HartEingang : public TPB_EAKanal {
+public:
+    TPB_HartEingang(TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz);
+    ~TPB_HartEingang() override;
+
+    fw::TParamListe GetKinder() override;
+
+    std::array<std::unique_ptr<TPB_HartDevice>, 4> Geraete;
+};
+
+} // namespace basis

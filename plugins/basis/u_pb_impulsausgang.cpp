@@ -1,0 +1,106 @@
+#include "plugins/basis/u_pb_impulsausgang.h"
+
+#include "plugins/basis/u_kanaltexte.h"
+
+#include "framework/ueinheitparameter.h"
+#include "framework/uparaaufzaehl.h"
+#include "framework/uparamitem.h"
+
+#include <cmath>
+
+namespace basis {
+namespace {
+
+using enum TParamArt;
+
+constexpr TKanalParamDef kParameter[] = {
+    {.Schluessel = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Bearbeitung = 1, .Hilfe = 6},
+    {.Schluessel = ".INVERTIERT", .Art = JaNein, .Bezeichnung = 67, .Item = "AktivLow", .Bearbeitung = 3,
+     .Hilfe = 5},
+    {.Schluessel = ".CP", .Art = Einheit, .Bezeichnung = 132, .Item = "CP", .Bearbeitung = 1, .Hilfe = 6,
+     .Einheit = 23},
+    // Its widths are listed by the block.
+    {.Schluessel = ".PULSBREITE", .Art = Aufzaehl, .Bezeichnung = 69, .Item = "Pulsbreite", .Bearbeitung = 3,
+     .Hilfe = 12},
+    {.Schluessel = ".MAXFREQUENZ", .Art = Einheit, .Bezeichnung = 72, .Item = "MaxFrequenz", .Bearbeitung = 0,
+     .Hilfe = 12, .Einheit = 25},
+    {.Schluessel = ".BELEGUNG", .Art = Import, .Bezeichnung = 21, .Item = "Imp_Ausgabewert", .Bearbeitung = 4,
+     .Hilfe = 6, .Kriterien = "Datentyp=1|Komm=1|Groesse=1007,1012,1005", .Ersatz = 103,
+     .Nur = &TKanalMerkmale::ImpulsausgangGroesse},
+    {.Schluessel = ".BELEGUNG", .Art = Import, .Bezeichnung = 21, .Item = "Imp_Ausgabewert", .Bearbeitung = 4,
+     .Hilfe = 6, .Kriterien = "Datentyp=1|Komm=1", .Ersatz = 103, .Ohne = &TKanalMerkmale::ImpulsausgangGroesse},
+    {.Schluessel = ".H700", .Art = JaNein, .Bezeichnung = 116, .Item = "HinweisErzeugen", .Bearbeitung = 3,
+     .Hilfe = 12},
+    {.Schluessel = ".IMPMELDUNGAKTIV", .Art = Import, .Bezeichnung = 373, .Item = "Imp_MeldungAktiv",
+     .Bearbeitung = 4, .Hilfe = 6, .Kriterien = "Datentyp=4", .Nur = &TKanalMerkmale::AusgangsBedingung},
+    {.Schluessel = ".MELDUNGAKTIVINVERTIERT", .Art = JaNein, .Bezeichnung = 374, .Item = "MeldungAktivInv",
+     .Bearbeitung = 3, .Hilfe = 6, .Nur = &TKanalMerkmale::AusgangsBedingung},
+};
+
+constexpr const char* kKinder[] = {
+    ".REFSTRING", ".INVERTIERT", ".CP", ".PULSBREITE", ".MAXFREQUENZ",
+    ".H700", ".BELEGUNG", ".IMPMELDUNGAKTIV", ".MELDUNGAKTIVINVERTIERT",
+};
+
+constexpr TKanalblockDef kDef = {.Kanaltyp = 2, .Parameter = kParameter, .Exporte = {}, .Kinder = kKinder};
+
+// Counter unit -> unit of the pulse value.
+struct TCpEinheit {
+    int Zaehler, Cp;
+    TMerkmal Nur = nullptr;
+};
+constexpr TCpEinheit kCpEinheiten[] = {
+    {7, 200}, {9, 23}, {15, 201}, {19, 202}, {37, 203}, {42, 206}, {47, 207, &TKanalMerkmale::ImpulsausgangLiter},
+};
+
+constexpr int kBreiteSchritt = 20, kBreiteMax = 500;
+
+} // namespace
+
+int MaxFrequenz(int PulsbreiteMs) {
+    if (PulsbreiteMs <= 0) return 0;
+    // A fraction of 0.999 or more counts as the next integer.
+    return static_cast<int>(std::trunc(1000.0 / (PulsbreiteMs * 2.0) - 0.999)) + 1;
+}
+
+TPB_Impulsausgang::TPB_Impulsausgang(TPB_EAKarte* Karte_, int Kanal, int Platz)
+    : TPB_Kanalart(Karte_, Kanal, Platz, kDef) {
+    fw::TAufzaehlParameter* breite = Elemente.Aufzaehl(".PULSBREITE");
+    // "<invalid>" equals the refusal text: 0 can be stored but not chosen.
+    breite->WertHinzufuegen("0=" + KanalText(71));
+    for (int w = kBreiteSchritt; w <= kBreiteMax; w += kBreiteSchritt)
+        breite->WertHinzufuegen(std::to_string(w) + "=" + std::to_string(w) + " ms");
+    breite->OnInhaltGesetzt = [this](const std::string& t) { PulsbreiteGesetzt(t); };
+    Elemente.P(".BELEGUNG")->OnInhaltGesetzt = [this](const std::string& t) { BelegungGesetzt(t); };
+}
+
+void TPB_Impulsausgang::PulsbreiteGesetzt(const std::string& Text_) {
+    if (Text_.empty()) return;
+    std::int32_t breite = 0;
+    if (!fw::TextZuInteger(Text_, breite)) return;
+    Elemente.P(".MAXFREQUENZ")->SetInhalt(std::to_string(MaxFrequenz(breite)));
+}
+
+void TPB_Impulsausgang::BelegungGesetzt(const std::string& Text_) {
+    if (!Kanalmerkmale().ImpulsausgangGroesse) return;
+    int zaehler = 0;
+    if (!LinkEinheit(Text_, zaehler)) return;
+    for (const TCpEinheit& e : kCpEinheiten)
+        if (e.Zaehler == zaehler && ZeileVorhanden(e.Nur, nullptr)) {
+            Elemente.Einheit(".CP")->SetEinheit(e.Cp);
+            return;
+        }
+}
+
+void TPB_Impulsausgang::Aktualisieren() {
+    TPB_Kanalart::Aktualisieren();
+    PulsbreiteGesetzt(Elemente.P(".PULSBREITE")->GetInhalt());
+    BelegungGesetzt(Elemente.P(".BELEGUNG")->GetInhalt());
+}
+
+void TPB_Impulsausgang::ChangeEinheit(int AlteEinheit, int NeueEinheit) {
+    TPB_Kanalart::ChangeEinheit(AlteEinheit, NeueEinheit);
+    BelegungGesetzt(Elemente.P(".BELEGUNG")->GetInhalt());
+}
+
+} // namespace basis

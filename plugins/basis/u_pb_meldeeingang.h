@@ -1,0 +1,14 @@
+#pragma once
+// The message input channel block: name, inversion, supply and cable-break
+// monitoring of a TPO_Meldeeingang, its message export and its group.
+
+#include "plugins/basis/u_kanalart.h"
+
+namespace basis {
+
+class TPB_Meldeeingang : public TPB_Kanalart {
+public:
+    TPB_Meldeeingang(TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz);
+};
+
+} // namespace basis
