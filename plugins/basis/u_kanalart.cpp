@@ -113,6 +113,7 @@ TKanalElemente::~TKanalElemente() = default;
 void TKanalElemente::Bauen(const std::string& BlockName, const std::string& Objekt, int A, int B,
                            const std::string& Kartencode, std::span<const TKanalParamDef> Parameter_,
                            std::span<const TKanalExportDef> Exporte_) {
+    std::vector<const TKanalParamDef*> defs;
     for (const TKanalParamDef& d : Parameter_) {
         if (!ZeileVorhanden(d.Nur, d.Ohne)) continue;
         std::unique_ptr<fw::TParameter> p = parameterNeu(d, BlockName + d.Schluessel, Objekt);
@@ -120,15 +121,14 @@ void TKanalElemente::Bauen(const std::string& BlockName, const std::string& Obje
         if (d.Ersatz) p->LangBezeichnung = KanalTextFormatiert(d.Ersatz, {A, B});
         Parameter.push_back(std::move(p));
         Schluessel.emplace_back(d.Schluessel);
+        defs.push_back(&d);
     }
+    // The channel's name names the fallback captions and the exports.
     fw::TParameter* name = P(".REFSTRING");
-    for (std::size_t i = 0; i < Parameter.size(); ++i) {
-        const TKanalParamDef* d = nullptr;
-        for (const TKanalParamDef& k : Parameter_)
-            if (Schluessel[i] == k.Schluessel && ZeileVorhanden(k.Nur, k.Ohne)) d = &k;
-        if (d && d->Ersatz && name)
-            Parameter[i]->SetBezeichnungsParameter(name, d->Format ? KanalText(d->Format) : std::string());
-    }
+    if (name)
+        for (std::size_t i = 0; i < Parameter.size(); ++i)
+            if (defs[i]->Ersatz)
+                Parameter[i]->SetBezeichnungsParameter(name, defs[i]->Format ? KanalText(defs[i]->Format) : std::string());
 
     for (std::size_t z = 0; z < Exporte_.size();) {
         const TKanalExportDef& kopf = Exporte_[z];

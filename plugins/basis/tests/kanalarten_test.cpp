@@ -112,7 +112,7 @@ protected:
         std::ofstream(datei, std::ios::binary) << platform::utf8ToAnsi(ini.str());
         p.lesen(datei);
         p.f<boundary::fn::ModuleLoaded>("ModuleLoaded")();
-        block = p.pnr("Board location " + std::to_string(k.Platz) + "/Channel " + std::to_string(k.Kanal + 1));
+        block = p.pnr(platzText + " " + std::to_string(k.Platz) + "/" + kanalText + " " + std::to_string(k.Kanal + 1));
         ASSERT_GE(block, 0) << k.Art;
         blockName = "EAKANAL_" + std::to_string(k.Platz) + "_" + std::to_string(k.Kanal);
     }
@@ -247,6 +247,7 @@ protected:
     TPlugin p;
     int block = -1;
     std::string blockName;
+    std::string platzText = "Board location", kanalText = "Channel";
 };
 
 class Kanalarten : public KanalTest {
@@ -539,6 +540,48 @@ TEST_F(Kanalarten, OutputsFollowTheUnitOfTheLinkedValue) {
     EXPECT_EQ(p.inhalt(par("Phys. value 2")), "10 bar");
 }
 
+class KanalartenDeutsch : public KanalTest {
+protected:
+    KanalartenDeutsch() : KanalTest("basis_410") {
+        platzText = "Kartenplatz";
+        kanalText = "Kanal";
+    }
+};
+
+// Every caption, choice and export name has its German text.
+TEST_F(KanalartenDeutsch, EveryKindHasItsGermanTexts) {
+    for (const TKanal& k : kAlle) {
+        SCOPED_TRACE(k.Art);
+        laden(k);
+        p.setInhalt(par("Name"), "");
+        std::function<void(int)> pruefen = [&](int nr) {
+            for (int kind : p.blockPListe(nr)) {
+                EXPECT_FALSE(p.bezeichnung(kind).empty());
+                EXPECT_FALSE(p.bezeichnung(kind, true).empty()) << p.bezeichnung(kind);
+                std::string moeglich(static_cast<std::size_t>(p.f<boundary::fn::GetLaengeMoeglicheInhalte>(
+                                         "GetLaengeMoeglicheInhalte")(kind)) + 1, '\0');
+                p.f<boundary::fn::GetMoeglicheInhalte>("GetMoeglicheInhalte")(kind, moeglich.data());
+                for (const std::string& z : zeilen(platform::ansiToUtf8(moeglich.c_str())))
+                    EXPECT_EQ(z.find_first_not_of(' '), 0u) << p.bezeichnung(kind);
+                pruefen(kind);
+            }
+        };
+        pruefen(block);
+        for (const TExp& e : exporte("")) EXPECT_FALSE(e.Name.empty());
+    }
+    // The name item spells the umlaut out; the formats keep theirs.
+    laden(kEZW, "");
+    EXPECT_EQ(p.inhalt(par("Name")), "Encoder-Zaehlwerk 3, 1");
+    EXPECT_EQ(exportListe("Encoder-Zaehlwerk 3, 1"),
+              "Encoder-Zaehlwerk 3, 1 Zählwert | Datentyp=1 Komm=2 Einheit=9 Groesse=1007\n"
+              "Encoder-Zaehlwerk 3, 1 V kont. | Datentyp=1 Komm=1 Einheit=9 Groesse=1007\n"
+              "Encoder-Zaehlwerk 3, 1 Durchfluss | Datentyp=3 Einheit=4 Groesse=1002\n"
+              "Encoder-Zaehlwerk 3, 1 | Datentyp=7 Art=7 Gebertyp=1 Einheit=9 Groesse=1007\n");
+    EXPECT_EQ(p.inhalt(par("cp")), "0");
+    p.setInhalt(par("cp"), "0,1 Digits/m³");
+    EXPECT_EQ(p.inhalt(par("cp")), "0,1 Digits/m³");
+}
+
 // Rows and criteria of the tables that an edition leaves out.
 TEST_F(KanalartenAlt, AnOlderEditionLeavesOutTheRowsItLacks) {
     struct TFall {
@@ -596,7 +639,7 @@ TEST_F(KanalartenAlt, AnOlderEditionLeavesOutTheRowsItLacks) {
     EXPECT_EQ(subListe(e[5].Id), " \tKirrow card 5 channel 2\n");
 }
 
-TEST(KanalartenDeutsch, TheGermanEditionShowsTheKindsInItsTexts) {
+TEST(KanalartenDeutschEinzeln, TheGermanEditionShowsTheKindsInItsTexts) {
     TPlugin p("basis_410");
     ASSERT_TRUE(p.geladen()) << p.fehler();
     const std::string datei = tmpDatei("deutsch.kvp");
