@@ -103,6 +103,19 @@ struct TBasisEdition {
     bool KanalEichzeile = true;
     // .SOMMERZEIT is created hidden and shown for the sync modes 1 and 2 only.
     bool SommerzeitNachSyncModus = true;
+    // Each DSfG entity has its own CRC setting and entity identifier; without
+    // it the DSfG block has one CRC setting (DSFG.CRC_EINAUS, DSFG.CRC on the
+    // item CRCStartwert) and the entities have neither.
+    bool DSfGCrcJeInstanz = true;
+    // The bus switch DSFG.BUS_VORHANDEN belongs to the DSfG block, not to the
+    // interface block.
+    bool DSfGBusImDSfGBlock = false;
+    // A change of the billing interval sets the time-synchronisation window.
+    bool PtbIntervallAnZeitsync = true;
+    // The energy unit is one choice .EINHEIT_ENERGIE (1 kWh, 2 MJ, 3 GJ) that
+    // announces the unit changes itself, in place of the unit scheme and the
+    // four unit choices.
+    bool EinheitEnergieAuswahl = false;
 
     // --- tables -------------------------------------------------------------
     int DSfGInstanzen = 8;

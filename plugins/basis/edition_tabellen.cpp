@@ -102,6 +102,28 @@ constexpr TItemDef kDSfGConfig[] = {
     I("SignaturAnzeigen", A::Bool),
 };
 
+// The editions with one CRC setting for the whole DSfG block keep one start
+// value in place of one per entity.
+constexpr TItemDef kDSfGConfigBlockCrc[] = {
+    I("Betriebsart", A::Byte),
+    L("Eadr%d", A::Byte, 1, 8),
+    Grenzen(I("GenPollingRhythmus", A::Word), 1, 60),
+    I("ZeitSyncEmpfang", A::Bool),
+    I("ZeitSyncSenden", A::Bool),
+    I("CRCStartwert", A::Word),
+    L("InstKenner%d", A::Byte, 1, 8),
+    {.Name = "AttTelegramme%d%d", .Art = A::Bool, .Von = 1, .Bis = 8, .Von2 = 1, .Bis2 = 8},
+    L("RefString%d", A::String, 1, 8),
+    I("DSfGBusVorhanden", A::Bool),
+    Grenzen(I("ErstesGenPolling", A::Word), 5, 40),
+    Grenzen(I("SynchTelegrammAbstand", A::Word), 1, 20),
+    I("SynchStundeVerhindern", A::Bool),
+    Exp("ExpPollingfehler", 5, 0),
+    Exp("ExpLeitstation", 5, 0),
+    Grenzen(I("TsBitzeiten", A::DWord), 240000, 999999),
+    I("SignaturAnzeigen", A::Bool),
+};
+
 constexpr TItemDef kSignaturinstanz[] = {
     I("SignaturEADR%d", A::Byte),
     I("SignaturABS%d", A::String),
@@ -336,6 +358,18 @@ constexpr TItemDef kPlivex[] = {
     Lauf(Exp("ExpQual%d", 3, 12), 1, 5),
 };
 
+// The Plivex meter before its diagnosis: the main items only.
+constexpr TItemDef kPlivexOhneDiagnose[] = {
+    Grenzen(I("MaxKommFehler", A::Byte), 0, 9),
+    Minimum(I("VORZ_HYST", A::Festpunkt), 0),
+    Exp("Exp_Zaehlwert", 1, 9),
+    Exp("Exp_Qo", 3, 4),
+    Exp("Exp_Belastung", 3, 4),
+    Exp("Exp_Fahrtrichtung", 4, 0),
+    Exp("ExpGruppe", 7, 9),
+    Exp("ExpGruppeFR", 7, 0),
+};
+
 constexpr TItemDef kSick[] = {
     I("SlaveId", A::Byte),
     Grenzen(I("MaxKommFehler", A::Byte), 0, 9),
@@ -374,6 +408,15 @@ constexpr TKanalartDef kKanalarten[] = {
     {14, 346, 21, "Sick Karte %d Kanal %d", 340, kSick},
 };
 
+// The same kinds with the Plivex meter before its diagnosis.
+constexpr TKanalartDef kKanalartenPlivexOhneDiagnose[] = {
+    kKanalarten[0], kKanalarten[1], kKanalarten[2],  kKanalarten[3],  kKanalarten[4],
+    kKanalarten[5], kKanalarten[6], kKanalarten[7],  kKanalarten[8],  kKanalarten[9],
+    kKanalarten[10], kKanalarten[11],
+    {13, 255, 19, "Plivex Karte %d Kanal %d", 254, kPlivexOhneDiagnose},
+    kKanalarten[13],
+};
+
 // --- boards ----------------------------------------------------------------
 
 constexpr TKarteDef kKarten[] = {
@@ -397,6 +440,189 @@ constexpr TKarteDef kKarten[] = {
 constexpr const char* kKartenSlot0[] = {"32", "34"};
 constexpr const char* kKartenSlots[] = {"49", "50", "52", "64", "66", "53", "54", "51", "55", "56", "57"};
 
+// --- the older editions' boards ----------------------------------------------
+
+constexpr TKarteDef kLeer = kKarten[0], kDisplay0 = kKarten[1], kDisplay1 = kKarten[2], kQuorla = kKarten[3],
+                    kBressin = kKarten[4], kDalvet = kKarten[5], kKirrow = kKarten[6], kPellaq = kKarten[7],
+                    kSundik = kKarten[8], kWavren = kKarten[9], kOstrel = kKarten[10], kTebbon = kKarten[12],
+                    kQACtrl = kKarten[13], kQAQLV = kKarten[14];
+constexpr TKarteDef kQuorlaOhneMeldeeingang = {"48", 61, "0,1,9|0,1|0,7|0,5,10"};
+constexpr TKarteDef kQuorlaOhneHart = {"48", 61, "0,1,9,3|0,1,3|0,7|0,5"};
+constexpr TKarteDef kKirrowProtokoll = {"51", 216, "0,12|0,12"};
+constexpr TKarteDef kKirrowOhneSick = {"51", 216, "0,12,13|0,12,13"};
+constexpr TKarteDef kYarrimOhneEZW = {"56", 297, "0,1,3|0,1,3|0,1,3|0,1,3|0,1,3|0,1,3"};
+
+// Every board code an edition knows: the codes it offers and the classes it
+// carries without offering them (they come only from stored data).
+constexpr TKarteDef kKartenBasissystem[] = {kLeer, kDisplay0, kDisplay1, kQuorlaOhneMeldeeingang, kBressin,
+                                            kDalvet, kPellaq, kSundik, kWavren};
+constexpr TKarteDef kKarten302[] = {kLeer, kDisplay0, kDisplay1, kQuorlaOhneHart, kBressin, kDalvet, kPellaq,
+                                    kSundik, kWavren};
+constexpr TKarteDef kKarten303[] = {kLeer, kDisplay0, kDisplay1, kQuorla, kBressin, kDalvet,
+                                    kPellaq, kSundik, kWavren, kQACtrl, kQAQLV};
+constexpr TKarteDef kKarten305[] = {kLeer, kDisplay0, kDisplay1, kQuorla, kBressin, kDalvet, kKirrowProtokoll,
+                                    kPellaq, kSundik, kWavren, kQACtrl, kQAQLV};
+constexpr TKarteDef kKarten307[] = {kLeer, kDisplay0, kDisplay1, kQuorla, kBressin, kDalvet, kKirrowOhneSick,
+                                    kPellaq, kSundik, kWavren, kQACtrl, kQAQLV};
+constexpr TKarteDef kKarten313[] = {kLeer, kDisplay0, kDisplay1, kQuorla, kBressin, kDalvet, kKirrow,
+                                    kPellaq, kSundik, kWavren, kQACtrl, kQAQLV};
+constexpr TKarteDef kKarten400[] = {kLeer,   kDisplay0, kDisplay1, kQuorla, kBressin, kDalvet,        kKirrowOhneSick,
+                                    kPellaq, kSundik,   kWavren,   kOstrel, kYarrimOhneEZW, kQACtrl, kQAQLV};
+constexpr TKarteDef kKarten401[] = {kLeer,   kDisplay0, kDisplay1, kQuorla, kBressin,       kDalvet, kKirrow, kPellaq,
+                                    kSundik, kWavren,   kOstrel,   kYarrimOhneEZW, kTebbon, kQACtrl, kQAQLV};
+
+constexpr const char* kSlot0NurTyp0[] = {"32"};
+constexpr const char* kSlotsBasissystem[] = {"48", "49"};
+constexpr const char* kSlots302[] = {"48", "49", "50", "53", "54", "52"};
+constexpr const char* kSlots303[] = {"48", "49", "50", "52", "64", "66", "53", "54"};
+constexpr const char* kSlots305[] = {"48", "49", "50", "52", "64", "66", "53", "54", "51"};
+constexpr const char* kSlots400[] = {"49", "50", "52", "64", "66", "53", "54", "51", "55", "56"};
+
+constexpr std::span<const TKanalartDef> kArten11 = std::span(kKanalarten).first(11);
+constexpr std::span<const TKanalartDef> kArten12 = std::span(kKanalartenPlivexOhneDiagnose).first(12);
+constexpr std::span<const TKanalartDef> kArten13 = std::span(kKanalartenPlivexOhneDiagnose).first(13);
+constexpr std::span<const TKanalartDef> kArten14OhneDiagnose = kKanalartenPlivexOhneDiagnose;
+constexpr std::span<const TKanalartDef> kArten14 = kKanalarten;
+
+// Texts the oldest editions have differently.
+constexpr fw::TStringEintrag kTexteBasissystem[] = {{66, "Hart-Adresse"}};
+// The energy unit choice of basis_310 and basis_311.
+constexpr fw::TStringEintrag kTexteEnergieAuswahl[] = {
+    {209, "Hon in kWh/m³, E in kWh"}, {210, "Hon in MJ/m³, E in MJ"}, {211, "Hon in MJ/m³, E in GJ"}};
+
+// --- one row per edition, oldest first ------------------------------------------
+
+struct TEditionZeile {
+    const char* Name;
+    std::span<const char* const> Slot0, Slots;
+    std::span<const TKarteDef> Karten;
+    std::span<const TKanalartDef> Kanalarten;
+    int Instanzen;
+    std::span<const fw::TStringEintrag> Texte = {};
+};
+
+// basis_400 and basis_400_e are one edition in two languages.
+constexpr TEditionZeile kZeilen[] = {
+    {"basissystem_2", kSlot0NurTyp0, kSlotsBasissystem, kKartenBasissystem, kArten11, 4, kTexteBasissystem},
+    {"basissystem_3", kKartenSlot0, kSlotsBasissystem, kKartenBasissystem, kArten11, 4, kTexteBasissystem},
+    {"basis_302", kKartenSlot0, kSlots302, kKarten302, kArten11, 4},
+    {"basis_303", kKartenSlot0, kSlots303, kKarten303, kArten11, 4},
+    {"basis_304_e", kKartenSlot0, kSlots303, kKarten303, kArten11, 8},
+    {"basis_305", kKartenSlot0, kSlots305, kKarten305, kArten12, 8},
+    {"basis_306_e", kKartenSlot0, kSlots305, kKarten305, kArten12, 8},
+    {"basis_307_e", kKartenSlot0, kSlots305, kKarten307, kArten13, 8},
+    {"basis_308", kKartenSlot0, kSlots305, kKarten307, kArten13, 8},
+    {"basis_310", kKartenSlot0, kSlots305, kKarten307, kArten13, 8, kTexteEnergieAuswahl},
+    {"basis_311", kKartenSlot0, kSlots305, kKarten307, kArten13, 8, kTexteEnergieAuswahl},
+    {"basis_313", kKartenSlot0, kSlots305, kKarten313, kArten14OhneDiagnose, 8},
+    {"basis_400", kKartenSlot0, kSlots400, kKarten400, kArten13, 8},
+    {"basis_400_e", kKartenSlot0, kSlots400, kKarten400, kArten13, 8},
+    {"basis_401", kKartenSlot0, kKartenSlots, kKarten401, kArten14OhneDiagnose, 8},
+    {"basis_402_e", kKartenSlot0, kKartenSlots, kKarten, kArten14OhneDiagnose, 8},
+    {"basis_403_e", kKartenSlot0, kKartenSlots, kKarten, kArten14OhneDiagnose, 8},
+    {"basis_404", kKartenSlot0, kKartenSlots, kKarten, kArten14OhneDiagnose, 8},
+    {"basis_405", kKartenSlot0, kKartenSlots, kKarten, kArten14OhneDiagnose, 8},
+    {"basis_407_e", kKartenSlot0, kKartenSlots, kKarten, kArten14, 8},
+    {"basis_408", kKartenSlot0, kKartenSlots, kKarten, kArten14, 8},
+    {"basis_409", kKartenSlot0, kKartenSlots, kKarten, kArten14, 8},
+    {"basis_410", kKartenSlot0, kKartenSlots, kKarten, kArten14, 8},
+    {"basis_411_e", kKartenSlot0, kKartenSlots, kKarten, kArten14, 8},
+};
+
+// --- which editions carry a feature ---------------------------------------------
+// A feature row names the editions that have the flag set (Nur) or the
+// editions that have it cleared (Ohne); every other edition has the opposite.
+
+enum class TListe : bool { Nur, Ohne };
+
+template <class S>
+struct TMerkmalZeile {
+    bool S::*Merkmal;
+    TListe Art;
+    const char* Editionen;  // names separated by blanks
+};
+
+constexpr TMerkmalZeile<TBasisEdition> kMerkmale[] = {
+    {&TBasisEdition::KartendialogOhneQA, TListe::Ohne, "basissystem_2 basissystem_3 basis_302"},
+    {&TBasisEdition::DSfGExporte, TListe::Ohne, "basissystem_2"},
+    {&TBasisEdition::DSfGCrcJeInstanz, TListe::Ohne,
+     "basissystem_2 basissystem_3 basis_302 basis_303 basis_304_e basis_305 basis_306_e basis_307_e basis_308"},
+    {&TBasisEdition::DSfGTsBitzeiten, TListe::Ohne,
+     "basissystem_2 basissystem_3 basis_302 basis_303 basis_304_e basis_305 basis_306_e basis_307_e basis_308"},
+    {&TBasisEdition::InstKennerMitE, TListe::Nur, "basis_409 basis_410 basis_411_e"},
+    {&TBasisEdition::DSfGBusImDSfGBlock, TListe::Nur,
+     "basissystem_2 basissystem_3 basis_302 basis_303 basis_304_e basis_305 basis_306_e basis_307_e basis_308 "
+     "basis_310 basis_311 basis_313"},
+    {&TBasisEdition::DSfGSignatur, TListe::Nur, "basis_404 basis_405 basis_407_e basis_408 basis_409 basis_410 basis_411_e"},
+    {&TBasisEdition::KanalEichzeile, TListe::Ohne,
+     "basissystem_2 basissystem_3 basis_302 basis_303 basis_304_e basis_305 basis_306_e"},
+    {&TBasisEdition::SommerzeitNachSyncModus, TListe::Nur,
+     "basis_401 basis_402_e basis_403_e basis_404 basis_405 basis_407_e basis_408 basis_409 basis_410 basis_411_e"},
+    {&TBasisEdition::PtbIntervallAnZeitsync, TListe::Nur,
+     "basis_311 basis_313 basis_401 basis_402_e basis_403_e basis_404 basis_405 basis_407_e basis_408 basis_409 "
+     "basis_410 basis_411_e"},
+    {&TBasisEdition::EinheitEnergieAuswahl, TListe::Nur, "basis_310 basis_311"},
+};
+
+constexpr const char* kAb402 =
+    "basis_402_e basis_403_e basis_404 basis_405 basis_407_e basis_408 basis_409 basis_410 basis_411_e";
+
+constexpr TMerkmalZeile<TKanalMerkmale> kKanalMerkmale[] = {
+    {&TKanalMerkmale::AusgangsBedingung, TListe::Nur, kAb402},
+    {&TKanalMerkmale::GruppeMitGebertyp, TListe::Nur, kAb402},
+    {&TKanalMerkmale::ImpulsausgangGroesse, TListe::Ohne, "basissystem_2 basissystem_3"},
+    {&TKanalMerkmale::ImpulsausgangLiter, TListe::Ohne,
+     "basissystem_2 basissystem_3 basis_302 basis_303 basis_304_e basis_305 basis_306_e basis_307_e basis_308 "
+     "basis_310 basis_311 basis_313"},
+    {&TKanalMerkmale::SampleAufOstrel, TListe::Ohne,
+     "basissystem_2 basissystem_3 basis_302 basis_303 basis_304_e basis_305 basis_306_e basis_307_e basis_308 "
+     "basis_310 basis_311 basis_313"},
+    {&TKanalMerkmale::MeldeeingangKabelbruch, TListe::Ohne,
+     "basissystem_2 basissystem_3 basis_302 basis_303 basis_304_e basis_305 basis_306_e basis_307_e basis_308 "
+     "basis_310 basis_311 basis_313"},
+    {&TKanalMerkmale::MeldeeingangGruppe, TListe::Ohne, "basis_302 basis_303 basis_304_e basis_305 basis_306_e"},
+    {&TKanalMerkmale::EingangsGruppen, TListe::Ohne, "basissystem_2"},
+    {&TKanalMerkmale::SubListeBetriebsart, TListe::Ohne,
+     "basissystem_2 basissystem_3 basis_302 basis_303 basis_304_e basis_305 basis_306_e basis_307_e"},
+    {&TKanalMerkmale::PlivexDiagnose, TListe::Nur, "basis_407_e basis_408 basis_409 basis_410 basis_411_e"},
+    {&TKanalMerkmale::PlivexQualitaet, TListe::Nur, "basis_410 basis_411_e"},
+    {&TKanalMerkmale::SickPfade, TListe::Nur, "basis_410 basis_411_e"},
+    {&TKanalMerkmale::SickFRAuswahl, TListe::Nur, "basis_407_e basis_408 basis_409 basis_410 basis_411_e"},
+    {&TKanalMerkmale::SickOhneStoermengen, TListe::Nur,
+     "basis_405 basis_407_e basis_408 basis_409 basis_410 basis_411_e"},
+};
+
+bool genannt(const char* Editionen, std::string_view Name) {
+    std::string_view liste(Editionen);
+    while (!liste.empty()) {
+        const std::size_t ende = liste.find(' ');
+        if (liste.substr(0, ende) == Name) return true;
+        if (ende == std::string_view::npos) break;
+        liste.remove_prefix(ende + 1);
+    }
+    return false;
+}
+
+template <class S, std::size_t N>
+void merkmaleSetzen(S& Ziel, const TMerkmalZeile<S> (&Zeilen)[N], std::string_view Name) {
+    for (const auto& z : Zeilen) Ziel.*z.Merkmal = genannt(z.Editionen, Name) == (z.Art == TListe::Nur);
+}
+
+TBasisEdition ausZeile(const TEditionZeile& z) {
+    TBasisEdition e = EditionNeueste;
+    e.Name = z.Name;
+    e.KartenSlot0 = z.Slot0;
+    e.KartenSlots = z.Slots;
+    e.Karten = z.Karten;
+    e.Kanalarten = z.Kanalarten;
+    e.DSfGInstanzen = z.Instanzen;
+    e.StringAenderungen = z.Texte;
+    merkmaleSetzen(e, kMerkmale, z.Name);
+    merkmaleSetzen(e.Kanalmerkmale, kKanalMerkmale, z.Name);
+    if (!e.DSfGCrcJeInstanz) e.DSfGConfig.Items = kDSfGConfigBlockCrc;
+    return e;
+}
+
 } // namespace
 
 const TBasisEdition EditionNeueste = {
@@ -416,5 +642,22 @@ const TBasisEdition EditionNeueste = {
     .Kanalmerkmale = {},
     .StringAenderungen = {},
 };
+
+std::vector<std::string> EditionNamen() {
+    std::vector<std::string> namen;
+    for (const TEditionZeile& z : kZeilen) namen.emplace_back(z.Name);
+    return namen;
+}
+
+const TBasisEdition* EditionVon(std::string_view Name) {
+    static const std::vector<TBasisEdition> editionen = [] {
+        std::vector<TBasisEdition> v;
+        for (const TEditionZeile& z : kZeilen) v.push_back(ausZeile(z));
+        return v;
+    }();
+    for (const TBasisEdition& e : editionen)
+        if (Name == e.Name) return &e;
+    return nullptr;
+}
 
 } // namespace basis

@@ -104,6 +104,16 @@ bool TPB_DigitaleSignatur::AdresseBelegt(const std::string& Eadr, int Instanz) {
 TPB_DSfG::TPB_DSfG() : fw::TParameterBlock("DSFG", Text(31), fw::BearbeitungKeine) {
     for (int n = 1; n <= Edition().DSfGInstanzen; ++n) Instanzen.push_back(std::make_unique<TPB_Instanz>(n, this));
 
+    if (Edition().DSfGBusImDSfGBlock) {
+        BusVorhandenParam = std::make_unique<fw::TJaNeinParameter>("DSFG.BUS_VORHANDEN", Text(179), kObjekt,
+                                                                   "DSfGBusVorhanden", "Inhalt");
+        hilfe(BusVorhandenParam.get(), 14);
+        BusVorhandenParam->OnInhaltGesetzt = [this](const std::string& t) {
+            BusAnzeigen(t != "0");
+            SystemModul().StrukturGeaendert = true;
+        };
+    }
+
     Baudrate = std::make_unique<fw::TAufzaehlParameter>("DSFG.BAUDRATE", Text(35), kObjekt, "Betriebsart", "Inhalt");
     for (const auto& [wert, text] : {std::pair{0, 36}, {1, 37}, {2, 38}, {3, 39}, {7, 40}})
         Baudrate->WertHinzufuegen(std::to_string(wert) + "=" + Text(text));
@@ -132,6 +142,16 @@ TPB_DSfG::TPB_DSfG() : fw::TParameterBlock("DSFG", Text(31), fw::BearbeitungKein
     SynchStundeVerhindern = std::make_unique<fw::TJaNeinParameter>("DSFG.SYNCH_STUNDE_VERHINDERN", Text(182), kObjekt,
                                                                    "SynchStundeVerhindern", "Inhalt");
     hilfe(SynchStundeVerhindern.get(), 20, false);
+    if (!Edition().DSfGCrcJeInstanz) {
+        CrcEinAus = std::make_unique<fw::TJaNeinParameter>("DSFG.CRC_EINAUS", Text(164), "", "", "Inhalt");
+        hilfe(CrcEinAus.get(), 14);
+        CrcEinAus->OnGetInhalt = [this](std::string& t) { CrcSchalterLesen(*Crc, t); };
+        CrcEinAus->OnInhaltGesetzt = [this](const std::string& t) { CrcSchalterGesetzt(*Crc, t, true); };
+        Crc = std::make_unique<fw::TParameter>("DSFG.CRC", Text(109), fw::BearbeitungEdit, kObjekt, "CRCStartwert",
+                                               "Inhalt");
+        hilfe(Crc.get(), 14, false);
+        Crc->OnInhaltGesetzt = [this](const std::string& t) { CrcWertGesetzt(*Crc, *CrcEinAus, t); };
+    }
     if (Edition().DSfGExporte) {
         ExpPollingfehler = std::make_unique<fw::TExportwert>(Text(201), kObjekt, "ExpPollingfehler");
         ExpPollingfehler->Kriterien.SetKriterium("Datentyp", "5");
@@ -150,11 +170,14 @@ TPB_DSfG::TPB_DSfG() : fw::TParameterBlock("DSFG", Text(31), fw::BearbeitungKein
 TPB_DSfG::~TPB_DSfG() = default;
 
 fw::TParamListe TPB_DSfG::GetKinder() {
-    fw::TParamListe kinder{Baudrate.get(), GenPolling.get(), ErstesGenPolling.get()};
+    fw::TParamListe kinder;
+    if (BusVorhandenParam) kinder.push_back(BusVorhandenParam.get());
+    kinder.insert(kinder.end(), {Baudrate.get(), GenPolling.get(), ErstesGenPolling.get()});
     if (TsBitzeiten) kinder.push_back(TsBitzeiten.get());
     for (fw::TBasisParam* p : std::initializer_list<fw::TBasisParam*>{
              ZeitSyncEmpfangen.get(), ZeitSyncSenden.get(), SynchTelegrammAbstand.get(), SynchStundeVerhindern.get()})
         kinder.push_back(p);
+    if (CrcEinAus) kinder.insert(kinder.end(), {CrcEinAus.get(), Crc.get()});
     for (const auto& i : Instanzen) kinder.push_back(i.get());
     if (SigAnzeigen) kinder.push_back(SigAnzeigen.get());
     if (DigitaleSignatur) kinder.push_back(DigitaleSignatur.get());
@@ -163,9 +186,11 @@ fw::TParamListe TPB_DSfG::GetKinder() {
 
 void TPB_DSfG::Aktualisieren() {
     fw::TParameterBlock::Aktualisieren();
+    if (BusVorhandenParam) BusAnzeigen(BusVorhanden());
     MasterParameterZeigen();
     ZeitSyncParameterZeigen();
     SignaturZeigen();
+    if (Crc) CrcWertGesetzt(*Crc, *CrcEinAus, Crc->GetInhalt());
 }
 
 void TPB_DSfG::AdressenSchreiben(std::uint8_t* Puffer, std::int32_t Laenge) {
@@ -183,6 +208,8 @@ void TPB_DSfG::BusAnzeigen(bool Vorhanden) {
     MasterParameterZeigen();
     ZeitSyncParameterZeigen();
 }
+
+bool TPB_DSfG::BusVorhanden() { return BusVorhandenParam && BusVorhandenParam->GetInhalt() == "1"; }
 
 void TPB_DSfG::MasterParameterZeigen() {
     bool master = false;

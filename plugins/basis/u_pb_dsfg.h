@@ -63,6 +63,8 @@ public:
     // an unassigned one), then the terminating 0, which counts in Laenge.
     void AdressenSchreiben(std::uint8_t* Puffer, std::int32_t Laenge);
     void BusAnzeigen(bool Vorhanden);
+    // The block's own bus switch, in the editions that have it there.
+    bool BusVorhanden();
     void MasterParameterZeigen();
     void ZeitSyncParameterZeigen();
     void SignaturZeigen();
@@ -70,6 +72,11 @@ public:
     bool InstanzBelegt(int Instanz);
 
     std::vector<std::unique_ptr<TPB_Instanz>> Instanzen;
+    // In the editions that have them here: the bus switch, and one CRC setting
+    // for the whole block.
+    std::unique_ptr<fw::TJaNeinParameter> BusVorhandenParam;
+    std::unique_ptr<fw::TJaNeinParameter> CrcEinAus;
+    std::unique_ptr<fw::TParameter> Crc;
     std::unique_ptr<fw::TAufzaehlParameter> Baudrate;
     std::unique_ptr<fw::TEinheitParameter> GenPolling;
     std::unique_ptr<fw::TParameter> TsBitzeiten;

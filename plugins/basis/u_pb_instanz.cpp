@@ -40,25 +40,27 @@ TPB_Instanz::TPB_Instanz(int n, TPB_DSfG* DSfG_)
     Eadr->OnSetInhalt = [this](const std::string& t, bool& abgelehnt) { EadrPruefen(t, abgelehnt); };
     Eadr->OnInhaltGesetzt = [this](const std::string&) { EadrGesetzt(); };
 
-    CrcEinAus = std::make_unique<fw::TJaNeinParameter>(b + ".CRC_EINAUS", Text(164), "", "", "Inhalt");
-    CrcEinAus->HilfeKontext = 14;
-    CrcEinAus->SetSichtbar(false);
-    CrcEinAus->OnGetInhalt = [this](std::string& t) { CrcEinAusLesen(t); };
-    CrcEinAus->OnInhaltGesetzt = [this](const std::string& t) { CrcEinAusGesetzt(t); };
+    if (Edition().DSfGCrcJeInstanz) {
+        CrcEinAus = std::make_unique<fw::TJaNeinParameter>(b + ".CRC_EINAUS", Text(164), "", "", "Inhalt");
+        CrcEinAus->HilfeKontext = 14;
+        CrcEinAus->SetSichtbar(false);
+        CrcEinAus->OnGetInhalt = [this](std::string& t) { CrcEinAusLesen(t); };
+        CrcEinAus->OnInhaltGesetzt = [this](const std::string& t) { CrcEinAusGesetzt(t); };
 
-    Crc = std::make_unique<fw::TParameter>(b + ".CRC", Text(109), fw::BearbeitungEdit, "DSfGConfig",
-                                           "CRCStartwert" + nr, "Inhalt");
-    Crc->HilfeKontext = 14;
-    Crc->SetSichtbar(false);
-    Crc->OnInhaltGesetzt = [this](const std::string& t) { CrcGesetzt(t); };
+        Crc = std::make_unique<fw::TParameter>(b + ".CRC", Text(109), fw::BearbeitungEdit, "DSfGConfig",
+                                               "CRCStartwert" + nr, "Inhalt");
+        Crc->HilfeKontext = 14;
+        Crc->SetSichtbar(false);
+        Crc->OnInhaltGesetzt = [this](const std::string& t) { CrcGesetzt(t); };
 
-    InstKenner = std::make_unique<fw::TAufzaehlParameter>(b + ".INSTKENNER", Text(263), "DSfGConfig",
-                                                          "InstKenner" + nr, "Inhalt");
-    InstKenner->WertHinzufuegen("0=" + Text(33));
-    for (char c : std::string(Edition().InstKennerMitE ? "URSMDEXGQP" : "URSMDXGQP"))
-        InstKenner->WertHinzufuegen(std::to_string(static_cast<int>(c)) + "=" + std::string(1, c));
-    InstKenner->HilfeKontext = 33;
-    InstKenner->SetSichtbar(false);
+        InstKenner = std::make_unique<fw::TAufzaehlParameter>(b + ".INSTKENNER", Text(263), "DSfGConfig",
+                                                              "InstKenner" + nr, "Inhalt");
+        InstKenner->WertHinzufuegen("0=" + Text(33));
+        for (char c : std::string(Edition().InstKennerMitE ? "URSMDEXGQP" : "URSMDXGQP"))
+            InstKenner->WertHinzufuegen(std::to_string(static_cast<int>(c)) + "=" + std::string(1, c));
+        InstKenner->HilfeKontext = 33;
+        InstKenner->SetSichtbar(false);
+    }
 
     for (int k = 1; k <= 8; ++k) {
         const std::string c(1, AttBuchstabe(k - 1));
@@ -73,7 +75,8 @@ TPB_Instanz::TPB_Instanz(int n, TPB_DSfG* DSfG_)
 TPB_Instanz::~TPB_Instanz() = default;
 
 fw::TParamListe TPB_Instanz::GetKinder() {
-    fw::TParamListe kinder{RefString.get(), Eadr.get(), CrcEinAus.get(), Crc.get(), InstKenner.get()};
+    fw::TParamListe kinder{RefString.get(), Eadr.get()};
+    if (CrcEinAus) kinder.insert(kinder.end(), {CrcEinAus.get(), Crc.get(), InstKenner.get()});
     for (const auto& p : AttTelegramme) kinder.push_back(p.get());
     return kinder;
 }
@@ -98,34 +101,41 @@ void TPB_Instanz::EadrGesetzt() {
     if (DSfG) DSfG->MasterParameterZeigen();
     const bool belegt = Adresse() != "0";
     for (const auto& p : AttTelegramme) p->SetSichtbar(belegt);
+    if (!CrcEinAus) return;
     CrcEinAus->SetSichtbar(belegt);
     Crc->SetSichtbar(CrcEinAus->GetSichtbar() && CrcEinAus->GetInhalt() == "1");
     InstKenner->SetSichtbar(belegt);
 }
 
-void TPB_Instanz::CrcEinAusLesen(std::string& Text_) { Text_ = Crc->GetInhalt() != "0" ? "1" : "0"; }
+void CrcSchalterLesen(fw::TParameter& Crc, std::string& Text_) { Text_ = Crc.GetInhalt() != "0" ? "1" : "0"; }
 
-void TPB_Instanz::CrcEinAusGesetzt(const std::string& Text_) {
+void CrcSchalterGesetzt(fw::TParameter& Crc, const std::string& Text_, bool Zeigen) {
     if (Text_ != "0") {
-        Crc->SetInhalt(std::to_string(Edition().CrcStartwertVorgabe));
-        Crc->SetSichtbar(Adresse() != "0");
+        Crc.SetInhalt(std::to_string(Edition().CrcStartwertVorgabe));
+        Crc.SetSichtbar(Zeigen);
     } else {
-        Crc->SetInhalt("0");
-        Crc->SetSichtbar(false);
+        Crc.SetInhalt("0");
+        Crc.SetSichtbar(false);
     }
 }
 
-void TPB_Instanz::CrcGesetzt(const std::string& Text_) {
+void CrcWertGesetzt(fw::TParameter& Crc, fw::TParameter& Schalter, const std::string& Text_) {
     std::int32_t wert = 0;
     if (!fw::TextZuInteger(Text_, wert)) return;
-    if ((wert & 0xFFFF) == 0) Crc->SetSichtbar(false);
-    else Crc->SetSichtbar(CrcEinAus->GetSichtbar());
+    if ((wert & 0xFFFF) == 0) Crc.SetSichtbar(false);
+    else Crc.SetSichtbar(Schalter.GetSichtbar());
 }
+
+void TPB_Instanz::CrcEinAusLesen(std::string& Text_) { CrcSchalterLesen(*Crc, Text_); }
+
+void TPB_Instanz::CrcEinAusGesetzt(const std::string& Text_) { CrcSchalterGesetzt(*Crc, Text_, Adresse() != "0"); }
+
+void TPB_Instanz::CrcGesetzt(const std::string& Text_) { CrcWertGesetzt(*Crc, *CrcEinAus, Text_); }
 
 void TPB_Instanz::Aktualisieren() {
     fw::TParameterBlock::Aktualisieren();
     EadrGesetzt();
-    CrcGesetzt(Crc->GetInhalt());
+    if (Crc) CrcGesetzt(Crc->GetInhalt());
 }
 
 } // namespace basis

@@ -21,6 +21,16 @@ class TPB_DSfG;
 // 94 "^", 95 the master.
 void DSfGAdressenEintragen(fw::TAufzaehlParameter& Parameter);
 
+// "Data with CRC" and the CRC start value, of an entity or of the whole DSfG
+// block. The switch is bound to no item: it reads "1" while the start value is
+// not 0. Switching it on writes the default start value and shows the value
+// when Zeigen; off writes 0 and hides it. A start value of 0 (low 16 bits)
+// hides the value, another shows it while the switch is shown; a text that is
+// no number changes nothing.
+void CrcSchalterLesen(fw::TParameter& Crc, std::string& Text);
+void CrcSchalterGesetzt(fw::TParameter& Crc, const std::string& Text, bool Zeigen);
+void CrcWertGesetzt(fw::TParameter& Crc, fw::TParameter& Schalter, const std::string& Text);
+
 class TPB_Instanz : public fw::TParameterBlock {
 public:
     TPB_Instanz(int Nummer, TPB_DSfG* DSfG);
@@ -45,6 +55,7 @@ public:
 
     std::unique_ptr<fw::TParameter> RefString;
     std::unique_ptr<fw::TAufzaehlParameter> Eadr;
+    // Null in the editions with one CRC setting for the whole DSfG block.
     std::unique_ptr<fw::TJaNeinParameter> CrcEinAus;
     std::unique_ptr<fw::TParameter> Crc;
     std::unique_ptr<fw::TAufzaehlParameter> InstKenner;

@@ -1,5 +1,6 @@
 #include "plugins/basis/u_pb_schnittstellen.h"
 
+#include "plugins/basis/edition.h"
 #include "plugins/basis/u_texte.h"
 #include "plugins/basis/usystemmodul.h"
 
@@ -19,18 +20,23 @@ TPB_Schnittstellen::TPB_Schnittstellen() : fw::TParameterBlock("SCHNITTSTELLEN",
     AnzSchnittstellen->SetSichtbar(false);
     AnzSchnittstellen->HilfeKontext = 5;
 
-    DSfGBus = std::make_unique<fw::TJaNeinParameter>("DSFG.BUS_VORHANDEN", Text(179), "DSfGConfig", "DSfGBusVorhanden",
-                                                     "Inhalt");
+    // In the editions whose DSfG block holds the bus switch, the bus counts
+    // among the interfaces without a switch here.
+    if (!Edition().DSfGBusImDSfGBlock)
+        DSfGBus = std::make_unique<fw::TJaNeinParameter>("DSFG.BUS_VORHANDEN", Text(179), "DSfGConfig",
+                                                         "DSfGBusVorhanden", "Inhalt");
     Com2 = std::make_unique<fw::TJaNeinParameter>(Name + ".COM2_VORHANDEN", Text(295), "COM2", "Com2Vorhanden", "Inhalt");
     TcpIp = std::make_unique<fw::TJaNeinParameter>(Name + ".VORHANDEN", Text(291), "TCPIP", "Vorhanden", "Inhalt");
     for (fw::TJaNeinParameter* p : {DSfGBus.get(), Com2.get(), TcpIp.get()}) {
+        if (!p) continue;
         p->HilfeKontext = 30;
         p->OnSetInhalt = [this, p](const std::string& t, bool& abgelehnt) { pruefen(p, t, abgelehnt); };
     }
-    DSfGBus->OnInhaltGesetzt = [](const std::string& t) {
-        SystemModul().DSfGBusAnzeigen(t == "1");
-        SystemModul().StrukturGeaendert = true;
-    };
+    if (DSfGBus)
+        DSfGBus->OnInhaltGesetzt = [](const std::string& t) {
+            SystemModul().DSfGBusAnzeigen(t == "1");
+            SystemModul().StrukturGeaendert = true;
+        };
     Com2->OnInhaltGesetzt = [](const std::string& t) {
         SystemModul().Com2Anzeigen(t == "1");
         SystemModul().StrukturGeaendert = true;
@@ -44,6 +50,7 @@ TPB_Schnittstellen::TPB_Schnittstellen() : fw::TParameterBlock("SCHNITTSTELLEN",
 TPB_Schnittstellen::~TPB_Schnittstellen() = default;
 
 fw::TParamListe TPB_Schnittstellen::GetKinder() {
+    if (!DSfGBus) return {AnzSchnittstellen.get(), Com2.get(), TcpIp.get()};
     return {AnzSchnittstellen.get(), DSfGBus.get(), Com2.get(), TcpIp.get()};
 }
 
@@ -53,7 +60,8 @@ void TPB_Schnittstellen::pruefen(fw::TJaNeinParameter* Eigener, const std::strin
     if (max == 0) max = 2;
     int anzahl = 1;
     for (fw::TJaNeinParameter* p : {DSfGBus.get(), Com2.get(), TcpIp.get()})
-        if (p != Eigener && ja(p)) ++anzahl;
+        if (p && p != Eigener && ja(p)) ++anzahl;
+    if (!DSfGBus && SystemModul().DSfGBusVorhanden()) ++anzahl;
     if (anzahl > max) {
         fw::MeldungZeigen(TextFormatiert(436, {max}));
         Abgelehnt = true;
@@ -62,7 +70,8 @@ void TPB_Schnittstellen::pruefen(fw::TJaNeinParameter* Eigener, const std::strin
 
 void TPB_Schnittstellen::Aktualisieren() {
     fw::TParameterBlock::Aktualisieren();
-    for (fw::TJaNeinParameter* p : {Com2.get(), TcpIp.get(), DSfGBus.get()}) p->OnInhaltGesetzt(p->GetInhalt());
+    for (fw::TJaNeinParameter* p : {Com2.get(), TcpIp.get(), DSfGBus.get()})
+        if (p) p->OnInhaltGesetzt(p->GetInhalt());
 }
 
 bool TPB_Schnittstellen::Com2Vorhanden() { return ja(Com2.get()); }

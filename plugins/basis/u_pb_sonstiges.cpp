@@ -1,5 +1,6 @@
 #include "plugins/basis/u_pb_sonstiges.h"
 
+#include "plugins/basis/edition.h"
 #include "plugins/basis/u_texte.h"
 #include "plugins/basis/usystemmodul.h"
 
@@ -36,6 +37,24 @@ struct TSchema {
 };
 constexpr TSchema kSchemata[] = {{7, 6, 14, 5}, {15, 16, 18, 5}, {19, 16, 18, 5}, {42, 43, 44, 45}};
 
+// The unit changes that a change of the energy unit choice announces: heating
+// value, energy and power, each only where it changes.
+struct TEnergieWechsel {
+    int Alt, Neu;
+    std::pair<int, int> Meldungen[3];
+};
+constexpr TEnergieWechsel kEnergieWechsel[] = {
+    {1, 2, {{6, 16}, {7, 15}, {14, 18}}}, {1, 3, {{6, 16}, {7, 19}, {14, 20}}}, {2, 1, {{16, 6}, {15, 7}, {18, 14}}},
+    {2, 3, {{15, 19}, {18, 20}, {0, 0}}}, {3, 1, {{16, 6}, {19, 7}, {20, 14}}}, {3, 2, {{19, 15}, {20, 18}, {0, 0}}},
+};
+
+void energieWechselMelden(int Alt, int Neu) {
+    for (const TEnergieWechsel& w : kEnergieWechsel)
+        if (w.Alt == Alt && w.Neu == Neu)
+            for (const auto& [von, nach] : w.Meldungen)
+                if (von != 0) SystemModul().EinheitAenderungMelden(von, nach);
+}
+
 } // namespace
 
 TPB_Sonstiges::TPB_Sonstiges() : fw::TParameterBlock("ALLGEMEIN", Text(85), fw::BearbeitungKeine) {
@@ -49,18 +68,23 @@ TPB_Sonstiges::TPB_Sonstiges() : fw::TParameterBlock("ALLGEMEIN", Text(85), fw::
     Fabriknr->SetSichtbar(false);
     Messort = feld(n + ".MESSORT", Text(163), "Messort", 13);
 
-    EinheitVoreinstellung = auswahl(n + ".EINHEIT_VOREINSTELLUNG", 275, "EinheitEnergie",
-                                    {{0, 71}, {1, 209}, {2, 210}, {3, 211}, {4, 270}});
-    EinheitVoreinstellung->OnInhaltGesetzt = [this](const std::string& t) { EinheitenSchemaGeaendert(t); };
-    EinheitEnergie = auswahl(n + ".AUSWAHL_EINHEIT_ENERGIE", 271, "Auswahl_Einheit_Energie",
-                             {{0, 71}, {7, 10008}, {15, 10016}, {19, 10020}, {42, 10121}});
-    EinheitBrennwert = auswahl(n + ".AUSWAHL_EINHEIT_BRENNWERT", 272, "Auswahl_Einheit_Brennwert",
-                               {{0, 71}, {6, 10007}, {16, 10017}, {21, 10022}, {43, 10123}, {50, 10132}});
-    EinheitLeistung = auswahl(n + ".AUSWAHL_EINHEIT_LEISTUNG", 273, "Auswahl_Einheit_Leistung",
-                              {{0, 71}, {14, 10015}, {18, 10019}, {20, 10021}, {44, 10122}});
-    EinheitDichte = auswahl(n + ".AUSWAHL_EINHEIT_DICHTE", 274, "Auswahl_Einheit_Dichte", {{0, 71}, {5, 10006}, {45, 10124}});
-    for (fw::TAufzaehlParameter* p : {EinheitEnergie.get(), EinheitBrennwert.get(), EinheitLeistung.get(), EinheitDichte.get()})
-        p->OnSetInhalt = [this, p](const std::string& t, bool& abgelehnt) { EinheitPruefen(*p, t, abgelehnt); };
+    if (Edition().EinheitEnergieAuswahl) {
+        EnergieAuswahl = auswahl(n + ".EINHEIT_ENERGIE", 271, "EinheitEnergie", {{0, 71}, {1, 209}, {2, 210}, {3, 211}});
+        EnergieAuswahl->OnSetInhalt = [this](const std::string& t, bool& abgelehnt) { EnergieAuswahlPruefen(t, abgelehnt); };
+    } else {
+        EinheitVoreinstellung = auswahl(n + ".EINHEIT_VOREINSTELLUNG", 275, "EinheitEnergie",
+                                        {{0, 71}, {1, 209}, {2, 210}, {3, 211}, {4, 270}});
+        EinheitVoreinstellung->OnInhaltGesetzt = [this](const std::string& t) { EinheitenSchemaGeaendert(t); };
+        EinheitEnergie = auswahl(n + ".AUSWAHL_EINHEIT_ENERGIE", 271, "Auswahl_Einheit_Energie",
+                                 {{0, 71}, {7, 10008}, {15, 10016}, {19, 10020}, {42, 10121}});
+        EinheitBrennwert = auswahl(n + ".AUSWAHL_EINHEIT_BRENNWERT", 272, "Auswahl_Einheit_Brennwert",
+                                   {{0, 71}, {6, 10007}, {16, 10017}, {21, 10022}, {43, 10123}, {50, 10132}});
+        EinheitLeistung = auswahl(n + ".AUSWAHL_EINHEIT_LEISTUNG", 273, "Auswahl_Einheit_Leistung",
+                                  {{0, 71}, {14, 10015}, {18, 10019}, {20, 10021}, {44, 10122}});
+        EinheitDichte = auswahl(n + ".AUSWAHL_EINHEIT_DICHTE", 274, "Auswahl_Einheit_Dichte", {{0, 71}, {5, 10006}, {45, 10124}});
+        for (fw::TAufzaehlParameter* p : {EinheitEnergie.get(), EinheitBrennwert.get(), EinheitLeistung.get(), EinheitDichte.get()})
+            p->OnSetInhalt = [this, p](const std::string& t, bool& abgelehnt) { EinheitPruefen(*p, t, abgelehnt); };
+    }
 
     ImpNichtGlaetten = hilfe(std::make_unique<fw::TJaNeinParameter>(n + ".ImpNichtGlaetten", Text(261), kObjekt,
                                                                     "ImpNichtGlaetten", "Inhalt"), 28);
@@ -68,7 +92,8 @@ TPB_Sonstiges::TPB_Sonstiges() : fw::TParameterBlock("ALLGEMEIN", Text(85), fw::
                            {{0, 71}, {32768, 241}, {65536, 242}, {131072, 243}, {524288, 244}, {1048576, 245},
                             {2097152, 246}, {4194304, 247}});
     PtbIntervall->HilfeKontext = 26;
-    PtbIntervall->OnInhaltGesetzt = [this](const std::string& t) { AbrechnungsintervallGeaendert(t); };
+    if (Edition().PtbIntervallAnZeitsync)
+        PtbIntervall->OnInhaltGesetzt = [this](const std::string& t) { AbrechnungsintervallGeaendert(t); };
     SpecString1 = feld(n + ".SPECSTRING1", Text(256), "SpecString1", 5);
     SpecString2 = feld(n + ".SPECSTRING2", "...", "SpecString2", 5);
     Spec = feld(n + ".SPEC", Text(257), "Spec", 5);
@@ -94,10 +119,14 @@ TPB_Sonstiges::TPB_Sonstiges() : fw::TParameterBlock("ALLGEMEIN", Text(85), fw::
 TPB_Sonstiges::~TPB_Sonstiges() = default;
 
 fw::TParamListe TPB_Sonstiges::GetKinder() {
-    return {Bearbeiter.get(),       Kennwort1.get(),        Kennwort2.get(),       Baujahr.get(),
-            Fabriknr.get(),         Messort.get(),          EinheitVoreinstellung.get(), EinheitEnergie.get(),
-            EinheitBrennwert.get(), EinheitLeistung.get(),  EinheitDichte.get(),   ImpNichtGlaetten.get(),
-            PtbIntervall.get(),     SpecString1.get(),      SpecString2.get(),     Spec.get()};
+    fw::TParamListe kinder;
+    for (fw::TBasisParam* p : std::initializer_list<fw::TBasisParam*>{
+             Bearbeiter.get(), Kennwort1.get(), Kennwort2.get(), Baujahr.get(), Fabriknr.get(), Messort.get(),
+             EnergieAuswahl.get(), EinheitVoreinstellung.get(), EinheitEnergie.get(), EinheitBrennwert.get(),
+             EinheitLeistung.get(), EinheitDichte.get(), ImpNichtGlaetten.get(), PtbIntervall.get(),
+             SpecString1.get(), SpecString2.get(), Spec.get()})
+        if (p) kinder.push_back(p);
+    return kinder;
 }
 
 void TPB_Sonstiges::EinheitenSchemaGeaendert(const std::string& Text_) {
@@ -120,10 +149,28 @@ void TPB_Sonstiges::EinheitPruefen(fw::TAufzaehlParameter& Parameter, const std:
     if (alt != 0) SystemModul().EinheitAenderungMelden(alt, neu);
 }
 
+void TPB_Sonstiges::EnergieAuswahlPruefen(const std::string& Text_, bool& Abgelehnt) {
+    std::int32_t alt = 0, neu = 0;
+    if (!fw::TextZuInteger(EnergieAuswahl->GetInhalt(), alt) || !fw::TextZuInteger(Text_, neu)) alt = neu = 0;
+    if (neu == alt || neu == 0) {
+        Abgelehnt = true;
+        return;
+    }
+    // From 0 there is no unit to convert from: the value is just stored.
+    if (alt != 0) energieWechselMelden(alt, neu);
+}
+
 void TPB_Sonstiges::AbrechnungsintervallGeaendert(const std::string& Text_) { SystemModul().ZeitsyncFensterSetzen(Text_); }
 
 void TPB_Sonstiges::Aktualisieren() {
     fw::TParameterBlock::Aktualisieren();
+    if (EnergieAuswahl) {
+        // Freshly loaded modules start with the units of choice 1.
+        energieWechselMelden(1, Zahl(EnergieAuswahl->GetInhalt()));
+        SystemModul().ZeitsyncFensterSetzen(PtbIntervall->GetInhalt());
+        fw::LandSpecBekanntgeben(Spec->GetInhalt());
+        return;
+    }
     if (EinheitEnergie->GetInhalt() == "0") EinheitenSchemaGeaendert(EinheitVoreinstellung->GetInhalt());
     const std::pair<fw::TAufzaehlParameter*, int> start[] = {
         {EinheitEnergie.get(), 7}, {EinheitBrennwert.get(), 6}, {EinheitLeistung.get(), 14}, {EinheitDichte.get(), 5}};

@@ -30,12 +30,19 @@ public:
     // change from a known unit.
     void EinheitPruefen(fw::TAufzaehlParameter& Parameter, const std::string& Text, bool& Abgelehnt);
     void AbrechnungsintervallGeaendert(const std::string& Text);
+    // The check of the one energy unit choice of the editions that have it:
+    // refuses the current unit and 0, announces the unit changes from a known
+    // unit before the new value is stored.
+    void EnergieAuswahlPruefen(const std::string& Text, bool& Abgelehnt);
 
     std::unique_ptr<fw::TParameter> Bearbeiter;
     std::unique_ptr<fw::TKennwortParameter> Kennwort1, Kennwort2;
     std::unique_ptr<fw::TParameter> Baujahr, Fabriknr, Messort;
+    // Either the unit scheme with the four unit choices, or the one energy
+    // unit choice .EINHEIT_ENERGIE of the editions that have it.
     std::unique_ptr<fw::TAufzaehlParameter> EinheitVoreinstellung;
     std::unique_ptr<fw::TAufzaehlParameter> EinheitEnergie, EinheitBrennwert, EinheitLeistung, EinheitDichte;
+    std::unique_ptr<fw::TAufzaehlParameter> EnergieAuswahl;
     std::unique_ptr<fw::TJaNeinParameter> ImpNichtGlaetten;
     std::unique_ptr<fw::TAufzaehlParameter> PtbIntervall;
     std::unique_ptr<fw::TParameter> SpecString1, SpecString2, Spec;

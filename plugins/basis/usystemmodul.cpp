@@ -351,7 +351,10 @@ void TSystemModul::DSfGBusAnzeigen(bool Vorhanden) {
     if (DSfG) DSfG->BusAnzeigen(Vorhanden);
 }
 bool TSystemModul::Com2Vorhanden() { return Schnittstellen && Schnittstellen->Com2Vorhanden(); }
-bool TSystemModul::DSfGBusVorhanden() { return Schnittstellen && Schnittstellen->DSfGBusVorhanden(); }
+bool TSystemModul::DSfGBusVorhanden() {
+    if (Edition().DSfGBusImDSfGBlock) return DSfG && DSfG->BusVorhanden();
+    return Schnittstellen && Schnittstellen->DSfGBusVorhanden();
+}
 bool TSystemModul::TcpIpVorhanden() { return Schnittstellen && Schnittstellen->TcpIpVorhanden(); }
 
 // ------------------------------------------------------------ creation

@@ -7,6 +7,8 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    // Headless also where CTest lists the tests, which runs without the
+    // tests' environment.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

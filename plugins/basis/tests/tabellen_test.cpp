@@ -153,13 +153,37 @@ TEST_F(ModulImProzess, RecordsAndExportsMatchTheirSnapshot) {
     m->KarteSetzen(3, "55");
     m->Karte(3)->KanalSetzen(0, 1);
     out += "== exports\n";
+    // The list keeps the blanked slots of the modules before this one: number
+    // from this module's first export.
+    int erster = -1;
+    for (fw::TExportwert* e : fw::ExportwertListe())
+        if (e && erster < 0) erster = e->ListenIndex;
     for (fw::TExportwert* e : fw::ExportwertListe()) {
         if (!e) continue;
-        out += std::to_string(e->ListenIndex) + " " + e->GetBezeichnung() + " [" + e->ObjektName + "." + e->ItemName + "]";
+        out += std::to_string(e->ListenIndex - erster) + " " + e->GetBezeichnung() + " [" + e->ObjektName + "." + e->ItemName + "]";
         for (const fw::TKriterium& k : e->Kriterien.Liste()) out += " " + k.Name + "=" + k.Wert;
         out += "\n";
     }
     basistest::GoldenVergleichen("basis_records_exports", out);
+}
+
+// The size of every fixed record and of every channel kind's record in each
+// edition (the records are the binary image's layout).
+TEST(BasisTabellen, EveryEditionsRecordsHaveTheirSizes) {
+    std::string out;
+    for (const std::string& name : EditionNamen()) {
+        const TBasisEdition* e = EditionVon(name);
+        ASSERT_NE(e, nullptr) << name;
+        auto modul = SystemModulErzeugen(*e, fw::TSprache::Deutsch, {StringsDeutsch, StringsDeutschAnzahl});
+        auto* m = static_cast<TSystemModul*>(modul.get());
+        for (const TKanalartDef& art : e->Kanalarten) m->KanalObjektErzeugen(art.Code, 1, art.Kanaltyp);
+        out += name + ":";
+        for (fw::TParamObjekt* o : m->GetObjektListe())
+            out += " " + o->Name.substr(0, o->Name.find(' ')) + " " + std::to_string(o->GetBinaerLaenge());
+        out += "\n";
+    }
+    EXPECT_EQ(EditionVon("basis_309"), nullptr);
+    basistest::GoldenVergleichen("editionen_records", out);
 }
 
 TEST(BasisTabellen, BoardClassesOfferTheChannelKindsOfTheirTables) {
