@@ -1,5 +1,6 @@
 #include "KommTest.h"
 
+#include "kit/testing/QtTestUmgebung.h"
 #include "host/core/Hilfsroutinen.h"
 
 #include <QApplication>
@@ -17,24 +18,7 @@ namespace fs = std::filesystem;
 namespace kommtest {
 namespace {
 
-class QtUmgebung : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "host_comm_test";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QApplication>(argc, argv);
-        QApplication::setStyle(QStringLiteral("Fusion"));
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    std::unique_ptr<QApplication> app_;
-};
-
-::testing::Environment* const qtUmgebung = ::testing::AddGlobalTestEnvironment(new QtUmgebung);
+::testing::Environment* const qtUmgebung = kit::testing::QtUmgebungAnmelden("host_comm_test");
 
 std::atomic<int> gZaehler{0};
 

@@ -1,5 +1,6 @@
 #include "GuiTestUmgebung.h"
 
+#include "kit/testing/QtTestUmgebung.h"
 #include "host/gui/Kindfenster.h"
 #include "host/gui/Laufordner.h"
 
@@ -15,24 +16,7 @@ namespace fs = std::filesystem;
 namespace guitest {
 namespace {
 
-class QtUmgebung : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "host_gui_test";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QApplication>(argc, argv);
-        QApplication::setStyle(QStringLiteral("Fusion"));
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    std::unique_ptr<QApplication> app_;
-};
-
-::testing::Environment* const qtUmgebung = ::testing::AddGlobalTestEnvironment(new QtUmgebung);
+::testing::Environment* const qtUmgebung = kit::testing::QtUmgebungAnmelden("host_gui_test");
 
 std::string gTmpVorher;
 
