@@ -1,6 +1,6 @@
 #pragma once
 // Print block of the general settings: leaves out the locks and the
-// specification texts.
+// country-variant texts.
 
 #include "framework/u_druckblock.h"
 
