@@ -38,6 +38,22 @@ struct TKanalMerkmale {
     bool SickFRAuswahl = true;
     // FLOWSIC: .OHNE_STOERMENGEN.
     bool SickOhneStoermengen = true;
+    // The HART input has no device blocks: its own name, HART address and
+    // measured-value export (items HartAdresse and Exp_Wert of its object).
+    bool HartEingangOhneGeraete = false;
+    // The analog input's range is one choice .GRENZWERTE bound to no item; the
+    // limits are hidden unit parameters and the operating mode shows on every
+    // board.
+    bool AnalogGrenzwerteAuswahl = false;
+    // The analog input answers the sub list of its group and lists the offered
+    // units again on a unit change.
+    bool AnalogSubListe = true;
+    // The encoder totalizer's object gives its item CP the reference number
+    // 104 after reading its section.
+    bool EzwCpRefNr104 = false;
+    // The encoder totalizer's caption is its name; without a name its own
+    // caption, which it then writes into the name.
+    bool EzwBezeichnungAusName = false;
 };
 
 } // namespace basis

@@ -304,6 +304,12 @@ constexpr TItemDef kHartDevice[] = {
     Exp("ExpGruppe", 7, 0),
 };
 
+// The HART input of the editions without device blocks.
+constexpr TItemDef kHartEingangOhneGeraete[] = {
+    I("HartAdresse", A::Byte),
+    Exp("Exp_Wert", 3, 0),
+};
+
 constexpr TItemDef kHartausgang[] = {
     I("Hartadresse", A::Byte),
     Imp("Imp_Ausgabewert", 3, 0),
@@ -417,6 +423,14 @@ constexpr TKanalartDef kKanalartenPlivexOhneDiagnose[] = {
     kKanalarten[13],
 };
 
+// The kinds of the editions whose HART input has no device blocks.
+constexpr TKanalartDef kKanalartenHartOhneGeraete[] = {
+    kKanalarten[0], kKanalarten[1], kKanalarten[2], kKanalarten[3], kKanalarten[4], kKanalarten[5],
+    kKanalarten[6], kKanalarten[7], kKanalarten[8],
+    {10, 153, 10, "HARTEingang Karte %d Kanal %d", 194, kHartEingangOhneGeraete},
+    kKanalarten[10],
+};
+
 // --- boards ----------------------------------------------------------------
 
 constexpr TKarteDef kKarten[] = {
@@ -478,6 +492,7 @@ constexpr const char* kSlots303[] = {"48", "49", "50", "52", "64", "66", "53", "
 constexpr const char* kSlots305[] = {"48", "49", "50", "52", "64", "66", "53", "54", "51"};
 constexpr const char* kSlots400[] = {"49", "50", "52", "64", "66", "53", "54", "51", "55", "56"};
 
+constexpr std::span<const TKanalartDef> kArten11HartOhneGeraete = kKanalartenHartOhneGeraete;
 constexpr std::span<const TKanalartDef> kArten11 = std::span(kKanalarten).first(11);
 constexpr std::span<const TKanalartDef> kArten12 = std::span(kKanalartenPlivexOhneDiagnose).first(12);
 constexpr std::span<const TKanalartDef> kArten13 = std::span(kKanalartenPlivexOhneDiagnose).first(13);
@@ -503,8 +518,10 @@ struct TEditionZeile {
 
 // basis_400 and basis_400_e are one edition in two languages.
 constexpr TEditionZeile kZeilen[] = {
-    {"basissystem_2", kSlot0NurTyp0, kSlotsBasissystem, kKartenBasissystem, kArten11, 4, kTexteBasissystem},
-    {"basissystem_3", kKartenSlot0, kSlotsBasissystem, kKartenBasissystem, kArten11, 4, kTexteBasissystem},
+    {"basissystem_2", kSlot0NurTyp0, kSlotsBasissystem, kKartenBasissystem, kArten11HartOhneGeraete, 4,
+     kTexteBasissystem},
+    {"basissystem_3", kKartenSlot0, kSlotsBasissystem, kKartenBasissystem, kArten11HartOhneGeraete, 4,
+     kTexteBasissystem},
     {"basis_302", kKartenSlot0, kSlots302, kKarten302, kArten11, 4},
     {"basis_303", kKartenSlot0, kSlots303, kKarten303, kArten11, 4},
     {"basis_304_e", kKartenSlot0, kSlots303, kKarten303, kArten11, 8},
@@ -590,6 +607,11 @@ constexpr TMerkmalZeile<TKanalMerkmale> kKanalMerkmale[] = {
     {&TKanalMerkmale::SickFRAuswahl, TListe::Nur, "basis_407_e basis_408 basis_409 basis_410 basis_411_e"},
     {&TKanalMerkmale::SickOhneStoermengen, TListe::Nur,
      "basis_405 basis_407_e basis_408 basis_409 basis_410 basis_411_e"},
+    {&TKanalMerkmale::HartEingangOhneGeraete, TListe::Nur, "basissystem_2 basissystem_3"},
+    {&TKanalMerkmale::AnalogGrenzwerteAuswahl, TListe::Nur, "basissystem_2 basissystem_3"},
+    {&TKanalMerkmale::AnalogSubListe, TListe::Ohne, "basissystem_2 basissystem_3"},
+    {&TKanalMerkmale::EzwCpRefNr104, TListe::Nur, "basissystem_2"},
+    {&TKanalMerkmale::EzwBezeichnungAusName, TListe::Nur, "basissystem_2"},
 };
 
 bool genannt(const char* Editionen, std::string_view Name) {

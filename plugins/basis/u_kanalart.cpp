@@ -40,25 +40,27 @@ bool kodeIn(const char* Liste, const std::string& Code) {
 }
 
 std::unique_ptr<fw::TParameter> parameterNeu(const TKanalParamDef& d, const std::string& Name,
-                                             const std::string& Objekt) {
+                                             const std::string& ObjektName) {
     const std::string caption = KanalText(d.Bezeichnung);
+    const std::string Objekt = d.Item ? ObjektName : std::string();
+    const char* const item = d.Item ? d.Item : "";
     std::unique_ptr<fw::TParameter> p;
     switch (d.Art) {
     case TParamArt::Param:
-        p = std::make_unique<fw::TParameter>(Name, caption, d.Bearbeitung, Objekt, d.Item, d.Attribut);
+        p = std::make_unique<fw::TParameter>(Name, caption, d.Bearbeitung, Objekt, item, d.Attribut);
         break;
     case TParamArt::Aufzaehl:
-        p = std::make_unique<fw::TAufzaehlParameter>(Name, caption, Objekt, d.Item, d.Attribut);
+        p = std::make_unique<fw::TAufzaehlParameter>(Name, caption, Objekt, item, d.Attribut);
         break;
     case TParamArt::JaNein:
-        p = std::make_unique<fw::TJaNeinParameter>(Name, caption, Objekt, d.Item, d.Attribut);
+        p = std::make_unique<fw::TJaNeinParameter>(Name, caption, Objekt, item, d.Attribut);
         break;
     case TParamArt::Einheit:
-        p = std::make_unique<fw::TEinheitParameter>(Name, caption, d.Einheit, d.Bearbeitung, Objekt, d.Item,
+        p = std::make_unique<fw::TEinheitParameter>(Name, caption, d.Einheit, d.Bearbeitung, Objekt, item,
                                                     d.Attribut);
         break;
     case TParamArt::Import:
-        p = std::make_unique<fw::TImportParameter>(Name, caption, Objekt, d.Item, d.Attribut);
+        p = std::make_unique<fw::TImportParameter>(Name, caption, Objekt, item, d.Attribut);
         break;
     }
     p->Bearbeitungsart = d.Bearbeitung;

@@ -35,7 +35,7 @@ struct TKanalParamDef {
     const char* Schluessel;  // suffix after the block name, ".REFSTRING"
     TParamArt Art;
     int Bezeichnung;         // caption string
-    const char* Item;
+    const char* Item;        // null: bound to no object and no item
     std::uint8_t Bearbeitung;
     int Hilfe = 0;           // help context; 0 keeps the framework's
     int Einheit = 0;         // unit of a TEinheitParameter

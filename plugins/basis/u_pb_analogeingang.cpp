@@ -19,7 +19,14 @@ constexpr TKanalParamDef kParameter[] = {
     {.Schluessel = ".SAMPLE", .Art = Aufzaehl, .Bezeichnung = 22, .Item = "Sample", .Bearbeitung = 3, .Hilfe = 5,
      .Werte = "1=@23|0=@24", .Karten = "48", .Ohne = &TKanalMerkmale::SampleAufOstrel},
     {.Schluessel = ".GRENZWERT_UNTEN", .Art = Aufzaehl, .Bezeichnung = 25, .Item = "GrenzwertUnten",
-     .Bearbeitung = 3, .Hilfe = 4, .Werte = "0=@26|4=@27", .Karten = "50,53"},
+     .Bearbeitung = 3, .Hilfe = 4, .Werte = "0=@26|4=@27", .Karten = "50,53",
+     .Ohne = &TKanalMerkmale::AnalogGrenzwerteAuswahl},
+    // The range as one choice of its own, bound to no item, and the lower
+    // limit as a plain hidden value.
+    {.Schluessel = ".GRENZWERTE", .Art = Aufzaehl, .Bezeichnung = 25, .Item = nullptr, .Bearbeitung = 3,
+     .Hilfe = 4, .Werte = "0=@26|1=@27", .Nur = &TKanalMerkmale::AnalogGrenzwerteAuswahl},
+    {.Schluessel = ".GRENZWERT_UNTEN", .Art = Einheit, .Bezeichnung = 28, .Item = "GrenzwertUnten",
+     .Bearbeitung = 1, .Hilfe = 4, .Einheit = 26, .Sichtbar = false, .Nur = &TKanalMerkmale::AnalogGrenzwerteAuswahl},
     {.Schluessel = ".GRENZWERT_OBEN", .Art = Einheit, .Bezeichnung = 29, .Item = "GrenzwertOben", .Bearbeitung = 1,
      .Hilfe = 4, .Einheit = 26, .Sichtbar = false},
     {.Schluessel = ".KENNLINIE", .Art = Aufzaehl, .Bezeichnung = 11, .Item = "Kennlinie", .Bearbeitung = 3,
@@ -47,13 +54,14 @@ constexpr TKanalExportDef kExporte[] = {
 };
 
 constexpr const char* kKinder[] = {
-    ".REFSTRING", ".SAMPLE", ".GRENZWERT_UNTEN", ".GRENZWERT_OBEN", ".EINHEIT", ".KENNLINIE",
+    ".REFSTRING", ".SAMPLE", ".GRENZWERTE", ".GRENZWERT_UNTEN", ".GRENZWERT_OBEN", ".EINHEIT", ".KENNLINIE",
     ".STUETZPUNKT1_WERT", ".STUETZPUNKT1_STROM", ".STUETZPUNKT2_WERT", ".STUETZPUNKT2_STROM",
     ".STUETZPUNKT3_WERT", ".STUETZPUNKT3_STROM",
 };
 
 constexpr TKanalblockDef kDef = {.Kanaltyp = 5, .Parameter = kParameter, .Exporte = kExporte, .NamensReset = 193,
-                                 .Kinder = kKinder, .Gruppe = "ExpGruppe"};
+                                 .Kinder = kKinder, .Gruppe = "ExpGruppe",
+                                 .GruppeNur = &TKanalMerkmale::AnalogSubListe};
 
 } // namespace
 
@@ -62,6 +70,8 @@ TPB_Analogeingang::TPB_Analogeingang(TPB_EAKarte* Karte_, int Kanal, int Platz)
     fw::EinheitenAuflisten(*Elemente.Aufzaehl(".EINHEIT"));
     Elemente.P(".EINHEIT")->OnInhaltGesetzt = [this](const std::string& t) { EinheitGesetzt(t); };
     Elemente.P(".KENNLINIE")->OnInhaltGesetzt = [this](const std::string& t) { KennlinieGesetzt(t); };
+    // Where the range is its own choice, the operating mode shows on every board.
+    if (Kanalmerkmale().AnalogGrenzwerteAuswahl) Elemente.P(".SAMPLE")->SetSichtbar(true);
 }
 
 void TPB_Analogeingang::EinheitGesetzt(const std::string& Text_) {
@@ -84,13 +94,16 @@ void TPB_Analogeingang::Aktualisieren() {
     EinheitGesetzt(Elemente.P(".EINHEIT")->GetInhalt());
     KennlinieGesetzt(Elemente.P(".KENNLINIE")->GetInhalt());
     // Boards without these settings always sample and always use 4..20 mA.
+    // Where the range is its own choice nothing depends on the board and the
+    // hidden limits keep their values.
+    if (Kanalmerkmale().AnalogGrenzwerteAuswahl) return;
     if (fw::TParameter* p = Elemente.P(".SAMPLE"); !p->GetSichtbar()) p->SetInhalt("1");
     if (fw::TParameter* p = Elemente.P(".GRENZWERT_UNTEN"); !p->GetSichtbar()) p->SetInhalt("4");
 }
 
 void TPB_Analogeingang::ChangeEinheit(int AlteEinheit, int NeueEinheit) {
     TPB_Kanalart::ChangeEinheit(AlteEinheit, NeueEinheit);
-    fw::EinheitenAuflisten(*Elemente.Aufzaehl(".EINHEIT"));
+    if (Kanalmerkmale().AnalogSubListe) fw::EinheitenAuflisten(*Elemente.Aufzaehl(".EINHEIT"));
 }
 
 void TPB_Analogeingang::EichListeSammeln(fw::TStringListe& Liste, int SubListeId) {

@@ -2,6 +2,8 @@
 
 #include "plugins/basis/u_kanaltexte.h"
 
+#include "framework/uparameter.h"
+
 namespace basis {
 namespace {
 
@@ -36,6 +38,17 @@ TPB_EZW::TPB_EZW(TPB_EAKarte* Karte_, int Kanal, int Platz) : TPB_Kanalart(Karte
 void TPB_EZW::EichListeSammeln(fw::TStringListe& Liste, int SubListeId) {
     BasisZeilen(Liste, SubListeId);
     Liste.push_back(KanalText(22) + "\t" + KanalText(152));
+}
+
+// Where the edition names the block by the channel, an unnamed channel takes
+// the block's own caption as its name.
+std::string TPB_EZW::GetBezeichnung() {
+    if (!Kanalmerkmale().EzwBezeichnungAusName) return TPB_Kanalart::GetBezeichnung();
+    fw::TParameter* name = Elemente.P(".REFSTRING");
+    const std::string n = name->GetInhalt();
+    if (!n.empty()) return n;
+    name->SetInhalt(Bezeichnung);
+    return Bezeichnung;
 }
 
 } // namespace basis

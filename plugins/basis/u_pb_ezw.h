@@ -5,12 +5,15 @@
 
 #include "plugins/basis/u_kanalart.h"
 
+#include <string>
+
 namespace basis {
 
 class TPB_EZW : public TPB_Kanalart {
 public:
     TPB_EZW(TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz);
     void EichListeSammeln(fw::TStringListe& Liste, int SubListeId) override;
+    std::string GetBezeichnung() override;
 };
 
 } // namespace basis

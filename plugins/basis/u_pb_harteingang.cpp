@@ -1,10 +1,31 @@
 #include "plugins/basis/u_pb_harteingang.h"
 
+#include "plugins/basis/u_pb_eakarte.h"
 #include "plugins/basis/u_pb_hartdev.h"
 
 namespace basis {
+namespace {
+
+using enum TParamArt;
+
+// The channel's own rows in the editions without device blocks.
+constexpr TKanalParamDef kParameter[] = {
+    {.Schluessel = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Bearbeitung = 1},
+    {.Schluessel = ".HARTADRESSE", .Art = Param, .Bezeichnung = 66, .Item = "HartAdresse", .Bearbeitung = 1},
+};
+
+constexpr TKanalExportDef kExporte[] = {
+    {.Item = "Exp_Wert", .Name = 1082, .Format = 0, .Kriterien = "Datentyp=3"},
+};
+
+} // namespace
 
 TPB_HartEingang::TPB_HartEingang(TPB_EAKarte* Karte_, int Kanal, int Platz) : TPB_EAKanal(Karte_, Kanal, Platz, 10) {
+    if (Kanalmerkmale().HartEingangOhneGeraete) {
+        const std::string code = Karte ? Karte->KlassenCode() : std::string("0");
+        Elemente.Bauen(Name, ObjektName(), Kartenplatz, Kanalnummer + 1, code, kParameter, kExporte);
+        return;
+    }
     for (int i = 0; i < 4; ++i) Geraete[i] = std::make_unique<TPB_HartDevice>(Karte, Kartenplatz, Kanalnummer, i);
 }
 
@@ -12,7 +33,9 @@ TPB_HartEingang::~TPB_HartEingang() = default;
 
 fw::TParamListe TPB_HartEingang::GetKinder() {
     fw::TParamListe kinder = TPB_EAKanal::GetKinder();
-    for (const auto& g : Geraete) kinder.push_back(g.get());
+    for (fw::TBasisParam* p : Elemente.Liste()) kinder.push_back(p);
+    for (const auto& g : Geraete)
+        if (g) kinder.push_back(g.get());
     return kinder;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The HART input channel block: the four HART devices of a TPO_Harteingang,
-// addresses 1 to 4.
+// addresses 1 to 4; in the editions without device blocks the channel's own
+// name, HART address and measured-value export.
 
+#include "plugins/basis/u_kanalart.h"
 #include "plugins/basis/u_pb_eakanal.h"
 
 #include <array>
@@ -18,7 +20,10 @@ public:
 
     fw::TParamListe GetKinder() override;
 
+    // Empty without device blocks.
     std::array<std::unique_ptr<TPB_HartDevice>, 4> Geraete;
+    // Empty with device blocks.
+    TKanalElemente Elemente;
 };
 
 } // namespace basis

@@ -3,7 +3,9 @@
 #include "plugins/basis/u_po_harteingang.h"
 #include "plugins/basis/u_texte.h"
 
+#include "framework/uidverwaltung.h"
 #include "framework/umodul.h"
+#include "framework/uparamitem.h"
 #include "platform/inifile.h"
 
 namespace basis {
@@ -50,6 +52,17 @@ int TPO_EAKanal::GetBusadresse() const { return Zahl(Basis.Suche("Busadresse")->
 int TPO_EAKanal::GetKanal() const { return Zahl(Basis.Suche("Kanal")->AttributText("Inhalt")); }
 
 std::string TPO_EAKanal::NamensStamm() const { return Name.substr(0, Name.find(' ')); }
+
+bool TPO_EZWEingang::LeseIni(std::string_view Prefix, const fw::TSection& Sektion, const platform::IniFile* IniFile,
+                             int Modus) {
+    const bool ok = TPO_EAKanal::LeseIni(Prefix, Sektion, IniFile, Modus);
+    if (Edition().Kanalmerkmale.EzwCpRefNr104)
+        if (fw::TParamItem* cp = Items.Suche("CP")) {
+            cp->RefNr = 104;
+            fw::ItemRefNrGelesen(cp->RefNr);
+        }
+    return ok;
+}
 
 std::unique_ptr<TPO_EAKanal> KanalObjektNeu(int Code, int Karte, int Kanal) {
     const TKanalartDef* art = KanalartNachCode(Code);

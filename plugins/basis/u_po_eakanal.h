@@ -48,12 +48,20 @@ BASIS_KANALOBJEKT(TPO_Meldeeingang);
 BASIS_KANALOBJEKT(TPO_Impulseingang);
 BASIS_KANALOBJEKT(TPO_Stromeingang);
 BASIS_KANALOBJEKT(TPO_Widerstandseingang);
-BASIS_KANALOBJEKT(TPO_EZWEingang);
 BASIS_KANALOBJEKT(TPO_Protokoll);
 BASIS_KANALOBJEKT(TPO_Plivex);
 BASIS_KANALOBJEKT(TPO_Sick);
 
 #undef BASIS_KANALOBJEKT
+
+class TPO_EZWEingang : public TPO_EAKanal {
+public:
+    using TPO_EAKanal::TPO_EAKanal;
+    // Where the edition asks for it, CP takes the reference number 104 after
+    // the section was read.
+    bool LeseIni(std::string_view Prefix, const fw::TSection& Sektion, const platform::IniFile* IniFile,
+                 int Modus) override;
+};
 
 // The channel object of a kind's record code; null for a code the edition
 // does not know. Not yet filled with defaults.

@@ -31,6 +31,7 @@ bool TPO_HartDevice::LeseVorgaben(const platform::IniFile& IniFile) {
 TPO_Harteingang::TPO_Harteingang(std::string_view Name, fw::Word Bedeutung, int Karte, int Kanal,
                                  const std::string& RefFormat, TItemTabelle Tabelle)
     : TPO_EAKanal(Name, Bedeutung, Karte, Kanal, RefFormat, Tabelle) {
+    if (Edition().Kanalmerkmale.HartEingangOhneGeraete) return;
     for (int adr = 0; adr < 4; ++adr)
         geraete_[adr] = std::make_unique<TPO_HartDevice>(
             Formatieren("HARTdevice [%d/%d] Adr %d", {Karte, Kanal, adr}), Karte, Kanal);
@@ -38,13 +39,15 @@ TPO_Harteingang::TPO_Harteingang(std::string_view Name, fw::Word Bedeutung, int 
 
 fw::TParamKinder TPO_Harteingang::GetKinder() {
     fw::TParamKinder kinder = TPO_EAKanal::GetKinder();
-    for (const auto& g : geraete_) kinder.emplace_back(g.get());
+    for (const auto& g : geraete_)
+        if (g) kinder.emplace_back(g.get());
     return kinder;
 }
 
 bool TPO_Harteingang::LeseVorgaben(const platform::IniFile& IniFile) {
     const bool ok = TPO_EAKanal::LeseVorgaben(IniFile);
-    for (const auto& g : geraete_) g->VorgabenLesen();
+    for (const auto& g : geraete_)
+        if (g) g->VorgabenLesen();
     return ok;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The HART input channel object with its four HART devices (addresses 0 to 3),
-// and the device record.
+// none in the editions without device blocks, and the device record.
 
 #include "plugins/basis/u_po_eakanal.h"
 

@@ -124,6 +124,7 @@ const fw::TStringEintrag KanalStringsDeutsch[] = {
     {1079, "%s mittlere Schallgeschwindigkeit"},
     {1080, "%s: Schallgeschwindigkeit Pfad %d"},
     {1081, "%s: Gasgeschwindigkeit Pfad %d"},
+    {1082, "HartEingang %d, %d"},
 };
 const std::size_t KanalStringsDeutschAnzahl = std::size(KanalStringsDeutsch);
 

@@ -124,6 +124,7 @@ const fw::TStringEintrag KanalStringsEnglisch[] = {
     {1079, "%s average velocity of sound"},
     {1080, "%s: Velocity of sound path %d"},
     {1081, "%s: Velocity of gas path %d"},
+    {1082, "HartEingang %d, %d"},
 };
 const std::size_t KanalStringsEnglischAnzahl = std::size(KanalStringsEnglisch);
 

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <unistd.h>
 
 namespace {
@@ -248,6 +249,163 @@ TEST_F(AeltereEdition, Basis400OffersNoQuorlaButKeepsAStoredOne) {
     basistest::AuswahlTreffen("", &liste, nullptr, true);
     alt->dialog(alt->pnr("Kartenplatz 2"));
     EXPECT_EQ(std::count(liste.begin(), liste.end(), "Quorla"), 1);
+}
+
+// The channel blocks of basissystem_2 and basissystem_3, loaded from a file
+// that puts one channel on a board.
+class AelteresKanal : public AeltereEdition {
+protected:
+    // The section of the channel object of kind Objekt ("HARTEingang") with
+    // record code Code on slot Platz, channel Kanal (from 0).
+    static std::string kanalDatei(int Platz, const char* Karte, const char* Objekt, int Code, int Kanal,
+                                  const std::string& Zusatz) {
+        const std::string s = std::to_string(Platz), k = std::to_string(Kanal);
+        return "[Basissystem_SysManager]\r\nKartenIdentNr" + s + "_Inhalt=" + Karte + "\r\n[Basissystem_" + Objekt +
+               " Karte " + s + " Kanal " + k + "]\r\nBedeutung=" + std::to_string(Code) + "\r\nBusadresse_Inhalt=" +
+               s + "\r\nKanal_Inhalt=" + k + "\r\n" + Zusatz;
+    }
+    // Caption, content and visibility of each child: "Name=H1", "(Name=H1)" when hidden.
+    static std::vector<std::string> kinder(const TPlugin& p, int Block) {
+        std::vector<std::string> z;
+        for (int nr : p.blockPListe(Block)) {
+            const std::string t = p.bezeichnung(nr) + "=" + p.inhalt(nr);
+            z.push_back(p.sichtbar(nr) ? t : "(" + t + ")");
+        }
+        return z;
+    }
+    // The ids of the offered exports that match the criteria.
+    static std::vector<int> exportIds(const TPlugin& p, const std::string& Kriterien) {
+        std::vector<int> ids;
+        std::istringstream s(p.exportWerte(Kriterien));
+        for (std::string z; std::getline(s, z);)
+            if (z.find('.') != std::string::npos)
+                ids.push_back(std::stoi(z.substr(z.find('.') + 1, z.rfind('.') - z.find('.') - 1)));
+        return ids;
+    }
+    static std::string dpName(const TPlugin& p, int Id) {
+        std::uint8_t s[256] = {};
+        p.f<boundary::fn::GetDPBezeichnung>("GetDPBezeichnung")(1, Id, s);
+        return platform::fromShortString(s);
+    }
+    static std::string subListe(const TPlugin& p, int Id) {
+        std::string text(static_cast<std::size_t>(p.f<boundary::fn::GetLaengeSubPListe>("GetLaengeSubPListe")(Id)) + 1,
+                         '\0');
+        p.f<boundary::fn::GetSubPListe>("GetSubPListe")(Id, text.data());
+        return platform::ansiToUtf8(text.c_str());
+    }
+};
+
+TEST_F(AelteresKanal, TheHartInputWithoutDevicesHasItsNameAddressAndOneExport) {
+    struct Fall {
+        const char* Edition;
+        const char* Name;  // RefString in the file; null: none
+        std::vector<std::string> Kinder;
+        std::vector<std::string> Exporte;  // names of the exports of data type 3
+    };
+    const Fall faelle[] = {
+        {"basissystem_2", "H1", {"Name=H1", "Hart-Adresse=2"}, {"H1"}},
+        {"basissystem_3", "H1", {"Name=H1", "Hart-Adresse=2"}, {"H1"}},
+        // Without a name the export bears its base name.
+        {"basissystem_3", "", {"Name=", "Hart-Adresse=2"}, {"HartEingang 1, 4"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.Edition) + " '" + f.Name + "'");
+        auto p = laden(f.Edition, kanalDatei(1, "48", "HARTEingang", 10, 3,
+                                             "RefString_Inhalt=" + std::string(f.Name) + "\r\nHartAdresse_Inhalt=2\r\n"));
+        const int block = p->pnr("Kartenplatz 1/Kanal 4");
+        ASSERT_GE(block, 0);
+        EXPECT_EQ(p->inhalt(block), "HART-Eingang");
+        EXPECT_EQ(kinder(*p, block), f.Kinder);
+        std::vector<std::string> namen;
+        for (int id : exportIds(*p, "Datentyp=3")) namen.push_back(dpName(*p, id));
+        EXPECT_EQ(namen, f.Exporte);
+        // The address is written back; the channel has no device objects.
+        p->setInhalt(p->blockPListe(block)[1], "3");
+        const std::string datei = basistest::tmpDatei("hart_alt.kvp");
+        p->speichern(datei);
+        const std::string text = basistest::dateiText(datei);
+        EXPECT_NE(text.find("HartAdresse_Inhalt=3"), std::string::npos);
+        EXPECT_EQ(text.find("HARTdevice"), std::string::npos);
+    }
+    // basis_303 keeps its four devices.
+    auto neu = laden("basis_303", kanalDatei(1, "48", "HARTEingang", 10, 3, ""));
+    EXPECT_EQ(neu->blockPListe(neu->pnr("Kartenplatz 1/Kanal 4")).size(), 4u);
+}
+
+TEST_F(AelteresKanal, TheAnalogInputOfTheOldestEditionsHasItsRangeChoiceOnEveryBoardAndNoSubList) {
+    struct Fall {
+        const char* Edition;
+        const char* Karte;
+        int Kanal;
+        std::vector<std::string> Kinder;  // the first five children
+        bool SubListe;
+    };
+    // The stored lower limit 3,5 stays where it is a plain value.
+    const std::vector<std::string> alt = {"Name=A1", "Betriebsart=integrierend", "Grenzwerte=",
+                                          "(Unterer Grenzwert=3,5 mA)", "(Oberer Grenzwert=20 mA)"};
+    const Fall faelle[] = {
+        {"basissystem_2", "48", 3, alt, false},
+        {"basissystem_2", "50", 8, alt, false},
+        {"basissystem_3", "50", 8, alt, false},
+        // basis_302: the range choice on Dalvet boards only, the operating mode on Quorla only.
+        {"basis_302", "50", 8,
+         {"Name=A1", "(Betriebsart=Sample)", "Grenzwerte=3,5", "(Oberer Grenzwert=20 mA)", "Einheit=<keine Einheit>"},
+         true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.Edition) + " board " + f.Karte);
+        auto p = laden(f.Edition, kanalDatei(2, f.Karte, "Analogeingang", 8, f.Kanal,
+                                             "RefString_Inhalt=A1\r\nSample_Inhalt=0\r\nGrenzwertUnten_Mantisse=35\r\n"
+                                             "GrenzwertUnten_Exponent=1\r\nGrenzwertOben_Mantisse=2\r\n"
+                                             "GrenzwertOben_Exponent=2\r\n"));
+        const int block = p->pnr("Kartenplatz 2/Kanal " + std::to_string(f.Kanal + 1));
+        ASSERT_GE(block, 0);
+        std::vector<std::string> k = kinder(*p, block);
+        k.resize(std::min<std::size_t>(k.size(), 5));
+        EXPECT_EQ(k, f.Kinder);
+        std::vector<int> gruppe;
+        for (int id : exportIds(*p, "Datentyp=7"))
+            if (dpName(*p, id) == "A1") gruppe.push_back(id);
+        ASSERT_EQ(gruppe.size(), 1u);
+        // The name under the calibration switch gives the sub list a line.
+        p->f<boundary::fn::SetZugriffsflag>("SetZugriffsflag")(p->blockPListe(block)[0], 1, 1);
+        EXPECT_EQ(subListe(*p, gruppe[0]), f.SubListe ? "Name\tA1\r\n" : "");
+    }
+    // The choice offers the two ranges.
+    auto p = laden("basissystem_3", kanalDatei(2, "48", "Analogeingang", 8, 3, ""));
+    const int grenzwerte = p->pnr("Kartenplatz 2/Kanal 4/Grenzwerte");
+    ASSERT_GE(grenzwerte, 0);
+    EXPECT_EQ(moeglich(*p, grenzwerte), "0..20 mA | 4..20 mA | ");
+}
+
+TEST_F(AelteresKanal, TheEncoderTotalizerOfBasissystem2GivesCpItsReferenceAndIsCaptionedByItsName) {
+    struct Fall {
+        const char* Edition;
+        const char* Name;     // RefString in the file
+        const char* Pfad;     // the block's caption path
+        const char* NameDanach;  // the channel's name after its caption was asked for
+        bool Ref104;
+    };
+    const Fall faelle[] = {
+        {"basissystem_2", "Z1", "Kartenplatz 1/Z1", "Z1", true},
+        // Without a name the block's own caption becomes the name.
+        {"basissystem_2", "", "Kartenplatz 1/Kanal 1", "Kanal 1", true},
+        {"basissystem_3", "Z1", "Kartenplatz 1/Kanal 1", "Z1", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.Edition) + " '" + f.Name + "'");
+        // A stored reference number of CP gives way to 104.
+        auto p = laden(f.Edition, kanalDatei(1, "48", "EZWEingang", 11, 0,
+                                             "RefString_Inhalt=" + std::string(f.Name) + "\r\nCP_RefNr=7\r\n"));
+        const int block = p->pnr(f.Pfad);
+        ASSERT_GE(block, 0);
+        EXPECT_EQ(p->inhaltVonName("EAKANAL_1_0.REFSTRING"), f.NameDanach);
+        const int cp = p->pnr(std::string(f.Pfad) + "/cp");
+        ASSERT_GE(cp, 0);
+        const int ref = p->f<boundary::fn::GetItemRefNr>("GetItemRefNr")(cp);
+        if (f.Ref104) EXPECT_EQ(ref, 104);
+        else EXPECT_EQ(ref, 7);
+    }
 }
 
 } // namespace

@@ -112,8 +112,13 @@ protected:
         std::ofstream(datei, std::ios::binary) << platform::utf8ToAnsi(ini.str());
         p.lesen(datei);
         p.f<boundary::fn::ModuleLoaded>("ModuleLoaded")();
-        block = p.pnr(platzText + " " + std::to_string(k.Platz) + "/" + kanalText + " " + std::to_string(k.Kanal + 1));
-        ASSERT_GE(block, 0) << k.Art;
+        // By position: a block may be captioned by its channel's name.
+        const std::vector<int> platz = p.blockPListe(p.pnr(platzText + " " + std::to_string(k.Platz)));
+        ASSERT_GT(platz.size(), static_cast<std::size_t>(k.Kanal + 1)) << k.Art;
+        block = platz[static_cast<std::size_t>(k.Kanal + 1)];
+        ASSERT_EQ(p.bezeichnung(block), Beschriftung.empty() ? kanalText + " " + std::to_string(k.Kanal + 1)
+                                                             : Beschriftung)
+            << k.Art;
         blockName = "EAKANAL_" + std::to_string(k.Platz) + "_" + std::to_string(k.Kanal);
     }
 
@@ -240,14 +245,35 @@ protected:
         p.druckdatei(datei, 1);
         std::string out;
         for (const std::string& z : zeilen(dateiText(datei)))
-            if (z.find("Parameterisation of I/O channels.") != std::string::npos) out += z + "\n";
+            if (z.find(druckKopf) != std::string::npos) out += z + "\n";
         return out;
     }
 
+    // The block's snapshot: parameters, exports, sub lists of its groups (every
+    // parameter under the calibration switch), calibration list and print.
+    std::string schnappschuss() const {
+        std::string text = "--- parameters\n" + zweig() + "--- exports\n" + exportListe();
+        std::function<void(int)> schalten = [&](int nr) {
+            for (int kind : p.blockPListe(nr)) {
+                eichschalter(kind);
+                schalten(kind);
+            }
+        };
+        schalten(block);
+        text += "--- sub lists\n";
+        for (const TExp& e : exporte())
+            if (kriterien(e.Id).find("Datentyp=7") != std::string::npos)
+                text += "[" + e.Name + "]\n" + subListe(e.Id);
+        return text + "--- calibration list\n" + eichListe() + "--- print\n" + druck();
+    }
+
     TPlugin p;
+    // The caption the next loaded block must have; empty: "Channel <n>".
+    std::string Beschriftung;
     int block = -1;
     std::string blockName;
     std::string platzText = "Board location", kanalText = "Channel";
+    std::string druckKopf = "Parameterisation of I/O channels.";
 };
 
 class Kanalarten : public KanalTest {
@@ -283,21 +309,7 @@ TEST_F(Kanalarten, EveryKindMatchesItsGoldenParametersExportsSubListsAndPrint) {
         laden(k);
         if (auto it = schritte.find(k.Art); it != schritte.end())
             for (const TSchritt& s : it->second) schritt(s);
-        std::string text = "--- parameters\n" + zweig() + "--- exports\n" + exportListe();
-        // Every parameter of the channel under the calibration switch.
-        std::function<void(int)> schalten = [&](int nr) {
-            for (int kind : p.blockPListe(nr)) {
-                eichschalter(kind);
-                schalten(kind);
-            }
-        };
-        schalten(block);
-        text += "--- sub lists\n";
-        for (const TExp& e : exporte())
-            if (kriterien(e.Id).find("Datentyp=7") != std::string::npos)
-                text += "[" + e.Name + "]\n" + subListe(e.Id);
-        text += "--- calibration list\n" + eichListe() + "--- print\n" + druck();
-
+        const std::string text = schnappschuss();
         const std::string datei = goldenPfad(k.Art);
         if (std::getenv("KIVO_GOLDEN_UPDATE")) std::ofstream(datei, std::ios::binary) << text;
         std::ifstream in(datei, std::ios::binary);
@@ -638,6 +650,47 @@ TEST_F(KanalartenAlt, AnOlderEditionLeavesOutTheRowsItLacks) {
     ASSERT_EQ(e.size(), 6u);
     EXPECT_EQ(subListe(e[5].Id), " \tKirrow card 5 channel 2\n");
 }
+
+// The oldest editions' channel blocks of their own: the HART input without
+// devices, the analog input with its range choice and the encoder totalizer
+// named by its channel.
+class KanalartenAeltesteEdition : public KanalTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    KanalartenAeltesteEdition() : KanalTest(GetParam()) {
+        platzText = "Kartenplatz";
+        kanalText = "Kanal";
+        druckKopf = "Parametrierung der E/A-Kanäle.";
+    }
+};
+
+TEST_P(KanalartenAeltesteEdition, EachMatchesItsGoldenSnapshot) {
+    const std::string edition = GetParam();
+    struct TFall {
+        TKanal Kanal;
+        std::vector<TSchritt> Schritte;
+    };
+    const TFall faelle[] = {
+        {{"HartEingang", "48", 2, 3, 10, "HARTEingang Karte 2 Kanal 3", "HartAdresse_Inhalt=2"}, {}},
+        {{"Analogeingang", "50", 4, 8, 8, "Analogeingang Karte 4 Kanal 8"},
+         {{"Grenzwerte", "4..20 mA"}, {"Stromwert 1", "4"}, {"Stromwert 2", "20"}, {"Messwert 2", "10"}}},
+        {{"EZW", "48", 2, 0, 11, "EZWEingang Karte 2 Kanal 0"}, {}},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.Kanal.Art);
+        Beschriftung = edition == "basissystem_2" && std::string(f.Kanal.Art) == "EZW" ? "K1" : "";
+        laden(f.Kanal);
+        for (const TSchritt& s : f.Schritte) schritt(s);
+        const std::string text = schnappschuss();
+        const std::string datei = goldenPfad(edition + "_" + f.Kanal.Art);
+        if (std::getenv("KIVO_GOLDEN_UPDATE")) std::ofstream(datei, std::ios::binary) << text;
+        std::ifstream in(datei, std::ios::binary);
+        ASSERT_TRUE(in) << "no golden file " << datei;
+        EXPECT_EQ(text, std::string((std::istreambuf_iterator<char>(in)), {}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Basis, KanalartenAeltesteEdition, ::testing::Values("basissystem_2", "basissystem_3"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST(KanalartenDeutschEinzeln, TheGermanEditionShowsTheKindsInItsTexts) {
     TPlugin p("basis_410");
