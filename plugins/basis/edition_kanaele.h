@@ -54,6 +54,9 @@ struct TKanalMerkmale {
     // The encoder totalizer's caption is its name; without a name its own
     // caption, which it then writes into the name.
     bool EzwBezeichnungAusName = false;
+    // Without a meter group the encoder totalizer answers the sub list of its
+    // count export.
+    bool EzwSubListeZaehlwert = false;
 };
 
 } // namespace basis

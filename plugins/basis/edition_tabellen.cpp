@@ -612,6 +612,7 @@ constexpr TMerkmalZeile<TKanalMerkmale> kKanalMerkmale[] = {
     {&TKanalMerkmale::AnalogSubListe, TListe::Ohne, "basissystem_2 basissystem_3"},
     {&TKanalMerkmale::EzwCpRefNr104, TListe::Nur, "basissystem_2"},
     {&TKanalMerkmale::EzwBezeichnungAusName, TListe::Nur, "basissystem_2"},
+    {&TKanalMerkmale::EzwSubListeZaehlwert, TListe::Nur, "basissystem_2"},
 };
 
 bool genannt(const char* Editionen, std::string_view Name) {

@@ -51,4 +51,10 @@ std::string TPB_EZW::GetBezeichnung() {
     return Bezeichnung;
 }
 
+bool TPB_EZW::IstSubListe(int SubListeId) {
+    if (Kanalmerkmale().EzwSubListeZaehlwert && Elemente.IstDatenpunkt("Exp_Zaehlwert", SubListeId))
+        return true;
+    return TPB_Kanalart::IstSubListe(SubListeId);
+}
+
 } // namespace basis

@@ -14,6 +14,7 @@ public:
     TPB_EZW(TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz);
     void EichListeSammeln(fw::TStringListe& Liste, int SubListeId) override;
     std::string GetBezeichnung() override;
+    bool IstSubListe(int SubListeId) override;
 };
 
 } // namespace basis

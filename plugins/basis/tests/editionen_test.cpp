@@ -408,4 +408,26 @@ TEST_F(AelteresKanal, TheEncoderTotalizerOfBasissystem2GivesCpItsReferenceAndIsC
     }
 }
 
+TEST_F(AelteresKanal, WithoutAMeterGroupTheCountExportNamesTheEncoderTotalizersSubList) {
+    struct Fall {
+        const char* Edition;
+        bool SubListe;  // the count export's id answers the block's sub list
+    };
+    for (const Fall& f : {Fall{"basissystem_2", true}, Fall{"basissystem_3", false}}) {
+        SCOPED_TRACE(f.Edition);
+        auto p = laden(f.Edition, kanalDatei(1, "48", "EZWEingang", 11, 0, "RefString_Inhalt=Z1\r\n"));
+        const std::vector<int> ids = exportIds(*p, "Datentyp=1\r\nKomm=2");
+        ASSERT_EQ(ids.size(), 1u);
+        const std::string liste = subListe(*p, ids[0]);
+        if (f.SubListe) {
+            ASSERT_FALSE(liste.empty());
+            // The operating mode is the last line.
+            const std::string letzte = liste.substr(liste.rfind('\n', liste.size() - 3) + 1);
+            EXPECT_NE(letzte.find('\t'), std::string::npos) << liste;
+        } else {
+            EXPECT_EQ(liste, "");
+        }
+    }
+}
+
 } // namespace
