@@ -1,5 +1,7 @@
 #include "plugins/basis/edition_tabellen.h"
 
+#include <array>
+
 namespace basis {
 namespace {
 
@@ -82,47 +84,32 @@ constexpr TItemDef kDisplayService[] = {
     I("FernesBedienfeld", A::Word),
 };
 
-constexpr TItemDef kDSfGConfig[] = {
-    I("Betriebsart", A::Byte),
-    L("Eadr%d", A::Byte, 1, 8),
-    Grenzen(I("GenPollingRhythmus", A::Word), 1, 60),
-    I("ZeitSyncEmpfang", A::Bool),
-    I("ZeitSyncSenden", A::Bool),
-    L("CRCStartwert%d", A::Word, 1, 8),
-    L("InstKenner%d", A::Byte, 1, 8),
-    {.Name = "AttTelegramme%d%d", .Art = A::Bool, .Von = 1, .Bis = 8, .Von2 = 1, .Bis2 = 8},
-    L("RefString%d", A::String, 1, 8),
-    I("DSfGBusVorhanden", A::Bool),
-    Grenzen(I("ErstesGenPolling", A::Word), 5, 40),
-    Grenzen(I("SynchTelegrammAbstand", A::Word), 1, 20),
-    I("SynchStundeVerhindern", A::Bool),
-    Exp("ExpPollingfehler", 5, 0),
-    Exp("ExpLeitstation", 5, 0),
-    Grenzen(I("TsBitzeiten", A::DWord), 240000, 999999),
-    I("SignaturAnzeigen", A::Bool),
-};
+// The DSfG configuration record; the editions with one CRC setting for the
+// whole DSfG block keep one start value in place of one per entity.
+constexpr auto DSfGConfigItems(bool CrcJeInstanz) {
+    return std::array{
+        I("Betriebsart", A::Byte),
+        L("Eadr%d", A::Byte, 1, 8),
+        Grenzen(I("GenPollingRhythmus", A::Word), 1, 60),
+        I("ZeitSyncEmpfang", A::Bool),
+        I("ZeitSyncSenden", A::Bool),
+        CrcJeInstanz ? L("CRCStartwert%d", A::Word, 1, 8) : I("CRCStartwert", A::Word),
+        L("InstKenner%d", A::Byte, 1, 8),
+        TItemDef{.Name = "AttTelegramme%d%d", .Art = A::Bool, .Von = 1, .Bis = 8, .Von2 = 1, .Bis2 = 8},
+        L("RefString%d", A::String, 1, 8),
+        I("DSfGBusVorhanden", A::Bool),
+        Grenzen(I("ErstesGenPolling", A::Word), 5, 40),
+        Grenzen(I("SynchTelegrammAbstand", A::Word), 1, 20),
+        I("SynchStundeVerhindern", A::Bool),
+        Exp("ExpPollingfehler", 5, 0),
+        Exp("ExpLeitstation", 5, 0),
+        Grenzen(I("TsBitzeiten", A::DWord), 240000, 999999),
+        I("SignaturAnzeigen", A::Bool),
+    };
+}
 
-// The editions with one CRC setting for the whole DSfG block keep one start
-// value in place of one per entity.
-constexpr TItemDef kDSfGConfigBlockCrc[] = {
-    I("Betriebsart", A::Byte),
-    L("Eadr%d", A::Byte, 1, 8),
-    Grenzen(I("GenPollingRhythmus", A::Word), 1, 60),
-    I("ZeitSyncEmpfang", A::Bool),
-    I("ZeitSyncSenden", A::Bool),
-    I("CRCStartwert", A::Word),
-    L("InstKenner%d", A::Byte, 1, 8),
-    {.Name = "AttTelegramme%d%d", .Art = A::Bool, .Von = 1, .Bis = 8, .Von2 = 1, .Bis2 = 8},
-    L("RefString%d", A::String, 1, 8),
-    I("DSfGBusVorhanden", A::Bool),
-    Grenzen(I("ErstesGenPolling", A::Word), 5, 40),
-    Grenzen(I("SynchTelegrammAbstand", A::Word), 1, 20),
-    I("SynchStundeVerhindern", A::Bool),
-    Exp("ExpPollingfehler", 5, 0),
-    Exp("ExpLeitstation", 5, 0),
-    Grenzen(I("TsBitzeiten", A::DWord), 240000, 999999),
-    I("SignaturAnzeigen", A::Bool),
-};
+constexpr auto kDSfGConfig = DSfGConfigItems(true);
+constexpr auto kDSfGConfigBlockCrc = DSfGConfigItems(false);
 
 constexpr TItemDef kSignaturinstanz[] = {
     I("SignaturEADR%d", A::Byte),
