@@ -59,6 +59,7 @@ const std::map<int, std::string>& Tabelle() {
         {TxtSpeichernFehlgeschlagen,
          "Die Datei %s wurde nicht gespeichert; die alte Datei bleibt unverändert.\n%s"},
         {TxtKeinGanzzahlwert, "'%s' ist kein gültiger Integerwert"},
+        {TxtNachrichtFehler, "Fehler bei der Bearbeitung der Nachricht %s: %s"},
     };
     return tabelle;
 }

@@ -21,6 +21,7 @@ enum HostText : int {
     TxtContainerDefekt = 9106,
     TxtSpeichernFehlgeschlagen = 9107,
     TxtKeinGanzzahlwert = 9108,
+    TxtNachrichtFehler = 9109,     // a plug-in message whose handling failed
 };
 
 // The text of a number; empty for a number the table does not hold.

@@ -48,6 +48,7 @@ struct Oberflaeche {
     std::function<void()> Wiederherstellen;   // instance message 1: restore a minimised host
     std::function<void()> Beenden;            // instance message 2: end the program
     std::function<void(int kontext)> Hilfe;   // help request of a plug-in (0: contents)
+    std::function<void(const std::string&)> Protokoll;  // a line of the program log
     int Laufmodus = 0;                        // the main window's run mode (0 or 1)
 };
 
@@ -58,5 +59,7 @@ void StatusTextSetzen(const std::string& text);
 void NachrichtenVerarbeiten();
 void AlleFensterAktualisieren(int art, TDLLModul* modul);
 void EingabenUebernehmen();
+// A line of the program log; to stderr while no log is hooked in.
+void ProtokollZeile(const std::string& text);
 
 } // namespace host

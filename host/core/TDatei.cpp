@@ -51,8 +51,10 @@ std::string MitPruefsumme(std::string bytes) {
 }
 
 TDatei::TDatei() {
-    std::string rest;
-    NurLesen = SchalterSuchen("-r", false, rest);
+    // Only a parameter that is the switch itself: a path such as
+    // "field-records/a.kvp" must not open read-only.
+    for (const std::string& p : Kommandozeile())
+        if (p == "-r" || p == "-R") NurLesen = true;
     Ressourcen = std::make_unique<TRessourcen>();
 }
 

@@ -159,7 +159,8 @@ bool TTLSpeichern::DateiSpeichernUnter() {
         return false;
     }
     Bezeichnung = platform::ansiTruncate(dialog_->cBezeichnung->text().toStdString(), 255);
-    if (dialog_->cLVersion->isVisible() && dialog_->cLVersion->currentIndex() >= 0)
+    // The dialog is hidden by now: its version choice counts whenever it was offered.
+    if (!Versionen.empty() && dialog_->cLVersion->currentIndex() >= 0)
         Version = dialog_->cLVersion->currentText().toStdString();
     const std::string praefix = platform::ansiTruncate(Praefix, 3);
     try {

@@ -238,9 +238,7 @@ void TFmKivoParaMain::FormCreate() {
         a->setObjectName(QStringLiteral("cPbModul%1").arg(i));
         a->setVisible(false);
         connect(a, &QAction::triggered, this, [this, a] {
-            const int n = a->data().toInt();
-            if (Datei && n >= 0 && n < static_cast<int>(Datei->Module.size()))
-                ModulFensterOeffnen(Datei->Module[static_cast<std::size_t>(n)].get());
+            ModulFensterOeffnen(ModulNummer(static_cast<std::size_t>(a->data().toInt())));
         });
         cPbModul.push_back(a);
     }
@@ -268,9 +266,7 @@ void TFmKivoParaMain::FormCreate() {
         a->setObjectName(QStringLiteral("cPbPObjekt%1").arg(i));
         a->setVisible(false);
         connect(a, &QAction::triggered, this, [this, a] {
-            const int n = a->data().toInt();
-            if (Datei && n >= 0 && n < static_cast<int>(Datei->Module.size()))
-                ObjektFensterOeffnen(Datei->Module[static_cast<std::size_t>(n)].get());
+            ObjektFensterOeffnen(ModulNummer(static_cast<std::size_t>(a->data().toInt())));
         });
         cPbPObjekt.push_back(a);
     }
@@ -482,6 +478,9 @@ void TFmKivoParaMain::ErsteAktivierungBearbeiten() {
         }
     using A = Kommandozeilenergebnis::Schritt;
     const Kommandozeilenergebnis e = KommandozeileBearbeiten(p);
+    // The ending and printing modes run in a window nobody arranged: its size
+    // is not the user's.
+    if (e.Aktion == A::Beenden || e.Aktion == A::Drucken) interaktiv_ = false;
     if (!e.Dateiname.empty()) speichern_->Dateiname = e.Dateiname;
     switch (e.Aktion) {
     case A::Beenden:
@@ -581,6 +580,12 @@ void TFmKivoParaMain::ParametrierungAnzeigen() {
     CaptionSetzen();
 }
 
+TDLLModul* TFmKivoParaMain::ModulNummer(std::size_t i) const {
+    // Entries hold the module's place, never the binding: a reloaded module
+    // has a new one.
+    return Datei && i < Datei->Module.size() ? Datei->Module[i].get() : nullptr;
+}
+
 QAction* TFmKivoParaMain::ModulButton(int nummer) const {
     return nummer >= 1 && nummer <= 16 ? cPbModul[static_cast<std::size_t>(nummer - 1)] : nullptr;
 }
@@ -605,13 +610,13 @@ void TFmKivoParaMain::ModulMenueAufbauen() {
         if (EntwicklerZugang || !aus) {
             QAction* a = mModule->addAction(text);
             a->setData(static_cast<int>(i));
-            connect(a, &QAction::triggered, this, [this, m] { ModulFensterOeffnen(m); });
+            connect(a, &QAction::triggered, this, [this, i] { ModulFensterOeffnen(ModulNummer(i)); });
             modulEintraege_.push_back(a);
         }
         if (Laufmodus == 1) {
             QAction* a = mLaufzeit->addAction(text);
             a->setData(static_cast<int>(i));
-            connect(a, &QAction::triggered, this, [this, m] { ObjektFensterOeffnen(m); });
+            connect(a, &QAction::triggered, this, [this, i] { ObjektFensterOeffnen(ModulNummer(i)); });
             laufzeitEintraege_.push_back(a);
         }
         const QIcon bild = Symbol(ModulBild(*m, static_cast<int>(i)));
@@ -778,7 +783,7 @@ void TFmKivoParaMain::closeEvent(QCloseEvent* event) {
 
 void TFmKivoParaMain::FormClose() {
     Geschlossen = true;
-    if (gezeigt_) PositionSchreiben();
+    if (gezeigt_ && interaktiv_) PositionSchreiben();
     speichern_->Freigeben();
     for (QMdiSubWindow* s : Mdi->subWindowList()) delete s;
     delete Logger;

@@ -83,6 +83,8 @@ public:
     void MenuesEinstellen();
     void ProfilAnzeigen();
     QAction* ModulButton(int nummer) const;
+    // The module at place i of the open set, null when there is none.
+    TDLLModul* ModulNummer(std::size_t i) const;
     QAction* ObjektButton(int nummer) const;
     // The first activation: the command line, the wizard, the set shown.
     void ErsteAktivierungBearbeiten();
@@ -147,6 +149,7 @@ private:
     std::vector<QAction*> fensterliste_;
     std::vector<QAction*> modulEintraege_, laufzeitEintraege_;
     bool gezeigt_ = false;
+    bool interaktiv_ = true;
 };
 
 // The main window, null when none exists.

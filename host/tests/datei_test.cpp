@@ -304,9 +304,16 @@ TEST_F(DateiTest, EinheitenAnwendenMeldetGeaenderteEinheiten) {
 
 TEST_F(DateiTest, KommandozeileOhneSchalterUndMitR) {
     const std::string p = KvpSchreiben("p.kvp", hosttest::StandardZeilen());
-    Starten(hosttest::Katalog(), {p, "x-Ry", "-nNord"});
-    EXPECT_TRUE(Datei->NurLesen);
-    auto e = KommandozeileBearbeiten({p, "x-Ry", "-nNord"});
+    // Only a parameter that is exactly the switch opens read-only.
+    struct Fall { std::vector<std::string> parameter; bool nurLesen; };
+    const Fall faelle[] = {{{p, "x-Ry"}, false}, {{"/daten/field-records/a.kvp"}, false},
+                           {{p, "-r"}, true}, {{p, "-R"}, true}, {{p, "-rx"}, false}};
+    for (const Fall& f : faelle) {
+        Starten(hosttest::Katalog(), f.parameter);
+        EXPECT_EQ(Datei->NurLesen, f.nurLesen) << f.parameter.back();
+    }
+    Starten(hosttest::Katalog(), {p, "x-nSued", "-nNord"});
+    auto e = KommandozeileBearbeiten({p, "x-nSued", "-nNord"});
     EXPECT_EQ(e.Aktion, Kommandozeilenergebnis::Schritt::Anzeigen);
     EXPECT_EQ(DatensatzName, "Nord");
     EXPECT_EQ(e.Version, "1.00");

@@ -261,6 +261,21 @@ TEST_F(HostGuiFenster, EndingSwitchesCloseTheWindow) {
     EXPECT_NE(Lesen(datei).rfind("[Inhalt]", 0), 0u);
 }
 
+TEST_F(HostGuiFenster, OnlyAnInteractiveStartStoresTheWindowSize) {
+    for (const char* schalter : {"-prepare", "-p"}) {
+        Schreiben(EinstellungenDatei(), "");
+        Starten(Katalog(), {Datensatz(), schalter});
+        haupt_ = std::make_unique<TFmKivoParaMain>();
+        haupt_->DruckAusfuehren = [] { return true; };
+        haupt_->show();
+        EXPECT_TRUE(Warten([&] { return haupt_->Geschlossen; })) << schalter;
+        haupt_.reset();
+        const platform::IniFile ini(EinstellungenDatei());
+        EXPECT_EQ(ini.readInteger(EinstellungenSektion, "Width", -1), -1) << schalter;
+        EXPECT_EQ(ini.readInteger(EinstellungenSektion, "Height", -1), -1) << schalter;
+    }
+}
+
 TEST_F(HostGuiFenster, WindowPositionIsStoredAndRestoredUnlessMaximized) {
     const std::string datei = Datensatz();
     {
