@@ -292,7 +292,7 @@ void TFmKivoParaMain::FormCreate() {
     connect(mFensterStandard, &QAction::triggered, this, [this] { mFensterStandardClick(); });
     connect(mFensterNebeneinander, &QAction::triggered, this, [this] { mFensterNebeneinanderClick(); });
     connect(mFensterUntereinander, &QAction::triggered, this, [this] { mFensterUntereinanderClick(); });
-    connect(mFensterUeberlappend, &QAction::triggered, this, [this] { Mdi->cascadeSubWindows(); });
+    connect(mFensterUeberlappend, &QAction::triggered, this, [this] { mFensterUeberlappendClick(); });
     connect(mHilfeInfo, &QAction::triggered, this, [this] { mHilfeInfoClick(); });
     connect(mProfilNormal, &QAction::triggered, this, [this] { ProfilSetzen(0); });
     connect(mProfilErweitert, &QAction::triggered, this, [this] { ProfilSetzen(1); });
@@ -313,6 +313,9 @@ void TFmKivoParaMain::FormCreate() {
     };
     ui.Beenden = [this] { close(); };
     ui.Hilfe = [this](int kontext) { ModulHilfe(kontext); };
+    ui.Protokoll = [](const std::string& t) {
+        if (Logger) Logger->Meldung(t);
+    };
     ui.Laufmodus = 0;
     HauptfensterAnmelden();
 
@@ -1099,6 +1102,23 @@ void TFmKivoParaMain::Nebeneinander(bool senkrecht) {
             s->setGeometry(r.width() * i / n, 0, r.width() * (i + 1) / n - r.width() * i / n, r.height());
         else
             s->setGeometry(0, r.height() * i / n, r.width(), r.height() * (i + 1) / n - r.height() * i / n);
+    }
+}
+
+void TFmKivoParaMain::mFensterUeberlappendClick() {
+    // Qt's own cascade sizes each window to its size hint, which leaves a
+    // module window little more than its title bar: here they keep their size.
+    KaskadenAbstand = KaskadenAbstandMessen();
+    const QRect r = Mdi->viewport()->rect();
+    int n = 0;
+    for (QMdiSubWindow* s : Mdi->subWindowList(QMdiArea::StackingOrder)) {
+        if (s->isMinimized() || !s->isVisible()) continue;
+        if (s->isMaximized()) s->showNormal();
+        const int versatz = n++ * KaskadenAbstand;
+        const QSize groesse(std::min(s->width(), std::max(100, r.width() - versatz)),
+                            std::min(s->height(), std::max(100, r.height() - versatz)));
+        s->setGeometry(QRect(QPoint(versatz, versatz), groesse));
+        s->raise();
     }
 }
 

@@ -100,6 +100,7 @@ public:
     void mFensterStandardClick();
     void mFensterNebeneinanderClick();
     void mFensterUntereinanderClick();
+    void mFensterUeberlappendClick();
     void mHilfeInfoClick();
     void ProfilSetzen(int profil);
     void FlagSetzen(int nummer, bool an);
