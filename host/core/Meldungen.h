@@ -41,7 +41,7 @@ int FrageZeigen(const std::string& text, int nummer = -1, bool mitAbbrechen = fa
 
 // Hooks into the windows of the host; every one may stay empty.
 struct Oberflaeche {
-    std::function<void(const std::string&)> StatusText;            // main window's status bar
+    std::function<void(const std::string&)> StatusText;            // main window's status bar; empty: done
     std::function<void()> NachrichtenVerarbeiten;                  // pending window messages
     std::function<void(int art, TDLLModul* modul)> FensterAktualisieren;  // child windows
     std::function<void()> EingabenUebernehmen;                     // pending input of module windows

@@ -83,6 +83,7 @@ bool TDatei::Oeffnen() {
             NachrichtenVerarbeiten();
             m->Lesen(Dateiname);
         }
+        StatusTextSetzen({});
     }
     return true;
 }
@@ -280,6 +281,7 @@ bool TDatei::AlleVerknuepfungenPruefen() {
             ++i;
         }
     }
+    StatusTextSetzen({});
     return geaendert;
 }
 

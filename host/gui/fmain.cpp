@@ -271,6 +271,8 @@ void TFmKivoParaMain::FormCreate() {
         cPbPObjekt.push_back(a);
     }
     cToolbarPObjekte->hide();
+    cPbProfilAktion->setVisible(EntwicklerZugang);
+    cTrenner->setVisible(EntwicklerZugang);
     for (QToolBar* t : {cToolbarAllgemein, cToolbarModule, cToolbarFlags, cToolbarPObjekte})
         for (QAction* a : t->actions())
             if (QWidget* w = t->widgetForAction(a); w && a != cTrenner) w->setFixedSize(Knopf, Knopf);
@@ -302,6 +304,12 @@ void TFmKivoParaMain::FormCreate() {
     // The core's window hooks.
     auto& ui = UI();
     ui.StatusText = [this](const std::string& t) {
+        // An empty text ends the step: the line goes away again.
+        if (t.empty()) {
+            statusBar()->clearMessage();
+            statusBar()->hide();
+            return;
+        }
         statusBar()->show();
         statusBar()->showMessage(Q(t));
     };
@@ -415,8 +423,10 @@ void TFmKivoParaMain::changeEvent(QEvent* event) {
             QTimer::singleShot(0, this, [this] {
                 if (ErsteAktivierung) ErsteAktivierungBearbeiten();
             });
-        else if (!Geschlossen)
+        else if (!Geschlossen) {
+            statusBar()->clearMessage();
             statusBar()->hide();
+        }
     }
 }
 

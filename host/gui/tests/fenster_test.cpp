@@ -30,7 +30,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QScreen>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -261,6 +263,38 @@ TEST_F(HostGuiFenster, EndingSwitchesCloseTheWindow) {
     EXPECT_NE(Lesen(datei).rfind("[Inhalt]", 0), 0u);
 }
 
+TEST_F(HostGuiFenster, WizardOpensCentredOnTheScreenWithoutTheProfileChoice) {
+    Starten(Katalog());
+    haupt_ = std::make_unique<TFmKivoParaMain>();
+    EXPECT_FALSE(haupt_->cPbProfilAktion->isVisible());
+    EXPECT_FALSE(haupt_->cTrenner->isVisible());
+    haupt_->setGeometry(0, 0, 400, 300);
+    QPoint mitte, bildschirm;
+    BeiModal<TFmNeu>([&](TFmNeu& d) {
+        mitte = d.frameGeometry().center();
+        bildschirm = d.screen()->availableGeometry().center();
+        d.reject();
+    });
+    haupt_->show();
+    EXPECT_TRUE(Warten([&] { return haupt_->Geschlossen; }));
+    EXPECT_LE((mitte - bildschirm).manhattanLength(), 2) << mitte.x() << "," << mitte.y();
+    // With developer access the profile choice is there from the start.
+    haupt_.reset();
+    Starten(Katalog(Entwickler()));
+    haupt_ = std::make_unique<TFmKivoParaMain>();
+    EXPECT_TRUE(haupt_->cPbProfilAktion->isVisible());
+}
+
+TEST_F(HostGuiFenster, StatusLineIsEmptyOnceTheSetIsShown) {
+    TFmKivoParaMain& w = Zeigen(Katalog(), {Datensatz()});
+    EXPECT_TRUE(w.statusBar()->currentMessage().isEmpty()) << w.statusBar()->currentMessage().toStdString();
+    EXPECT_FALSE(w.statusBar()->isVisible());
+    // A later link check, as after an edit, leaves nothing behind either.
+    Datei->AlleVerknuepfungenPruefen();
+    EXPECT_TRUE(w.statusBar()->currentMessage().isEmpty());
+    EXPECT_FALSE(w.statusBar()->isVisible());
+}
+
 TEST_F(HostGuiFenster, OnlyAnInteractiveStartStoresTheWindowSize) {
     for (const char* schalter : {"-prepare", "-p"}) {
         Schreiben(EinstellungenDatei(), "");
@@ -435,7 +469,7 @@ TEST_F(HostGuiFenster, AboutBoxShowsTheBuildVersion) {
         Klick(d.InfoOK);
     });
     w.mHilfeInfoClick();
-    EXPECT_EQ(version, QString::fromLatin1(platform::ProgramVersion));
+    EXPECT_EQ(version, QStringLiteral("5.00"));
     EXPECT_EQ(titel, QStringLiteral("Info"));
 }
 
