@@ -60,6 +60,9 @@ const std::map<int, std::string>& Tabelle() {
          "Die Datei %s wurde nicht gespeichert; die alte Datei bleibt unverändert.\n%s"},
         {TxtKeinGanzzahlwert, "'%s' ist kein gültiger Integerwert"},
         {TxtNachrichtFehler, "Fehler bei der Bearbeitung der Nachricht %s: %s"},
+        {TxtDateiFehlt, "Datei %s fehlt"},
+        {TxtExportFehlt, "In %s fehlt die Funktion %s."},
+        {TxtModulNichtErzeugt, "%s konnte sein Modul nicht erzeugen."},
     };
     return tabelle;
 }

@@ -22,6 +22,9 @@ enum HostText : int {
     TxtSpeichernFehlgeschlagen = 9107,
     TxtKeinGanzzahlwert = 9108,
     TxtNachrichtFehler = 9109,     // a plug-in message whose handling failed
+    TxtDateiFehlt = 9110,          // the library file is missing
+    TxtExportFehlt = 9111,         // required exports missing, by name
+    TxtModulNichtErzeugt = 9112,   // the library did not create its module
 };
 
 // The text of a number; empty for a number the table does not hold.

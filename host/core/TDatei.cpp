@@ -100,8 +100,11 @@ bool TDatei::ModuleLaden(const std::vector<std::string>* eintraege) {
         const std::string version = p == std::string::npos ? std::string() : e.substr(p + 1);
         auto m = std::make_unique<TDLLModul>(name, version, this);
         if (!m->Geladen) {
+            // The step that failed was shown already when it was the load itself.
+            std::string text = TextFormat(52, {e});
+            if (m->Bibliothek().isLoaded() && !m->Fehlergrund.empty()) text += "\n" + m->Fehlergrund;
             m.reset();
-            MeldungZeigen(TextFormat(52, {e}), 52);
+            MeldungZeigen(text, 52);
             return false;
         }
         Module.push_back(std::move(m));
