@@ -569,6 +569,7 @@ bool TFmKivoParaMain::NeueParametrierung() {
 void TFmKivoParaMain::CaptionSetzen() {
     QString t = QText(168);
     if (!DatensatzName.empty()) t += QStringLiteral(" ") + Q(FTextFormat(183, {DatensatzName}));
+    if (!gespeichertAls_.empty()) t += QStringLiteral(" - ") + Q(gespeichertAls_);
     setWindowTitle(t);
 }
 
@@ -807,11 +808,17 @@ void TFmKivoParaMain::FormClose() {
 
 void TFmKivoParaMain::mDateiSpeichernClick() {
     if (!Datei || !mDateiSpeichern->isVisible() || !mDateiSpeichern->isEnabled()) return;
+    const bool ohneDatei = speichern_->Dateiname.empty();
     if (!speichern_->DateiSpeichern()) {
         if (Datei) Datei->Geaendert = true;
         return;
     }
     DatensatzName = speichern_->Bezeichnung;
+    // A set that came without a file: the user learns where it went.
+    if (ohneDatei && !speichern_->Dateiname.empty()) {
+        gespeichertAls_ = speichern_->Dateiname;
+        ProtokollZeile(FTextFormat(TxtGespeichertAls, {gespeichertAls_}));
+    }
     CaptionSetzen();
 }
 

@@ -2,6 +2,7 @@
 // Telvaro, the save-as dialog and the new file in Telvaro's folder.
 #include "GuiTestUmgebung.h"
 
+#include "host/comm/uLogger.h"
 #include "host/core/Startdaten.h"
 #include "host/core/TDatei.h"
 #include "host/core/TEinstellungen.h"
@@ -180,6 +181,26 @@ TEST_F(HostSpeichern, SaveAsWritesTheVersionChosenInTheDialog) {
     EXPECT_NE(Lesen(datei).find("Version=1.00\r\n"), std::string::npos);
     QApplication::processEvents();
     guitest::Bildschirmfoto(w.grab().toImage(), "kivopara_speichern_unter_version_danach.png");
+}
+
+TEST_F(HostSpeichern, ASetWithoutAFileNamesTheFileItWasSavedTo) {
+    TelvaroStarten("");
+    TFmKivoParaMain& w = Zeigen({KvpSchreiben("station.kvp", hosttest::StandardZeilen())});
+    // As the wizard leaves it: no file yet.
+    Dienst().Dateiname.clear();
+    Datei->Dateiname.clear();
+    BeiModal<TFmSpeichernUnter>([&](TFmSpeichernUnter& d) {
+        d.cBezeichnung->setText(QStringLiteral("Neu"));
+        d.cPbOK->click();
+    });
+    w.mDateiSpeichernClick();
+    const std::string datei = Dienst().NeueDatei;
+    ASSERT_FALSE(datei.empty());
+    EXPECT_TRUE(w.windowTitle().endsWith(QString::fromStdString(" - " + datei))) << w.windowTitle().toStdString();
+    ASSERT_NE(Logger, nullptr);
+    ASSERT_FALSE(Logger->Zeilen.empty());
+    EXPECT_NE(Logger->Zeilen.back().find("Die Parametrierung wurde in " + datei + " gespeichert."), std::string::npos)
+        << Logger->Zeilen.back();
 }
 
 TEST_F(HostSpeichern, WithoutTelvaroTheDialogAsksAndItsCancelChangesNothing) {
