@@ -344,8 +344,7 @@ void TFmKivoParaMain::FormCreate() {
     TexteSetzen();
     // The theme picture: "modern.bmp" beside the program, none when missing.
     delete kit::ModernImage;
-    kit::ModernImage = new kit::TModernImage();
-    kit::ModernImage->BildLaden(Q(ProgrammVerzeichnis + "modern.bmp"));
+    kit::ModernImage = new kit::TModernImage(QImage(Q(ProgrammVerzeichnis + "modern.bmp")));
     BilderLaden();
 
     Menubar = new kit::TModernMenu(this);

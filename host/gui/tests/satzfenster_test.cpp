@@ -197,9 +197,14 @@ TEST_F(SatzFenster, StandardSpeichernBietetErlaubteVersionen) {
 }
 
 TEST_F(SatzFenster, HauptfensterNutztDieFenster) {
+    // The shipped theme picture beside the program: the themed look is on.
+    fs::create_symlink(std::string(KIVO_BIN_DIR) + "/modern.bmp", Programm() + "modern.bmp");
     Oeffnen("", "KIVO-T_1.00_RAM=2000\r\n");
     TFmKivoParaMain haupt;
     HauptfensterZeigen(haupt);
+    ASSERT_NE(kit::ModernImage, nullptr);
+    EXPECT_FALSE(kit::ModernImage->OhneBild());
+    EXPECT_NE(kit::ModernImage->GetGrundfarbe(), kit::ModernImage->GetMittelfarbe());
     auto* u = dynamic_cast<TfrmUebersicht*>(haupt.Uebersicht());
     ASSERT_NE(u, nullptr);
     EXPECT_TRUE(u->RessourcenSichtbar());
