@@ -25,6 +25,11 @@ enum HostText : int {
     TxtDateiFehlt = 9110,          // the library file is missing
     TxtExportFehlt = 9111,         // required exports missing, by name
     TxtModulNichtErzeugt = 9112,   // the library did not create its module
+    TxtVerwendungKivopara = 9113,  // --help of KIVOPARA
+    TxtVerwendungCli = 9114,       // --help of kivopara_cli
+    TxtCliAndereInstanz = 9115,    // kivopara_cli while the program runs
+    TxtCliNichtGeladen = 9116,     // kivopara_cli: the file could not be loaded
+    TxtCliBrauchtFenster = 9117,   // kivopara_cli asked to show, print or create
 };
 
 // The text of a number; empty for a number the table does not hold.
@@ -33,6 +38,9 @@ const std::string& Text(int nummer);
 // Replaces each "%s" or "%d" of format, in order, with the next argument as it
 // stands; "%%" gives "%". Missing arguments give empty text.
 std::string Formatieren(std::string_view format, std::initializer_list<std::string_view> args);
+
+// The usage of both programs (--help).
+std::string Verwendung();
 
 // Text(nummer) formatted with args.
 std::string TextFormat(int nummer, std::initializer_list<std::string_view> args);

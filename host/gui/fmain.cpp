@@ -318,6 +318,8 @@ void TFmKivoParaMain::FormCreate() {
     ui.EingabenUebernehmen = [this] { EingabenUebernehmen(); };
     ui.Wiederherstellen = [this] {
         if (isMinimized()) showNormal();
+        raise();
+        activateWindow();
     };
     ui.Beenden = [this] { close(); };
     ui.Hilfe = [this](int kontext) { ModulHilfe(kontext); };

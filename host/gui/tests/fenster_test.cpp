@@ -360,6 +360,33 @@ TEST_F(HostGuiFenster, SecondInstanceCreatesItsWindowsButNeverShowsThem) {
     EXPECT_EQ(p.exitCode(), 0);
 }
 
+TEST_F(HostGuiFenster, ASecondStartBringsTheRunningWindowToTheFront) {
+    // The running instance: the lock, its listener and a minimised window.
+    platform::InstanceLock sperre(InstanzNachricht);
+    ASSERT_TRUE(sperre.owns());
+    TFmKivoParaMain& w = Zeigen(Katalog(), {Datensatz()});
+    const std::unique_ptr<QObject> dienst = InstanzDienstStarten({});
+    w.showMinimized();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.isMinimized());
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(Pfad("run")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(Pfad("cfg")));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(KIVO_KIVOPARA), {});
+    EXPECT_TRUE(Warten([&] { return !w.isMinimized(); }, std::chrono::seconds(20)));
+    ASSERT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitCode(), 0);
+    // --help needs no display and prints the usage of both programs.
+    p.start(QStringLiteral(KIVO_KIVOPARA), {QStringLiteral("--help")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString aus = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(aus.startsWith(QStringLiteral("Aufruf: KIVOPARA"))) << aus.toStdString();
+    EXPECT_TRUE(aus.contains(QStringLiteral("Aufruf: kivopara_cli")));
+}
+
 TEST_F(HostGuiFenster, SettingsDialogTakesProfileAndSymbolsAndStoresTheDefaultStandardAtOnce) {
     StandardAnlegen("KIVO-T", "1.00", "Standard");
     StandardAnlegen("KIVO-T", "1.00", "Zweiter");
