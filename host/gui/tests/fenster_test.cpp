@@ -91,6 +91,14 @@ protected:
         return *haupt_;
     }
     std::string Datensatz() { return KvpSchreiben("station.kvp", hosttest::StandardZeilen()); }
+    // The program as a second process on this test's folders.
+    void Umgebung(QProcess& p) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(Pfad("run")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(Pfad("cfg")));
+        p.setProcessEnvironment(env);
+    }
     int Anzahl(int nummer) const {
         int n = 0;
         for (const auto& m : meldungen_) n += m.Nummer == nummer ? 1 : 0;
@@ -349,11 +357,7 @@ TEST_F(HostGuiFenster, SecondInstanceCreatesItsWindowsButNeverShowsThem) {
 
     // The program itself ends at once while the lock is held.
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(Pfad("run")));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(Pfad("cfg")));
-    p.setProcessEnvironment(env);
+    Umgebung(p);
     p.start(QStringLiteral(KIVO_KIVOPARA), {});
     ASSERT_TRUE(p.waitForFinished(20000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
@@ -370,11 +374,7 @@ TEST_F(HostGuiFenster, ASecondStartBringsTheRunningWindowToTheFront) {
     QApplication::processEvents();
     ASSERT_TRUE(w.isMinimized());
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(Pfad("run")));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(Pfad("cfg")));
-    p.setProcessEnvironment(env);
+    Umgebung(p);
     p.start(QStringLiteral(KIVO_KIVOPARA), {});
     EXPECT_TRUE(Warten([&] { return !w.isMinimized(); }, std::chrono::seconds(20)));
     ASSERT_TRUE(p.waitForFinished(20000));
