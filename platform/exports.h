@@ -121,4 +121,25 @@ inline constexpr ExportInfo AllExports[] = {
 inline constexpr int ExportCount = sizeof(AllExports) / sizeof(AllExports[0]);
 static_assert(ExportCount == 85);
 
+// The entry points of one plug-in; each is null when the library lacks it.
+struct Exports {
+#define KIVO_EXPORT_FIELD(ord, name, req, ret, params) fn::name name = nullptr;
+    KIVO_PLUGIN_EXPORTS(KIVO_EXPORT_FIELD)
+#undef KIVO_EXPORT_FIELD
+};
+
+// Binds every export by name from a loaded library (the host's binding, which
+// the plug-in tests use too); false when a required one is missing.
+template <class Library>
+bool bindExports(const Library& lib, Exports& e) {
+    e = Exports{};
+    bool complete = true;
+#define KIVO_EXPORT_BIND(ord, name, req, ret, params)   \
+    e.name = lib.template function<fn::name>(#name);    \
+    if (req && !e.name) complete = false;
+    KIVO_PLUGIN_EXPORTS(KIVO_EXPORT_BIND)
+#undef KIVO_EXPORT_BIND
+    return complete;
+}
+
 } // namespace boundary

@@ -67,16 +67,7 @@ void TDLLModul::Laden() {
     }
 }
 
-bool TDLLModul::Binden() {
-    E = TDLLExporte{};
-    bool vollstaendig = true;
-#define KIVO_HOST_BIND(ord, name, req, ret, params)                        \
-    E.name = lib_.function<boundary::fn::name>(#name);                      \
-    if (req && !E.name) vollstaendig = false;
-    KIVO_PLUGIN_EXPORTS(KIVO_HOST_BIND)
-#undef KIVO_HOST_BIND
-    return vollstaendig;
-}
+bool TDLLModul::Binden() { return boundary::bindExports(lib_, E); }
 
 void TDLLModul::Lesen(const std::string& datei) {
     E.Lesen(datei.c_str(), 1);
