@@ -95,33 +95,13 @@ const std::string& Text(int nummer) {
     return it == t.end() ? leer : it->second;
 }
 
-std::string Formatieren(std::string_view format, std::initializer_list<std::string_view> args) {
-    std::string out;
-    out.reserve(format.size() + 32);
-    auto arg = args.begin();
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        const char c = format[i];
-        if (c == '%' && i + 1 < format.size()) {
-            const char n = format[i + 1];
-            if (n == 's' || n == 'd') {
-                if (arg != args.end()) out.append(*arg++);
-                ++i;
-                continue;
-            }
-            if (n == '%') {
-                out += '%';
-                ++i;
-                continue;
-            }
-        }
-        out += c;
-    }
-    return out;
+std::string Formatieren(std::string_view format, std::initializer_list<platform::FormatArg> args) {
+    return platform::formatText(format, args);
 }
 
 std::string Verwendung() { return Text(TxtVerwendungKivopara) + "\n" + Text(TxtVerwendungCli); }
 
-std::string TextFormat(int nummer, std::initializer_list<std::string_view> args) {
+std::string TextFormat(int nummer, std::initializer_list<platform::FormatArg> args) {
     return Formatieren(Text(nummer), args);
 }
 

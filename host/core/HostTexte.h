@@ -1,6 +1,8 @@
 #pragma once
-// The host's string table: German texts by number, and a formatter that fills
-// "%s" and "%d" with arguments taken literally (never read as a format).
+// The host's string table: German texts by number, formatted by the program's
+// one formatter (arguments taken literally, never read as a format).
+
+#include "platform/textformat.h"
 
 #include <initializer_list>
 #include <string>
@@ -36,13 +38,13 @@ enum HostText : int {
 const std::string& Text(int nummer);
 
 // Replaces each "%s" or "%d" of format, in order, with the next argument as it
-// stands; "%%" gives "%". Missing arguments give empty text.
-std::string Formatieren(std::string_view format, std::initializer_list<std::string_view> args);
+// stands; "%%" gives "%". A placeholder without an argument stays as it is.
+std::string Formatieren(std::string_view format, std::initializer_list<platform::FormatArg> args);
 
 // The usage of both programs (--help).
 std::string Verwendung();
 
 // Text(nummer) formatted with args.
-std::string TextFormat(int nummer, std::initializer_list<std::string_view> args);
+std::string TextFormat(int nummer, std::initializer_list<platform::FormatArg> args);
 
 } // namespace host

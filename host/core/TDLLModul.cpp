@@ -89,19 +89,9 @@ void TDLLModul::Laden() {
 }
 
 bool TDLLModul::Binden() {
-    E = TDLLExporte{};
-    bool vollstaendig = true;
-    std::string fehlend;
-#define KIVO_HOST_BIND(ord, name, req, ret, params)                        \
-    E.name = lib_.function<boundary::fn::name>(#name);                      \
-    if (req && !E.name) {                                                   \
-        vollstaendig = false;                                               \
-        fehlend += (fehlend.empty() ? "" : ", ") + std::string(#name);      \
-    }
-    KIVO_PLUGIN_EXPORTS(KIVO_HOST_BIND)
-#undef KIVO_HOST_BIND
-    if (!vollstaendig) Fehlschlag(TextFormat(TxtExportFehlt, {DLLName, fehlend}));
-    return vollstaendig;
+    if (boundary::bindExports(lib_, E)) return true;
+    Fehlschlag(TextFormat(TxtExportFehlt, {DLLName, boundary::missingRequired(E)}));
+    return false;
 }
 
 void TDLLModul::Lesen(const std::string& datei) {

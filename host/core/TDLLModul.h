@@ -20,11 +20,7 @@ class TDLLPExportDP;
 class TZeilenZiel;
 
 // The entry points of one plug-in; each is null when the library lacks it.
-struct TDLLExporte {
-#define KIVO_HOST_EXPORT_FIELD(ord, name, req, ret, params) boundary::fn::name name = nullptr;
-    KIVO_PLUGIN_EXPORTS(KIVO_HOST_EXPORT_FIELD)
-#undef KIVO_HOST_EXPORT_FIELD
-};
+using TDLLExporte = boundary::Exports;
 
 class TDLLModul {
 public:

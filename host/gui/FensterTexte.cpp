@@ -122,7 +122,7 @@ const std::string& FText(int nummer) {
     return it == t.end() ? Text(nummer) : it->second;
 }
 
-std::string FTextFormat(int nummer, std::initializer_list<std::string_view> args) {
+std::string FTextFormat(int nummer, std::initializer_list<platform::FormatArg> args) {
     return Formatieren(FText(nummer), args);
 }
 

@@ -25,7 +25,7 @@ enum FensterText : int {
 
 // The text of a number (UTF-8); empty when neither table holds it.
 const std::string& FText(int nummer);
-std::string FTextFormat(int nummer, std::initializer_list<std::string_view> args);
+std::string FTextFormat(int nummer, std::initializer_list<platform::FormatArg> args);
 // The same as QString.
 QString QText(int nummer);
 
