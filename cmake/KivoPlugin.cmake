@@ -11,6 +11,12 @@ target_compile_options(kivo_plugin_code INTERFACE
   -fvisibility=hidden -fvisibility-inlines-hidden
   $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
 
+# Plug-ins are linked by lld where it exists: it turns the name tables that
+# split debug information brings along into one .gdb_index, so a plug-in
+# carries little more than its code (the debug information stays in the
+# objects' .dwo files, shared by every plug-in).
+find_program(KIVO_LLD ld.lld)
+
 # add_kivo_plugin(<name> [SOURCES ...] [LIBS ...] [EXPORTS_MAP file] [OUTPUT_DIR dir])
 # Builds <name>.so from static family code plus framework. Only the names of the
 # version script are exported; static libraries linked in stay hidden.
@@ -29,6 +35,9 @@ function(add_kivo_plugin name)
     -Wl,--exclude-libs,ALL
     -Wl,--no-undefined
     -Wl,-z,defs)
+  if(KIVO_LLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_link_options(${name} PRIVATE -fuse-ld=lld -Wl,--gdb-index)
+  endif()
   set_target_properties(${name} PROPERTIES
     PREFIX ""
     OUTPUT_NAME ${name}
