@@ -46,6 +46,12 @@ function(add_kivo_plugin name)
     LINK_DEPENDS ${P_EXPORTS_MAP})
 endfunction()
 
+# The tests' runtime folder (lock files, Qt's runtime files) lives in the build
+# folder, so that a test run leaves nothing in the temporary folder.
+set(KIVO_TEST_RUNTIME_DIR ${CMAKE_BINARY_DIR}/tests/runtime)
+file(MAKE_DIRECTORY ${KIVO_TEST_RUNTIME_DIR})
+file(CHMOD ${KIVO_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
 # kivo_add_test(<name> SOURCES ... [LIBS ...] [DEFS ...])
 # A GoogleTest executable under <build>/tests, run headless by CTest. The test
 # sees the program folder of the build as the macro KIVO_BIN_DIR.
@@ -54,9 +60,12 @@ function(kivo_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE "KIVO_BIN_DIR=\"${KIVO_BIN_DIR}\"" ${T_DEFS})
+  # The listing of the tests runs in the tests' environment too (through the
+  # executor), so that it leaves no runtime folder in the temporary folder.
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-    BUILD_RPATH "${KIVO_BIN_DIR}")
+    BUILD_RPATH "${KIVO_BIN_DIR}"
+    CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${KIVO_TEST_RUNTIME_DIR}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

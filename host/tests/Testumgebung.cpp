@@ -40,8 +40,8 @@ std::vector<std::string> StandardZeilen() {
 
 void HostTest::SetUp() {
     // No "-" in the name: the host searches its command line for "-r" and "-n" anywhere.
-    char vorlage[] = "/tmp/hosttest_XXXXXX";
-    ASSERT_NE(::mkdtemp(vorlage), nullptr);
+    std::string vorlage = (fs::temp_directory_path() / "hosttest_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
     verzeichnis_ = vorlage;
     fs::create_directories(Programm());
     fs::create_directories(Pfad("cfg"));
@@ -61,7 +61,10 @@ void HostTest::SetUp() {
     host::HauptfensterAnmelden();
 }
 
+void HostTest::ProgrammHierher() { ::setenv("KIVO_TEST_PROGRAMMPFAD", (Programm() + "KIVOPARA").c_str(), 1); }
+
 void HostTest::TearDown() {
+    ::unsetenv("KIVO_TEST_PROGRAMMPFAD");
     Beenden();
     host::NachrichtenFreigeben();
     host::SetMeldungsResponder(vorher_);
