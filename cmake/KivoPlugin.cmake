@@ -11,6 +11,12 @@ target_compile_options(kivo_plugin_code INTERFACE
   -fvisibility=hidden -fvisibility-inlines-hidden
   $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
 
+# Plug-ins are linked by lld where it exists: it turns the name tables that
+# split debug information brings along into one .gdb_index, so a plug-in
+# carries little more than its code (the debug information stays in the
+# objects' .dwo files, shared by every plug-in).
+find_program(KIVO_LLD ld.lld)
+
 # add_kivo_plugin(<name> [SOURCES ...] [LIBS ...] [EXPORTS_MAP file] [OUTPUT_DIR dir])
 # Builds <name>.so from static family code plus framework. Only the names of the
 # version script are exported; static libraries linked in stay hidden.
@@ -29,6 +35,9 @@ function(add_kivo_plugin name)
     -Wl,--exclude-libs,ALL
     -Wl,--no-undefined
     -Wl,-z,defs)
+  if(KIVO_LLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_link_options(${name} PRIVATE -fuse-ld=lld -Wl,--gdb-index)
+  endif()
   set_target_properties(${name} PROPERTIES
     PREFIX ""
     OUTPUT_NAME ${name}
@@ -36,6 +45,12 @@ function(add_kivo_plugin name)
     LIBRARY_OUTPUT_DIRECTORY ${P_OUTPUT_DIR}
     LINK_DEPENDS ${P_EXPORTS_MAP})
 endfunction()
+
+# The tests' runtime folder (lock files, Qt's runtime files) lives in the build
+# folder, so that a test run leaves nothing in the temporary folder.
+set(KIVO_TEST_RUNTIME_DIR ${CMAKE_BINARY_DIR}/tests/runtime)
+file(MAKE_DIRECTORY ${KIVO_TEST_RUNTIME_DIR})
+file(CHMOD ${KIVO_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
 # kivo_add_test(<name> SOURCES ... [LIBS ...] [DEFS ...])
 # A GoogleTest executable under <build>/tests, run headless by CTest. The test
@@ -45,9 +60,12 @@ function(kivo_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE "KIVO_BIN_DIR=\"${KIVO_BIN_DIR}\"" ${T_DEFS})
+  # The listing of the tests runs in the tests' environment too (through the
+  # executor), so that it leaves no runtime folder in the temporary folder.
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-    BUILD_RPATH "${KIVO_BIN_DIR}")
+    BUILD_RPATH "${KIVO_BIN_DIR}"
+    CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${KIVO_TEST_RUNTIME_DIR}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

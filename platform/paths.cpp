@@ -10,6 +10,7 @@
 namespace platform {
 
 std::string programPath() {
+    if (const char* test = std::getenv("KIVO_TEST_PROGRAMMPFAD"); test && *test) return test;
     char buf[PATH_MAX];
     const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
     if (n <= 0) return {};

@@ -6,7 +6,9 @@
 
 namespace platform {
 
-// Full path of the running program (from /proc/self/exe).
+// Full path of the running program (from /proc/self/exe). Tests that need a
+// program folder of their own (the plug-ins' defaults beside the program) set
+// KIVO_TEST_PROGRAMMPFAD to the path the program should have.
 std::string programPath();
 // Folder of the running program, with a trailing '/'.
 std::string programDir();

@@ -39,8 +39,8 @@ std::vector<std::string> StandardZeilen() {
 }
 
 void HostTest::SetUp() {
-    char vorlage[] = "/tmp/hosttest_XXXXXX";
-    ASSERT_NE(::mkdtemp(vorlage), nullptr);
+    std::string vorlage = (fs::temp_directory_path() / "hosttest_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
     verzeichnis_ = vorlage;
     fs::create_directories(Programm());
     fs::create_directories(Pfad("cfg"));
@@ -60,7 +60,10 @@ void HostTest::SetUp() {
     host::HauptfensterAnmelden();
 }
 
+void HostTest::ProgrammHierher() { ::setenv("KIVO_TEST_PROGRAMMPFAD", (Programm() + "KIVOPARA").c_str(), 1); }
+
 void HostTest::TearDown() {
+    ::unsetenv("KIVO_TEST_PROGRAMMPFAD");
     Beenden();
     host::NachrichtenFreigeben();
     host::SetMeldungsResponder(vorher_);

@@ -28,6 +28,9 @@ protected:
 
     std::string Pfad(const std::string& name) const { return verzeichnis_ + "/" + name; }
     std::string Programm() const { return verzeichnis_ + "/bin/"; }
+    // Host and plug-ins of this process run as if the program were in Programm()
+    // (defaults files beside the program), until the test ends.
+    void ProgrammHierher();
     // Writes a parameter file with the independent writer (text gets CR LF lines).
     std::string KvpSchreiben(const std::string& name, const std::vector<std::string>& zeilen);
     static std::string Lesen(const std::string& pfad);

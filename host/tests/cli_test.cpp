@@ -18,8 +18,8 @@ namespace {
 class CliTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char vorlage[] = "/tmp/hostcli_XXXXXX";
-        ASSERT_NE(::mkdtemp(vorlage), nullptr);
+        std::string vorlage = (fs::temp_directory_path() / "hostcli_XXXXXX").string();
+        ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
         dir_ = vorlage;
         fs::create_directories(dir_ + "/cfg");
         fs::create_directories(dir_ + "/run");
