@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -53,6 +55,85 @@ TEST(FileIo, ErrorsNameTheFile) {
         EXPECT_EQ(platform::readFile(f), "old");
     }
     ::chmod(dir.path.c_str(), 0700);
+}
+
+int entries(const std::string& dir) {
+    int n = 0;
+    for (auto it = std::filesystem::directory_iterator(dir); it != std::filesystem::directory_iterator(); ++it) ++n;
+    return n;
+}
+
+TEST(FileIo, WritesThroughLinksAndLeavesThemInPlace) {
+    TempDir dir;
+    const std::string ziel = platform::joinPath(dir.path, "ziel.kvp");
+    const std::string link = platform::joinPath(dir.path, "link.kvp");
+    ASSERT_EQ(::symlink("ziel.kvp", link.c_str()), 0);  // dangling until written
+    platform::writeFileAtomic(link, "eins");
+    platform::writeFileAtomic(link, "zwei");
+    struct stat st{};
+    ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(platform::readFile(ziel), "zwei");
+    EXPECT_EQ(entries(dir.path), 2);
+}
+
+TEST(FileIo, StaleNewFilesOfEndedWritersAreRemoved) {
+    TempDir dir;
+    const std::string f = platform::joinPath(dir.path, "anlage.kvp");
+    platform::writeFileAtomic(f, "alt");
+    // A writer that has ended: its process id no longer exists.
+    const pid_t tot = ::fork();
+    if (tot == 0) ::_exit(0);
+    ::waitpid(tot, nullptr, 0);
+    const std::string stale = f + ".kivo-" + std::to_string(tot) + "-abcdef";
+    const std::string staleNested = stale + ".kivo-" + std::to_string(tot) + "-ghijkl";
+    const std::string lebend = platform::createTemporaryBeside(f);  // this process runs
+    const std::string fremd = platform::joinPath(dir.path, "anlage.kvp.backup");
+    const std::string andere = platform::joinPath(dir.path, "andere.kvp.kivo-" + std::to_string(tot) + "-abcdef");
+    for (const std::string& p : {stale, staleNested, fremd, andere}) platform::writeFileAtomic(p, "x");
+    platform::removeStaleTemporaries(f);
+    EXPECT_FALSE(platform::fileExists(stale));
+    EXPECT_FALSE(platform::fileExists(staleNested));
+    EXPECT_TRUE(platform::fileExists(lebend));
+    EXPECT_TRUE(platform::fileExists(fremd));
+    EXPECT_TRUE(platform::fileExists(andere));
+    EXPECT_EQ(platform::readFile(f), "alt");
+}
+
+TEST(FileIo, LockWaitsForTheHolderAndFollowsAReplacement) {
+    using namespace std::chrono_literals;
+    TempDir dir;
+    const std::string f = platform::joinPath(dir.path, "anlage.kvp");
+    platform::writeFileAtomic(f, "alt");
+    EXPECT_FALSE(platform::FileLock(platform::joinPath(dir.path, "fehlt"), 0ms).locked());
+    // Another program holds the lock, replaces the file and ends after 300 ms.
+    int bereit[2];
+    ASSERT_EQ(::pipe(bereit), 0);
+    const pid_t halter = ::fork();
+    if (halter == 0) {
+        platform::FileLock l(f, 0ms);
+        char c = l.locked() ? 'j' : 'n';
+        (void)!::write(bereit[1], &c, 1);
+        ::usleep(300000);
+        platform::writeFileAtomic(f, "neu");
+        ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(bereit[0], &c, 1), 1);
+    ASSERT_EQ(c, 'j');
+    EXPECT_THROW(platform::FileLock(f, 50ms), platform::FileError);
+    {
+        platform::FileLock l(f, 5s);
+        EXPECT_TRUE(l.locked());
+        EXPECT_EQ(platform::readFile(f), "neu");  // the replacement is what is locked
+        platform::FileLock innen(f, 0ms);         // nests within the process
+        EXPECT_TRUE(innen.locked());
+    }
+    ::waitpid(halter, nullptr, 0);
+    platform::FileLock wieder(f, 0ms);
+    EXPECT_TRUE(wieder.locked());
+    ::close(bereit[0]);
+    ::close(bereit[1]);
 }
 
 TEST(Paths, JoinAndSplit) {
