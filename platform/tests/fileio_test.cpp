@@ -6,6 +6,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <vector>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -144,6 +147,59 @@ TEST(Paths, JoinAndSplit) {
     EXPECT_EQ(platform::dirNameOf("/x/y/z"), "/x/y/");
     EXPECT_FALSE(platform::programDir().empty());
     EXPECT_EQ(platform::programDir().back(), '/');
+}
+
+// Sets an environment variable for a scope (nullptr unsets it).
+struct Umgebung {
+    std::string name;
+    std::optional<std::string> alt;
+    Umgebung(const char* n, const char* wert) : name(n) {
+        if (const char* a = std::getenv(n)) alt = a;
+        if (wert) ::setenv(n, wert, 1);
+        else ::unsetenv(n);
+    }
+    ~Umgebung() {
+        if (alt) ::setenv(name.c_str(), alt->c_str(), 1);
+        else ::unsetenv(name.c_str());
+    }
+};
+
+TEST(Paths, RuntimeFolderNotPrivateToTheUserIsNeverUsed) {
+    TempDir dir;
+    Umgebung tmp("TMPDIR", dir.path.c_str());
+    Umgebung home("HOME", dir.path.c_str());
+    Umgebung xdg("XDG_RUNTIME_DIR", nullptr);
+    const std::string name = platform::joinPath(dir.path, "kivopara-" + std::to_string(::getuid()));
+    auto privat = [](const std::string& d) {
+        struct stat st{};
+        return ::lstat(d.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+               (st.st_mode & 077) == 0;
+    };
+    // Free: the name under the temp folder, made private.
+    EXPECT_EQ(platform::runtimeDir(), name);
+    EXPECT_TRUE(privat(name));
+    ::rmdir(name.c_str());
+    // Taken by a link to someone's folder, by a folder others may write, or
+    // (as root) by a folder of another user: another, private folder is used.
+    const std::string fremd = platform::joinPath(dir.path, "fremd");
+    ::mkdir(fremd.c_str(), 0777);
+    std::vector<std::function<void()>> belegt = {
+        [&] { ASSERT_EQ(::symlink(fremd.c_str(), name.c_str()), 0); },
+        [&] { ::mkdir(name.c_str(), 0700); ::chmod(name.c_str(), 0777); },
+    };
+    if (::geteuid() == 0)
+        belegt.push_back([&] { ::mkdir(name.c_str(), 0700); ASSERT_EQ(::chown(name.c_str(), 4242, 4242), 0); });
+    for (auto& belegen : belegt) {
+        belegen();
+        const std::string r = platform::runtimeDir();
+        EXPECT_NE(r, name);
+        EXPECT_NE(r, fremd);
+        EXPECT_TRUE(privat(r)) << r;
+        EXPECT_EQ(r.rfind(dir.path, 0), 0u) << r;
+        EXPECT_EQ(platform::runtimeDir(), r);  // the same folder every time
+        ::unlink(name.c_str());
+        ::rmdir(name.c_str());
+    }
 }
 
 TEST(InstanceLock, SecondHolderIsRefused) {
