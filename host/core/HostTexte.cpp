@@ -59,6 +59,13 @@ const std::map<int, std::string>& Tabelle() {
         {TxtSpeichernFehlgeschlagen,
          "Die Datei %s wurde nicht gespeichert; die alte Datei bleibt unverändert.\n%s"},
         {TxtKeinGanzzahlwert, "'%s' ist kein gültiger Integerwert"},
+        {TxtModulNichtGespeichert, "Das Modul %s konnte seine Daten nicht in die Datei schreiben."},
+        {TxtContainerNichtUebernommen,
+         "Der Binärcontainer %s enthält Module, die nicht geladen werden konnten (%s); er wird "
+         "nicht als Parameterdatei gespeichert und bleibt unverändert."},
+        {TxtFixOhneBerechtigung,
+         "Die Prüfsumme von %s wurde nicht erneuert: dafür ist die Entwicklerberechtigung "
+         "(BERECHTIGUNG im Abschnitt Global des Katalogs) nötig. Die Datei bleibt unverändert."},
     };
     return tabelle;
 }

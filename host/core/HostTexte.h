@@ -21,6 +21,9 @@ enum HostText : int {
     TxtContainerDefekt = 9106,
     TxtSpeichernFehlgeschlagen = 9107,
     TxtKeinGanzzahlwert = 9108,
+    TxtModulNichtGespeichert = 9109,
+    TxtContainerNichtUebernommen = 9110,
+    TxtFixOhneBerechtigung = 9111,
 };
 
 // The text of a number; empty for a number the table does not hold.
