@@ -18,6 +18,11 @@ const std::string& Programmordner() {
         char vorlage[] = "/tmp/hostfuzz-XXXXXX";
         std::string d = ::mkdtemp(vorlage);
         d += "/";
+        static const std::string weg = d;
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(weg, ec);
+        });
         for (const char* name : {"kaldor.ini", "standardpara.ini", "KivoArchivDLL.so", "basis_410.so",
                                  "DE", "KIVO-B"})
             fs::create_symlink(fs::path(KIVO_BIN_DIR) / name, d + name);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 #include <unistd.h>
@@ -33,6 +34,11 @@ struct Plugin {
         if (!lib.isLoaded() || !SetBinaerdaten || !SetBinaer || !Lesen || !Speichern) std::abort();
         char vorlage[] = "/tmp/basisfuzz-XXXXXX";
         dir = ::mkdtemp(vorlage);
+        static const std::string weg = dir;
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(weg, ec);
+        });
         std::uint8_t geraet[256], version[256];
         platform::toShortString(geraet, "KIVO-B");
         platform::toShortString(version, "4.10");

@@ -29,6 +29,11 @@ const fs::path& wurzel() {
         char vorlage[] = "/tmp/portsfuzz-XXXXXX";
         const fs::path p = ::mkdtemp(vorlage);
         ::setenv("KIVO_COM_DIR", (p / "com").c_str(), 1);
+        static const fs::path weg = p;
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(weg, ec);
+        });
         return p;
     }();
     return w;
