@@ -1078,7 +1078,10 @@ void TFmModul::mZusatzModulSpeichernClick() {
     std::string neu;
     try {
         platform::removeStaleTemporaries(ziel);
+        // A fresh name: the plug-in creates the file, so a write that failed
+        // leaves none.
         neu = platform::createTemporaryBeside(ziel);
+        fs::remove(neu, ec);
     } catch (const platform::FileError& e) {
         MeldungZeigen(TextFormat(TxtSpeichernFehlgeschlagen, {ziel, e.what()}), TxtSpeichernFehlgeschlagen);
         return;
@@ -1088,14 +1091,13 @@ void TFmModul::mZusatzModulSpeichernClick() {
         Sanduhr s;
         geschrieben = Modul->Speichern(neu, ModusEinzelmodul);
     }
-    if (!geschrieben) {
+    if (!geschrieben || !fs::exists(neu, ec)) {
         fs::remove(neu, ec);
         MeldungZeigen(TextFormat(TxtSpeichernFehlgeschlagen, {ziel, TextFormat(TxtModulNichtGespeichert, {Modul->Name})}),
                       TxtSpeichernFehlgeschlagen);
         return;
     }
-    if (fs::exists(neu, ec)) fs::rename(neu, platform::resolveLinks(ziel), ec);
-    else fs::remove(ziel, ec);
+    fs::rename(neu, platform::resolveLinks(ziel), ec);
     if (ec) {
         fs::remove(neu, ec);
         MeldungZeigen(TextFormat(TxtSpeichernFehlgeschlagen, {ziel, ec.message()}), TxtSpeichernFehlgeschlagen);

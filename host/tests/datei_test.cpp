@@ -11,9 +11,7 @@
 #include "platform/fileio.h"
 #include "platform/inifile.h"
 
-#include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,26 +39,6 @@ protected:
         return Datei->ModulMitName(modul)->ParamInhaltVonName(name);
     }
     std::string datei_;
-};
-
-// Files of this process may grow to a number of bytes only, as on a full disk;
-// also when run as root.
-class Dateigrenze {
-public:
-    explicit Dateigrenze(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &alt_);
-        signal_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit neu{bytes, alt_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &neu);
-    }
-    ~Dateigrenze() {
-        ::setrlimit(RLIMIT_FSIZE, &alt_);
-        std::signal(SIGXFSZ, signal_);
-    }
-
-private:
-    rlimit alt_{};
-    void (*signal_)(int) = SIG_DFL;
 };
 
 int NeueDateien(const std::string& ordner) {
@@ -260,7 +238,7 @@ TEST_F(DateiTest, AbbruchWaehrendDesSpeichernsLaesstDieAlteDateiUnveraendert) {
         meldungen_.clear();
         bool ok;
         {
-            Dateigrenze g(grenze);
+            hosttest::Dateigrenze g(grenze);
             ok = d.Speichern(ModusNormal);
         }
         ::chmod(Pfad("").c_str(), 0700);
