@@ -32,9 +32,12 @@ function(add_kivo_plugin name)
   target_link_libraries(${name} PRIVATE kivo_plugin_code ${P_LIBS})
   target_link_options(${name} PRIVATE
     -Wl,--version-script=${P_EXPORTS_MAP}
-    -Wl,--exclude-libs,ALL
-    -Wl,--no-undefined
-    -Wl,-z,defs)
+    -Wl,--exclude-libs,ALL)
+  # The sanitizer runtimes live in the fuzzer executable, so an instrumented
+  # plug-in has undefined symbols by design.
+  if(NOT KIVO_FUZZ)
+    target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,-z,defs)
+  endif()
   if(KIVO_LLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_link_options(${name} PRIVATE -fuse-ld=lld -Wl,--gdb-index)
   endif()
@@ -71,17 +74,26 @@ function(kivo_add_test name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
-# kivo_add_fuzzer(<name> SOURCES ... [LIBS ...]): a libFuzzer target, built only
-# in the fuzz build; scripts/fuzz.sh runs every one for a bounded time.
+# kivo_add_fuzzer(<name> SOURCES ... [LIBS ...] [SEEDS folder] [DEPENDS targets ...]):
+# a libFuzzer target, built only in the fuzz build; scripts/fuzz.sh runs every one
+# for a bounded time, starting from the seed folder (linked as fuzz-seeds/<name>).
 function(kivo_add_fuzzer name)
   if(NOT KIVO_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(F "" "SEEDS" "SOURCES;LIBS;DEPENDS" ${ARGN})
   add_executable(${name} ${F_SOURCES})
   target_link_libraries(${name} PRIVATE ${F_LIBS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_compile_definitions(${name} PRIVATE "KIVO_BIN_DIR=\"${KIVO_BIN_DIR}\"")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  if(F_DEPENDS)
+    add_dependencies(${name} ${F_DEPENDS})
+  endif()
+  if(F_SEEDS)
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz-seeds)
+    file(CREATE_LINK ${F_SEEDS} ${CMAKE_BINARY_DIR}/fuzz-seeds/${name} SYMBOLIC)
+  endif()
   add_dependencies(fuzzers ${name})
 endfunction()
 

@@ -17,7 +17,8 @@ std::string userConfigDir();
 // $TMPDIR, else /tmp.
 std::string tempDir();
 // A folder private to the user for locks and sockets: $XDG_RUNTIME_DIR, else a
-// folder of mode 0700 under the temp folder, created when missing.
+// folder of mode 0700 under the temp folder, created when missing; when that
+// name is taken by a folder not private to the user, one below ~/.cache.
 std::string runtimeDir();
 
 // Joins a folder and a name with exactly one '/'; an empty folder gives the name.

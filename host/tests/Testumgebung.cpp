@@ -30,6 +30,18 @@ std::string Katalog(const std::string& global, const std::string& extra) {
            extra;
 }
 
+Dateigrenze::Dateigrenze(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &alt_);
+    signal_ = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit neu{bytes, alt_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &neu);
+}
+
+Dateigrenze::~Dateigrenze() {
+    ::setrlimit(RLIMIT_FSIZE, &alt_);
+    std::signal(SIGXFSZ, signal_);
+}
+
 std::vector<std::string> StandardZeilen() {
     return {"[Inhalt]", "Geraet=KIVO-T", "Version=1.00", "Revision=3",
             "[Basissystem_SysManager]", "ALLGEMEIN.NAME=Station Nord", "ALLGEMEIN.EINHEIT=7",

@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <deque>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace hosttest {
 
@@ -46,6 +49,20 @@ protected:
     std::string verzeichnis_;
     bool gestartet_ = false;
     host::MeldungsResponder vorher_;
+};
+
+// Files of this process may grow to a number of bytes only while it lives, as
+// on a full disk; also when run as root.
+class Dateigrenze {
+public:
+    explicit Dateigrenze(rlim_t bytes);
+    ~Dateigrenze();
+    Dateigrenze(const Dateigrenze&) = delete;
+    Dateigrenze& operator=(const Dateigrenze&) = delete;
+
+private:
+    rlimit alt_{};
+    void (*signal_)(int) = SIG_DFL;
 };
 
 // The standard parameter file of the test device.
