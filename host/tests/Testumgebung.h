@@ -8,8 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace host {
+class TDLLParameter;
+}
 
 namespace hosttest {
 
@@ -47,5 +52,9 @@ protected:
 
 // The standard parameter file of the test device.
 std::vector<std::string> StandardZeilen();
+
+// The parameter of a module's tree reached by its caption path; null when there is none.
+host::TDLLParameter* ParameterNachPfad(const std::vector<std::unique_ptr<host::TDLLParameter>>& Liste,
+                                       const std::vector<std::string>& Pfad);
 
 } // namespace hosttest
