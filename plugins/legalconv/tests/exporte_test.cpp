@@ -133,6 +133,34 @@ TEST_F(LegalconvTest, HiddenEntriesAreReadAndWrittenWithTheirObjects) {
     EXPECT_EQ(ini.readString("L7_CV_DSfG-Referenzen", "InstanzRef_ExpRefId"), "5");
 }
 
+TEST_F(LegalconvTest, HelpContextsAndReferableParameters) {
+    const std::vector<std::pair<const char*, int>> hilfe = {
+        {"Gaszähler/Hersteller", 3},
+        {"Gaszähler/max. Abweichung Geber 1/2-Vergleich", 9},
+        {"Gaszähler/Geber 1: V", 5},
+        {"Gaszähler/Alarmgrenzen/Obere Alarmgrenze Qb", 11},
+        {"Gaszähler/Alarmgrenzen/Auslaufzeit", 12},
+        {"Gaszähler/Alarmgrenzen/Bagatelldurchfluss", 15},
+        {"Druckaufnehmer/Fabrik-Nr.", 23},
+        {"Druckaufnehmer/obere Alarmgrenze", 16},
+        {"Druckaufnehmer/Ersatzwert", 17},
+        {"Temperaturaufnehmer/Baujahr", 100},
+        {"Temperaturaufnehmer/untere Alarmgrenze", 13},
+        {"Temperaturaufnehmer/Ersatzwert", 101},
+        {"Umwertung/Normtemperatur Tn", 18},
+        {"Umwertung/Ersatz-k-Zahl", 19},
+        {"Umwertung/Gasbeschaffenheit/Normdichte", 102},
+        {"Allgemeine Parameter/Intervall-Länge", 8},
+    };
+    for (const auto& [pfad, kontext] : hilfe) EXPECT_EQ(p.E().GetHilfeKontext(P(pfad)), kontext) << pfad;
+
+    // The hint limits of the meter, the transducers and the base flow.
+    std::string refs(static_cast<std::size_t>(p.E().GetLaengeParameterRef()) + 1, '\0');
+    p.E().GetParameterRef(refs.data());
+    EXPECT_EQ(std::count(refs.begin(), refs.end(), '\n'), 8) << refs;
+    EXPECT_EQ(refs.rfind("2.", 0), 0u) << refs;
+}
+
 TEST_F(LegalconvTest, FifteenExportsAreOfferedInTableOrder) {
     std::istringstream zeilen(p.exportWerte(""));
     std::vector<std::string> namen;
