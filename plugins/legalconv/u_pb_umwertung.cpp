@@ -3,6 +3,7 @@
 #include "plugins/legalconv/edition.h"
 #include "plugins/legalconv/u_pb_gasbeschaffenheit.h"
 
+#include "framework/umodul.h"
 #include "framework/uparaaufzaehl.h"
 
 namespace legalconv {
@@ -51,9 +52,14 @@ void TPB_Umwertung::KZahlTypGesetzt(const std::string& Text_) {
         sgerg = true;
     else
         return;
+    fw::TBasisParam* konst = Elemente.P("KZAHL_KONST");
+    fw::TBasisParam* ersatz = Elemente.P("KZAHL_ERSATZ");
+    // The host rebuilds its lists only when told that entries came or went.
+    const bool geaendert = gas_->GetSichtbar() != sgerg || konst->GetSichtbar() == sgerg || ersatz->GetSichtbar() != sgerg;
     gas_->SetSichtbar(sgerg);
-    Elemente.P("KZAHL_KONST")->SetSichtbar(!sgerg);
-    Elemente.P("KZAHL_ERSATZ")->SetSichtbar(sgerg);
+    konst->SetSichtbar(!sgerg);
+    ersatz->SetSichtbar(sgerg);
+    if (geaendert && fw::AktuellesModul) fw::AktuellesModul->StrukturGeaendert = true;
 }
 
 } // namespace legalconv

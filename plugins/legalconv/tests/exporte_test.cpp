@@ -13,7 +13,11 @@ const char* const kErsatz = "Umwertung/Ersatz-k-Zahl";
 
 TEST_F(LegalconvTest, TheMethodDecidesWhichOfTheDependentEntriesAreShown) {
     EXPECT_EQ(Setzen("Umwertung/k-Zahl-Verfahren", "k = konst."), "k = konst.");
+    // Entries came and went: the host is told to rebuild its lists.
+    EXPECT_TRUE(p.strukturGeaendert());
     EXPECT_FALSE(p.sichtbar(P(kGas)));
+    Setzen("Umwertung/k-Zahl-Verfahren", "k = konst.");
+    EXPECT_FALSE(p.strukturGeaendert());
     EXPECT_TRUE(p.sichtbar(P(kKonst)));
     EXPECT_FALSE(p.sichtbar(P(kErsatz)));
 

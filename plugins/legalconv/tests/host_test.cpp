@@ -54,10 +54,19 @@ TEST_F(LegalconvImHost, TheSampleDeviceOpensEditsSavesAndReopens) {
     EXPECT_EQ(m.ParamInhaltVonName("GASZAEHLER.ZAEHLERGROESSE"), "G 250");
     EXPECT_EQ(m.ParamInhaltVonName("DRUCKAUFNEHMER.ALARM_OBEN"), "5 bar");
 
+    host::TDLLParameter* gas = ParameterNachPfad(m.Parameter, {"Umwertung", "Gasbeschaffenheit"});
+    ASSERT_NE(gas, nullptr);
+    EXPECT_FALSE(gas->Uebersprungen());
     // The method switched to a constant k-number, the constant set.
     host::TDLLParameter* verfahren = ParameterNachPfad(m.Parameter, {"Umwertung", "k-Zahl-Verfahren"});
     ASSERT_NE(verfahren, nullptr);
     verfahren->SetInhalt("k = konst.");
+    // The host is told to rebuild its view, where the gas-quality block is left out.
+    EXPECT_TRUE(m.StrukturGeaendert());
+    m.StrukturGeaendertPruefen();
+    gas = ParameterNachPfad(m.Parameter, {"Umwertung", "Gasbeschaffenheit"});
+    ASSERT_NE(gas, nullptr);
+    EXPECT_TRUE(gas->Uebersprungen());
     host::TDLLParameter* konst = ParameterNachPfad(m.Parameter, {"Umwertung", "konstante k-Zahl"});
     ASSERT_NE(konst, nullptr);
     konst->SetInhalt("0,97");
