@@ -1,12 +1,11 @@
 // The sample device KIVO-F in the host core: the base system and fxlink_105
 // opened from their standard, an EGO protocol added through its collection,
 // saved and opened again.
+#include "host/core/Startdaten.h"
 #include "host/core/TDLLModul.h"
 #include "host/core/TDLLParameter.h"
 #include "host/core/TDatei.h"
-#include "host/core/Startdaten.h"
 #include "host/tests/Testumgebung.h"
-#include "platform/fileio.h"
 #include "platform/inifile.h"
 
 #include "framework/testing/modal.h"
@@ -14,43 +13,17 @@
 #include <QDialog>
 #include <QLineEdit>
 
-#include <filesystem>
-#include <stdexcept>
-
-namespace fs = std::filesystem;
-
 namespace {
 
 using hosttest::ParameterNachPfad;
 
-class FxlinkImHost : public hosttest::HostTest {
+class FxlinkImHost : public hosttest::MusterGeraetTest {
 protected:
     void SetUp() override {
-        HostTest::SetUp();
-        for (const char* so : {"basis_410.so", "fxlink_105.so"})
-            fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so, Programm() + so);
-        // The plug-ins look for their defaults beside the running program.
-        vorgaben_ = fs::read_symlink("/proc/self/exe").parent_path() / "KIVO-F";
-        fs::create_directories(vorgaben_ / "1.05");
-        fs::copy_file(std::string(KIVO_DATA_DIR) + "/KIVO-F/1.05/variabel.kvp", vorgaben_ / "1.05" / "variabel.kvp",
-                      fs::copy_options::overwrite_existing);
-        datei_ = Pfad("station.kvp");
-        fs::copy_file(std::string(KIVO_DATA_DIR) + "/DE/KIVO-F/1.05/Standard.KVP", datei_);
+        MusterGeraetTest::SetUp();
+        Einrichten(KIVO_BIN_DIR, KIVO_DATA_DIR, {"basis_410.so", "fxlink_105.so"}, "KIVO-F", "1.05");
     }
-    void TearDown() override {
-        fs::remove_all(vorgaben_);
-        HostTest::TearDown();
-    }
-    host::TDLLModul& oeffnen() {
-        Starten(platform::readFile(std::string(KIVO_DATA_DIR) + "/kaldor.ini"));
-        host::Datei->Dateiname = datei_;
-        EXPECT_TRUE(host::Datei->Oeffnen());
-        host::TDLLModul* m = host::Datei->ModulMitName("FXLINK");
-        if (!m) throw std::runtime_error("no module FXLINK");
-        return *m;
-    }
-    std::string datei_;
-    fs::path vorgaben_;
+    host::TDLLModul& oeffnen() { return Oeffnen("FXLINK"); }
 };
 
 TEST_F(FxlinkImHost, TheSampleDeviceOpensGetsAnEGOProtocolSavesAndReopens) {
