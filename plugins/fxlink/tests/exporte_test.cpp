@@ -7,6 +7,8 @@
 #include "framework/ukriterien.h"
 #include "framework/ulisten.h"
 
+#include <QLabel>
+
 #include <algorithm>
 
 namespace fxlinktest {
@@ -60,6 +62,24 @@ TEST_F(FxlinkTest, NumbersRunOnAfterADeleteAndTheDialogsAnswer) {
     EXPECT_EQ(p.E().GetHilfeKontext(block), 4);
     // The collections of the kinds not built yet make nothing.
     EXPECT_FALSE(p.dialog(P("Uniform-Protokolle")));
+}
+
+TEST_F(FxlinkTest, TheNameDialogTakesItsCaptionsFromTheKind) {
+    struct TFall {
+        const char* Sammlung;
+        const char* Titel;
+    };
+    for (const TFall& f : {TFall{kEGO, "Neues EGO-Protokoll"}, TFall{kFe09, "Neues FE09-GC-Protokoll"}}) {
+        std::string titel, label;
+        fwtest::ModalBeantworten([&](QWidget* w) {
+            titel = w->windowTitle().toStdString();
+            label = w->findChild<QLabel*>("Label1")->text().toStdString();
+            qobject_cast<QDialog*>(w)->done(2);
+        });
+        EXPECT_FALSE(p.dialog(P(f.Sammlung)));
+        EXPECT_EQ(titel, f.Titel);
+        EXPECT_EQ(label, "Bezeichnung");
+    }
 }
 
 TEST_F(FxlinkTest, TheNameBecomesCaptionExportNamesAndPrintHeading) {

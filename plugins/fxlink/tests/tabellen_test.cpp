@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -122,6 +123,16 @@ TEST_F(ModulFixture, NumbersOnlyGrowAndDeletingAnUnknownBlockDoesNothing) {
     m->ProtokollLoeschen(ArtEGO, m->Sammlung(ArtFe09).Bloecke()[0].get());
     EXPECT_EQ(m->Objekte(ArtEGO).size(), 3u);
     EXPECT_EQ(m->Objekte(ArtFe09).size(), 1u);
+}
+
+// Which deliverables carry the communication-disturbed item and export, as
+// the editions' notes give it (the older German editions do not).
+TEST(Merkmale, EveryDeliverableHasTheFeaturesOfItsEdition) {
+    const std::set<std::string> mitKommGestoert = {"fxlink_105", "fxlink_104_e", "fxlink_103_e"};
+    for (const fw::TDeliverable& d : fxlink::Deliverables) {
+        const auto& e = fxlink::EditionVon(static_cast<fxlink::TEdition>(d.Edition));
+        EXPECT_EQ(e.MitKommGestoert, mitKommGestoert.count(d.Name) == 1) << d.Name;
+    }
 }
 
 TEST(Char2, TheByteIsTheWindows1252CodeOfTheFirstCharacter) {
