@@ -44,7 +44,9 @@ std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Delivera
                                                 std::span<const fw::TStringEintrag> Strings) {
     const TFxlinkEdition& e = EditionVon(static_cast<E>(Deliverable.Edition));
     fw::StringTabelleSetzen(Deliverable.Sprache, Strings, e.Texte);
-    fw::ProfilSetzen(fw::TFrameworkProfil{.ParameterHilfeKontext = 2});
+    fw::TFrameworkProfil profil;
+    profil.ParameterHilfeKontext = 2;
+    fw::ProfilSetzen(profil);
     return std::make_unique<TFxLinkModul>(e);
 }
 
