@@ -219,9 +219,9 @@ TEST(Convmod, TheThreeInstancesWriteSideBySideAndReadOnlyTheirOwn) {
 TEST_F(ConvmodTest, SavedAndReadAgainAndTheImageRoundTrip) {
     Oeffnen("[CV-M1_Archiv]\r\nUmwertungAktiv_Inhalt=1\r\nzweiFahrtrichtungen_Inhalt=1\r\n"
             "AufzeichnungsIntervall_Inhalt=4194304\r\nZaehlpunktbezeichnung2_Inhalt=DE0001\r\n"
-            "[CV-M1_Temperatur]\r\nUntererAlarm_Mantisse=-5\r\nUntererAlarm_Exponent=0\r\nErwTempBereich_Inhalt=1\r\n"
-            "[CV-M1_Druck]\r\nObererAlarm_Mantisse=5125\r\nObererAlarm_Exponent=3\r\n"
-            "[CV-M1_Mengenumwerter]\r\nkZahlTabelle_20_20_Mantisse=97\r\nkZahlTabelle_20_20_Exponent=2\r\n");
+            "[CV-M1_Temperatur]\r\nUntererAlarm_Mantisse=-5\r\nUntererAlarm_Exponent=1\r\nErwTempBereich_Inhalt=1\r\n"
+            "[CV-M1_Druck]\r\nObererAlarm_Mantisse=5125\r\nObererAlarm_Exponent=1\r\n"
+            "[CV-M1_Mengenumwerter]\r\nkZahlTabelle_20_20_Mantisse=97\r\nkZahlTabelle_20_20_Exponent=0\r\n");
     const std::string baum = p.baum();
     const std::vector<std::uint8_t> bild = p.binaer();
     EXPECT_EQ(bild.size(), 9474u);
