@@ -16,7 +16,9 @@ namespace {
 
 // The module of an instance, with conversion on and two flow directions.
 fw::TModul& modul(int instanz) {
-    static std::unique_ptr<fw::TModul> m;
+    // Kept to the end of the process: the framework's lists it is entered in
+    // are made after this holder and would go before it.
+    static auto& m = *new std::unique_ptr<fw::TModul>;
     static int aktuell = 0;
     if (aktuell != instanz) {
         m.reset();

@@ -23,8 +23,8 @@ using convmod::TEdition;
 class ImProzess : public ::testing::Test {
 protected:
     void SetUp() override {
+        // No numbers given out: they run on over the modules of a process.
         m = convmod::ModulImProzess(TEdition::convmod_205, 1);
-        m->RefNrVergeben();
         m->Aktualisieren();
     }
     void TearDown() override { m.reset(); }
