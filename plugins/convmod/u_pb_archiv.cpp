@@ -191,10 +191,20 @@ TPB_Archiv::~TPB_Archiv() = default;
 
 fw::TParamListe TPB_Archiv::GetKinder() { return eintraege_.Liste(kKinder); }
 
+namespace {
+
+// A link to no module: the module id before the first point is 0.
+bool unverbunden(const std::string& Link) {
+    const std::string modul = Link.substr(0, Link.find('.'));
+    return modul.empty() || modul.find_first_not_of('0') == std::string::npos;
+}
+
+} // namespace
+
 bool TPB_Archiv::doppelteMeldung(const std::string& Neu, const char* Andere) const {
-    if (Neu.starts_with("0.0")) return false;
+    if (unverbunden(Neu)) return false;
     const std::string andere = eintraege_.Inhalt(Andere);
-    return !andere.empty() && !andere.starts_with("0.0") && andere == Neu;
+    return !unverbunden(andere) && andere == Neu;
 }
 
 bool TPB_Archiv::IstAktiv() const { return eintraege_.Inhalt(kUmwertungAktiv) == "1"; }

@@ -6,6 +6,7 @@
 #include "plugins/convmod/u_improzess.h"
 
 #include "framework/testing/golden.h"
+#include "framework/testing/improzess.h"
 #include "framework/uexportwert.h"
 #include "framework/umeldung.h"
 #include "framework/uparamobjekt.h"
@@ -122,6 +123,10 @@ TEST_F(ImProzess, OneMessageMayNotSwitchBothFlowDirections) {
     fr.SetInhalt("2.18.0");
     EXPECT_EQ(antworten.Records().size(), 2u);
     EXPECT_EQ(fr.GetInhalt(), "2.17.0");
+    // A link to module 0 is none: accepted on both.
+    fr.SetInhalt("0.18.0");
+    fr1.SetInhalt("0.18.0");
+    EXPECT_EQ(fr1.GetInhalt(), "0.18.0");
     fr.SetInhalt("0.0.0");
     fr1.SetInhalt("0.0.0");
     EXPECT_EQ(fr.GetInhalt(), "0.0.0");
@@ -143,6 +148,17 @@ TEST_F(ImProzess, TheConvertedPressureTakesOnlyPressureUnits) {
     modul->DruckEinheitMelden(9);
     EXPECT_EQ(druck->Kriterien.GetWert("Einheit"), "2");
     EXPECT_EQ(druck->GetEinheit(), 2);
+}
+
+TEST(Deliverables, EveryExportWithItsCriteria) {
+    std::string text;
+    for (int instanz = 1; instanz <= 3; ++instanz) {
+        auto m = convmod::ModulImProzess(TEdition::convmod_205, instanz);
+        m->Aktualisieren();
+        text += "# instance " + std::to_string(instanz) + " (" + m->GetSektionsPrefix() + ")\n" +
+                fwtest::ExportwerteText();
+    }
+    fwtest::GoldenVergleichen(KIVO_CONVMOD_GOLDEN, "exporte_205", text);
 }
 
 TEST(Deliverables, ThreeInstancesOfOneEditionRow) {
