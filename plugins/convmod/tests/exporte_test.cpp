@@ -155,7 +155,7 @@ TEST_F(ConvmodTest, ArchiveChoicesFollowTheComputations) {
 TEST(Convmod, CoriolisSwitchesTheUnmeasuredVolumesToMass) {
     fwtest::TPlugin p("convmod2_205");
     ASSERT_TRUE(p.geladen()) << p.fehler();
-    Oeffnen(p, "[CV-M2_Archiv]\r\nUmwertungAktiv_Inhalt=1\r\n");
+    ParameterdateiOeffnen(p, "[CV-M2_Archiv]\r\nUmwertungAktiv_Inhalt=1\r\n");
     const int coriolis = p.pnr(pfad("Corioliszähler"));
     ASSERT_GE(coriolis, 0);
     auto offered = [&p](const char* kriterien) { return fwtest::Zeilen(p.exportWerte(kriterien)).size(); };
@@ -183,7 +183,7 @@ TEST(Convmod, TheThreeInstancesWriteSideBySideAndReadOnlyTheirOwn) {
     for (const char* n : {"convmod1_205", "convmod2_205", "convmod3_205"}) {
         ps.push_back(std::make_unique<fwtest::TPlugin>(n));
         ASSERT_TRUE(ps.back()->geladen()) << ps.back()->fehler();
-        Oeffnen(*ps.back(), "");
+        ParameterdateiOeffnen(*ps.back(), "");
     }
     const std::string datei = fwtest::TempDatei("drei.kvp");
     fwtest::DateiSchreiben(datei, "");

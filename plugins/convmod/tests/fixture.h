@@ -1,9 +1,8 @@
 #pragma once
-// A volume-conversion deliverable loaded as the host loads it, started from a
-// parameter file of the test's text.
+// A volume-conversion deliverable loaded as the host loads it, started from an
+// empty parameter file; entries are found by their caption path.
 #include "framework/testing/modal.h"
-#include "framework/testing/tempordner.h"
-#include "framework/testing/tplugin.h"
+#include "framework/testing/parameterdatei.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +10,7 @@
 
 namespace convmodtest {
 
-// Reads a parameter file of that text into p, as the host opens a set.
-inline void Oeffnen(const fwtest::TPlugin& p, const std::string& text, bool geladenMelden = true) {
-    const std::string datei = fwtest::TempDatei("para.kvp");
-    fwtest::DateiSchreiben(datei, text);
-    p.lesen(datei);
-    if (geladenMelden) p.E().ModuleLoaded();
-}
+using fwtest::ParameterdateiOeffnen;
 
 class ConvmodTest : public ::testing::Test {
 protected:
@@ -26,23 +19,17 @@ protected:
         ASSERT_TRUE(p.geladen()) << p.fehler();
         Oeffnen("");
     }
-    void Oeffnen(const std::string& text) { convmodtest::Oeffnen(p, text); }
-    // The module's parameter file, written into an empty file.
-    std::string Gespeichert() {
-        const std::string datei = fwtest::TempDatei("neu.kvp");
-        fwtest::DateiSchreiben(datei, "");
-        p.speichern(datei);
-        return datei;
-    }
+    void Oeffnen(const std::string& text) { ParameterdateiOeffnen(p, text); }
+    std::string Gespeichert() { return fwtest::ParameterdateiGespeichert(p); }
     int P(const std::string& pfad) const {
         const int n = p.pnr(pfad);
         EXPECT_GE(n, 0) << pfad;
         return n;
     }
+    // The display text after setting one.
     std::string Setzen(const std::string& pfad, const std::string& text) {
-        const int n = P(pfad);
-        p.setInhalt(n, text);
-        return p.inhalt(n);
+        p.setInhalt(P(pfad), text);
+        return p.inhalt(P(pfad));
     }
 
     fwtest::TPlugin p;

@@ -31,7 +31,7 @@ TEST_P(Schnappschuss, MatchesTheSnapshotAndTheInstanceConstants) {
     fwtest::TPlugin p(w.Name);
     ASSERT_TRUE(p.geladen()) << p.fehler();
     // Conversion on with two directions: everything is offered.
-    Oeffnen(p, std::string("[") + w.Prefix + "_Archiv]\r\nUmwertungAktiv_Inhalt=1\r\nzweiFahrtrichtungen_Inhalt=1\r\n" +
+    ParameterdateiOeffnen(p, std::string("[") + w.Prefix + "_Archiv]\r\nUmwertungAktiv_Inhalt=1\r\nzweiFahrtrichtungen_Inhalt=1\r\n" +
                    "BerechnungVb_Inhalt=1\r\nBerechnungVn_Inhalt=1\r\nBerechnungVm_Inhalt=1\r\nBerechnungVe_Inhalt=1\r\n");
     EXPECT_EQ(p.modulId(), w.ModulId);
     EXPECT_EQ(p.modulBezeichnung(), w.Bezeichnung);
