@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -148,6 +149,18 @@ TEST_F(ImProzess, TheConvertedPressureTakesOnlyPressureUnits) {
     modul->DruckEinheitMelden(9);
     EXPECT_EQ(druck->Kriterien.GetWert("Einheit"), "2");
     EXPECT_EQ(druck->GetEinheit(), 2);
+}
+
+TEST(Deliverables, BothStringTablesHoldTheSameNumbers) {
+    auto nummern = [](const fw::TStringEintrag* t, std::size_t n) {
+        std::vector<int> v;
+        for (std::size_t i = 0; i < n; ++i) v.push_back(t[i].Nummer);
+        return v;
+    };
+    const std::vector<int> de = nummern(convmod::StringsDeutsch, convmod::StringsDeutschAnzahl);
+    EXPECT_EQ(de, nummern(convmod::StringsEnglisch, convmod::StringsEnglischAnzahl));
+    EXPECT_TRUE(std::is_sorted(de.begin(), de.end()));
+    EXPECT_EQ(std::adjacent_find(de.begin(), de.end()), de.end());
 }
 
 TEST(Deliverables, EveryExportWithItsCriteria) {
