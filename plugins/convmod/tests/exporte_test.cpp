@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -19,16 +20,24 @@ const char* const kAllgemein = "Allgemeine Parameter";
 
 std::string pfad(const char* caption) { return std::string(kAllgemein) + "/" + caption; }
 
+// The exports a query offers: name and data-point id.
+std::map<std::string, int> angeboteneIds(const fwtest::TPlugin& p, const char* Abfrage) {
+    std::map<std::string, int> ids;
+    for (const std::string& z : fwtest::Zeilen(p.exportWerte(Abfrage))) {
+        const auto a = z.find('.'), b = z.rfind('.');
+        if (a == std::string::npos || a == b) continue;
+        const int id = std::stoi(z.substr(a + 1, b - a - 1));
+        std::uint8_t s[256] = {};
+        p.f<boundary::fn::GetDPBezeichnung>("GetDPBezeichnung")(1, id, s);
+        ids[platform::fromShortString(s)] = id;
+    }
+    return ids;
+}
+
 // The names of the exports offered to any import.
 std::set<std::string> angeboten(const fwtest::TPlugin& p) {
     std::set<std::string> namen;
-    for (const std::string& z : fwtest::Zeilen(p.exportWerte("Datentyp=1,3,4,5,7"))) {
-        const auto a = z.find('.'), b = z.rfind('.');
-        if (a == std::string::npos || a == b) continue;
-        std::uint8_t s[256] = {};
-        p.f<boundary::fn::GetDPBezeichnung>("GetDPBezeichnung")(1, std::stoi(z.substr(a + 1, b - a - 1)), s);
-        namen.insert(platform::fromShortString(s));
-    }
+    for (const auto& [name, id] : angeboteneIds(p, "Datentyp=1,3,4,5,7")) namen.insert(name);
     return namen;
 }
 
@@ -130,6 +139,30 @@ TEST_F(ConvmodTest, SwitchedOffOnlyTheSwitchAndTheMeteringPointNamesShow) {
     EXPECT_NE(zeilen.find("Umwertung 1;Allgemeine Parameter;Intervall-Länge;<ungültig>"), std::string::npos) << zeilen;
     EXPECT_NE(zeilen.find("zwei Fahrtrichtungen;Ja"), std::string::npos) << zeilen;
     EXPECT_EQ(zeilen.find("Umwertung aktiviert"), std::string::npos) << zeilen;
+}
+
+TEST_F(ConvmodTest, HelpContextsOfTheGeneralBlock) {
+    struct THilfe {
+        const char* Caption;
+        int Kontext;
+    };
+    constexpr THilfe kHilfe[] = {
+        {"Intervall-Länge", 8},           {"Umwertung aktiviert", 20},     {"Corioliszähler", 24},
+        {"zwei Fahrtrichtungen", 34},     {"Fahrtrichtung 2 aktiv", 34},   {"Fahrtrichtung 1 aktiv", 34},
+        {"Hauptzählwerke bei Störung", 21}, {"LED nicht ansteuern", 24},   {"Archiv mit Vo", 103},
+        {"Befehl 'Einfrieren'", 35},      {"Befehl 'Einfrieren' als", 35}, {"Zählpunktbezeichnung (Nummer)", 105},
+    };
+    for (const THilfe& h : kHilfe) EXPECT_EQ(p.E().GetHilfeKontext(P(pfad(h.Caption))), h.Kontext) << h.Caption;
+    EXPECT_EQ(p.E().GetHilfeKontext(p.modulPListe()[0]), 0);
+}
+
+TEST_F(ConvmodTest, DisturbanceAndLogbookArchivesHaveNoSubList) {
+    Oeffnen("[CV-M1_Archiv]\r\nUmwertungAktiv_Inhalt=1\r\n");
+    const std::map<std::string, int> archive = angeboteneIds(p, "Datentyp=7");
+    for (const char* archiv : {"Störmengen 1 FR1", "Logbuch 1"}) {
+        ASSERT_TRUE(archive.contains(archiv)) << archiv;
+        EXPECT_EQ(p.E().GetLaengeSubPListe(archive.at(archiv)), 0) << archiv;
+    }
 }
 
 TEST_F(ConvmodTest, ArchiveChoicesFollowTheComputations) {
