@@ -9,6 +9,7 @@
 #include "framework/uparamitem_import.h"
 #include "framework/uparamitem_int.h"
 #include "framework/uparamitem_longstring.h"
+#include "framework/uparamitem_ref.h"
 #include "framework/uparamitem_string.h"
 #include "framework/uparamitem_word.h"
 #include "framework/uparamitem_word_special.h"
@@ -68,6 +69,7 @@ std::unique_ptr<TParamItem> ItemErzeugen(const TItemZeile& Zeile) {
     case TItemArt::Festpunkt: item = std::make_unique<TParamItemFestpunkt>(n); break;
     case TItemArt::Export: item = std::make_unique<TParamItemExport>(n, d.Einheit, d.DPTyp); break;
     case TItemArt::Import: item = std::make_unique<TParamItemImport>(n, d.Einheit, d.DPTyp); break;
+    case TItemArt::Ref: item = std::make_unique<TParamItemRef>(n); break;
     }
     if (d.MaxLaenge)
         if (auto* text = dynamic_cast<TParamItemTextFeld*>(item.get())) text->MaxLaenge = d.MaxLaenge;

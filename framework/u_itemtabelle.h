@@ -30,6 +30,7 @@ enum class TItemArt : std::uint8_t {
     Festpunkt,
     Export,
     Import,
+    Ref,
 };
 
 // One item of a record, or a run of items. "%d" in the name stands for the
