@@ -4,12 +4,14 @@
 // sizes and units the editions' notes give, which fail on their own.
 #include "plugins/qlvmod/edition_tabellen.h"
 #include "plugins/qlvmod/strings/qlvmod_strings.h"
+#include "plugins/qlvmod/u_pb_autokal.h"
 #include "plugins/qlvmod/u_qlv_ctr.h"
 
 #include "framework/testing/golden.h"
 #include "framework/testing/improzess.h"
 #include "framework/testing/tplugin.h"
 #include "framework/uexportwert.h"
+#include "framework/uparameter.h"
 #include "framework/uparamitem.h"
 #include "framework/uparamobjekt.h"
 #include "platform/ansi.h"
@@ -168,6 +170,24 @@ TEST(Editionen, ExportUnitsAndEntryLengths) {
             EXPECT_EQ(gefunden->GetEinheit(), einheit) << item;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A cycle content that is no whole number (the item itself holds only
+// numbers, so the content is supplied here) shows the hour, not the weekday.
+TEST(Regeln, ACycleThatIsNoNumberShowsTheHourOnly) {
+    auto m = imProzess("qlvmod_301");
+    auto* kal = static_cast<qlvmod::TPB_T9Kal*>(static_cast<qlvmod::TQLV_Ctr&>(*m).Block(qlvmod::TBlock::T9Kal));
+    ASSERT_NE(kal, nullptr);
+    qlvmod::TPB_1Punkt& p = *kal->EinPunkt;
+    p.Param(".KAL_ZYKLUS")->OnGetInhalt = [](std::string& t) { t = "7x"; };
+    p.Param(".KAL_UHRZEIT")->SetSichtbar(false);
+    p.ZyklusGeaendert();
+    EXPECT_TRUE(p.Param(".KAL_UHRZEIT")->GetSichtbar());
+    EXPECT_FALSE(p.Param(".KAL_WOCHENTAG")->GetSichtbar());
 }
 
 } // namespace
