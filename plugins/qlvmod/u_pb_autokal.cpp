@@ -70,7 +70,7 @@ const TParamDef kEinPunkt[] = {
     {".KAL_NACH_SONDER", A::Einheit, 319, "KalNachSonder", 204, 0, 5, {}, {}, nullptr, false, &E::ZyklusAuswahl},
     {".KAL_NACH_SONDER", A::Einheit, 319, "KalNachSonder", 33, 0, 5, {}, {}, nullptr, false, nullptr, &E::ZyklusAuswahl},
     {".KAL_ZYKLUS", A::Aufzaehl, 245, "KalZyklus", 0, 4, 6, kZyklen, {}, nullptr, false, &E::ZyklusAuswahl},
-    {".KAL_ZYKLUS", A::Einheit, 245, "KalZyklus", 33, 0, 6, {}, {}, nullptr, false, nullptr, &E::ZyklusAuswahl},
+    {".KAL_ZYKLUS", A::Einheit, 245, "KalZyklus", 33, 4, 6, {}, {}, nullptr, false, nullptr, &E::ZyklusAuswahl},
     {".KAL_WOCHENTAG", A::Aufzaehl, 372, "KalWochentag", 0, 4, 7, kWochentage, {}, nullptr, false, &E::ZyklusAuswahl},
     {".KAL_UHRZEIT", A::Einheit, 351, "KalUhrzeit", 24, 4, 8},
     {".GUETE_CO2_IREF", A::Einheit, 320, "GueteCO2_Iref", 33, 0, 9, {}, {}, nullptr, false, &E::GueteCO2},
