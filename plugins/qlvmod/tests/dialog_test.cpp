@@ -7,6 +7,7 @@
 #include "platform/decimal.h"
 
 #include "ModernButtons.h"
+#include "NewCtrls.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -129,6 +130,17 @@ TEST_F(Analysedialog, Screenshot) {
     const std::filesystem::path ordner = env && *env ? env : KIVO_ARTEFAKTE;
     std::filesystem::create_directories(ordner);
     EXPECT_TRUE(form_->grab().save(QString::fromStdString((ordner / "qlvmod_analyse.png").string())));
+}
+
+// The 2.0.1 line takes the Rest caption from another string and reads "Abbruch".
+TEST(AnalysedialogAlt, CaptionsComeFromTheEditionsStrings) {
+    auto modul = qlvmod::ModulErzeugen(*qlvmod::EditionVon("qlvmod_201"),
+                                       {qlvmod::StringsDeutsch, qlvmod::StringsDeutschAnzahl});
+    TFmAnalyse form;
+    EXPECT_EQ(form.Rest[0]->Caption().toStdString(), "Rest");
+    EXPECT_EQ(form.Abbrechen->text().toStdString(), "Abbruch");
+    EXPECT_EQ(form.OK->text().toStdString(), "Ok");
+    EXPECT_EQ(form.Analysebox->title().toStdString(), "Gasanalyse");
 }
 
 } // namespace

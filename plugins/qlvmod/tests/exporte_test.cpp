@@ -178,6 +178,16 @@ TEST(Werte, ReferenceConditionsReadByTheirOwnLists) {
               "0 °C 1013,25 mbar\r\n15 °C 1013,25 mbar\r\n20 °C 1013,25 mbar\r\n");
 }
 
+TEST(Werte, MasterSlaveLinksOfferOnlyTheirQuantity) {
+    TPlugin p("qlvmod_301");
+    const int rhon = P(p, "Master / Slave Korrektur/Normdichte");
+    EXPECT_EQ(p.moeglicheInhalte(rhon), "Datentyp=3\r\nGroesse=1003\r\n");
+    // Of the module's own exports the three density values meet it, no calorific value.
+    EXPECT_EQ(einheiten(p, p.moeglicheInhalte(rhon)), (std::vector<int>{5, 5, 5}));
+    EXPECT_EQ(einheiten(p, p.moeglicheInhalte(P(p, "Master / Slave Korrektur/Brennwert"))).size(), 8u);
+    EXPECT_EQ(p.moeglicheInhalte(P(p, k1P + "Kalibr. starten bei")), "Datentyp=4\r\n");
+}
+
 TEST(Werte, InletsAndIntervalsShowStoredValuesOutsideTheirLists) {
     TPlugin p("qlvmod_301");
     lesen(p, "[QLV_CTR_Zuordnung]\r\nKanalN2_Inhalt=7\r\n[QLV_CTR_Archiv]\r\nArchivIntervall_Inhalt=65536\r\n");
@@ -269,6 +279,20 @@ TEST(Analyse, StoresWhatWasCheckedAndNamesWhatTheRecordRefuses) {
     analyseEingeben({}, &ok);
     EXPECT_FALSE(p.dialog(gas, true));
     EXPECT_FALSE(ok);
+}
+
+TEST(Analyse, TheOldestEditionCaptionsItsDialogByItsOwnStrings) {
+    TPlugin p("qlvmod_201");
+    std::string abbruch, titel;
+    fwtest::ModalBeantworten([&](QWidget* w) {
+        titel = w->windowTitle().toStdString();
+        auto* a = w->findChild<QPushButton*>("Abbrechen");
+        abbruch = a->text().toStdString();
+        a->click();
+    });
+    EXPECT_FALSE(p.dialog(P(p, "Kalibriergas")));
+    EXPECT_EQ(titel, "Kalibriergas");
+    EXPECT_EQ(abbruch, "Abbruch");
 }
 
 TEST(Fehler, BadFilesAndImagesGiveTheirResultsWithoutACrash) {
