@@ -20,13 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-host::TDLLParameter* suchen(const std::vector<std::unique_ptr<host::TDLLParameter>>& liste,
-                            const std::vector<std::string>& pfad, std::size_t stufe = 0) {
-    for (const auto& p : liste)
-        if (p->Bezeichnung() == pfad[stufe])
-            return stufe + 1 == pfad.size() ? p.get() : suchen(p->Kinder, pfad, stufe + 1);
-    return nullptr;
-}
+using hosttest::ParameterNachPfad;
 
 class QlvImHost : public hosttest::HostTest {
 protected:
@@ -34,16 +28,15 @@ protected:
         HostTest::SetUp();
         for (const char* so : {"basis_410.so", "qlvmod_301.so"})
             fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so, Programm() + so);
-        vorgaben_ = fs::read_symlink("/proc/self/exe").parent_path() / "KIVO-Q" / "4.10";
+        // The plug-ins look for their defaults beside the running program: here
+        // the test's own program folder.
+        ProgrammHierher();
+        vorgaben_ = fs::path(Programm()) / "KIVO-Q" / "4.10";
         fs::create_directories(vorgaben_);
         fs::copy_file(std::string(KIVO_DATA_DIR) + "/KIVO-Q/4.10/variabel.kvp", vorgaben_ / "variabel.kvp",
                       fs::copy_options::overwrite_existing);
         datei_ = Pfad("analysator.kvp");
         fs::copy_file(std::string(KIVO_DATA_DIR) + "/DE/KIVO-Q/4.10/Standard.KVP", datei_);
-    }
-    void TearDown() override {
-        fs::remove_all(vorgaben_.parent_path());
-        HostTest::TearDown();
     }
     host::TDLLModul& oeffnen() {
         Starten(platform::readFile(std::string(KIVO_DATA_DIR) + "/kaldor.ini"));
@@ -66,10 +59,10 @@ TEST_F(QlvImHost, TheSampleDeviceOpensEditsSavesAndReopens) {
     EXPECT_EQ(m.ParamInhaltVonName("Modell.Rhon_CH4"), "0,7175 kg/m³");
     ASSERT_NE(host::Datei->ModulMitName("BASIS"), nullptr);
 
-    host::TDLLParameter* zeit = suchen(m.Parameter, {"Gasmanagement", "Max.zeit Prüfgasaufschaltung"});
+    host::TDLLParameter* zeit = ParameterNachPfad(m.Parameter, {"Gasmanagement", "Max.zeit Prüfgasaufschaltung"});
     ASSERT_NE(zeit, nullptr);
     zeit->SetInhalt("40 Min.");
-    host::TDLLParameter* gas = suchen(m.Parameter, {"internes Prüfgas"});
+    host::TDLLParameter* gas = ParameterNachPfad(m.Parameter, {"internes Prüfgas"});
     ASSERT_NE(gas, nullptr);
     fwtest::ModalBeantworten([](QWidget* w) {
         w->findChild<QLineEdit*>("CH4")->setText("94,5");
@@ -87,7 +80,7 @@ TEST_F(QlvImHost, TheSampleDeviceOpensEditsSavesAndReopens) {
     host::TDLLModul& wieder = oeffnen();
     EXPECT_EQ(wieder.ParamInhaltVonName("Zuordnung.PruefgasMaxZeit"), "40 Min.");
     EXPECT_EQ(wieder.ParamInhaltVonName("Kalibriergas.CH4"), "89,5 Mol %");
-    host::TDLLParameter* pruefgas = suchen(wieder.Parameter, {"internes Prüfgas", "Flaschen-Nr."});
+    host::TDLLParameter* pruefgas = ParameterNachPfad(wieder.Parameter, {"internes Prüfgas", "Flaschen-Nr."});
     ASSERT_NE(pruefgas, nullptr);
     EXPECT_EQ(pruefgas->Inhalt(), "P-0001");
 }
