@@ -1,5 +1,7 @@
 #include "fileio.h"
 
+#include "textformat.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -11,8 +13,14 @@
 namespace platform {
 namespace {
 
-std::string describe(const char* what, const std::string& path, int err) {
-    return std::string(what) + " \"" + path + "\": " + std::strerror(err);
+std::string& wording(FileErrorKind kind) {
+    static std::string texts[] = {"Cannot open file \"%s\"", "Cannot read file \"%s\"",
+                                  "Cannot write file \"%s\""};
+    return texts[static_cast<int>(kind)];
+}
+
+std::string describe(FileErrorKind kind, const std::string& path, int err) {
+    return formatText(wording(kind), {path}) + ": " + std::strerror(err);
 }
 
 std::string dirOf(const std::string& path) {
@@ -24,6 +32,8 @@ std::string dirOf(const std::string& path) {
 
 } // namespace
 
+void setFileErrorWording(FileErrorKind kind, std::string format) { wording(kind) = std::move(format); }
+
 bool fileExists(const std::string& path) {
     struct stat st{};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -34,13 +44,13 @@ bool readFileIfExists(const std::string& path, std::string& out) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return false;
-        throw FileError(describe("Cannot open file", path, errno));
+        throw FileError(describe(FileErrorKind::Open, path, errno));
     }
     struct stat st{};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
         ::close(fd);
-        throw FileError(describe("Cannot read file", path, err ? err : EINVAL));
+        throw FileError(describe(FileErrorKind::Read, path, err ? err : EINVAL));
     }
     out.reserve(static_cast<std::size_t>(st.st_size));
     char buf[65536];
@@ -51,7 +61,7 @@ bool readFileIfExists(const std::string& path, std::string& out) {
             const int err = errno;
             ::close(fd);
             out.clear();
-            throw FileError(describe("Cannot read file", path, err));
+            throw FileError(describe(FileErrorKind::Read, path, err));
         }
         if (n == 0) break;
         out.append(buf, static_cast<std::size_t>(n));
@@ -63,7 +73,7 @@ bool readFileIfExists(const std::string& path, std::string& out) {
 std::string readFile(const std::string& path) {
     std::string data;
     if (!readFileIfExists(path, data))
-        throw FileError(describe("Cannot open file", path, ENOENT));
+        throw FileError(describe(FileErrorKind::Open, path, ENOENT));
     return data;
 }
 
@@ -78,7 +88,7 @@ void writeFileAtomic(const std::string& pathIn, std::string_view data) {
     mode_t mode;
     struct stat st{};
     if (::stat(path.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) throw FileError(describe("Cannot write file", pathIn, EISDIR));
+        if (S_ISDIR(st.st_mode)) throw FileError(describe(FileErrorKind::Write, pathIn, EISDIR));
         mode = st.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
@@ -87,11 +97,11 @@ void writeFileAtomic(const std::string& pathIn, std::string_view data) {
     }
     std::string tmp = path + ".XXXXXX";
     const int fd = ::mkstemp(tmp.data());
-    if (fd < 0) throw FileError(describe("Cannot write file", pathIn, errno));
+    if (fd < 0) throw FileError(describe(FileErrorKind::Write, pathIn, errno));
     auto fail = [&](int err) {
         ::close(fd);
         ::unlink(tmp.c_str());
-        throw FileError(describe("Cannot write file", pathIn, err));
+        throw FileError(describe(FileErrorKind::Write, pathIn, err));
     };
     const char* p = data.data();
     std::size_t left = data.size();
@@ -109,12 +119,12 @@ void writeFileAtomic(const std::string& pathIn, std::string_view data) {
     if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(tmp.c_str());
-        throw FileError(describe("Cannot write file", pathIn, err));
+        throw FileError(describe(FileErrorKind::Write, pathIn, err));
     }
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         const int err = errno;
         ::unlink(tmp.c_str());
-        throw FileError(describe("Cannot write file", pathIn, err));
+        throw FileError(describe(FileErrorKind::Write, pathIn, err));
     }
     const int dfd = ::open(dirOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {

@@ -8,7 +8,7 @@
 #include "host/core/TDLLModul.h"
 #include "host/core/TDLLParameter.h"
 #include "host/core/TDatei.h"
-#include "host/gui/Fenster2Texte.h"
+#include "host/gui/FensterTexte.h"
 #include "host/gui/Hilfe.h"
 #include "host/gui/Zugriffssymbole.h"
 #include "host/gui/fFlags.h"
@@ -137,7 +137,7 @@ void TFmModul::FormCreate() {
     resize(650, 400);
     for (int i = 0; i < 5; ++i) Bilder.push_back(Zugriffssymbol(i));
     Pfad.fill(-1);
-    setWindowTitle(F2QText(26));
+    setWindowTitle(QText(26));
 
     cSeiten = new QWidget(this);
     cSeiten->setObjectName(QStringLiteral("cSeiten"));
@@ -147,8 +147,8 @@ void TFmModul::FormCreate() {
     cSeitenTabs->setFocusPolicy(Qt::NoFocus);
     cSeitenTabs->setExpanding(false);
     cSeitenTabs->setDrawBase(false);
-    cSeitenTabs->addTab(F2QText(27));
-    cSeitenTabs->setTabData(0, F2QText(27));
+    cSeitenTabs->addTab(QText(27));
+    cSeitenTabs->setTabData(0, QText(27));
     connect(cSeitenTabs, &QTabBar::currentChanged, this, [this](int) { cSeitenChange(); });
 
     cGridParameter = new kit::TKivoStringgrid(0, 3, cSeiten);
@@ -225,24 +225,24 @@ void TFmModul::FormCreate() {
     cSplitter->installEventFilter(this);
 
     auto gruppe = [](QMenu* m) { m->menuAction()->setProperty("GroupIndex", 5); };
-    mAnzeige = new QMenu(F2QText(83), this);
+    mAnzeige = new QMenu(QText(83), this);
     mAnzeige->setObjectName(QStringLiteral("mAnzeige"));
     gruppe(mAnzeige);
-    mAnzeigeAuf = mAnzeige->addAction(F2QText(84), this, [this] { ZweigSetzen(true); });
-    mAnzeigeAlleAuf = mAnzeige->addAction(F2QText(86), this, [this] { AlleZweigeSetzen(true); });
+    mAnzeigeAuf = mAnzeige->addAction(QText(84), this, [this] { ZweigSetzen(true); });
+    mAnzeigeAlleAuf = mAnzeige->addAction(QText(86), this, [this] { AlleZweigeSetzen(true); });
     mAnzeige->addSeparator();
-    mAnzeigeZu = mAnzeige->addAction(F2QText(85), this, [this] { ZweigSetzen(false); });
-    mAnzeigeAlleZu = mAnzeige->addAction(F2QText(87), this, [this] { AlleZweigeSetzen(false); });
+    mAnzeigeZu = mAnzeige->addAction(QText(85), this, [this] { ZweigSetzen(false); });
+    mAnzeigeAlleZu = mAnzeige->addAction(QText(87), this, [this] { AlleZweigeSetzen(false); });
     mStrichSpeicher = mAnzeige->addSeparator();
-    mAnzeigeSpeicher = mAnzeige->addAction(F2QText(211), this, [this] { mAnzeigeSpeicherClick(); });
+    mAnzeigeSpeicher = mAnzeige->addAction(QText(211), this, [this] { mAnzeigeSpeicherClick(); });
     mStrichSpeicher->setVisible(false);
     mAnzeigeSpeicher->setVisible(false);
-    mZusatzfunktionen = new QMenu(F2QText(204), this);
+    mZusatzfunktionen = new QMenu(QText(204), this);
     mZusatzfunktionen->setObjectName(QStringLiteral("mZusatzfunktionen"));
     gruppe(mZusatzfunktionen);
     mZusatzModulSpeichern =
-        mZusatzfunktionen->addAction(F2QText(205), this, [this] { mZusatzModulSpeichernClick(); });
-    mZusatzModulLaden = mZusatzfunktionen->addAction(F2QText(206), this, [this] { mZusatzModulLadenClick(); });
+        mZusatzfunktionen->addAction(QText(205), this, [this] { mZusatzModulSpeichernClick(); });
+    mZusatzModulLaden = mZusatzfunktionen->addAction(QText(206), this, [this] { mZusatzModulLadenClick(); });
     mZusatzfunktionen->menuAction()->setVisible(false);
     Menues = {mAnzeige, mZusatzfunktionen};
 }
@@ -475,7 +475,7 @@ bool TFmModul::ZeilenGueltig() const {
 }
 
 void TFmModul::AnzeigeNeuAufbauen() {
-    if (ModulBereit()) setWindowTitle(F2QTextFormat(2, {Modul->Bezeichnung, Modul->Version}));
+    if (ModulBereit()) setWindowTitle(QTextFormat(2, {Modul->Bezeichnung, Modul->Version}));
     fuellen_ = true;
     cGridParameter->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SichtbaresControlVerbergen();
@@ -717,7 +717,7 @@ QString TFmModul::GetKomboText(const QString& text, int tag) const {
     if (!StrToIntPruefen(text.left(p1).toStdString(), modulId) ||
         !StrToIntPruefen(text.mid(p1 + 1, p2 < 0 ? -1 : p2 - p1 - 1).toStdString(), id))
         return text;
-    if (modulId == 0 && id == 0) return F2QText(104);
+    if (modulId == 0 && id == 0) return QText(104);
     const TDLLModul* m = Datei ? Datei->ModulMitId(static_cast<std::uint16_t>(modulId)) : nullptr;
     if (!m || !m->Geladen) return text;
     return Q(m->DPBezeichnung(tag == 1 ? 1 : 3, id));
@@ -1034,8 +1034,8 @@ void TFmModul::mAnzeigeSpeicherClick() {
     if (!ModulBereit()) return;
     const std::int32_t laenge = Modul->BildLaenge();
     const std::string l = std::to_string(laenge), g = std::to_string(Speichergrenze);
-    if (laenge > Speichergrenze) MeldungZeigen(Formatieren(F2Text(210), {Modul->Bezeichnung, l, g}), 210);
-    else InfoZeigen(Formatieren(F2Text(209), {Modul->Bezeichnung, l, g}), 209);
+    if (laenge > Speichergrenze) MeldungZeigen(Formatieren(Text(210), {Modul->Bezeichnung, l, g}), 210);
+    else InfoZeigen(Formatieren(Text(209), {Modul->Bezeichnung, l, g}), 209);
 }
 
 void TFmModul::ZusatzfunktionenPruefen() {
@@ -1050,7 +1050,7 @@ namespace {
 
 std::string DateiDialog(QWidget* eltern, bool speichern) {
     QFileDialog d(eltern);
-    d.setNameFilter(Filter(F2QText(208)));
+    d.setNameFilter(Filter(QText(208)));
     d.setDefaultSuffix(QStringLiteral("INI"));
     d.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -1090,7 +1090,7 @@ void TFmModul::mZusatzModulSpeichernClick() {
 
 void TFmModul::mZusatzModulLadenClick() {
     if (!Modul || !Datei) return;
-    if (FrageZeigen(F2Text(207), 207) != mrYes) return;
+    if (FrageZeigen(Text(207), 207) != mrYes) return;
     const std::string quelle = DateiWaehlen ? DateiWaehlen(false) : DateiDialog(this, false);
     if (quelle.empty()) return;
     Sanduhr s;

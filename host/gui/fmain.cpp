@@ -528,7 +528,7 @@ void TFmKivoParaMain::ErsteAktivierungBearbeiten() {
             if (DruckAusfuehren)
                 fertig = DruckAusfuehren();
             else
-                MeldungZeigen(FText(TxtDruckFehlt), TxtDruckFehlt);
+                MeldungZeigen(Text(TxtDruckFehlt), TxtDruckFehlt);
             if (fertig) Schliessen();
             return;
         }
@@ -569,7 +569,7 @@ bool TFmKivoParaMain::NeueParametrierung() {
 
 void TFmKivoParaMain::CaptionSetzen() {
     QString t = QText(168);
-    if (!DatensatzName.empty()) t += QStringLiteral(" ") + Q(FTextFormat(183, {DatensatzName}));
+    if (!DatensatzName.empty()) t += QStringLiteral(" ") + Q(TextFormat(183, {DatensatzName}));
     if (!gespeichertAls_.empty()) t += QStringLiteral(" - ") + Q(gespeichertAls_);
     setWindowTitle(t);
 }
@@ -770,7 +770,7 @@ bool TFmKivoParaMain::FormCloseQuery() {
     if (protokoll_) delete Rahmen(protokoll_);
     EingabenUebernehmen();
     if (Datei && Datei->Geaendert && !Datei->NurLesen) {
-        const int a = FrageZeigen(FText(214), 214, true);
+        const int a = FrageZeigen(Text(214), 214, true);
         if (a == mrCancel) return false;
         if (a == mrYes) {
             cPbSpeichernClick();
@@ -818,7 +818,7 @@ void TFmKivoParaMain::mDateiSpeichernClick() {
     // A set that came without a file: the user learns where it went.
     if (ohneDatei && !speichern_->Dateiname.empty()) {
         gespeichertAls_ = speichern_->Dateiname;
-        ProtokollZeile(FTextFormat(TxtGespeichertAls, {gespeichertAls_}));
+        ProtokollZeile(TextFormat(TxtGespeichertAls, {gespeichertAls_}));
     }
     CaptionSetzen();
 }
@@ -887,7 +887,7 @@ void TFmKivoParaMain::mDateiKonvertierenClick() {
     if (standard.empty()) return;
     if (!Konvertieren(standard, version)) return;
     Datei->Geaendert = true;
-    InfoZeigen(FText(158), 158);
+    InfoZeigen(Text(158), 158);
 }
 
 std::string TFmKivoParaMain::KonvertierZielWaehlen(int art, const std::string& version) {
@@ -964,7 +964,7 @@ bool TFmKivoParaMain::SatzErsetzen(const Sicherung& alt, const std::string& vers
     Datei->Geaendert = alt.Geaendert;
     if (zurueck) {
         ParametrierungAnzeigen();
-        MeldungZeigen(FText(TxtKonvertierungZurueck), TxtKonvertierungZurueck);
+        MeldungZeigen(Text(TxtKonvertierungZurueck), TxtKonvertierungZurueck);
     }
     return false;
 }
@@ -1012,14 +1012,14 @@ bool TFmKivoParaMain::Konvertieren(std::string standard, std::string version) {
     if (standard.empty()) {
         standard = KonvertierZielWaehlen(3, version);
         if (standard.empty()) {
-            MeldungZeigen(FText(161), 161);
+            MeldungZeigen(Text(161), 161);
             Datei->Dateiname = alt.Dateiname;
             return false;
         }
     }
     const bool ok = SatzErsetzen(alt, version, [&] {
         if (Datei->StandardOeffnen(StandardPfad(alt.Geraet, version, standard))) return true;
-        MeldungZeigen(FText(193), 193);
+        MeldungZeigen(Text(193), 193);
         return false;
     });
     if (ok) {

@@ -17,8 +17,10 @@
 #include "host/gui/fprotokoll.h"
 #include "platform/inifile.h"
 #include "platform/instancelock.h"
+#include "platform/fileio.h"
 #include "platform/version.h"
 
+#include "KitStrings.h"
 #include "ModernButtons.h"
 #include "NewCtrls.h"
 
@@ -301,6 +303,37 @@ TEST_F(HostGuiFenster, StatusLineIsEmptyOnceTheSetIsShown) {
     Datei->AlleVerknuepfungenPruefen();
     EXPECT_TRUE(w.statusBar()->currentMessage().isEmpty());
     EXPECT_FALSE(w.statusBar()->isVisible());
+}
+
+TEST_F(HostGuiFenster, TheHostLanguageIsAUserSettingThatQtsDialogsFollow) {
+    struct Fall {
+        const char* einstellung;
+        const char* sprache;
+        const char* titel;
+        const char* drucken;
+        const char* ja;
+        const char* dateifehler;
+    };
+    const Fall faelle[] = {
+        {"", "DE", "kal-dor Parametrierprogramm", "Drucken", "Ja", "kann nicht geöffnet werden"},
+        {"Sprache=EN\r\n", "EN", "kal-dor parametrization program", "Print", "Yes", "Cannot open file"},
+        {"Sprache=DE\r\n", "DE", "kal-dor Parametrierprogramm", "Drucken", "Ja", "kann nicht geöffnet werden"},
+    };
+    for (const Fall& f : faelle) {
+        Schreiben(EinstellungenDatei(), std::string("[TL-Kivo Einstellungen]\r\n") + f.einstellung);
+        Starten(Katalog());
+        OberflaechenspracheSetzen();
+        EXPECT_EQ(Sprache, f.sprache);
+        EXPECT_EQ(Text(168), f.titel);
+        EXPECT_EQ(QCoreApplication::translate("QPrintPreviewDialog", "Print"), QString::fromUtf8(f.drucken));
+        EXPECT_EQ(kit::KitString(11602), QString::fromUtf8(f.ja));
+        try {
+            platform::readFile(Pfad("gibtesnicht.kvp"));
+            ADD_FAILURE();
+        } catch (const platform::FileError& e) {
+            EXPECT_NE(std::string(e.what()).find(f.dateifehler), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST_F(HostGuiFenster, OnlyAnInteractiveStartStoresTheWindowSize) {
