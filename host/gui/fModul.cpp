@@ -426,7 +426,10 @@ void TFmModul::SeitenSammeln(TDLLParameter& p, std::vector<std::string>& seiten)
 
 void TFmModul::SeitenAufbauen() {
     SichtbaresControlVerbergen();
-    const QString vorher = SeiteAktuell();
+    // The design's first tab is no page of the module: a new window opens on
+    // the module's first page, a rebuilt one keeps its page.
+    const QString vorher = seitenGebaut_ ? SeiteAktuell() : QString();
+    seitenGebaut_ = seitenGebaut_ || ModulBereit();
     std::vector<std::string> seiten;
     if (ModulBereit())
         for (auto& p : Modul->Parameter) SeitenSammeln(*p, seiten);

@@ -118,6 +118,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool seitenGebaut_ = false;  // the tabs are the module's pages, not the design's
     friend class TModulZellmaler;
     struct TZeile {
         TDLLParameter* P = nullptr;
