@@ -8,7 +8,7 @@
 #include "host/core/TDatei.h"
 #include "host/core/TDLLModul.h"
 #include "host/gui/FensterTexte.h"
-#include "host/gui/Laufordner.h"
+#include "host/core/Laufordner.h"
 #include "host/gui/fdruck3.h"
 #include "host/gui/fdruckart.h"
 #include "host/gui/fmain.h"

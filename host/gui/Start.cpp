@@ -5,7 +5,7 @@
 #include "host/core/Meldungen.h"
 #include "host/core/Nachrichten.h"
 #include "host/gui/Hilfe.h"
-#include "host/gui/Laufordner.h"
+#include "host/core/Laufordner.h"
 #include "host/gui/fmain.h"
 #include "host/gui/process.h"
 #include "platform/paths.h"
