@@ -343,9 +343,9 @@ void TFmModul::FormResize() {
     const int tabH = cSeitenTabs->sizeHint().height();
     cSeitenTabs->setGeometry(0, 0, cSeiten->width(), tabH);
     cGridParameter->setGeometry(2, tabH + 2, std::max(0, cSeiten->width() - 4),
-                                zeilen_.empty() ? 0 : std::max(0, cSeiten->height() - tabH - 4));
+                                zeilen_.Leer() ? 0 : std::max(0, cSeiten->height() - tabH - 4));
     cSplitter->setGeometry(cSplitter->x(), cGridParameter->y(), 2, cGridParameter->height());
-    cSplitter->setVisible(!zeilen_.empty());
+    cSplitter->setVisible(!zeilen_.Leer());
     cSplitter->raise();
     Spaltenbreiten();
     if (AktivesControl && AktivesControl->isVisible()) ControlAusrichten(AktivesControl, aktZeile_);
@@ -449,48 +449,16 @@ QString TFmModul::SeiteAktuell() const {
     return i < 0 ? QString() : cSeitenTabs->tabData(i).toString();
 }
 
-void TFmModul::ZeilenSammeln(TDLLParameter& p, int tiefe) {
-    if (p.Uebersprungen()) return;
-    p.Tiefe = tiefe;
-    // A parameter without children has nothing to open: no need to ask.
-    const int zustand = p.Kinder.empty() ? 2 : p.BaumZustand();
-    TZeile z;
-    z.P = &p;
-    z.Tiefe = tiefe;
-    z.Zustand = zustand;
-    zeilen_.push_back(std::move(z));
-    if (zustand == 0)
-        for (auto& k : p.Kinder) ZeilenSammeln(*k, tiefe + 1);
-}
-
-void TFmModul::StandMerken() {
-    stand_.clear();
-    if (ModulBereit())
-        for (auto& p : Modul->Parameter) stand_.push_back(p.get());
-}
-
-bool TFmModul::ZeilenGueltig() const {
-    if (!ModulBereit()) return zeilen_.empty();
-    if (stand_.size() != Modul->Parameter.size()) return false;
-    for (std::size_t i = 0; i < stand_.size(); ++i)
-        if (stand_[i] != Modul->Parameter[i].get()) return false;
-    return true;
-}
+bool TFmModul::ZeilenGueltig() const { return zeilen_.Gueltig(ModulBereit() ? Modul : nullptr); }
 
 void TFmModul::AnzeigeNeuAufbauen() {
     if (ModulBereit()) setWindowTitle(QTextFormat(2, {Modul->Bezeichnung, Modul->Version}));
     fuellen_ = true;
     cGridParameter->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SichtbaresControlVerbergen();
-    zeilen_.clear();
-    StandMerken();
-    const QString seite = SeiteAktuell();
-    gebauteSeite_ = seite;
-    if (ModulBereit())
-        for (auto& p : Modul->Parameter)
-            if (Q(p->Registerseite()) == seite) ZeilenSammeln(*p, 0);
-    cGridParameter->setRowCount(static_cast<int>(zeilen_.size()));
-    cGridParameter->setVisible(!zeilen_.empty());
+    zeilen_.Aufbauen(ModulBereit() ? Modul : nullptr, SeiteAktuell());
+    cGridParameter->setRowCount(zeilen_.Anzahl());
+    cGridParameter->setVisible(!zeilen_.Leer());
     cGridParameter->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     fuellen_ = false;
     FormResize();
@@ -518,27 +486,27 @@ void TFmModul::SichtbaresControlVerbergen() {
 void TFmModul::cSeitenChange() {
     SichtbaresControlVerbergen();
     // Rows built for this page from the same proxies need no second build.
-    if (Modul && !(ZeilenGueltig() && gebauteSeite_ == SeiteAktuell() && !zeilen_.empty()))
+    if (Modul && !(ZeilenGueltig() && zeilen_.Seite() == SeiteAktuell() && !zeilen_.Leer()))
         StrukturNeuAnzeigen(true);
     ZelleWaehlenIntern(aktSpalte_, aktZeile_, aktZeile_);
     QApplication::processEvents();
 }
 
 TDLLParameter* TFmModul::Zeilenparameter(int r) const {
-    if (r < 0 || r >= static_cast<int>(zeilen_.size()) || !ZeilenGueltig()) return nullptr;
-    return zeilen_[static_cast<std::size_t>(r)].P;
+    if (!zeilen_.Enthaelt(r) || !ZeilenGueltig()) return nullptr;
+    return zeilen_[r].P;
 }
 
 int TFmModul::Zeilentiefe(int r) const {
-    return r >= 0 && r < ZeilenAnzahl() ? zeilen_[static_cast<std::size_t>(r)].Tiefe : -1;
+    return r >= 0 && r < ZeilenAnzahl() ? zeilen_[r].Tiefe : -1;
 }
 
 int TFmModul::Zeilenzustand(int r) const {
-    return r >= 0 && r < ZeilenAnzahl() ? zeilen_[static_cast<std::size_t>(r)].Zustand : -1;
+    return r >= 0 && r < ZeilenAnzahl() ? zeilen_[r].Zustand : -1;
 }
 
-TFmModul::TZeile& TFmModul::ZeileGeladen(int r) {
-    TZeile& z = zeilen_[static_cast<std::size_t>(r)];
+TModulZeilen::TZeile& TFmModul::ZeileGeladen(int r) {
+    TModulZeilen::TZeile& z = zeilen_[r];
     if (z.Geladen) return z;
     z.Bez = Q(z.P->Bezeichnung());
     z.Inhalt = Inhalt(*z.P);
@@ -550,19 +518,17 @@ TFmModul::TZeile& TFmModul::ZeileGeladen(int r) {
     return z;
 }
 
-void TFmModul::ZeilenVerwerfen() {
-    for (TZeile& z : zeilen_) z.Geladen = false;
-}
+void TFmModul::ZeilenVerwerfen() { zeilen_.Verwerfen(); }
 
 void TFmModul::ZeileAuffrischen(int r) {
     if (r < 0 || r >= ZeilenAnzahl()) return;
-    zeilen_[static_cast<std::size_t>(r)].Geladen = false;
+    zeilen_[r].Geladen = false;
     for (int c = 0; c < 3; ++c) cGridParameter->update(cGridParameter->model()->index(r, c));
 }
 
 QString TFmModul::ZellText(int c, int r) {
     if (!Zeilenparameter(r) || c < 0 || c > 1) return {};
-    const TZeile& z = ZeileGeladen(r);
+    const TModulZeilen::TZeile& z = ZeileGeladen(r);
     return c == 0 ? z.Bez : z.Inhalt;
 }
 
@@ -582,7 +548,7 @@ void TFmModul::ZelleZeichnen(QPainter& p, const QRect& rect, int c, int r) {
     if (Beschaeftigt) return;
     const QPalette& pal = cGridParameter->palette();
     const bool gueltig = ZeilenGueltig() && r >= 0 && r < ZeilenAnzahl();
-    const TZeile* z = gueltig ? &ZeileGeladen(r) : nullptr;
+    const TModulZeilen::TZeile* z = gueltig ? &ZeileGeladen(r) : nullptr;
     const bool block = z && (z->Zustand == 0 || z->Zustand == 1);
     const QColor fenster = pal.color(QPalette::Base);
     p.fillRect(rect, c == 0 || block ? Grundfarbe(fenster) : fenster);
@@ -933,7 +899,7 @@ int TFmModul::SichtbareZeilen() const {
 void TFmModul::EnterImGrid() {
     TDLLParameter* p = Zeilenparameter(aktZeile_);
     if (!p) return;
-    const int zustand = zeilen_[static_cast<std::size_t>(aktZeile_)].Zustand;
+    const int zustand = zeilen_[aktZeile_].Zustand;
     if ((zustand == 0 || zustand == 1) && aktSpalte_ == 0) {
         p->SetBaumZustand(zustand == 0 ? 1 : 0);
         StrukturNeuAnzeigen(false);
@@ -976,9 +942,9 @@ void TFmModul::PfadMerken(int r) {
     Pfad.fill(-1);
     if (!Zeilenparameter(r)) return;
     std::size_t n = 0;
-    if (zeilen_[static_cast<std::size_t>(r)].P->Sichtbar()) Pfad[n++] = zeilen_[static_cast<std::size_t>(r)].P->Kennung;
+    if (zeilen_[r].P->Sichtbar()) Pfad[n++] = zeilen_[r].P->Kennung;
     for (int i = r - 1; i >= 0 && n < Pfad.size(); --i) {
-        const TZeile& z = zeilen_[static_cast<std::size_t>(i)];
+        const TModulZeilen::TZeile& z = zeilen_[i];
         if ((z.Zustand == 0 || z.Zustand == 1 || z.Tiefe == 0) && z.P->Sichtbar()) Pfad[n++] = z.P->Kennung;
     }
 }
@@ -987,8 +953,7 @@ void TFmModul::AuswahlWiederherstellen() {
     int zeile = -1;
     for (const std::int32_t k : Pfad) {
         if (k == -1) continue;
-        for (std::size_t i = 0; i < zeilen_.size() && zeile < 0; ++i)
-            if (zeilen_[i].P->Kennung == k) zeile = static_cast<int>(i);
+        zeile = zeilen_.ZeileMitKennung(k);
         if (zeile >= 0) break;
     }
     // None found: the row index stays where it was (0 when it no longer exists).
@@ -1009,7 +974,7 @@ void TFmModul::AuswahlWiederherstellen() {
 void TFmModul::ZweigSetzen(bool auf) {
     TDLLParameter* p = Zeilenparameter(aktZeile_);
     if (!p) return;
-    const int zustand = zeilen_[static_cast<std::size_t>(aktZeile_)].Zustand;
+    const int zustand = zeilen_[aktZeile_].Zustand;
     if (auf && zustand == 1) p->SetBaumZustand(0);
     else if (!auf && zustand == 0) p->SetBaumZustand(1);
     else return;
@@ -1017,7 +982,7 @@ void TFmModul::ZweigSetzen(bool auf) {
 }
 
 void TFmModul::AlleZweigeSetzen(bool auf) {
-    if (!ModulBereit() || zeilen_.empty()) return;
+    if (!ModulBereit() || zeilen_.Leer()) return;
     Modul->BaumZustandSetzen(auf ? 0 : 1);
     StrukturNeuAnzeigen(false);
 }
@@ -1100,8 +1065,7 @@ void TFmModul::mZusatzModulLadenClick() {
     Beschaeftigt = true;
     SichtbaresControlVerbergen();
     try {
-        zeilen_.clear();
-        stand_.clear();
+        zeilen_.Leeren();
         cGridParameter->setRowCount(0);
         TDLLModul* neu = Datei->ModulNeuLaden(Modul);
         Modul = neu;
