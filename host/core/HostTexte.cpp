@@ -1,6 +1,9 @@
 #include "host/core/HostTexte.h"
 
+#include "host/core/Hilfsroutinen.h"
+#include "host/core/TEinstellungen.h"
 #include "platform/fileio.h"
+#include "platform/inifile.h"
 
 namespace host {
 namespace {
@@ -49,6 +52,17 @@ void HostSpracheSetzen(fw::TSprache sprache) {
     platform::setFileErrorWording(FileErrorKind::Open, Text(TxtDateiNichtOeffnen));
     platform::setFileErrorWording(FileErrorKind::Read, Text(TxtDateiNichtLesen));
     platform::setFileErrorWording(FileErrorKind::Write, Text(TxtDateiNichtSchreiben));
+}
+
+void HostSpracheAusEinstellungen() {
+    fw::TSprache sprache = fw::TSprache::Deutsch;
+    try {
+        const platform::IniFile ini(EinstellungenDatei());
+        if (GleichOhneCase(ini.readString(EinstellungenSektion, "Sprache", "DE"), "EN"))
+            sprache = fw::TSprache::Englisch;
+    } catch (const std::exception&) {
+    }
+    HostSpracheSetzen(sprache);
 }
 
 fw::TSprache HostSprache() {

@@ -74,6 +74,9 @@ std::span<const fw::TStringEintrag> HostTabelleEnglisch();
 
 // The language of the host's texts (German until set).
 void HostSpracheSetzen(fw::TSprache sprache);
+// Sets the language the user settings choose (key "Sprache": "EN" English,
+// anything else German).
+void HostSpracheAusEinstellungen();
 fw::TSprache HostSprache();
 
 // The text of a number; empty for a number the table does not hold.

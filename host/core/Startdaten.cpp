@@ -33,16 +33,8 @@ void BerechtigungLesen() {
 
 void StartdatenInitialisieren(const StartOptionen& optionen) {
     SetKommandozeile(optionen.Parameter);
-    // The host's language first ("Sprache" of the user settings, "EN" or
-    // German): every text from here on is in it.
-    fw::TSprache sprache = fw::TSprache::Deutsch;
-    try {
-        const platform::IniFile ini(EinstellungenDatei());
-        if (GleichOhneCase(ini.readString(EinstellungenSektion, "Sprache", "DE"), "EN"))
-            sprache = fw::TSprache::Englisch;
-    } catch (const std::exception&) {
-    }
-    HostSpracheSetzen(sprache);
+    // The host's language first: every text from here on is in it.
+    HostSpracheAusEinstellungen();
     KaskadenAbstand = 20;
     // The program folder comes first: the empty parameter set loads the
     // archive-memory library from it.

@@ -129,6 +129,7 @@ int KivoparaLauf(const Startablauf& ablauf) {
 }
 
 int KivoparaMain(int argc, char** argv) {
+    HostSpracheAusEinstellungen();
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--help") == 0) {
             std::fputs(Verwendung().c_str(), stdout);
