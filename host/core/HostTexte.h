@@ -37,9 +37,12 @@ enum HostText : int {
     TxtCliAndereInstanz = 9115,    // kivopara_cli while the program runs
     TxtCliNichtGeladen = 9116,     // kivopara_cli: the file could not be loaded
     TxtCliBrauchtFenster = 9117,   // kivopara_cli asked to show, print or create
-    TxtDateiNichtOeffnen = 9118,   // file errors of the platform layer
-    TxtDateiNichtLesen = 9119,
-    TxtDateiNichtSchreiben = 9120,
+    TxtModulNichtGespeichert = 9118,
+    TxtContainerNichtUebernommen = 9119,
+    TxtFixOhneBerechtigung = 9120,
+    TxtDateiNichtOeffnen = 9121,   // file errors of the platform layer
+    TxtDateiNichtLesen = 9122,
+    TxtDateiNichtSchreiben = 9123,
 };
 
 // Texts of the windows without a number of their own (9500 on).

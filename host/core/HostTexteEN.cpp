@@ -78,6 +78,13 @@ constexpr fw::TStringEintrag kEnglisch[] = {
     {TxtCliBrauchtFenster,
      "kivopara_cli: showing, printing and creating need the windows of KIVOPARA; "
      "here only -fix, -bin or -prepare."},
+    {TxtModulNichtGespeichert, "The module %s could not write its data into the file."},
+    {TxtContainerNichtUebernommen,
+     "The binary container %s holds modules that could not be loaded (%s); it is not saved "
+     "as a parameter file and stays unchanged."},
+    {TxtFixOhneBerechtigung,
+     "The checksum of %s was not renewed: that needs the developer access (BERECHTIGUNG in "
+     "the section Global of the catalogue). The file stays unchanged."},
     {TxtDateiNichtOeffnen, "Cannot open file \"%s\""},
     {TxtDateiNichtLesen, "Cannot read file \"%s\""},
     {TxtDateiNichtSchreiben, "Cannot write file \"%s\""},

@@ -2,6 +2,7 @@
 
 #include "host/core/Nachrichten.h"
 #include "host/core/Startdaten.h"
+#include "host/core/TDLLParameter.h"
 #include "host/core/TDatei.h"
 #include "platform/fileio.h"
 
@@ -30,6 +31,18 @@ std::string Katalog(const std::string& global, const std::string& extra) {
            extra;
 }
 
+Dateigrenze::Dateigrenze(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &alt_);
+    signal_ = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit neu{bytes, alt_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &neu);
+}
+
+Dateigrenze::~Dateigrenze() {
+    ::setrlimit(RLIMIT_FSIZE, &alt_);
+    std::signal(SIGXFSZ, signal_);
+}
+
 std::vector<std::string> StandardZeilen() {
     return {"[Inhalt]", "Geraet=KIVO-T", "Version=1.00", "Revision=3",
             "[Basissystem_SysManager]", "ALLGEMEIN.NAME=Station Nord", "ALLGEMEIN.EINHEIT=7",
@@ -39,8 +52,8 @@ std::vector<std::string> StandardZeilen() {
 }
 
 void HostTest::SetUp() {
-    char vorlage[] = "/tmp/hosttest_XXXXXX";
-    ASSERT_NE(::mkdtemp(vorlage), nullptr);
+    std::string vorlage = (fs::temp_directory_path() / "hosttest_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
     verzeichnis_ = vorlage;
     fs::create_directories(Programm());
     fs::create_directories(Pfad("cfg"));
@@ -60,7 +73,10 @@ void HostTest::SetUp() {
     host::HauptfensterAnmelden();
 }
 
+void HostTest::ProgrammHierher() { ::setenv("KIVO_TEST_PROGRAMMPFAD", (Programm() + "KIVOPARA").c_str(), 1); }
+
 void HostTest::TearDown() {
+    ::unsetenv("KIVO_TEST_PROGRAMMPFAD");
     Beenden();
     host::NachrichtenFreigeben();
     host::SetMeldungsResponder(vorher_);
@@ -114,6 +130,23 @@ bool HostTest::Gezeigt(int nummer) const {
     for (const auto& m : meldungen_)
         if (m.Nummer == nummer) return true;
     return false;
+}
+
+host::TDLLParameter* ParameterNachPfad(const std::vector<std::unique_ptr<host::TDLLParameter>>& Liste,
+                                       const std::vector<std::string>& Pfad) {
+    const std::vector<std::unique_ptr<host::TDLLParameter>>* ebene = &Liste;
+    host::TDLLParameter* gefunden = nullptr;
+    for (const std::string& bezeichnung : Pfad) {
+        gefunden = nullptr;
+        for (const auto& p : *ebene)
+            if (p->Bezeichnung() == bezeichnung) {
+                gefunden = p.get();
+                break;
+            }
+        if (!gefunden) return nullptr;
+        ebene = &gefunden->Kinder;
+    }
+    return gefunden;
 }
 
 } // namespace hosttest
