@@ -1,7 +1,5 @@
 #include "fileio.h"
 
-#include "textformat.h"
-
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -30,7 +28,10 @@ std::string& wording(FileErrorKind kind) {
 }
 
 std::string describe(FileErrorKind kind, const std::string& path, int err) {
-    return formatText(wording(kind), {path}) + ": " + std::strerror(err);
+    // The path goes in as it stands, in place of the first "%s".
+    std::string text = wording(kind);
+    if (const auto p = text.find("%s"); p != std::string::npos) text.replace(p, 2, path);
+    return text + ": " + std::strerror(err);
 }
 
 std::string dirOf(const std::string& path) {
