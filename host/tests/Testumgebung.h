@@ -4,10 +4,12 @@
 // folder of its own, and a responder that records every message.
 
 #include "host/core/Meldungen.h"
+#include "host/core/TDLLParameter.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,5 +49,15 @@ protected:
 
 // The standard parameter file of the test device.
 std::vector<std::string> StandardZeilen();
+
+// The entry of a module's parameter tree reached by a path of captions; null
+// when there is none.
+inline host::TDLLParameter* ParameterSuchen(const std::vector<std::unique_ptr<host::TDLLParameter>>& Liste,
+                                            const std::vector<std::string>& Pfad, std::size_t Stufe = 0) {
+    for (const auto& p : Liste)
+        if (p->Bezeichnung() == Pfad[Stufe])
+            return Stufe + 1 == Pfad.size() ? p.get() : ParameterSuchen(p->Kinder, Pfad, Stufe + 1);
+    return nullptr;
+}
 
 } // namespace hosttest
