@@ -94,7 +94,18 @@ bool TGaszaehlerModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
     dynamisch_.LesenBeginnen();
     if (!fw::TModul::LeseIni(IniDatei, Modus)) return false;
     vorgabenOeffnen();
-    const bool ok = dynamisch_.IniLesen(IniDatei, Modus);
+    // The general record's section belongs to the base read, whatever meaning it claims.
+    bool ok = true;
+    for (const fw::TDynamischeSektion& s :
+         fw::DynamischeSektionen(IniDatei, kPrefix, [](std::int32_t b) { return artVon(b) >= 0; })) {
+        if (fw::NameGleich(s.Name, Allgemein->Name)) continue;
+        const TArt art = static_cast<TArt>(artVon(s.Bedeutung));
+        Anlegen(art, false);
+        if (!fw::AusSektionLesen(*Objekte(art).back(), kPrefix, s, IniDatei, Modus)) {
+            ok = false;
+            break;
+        }
+    }
     vorgaben_.reset();
     if (!ok) fw::MeldungZeigen(fw::LeseFehler().Meldung());
     // The limits hold for the dialog only: a file is read whole.

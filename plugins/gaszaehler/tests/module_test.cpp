@@ -158,6 +158,22 @@ TEST_F(GaszaehlerModul, AFileIsReadIntoAFreshModuleAndRenumbered) {
     EXPECT_EQ(text.find("Unbekannt"), std::string::npos);
 }
 
+TEST_F(GaszaehlerModul, TheGeneralSectionIsNeverARecord) {
+    // Whatever meaning it claims, the general record's section is read once,
+    // by the general record, and saving and reading again changes nothing.
+    const std::string datei = fwtest::TempDatei("allgemein.kvp");
+    fwtest::DateiSchreiben(datei, "[GASZAEHLER_Allgemein]\r\nBedeutung=2\r\nAktiv_Inhalt=1\r\n");
+    p.lesen(datei);
+    p.modulPListe();
+    EXPECT_TRUE(p.blockPListe(p.pnr("Einzelzähler")).empty());
+    EXPECT_EQ(p.inhalt(p.pnr("Allgemein/Aktiv")), "Ja");
+    const std::string einmal = gespeichert();
+    const std::string wieder = fwtest::TempDatei("wieder.kvp");
+    fwtest::DateiSchreiben(wieder, einmal);
+    p.lesen(wieder);
+    EXPECT_EQ(gespeichert(), einmal);
+}
+
 TEST_F(GaszaehlerModul, ABinaryImageReadsBackInOnePass) {
     aktivieren();
     ASSERT_TRUE(neu("Einzelzähler", "A"));
@@ -194,6 +210,49 @@ TEST_F(GaszaehlerModul, ABinaryImageReadsBackInOnePass) {
     std::vector<std::uint8_t> kurz(bild.begin(), bild.begin() + 31 + 100);
     fwtest::MeldungBestaetigen();
     EXPECT_FALSE(p.setBinaer(kurz));
+}
+
+} // namespace
+} // namespace gztest
+
+namespace gztest {
+namespace {
+
+// The older edition with the smaller sum meter limit: a file is read whole.
+class GaszaehlerAeltere : public GaszaehlerTest {
+protected:
+    GaszaehlerAeltere() : GaszaehlerTest("gaszaehler_102") {}
+};
+
+TEST_F(GaszaehlerAeltere, AFileAboveTheLimitIsReadWholeTheDialogRefuses) {
+    std::string text = "[GASZAEHLER_Allgemein]\r\nAktiv_Inhalt=1\r\n";
+    for (int i = 1; i <= 25; ++i) text += "[GASZAEHLER_S" + std::to_string(i) + "]\r\nBedeutung=3\r\n";
+    const std::string datei = fwtest::TempDatei("summen.kvp");
+    fwtest::DateiSchreiben(datei, text);
+    p.lesen(datei);
+    p.modulPListe();
+    EXPECT_EQ(p.blockPListe(p.pnr("Summenzähler")).size(), 25u);
+    TGesehen g;
+    EXPECT_FALSE(neu("Summenzähler", "", &g));
+    EXPECT_EQ(g.Meldung, "Das Einfügen eines weiteren Summenzählers ist nicht möglich, da die max. Anzahl von 20 "
+                         "Summenzählern erreicht ist.");
+}
+
+TEST_F(GaszaehlerAeltere, AnImageOfAnotherEditionsSizeIsRefusedWithoutHarm) {
+    // A conversion factor record of gaszaehler_105 (249 bytes) is longer than
+    // this edition's (180): the rest is no record.
+    TPlugin neuere("gaszaehler_105");
+    ASSERT_TRUE(neuere.geladen());
+    const std::string leer105 = fwtest::TempDatei("leer105.kvp");
+    fwtest::DateiSchreiben(leer105, "[GASZAEHLER_Allgemein]\r\nAktiv_Inhalt=1\r\n[GASZAEHLER_F]\r\nBedeutung=4\r\n");
+    neuere.lesen(leer105);
+    const std::vector<std::uint8_t> bild = neuere.binaer();
+    ASSERT_EQ(bild.size(), 31u + 249u);
+    fwtest::MeldungBestaetigen();
+    EXPECT_FALSE(p.setBinaer(bild));
+    // The module still works.
+    p.lesen(leer);
+    EXPECT_TRUE(p.blockPListe(p.pnr("Umrechungsfaktoren")).empty());
 }
 
 } // namespace

@@ -145,6 +145,34 @@ TEST_P(Edition, Snapshot) {
     fwtest::GoldenVergleichen(KIVO_GASZAEHLER_GOLDEN, GetParam(), text);
 }
 
+// The features of each edition as its notes give them.
+TEST(GaszaehlerEditionen, FeaturesFollowTheEditionNotes) {
+    struct Soll {
+        const char* Name;
+        bool HonLebend, DruckOffset, ZaehlerAddieren;
+        int SummenGrenze;
+    };
+    const Soll soll[] = {
+        {"gaszaehler_105", true, true, true, 25},
+        {"gaszaehler_102", false, true, true, 20},
+        {"gaszaehler_101", false, false, true, 20},
+        {"gaszaehler", false, false, false, 20},
+    };
+    ASSERT_EQ(std::size(Deliverables), std::size(soll));
+    for (const Soll& z : soll) {
+        SCOPED_TRACE(z.Name);
+        const TGaszaehlerEdition* e = EditionVon(z.Name);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->HonLebend, z.HonLebend);
+        EXPECT_EQ(e->DruckOffset, z.DruckOffset);
+        EXPECT_EQ(e->ZaehlerAddieren, z.ZaehlerAddieren);
+        EXPECT_EQ(e->SummenzaehlerGrenze, z.SummenGrenze);
+        EXPECT_EQ(e->GaszaehlerGrenze, 100);
+        EXPECT_EQ(e->GasbeschaffenheitGrenze, 5);
+    }
+    EXPECT_EQ(EditionVon("gaszaehler_103"), nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Gaszaehler, Edition, ::testing::ValuesIn(kDeliverables));
 
 } // namespace
