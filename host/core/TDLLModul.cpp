@@ -2,6 +2,7 @@
 
 #include "host/core/Hilfsroutinen.h"
 #include "host/core/HostTexte.h"
+#include "host/core/Nachrichten.h"
 #include "host/core/Meldungen.h"
 #include "host/core/Startdaten.h"
 #include "host/core/TDLLParameter.h"
@@ -9,6 +10,8 @@
 #include "platform/ansi.h"
 
 #include <map>
+
+#include <unistd.h>
 
 namespace host {
 
@@ -35,8 +38,19 @@ TDLLModul::TDLLModul(std::string_view name, std::string_view version, TDatei* da
     E.GetModulBezeichnung(s.b);
     Bezeichnung = s.text();
     ModulId = E.GetModulID();
+    // A library whose module object could not be made answers neutrally.
+    if (ModulId == 0 && Bezeichnung.empty()) {
+        Fehlschlag(TextFormat(TxtModulNichtErzeugt, {DLLName}));
+        return;
+    }
     ListenAufbauen();
     Geladen = true;
+    Fehlergrund.clear();
+}
+
+void TDLLModul::Fehlschlag(std::string grund) {
+    Fehlergrund = std::move(grund);
+    ProtokollZeile(Name + "_" + Version + ": " + Fehlergrund);
 }
 
 TDLLModul::~TDLLModul() {
@@ -52,22 +66,34 @@ void TDLLModul::Laden() {
     const std::string l = Katalog ? Katalog->readString(Sprache, eintrag) : std::string();
     DLLName = l;
     if (l.empty()) {
-        MeldungZeigen(Text(TxtKeineDllDefiniert) + eintrag, TxtKeineDllDefiniert);
+        Fehlschlag(Text(TxtKeineDllDefiniert) + eintrag);
+        MeldungZeigen(Fehlergrund, TxtKeineDllDefiniert);
         MeldungZeigen(TextFormat(54, {l, "0"}), 54);
         return;
     }
     const std::string pfad = BibliotheksPfad(l);
     if (pfad.empty()) {
-        MeldungZeigen(TextFormat(TxtDllNameUngueltig, {l}), TxtDllNameUngueltig);
+        Fehlschlag(TextFormat(TxtDllNameUngueltig, {l}));
+        MeldungZeigen(Fehlergrund, TxtDllNameUngueltig);
+        return;
+    }
+    // No handle value on this system: 0, with the step that failed.
+    if (::access(pfad.c_str(), F_OK) != 0) {
+        Fehlschlag(TextFormat(54, {l, "0 (" + TextFormat(TxtDateiFehlt, {pfad}) + ")"}));
+        MeldungZeigen(Fehlergrund, 54);
         return;
     }
     if (!lib_.open(pfad)) {
-        // No handle value on this system: 0, with the loader's reason.
-        MeldungZeigen(TextFormat(54, {l, "0 (" + lib_.error() + ")"}), 54);
+        Fehlschlag(TextFormat(54, {l, "0 (" + lib_.error() + ")"}));
+        MeldungZeigen(Fehlergrund, 54);
     }
 }
 
-bool TDLLModul::Binden() { return boundary::bindExports(lib_, E); }
+bool TDLLModul::Binden() {
+    if (boundary::bindExports(lib_, E)) return true;
+    Fehlschlag(TextFormat(TxtExportFehlt, {DLLName, boundary::missingRequired(E)}));
+    return false;
+}
 
 void TDLLModul::Lesen(const std::string& datei) {
     E.Lesen(datei.c_str(), 1);
@@ -79,7 +105,11 @@ void TDLLModul::LesenKonvertiert(const std::string& datei) {
     StrukturGeaendertPruefen();
 }
 
-void TDLLModul::Speichern(const std::string& datei, int modus) { E.Speichern(datei.c_str(), modus); }
+bool TDLLModul::Speichern(const std::string& datei, int modus) {
+    SpeicherFehlerAbholen();
+    E.Speichern(datei.c_str(), modus);
+    return SpeicherFehlerAbholen() == 0;
+}
 
 std::string TDLLModul::MenueBezeichnung() const {
     std::string s = Bezeichnung;

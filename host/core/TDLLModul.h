@@ -41,6 +41,8 @@ public:
     std::vector<std::unique_ptr<TDLLPObjekt>> Objekte;
     std::vector<std::unique_ptr<TDLLPExportDP>> ExportDPs;
     bool Geladen = false;
+    // Why the module did not load (empty once it did): the failed step.
+    std::string Fehlergrund;
     std::unique_ptr<std::vector<std::string>> EichListe;
     TDLLExporte E;
     TDatei* Datei = nullptr;
@@ -50,7 +52,8 @@ public:
     // Module-level operations (one export each).
     void Lesen(const std::string& datei);             // mode 1
     void LesenKonvertiert(const std::string& datei);  // mode 4
-    void Speichern(const std::string& datei, int modus);
+    // False when the plug-in reported that it could not write the file.
+    bool Speichern(const std::string& datei, int modus);
     std::string MenueBezeichnung() const;
     void* InstanzHandle() const;
     bool StrukturGeaendert() const;
@@ -102,6 +105,8 @@ public:
 private:
     void Laden();
     bool Binden();
+    // Notes why loading failed, in the program log too.
+    void Fehlschlag(std::string grund);
     platform::DynLib lib_;
 };
 

@@ -1,6 +1,6 @@
 // The module window on the editor test plug-in: pages, rows, editing through
 // the exports, choice lists, links, structure changes and the selection.
-#include "Fenster2Umgebung.h"
+#include "SatzUmgebung.h"
 
 #include "host/core/Startdaten.h"
 #include "host/core/TDLLParameter.h"
@@ -14,6 +14,7 @@
 #include "utabedit.h"
 
 #include <QApplication>
+#include <filesystem>
 #include <QMenu>
 #include <QTabBar>
 #include <QTest>
@@ -22,7 +23,7 @@ using namespace host;
 
 namespace {
 
-class ModulTest : public fenster2test::SatzTest {
+class ModulTest : public satztest::SatzTest {
 protected:
     void Zeigen(int profil = 0) {
         Oeffnen("", "", profil);
@@ -381,6 +382,15 @@ TEST_F(ModulTest, ZusatzfunktionenSpeichernUndLaden) {
     const std::string text = Lesen(datei);
     EXPECT_NE(text.find("GRENZE=50"), std::string::npos) << text;
     EXPECT_NE(text.find("MODUS=5"), std::string::npos);
+    // A write that fails (a full disk) keeps the file and says so.
+    {
+        hosttest::Dateigrenze voll(0);
+        fenster_->mZusatzModulSpeichern->trigger();
+    }
+    EXPECT_EQ(Lesen(datei), text);
+    EXPECT_TRUE(Gezeigt(TxtSpeichernFehlgeschlagen));
+    for (const auto& e : std::filesystem::directory_iterator(Pfad("")))
+        EXPECT_EQ(e.path().filename().string().find("modul.ini."), std::string::npos) << e.path();
     Waehlen("Grenzwert");
     QTest::keyClicks(fenster_->cEdit, "99");
     Taste(fenster_->cEdit, Qt::Key_Return);
@@ -423,5 +433,5 @@ TEST_F(ModulTest, Bildschirmfoto) {
     Zeigen();
     Waehlen("Betriebsart");
     QApplication::processEvents();
-    guitest::Bildschirmfoto(fenster_->grab().toImage(), "hostwin2_modulfenster.png");
+    guitest::Bildschirmfoto(fenster_->grab().toImage(), "kivopara_modulfenster.png");
 }

@@ -34,8 +34,10 @@ protected:
     void SetUp() override {
         HostTest::SetUp();
         fs::create_symlink(std::string(KIVO_BIN_DIR) + "/basis_410.so", Programm() + "basis_410.so");
-        // The plug-in looks for its defaults beside the running program.
-        vorgaben_ = fs::read_symlink("/proc/self/exe").parent_path() / "KIVO-B" / "4.10";
+        // The plug-in looks for its defaults beside the running program: here
+        // the test's own program folder.
+        ProgrammHierher();
+        vorgaben_ = fs::path(Programm()) / "KIVO-B" / "4.10";
         fs::create_directories(vorgaben_);
         fs::copy_file(std::string(KIVO_DATA_DIR) + "/KIVO-B/4.10/variabel.kvp", vorgaben_ / "variabel.kvp",
                       fs::copy_options::overwrite_existing);
@@ -49,10 +51,6 @@ protected:
         host::TDLLModul* m = host::Datei->ModulMitName("BASIS");
         EXPECT_NE(m, nullptr);
         return *m;
-    }
-    void TearDown() override {
-        fs::remove_all(vorgaben_.parent_path());
-        HostTest::TearDown();
     }
     std::string datei_;
     fs::path vorgaben_;
@@ -96,16 +94,13 @@ protected:
         HostTest::SetUp();
         for (const char* so : {"basis_311.so", "basis_400.so", "basis_410.so"})
             fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so, Programm() + so);
-        vorgaben_ = fs::read_symlink("/proc/self/exe").parent_path() / "KIVO-BX";
+        ProgrammHierher();
+        vorgaben_ = fs::path(Programm()) / "KIVO-BX";
         for (const char* v : {"3.11", "4.00", "4.10"}) {
             fs::create_directories(vorgaben_ / v);
             fs::copy_file(std::string(KIVO_DATA_DIR) + "/KIVO-BX/" + v + "/variabel.kvp", vorgaben_ / v / "variabel.kvp",
                           fs::copy_options::overwrite_existing);
         }
-    }
-    void TearDown() override {
-        fs::remove_all(vorgaben_);
-        HostTest::TearDown();
     }
     static std::string standard(const std::string& version) {
         return std::string(KIVO_DATA_DIR) + "/DE/KIVO-BX/" + version + "/Standard.KVP";
