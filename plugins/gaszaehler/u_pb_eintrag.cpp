@@ -120,7 +120,7 @@ void KriterienSetzen(fw::TBasisParam& Import, std::initializer_list<std::string>
 
 bool Verknuepft(fw::TBasisParam* Import) {
     auto* imp = dynamic_cast<fw::TImportParameter*>(Import);
-    return imp && imp->GetExpModulId() != 0;
+    return imp && imp->IstVerknuepft();
 }
 
 void StrukturGeaendertSetzen() {

@@ -4,6 +4,7 @@
 #include "plugins/gaszaehler/u_texte.h"
 
 #include "framework/data.h"
+#include "framework/ulisten.h"
 #include "framework/uparamitem.h"
 
 namespace gaszaehler {
@@ -63,7 +64,7 @@ void TPB_Gasbeschaffenheit::HonLebendGeaendert() {
 
 void TPB_Gasbeschaffenheit::DruckEinheitUebernehmen(const std::string& Inhalt) {
     if (!DruckOffset) return;
-    const int punkt = LetzteZeichenPosition('.', Inhalt);
+    const int punkt = fw::LetzteZeichenPosition('.', Inhalt);
     if (punkt == 0) return;
     std::int32_t einheit = 0;
     if (!fw::TextZuInteger(Inhalt.substr(static_cast<std::size_t>(punkt)), einheit)) return;
