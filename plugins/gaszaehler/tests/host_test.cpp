@@ -22,17 +22,14 @@ protected:
         HostTest::SetUp();
         for (const char* so : {"basis_410.so", "gaszaehler_105.so"})
             fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so, Programm() + so);
-        // The plug-ins look for their defaults beside the running program.
-        vorgaben_ = fs::read_symlink("/proc/self/exe").parent_path() / "KIVO-GZ";
-        fs::create_directories(vorgaben_ / "1.05");
-        fs::copy_file(std::string(KIVO_DATA_DIR) + "/KIVO-GZ/1.05/variabel.kvp", vorgaben_ / "1.05" / "variabel.kvp",
-                      fs::copy_options::overwrite_existing);
+        // The plug-ins look for their defaults beside the running program: here
+        // the test's own program folder.
+        ProgrammHierher();
+        const fs::path vorgaben = fs::path(Programm()) / "KIVO-GZ" / "1.05";
+        fs::create_directories(vorgaben);
+        fs::copy_file(std::string(KIVO_DATA_DIR) + "/KIVO-GZ/1.05/variabel.kvp", vorgaben / "variabel.kvp");
         datei_ = Pfad("station.kvp");
         fs::copy_file(std::string(KIVO_DATA_DIR) + "/DE/KIVO-GZ/1.05/Standard.KVP", datei_);
-    }
-    void TearDown() override {
-        fs::remove_all(vorgaben_);
-        HostTest::TearDown();
     }
     host::TDLLModul& oeffnen() {
         Starten(platform::readFile(std::string(KIVO_DATA_DIR) + "/kaldor.ini"));
@@ -43,7 +40,6 @@ protected:
         return *m;
     }
     std::string datei_;
-    fs::path vorgaben_;
 };
 
 TEST_F(GaszaehlerImHost, TheSampleDeviceOpensTakesAMeterSavesAndReopens) {
