@@ -9,6 +9,7 @@
 #include "framework/uparamitem_import.h"
 #include "framework/uparamitem_int.h"
 #include "framework/uparamitem_longstring.h"
+#include "framework/uparamitem_ref.h"
 #include "framework/uparamitem_string.h"
 #include "framework/uparamitem_word.h"
 #include "framework/uparamitem_word_special.h"
@@ -68,9 +69,12 @@ std::unique_ptr<TParamItem> ItemErzeugen(const TItemZeile& Zeile) {
     case TItemArt::Festpunkt: item = std::make_unique<TParamItemFestpunkt>(n); break;
     case TItemArt::Export: item = std::make_unique<TParamItemExport>(n, d.Einheit, d.DPTyp); break;
     case TItemArt::Import: item = std::make_unique<TParamItemImport>(n, d.Einheit, d.DPTyp); break;
+    case TItemArt::Ref: item = std::make_unique<TParamItemRef>(n); break;
     }
     if (d.MaxLaenge)
         if (auto* text = dynamic_cast<TParamItemTextFeld*>(item.get())) text->MaxLaenge = d.MaxLaenge;
+    if (d.Nachkommastellen >= 0)
+        if (auto* fest = dynamic_cast<TParamItemFestpunkt*>(item.get())) fest->MaxNachkommastellen = d.Nachkommastellen;
     if (d.Eintragslaenge)
         if (auto* dp = dynamic_cast<TParamItemDatenpunkt*>(item.get())) dp->Eintragslaenge = true;
     if (d.GrenzenOhneWert) {

@@ -4,7 +4,6 @@
 // folder of its own, and a responder that records every message.
 
 #include "host/core/Meldungen.h"
-#include "host/core/TDLLParameter.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +14,10 @@
 #include <vector>
 
 #include <sys/resource.h>
+
+namespace host {
+class TDLLParameter;
+}
 
 namespace hosttest {
 
@@ -70,14 +73,8 @@ private:
 // The standard parameter file of the test device.
 std::vector<std::string> StandardZeilen();
 
-// The entry of a module's parameter tree reached by a path of captions; null
-// when there is none.
-inline host::TDLLParameter* ParameterSuchen(const std::vector<std::unique_ptr<host::TDLLParameter>>& Liste,
-                                            const std::vector<std::string>& Pfad, std::size_t Stufe = 0) {
-    for (const auto& p : Liste)
-        if (p->Bezeichnung() == Pfad[Stufe])
-            return Stufe + 1 == Pfad.size() ? p.get() : ParameterSuchen(p->Kinder, Pfad, Stufe + 1);
-    return nullptr;
-}
+// The parameter of a module's tree reached by its caption path; null when there is none.
+host::TDLLParameter* ParameterNachPfad(const std::vector<std::unique_ptr<host::TDLLParameter>>& Liste,
+                                       const std::vector<std::string>& Pfad);
 
 } // namespace hosttest

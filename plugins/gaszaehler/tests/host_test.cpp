@@ -51,7 +51,7 @@ TEST_F(GaszaehlerImHost, TheSampleDeviceOpensTakesAMeterSavesAndReopens) {
     EXPECT_EQ(m.ParamInhaltVonName("GASZAEHLER2.IMP_GASBESCHAFFENHEIT"), "Umrechnungsfaktor Erdgas H");
     EXPECT_EQ(m.ParamInhaltVonName("GASBESCHAFFENHEIT4.KZAHL_KONST"), "0,95");
 
-    host::TDLLParameter* sammlung = hosttest::ParameterSuchen(m.Parameter, {"Einzelzähler"});
+    host::TDLLParameter* sammlung = hosttest::ParameterNachPfad(m.Parameter, {"Einzelzähler"});
     ASSERT_NE(sammlung, nullptr);
     gztest::NaechstesFensterBeantworten(std::make_shared<gztest::TGesehen>(), "Strang 3");
     ASSERT_TRUE(sammlung->DialogAusfuehren(false));
