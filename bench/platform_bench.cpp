@@ -66,8 +66,8 @@ std::vector<unsigned char> crcBuffer() {
     return b;
 }
 
-// Both CRCs over the same buffer in one run; the counter "ratio" is our time
-// divided by zlib's (below 1 is faster than zlib).
+// Both CRCs over the same buffer in one run; the counter "speed_vs_zlib" is our
+// speed divided by zlib's (the goal is at least 0.9).
 void BM_Crc32VsZlib(benchmark::State& state) {
     const auto buf = crcBuffer();
     double ours = 0, theirs = 0;
@@ -87,7 +87,7 @@ void BM_Crc32VsZlib(benchmark::State& state) {
         static_cast<double>(buf.size()) * static_cast<double>(state.iterations()) / ours / 1e6);
     state.counters["zlib_MBps"] = benchmark::Counter(
         static_cast<double>(buf.size()) * static_cast<double>(state.iterations()) / theirs / 1e6);
-    state.counters["ratio"] = ours / theirs;
+    state.counters["speed_vs_zlib"] = theirs / ours;
 }
 BENCHMARK(BM_Crc32VsZlib)->Unit(benchmark::kMillisecond);
 
