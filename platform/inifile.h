@@ -11,9 +11,9 @@
 // The interface takes and gives UTF-8; the raw variants take Windows-1252 bytes.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -75,38 +75,15 @@ public:
     static bool parseInteger(std::string_view text, std::int32_t& out);
 
 private:
-    IniFile() = default;
-    struct Line {
-        std::string text;  // the whole line, without its line end
-        std::size_t keyPos = 0;    // offset of the key name (blanks before it skipped)
-        std::size_t keyLen = 0;    // length of the key name
-        std::size_t valuePos = 0;  // offset of the value; 0 when the line holds no key
-        bool isKey() const { return valuePos != 0; }
-        std::string_view key() const { return std::string_view(text).substr(keyPos, keyLen); }
-        std::string_view value() const { return std::string_view(text).substr(valuePos); }
-    };
-    struct Section {
-        std::string name;    // raw, trimmed
-        std::string header;  // raw header line
-        std::vector<Line> lines;
-        std::unordered_map<std::string, std::size_t> keyIndex;  // upper key -> first line
-        void reindex();
-        const Line* find(std::string_view upperKey) const;
-    };
-
-    void parse(std::string_view bytes);
-    static Line makeLine(std::string text);
-    const Section* findSection(std::string_view rawName) const;
-    Section* findSection(std::string_view rawName);
-    Section& sectionForWrite(std::string_view rawName);
-    void reindexSections();
+    struct Doc;
+    IniFile();
+    // The document for writing: a copy of its own first when it is shared.
+    Doc& doc();
     void flushIfAuto() const;
 
     std::string path_;
     bool autoFlush_ = false;
-    std::vector<std::string> preamble_;  // lines before the first section
-    std::vector<Section> sections_;
-    std::unordered_map<std::string, std::size_t> sectionIndex_;  // upper name -> first section
+    std::shared_ptr<Doc> doc_;  // shared between copies until one of them writes
 };
 
 } // namespace platform

@@ -202,4 +202,30 @@ TEST(IniFile, FilesOnDisk) {
     std::system(("rm -rf '" + dir + "'").c_str());
 }
 
+TEST(IniFile, LongSectionsCopiesAndLoneCarriageReturns) {
+    // A long section is searched through its index: first key wins, deletes and
+    // appends keep it right.
+    std::string text = "[Lang]\r";
+    for (int i = 0; i < 300; ++i) text += "Key" + std::to_string(i) + "=" + std::to_string(i) + "\r";
+    text += "KEY7=second\r[Other]\rKey7=other\r";
+    IniFile ini = IniFile::fromBytes(text);
+    EXPECT_EQ(ini.readString("lang", "key7"), "7");
+    EXPECT_EQ(ini.readString("LANG", "Key299"), "299");
+    EXPECT_EQ(ini.readString("Other", "KEY7"), "other");
+    EXPECT_EQ(ini.sectionKeys("Lang").size(), 301u);
+
+    const IniFile copy = ini;  // copies are independent once one of them writes
+    ini.deleteKey("Lang", "Key7");
+    EXPECT_EQ(ini.readString("Lang", "Key7"), "second");
+    ini.writeString("Lang", "Neu", "n");
+    ini.writeString("Lang", "key299", "x");
+    EXPECT_EQ(ini.readString("Lang", "NEU"), "n");
+    EXPECT_EQ(ini.readString("Lang", "Key299"), "x");
+    EXPECT_EQ(copy.readString("Lang", "Key7"), "7");
+    EXPECT_EQ(copy.readString("Lang", "Key299"), "299");
+    EXPECT_FALSE(copy.valueExists("Lang", "Neu"));
+    EXPECT_EQ(IniFile::fromBytes(ini.toBytes()).toBytes(), ini.toBytes());
+    EXPECT_EQ(copy.toBytes().size(), text.size() + 304);  // every CR became CR LF
+}
+
 } // namespace
