@@ -2,7 +2,8 @@
 // scalable test module (each copy a module of its own).
 //   BM_Oeffnen/Verknuepfungen/Speichern: 16 modules, argument = parameters per
 //     module (2600 give a file of about 2 MB).
-//   BM_Verknuepfungen2: one module with N exports, one with N imports linked to them.
+//   BM_Verknuepfungen2: one module with N exports, one with N imports linked to them
+//     (up to 10,000; a list beyond what a Word announces is cut by the module).
 #include "host/core/Meldungen.h"
 #include "host/core/Nachrichten.h"
 #include "host/core/Startdaten.h"
@@ -101,5 +102,5 @@ void BM_Verknuepfungen2(benchmark::State& state) {
 BENCHMARK(BM_Oeffnen)->Arg(1300)->Arg(2600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Verknuepfungen)->Arg(1300)->Arg(2600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Speichern)->Arg(1300)->Arg(2600)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Verknuepfungen2)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Verknuepfungen2)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -406,12 +406,21 @@ static std::string ImportListe() {
         if (q.art == 4) s += std::to_string(q.importId) + ":" + q.wert + "\r\n";
     return s;
 }
+// The list as announced and written: a Word holds its length, a longer list is cut there.
+static std::string ImportListeAnsi() {
+    std::string s = platform::utf8ToAnsi(ImportListe());
+    if (s.size() > 0xFFFF) s.resize(0xFFFF);
+    return s;
+}
 KIVO_EXPORT Word GetLaengeImportPListe() {
     ++M.importListe;
     Zaehler();
-    return static_cast<Word>(std::min<std::size_t>(0xFFFF, ImportListe().size() + 30));
+    return static_cast<Word>(ImportListeAnsi().size());
 }
-KIVO_EXPORT void GetImportPListe(char* p) { Kopieren(p, ImportListe()); }
+KIVO_EXPORT void GetImportPListe(char* p) {
+    const std::string s = ImportListeAnsi();
+    std::memcpy(p, s.c_str(), s.size() + 1);
+}
 KIVO_EXPORT void SetImport(Integer dpId, const std::uint8_t* text) {
     const std::string t = Short(text);
     for (Param& q : M.p)
