@@ -9,6 +9,25 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+namespace {
+
+// A line per module while a set is opened, saved or turned into or from a container.
+void Fortschritt(const host::Fortschritt& f) {
+    if (f.Modul.empty()) return;
+    using S = host::Arbeitsschritt;
+    const char* schritt = f.Schritt == S::Oeffnen               ? "reading"
+                          : f.Schritt == S::Speichern           ? "saving"
+                          : f.Schritt == S::Konvertieren        ? "converting"
+                          : f.Schritt == S::ContainerSchreiben  ? "writing the container:"
+                                                                : "reading the container:";
+    std::printf("kivopara_cli: %s %s (%d/%d)\n", schritt, f.Modul.c_str(), f.Nummer + 1, f.Anzahl);
+    std::fflush(stdout);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     std::vector<std::string> parameter(argv + 1, argv + argc);
     if (!host::NachrichtenRegistrieren()) {
@@ -19,6 +38,7 @@ int main(int argc, char** argv) {
     try {
         host::StartdatenInitialisieren({{}, parameter});
         host::HauptfensterAnmelden();
+        if (::isatty(STDOUT_FILENO)) host::UI().FortschrittZeigen = Fortschritt;
         const auto e = host::KommandozeileBearbeiten(parameter);
         using A = host::Kommandozeilenergebnis::Schritt;
         if (e.Aktion == A::Beenden) {

@@ -76,7 +76,10 @@ bool TDatei::Oeffnen() {
         m->LandSpecBekanntgeben(LandSpec);
     }
     if (!Dateiname.empty()) {
+        Fortschrittsmeldung f(Arbeitsschritt::Oeffnen, static_cast<int>(Module.size()));
+        int nummer = 0;
         for (auto& m : Module) {
+            f.Modul(nummer++, m->Name);
             StatusTextSetzen(Text(192) + " " + m->Name);
             NachrichtenVerarbeiten();
             m->Lesen(Dateiname);
@@ -149,7 +152,12 @@ bool TDatei::SpeichernNach(const std::string& ziel, int modus, bool mitKopf, boo
         ini.updateFile();
         AlleVerknuepfungenPruefen();
         // Each plug-in reads the new file, adds its sections and writes it back.
-        for (auto& m : Module) m->Speichern(neu, modus);
+        Fortschrittsmeldung f(Arbeitsschritt::Speichern, static_cast<int>(Module.size()));
+        int nummer = 0;
+        for (auto& m : Module) {
+            f.Modul(nummer++, m->Name);
+            m->Speichern(neu, modus);
+        }
         if (landSpecLesen) LandSpecAusDateiLesen(neu);
         platform::writeFileAtomic(ziel, MitPruefsumme(platform::readFile(neu)));
         ::unlink(neu.c_str());
@@ -173,7 +181,14 @@ bool TDatei::SpeichernAls(const std::string& pfad, int modus) {
 void TDatei::KonvertiertLesen() {
     Beschaeftigung b(Beschaeftigt);
     for (auto& m : Module) m->LesenKonvertiertAnkuendigen();
-    for (auto& m : Module) m->LesenKonvertiert(Dateiname);
+    {
+        Fortschrittsmeldung f(Arbeitsschritt::Konvertieren, static_cast<int>(Module.size()));
+        int nummer = 0;
+        for (auto& m : Module) {
+            f.Modul(nummer++, m->Name);
+            m->LesenKonvertiert(Dateiname);
+        }
+    }
     for (auto& m : Module) m->GeaenderteExportDPidsAbarbeiten();
     AlleVerknuepfungenPruefen();
     Bekanntgeben();

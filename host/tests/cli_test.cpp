@@ -66,3 +66,19 @@ TEST_F(CliTest, FehlerUndZweiteInstanz) {
     EXPECT_EQ(Aufruf("'" + datei_ + "' -prepare"), 3);
     EXPECT_EQ(platform::readFile(datei_), vorher);
 }
+
+// On a terminal the command-line program shows a line per module; in a file it stays quiet.
+TEST_F(CliTest, FortschrittNurAmTerminal) {
+    const std::string umgebung = "XDG_CONFIG_HOME='" + dir_ + "/cfg' XDG_RUNTIME_DIR='" + dir_ + "/run' ";
+    const std::string aufruf = "'" + std::string(KIVO_CLI) + "' '" + datei_ + "' -prepare";
+    // script gives the program a terminal as its standard output.
+    const std::string befehl = umgebung + "script -qec \"" + aufruf + "\" /dev/null > '" + dir_ +
+                               "/terminal.txt' 2>&1";
+    ASSERT_EQ(std::system(befehl.c_str()), 0) << platform::readFile(dir_ + "/terminal.txt");
+    const std::string terminal = platform::readFile(dir_ + "/terminal.txt");
+    EXPECT_NE(terminal.find("kivopara_cli: reading TBASIS (1/2)"), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find("kivopara_cli: writing the container: TUMW (2/2)"), std::string::npos)
+        << terminal;
+    ASSERT_EQ(Aufruf("'" + datei_ + "' -bin > '" + dir_ + "/datei.txt'"), 0);
+    EXPECT_EQ(platform::readFile(dir_ + "/datei.txt"), "");
+}

@@ -326,3 +326,24 @@ TEST_F(DateiTest, KommandozeileOhneSchalterUndMitR) {
     EXPECT_EQ(e.Aktion, Kommandozeilenergebnis::Schritt::Beenden);
     EXPECT_EQ(Nummern(), (std::vector<int>{53, 49}));
 }
+
+// Opening, saving and the container steps report module by module, and end each step.
+TEST_F(DateiTest, FortschrittJeModul) {
+    std::vector<std::string> ereignisse;
+    UI().FortschrittZeigen = [&](const Fortschritt& f) {
+        ereignisse.push_back(std::to_string(static_cast<int>(f.Schritt)) + ":" + f.Modul + ":" +
+                             std::to_string(f.Nummer) + "/" + std::to_string(f.Anzahl));
+    };
+    Starten(hosttest::Katalog());
+    TDatei& d = Oeffnen();
+    ASSERT_TRUE(d.Speichern(ModusNormal));
+    d.BinaerSchreiben();
+    Starten(hosttest::Katalog());
+    Datei->Dateiname = datei_;
+    ASSERT_TRUE(Datei->BinaerLesen());
+    EXPECT_EQ(ereignisse, (std::vector<std::string>{
+                              "0:TBASIS:0/2", "0:TUMW:1/2", "0::2/2",   // open
+                              "1:TBASIS:0/2", "1:TUMW:1/2", "1::2/2",   // save
+                              "3:TBASIS:0/2", "3:TUMW:1/2", "3::2/2",   // container written
+                              "4:TBASIS:0/2", "4:TUMW:1/2", "4::2/2"}));  // and read
+}
