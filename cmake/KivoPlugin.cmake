@@ -1,5 +1,6 @@
 # Helpers shared by every folder of the build.
 
+set(KIVO_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(KIVO_PLUGIN_EXPORTS_MAP ${CMAKE_CURRENT_LIST_DIR}/plugin-exports.map)
 
 # Compile flags for code that ends up inside a module plug-in: every plug-in
@@ -65,3 +66,5 @@ function(kivo_add_fuzzer name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
   add_dependencies(fuzzers ${name})
 endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/KivoFamily.cmake)

@@ -12,6 +12,7 @@
 #include "framework/ustream.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -99,8 +100,11 @@ public:
 
     virtual long double GetMin() const { return 0; }
     virtual long double GetMax() const { return 0; }
+    // A limit moves a content outside it onto the limit.
     virtual void SetMin(long double) {}
     virtual void SetMax(long double) {}
+    // Stores the limits given without touching the content.
+    virtual void SetGrenzen(std::optional<long double> Min, std::optional<long double> Max) {}
 
     // Reads the item's keys from the object's section snapshot; IniFile only
     // names the file. False when a raw attribute does not convert (LeseFehler).

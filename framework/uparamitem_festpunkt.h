@@ -34,6 +34,10 @@ public:
     long double GetMax() const override { return Max; }
     void SetMin(long double Wert) override;
     void SetMax(long double Wert) override;
+    void SetGrenzen(std::optional<long double> Unten, std::optional<long double> Oben) override {
+        if (Unten) Min = *Unten;
+        if (Oben) Max = *Oben;
+    }
 
     // A text with more than MaxNachkommastellen decimals, rounded to them.
     std::string NachkommastellenBegrenzen(std::string_view Text) const;

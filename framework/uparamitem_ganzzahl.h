@@ -57,6 +57,12 @@ public:
         if (Grenze < static_cast<long double>(Wert)) SetAttribut("Inhalt", std::to_string(n));
     }
 
+    void SetGrenzen(std::optional<long double> Unten, std::optional<long double> Oben) override {
+        T n;
+        if (Unten && grenzeUmwandeln(*Unten, n)) Min = n;
+        if (Oben && grenzeUmwandeln(*Oben, n)) Max = n;
+    }
+
 protected:
     std::int32_t WertLaenge() const override { return sizeof(T); }
     void WertSchreiben(TStream& Stream) const override { BinaerSchreiben(Stream, Wert); }

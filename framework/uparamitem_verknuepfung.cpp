@@ -56,7 +56,7 @@ void TParamItemDatenpunkt::RefNrVergeben() {
 }
 
 void TParamItemDatenpunkt::ChangeEinheit(int AlteEinheit, int NeueEinheit) {
-    if (Einheit == AlteEinheit) Einheit = NeueEinheit;
+    if (!Eintragslaenge && Einheit == AlteEinheit) Einheit = NeueEinheit;
 }
 
 void TParamItemDatenpunkt::IdGelesen() {

@@ -45,10 +45,13 @@ public:
     std::int32_t DPId = 0;
     std::int32_t Einheit;
     std::int32_t DPTyp;
+    // The unit field holds an entry length (of an archive group, say): a
+    // module-wide unit change leaves it alone.
+    bool Eintragslaenge = false;
 
     // Gives the item a new id from its map when it has none.
     void RefNrVergeben() override;
-    // The unit follows a module-wide unit change.
+    // The unit follows a module-wide unit change (not an entry length).
     void ChangeEinheit(int AlteEinheit, int NeueEinheit) override;
 
     std::int32_t GetDPId() const override { return DPId; }

@@ -68,11 +68,14 @@ Tabellen& tabellen() {
 
 } // namespace
 
-void StringTabelleSetzen(TSprache sprache, std::span<const TStringEintrag> tabelle) {
+void StringTabelleSetzen(TSprache sprache, std::span<const TStringEintrag> tabelle,
+                         const TTextAenderungen& aenderungen) {
     Tabellen& t = tabellen();
     t.sprache = sprache;
     t.index.clear();
-    eintragen(t.index, tabelle);  // the plug-in's own texts first: they win
+    // The first entry of a number wins: the edition's, the family's, the framework's.
+    eintragen(t.index, aenderungen.Von(sprache));
+    eintragen(t.index, tabelle);
     if (sprache == TSprache::Deutsch) eintragen(t.index, kDeutsch);
     else eintragen(t.index, kEnglisch);
 }

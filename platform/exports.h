@@ -7,6 +7,8 @@
 
 #include "platform/boundary.h"
 
+#include <string>
+
 // clang-format off
 #define KIVO_PLUGIN_EXPORTS(X) \
   X( 1, GetIECInfo,                    0, boundary::Integer, (boundary::Integer Art, boundary::Integer Id)) \
@@ -120,5 +122,36 @@ inline constexpr ExportInfo AllExports[] = {
 
 inline constexpr int ExportCount = sizeof(AllExports) / sizeof(AllExports[0]);
 static_assert(ExportCount == 85);
+
+// The entry points of one plug-in; each is null when the library lacks it.
+struct Exports {
+#define KIVO_EXPORT_FIELD(ord, name, req, ret, params) fn::name name = nullptr;
+    KIVO_PLUGIN_EXPORTS(KIVO_EXPORT_FIELD)
+#undef KIVO_EXPORT_FIELD
+};
+
+// Binds every export by name from a loaded library (the host's binding, which
+// the plug-in tests use too); false when a required one is missing.
+template <class Library>
+bool bindExports(const Library& lib, Exports& e) {
+    e = Exports{};
+    bool complete = true;
+#define KIVO_EXPORT_BIND(ord, name, req, ret, params)   \
+    e.name = lib.template function<fn::name>(#name);    \
+    if (req && !e.name) complete = false;
+    KIVO_PLUGIN_EXPORTS(KIVO_EXPORT_BIND)
+#undef KIVO_EXPORT_BIND
+    return complete;
+}
+
+// The names of the required exports that e lacks, separated by ", ".
+inline std::string missingRequired(const Exports& e) {
+    std::string names;
+#define KIVO_EXPORT_MISSING(ord, name, req, ret, params)                 \
+    if (req && !e.name) names += (names.empty() ? "" : ", ") + std::string(#name);
+    KIVO_PLUGIN_EXPORTS(KIVO_EXPORT_MISSING)
+#undef KIVO_EXPORT_MISSING
+    return names;
+}
 
 } // namespace boundary

@@ -1,5 +1,6 @@
 // Console entry of the host: runs the command-line modes -fix, -bin and
 // -prepare without a display. Usage: kivopara_cli <file> [-n<name>] [-r] -fix|-bin|-prepare
+#include "host/core/HostTexte.h"
 #include "host/core/Kommandozeile.h"
 #include "host/core/Meldungen.h"
 #include "host/core/Nachrichten.h"
@@ -13,16 +14,18 @@
 
 namespace {
 
-// A line per module while a set is opened, saved or turned into or from a container.
+// A line per module while a set is opened, saved, converted or turned into or from a container.
 void Fortschritt(const host::Fortschritt& f) {
     if (f.Modul.empty()) return;
     using S = host::Arbeitsschritt;
-    const char* schritt = f.Schritt == S::Oeffnen               ? "reading"
-                          : f.Schritt == S::Speichern           ? "saving"
-                          : f.Schritt == S::Konvertieren        ? "converting"
-                          : f.Schritt == S::ContainerSchreiben  ? "writing the container:"
-                                                                : "reading the container:";
-    std::printf("kivopara_cli: %s %s (%d/%d)\n", schritt, f.Modul.c_str(), f.Nummer + 1, f.Anzahl);
+    const int text = f.Schritt == S::Oeffnen              ? host::TxtCliFortschrittOeffnen
+                     : f.Schritt == S::Speichern          ? host::TxtCliFortschrittSpeichern
+                     : f.Schritt == S::Konvertieren       ? host::TxtCliFortschrittKonvertieren
+                     : f.Schritt == S::ContainerSchreiben ? host::TxtCliFortschrittContainerSchreiben
+                                                          : host::TxtCliFortschrittContainerLesen;
+    const std::string zeile =
+        host::TextFormat(text, {f.Modul, std::to_string(f.Nummer + 1), std::to_string(f.Anzahl)});
+    std::printf("%s\n", zeile.c_str());
     std::fflush(stdout);
 }
 
@@ -30,8 +33,13 @@ void Fortschritt(const host::Fortschritt& f) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> parameter(argv + 1, argv + argc);
+    for (const std::string& p : parameter)
+        if (p == "--help") {
+            std::fputs(host::Verwendung().c_str(), stdout);
+            return 0;
+        }
     if (!host::NachrichtenRegistrieren()) {
-        std::fprintf(stderr, "kivopara_cli: another instance is running; nothing done.\n");
+        std::fprintf(stderr, "%s\n", host::Text(host::TxtCliAndereInstanz).c_str());
         return 3;
     }
     int code = 0;
@@ -44,11 +52,10 @@ int main(int argc, char** argv) {
         if (e.Aktion == A::Beenden) {
             code = e.Erfolg ? 0 : 1;
         } else {
-            std::fprintf(stderr, "kivopara_cli: %s\n",
-                         e.Aktion == A::OhneDatei
-                             ? "the file could not be loaded."
-                             : "showing, printing or creating a parameter set needs the windows "
-                               "of KIVOPARA; use -fix, -bin or -prepare here.");
+            std::fprintf(stderr, "%s\n",
+                         host::Text(e.Aktion == A::OhneDatei ? host::TxtCliNichtGeladen
+                                                             : host::TxtCliBrauchtFenster)
+                             .c_str());
             code = e.Erfolg ? 2 : 1;
         }
     } catch (const std::exception& x) {

@@ -76,7 +76,7 @@ const std::string& KText(int nummer) {
     return it == t.end() ? Text(nummer) : it->second;
 }
 
-std::string KTextFormat(int nummer, std::initializer_list<std::string_view> args) {
+std::string KTextFormat(int nummer, std::initializer_list<platform::FormatArg> args) {
     return Formatieren(KText(nummer), args);
 }
 

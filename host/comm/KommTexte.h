@@ -26,6 +26,6 @@ enum KommText : int {
 inline constexpr int TxtKartenBasis = 9300;
 
 const std::string& KText(int nummer);
-std::string KTextFormat(int nummer, std::initializer_list<std::string_view> args);
+std::string KTextFormat(int nummer, std::initializer_list<platform::FormatArg> args);
 
 } // namespace host

@@ -1,6 +1,8 @@
 #pragma once
-// The host's string table: German texts by number, and a formatter that fills
-// "%s" and "%d" with arguments taken literally (never read as a format).
+// The host's string table: German texts by number, formatted by the program's
+// one formatter (arguments taken literally, never read as a format).
+
+#include "platform/textformat.h"
 
 #include <initializer_list>
 #include <string>
@@ -21,16 +23,33 @@ enum HostText : int {
     TxtContainerDefekt = 9106,
     TxtSpeichernFehlgeschlagen = 9107,
     TxtKeinGanzzahlwert = 9108,
+    TxtNachrichtFehler = 9109,     // a plug-in message whose handling failed
+    TxtDateiFehlt = 9110,          // the library file is missing
+    TxtExportFehlt = 9111,         // required exports missing, by name
+    TxtModulNichtErzeugt = 9112,   // the library did not create its module
+    TxtVerwendungKivopara = 9113,  // --help of KIVOPARA
+    TxtVerwendungCli = 9114,       // --help of kivopara_cli
+    TxtCliAndereInstanz = 9115,    // kivopara_cli while the program runs
+    TxtCliNichtGeladen = 9116,     // kivopara_cli: the file could not be loaded
+    TxtCliBrauchtFenster = 9117,   // kivopara_cli asked to show, print or create
+    TxtCliFortschrittOeffnen = 9130,            // kivopara_cli on a terminal: a line per module
+    TxtCliFortschrittSpeichern = 9131,
+    TxtCliFortschrittKonvertieren = 9132,
+    TxtCliFortschrittContainerSchreiben = 9133,
+    TxtCliFortschrittContainerLesen = 9134,
 };
 
 // The text of a number; empty for a number the table does not hold.
 const std::string& Text(int nummer);
 
 // Replaces each "%s" or "%d" of format, in order, with the next argument as it
-// stands; "%%" gives "%". Missing arguments give empty text.
-std::string Formatieren(std::string_view format, std::initializer_list<std::string_view> args);
+// stands; "%%" gives "%". A placeholder without an argument stays as it is.
+std::string Formatieren(std::string_view format, std::initializer_list<platform::FormatArg> args);
+
+// The usage of both programs (--help).
+std::string Verwendung();
 
 // Text(nummer) formatted with args.
-std::string TextFormat(int nummer, std::initializer_list<std::string_view> args);
+std::string TextFormat(int nummer, std::initializer_list<platform::FormatArg> args);
 
 } // namespace host

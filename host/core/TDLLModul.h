@@ -20,11 +20,7 @@ class TDLLPExportDP;
 class TZeilenZiel;
 
 // The entry points of one plug-in; each is null when the library lacks it.
-struct TDLLExporte {
-#define KIVO_HOST_EXPORT_FIELD(ord, name, req, ret, params) boundary::fn::name name = nullptr;
-    KIVO_PLUGIN_EXPORTS(KIVO_HOST_EXPORT_FIELD)
-#undef KIVO_HOST_EXPORT_FIELD
-};
+using TDLLExporte = boundary::Exports;
 
 class TDLLModul {
 public:
@@ -45,6 +41,8 @@ public:
     std::vector<std::unique_ptr<TDLLPObjekt>> Objekte;
     std::vector<std::unique_ptr<TDLLPExportDP>> ExportDPs;
     bool Geladen = false;
+    // Why the module did not load (empty once it did): the failed step.
+    std::string Fehlergrund;
     std::unique_ptr<std::vector<std::string>> EichListe;
     TDLLExporte E;
     TDatei* Datei = nullptr;
@@ -106,6 +104,8 @@ public:
 private:
     void Laden();
     bool Binden();
+    // Notes why loading failed, in the program log too.
+    void Fehlschlag(std::string grund);
     platform::DynLib lib_;
 };
 

@@ -59,7 +59,7 @@ const std::string& F2Text(int nummer) {
 
 QString F2QText(int nummer) { return QString::fromStdString(F2Text(nummer)); }
 
-QString F2QTextFormat(int nummer, std::initializer_list<std::string_view> args) {
+QString F2QTextFormat(int nummer, std::initializer_list<platform::FormatArg> args) {
     return QString::fromStdString(Formatieren(F2Text(nummer), args));
 }
 

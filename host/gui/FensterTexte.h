@@ -19,12 +19,13 @@ enum FensterText : int {
     TxtHilfeNichtGeoeffnet = 9501, // no viewer could open it
     TxtDruckFehlt = 9502,          // print-and-close mode without printing
     TxtKonvertierungZurueck = 9503, // conversion failed, previous set reopened
-    TxtDruckverbindung = 9504      // the print conversation cannot be served
+    TxtDruckverbindung = 9504,     // the print conversation cannot be served
+    TxtGespeichertAls = 9505       // a set without a file was saved to this one
 };
 
 // The text of a number (UTF-8); empty when neither table holds it.
 const std::string& FText(int nummer);
-std::string FTextFormat(int nummer, std::initializer_list<std::string_view> args);
+std::string FTextFormat(int nummer, std::initializer_list<platform::FormatArg> args);
 // The same as QString.
 QString QText(int nummer);
 

@@ -30,7 +30,8 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
     int Aufruf(const std::string& argumente) {
         const std::string befehl = "XDG_CONFIG_HOME='" + dir_ + "/cfg' XDG_RUNTIME_DIR='" + dir_ +
-                                   "/run' '" + KIVO_CLI + "' " + argumente + " 2>'" + dir_ + "/fehler.txt'";
+                                   "/run' '" + KIVO_CLI + "' " + argumente + " 2>'" + dir_ + "/fehler.txt'" +
+                                   " >'" + dir_ + "/aus.txt'";
         const int s = std::system(befehl.c_str());
         return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
     }
@@ -60,11 +61,22 @@ TEST_F(CliTest, FehlerUndZweiteInstanz) {
     EXPECT_EQ(Aufruf("'" + dir_ + "/fehlt.kvp' -prepare"), 1);
     EXPECT_NE(platform::readFile(dir_ + "/fehler.txt").find("fehlt.kvp"), std::string::npos);
     EXPECT_EQ(Aufruf("'" + datei_ + "'"), 2);  // showing needs the windows
+    EXPECT_EQ(platform::readFile(dir_ + "/fehler.txt"),
+              "kivopara_cli: Anzeigen, Drucken und Neuanlegen brauchen die Fenster von KIVOPARA; "
+              "hier nur -fix, -bin oder -prepare.\n");
     platform::InstanceLock erste(host::InstanzNachricht, dir_ + "/run");
     ASSERT_TRUE(erste.owns());
     const std::string vorher = platform::readFile(datei_);
     EXPECT_EQ(Aufruf("'" + datei_ + "' -prepare"), 3);
     EXPECT_EQ(platform::readFile(datei_), vorher);
+}
+
+TEST_F(CliTest, HilfeZeigtBeideProgramme) {
+    EXPECT_EQ(Aufruf("--help"), 0);
+    const std::string aus = platform::readFile(dir_ + "/aus.txt");
+    EXPECT_EQ(aus.rfind("Aufruf: KIVOPARA [<Datei>", 0), 0u) << aus;
+    EXPECT_NE(aus.find("Aufruf: kivopara_cli <Datei>"), std::string::npos);
+    EXPECT_NE(aus.find("-prepare"), std::string::npos);
 }
 
 // On a terminal the command-line program shows a line per module; in a file it stays quiet.
@@ -76,9 +88,9 @@ TEST_F(CliTest, FortschrittNurAmTerminal) {
                                "/terminal.txt' 2>&1";
     ASSERT_EQ(std::system(befehl.c_str()), 0) << platform::readFile(dir_ + "/terminal.txt");
     const std::string terminal = platform::readFile(dir_ + "/terminal.txt");
-    EXPECT_NE(terminal.find("kivopara_cli: reading TBASIS (1/2)"), std::string::npos) << terminal;
-    EXPECT_NE(terminal.find("kivopara_cli: writing the container: TUMW (2/2)"), std::string::npos)
+    EXPECT_NE(terminal.find("kivopara_cli: lese TBASIS (1 von 2)"), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find("kivopara_cli: Container, schreibe TUMW (2 von 2)"), std::string::npos)
         << terminal;
-    ASSERT_EQ(Aufruf("'" + datei_ + "' -bin > '" + dir_ + "/datei.txt'"), 0);
-    EXPECT_EQ(platform::readFile(dir_ + "/datei.txt"), "");
+    ASSERT_EQ(Aufruf("'" + datei_ + "' -bin"), 0);
+    EXPECT_EQ(platform::readFile(dir_ + "/aus.txt"), "");
 }

@@ -57,7 +57,9 @@ TEST(Hilfsroutinen, TexteUndPfade) {
     EXPECT_EQ(LeerzeichenEntfernen(" a b "), "ab");
     // User text never acts as a format.
     EXPECT_EQ(TextFormat(52, {"A%sB%d"}), "Modul A%sB%d konnte nicht geladen werden!");
-    EXPECT_EQ(TextFormat(54, {"x.dll"}), "Fehler beim Laden der DLL x.dll; Fehlercode ");
+    // A placeholder without an argument stays visible.
+    EXPECT_EQ(TextFormat(54, {"x.dll"}), "Fehler beim Laden der DLL x.dll; Fehlercode %s");
+    EXPECT_EQ(TextFormat(54, {"x.dll", "0"}), "Fehler beim Laden der DLL x.dll; Fehlercode 0");
     EXPECT_THROW(StrToInt("12a"), KonvertierungsFehler);
     EXPECT_EQ(StrToInt("-12"), -12);
     EXPECT_EQ(Zeilen("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));

@@ -1,7 +1,6 @@
 #include "plugins/basis/edition.h"
 
 
-#include <cstdio>
 #include <sstream>
 
 namespace basis {
@@ -9,38 +8,7 @@ namespace {
 
 const TBasisEdition* aktuelleEdition = nullptr;
 
-std::string nameMit(const char* Format, int a) {
-    char puffer[96];
-    std::snprintf(puffer, sizeof puffer, Format, a);
-    return puffer;
-}
-
-std::string nameMit(const char* Format, int a, int b) {
-    char puffer[96];
-    std::snprintf(puffer, sizeof puffer, Format, a, b);
-    return puffer;
-}
-
 } // namespace
-
-std::vector<TItemZeile> ItemsAusrollen(TItemTabelle Tabelle, int Nummer) {
-    std::vector<TItemZeile> zeilen;
-    for (const TItemDef& d : Tabelle) {
-        if (d.Bis < d.Von) {
-            const std::string name(d.Name);
-            zeilen.push_back({name.find("%d") == std::string::npos ? name : nameMit(d.Name, Nummer), &d});
-            continue;
-        }
-        for (int a = d.Von; a <= d.Bis; ++a) {
-            if (d.Bis2 < d.Von2) {
-                zeilen.push_back({nameMit(d.Name, a), &d});
-                continue;
-            }
-            for (int b = d.Von2; b <= d.Bis2; ++b) zeilen.push_back({nameMit(d.Name, a, b), &d});
-        }
-    }
-    return zeilen;
-}
 
 const TBasisEdition& Edition() { return *aktuelleEdition; }
 void EditionSetzen(const TBasisEdition& Edition) { aktuelleEdition = &Edition; }

@@ -4,6 +4,7 @@
 // only this; a deliverable is its descriptor plus the string table of its
 // language. Code tests the flags by name, never an edition's version.
 
+#include "framework/u_itemtabelle.h"
 #include "framework/ustrings.h"
 #include "plugins/basis/edition_kanaele.h"
 
@@ -14,57 +15,16 @@
 
 namespace basis {
 
-// Kinds of typed items of the records.
-enum class TItemArt : std::uint8_t {
-    Byte,
-    Word,
-    WordSpecial,
-    DWord,
-    Int,
-    Bool,
-    String,
-    LongString,
-    Festpunkt,
-    Export,
-    Import,
-};
-
-// One item of a record, or a run of items. "%d" in the name stands for the
-// run's number; a nested run has two numbers, the outer first. The rows of a
-// record are in device order: that of GetKinder, of the binary record and of
-// the keys in the object's section.
-struct TItemDef {
-    const char* Name;
-    TItemArt Art;
-    std::int16_t Von = 0, Bis = -1;    // run of the first number; none when Bis < Von
-    std::int16_t Von2 = 0, Bis2 = -1;  // run of the second number inside the first
-    bool MitMin = false;
-    long double Min = 0;
-    bool MitMax = false;
-    long double Max = 0;
-    std::uint16_t Einheit = 0;  // export and import items: unit code as created
-    std::uint16_t DPTyp = 0;    // export and import items: data type as created
-    std::uint8_t MaxLaenge = 0;  // text items: most characters; 0 = the kind's own
-    const char* Inhalt = nullptr;  // content at creation
-};
-
-using TItemTabelle = std::span<const TItemDef>;
-
-// One item as created: the run expanded, the name filled in.
-struct TItemZeile {
-    std::string Name;
-    const TItemDef* Def;
-};
-// The rows of a table expanded in device order; Nummer fills a "%d" of rows
-// that are not runs (the per-entity holders of the signature items).
-std::vector<TItemZeile> ItemsAusrollen(TItemTabelle Tabelle, int Nummer = 0);
-
-// A fixed record of the base system.
-struct TRecordDef {
-    const char* Name;
-    std::int32_t Bedeutung;
-    TItemTabelle Items;
-};
+// The records are tables of the framework's kind.
+using fw::ItemsAusrollen;
+using fw::ItemErzeugen;
+using fw::TItemArt;
+using fw::TItemListe;
+using fw::TPO_Datensatz;
+using fw::TItemDef;
+using fw::TItemTabelle;
+using fw::TItemZeile;
+using fw::TRecordDef;
 
 // A channel kind the edition knows (kind 0, the empty channel, is implicit).
 struct TKanalartDef {
@@ -140,8 +100,8 @@ struct TBasisEdition {
     // What the blocks of the channel kinds do in this edition.
     TKanalMerkmale Kanalmerkmale;
 
-    // Texts of this edition that differ from the family's string table.
-    std::span<const fw::TStringEintrag> StringAenderungen;
+    // Texts of this edition that differ from the family's string tables.
+    fw::TTextAenderungen StringAenderungen;
 };
 
 // The edition of this library, set once when the module is created.

@@ -5,45 +5,9 @@
 namespace basis {
 namespace {
 
-using A = TItemArt;
+using E = TEdition;
 
-constexpr TItemDef I(const char* n, A a) { return {.Name = n, .Art = a}; }
-// A run "%d" = von..bis.
-constexpr TItemDef L(const char* n, A a, int von, int bis) {
-    return {.Name = n, .Art = a, .Von = static_cast<std::int16_t>(von), .Bis = static_cast<std::int16_t>(bis)};
-}
-constexpr TItemDef Grenzen(TItemDef d, long double min, long double max) {
-    d.MitMin = true;
-    d.Min = min;
-    d.MitMax = true;
-    d.Max = max;
-    return d;
-}
-constexpr TItemDef Minimum(TItemDef d, long double min) {
-    d.MitMin = true;
-    d.Min = min;
-    return d;
-}
-constexpr TItemDef Maximum(TItemDef d, long double max) {
-    d.MitMax = true;
-    d.Max = max;
-    return d;
-}
-// Export and import items: data type first, then unit.
-constexpr TItemDef Exp(const char* n, int typ, int einheit) {
-    return {.Name = n, .Art = A::Export, .Einheit = static_cast<std::uint16_t>(einheit),
-            .DPTyp = static_cast<std::uint16_t>(typ)};
-}
-constexpr TItemDef Imp(const char* n, int typ, int einheit) {
-    TItemDef d = Exp(n, typ, einheit);
-    d.Art = A::Import;
-    return d;
-}
-constexpr TItemDef Lauf(TItemDef d, int von, int bis) {
-    d.Von = static_cast<std::int16_t>(von);
-    d.Bis = static_cast<std::int16_t>(bis);
-    return d;
-}
+using namespace fw::tabelle;
 
 // --- fixed records ---------------------------------------------------------
 
@@ -54,13 +18,13 @@ constexpr TItemDef kSysManager[] = {
     Grenzen(I("Kennwort2", A::DWord), 0, 999999),
     I("Baujahr", A::String),
     I("Fabriknr", A::String),
-    {.Name = "EinheitEnergie", .Art = A::Byte, .Inhalt = "1"},
+    MitInhalt(I("EinheitEnergie", A::Byte), "1"),
     Exp("ExpAlarmAnstehend", 4, 0),
     Exp("ExpAlarmUnquittiert", 4, 0),
     Exp("ExpWarnungAnstehend", 4, 0),
     Exp("ExpWarnungUnquittiert", 4, 0),
     Exp("ExpHinweis", 4, 0),
-    {.Name = "Messort", .Art = A::String, .MaxLaenge = 16},
+    MitLaenge(I("Messort", A::String), 16),
     Exp("ExpAenderungsdienst", 7, 136),
     Exp("ExpStatus", 5, 0),
     I("PTBIntervall", A::DWord),
@@ -95,7 +59,7 @@ constexpr auto DSfGConfigItems(bool CrcJeInstanz) {
         I("ZeitSyncSenden", A::Bool),
         CrcJeInstanz ? L("CRCStartwert%d", A::Word, 1, 8) : I("CRCStartwert", A::Word),
         L("InstKenner%d", A::Byte, 1, 8),
-        TItemDef{.Name = "AttTelegramme%d%d", .Art = A::Bool, .Von = 1, .Bis = 8, .Von2 = 1, .Bis2 = 8},
+        L2("AttTelegramme%d%d", A::Bool, 1, 8, 1, 8),
         L("RefString%d", A::String, 1, 8),
         I("DSfGBusVorhanden", A::Bool),
         Grenzen(I("ErstesGenPolling", A::Word), 5, 40),
@@ -495,140 +459,115 @@ constexpr fw::TStringEintrag kTexteEnergieAuswahl[] = {
 // --- one row per edition, oldest first ------------------------------------------
 
 struct TEditionZeile {
-    const char* Name;
+    E Edition;
     std::span<const char* const> Slot0, Slots;
     std::span<const TKarteDef> Karten;
     std::span<const TKanalartDef> Kanalarten;
     int Instanzen;
-    std::span<const fw::TStringEintrag> Texte = {};
+    fw::TTextAenderungen Texte = {};
 };
 
 // basis_400 and basis_400_e are one edition in two languages.
 constexpr TEditionZeile kZeilen[] = {
-    {"basissystem_2", kSlot0NurTyp0, kSlotsBasissystem, kKartenBasissystem, kArten11HartOhneGeraete, 4,
-     kTexteBasissystem},
-    {"basissystem_3", kKartenSlot0, kSlotsBasissystem, kKartenBasissystem, kArten11HartOhneGeraete, 4,
-     kTexteBasissystem},
-    {"basis_302", kKartenSlot0, kSlots302, kKarten302, kArten11, 4},
-    {"basis_303", kKartenSlot0, kSlots303, kKarten303, kArten11, 4},
-    {"basis_304_e", kKartenSlot0, kSlots303, kKarten303, kArten11, 8},
-    {"basis_305", kKartenSlot0, kSlots305, kKarten305, kArten12, 8},
-    {"basis_306_e", kKartenSlot0, kSlots305, kKarten305, kArten12, 8},
-    {"basis_307_e", kKartenSlot0, kSlots305, kKarten307, kArten13, 8},
-    {"basis_308", kKartenSlot0, kSlots305, kKarten307, kArten13, 8},
-    {"basis_310", kKartenSlot0, kSlots305, kKarten307, kArten13, 8, kTexteEnergieAuswahl},
-    {"basis_311", kKartenSlot0, kSlots305, kKarten307, kArten13, 8, kTexteEnergieAuswahl},
-    {"basis_313", kKartenSlot0, kSlots305, kKarten313, kArten14OhneDiagnose, 8},
-    {"basis_400", kKartenSlot0, kSlots400, kKarten400, kArten13, 8},
-    {"basis_400_e", kKartenSlot0, kSlots400, kKarten400, kArten13, 8},
-    {"basis_401", kKartenSlot0, kKartenSlots, kKarten401, kArten14OhneDiagnose, 8},
-    {"basis_402_e", kKartenSlot0, kKartenSlots, kKarten, kArten14OhneDiagnose, 8},
-    {"basis_403_e", kKartenSlot0, kKartenSlots, kKarten, kArten14OhneDiagnose, 8},
-    {"basis_404", kKartenSlot0, kKartenSlots, kKarten, kArten14OhneDiagnose, 8},
-    {"basis_405", kKartenSlot0, kKartenSlots, kKarten, kArten14OhneDiagnose, 8},
-    {"basis_407_e", kKartenSlot0, kKartenSlots, kKarten, kArten14, 8},
-    {"basis_408", kKartenSlot0, kKartenSlots, kKarten, kArten14, 8},
-    {"basis_409", kKartenSlot0, kKartenSlots, kKarten, kArten14, 8},
-    {"basis_410", kKartenSlot0, kKartenSlots, kKarten, kArten14, 8},
-    {"basis_411_e", kKartenSlot0, kKartenSlots, kKarten, kArten14, 8},
+    {E::basissystem_2, kSlot0NurTyp0, kSlotsBasissystem, kKartenBasissystem, kArten11HartOhneGeraete, 4,
+     {.Deutsch = kTexteBasissystem}},
+    {E::basissystem_3, kKartenSlot0, kSlotsBasissystem, kKartenBasissystem, kArten11HartOhneGeraete, 4,
+     {.Deutsch = kTexteBasissystem}},
+    {E::basis_302, kKartenSlot0, kSlots302, kKarten302, kArten11, 4},
+    {E::basis_303, kKartenSlot0, kSlots303, kKarten303, kArten11, 4},
+    {E::basis_304_e, kKartenSlot0, kSlots303, kKarten303, kArten11, 8},
+    {E::basis_305, kKartenSlot0, kSlots305, kKarten305, kArten12, 8},
+    {E::basis_306_e, kKartenSlot0, kSlots305, kKarten305, kArten12, 8},
+    {E::basis_307_e, kKartenSlot0, kSlots305, kKarten307, kArten13, 8},
+    {E::basis_308, kKartenSlot0, kSlots305, kKarten307, kArten13, 8},
+    {E::basis_310, kKartenSlot0, kSlots305, kKarten307, kArten13, 8, {.Deutsch = kTexteEnergieAuswahl}},
+    {E::basis_311, kKartenSlot0, kSlots305, kKarten307, kArten13, 8, {.Deutsch = kTexteEnergieAuswahl}},
+    {E::basis_313, kKartenSlot0, kSlots305, kKarten313, kArten14OhneDiagnose, 8},
+    {E::basis_400, kKartenSlot0, kSlots400, kKarten400, kArten13, 8},
+    {E::basis_401, kKartenSlot0, kKartenSlots, kKarten401, kArten14OhneDiagnose, 8},
+    {E::basis_402_e, kKartenSlot0, kKartenSlots, kKarten, kArten14OhneDiagnose, 8},
+    {E::basis_403_e, kKartenSlot0, kKartenSlots, kKarten, kArten14OhneDiagnose, 8},
+    {E::basis_404, kKartenSlot0, kKartenSlots, kKarten, kArten14OhneDiagnose, 8},
+    {E::basis_405, kKartenSlot0, kKartenSlots, kKarten, kArten14OhneDiagnose, 8},
+    {E::basis_407_e, kKartenSlot0, kKartenSlots, kKarten, kArten14, 8},
+    {E::basis_408, kKartenSlot0, kKartenSlots, kKarten, kArten14, 8},
+    {E::basis_409, kKartenSlot0, kKartenSlots, kKarten, kArten14, 8},
+    {E::basis_410, kKartenSlot0, kKartenSlots, kKarten, kArten14, 8},
+    {E::basis_411_e, kKartenSlot0, kKartenSlots, kKarten, kArten14, 8},
 };
 
 // --- which editions carry a feature ---------------------------------------------
 // A feature row names the editions that have the flag set (Nur) or the
 // editions that have it cleared (Ohne); every other edition has the opposite.
 
-enum class TListe : bool { Nur, Ohne };
+using fw::TListe;
+using TEditionen = fw::TEditionsMenge<E>;
 
-template <class S>
-struct TMerkmalZeile {
-    bool S::*Merkmal;
-    TListe Art;
-    const char* Editionen;  // names separated by blanks
-};
-
-constexpr TMerkmalZeile<TBasisEdition> kMerkmale[] = {
-    {&TBasisEdition::KartendialogOhneQA, TListe::Ohne, "basissystem_2 basissystem_3 basis_302"},
-    {&TBasisEdition::DSfGExporte, TListe::Ohne, "basissystem_2"},
+constexpr fw::TMerkmalZeile<TBasisEdition, E> kMerkmale[] = {
+    {&TBasisEdition::KartendialogOhneQA, TListe::Ohne, {E::basissystem_2, E::basissystem_3, E::basis_302}},
+    {&TBasisEdition::DSfGExporte, TListe::Ohne, {E::basissystem_2}},
     {&TBasisEdition::DSfGCrcJeInstanz, TListe::Ohne,
-     "basissystem_2 basissystem_3 basis_302 basis_303 basis_304_e basis_305 basis_306_e basis_307_e basis_308"},
+     {E::basissystem_2, E::basissystem_3, E::basis_302, E::basis_303, E::basis_304_e, E::basis_305, E::basis_306_e, E::basis_307_e, E::basis_308}},
     {&TBasisEdition::DSfGTsBitzeiten, TListe::Ohne,
-     "basissystem_2 basissystem_3 basis_302 basis_303 basis_304_e basis_305 basis_306_e basis_307_e basis_308"},
-    {&TBasisEdition::InstKennerMitE, TListe::Nur, "basis_409 basis_410 basis_411_e"},
+     {E::basissystem_2, E::basissystem_3, E::basis_302, E::basis_303, E::basis_304_e, E::basis_305, E::basis_306_e, E::basis_307_e, E::basis_308}},
+    {&TBasisEdition::InstKennerMitE, TListe::Nur, {E::basis_409, E::basis_410, E::basis_411_e}},
     {&TBasisEdition::DSfGBusImDSfGBlock, TListe::Nur,
-     "basissystem_2 basissystem_3 basis_302 basis_303 basis_304_e basis_305 basis_306_e basis_307_e basis_308 "
-     "basis_310 basis_311 basis_313"},
-    {&TBasisEdition::DSfGSignatur, TListe::Nur, "basis_404 basis_405 basis_407_e basis_408 basis_409 basis_410 basis_411_e"},
+     {E::basissystem_2, E::basissystem_3, E::basis_302, E::basis_303, E::basis_304_e, E::basis_305, E::basis_306_e, E::basis_307_e, E::basis_308, E::basis_310, E::basis_311, E::basis_313}},
+    {&TBasisEdition::DSfGSignatur, TListe::Nur, {E::basis_404, E::basis_405, E::basis_407_e, E::basis_408, E::basis_409, E::basis_410, E::basis_411_e}},
     {&TBasisEdition::KanalEichzeile, TListe::Ohne,
-     "basissystem_2 basissystem_3 basis_302 basis_303 basis_304_e basis_305 basis_306_e"},
+     {E::basissystem_2, E::basissystem_3, E::basis_302, E::basis_303, E::basis_304_e, E::basis_305, E::basis_306_e}},
     {&TBasisEdition::SommerzeitNachSyncModus, TListe::Nur,
-     "basis_401 basis_402_e basis_403_e basis_404 basis_405 basis_407_e basis_408 basis_409 basis_410 basis_411_e"},
+     {E::basis_401, E::basis_402_e, E::basis_403_e, E::basis_404, E::basis_405, E::basis_407_e, E::basis_408, E::basis_409, E::basis_410, E::basis_411_e}},
     {&TBasisEdition::PtbIntervallAnZeitsync, TListe::Nur,
-     "basis_311 basis_313 basis_401 basis_402_e basis_403_e basis_404 basis_405 basis_407_e basis_408 basis_409 "
-     "basis_410 basis_411_e"},
-    {&TBasisEdition::EinheitEnergieAuswahl, TListe::Nur, "basis_310 basis_311"},
+     {E::basis_311, E::basis_313, E::basis_401, E::basis_402_e, E::basis_403_e, E::basis_404, E::basis_405, E::basis_407_e, E::basis_408, E::basis_409, E::basis_410, E::basis_411_e}},
+    {&TBasisEdition::EinheitEnergieAuswahl, TListe::Nur, {E::basis_310, E::basis_311}},
 };
 
-constexpr const char* kAb402 =
-    "basis_402_e basis_403_e basis_404 basis_405 basis_407_e basis_408 basis_409 basis_410 basis_411_e";
+constexpr TEditionen kAb402 = {E::basis_402_e, E::basis_403_e, E::basis_404, E::basis_405, E::basis_407_e, E::basis_408, E::basis_409, E::basis_410, E::basis_411_e};
 
-constexpr TMerkmalZeile<TKanalMerkmale> kKanalMerkmale[] = {
+constexpr fw::TMerkmalZeile<TKanalMerkmale, E> kKanalMerkmale[] = {
     {&TKanalMerkmale::AusgangsBedingung, TListe::Nur, kAb402},
     {&TKanalMerkmale::GruppeMitGebertyp, TListe::Nur, kAb402},
-    {&TKanalMerkmale::ImpulsausgangGroesse, TListe::Ohne, "basissystem_2 basissystem_3"},
+    {&TKanalMerkmale::ImpulsausgangGroesse, TListe::Ohne, {E::basissystem_2, E::basissystem_3}},
     {&TKanalMerkmale::ImpulsausgangLiter, TListe::Ohne,
-     "basissystem_2 basissystem_3 basis_302 basis_303 basis_304_e basis_305 basis_306_e basis_307_e basis_308 "
-     "basis_310 basis_311 basis_313"},
+     {E::basissystem_2, E::basissystem_3, E::basis_302, E::basis_303, E::basis_304_e, E::basis_305, E::basis_306_e, E::basis_307_e, E::basis_308, E::basis_310, E::basis_311, E::basis_313}},
     {&TKanalMerkmale::SampleAufOstrel, TListe::Ohne,
-     "basissystem_2 basissystem_3 basis_302 basis_303 basis_304_e basis_305 basis_306_e basis_307_e basis_308 "
-     "basis_310 basis_311 basis_313"},
+     {E::basissystem_2, E::basissystem_3, E::basis_302, E::basis_303, E::basis_304_e, E::basis_305, E::basis_306_e, E::basis_307_e, E::basis_308, E::basis_310, E::basis_311, E::basis_313}},
     {&TKanalMerkmale::MeldeeingangKabelbruch, TListe::Ohne,
-     "basissystem_2 basissystem_3 basis_302 basis_303 basis_304_e basis_305 basis_306_e basis_307_e basis_308 "
-     "basis_310 basis_311 basis_313"},
-    {&TKanalMerkmale::MeldeeingangGruppe, TListe::Ohne, "basis_302 basis_303 basis_304_e basis_305 basis_306_e"},
-    {&TKanalMerkmale::EingangsGruppen, TListe::Ohne, "basissystem_2"},
+     {E::basissystem_2, E::basissystem_3, E::basis_302, E::basis_303, E::basis_304_e, E::basis_305, E::basis_306_e, E::basis_307_e, E::basis_308, E::basis_310, E::basis_311, E::basis_313}},
+    {&TKanalMerkmale::MeldeeingangGruppe, TListe::Ohne, {E::basis_302, E::basis_303, E::basis_304_e, E::basis_305, E::basis_306_e}},
+    {&TKanalMerkmale::EingangsGruppen, TListe::Ohne, {E::basissystem_2}},
     {&TKanalMerkmale::SubListeBetriebsart, TListe::Ohne,
-     "basissystem_2 basissystem_3 basis_302 basis_303 basis_304_e basis_305 basis_306_e basis_307_e"},
-    {&TKanalMerkmale::PlivexDiagnose, TListe::Nur, "basis_407_e basis_408 basis_409 basis_410 basis_411_e"},
-    {&TKanalMerkmale::PlivexQualitaet, TListe::Nur, "basis_410 basis_411_e"},
-    {&TKanalMerkmale::SickPfade, TListe::Nur, "basis_410 basis_411_e"},
-    {&TKanalMerkmale::SickFRAuswahl, TListe::Nur, "basis_407_e basis_408 basis_409 basis_410 basis_411_e"},
+     {E::basissystem_2, E::basissystem_3, E::basis_302, E::basis_303, E::basis_304_e, E::basis_305, E::basis_306_e, E::basis_307_e}},
+    {&TKanalMerkmale::PlivexDiagnose, TListe::Nur, {E::basis_407_e, E::basis_408, E::basis_409, E::basis_410, E::basis_411_e}},
+    {&TKanalMerkmale::PlivexQualitaet, TListe::Nur, {E::basis_410, E::basis_411_e}},
+    {&TKanalMerkmale::SickPfade, TListe::Nur, {E::basis_410, E::basis_411_e}},
+    {&TKanalMerkmale::SickFRAuswahl, TListe::Nur, {E::basis_407_e, E::basis_408, E::basis_409, E::basis_410, E::basis_411_e}},
     {&TKanalMerkmale::SickOhneStoermengen, TListe::Nur,
-     "basis_405 basis_407_e basis_408 basis_409 basis_410 basis_411_e"},
-    {&TKanalMerkmale::HartEingangOhneGeraete, TListe::Nur, "basissystem_2 basissystem_3"},
-    {&TKanalMerkmale::AnalogGrenzwerteAuswahl, TListe::Nur, "basissystem_2 basissystem_3"},
-    {&TKanalMerkmale::AnalogSubListe, TListe::Ohne, "basissystem_2 basissystem_3"},
-    {&TKanalMerkmale::EzwCpRefNr104, TListe::Nur, "basissystem_2"},
-    {&TKanalMerkmale::EzwBezeichnungAusName, TListe::Nur, "basissystem_2"},
-    {&TKanalMerkmale::EzwSubListeZaehlwert, TListe::Nur, "basissystem_2"},
+     {E::basis_405, E::basis_407_e, E::basis_408, E::basis_409, E::basis_410, E::basis_411_e}},
+    {&TKanalMerkmale::HartEingangOhneGeraete, TListe::Nur, {E::basissystem_2, E::basissystem_3}},
+    {&TKanalMerkmale::AnalogGrenzwerteAuswahl, TListe::Nur, {E::basissystem_2, E::basissystem_3}},
+    {&TKanalMerkmale::AnalogSubListe, TListe::Ohne, {E::basissystem_2, E::basissystem_3}},
+    {&TKanalMerkmale::EzwCpRefNr104, TListe::Nur, {E::basissystem_2}},
+    {&TKanalMerkmale::EzwBezeichnungAusName, TListe::Nur, {E::basissystem_2}},
+    {&TKanalMerkmale::EzwSubListeZaehlwert, TListe::Nur, {E::basissystem_2}},
 };
 
-bool genannt(const char* Editionen, std::string_view Name) {
-    std::string_view liste(Editionen);
-    while (!liste.empty()) {
-        const std::size_t ende = liste.find(' ');
-        if (liste.substr(0, ende) == Name) return true;
-        if (ende == std::string_view::npos) break;
-        liste.remove_prefix(ende + 1);
-    }
-    return false;
-}
+static_assert(fw::JedeEditionEinmal<E, EditionAnzahl>(std::span<const TEditionZeile>(kZeilen)),
+              "every edition row of the deliverable list needs exactly one row in kZeilen");
 
-template <class S, std::size_t N>
-void merkmaleSetzen(S& Ziel, const TMerkmalZeile<S> (&Zeilen)[N], std::string_view Name) {
-    for (const auto& z : Zeilen) Ziel.*z.Merkmal = genannt(z.Editionen, Name) == (z.Art == TListe::Nur);
-}
-
-TBasisEdition ausZeile(const TEditionZeile& z) {
+TBasisEdition ausZeile(E Edition) {
+    const TEditionZeile& z = *fw::ZeileVon(std::span<const TEditionZeile>(kZeilen), Edition);
     TBasisEdition e = EditionNeueste;
-    e.Name = z.Name;
+    e.Name = EditionNamen[static_cast<std::size_t>(Edition)];
     e.KartenSlot0 = z.Slot0;
     e.KartenSlots = z.Slots;
     e.Karten = z.Karten;
     e.Kanalarten = z.Kanalarten;
     e.DSfGInstanzen = z.Instanzen;
     e.StringAenderungen = z.Texte;
-    merkmaleSetzen(e, kMerkmale, z.Name);
-    merkmaleSetzen(e.Kanalmerkmale, kKanalMerkmale, z.Name);
+    fw::MerkmaleSetzen(e, std::span(kMerkmale), Edition);
+    fw::MerkmaleSetzen(e.Kanalmerkmale, std::span(kKanalMerkmale), Edition);
     if (!e.DSfGCrcJeInstanz) e.DSfGConfig.Items = kDSfGConfigBlockCrc;
     return e;
 }
@@ -653,21 +592,23 @@ const TBasisEdition EditionNeueste = {
     .StringAenderungen = {},
 };
 
-std::vector<std::string> EditionNamen() {
-    std::vector<std::string> namen;
-    for (const TEditionZeile& z : kZeilen) namen.emplace_back(z.Name);
-    return namen;
+std::span<const fw::TMerkmalZeile<TBasisEdition, E>> Merkmale() { return kMerkmale; }
+std::span<const fw::TMerkmalZeile<TKanalMerkmale, E>> KanalMerkmale() { return kKanalMerkmale; }
+
+const TBasisEdition& EditionVon(E Edition) {
+    static const fw::TEditionen<TBasisEdition, E, EditionAnzahl> editionen(ausZeile);
+    return editionen.Von(Edition);
 }
 
-const TBasisEdition* EditionVon(std::string_view Name) {
-    static const std::vector<TBasisEdition> editionen = [] {
-        std::vector<TBasisEdition> v;
-        for (const TEditionZeile& z : kZeilen) v.push_back(ausZeile(z));
-        return v;
-    }();
-    for (const TBasisEdition& e : editionen)
-        if (Name == e.Name) return &e;
-    return nullptr;
+const TBasisEdition* EditionVon(std::string_view Deliverable) {
+    const fw::TDeliverable* d = fw::DeliverableNachName(Deliverables, Deliverable);
+    return d ? &EditionVon(static_cast<E>(d->Edition)) : nullptr;
+}
+
+std::vector<std::string> DeliverableNamen() {
+    std::vector<std::string> namen;
+    for (const fw::TDeliverable& d : Deliverables) namen.emplace_back(d.Name);
+    return namen;
 }
 
 } // namespace basis

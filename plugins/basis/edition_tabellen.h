@@ -3,6 +3,7 @@
 // which every deliverable starts and changes what its edition does differently.
 
 #include "plugins/basis/edition.h"
+#include "basis/deliverables.h"
 
 #include <string>
 #include <string_view>
@@ -13,10 +14,16 @@ namespace basis {
 // Flags and tables of the newest editions (basis_410, basis_411_e).
 extern const TBasisEdition EditionNeueste;
 
-// The descriptor of a deliverable, from its edition's row and the editions
-// each feature names; null for a name that is none of the deliverables.
+// The descriptor of an edition: the newest one with the edition's row and
+// the feature rows applied.
+const TBasisEdition& EditionVon(TEdition Edition);
+// The descriptor of a deliverable; null for a name that is none of them.
 const TBasisEdition* EditionVon(std::string_view Deliverable);
 // The deliverables, oldest edition first.
-std::vector<std::string> EditionNamen();
+std::vector<std::string> DeliverableNamen();
+
+// The feature rows (for the tests that check them against the editions' notes).
+std::span<const fw::TMerkmalZeile<TBasisEdition, TEdition>> Merkmale();
+std::span<const fw::TMerkmalZeile<TKanalMerkmale, TEdition>> KanalMerkmale();
 
 } // namespace basis

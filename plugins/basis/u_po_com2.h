@@ -1,7 +1,7 @@
 #pragma once
 // The base system's record of the serial interface COM2.
 
-#include "plugins/basis/u_po_datensatz.h"
+#include "plugins/basis/edition.h"
 
 namespace basis {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The base system's record of the switches and LEDs of the front panel.
 
-#include "plugins/basis/u_po_datensatz.h"
+#include "plugins/basis/edition.h"
 
 namespace basis {
 

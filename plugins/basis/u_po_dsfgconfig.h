@@ -1,7 +1,7 @@
 #pragma once
 // The DSfG configuration record and the holder of one signature entity's items.
 
-#include "plugins/basis/u_po_datensatz.h"
+#include "plugins/basis/edition.h"
 
 #include <array>
 #include <memory>

@@ -4,7 +4,7 @@
 // record is only their item list are the thin classes below; the HART input
 // with its four devices is in u_po_harteingang.
 
-#include "plugins/basis/u_po_datensatz.h"
+#include "plugins/basis/edition.h"
 
 #include <memory>
 

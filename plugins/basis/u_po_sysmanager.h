@@ -2,7 +2,7 @@
 // The system manager record: board types of the slots, editor, locks, device
 // identity, unit choices and the summary exports.
 
-#include "plugins/basis/u_po_datensatz.h"
+#include "plugins/basis/edition.h"
 
 namespace basis {
 

@@ -1,6 +1,7 @@
 #include "plugins/basis/usystemmodul.h"
 
 #include "plugins/basis/edition.h"
+#include "plugins/basis/edition_tabellen.h"
 #include "plugins/basis/u_pb_com2.h"
 #include "plugins/basis/u_pb_dsfg.h"
 #include "plugins/basis/u_pb_eakanal.h"
@@ -27,8 +28,8 @@
 #include "plugins/basis/u_texte.h"
 
 #include "framework/uSection.h"
+#include "framework/u_dynamisch.h"
 #include "framework/umeldung.h"
-#include "framework/ubinaer.h"
 #include "framework/uparamitem.h"
 #include "framework/uprofil.h"
 #include "framework/ustream.h"
@@ -241,11 +242,10 @@ bool TSystemModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
     if (Modus == fw::ModusKonvertiert) KanaeleBereinigen();
     if (!fw::TModul::LeseIni(IniDatei, Modus)) return false;
 
-    const std::string prefix = std::string(kPrefix) + "_";
-    for (const std::string& sektion : IniDatei.sections()) {
-        if (sektion.compare(0, prefix.size(), prefix) != 0) continue;
-        const int bedeutung = IniDatei.readInteger(sektion, "Bedeutung", 0);
-        if (!KanalartNachCode(bedeutung)) continue;
+    const auto kanalart = [](std::int32_t b) { return KanalartNachCode(b) != nullptr; };
+    for (const fw::TDynamischeSektion& s : fw::DynamischeSektionen(IniDatei, kPrefix, kanalart)) {
+        const std::string& sektion = s.Sektion;
+        const int bedeutung = s.Bedeutung;
         const int flags = IniDatei.readInteger(sektion, "Zugriffsflags", 0) & 0xFFFF;
         const int platz = IniDatei.readInteger(sektion, "Busadresse_Inhalt", 0);
         const int kanal = IniDatei.readInteger(sektion, "Kanal_Inhalt", 0);
@@ -280,13 +280,9 @@ bool TSystemModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
 bool TSystemModul::NeuesObjektAusBinaer(fw::TStream& Stream) {
     bool ergebnis = fw::TModul::NeuesObjektAusBinaer(Stream);
     const std::int64_t start = Stream.GetPosition();
-    std::int32_t refNr = 0, bedeutung = 0;
-    if (!fw::BinaerLesen(Stream, refNr) || !fw::BinaerLesen(Stream, bedeutung)) {
-        Stream.SetPosition(start);
-        return ergebnis;
-    }
-    Stream.SetPosition(start);
-    if (!KanalartNachCode(bedeutung)) return ergebnis;
+    const std::optional<fw::TBinaerKopf> kopf = fw::BinaerKopfLesen(Stream);
+    if (!kopf || !KanalartNachCode(kopf->Bedeutung)) return ergebnis;
+    const std::int32_t bedeutung = kopf->Bedeutung;
 
     TPO_EAKanal leser("", 0, 0, 0, "", {});
     if (!leser.LeseBinaer(Stream)) {
@@ -362,13 +358,14 @@ bool TSystemModul::TcpIpVorhanden() { return Schnittstellen && Schnittstellen->T
 std::unique_ptr<fw::TModul> SystemModulErzeugen(const TBasisEdition& Edition_, fw::TSprache Sprache,
                                                 std::span<const fw::TStringEintrag> Strings) {
     EditionSetzen(Edition_);
-    std::vector<fw::TStringEintrag> tabelle(Edition_.StringAenderungen.begin(), Edition_.StringAenderungen.end());
-    tabelle.insert(tabelle.end(), Strings.begin(), Strings.end());
-    static std::vector<fw::TStringEintrag> gehalten;
-    gehalten = std::move(tabelle);
-    fw::StringTabelleSetzen(Sprache, gehalten);
+    fw::StringTabelleSetzen(Sprache, Strings, Edition_.StringAenderungen);
     fw::ProfilSetzen(fw::TFrameworkProfil{});
     return std::make_unique<TSystemModul>();
+}
+
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
+                                                std::span<const fw::TStringEintrag> Strings) {
+    return SystemModulErzeugen(EditionVon(static_cast<TEdition>(Deliverable.Edition)), Deliverable.Sprache, Strings);
 }
 
 } // namespace basis

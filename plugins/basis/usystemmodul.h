@@ -3,6 +3,7 @@
 // blocks, the system blocks and the channel objects of the configured channels.
 
 #include "framework/umodul.h"
+#include "framework/u_editionen.h"
 #include "framework/ustrings.h"
 
 #include <array>
@@ -116,6 +117,9 @@ TSystemModul& SystemModul();
 // Creates the module of an edition: its descriptor, the string table of its
 // language and the base system's framework profile first.
 std::unique_ptr<fw::TModul> SystemModulErzeugen(const TBasisEdition& Edition, fw::TSprache Sprache,
+                                                std::span<const fw::TStringEintrag> Strings);
+// The module of a deliverable of the list (KIVO_DELIVERABLE).
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
                                                 std::span<const fw::TStringEintrag> Strings);
 
 } // namespace basis

@@ -5,10 +5,13 @@
 // line by line against the edition tables before it was accepted;
 // KIVO_GOLDEN_UPDATE=1 rewrites them.
 #include "fixture.h"
-#include "golden.h"
-#include "plugin.h"
+#include "framework/testing/golden.h"
+#include "framework/testing/modal.h"
+#include "framework/testing/tempordner.h"
+#include "framework/testing/tplugin.h"
 
 #include "framework/testing/fakehost.h"
+#include "basis/deliverables.h"
 
 
 #include <gtest/gtest.h>
@@ -21,13 +24,14 @@
 
 namespace {
 
-using basistest::TPlugin;
+using fwtest::TPlugin;
 
-const char* const kDeliverables[] = {
-    "basissystem_2", "basissystem_3", "basis_302", "basis_303", "basis_304_e", "basis_305",
-    "basis_306_e",   "basis_307_e",   "basis_308", "basis_310", "basis_311",   "basis_313",
-    "basis_400",     "basis_400_e",   "basis_401", "basis_402_e", "basis_403_e", "basis_404",
-    "basis_405",     "basis_407_e",   "basis_408", "basis_409", "basis_410",   "basis_411_e"};
+// The deliverables as the family's CMake list names them.
+std::vector<const char*> deliverables() {
+    std::vector<const char*> namen;
+    for (const fw::TDeliverable& d : basis::Deliverables) namen.push_back(d.Name);
+    return namen;
+}
 
 std::string moeglich(const TPlugin& p, int pnr) {
     std::string text(static_cast<std::size_t>(p.f<boundary::fn::GetLaengeMoeglicheInhalte>("GetLaengeMoeglicheInhalte")(pnr)) + 1,
@@ -58,7 +62,7 @@ std::string exporte(const TPlugin& p) {
 // The texts a choice dialog offers; the dialog is cancelled.
 std::vector<std::string> angeboten(const TPlugin& p, int pnr) {
     std::vector<std::string> liste;
-    basistest::AuswahlTreffen("", &liste, nullptr, true);
+    fwtest::AuswahlTreffen("", &liste, nullptr, true);
     p.dialog(pnr);
     return liste;
 }
@@ -78,7 +82,7 @@ std::string kartenUndKanaele(TPlugin& p) {
     out += "slot 0 dialog: " + verbunden(angeboten(p, p.modulPListe()[0])) + "\n";
     out += "slot 1 dialog: " + verbunden(karten) + "\n";
     for (const std::string& karte : karten) {
-        basistest::AuswahlTreffen(karte);
+        fwtest::AuswahlTreffen(karte);
         EXPECT_TRUE(p.dialog(p.modulPListe()[1]));
         p.modulPListe();
         const std::vector<int> kinder = p.blockPListe(p.modulPListe()[1]);
@@ -95,8 +99,7 @@ TEST_P(Edition, TheDeliverableMatchesItsSnapshot) {
     const std::string name = GetParam();
     TPlugin p(name);
     ASSERT_TRUE(p.geladen()) << p.fehler();
-    const std::string leer = (std::filesystem::temp_directory_path() /
-                              ("basis_edition_leer_" + std::to_string(::getpid()) + ".kvp")).string();
+    const std::string leer = fwtest::TempDatei("leer.kvp");
     std::ofstream(leer, std::ios::binary).flush();
     p.lesen(leer);
     std::filesystem::remove(leer);
@@ -111,10 +114,10 @@ TEST_P(Edition, TheDeliverableMatchesItsSnapshot) {
     out += "== exports\n" + exporte(p);
     out += "== binary image: " + std::to_string(p.binaer().size()) + " bytes\n";
     out += "== boards and channels\n" + kartenUndKanaele(p);
-    basistest::GoldenVergleichen("editionen/" + name, out);
+    fwtest::GoldenVergleichen(KIVO_BASIS_GOLDEN, "editionen/" + name, out);
 }
 
-INSTANTIATE_TEST_SUITE_P(Basis, Edition, ::testing::ValuesIn(kDeliverables),
+INSTANTIATE_TEST_SUITE_P(Basis, Edition, ::testing::ValuesIn(deliverables()),
                          [](const auto& info) { return std::string(info.param); });
 
 // What the editions do differently, through the exports.
@@ -124,8 +127,8 @@ protected:
     static std::unique_ptr<TPlugin> laden(const std::string& Name, const std::string& Inhalt = "") {
         auto p = std::make_unique<TPlugin>(Name);
         EXPECT_TRUE(p->geladen()) << p->fehler();
-        const std::string datei = basistest::tmpDatei(Name + ".kvp");
-        basistest::dateiSchreiben(datei, Inhalt);
+        const std::string datei = fwtest::TempDatei(Name + ".kvp");
+        fwtest::DateiSchreiben(datei, Inhalt);
         p->lesen(datei);
         return p;
     }
@@ -237,7 +240,7 @@ TEST_F(AeltereEdition, Basis400OffersNoQuorlaButKeepsAStoredOne) {
     EXPECT_EQ(p->inhalt(platz), "Quorla");
     EXPECT_EQ(p->blockPListe(platz).size(), 5u);
     std::vector<std::string> liste;
-    basistest::AuswahlTreffen("", &liste, nullptr, true);
+    fwtest::AuswahlTreffen("", &liste, nullptr, true);
     p->dialog(platz);
     EXPECT_EQ(std::count(liste.begin(), liste.end(), "Quorla"), 0);
     std::uint8_t karten[8] = {};
@@ -246,7 +249,7 @@ TEST_F(AeltereEdition, Basis400OffersNoQuorlaButKeepsAStoredOne) {
     // basis_313, a later 3.x build, still offers it.
     auto alt = laden("basis_313");
     liste.clear();
-    basistest::AuswahlTreffen("", &liste, nullptr, true);
+    fwtest::AuswahlTreffen("", &liste, nullptr, true);
     alt->dialog(alt->pnr("Kartenplatz 2"));
     EXPECT_EQ(std::count(liste.begin(), liste.end(), "Quorla"), 1);
 }
@@ -321,9 +324,9 @@ TEST_F(AelteresKanal, TheHartInputWithoutDevicesHasItsNameAddressAndOneExport) {
         EXPECT_EQ(namen, f.Exporte);
         // The address is written back; the channel has no device objects.
         p->setInhalt(p->blockPListe(block)[1], "3");
-        const std::string datei = basistest::tmpDatei("hart_alt.kvp");
+        const std::string datei = fwtest::TempDatei("hart_alt.kvp");
         p->speichern(datei);
-        const std::string text = basistest::dateiText(datei);
+        const std::string text = fwtest::DateiText(datei);
         EXPECT_NE(text.find("HartAdresse_Inhalt=3"), std::string::npos);
         EXPECT_EQ(text.find("HARTdevice"), std::string::npos);
     }

@@ -205,7 +205,7 @@ TEST_F(BasisEnglisch, AThirdInterfaceIsRefusedWithTheMessage) {
     p.setInhalt(dsfg, "Yes");
     p.setInhalt(com2, "Yes");
     std::string meldung;
-    basistest::MeldungBestaetigen(&meldung);
+    fwtest::MeldungBestaetigen(&meldung);
     p.setInhalt(tcp, "Yes");
     EXPECT_EQ(p.inhalt(tcp), "No");
     EXPECT_NE(meldung.find("more than 2 interface(s)"), std::string::npos) << meldung;
@@ -218,7 +218,7 @@ TEST_F(BasisEnglisch, AThirdInterfaceIsRefusedWithTheMessage) {
     EXPECT_EQ(b, 0);
     EXPECT_EQ(c, 1);
     // Present TCP/IP offers its four sockets.
-    EXPECT_EQ(basistest::TPlugin::zahlen("").size(), 0u);
+    EXPECT_EQ(fwtest::TPlugin::zahlen("").size(), 0u);
     const std::string sockets = p.exportWerte("Datentyp=7\r\nArt=10\r\n");
     EXPECT_EQ(std::count(sockets.begin(), sockets.end(), '\n'), 4);
 }

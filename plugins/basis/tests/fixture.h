@@ -1,40 +1,28 @@
 #pragma once
 // The fixture of the export tests: a fresh basis_411_e read from an empty file,
 // with helpers for files and the choice dialogs.
-#include "plugin.h"
+#include "framework/testing/modal.h"
+#include "framework/testing/tempordner.h"
+#include "framework/testing/tplugin.h"
 
 #include "framework/testing/fakehost.h"
 #include "platform/inifile.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace basistest {
 
 
-inline std::string tmpDatei(const std::string& name) {
-    // One folder per process: CTest may run the cases side by side.
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("basis_tests_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string pfad = (dir / name).string();
-    std::filesystem::remove(pfad);
-    return pfad;
-}
-
-inline std::string dateiText(const std::string& pfad) {
-    std::ifstream in(pfad, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void dateiSchreiben(const std::string& pfad, const std::string& text) {
-    std::ofstream out(pfad, std::ios::binary);
-    out << text;
-}
+using fwtest::AuswahlTreffen;
+using fwtest::MeldungBestaetigen;
+using fwtest::TPlugin;
+inline std::string tmpDatei(const std::string& name) { return fwtest::TempDatei(name); }
+using fwtest::DateiSchreiben;
+using fwtest::DateiText;
+inline std::string dateiText(const std::string& pfad) { return fwtest::DateiText(pfad); }
+inline void dateiSchreiben(const std::string& pfad, const std::string& text) { fwtest::DateiSchreiben(pfad, text); }
 
 // The first line where two trees differ, for a readable failure.
 inline std::string ersterUnterschied(const std::string& a, const std::string& b) {

@@ -2,8 +2,10 @@
 // (fresh, and with an Ostrel board whose first channel is a pulse input), the
 // export data points, the objects and the size of the binary image. A change
 // to an edition's tables shows here first. KIVO_GOLDEN_UPDATE=1 rewrites them.
-#include "golden.h"
-#include "plugin.h"
+#include "framework/testing/golden.h"
+#include "framework/testing/modal.h"
+#include "framework/testing/tempordner.h"
+#include "framework/testing/tplugin.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +16,7 @@
 
 namespace {
 
-using basistest::TPlugin;
+using fwtest::TPlugin;
 
 std::string objText(const TPlugin& p) {
     std::string text(static_cast<std::size_t>(p.f<boundary::fn::GetLaengeObjText>("GetLaengeObjText")()) + 1, '\0');
@@ -42,10 +44,10 @@ std::string schnappschuss(TPlugin& p, const std::string& kanalText) {
     out += "== offered\n" + p.exportWerte("");
     out += "== objects\n" + objText(p);
     out += "== binary image: " + std::to_string(p.binaer().size()) + " bytes\n";
-    basistest::AuswahlTreffen("Ostrel");
+    fwtest::AuswahlTreffen("Ostrel");
     EXPECT_TRUE(p.dialog(p.modulPListe()[3]));
     const int kanal = p.blockPListe(p.modulPListe()[3])[1];
-    basistest::AuswahlTreffen(kanalText);
+    fwtest::AuswahlTreffen(kanalText);
     EXPECT_TRUE(p.dialog(kanal));
     out += "== with an Ostrel board in slot 3, channel 1 a pulse input\n" + p.baum();
     out += "== exports\n" + exporte(p);
@@ -60,10 +62,10 @@ TEST_P(Golden, TheDeliverableMatchesItsSnapshot) {
     const auto [name, kanal] = GetParam();
     TPlugin p(name);
     ASSERT_TRUE(p.geladen()) << p.fehler();
-    const std::string leer = (std::filesystem::temp_directory_path() / ("basis_golden_leer_" + std::to_string(::getpid()) + ".kvp")).string();
+    const std::string leer = fwtest::TempDatei("leer.kvp");
     std::ofstream(leer, std::ios::binary).flush();
     p.lesen(leer);
-    basistest::GoldenVergleichen(name, schnappschuss(p, kanal));
+    fwtest::GoldenVergleichen(KIVO_BASIS_GOLDEN, name, schnappschuss(p, kanal));
 }
 
 INSTANTIATE_TEST_SUITE_P(Basis, Golden,

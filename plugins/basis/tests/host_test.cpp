@@ -1,7 +1,9 @@
 // The German deliverables in the host core, with the sample data of data/: a
 // parameter set of device KIVO-B opened, edited, saved and opened again; one of
 // device KIVO-BX version 3.11 converted onto the standard of version 4.10.
-#include "plugin.h"
+#include "framework/testing/modal.h"
+#include "framework/testing/tempordner.h"
+#include "framework/testing/tplugin.h"
 
 #include "host/core/TDLLModul.h"
 #include "host/core/TDLLParameter.h"
@@ -70,7 +72,7 @@ TEST_F(BasisImHost, AParameterSetOfTheDeviceOpensEditsSavesAndReopens) {
     // A second channel gets a kind; its object takes the device's defaults.
     host::TDLLParameter* kanal = suchen(m.Parameter, {"Kartenplatz 1", "Kanal 2"});
     ASSERT_NE(kanal, nullptr);
-    basistest::AuswahlTreffen("Impuls-Eingang");
+    fwtest::AuswahlTreffen("Impuls-Eingang");
     ASSERT_TRUE(kanal->DialogAusfuehren(false));
     host::Datei->Geaendert = true;
     ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));

@@ -1,7 +1,9 @@
 // The blocks of the channel kinds, driven through the exports of basis_411_e
 // as the host drives them: a parameter file brings the board and the channel,
 // then parameters, exports, sub lists and prints are read back.
-#include "plugin.h"
+#include "framework/testing/modal.h"
+#include "framework/testing/tempordner.h"
+#include "framework/testing/tplugin.h"
 
 #include "framework/testing/fakehost.h"
 
@@ -23,17 +25,9 @@
 
 namespace {
 
-using basistest::TPlugin;
+using fwtest::TPlugin;
 
-std::string tmpDatei(const std::string& name) {
-    // One folder per process: CTest runs the cases side by side.
-    const std::filesystem::path dir = std::filesystem::path(KIVO_BIN_DIR).parent_path() / "tests" /
-                                      ("tmp_kanalarten_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string pfad = (dir / name).string();
-    std::filesystem::remove(pfad);
-    return pfad;
-}
+std::string tmpDatei(const std::string& name) { return fwtest::TempDatei(name); }
 
 std::string dateiText(const std::string& pfad) {
     std::ifstream in(pfad, std::ios::binary);
@@ -94,7 +88,7 @@ struct TSchritt {
 
 class KanalTest : public ::testing::Test {
 protected:
-    explicit KanalTest(const std::string& Plugin) : p(Plugin) {}
+    explicit KanalTest(const std::string& Plugin, const std::string& Ordner = {}) : p(Plugin, Ordner) {}
     void SetUp() override { ASSERT_TRUE(p.geladen()) << p.fehler(); }
 
     // Loads the library afresh and reads a file holding the channel; Name is
@@ -284,7 +278,7 @@ protected:
 // The test module lives beside the tests, not among the deliverables.
 class KanalartenAlt : public KanalTest {
 protected:
-    KanalartenAlt() : KanalTest("../tests/plugins/kanaltest_401") {}
+    KanalartenAlt() : KanalTest("kanaltest_401", fwtest::TestPluginOrdner()) {}
 };
 
 std::string goldenPfad(const std::string& Art) {

@@ -13,7 +13,8 @@
 #include "framework/uexportwert.h"
 #include "framework/ustrings.h"
 
-#include "golden.h"
+#include "framework/testing/golden.h"
+#include "framework/testing/improzess.h"
 
 #include <gtest/gtest.h>
 
@@ -144,34 +145,20 @@ TEST_F(ModulImProzess, BoardsReplaceTheirBlocksAndChannels) {
 TEST_F(ModulImProzess, RecordsAndExportsMatchTheirSnapshot) {
     std::string out = "== records\n";
     for (const TKanalartDef& art : EditionNeueste.Kanalarten) m->KanalObjektErzeugen(art.Code, 1, art.Kanaltyp);
-    for (fw::TParamObjekt* o : m->GetObjektListe()) {
-        out += o->Name + " (" + std::to_string(o->Bedeutung) + "): " + std::to_string(o->GetBinaerLaenge()) + " bytes\n";
-        for (const fw::TParamKind& k : o->GetKinder())
-            out += "  " + (k.Item() ? k.Item()->Name : "[" + k.Objekt()->Name + "]") + "\n";
-    }
+    out += fwtest::RecordsText(*m);
     m->SysManager->SucheItem("KartenIdentNr3")->SetAttribut("Inhalt", "55");
     m->KarteSetzen(3, "55");
     m->Karte(3)->KanalSetzen(0, 1);
     out += "== exports\n";
-    // The list keeps the blanked slots of the modules before this one: number
-    // from this module's first export.
-    int erster = -1;
-    for (fw::TExportwert* e : fw::ExportwertListe())
-        if (e && erster < 0) erster = e->ListenIndex;
-    for (fw::TExportwert* e : fw::ExportwertListe()) {
-        if (!e) continue;
-        out += std::to_string(e->ListenIndex - erster) + " " + e->GetBezeichnung() + " [" + e->ObjektName + "." + e->ItemName + "]";
-        for (const fw::TKriterium& k : e->Kriterien.Liste()) out += " " + k.Name + "=" + k.Wert;
-        out += "\n";
-    }
-    basistest::GoldenVergleichen("basis_records_exports", out);
+    out += fwtest::ExportwerteText();
+    fwtest::GoldenVergleichen(KIVO_BASIS_GOLDEN, "basis_records_exports", out);
 }
 
 // The size of every fixed record and of every channel kind's record in each
 // edition (the records are the binary image's layout).
 TEST(BasisTabellen, EveryEditionsRecordsHaveTheirSizes) {
     std::string out;
-    for (const std::string& name : EditionNamen()) {
+    for (const std::string& name : DeliverableNamen()) {
         const TBasisEdition* e = EditionVon(name);
         ASSERT_NE(e, nullptr) << name;
         auto modul = SystemModulErzeugen(*e, fw::TSprache::Deutsch, {StringsDeutsch, StringsDeutschAnzahl});
@@ -183,7 +170,7 @@ TEST(BasisTabellen, EveryEditionsRecordsHaveTheirSizes) {
         out += "\n";
     }
     EXPECT_EQ(EditionVon("basis_309"), nullptr);
-    basistest::GoldenVergleichen("editionen_records", out);
+    fwtest::GoldenVergleichen(KIVO_BASIS_GOLDEN, "editionen_records", out);
 }
 
 TEST(BasisTabellen, BoardClassesOfferTheChannelKindsOfTheirTables) {

@@ -1,19 +1,18 @@
-#pragma once
-// Compares a text with its snapshot in the golden folder; KIVO_GOLDEN_UPDATE=1
-// rewrites the snapshot instead.
+#include "framework/testing/golden.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <string>
 
-namespace basistest {
+namespace fwtest {
 
-inline void GoldenVergleichen(const std::string& Name, const std::string& ist) {
-    const std::string pfad = std::string(KIVO_BASIS_GOLDEN) + "/" + Name + ".txt";
+void GoldenVergleichen(const std::string& Ordner, const std::string& Name, const std::string& ist) {
+    const std::string pfad = Ordner + "/" + Name + ".txt";
     if (const char* u = std::getenv("KIVO_GOLDEN_UPDATE"); u && std::string(u) == "1") {
+        std::filesystem::create_directories(std::filesystem::path(pfad).parent_path());
         std::ofstream(pfad, std::ios::binary) << ist;
         GTEST_SKIP() << "rewrote " << pfad;
     }
@@ -23,10 +22,10 @@ inline void GoldenVergleichen(const std::string& Name, const std::string& ist) {
     std::istringstream a(ist), b(soll);
     std::string za, zb;
     for (int zeile = 1; std::getline(b, zb); ++zeile) {
-        ASSERT_TRUE(static_cast<bool>(std::getline(a, za))) << "snapshot ends early at line " << zeile;
+        ASSERT_TRUE(static_cast<bool>(std::getline(a, za))) << Name << ": snapshot ends early at line " << zeile;
         ASSERT_EQ(za, zb) << Name << " line " << zeile;
     }
-    EXPECT_FALSE(static_cast<bool>(std::getline(a, za))) << "more lines than the snapshot: " << za;
+    EXPECT_FALSE(static_cast<bool>(std::getline(a, za))) << Name << ": more lines than the snapshot: " << za;
 }
 
-} // namespace basistest
+} // namespace fwtest

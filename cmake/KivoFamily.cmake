@@ -1,0 +1,115 @@
+# The tests' own plug-in folder: plug-ins built only for tests go there, apart
+# from the program folder.
+set(KIVO_TEST_PLUGIN_DIR ${CMAKE_BINARY_DIR}/tests/plugins)
+# Where the families' deliverables.h headers are made.
+set(KIVO_FAMILY_INCLUDE_DIR ${CMAKE_BINARY_DIR}/generated/families)
+
+# kivo_add_test_plugin(<name> SOURCES ... [LIBS ...]): a module plug-in built
+# only for the tests, into the tests' plug-in folder (fwtest::TestPluginOrdner).
+function(kivo_add_test_plugin name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  kivo_add_module_plugin(${name} SOURCES ${T_SOURCES} LIBS ${T_LIBS} OUTPUT_DIR ${KIVO_TEST_PLUGIN_DIR})
+endfunction()
+
+# kivo_add_family(<family>
+#   NAMESPACE <ns>            the family's C++ namespace
+#   LIBRARY <target>          the family's static library (its code, compiled once)
+#   SOURCE <file>             the family's deliverable source: KIVO_DELIVERABLE(<ns>, <creator>)
+#   STRINGS <language> <target> ...   the string-table library of each language
+#   DELIVERABLES <name> <language> <edition row> <instance> ...)
+#
+# The deliverable list is written once, here. From it come:
+# - the header <family>/deliverables.h (on the family library's include path):
+#   the enumeration <ns>::TEdition of the edition rows in list order of first
+#   appearance, <ns>::EditionNamen, and the table <ns>::Deliverables;
+# - one plug-in target per deliverable, built from SOURCE with its index and
+#   language, the family library and the string table of its language, each
+#   checked after linking (kivo_add_module_plugin);
+# - the variable <family>_DELIVERABLES (the target names) in the caller's
+#   scope, for the family's tests.
+# The family library gets the plug-in compile flags.
+function(kivo_add_family family)
+  cmake_parse_arguments(F "" "NAMESPACE;LIBRARY;SOURCE" "STRINGS;DELIVERABLES" ${ARGN})
+  foreach(pflicht NAMESPACE LIBRARY SOURCE STRINGS DELIVERABLES)
+    if(NOT F_${pflicht})
+      message(FATAL_ERROR "kivo_add_family(${family}): ${pflicht} missing")
+    endif()
+  endforeach()
+  target_link_libraries(${F_LIBRARY} PRIVATE kivo_plugin_code)
+
+  set(strings ${F_STRINGS})
+  while(strings)
+    list(POP_FRONT strings sprache ziel)
+    set(strings_${sprache} ${ziel})
+    target_link_libraries(${ziel} PRIVATE kivo_plugin_code)
+  endwhile()
+
+  list(LENGTH F_DELIVERABLES n)
+  math(EXPR rest "${n} % 4")
+  if(NOT rest EQUAL 0)
+    message(FATAL_ERROR "kivo_add_family(${family}): each deliverable needs name, language, edition row and instance")
+  endif()
+
+  set(liste ${F_DELIVERABLES})
+  set(editionen)
+  set(namen)
+  set(zeilen "")
+  set(index 0)
+  while(liste)
+    list(POP_FRONT liste name sprache edition instanz)
+    if(NOT DEFINED strings_${sprache})
+      message(FATAL_ERROR "kivo_add_family(${family}): ${name}: no string table for language ${sprache}")
+    endif()
+    if(name IN_LIST namen)
+      message(FATAL_ERROR "kivo_add_family(${family}): ${name} listed twice")
+    endif()
+    list(APPEND namen ${name})
+    if(NOT edition IN_LIST editionen)
+      list(APPEND editionen ${edition})
+    endif()
+    string(APPEND zeilen "    {\"${name}\", fw::TSprache::${sprache}, static_cast<int>(TEdition::${edition}), \"${edition}\", ${instanz}},\n")
+    set(d_${index} ${name} ${sprache})
+    math(EXPR index "${index} + 1")
+  endwhile()
+
+  set(enum "")
+  set(enamen "")
+  foreach(e IN LISTS editionen)
+    string(APPEND enum "    ${e},\n")
+    string(APPEND enamen "    \"${e}\",\n")
+  endforeach()
+  list(LENGTH editionen anzahlEditionen)
+  set(ordner ${KIVO_FAMILY_INCLUDE_DIR})
+  file(CONFIGURE OUTPUT ${ordner}/${family}/deliverables.h CONTENT
+"#pragma once
+// Made by kivo_add_family from the deliverable list of ${family}.
+#include \"framework/u_editionen.h\"
+
+#include <cstddef>
+
+namespace ${F_NAMESPACE} {
+
+// The edition rows, in the order the list first names them.
+enum class TEdition : int {
+${enum}};
+inline constexpr std::size_t EditionAnzahl = ${anzahlEditionen};
+inline constexpr const char* EditionNamen[] = {
+${enamen}};
+
+// The deliverables: name, language, edition row, instance.
+inline constexpr fw::TDeliverable Deliverables[] = {
+${zeilen}};
+
+} // namespace ${F_NAMESPACE}
+" @ONLY)
+  target_include_directories(${F_LIBRARY} PUBLIC ${ordner})
+
+  math(EXPR letzter "${index} - 1")
+  foreach(i RANGE ${letzter})
+    list(GET d_${i} 0 name)
+    list(GET d_${i} 1 sprache)
+    kivo_add_module_plugin(${name} SOURCES ${F_SOURCE} LIBS ${F_LIBRARY} ${strings_${sprache}})
+    target_compile_definitions(${name} PRIVATE KIVO_DELIVERABLE_INDEX=${i} KIVO_DELIVERABLE_SPRACHE=${sprache})
+  endforeach()
+  set(${family}_DELIVERABLES ${namen} PARENT_SCOPE)
+endfunction()

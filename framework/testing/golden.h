@@ -1,0 +1,12 @@
+#pragma once
+// Compares a text with its snapshot <Ordner>/<Name>.txt line by line; with
+// KIVO_GOLDEN_UPDATE=1 in the environment the snapshot is rewritten instead
+// (and the test skipped, so that a rewrite never passes for a check).
+
+#include <string>
+
+namespace fwtest {
+
+void GoldenVergleichen(const std::string& Ordner, const std::string& Name, const std::string& Ist);
+
+} // namespace fwtest

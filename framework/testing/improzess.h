@@ -1,0 +1,44 @@
+#pragma once
+// Snapshots of a module built in the test's own process (a test that links
+// the family library): its records with their items and sizes, and every
+// export data point with its criteria.
+
+#include "framework/uexportwert.h"
+#include "framework/umodul.h"
+#include "framework/uparamitem.h"
+#include "framework/uparamobjekt.h"
+
+#include <string>
+
+namespace fwtest {
+
+// Each object of the module's list: name, meaning, size, then its children.
+inline std::string RecordsText(fw::TModul& Modul) {
+    std::string out;
+    for (fw::TParamObjekt* o : Modul.GetObjektListe()) {
+        out += o->Name + " (" + std::to_string(o->Bedeutung) + "): " + std::to_string(o->GetBinaerLaenge()) + " bytes\n";
+        for (const fw::TParamKind& k : o->GetKinder())
+            out += "  " + (k.Item() ? k.Item()->Name : "[" + k.Objekt()->Name + "]") + "\n";
+    }
+    return out;
+}
+
+// Every export data point: its number counted from the first one still
+// listed (the list keeps the blanked slots of modules made before), name,
+// record and item, and its criteria.
+inline std::string ExportwerteText() {
+    std::string out;
+    int erster = -1;
+    for (fw::TExportwert* e : fw::ExportwertListe())
+        if (e && erster < 0) erster = e->ListenIndex;
+    for (fw::TExportwert* e : fw::ExportwertListe()) {
+        if (!e) continue;
+        out += std::to_string(e->ListenIndex - erster) + " " + e->GetBezeichnung() + " [" + e->ObjektName + "." +
+               e->ItemName + "]";
+        for (const fw::TKriterium& k : e->Kriterien.Liste()) out += " " + k.Name + "=" + k.Wert;
+        out += "\n";
+    }
+    return out;
+}
+
+} // namespace fwtest

@@ -1,0 +1,242 @@
+// The family kit: records from tables, editions as rows, dynamic records and
+// the text formatter.
+#include "testutil.h"
+
+#include "framework/u_dynamisch.h"
+#include "framework/u_editionen.h"
+#include "framework/u_itemtabelle.h"
+#include "framework/uparamitem_export.h"
+#include "framework/umemstream.h"
+#include "framework/umodul.h"
+#include "platform/inifile.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace fw;
+using namespace fw::tabelle;
+
+class FamilienKit : public FrameworkTest {};
+
+TEST_F(FamilienKit, RowsExpandInDeviceOrderAndMakeTheirItems) {
+    constexpr TItemDef tabelle[] = {
+        I("Kopf", A::Byte),
+        L("Wert%d", A::Word, 1, 2),
+        L2("Att%d%d", A::Bool, 1, 2, 3, 4),
+        I("Halter%d", A::String),
+    };
+    std::vector<std::string> namen;
+    for (const TItemZeile& z : ItemsAusrollen(tabelle, 7)) namen.push_back(z.Name);
+    EXPECT_EQ(namen, (std::vector<std::string>{"Kopf", "Wert1", "Wert2", "Att13", "Att14", "Att23", "Att24",
+                                               "Halter7"}));
+    TPO_Datensatz d("Satz", 3, tabelle);
+    EXPECT_EQ(d.GetKinder().size(), namen.size());
+}
+
+TEST_F(FamilienKit, LimitsMoveTheFirstContentOnlyWhenTheRowSaysSo) {
+    struct Fall {
+        TItemDef Zeile;
+        const char* Erst;       // content at creation
+        const char* Abgelehnt;  // outside the limits, refused
+    };
+    const Fall faelle[] = {
+        {Grenzen(I("W", A::DWord), 240000, 999999), "240000", "5"},
+        {FeldGrenzen(I("W", A::DWord), 240000, 999999), "0", "5"},
+        {FeldGrenzen(I("W", A::Word), 1, 60), "0", "61"},
+        {Grenzen(I("W", A::Word), 1, 60), "1", "61"},
+        {FeldGrenzen(MitInhalt(I("W", A::Word), "30"), 1, 60), "30", "0"},
+        {FeldGrenzen(I("F", A::Festpunkt), 1, 20), nullptr, "21"},
+    };
+    for (const Fall& f : faelle) {
+        // The first content goes in after the limits, within them.
+        auto item = ItemErzeugen({"W", &f.Zeile});
+        if (f.Erst) EXPECT_EQ(item->AttributText("Inhalt"), f.Erst) << f.Zeile.Name;
+        EXPECT_EQ(item->SetAttribut("Inhalt", f.Abgelehnt), TSetzErgebnis::Abgelehnt) << f.Zeile.Name;
+    }
+}
+
+TEST_F(FamilienKit, AnEntryLengthKeepsItsValueThroughAUnitChange) {
+    constexpr TItemDef tabelle[] = {
+        Exp("ExpWert", 3, 12),
+        ExpEintragslaenge("ExpArchiv", 7, 12),
+        Imp("ImpWert", 3, 12),
+    };
+    TPO_Datensatz d("Archiv", 4, tabelle);
+    d.ChangeEinheit(12, 13);
+    EXPECT_EQ(d.SucheItem("ExpWert")->AttributText("Einheit"), "13");
+    EXPECT_EQ(d.SucheItem("ImpWert")->AttributText("Einheit"), "13");
+    EXPECT_EQ(d.SucheItem("ExpArchiv")->AttributText("Einheit"), "12");
+}
+
+// --- editions as rows
+
+enum class E : int { alt, mittel, neu };
+struct Desc {
+    bool A = true, B = false;
+    int Zahl = 0;
+};
+struct Zeile {
+    E Edition;
+    int Zahl;
+};
+constexpr Zeile kZeilen[] = {{E::alt, 1}, {E::mittel, 2}, {E::neu, 3}};
+constexpr TMerkmalZeile<Desc, E> kMerkmale[] = {
+    {&Desc::A, TListe::Ohne, {E::alt}},
+    {&Desc::B, TListe::Nur, {E::alt, E::neu}},
+};
+static_assert(JedeEditionEinmal<E, 3>(std::span(kZeilen)));
+constexpr Zeile kDoppelt[] = {{E::alt, 1}, {E::alt, 2}, {E::neu, 3}};
+static_assert(!JedeEditionEinmal<E, 3>(std::span(kDoppelt)));
+
+int gebaut = 0;
+Desc bauen(E e) {
+    ++gebaut;
+    Desc d;
+    d.Zahl = ZeileVon(std::span(kZeilen), e)->Zahl;
+    MerkmaleSetzen(d, std::span(kMerkmale), e);
+    return d;
+}
+
+TEST_F(FamilienKit, EditionsAreTheNewestDescriptorWithTheirRowsAndFeatures) {
+    const TEditionen<Desc, E, 3> editionen(bauen);
+    struct Fall {
+        E Edition;
+        bool A, B;
+        int Zahl;
+    };
+    for (const Fall& f : {Fall{E::alt, false, true, 1}, Fall{E::mittel, true, false, 2}, Fall{E::neu, true, true, 3}}) {
+        const Desc& d = editionen.Von(f.Edition);
+        EXPECT_EQ(d.A, f.A);
+        EXPECT_EQ(d.B, f.B);
+        EXPECT_EQ(d.Zahl, f.Zahl);
+        EXPECT_EQ(MerkmalVon(std::span(kMerkmale), &Desc::B, f.Edition), f.B);
+    }
+    editionen.Von(E::alt);
+    EXPECT_EQ(gebaut, 3);  // each once
+    constexpr const char* namen[] = {"alt", "mittel", "neu"};
+    EXPECT_EQ(EditionNachName<E>(namen, "mittel"), E::mittel);
+    EXPECT_EQ(EditionNachName<E>(namen, "neuer"), std::nullopt);
+}
+
+// --- dynamic records
+
+constexpr TItemDef kFest[] = {I("A", A::Byte)};
+constexpr TItemDef kWert[] = {I("X", A::Int)};
+constexpr TItemDef kText[] = {I("T", A::String)};
+
+struct DynModul : TModul {
+    explicit DynModul(TDynamischLesen Art)
+        : TModul(9), Dyn("Dyn", Art, [](std::int32_t b) { return b == 5 || b == 6; },
+                         [this](std::int32_t b) { return neu(b); }, [this] { Objekte.clear(); }) {}
+    std::string GetSektionsPrefix() override { return "Dyn"; }
+    std::string GetModulBezeichnung() override { return "Dyn"; }
+    TObjektListe GetObjektListe() override {
+        TObjektListe l{&Fest};
+        for (auto& o : Objekte) l.push_back(o.get());
+        return l;
+    }
+    bool LeseIni(platform::IniFile& Ini, int Modus) override {
+        Dyn.LesenBeginnen();
+        return TModul::LeseIni(Ini, Modus) && Dyn.IniLesen(Ini, Modus);
+    }
+    bool SetBinaerdaten(const void* Puffer, std::int64_t Laenge) override {
+        Dyn.LesenBeginnen();
+        return TModul::SetBinaerdaten(Puffer, Laenge);
+    }
+    bool NeuesObjektAusBinaer(TStream& s) override { return Dyn.AusBinaer(s).value_or(TModul::NeuesObjektAusBinaer(s)); }
+    TParamObjekt* neu(std::int32_t b) {
+        const std::string name = (b == 5 ? "Wert" : "Text") + std::to_string(++nummer);
+        Objekte.push_back(std::make_unique<TPO_Datensatz>(name, static_cast<Word>(b), b == 5 ? TItemTabelle(kWert) : TItemTabelle(kText)));
+        return Objekte.back().get();
+    }
+    std::string werte() {
+        std::string s;
+        for (auto& o : Objekte)
+            s += o->Name + "=" + (o->Bedeutung == 5 ? o->SucheItem("X") : o->SucheItem("T"))->AttributText("Inhalt") + " ";
+        return s;
+    }
+    TPO_Datensatz Fest{"Fest", 1, kFest};
+    std::vector<std::unique_ptr<TPO_Datensatz>> Objekte;
+    int nummer = 0;
+    TDynamischeRecords Dyn;
+};
+
+constexpr std::string_view kDatei =
+    "[Dyn_Fest]\r\nBedeutung=1\r\nA_Inhalt=4\r\n"
+    "[Dyn_Text8]\r\nBedeutung=6\r\nT_Inhalt=zuerst\r\n"
+    "[Dyn_Wert2]\r\nBedeutung=5\r\nX_Inhalt=-3\r\n"
+    "[Dyn_Fremd]\r\nBedeutung=9\r\n"
+    "[dyn_Wert3]\r\nBedeutung=5\r\nX_Inhalt=1\r\n"
+    "[Andere_Wert4]\r\nBedeutung=5\r\nX_Inhalt=2\r\n"
+    "[Dyn_Wert9]\r\nBedeutung=5\r\nX_Inhalt=12\r\n";
+
+TEST_F(FamilienKit, SectionsOfThePrefixAreReadInFileOrderAndUnknownMeaningsSkipped) {
+    const platform::IniFile ini = platform::IniFile::fromBytes(kDatei);
+    std::vector<std::string> gefunden;
+    for (const TDynamischeSektion& s : DynamischeSektionen(ini, "Dyn", [](std::int32_t b) { return b == 5 || b == 6; }))
+        gefunden.push_back(s.Sektion + ":" + s.Name + ":" + std::to_string(s.Bedeutung));
+    EXPECT_EQ(gefunden, (std::vector<std::string>{"Dyn_Text8:Text8:6", "Dyn_Wert2:Wert2:5", "Dyn_Wert9:Wert9:5"}));
+
+    for (TDynamischLesen art : {TDynamischLesen::Hinzufuegen, TDynamischLesen::Ersetzen}) {
+        DynModul m(art);
+        m.neu(5);
+        platform::IniFile datei = platform::IniFile::fromBytes(kDatei);
+        ASSERT_TRUE(m.LeseIni(datei, 1));
+        // Renumbered in file order; the names in the file are not kept.
+        EXPECT_EQ(m.werte(), art == TDynamischLesen::Ersetzen ? "Text2=zuerst Wert3=-3 Wert4=12 "
+                                                              : "Wert1=0 Text2=zuerst Wert3=-3 Wert4=12 ");
+        EXPECT_EQ(m.Fest.SucheItem("A")->AttributText("Inhalt"), "4");
+    }
+}
+
+TEST_F(FamilienKit, ABinaryImageAddsOrReplacesTheDynamicObjects) {
+    std::vector<std::uint8_t> bild;
+    std::size_t fest = 0;
+    {
+        DynModul quelle(TDynamischLesen::Hinzufuegen);
+        quelle.neu(5)->SucheItem("X")->SetAttribut("Inhalt", "21");
+        quelle.neu(6)->SucheItem("T")->SetAttribut("Inhalt", "b");
+        bild.resize(static_cast<std::size_t>(quelle.GetBinaerLaenge(false)));
+        quelle.GetBinaerdaten(bild.data(), static_cast<std::int64_t>(bild.size()), false);
+        fest = static_cast<std::size_t>(quelle.Fest.GetBinaerLaenge());
+    }
+    // The head of the second record, the first dynamic one.
+    TKivoMemoryStream kopf(bild.data() + fest, static_cast<std::int64_t>(bild.size() - fest));
+    const auto k = BinaerKopfLesen(kopf);
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->Bedeutung, 5);
+    EXPECT_EQ(kopf.GetPosition(), 0);
+    TKivoMemoryStream kurz(bild.data(), 7);
+    EXPECT_FALSE(BinaerKopfLesen(kurz));
+
+    DynModul ersetzt(TDynamischLesen::Ersetzen);
+    ersetzt.neu(6);
+    EXPECT_TRUE(ersetzt.SetBinaerdaten(bild.data(), static_cast<std::int64_t>(bild.size())));
+    EXPECT_EQ(ersetzt.werte(), "Wert2=21 Text3=b ");
+
+    // Adding: the object there takes the record of its meaning, a new one the other.
+    DynModul ergaenzt(TDynamischLesen::Hinzufuegen);
+    ergaenzt.neu(6);
+    EXPECT_TRUE(ergaenzt.SetBinaerdaten(bild.data(), static_cast<std::int64_t>(bild.size())));
+    EXPECT_EQ(ergaenzt.werte(), "Text1=b Wert2=21 ");
+}
+
+TEST_F(FamilienKit, TheFormatterInsertsArgumentsAndNeverReadsThemAsFormats) {
+    struct Fall {
+        const char* Format;
+        std::string Ist, Soll;
+    };
+    const Fall faelle[] = {
+        {"a", Formatieren("%s Karte %d Kanal %d", {"Puls", 3, 1}), "Puls Karte 3 Kanal 1"},
+        {"b", Formatieren("%s \"%s\"", {"A", "%s%d%n%%"}), "A \"%s%d%n%%\""},
+        {"c", Formatieren("100%% %d %s", {7}), "100% 7 %s"},
+        {"d", Formatieren("%d/%s", {std::string("x"), -2}), "x/-2"},
+        {"e", Formatieren("50%", {1}), "50%"},
+        {"f", Formatieren("%x %", {}), "%x %"},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(f.Ist, f.Soll) << f.Format;
+}
+
+} // namespace

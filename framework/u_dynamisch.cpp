@@ -1,0 +1,65 @@
+#include "framework/u_dynamisch.h"
+
+#include "framework/ubinaer.h"
+#include "framework/uparamobjekt.h"
+#include "framework/ustream.h"
+#include "platform/inifile.h"
+
+namespace fw {
+
+std::vector<TDynamischeSektion> DynamischeSektionen(const platform::IniFile& IniFile, std::string_view Prefix,
+                                                    const std::function<bool(std::int32_t)>& Bekannt) {
+    const std::string prefix = std::string(Prefix) + "_";
+    std::vector<TDynamischeSektion> liste;
+    for (const std::string& sektion : IniFile.sections()) {
+        if (sektion.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::int32_t bedeutung = IniFile.readInteger(sektion, "Bedeutung", 0);
+        if (Bekannt && !Bekannt(bedeutung)) continue;
+        liste.push_back({sektion, sektion.substr(prefix.size()), bedeutung});
+    }
+    return liste;
+}
+
+std::optional<TBinaerKopf> BinaerKopfLesen(TStream& Stream) {
+    const std::int64_t start = Stream.GetPosition();
+    TBinaerKopf kopf{};
+    const bool ok = BinaerLesen(Stream, kopf.RefNr) && BinaerLesen(Stream, kopf.Bedeutung);
+    Stream.SetPosition(start);
+    if (!ok) return std::nullopt;
+    return kopf;
+}
+
+bool AusSektionLesen(TParamObjekt& Objekt, std::string_view Prefix, const TDynamischeSektion& Sektion,
+                     const platform::IniFile& IniFile, int Modus) {
+    std::string eigener = Sektion.Name;
+    std::swap(eigener, Objekt.Name);
+    const bool ok = Objekt.LeseIniSektion(Prefix, IniFile, Modus);
+    std::swap(eigener, Objekt.Name);
+    return ok;
+}
+
+TDynamischeRecords::TDynamischeRecords(std::string Prefix, TDynamischLesen Art, TBekannt Bekannt, TNeu Neu,
+                                       std::function<void()> Leeren)
+    : prefix_(std::move(Prefix)), art_(Art), bekannt_(std::move(Bekannt)), neu_(std::move(Neu)),
+      leeren_(std::move(Leeren)) {}
+
+void TDynamischeRecords::LesenBeginnen() {
+    if (art_ == TDynamischLesen::Ersetzen && leeren_) leeren_();
+}
+
+bool TDynamischeRecords::IniLesen(const platform::IniFile& IniFile, int Modus) {
+    for (const TDynamischeSektion& s : DynamischeSektionen(IniFile, prefix_, bekannt_)) {
+        TParamObjekt* neu = neu_(s.Bedeutung);
+        if (neu && !AusSektionLesen(*neu, prefix_, s, IniFile, Modus)) return false;
+    }
+    return true;
+}
+
+std::optional<bool> TDynamischeRecords::AusBinaer(TStream& Stream) {
+    const std::optional<TBinaerKopf> kopf = BinaerKopfLesen(Stream);
+    if (!kopf || !bekannt_(kopf->Bedeutung)) return std::nullopt;
+    TParamObjekt* neu = neu_(kopf->Bedeutung);
+    return neu && neu->LeseBinaer(Stream) && neu->Gefuellt;
+}
+
+} // namespace fw

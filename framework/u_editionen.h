@@ -1,0 +1,155 @@
+#pragma once
+// Editions as rows. A family declares its descriptor type (named feature flags
+// and small tables); its CMake file lists the deliverables once (name,
+// language, edition row, instance) and kivo_add_family turns the list into
+// the enumeration of the family's edition rows and the deliverable table, so
+// that a row or a feature naming an edition that does not exist fails the
+// build. Each edition's descriptor is a copy of the newest one with its row
+// and the feature rows applied.
+
+#include "framework/ustrings.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace fw {
+
+// One deliverable library: its name, language, edition row (an index of the
+// family's edition enumeration) and instance (1, 2, ... for families that
+// build one edition several times; 0 otherwise).
+struct TDeliverable {
+    const char* Name;
+    TSprache Sprache;
+    int Edition;
+    const char* EditionName;
+    int Instanz;
+};
+
+// A set of editions of one family. E is the family's edition enumeration
+// (values 0 .. N-1).
+template <class E>
+class TEditionsMenge {
+public:
+    constexpr TEditionsMenge() = default;
+    constexpr TEditionsMenge(std::initializer_list<E> Editionen) {
+        for (E e : Editionen) Hinzu(e);
+    }
+    constexpr TEditionsMenge& Hinzu(E e) {
+        const auto i = static_cast<std::size_t>(e);
+        bits_[i / 64] |= std::uint64_t{1} << (i % 64);
+        return *this;
+    }
+    constexpr bool Enthaelt(E e) const {
+        const auto i = static_cast<std::size_t>(e);
+        return i < kMax && (bits_[i / 64] >> (i % 64)) & 1;
+    }
+    constexpr TEditionsMenge operator|(const TEditionsMenge& b) const {
+        TEditionsMenge m = *this;
+        for (std::size_t i = 0; i < bits_.size(); ++i) m.bits_[i] |= b.bits_[i];
+        return m;
+    }
+
+private:
+    static constexpr std::size_t kMax = 256;
+    std::array<std::uint64_t, kMax / 64> bits_{};
+};
+
+// A feature row names the editions that have the flag set (Nur) or those that
+// have it cleared (Ohne); every other edition has the opposite.
+enum class TListe : bool { Nur, Ohne };
+
+template <class S, class E>
+struct TMerkmalZeile {
+    bool S::*Merkmal;
+    TListe Art;
+    TEditionsMenge<E> Editionen;
+};
+
+// Sets every flag of the rows for edition e.
+template <class S, class E, std::size_t N>
+constexpr void MerkmaleSetzen(S& Ziel, std::span<const TMerkmalZeile<S, E>, N> Zeilen, E e) {
+    for (const auto& z : Zeilen) Ziel.*z.Merkmal = z.Editionen.Enthaelt(e) == (z.Art == TListe::Nur);
+}
+
+// Whether edition e has the flag by the rows (false when no row names the flag).
+template <class S, class E, std::size_t N>
+constexpr bool MerkmalVon(std::span<const TMerkmalZeile<S, E>, N> Zeilen, bool S::*Merkmal, E e) {
+    for (const auto& z : Zeilen)
+        if (z.Merkmal == Merkmal) return z.Editionen.Enthaelt(e) == (z.Art == TListe::Nur);
+    return false;
+}
+
+// The row of edition e among rows that carry their edition as member Edition.
+template <class Z, class E, std::size_t N>
+constexpr const Z* ZeileVon(std::span<const Z, N> Zeilen, E e) {
+    for (const Z& z : Zeilen)
+        if (z.Edition == e) return &z;
+    return nullptr;
+}
+
+// True when each of the N editions has exactly one row (for a static_assert
+// beside the family's rows).
+template <class E, std::size_t N, class Z, std::size_t M>
+constexpr bool JedeEditionEinmal(std::span<const Z, M> Zeilen) {
+    for (std::size_t i = 0; i < N; ++i) {
+        int n = 0;
+        for (const Z& z : Zeilen) n += static_cast<std::size_t>(z.Edition) == i;
+        if (n != 1) return false;
+    }
+    return true;
+}
+
+// The edition of a name among the family's edition names.
+template <class E>
+constexpr std::optional<E> EditionNachName(std::span<const char* const> Namen, std::string_view Name) {
+    for (std::size_t i = 0; i < Namen.size(); ++i)
+        if (Name == Namen[i]) return static_cast<E>(i);
+    return std::nullopt;
+}
+
+// The deliverable of a name; null for a name the list does not hold.
+inline const TDeliverable* DeliverableNachName(std::span<const TDeliverable> Liste, std::string_view Name) {
+    for (const TDeliverable& d : Liste)
+        if (Name == d.Name) return &d;
+    return nullptr;
+}
+
+// The descriptors of a family, each built once from its edition on first use.
+template <class Desc, class E, std::size_t N>
+class TEditionen {
+public:
+    using TBauen = Desc (*)(E);
+    constexpr explicit TEditionen(TBauen Bauen) : bauen_(Bauen) {}
+    const Desc& Von(E e) const {
+        auto& d = descriptoren_[static_cast<std::size_t>(e)];
+        if (!d) d = bauen_(e);
+        return *d;
+    }
+
+private:
+    TBauen bauen_;
+    mutable std::array<std::optional<Desc>, N> descriptoren_{};
+};
+
+} // namespace fw
+
+// The one definition of a deliverable, written once in the family's
+// deliverable source and compiled for each deliverable of its list with the
+// definitions KIVO_DELIVERABLE_INDEX and KIVO_DELIVERABLE_SPRACHE (Deutsch,
+// Englisch) that kivo_add_family sets. NS::Erzeugen(const fw::TDeliverable&,
+// std::span<const fw::TStringEintrag>) makes the module object; the family's
+// string tables are NS::Strings<Sprache> with NS::Strings<Sprache>Anzahl.
+#define KIVO_FW_CAT2(a, b) a##b
+#define KIVO_FW_CAT(a, b) KIVO_FW_CAT2(a, b)
+#define KIVO_DELIVERABLE(NS, Erzeugen)                                                                        \
+    std::unique_ptr<fw::TModul> fw::ModulErzeugen() {                                                          \
+        return NS::Erzeugen(NS::Deliverables[KIVO_DELIVERABLE_INDEX],                                          \
+                            std::span<const fw::TStringEintrag>(                                               \
+                                NS::KIVO_FW_CAT(Strings, KIVO_DELIVERABLE_SPRACHE),                            \
+                                NS::KIVO_FW_CAT(KIVO_FW_CAT(Strings, KIVO_DELIVERABLE_SPRACHE), Anzahl)));     \
+    }

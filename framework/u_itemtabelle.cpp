@@ -1,0 +1,110 @@
+#include "framework/u_itemtabelle.h"
+
+#include "framework/uparamitem.h"
+#include "framework/uparamitem_bool.h"
+#include "framework/uparamitem_byte.h"
+#include "framework/uparamitem_dword.h"
+#include "framework/uparamitem_export.h"
+#include "framework/uparamitem_festpunkt.h"
+#include "framework/uparamitem_import.h"
+#include "framework/uparamitem_int.h"
+#include "framework/uparamitem_longstring.h"
+#include "framework/uparamitem_string.h"
+#include "framework/uparamitem_word.h"
+#include "framework/uparamitem_word_special.h"
+
+#include <cstdio>
+#include <optional>
+
+namespace fw {
+namespace {
+
+std::string nameMit(const char* Format, int a) {
+    char puffer[96];
+    std::snprintf(puffer, sizeof puffer, Format, a);
+    return puffer;
+}
+
+std::string nameMit(const char* Format, int a, int b) {
+    char puffer[96];
+    std::snprintf(puffer, sizeof puffer, Format, a, b);
+    return puffer;
+}
+
+} // namespace
+
+std::vector<TItemZeile> ItemsAusrollen(TItemTabelle Tabelle, int Nummer) {
+    std::vector<TItemZeile> zeilen;
+    for (const TItemDef& d : Tabelle) {
+        if (d.Bis < d.Von) {
+            const std::string name(d.Name);
+            zeilen.push_back({name.find("%d") == std::string::npos ? name : nameMit(d.Name, Nummer), &d});
+            continue;
+        }
+        for (int a = d.Von; a <= d.Bis; ++a) {
+            if (d.Bis2 < d.Von2) {
+                zeilen.push_back({nameMit(d.Name, a), &d});
+                continue;
+            }
+            for (int b = d.Von2; b <= d.Bis2; ++b) zeilen.push_back({nameMit(d.Name, a, b), &d});
+        }
+    }
+    return zeilen;
+}
+
+std::unique_ptr<TParamItem> ItemErzeugen(const TItemZeile& Zeile) {
+    const TItemDef& d = *Zeile.Def;
+    const std::string& n = Zeile.Name;
+    std::unique_ptr<TParamItem> item;
+    switch (d.Art) {
+    case TItemArt::Byte: item = std::make_unique<TParamItemByte>(n); break;
+    case TItemArt::Word: item = std::make_unique<TParamItemWord>(n); break;
+    case TItemArt::WordSpecial: item = std::make_unique<TParamItemWordSpecial>(n); break;
+    case TItemArt::DWord: item = std::make_unique<TParamItemDWord>(n); break;
+    case TItemArt::Int: item = std::make_unique<TParamItemInt>(n); break;
+    case TItemArt::Bool: item = std::make_unique<TParamItemBool>(n); break;
+    case TItemArt::String: item = std::make_unique<TParamItemString>(n); break;
+    case TItemArt::LongString: item = std::make_unique<TParamItemLongString>(n); break;
+    case TItemArt::Festpunkt: item = std::make_unique<TParamItemFestpunkt>(n); break;
+    case TItemArt::Export: item = std::make_unique<TParamItemExport>(n, d.Einheit, d.DPTyp); break;
+    case TItemArt::Import: item = std::make_unique<TParamItemImport>(n, d.Einheit, d.DPTyp); break;
+    }
+    if (d.MaxLaenge)
+        if (auto* text = dynamic_cast<TParamItemTextFeld*>(item.get())) text->MaxLaenge = d.MaxLaenge;
+    if (d.Eintragslaenge)
+        if (auto* dp = dynamic_cast<TParamItemDatenpunkt*>(item.get())) dp->Eintragslaenge = true;
+    if (d.GrenzenOhneWert) {
+        item->SetGrenzen(d.MitMin ? std::optional<long double>(d.Min) : std::nullopt,
+                         d.MitMax ? std::optional<long double>(d.Max) : std::nullopt);
+    } else {
+        if (d.MitMin) item->SetMin(d.Min);
+        if (d.MitMax) item->SetMax(d.Max);
+    }
+    if (d.Inhalt) item->SetAttribut("Inhalt", d.Inhalt);
+    return item;
+}
+
+void TItemListe::Erzeugen(TItemTabelle Tabelle, int Nummer) {
+    for (const TItemZeile& z : ItemsAusrollen(Tabelle, Nummer)) items_.push_back(ItemErzeugen(z));
+}
+
+void TItemListe::KinderAnhaengen(TParamKinder& Kinder) const {
+    for (const auto& i : items_) Kinder.emplace_back(i.get());
+}
+
+TParamItem* TItemListe::Suche(std::string_view Name) const {
+    for (const auto& i : items_)
+        if (NameGleich(i->Name, Name)) return i.get();
+    return nullptr;
+}
+
+TPO_Datensatz::TPO_Datensatz(std::string_view Name, Word Bedeutung, TItemTabelle Tabelle)
+    : TParamObjekt(Name, Bedeutung), Items(Tabelle) {}
+
+TParamKinder TPO_Datensatz::GetKinder() {
+    TParamKinder kinder = TParamObjekt::GetKinder();
+    Items.KinderAnhaengen(kinder);
+    return kinder;
+}
+
+} // namespace fw

@@ -1,0 +1,174 @@
+#pragma once
+// Records from tables: a record's typed items as rows of data (name, kind,
+// limits, text length, unit and data type, first content), expanded in device
+// order and created in that order. Every family writes its records this way.
+
+#include "framework/data.h"
+#include "framework/uparamobjekt.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fw {
+
+class TParamItem;
+
+// Kinds of typed items of the records.
+enum class TItemArt : std::uint8_t {
+    Byte,
+    Word,
+    WordSpecial,
+    DWord,
+    Int,
+    Bool,
+    String,
+    LongString,
+    Festpunkt,
+    Export,
+    Import,
+};
+
+// One item of a record, or a run of items. "%d" in the name stands for the
+// run's number; a nested run has two numbers, the outer first. The rows of a
+// record are in device order: that of GetKinder, of the binary record and of
+// the keys in the object's section.
+struct TItemDef {
+    const char* Name;
+    TItemArt Art;
+    std::int16_t Von = 0, Bis = -1;    // run of the first number; none when Bis < Von
+    std::int16_t Von2 = 0, Bis2 = -1;  // run of the second number inside the first
+    bool MitMin = false;
+    long double Min = 0;
+    bool MitMax = false;
+    long double Max = 0;
+    // The limits are only stored: the first content stays even outside them.
+    // Otherwise a limit moves a content outside it onto the limit.
+    bool GrenzenOhneWert = false;
+    std::uint16_t Einheit = 0;  // export and import items: unit code as created
+    std::uint16_t DPTyp = 0;    // export and import items: data type as created
+    // Export and import items: the unit field holds an entry length, which a
+    // module-wide unit change leaves alone.
+    bool Eintragslaenge = false;
+    std::uint8_t MaxLaenge = 0;    // text items: most characters; 0 = the kind's own
+    const char* Inhalt = nullptr;  // content at creation
+};
+
+using TItemTabelle = std::span<const TItemDef>;
+
+// A fixed record: its object name, meaning and items.
+struct TRecordDef {
+    const char* Name;
+    std::int32_t Bedeutung;
+    TItemTabelle Items;
+};
+
+// One item as created: the run expanded, the name filled in.
+struct TItemZeile {
+    std::string Name;
+    const TItemDef* Def;
+};
+// The rows of a table expanded in device order; Nummer fills a "%d" of rows
+// that are not runs (per-entity holders, for example).
+std::vector<TItemZeile> ItemsAusrollen(TItemTabelle Tabelle, int Nummer = 0);
+
+// A new item for one row: its kind, limits, field length and first content.
+std::unique_ptr<TParamItem> ItemErzeugen(const TItemZeile& Zeile);
+
+// The items of one table, created in its order; "%d" of a row that is no run
+// takes Nummer.
+class TItemListe {
+public:
+    TItemListe() = default;
+    TItemListe(TItemTabelle Tabelle, int Nummer = 0) { Erzeugen(Tabelle, Nummer); }
+    void Erzeugen(TItemTabelle Tabelle, int Nummer = 0);
+    void KinderAnhaengen(TParamKinder& Kinder) const;
+    TParamItem* Suche(std::string_view Name) const;
+    const std::vector<std::unique_ptr<TParamItem>>& Liste() const { return items_; }
+
+private:
+    std::vector<std::unique_ptr<TParamItem>> items_;
+};
+
+// A record whose items come from a table: created, owned and listed in the
+// table's order after the object's own children.
+class TPO_Datensatz : public TParamObjekt {
+public:
+    TPO_Datensatz(std::string_view Name, Word Bedeutung, TItemTabelle Items);
+    explicit TPO_Datensatz(const TRecordDef& Def) : TPO_Datensatz(Def.Name, static_cast<Word>(Def.Bedeutung), Def.Items) {}
+    TParamKinder GetKinder() override;
+
+protected:
+    TItemListe Items;
+};
+
+// Short forms for writing item tables.
+namespace tabelle {
+
+using A = TItemArt;
+
+constexpr TItemDef I(const char* n, A a) { return {.Name = n, .Art = a}; }
+// A run "%d" = von..bis.
+constexpr TItemDef L(const char* n, A a, int von, int bis) {
+    return {.Name = n, .Art = a, .Von = static_cast<std::int16_t>(von), .Bis = static_cast<std::int16_t>(bis)};
+}
+// A nested run "%d%d": the outer number von..bis, the inner von2..bis2.
+constexpr TItemDef L2(const char* n, A a, int von, int bis, int von2, int bis2) {
+    TItemDef d = L(n, a, von, bis);
+    d.Von2 = static_cast<std::int16_t>(von2);
+    d.Bis2 = static_cast<std::int16_t>(bis2);
+    return d;
+}
+constexpr TItemDef Lauf(TItemDef d, int von, int bis) {
+    d.Von = static_cast<std::int16_t>(von);
+    d.Bis = static_cast<std::int16_t>(bis);
+    return d;
+}
+constexpr TItemDef Minimum(TItemDef d, long double min) {
+    d.MitMin = true;
+    d.Min = min;
+    return d;
+}
+constexpr TItemDef Maximum(TItemDef d, long double max) {
+    d.MitMax = true;
+    d.Max = max;
+    return d;
+}
+constexpr TItemDef Grenzen(TItemDef d, long double min, long double max) { return Maximum(Minimum(d, min), max); }
+// Limits that are only stored; the first content stays.
+constexpr TItemDef FeldGrenzen(TItemDef d, long double min, long double max) {
+    d = Grenzen(d, min, max);
+    d.GrenzenOhneWert = true;
+    return d;
+}
+constexpr TItemDef MitInhalt(TItemDef d, const char* inhalt) {
+    d.Inhalt = inhalt;
+    return d;
+}
+constexpr TItemDef MitLaenge(TItemDef d, int maxLaenge) {
+    d.MaxLaenge = static_cast<std::uint8_t>(maxLaenge);
+    return d;
+}
+// Export and import items: data type first, then unit.
+constexpr TItemDef Exp(const char* n, int typ, int einheit) {
+    return {.Name = n, .Art = A::Export, .Einheit = static_cast<std::uint16_t>(einheit),
+            .DPTyp = static_cast<std::uint16_t>(typ)};
+}
+constexpr TItemDef Imp(const char* n, int typ, int einheit) {
+    TItemDef d = Exp(n, typ, einheit);
+    d.Art = A::Import;
+    return d;
+}
+// An export item whose unit field holds the entry length of what it exports.
+constexpr TItemDef ExpEintragslaenge(const char* n, int typ, int laenge) {
+    TItemDef d = Exp(n, typ, laenge);
+    d.Eintragslaenge = true;
+    return d;
+}
+
+} // namespace tabelle
+
+} // namespace fw
