@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+// Shared by every library of the process (libkivomsg).
+#pragma GCC visibility push(default)
+
 namespace platform {
 
 // A file that could not be read or written; the message names the file and the cause.
@@ -27,3 +30,5 @@ std::string readFile(const std::string& path);
 void writeFileAtomic(const std::string& path, std::string_view data);
 
 } // namespace platform
+
+#pragma GCC visibility pop

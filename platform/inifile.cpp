@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <mutex>
+#include <unordered_map>
+
+#include <dlfcn.h>
 
 namespace platform {
 namespace {
@@ -199,6 +203,26 @@ Line makeLine(std::string_view t) {
     return line;
 }
 
+// A UTF-8 name or value as Windows-1252 bytes, converted only when it is not ASCII.
+class Ansi {
+public:
+    explicit Ansi(std::string_view utf8) {
+        if (isAscii(utf8)) {
+            view_ = utf8;
+        } else {
+            own_ = utf8ToAnsi(utf8);
+            view_ = own_;
+        }
+    }
+    Ansi(const Ansi&) = delete;
+    Ansi& operator=(const Ansi&) = delete;
+    operator std::string_view() const { return view_; }
+
+private:
+    std::string own_;
+    std::string_view view_;
+};
+
 // Sections of up to this many lines are searched line by line.
 constexpr std::size_t kScanLines = 24;
 
@@ -354,9 +378,89 @@ IniFile::Doc::Section& IniFile::Doc::sectionForWrite(std::string_view rawName) {
 
 IniFile::IniFile() : doc_(std::make_shared<Doc>()) {}
 
-IniFile::IniFile(std::string path) : path_(std::move(path)), doc_(std::make_shared<Doc>()) {
+namespace {
+
+// The documents scopes share, by file name, and the libraries that take them.
+struct Shared {
+    const IniFile* owner = nullptr;
+    IniDocumentScope::Use use = IniDocumentScope::Use::Reading;
+    int attachments = 0;
+};
+
+struct Registry {
+    std::mutex lock;
+    std::unordered_map<std::string, Shared> documents;
+    std::unordered_map<const void*, int> users;  // library base -> registrations
+};
+
+Registry& registry() {
+    static Registry* r = new Registry;  // outlives every library's static destructors
+    return *r;
+}
+
+const void* libraryBase(const void* address) {
+    Dl_info info{};
+    return ::dladdr(address, &info) ? info.dli_fbase : nullptr;
+}
+
+} // namespace
+
+void registerIniDocumentUser(const void* address) {
+    const void* base = libraryBase(address);
+    std::lock_guard g(registry().lock);
+    ++registry().users[base];
+}
+
+void unregisterIniDocumentUser(const void* address) {
+    const void* base = libraryBase(address);
+    std::lock_guard g(registry().lock);
+    auto& users = registry().users;
+    if (auto it = users.find(base); it != users.end() && --it->second <= 0) users.erase(it);
+}
+
+bool usesIniDocuments(const void* address) {
+    const void* base = libraryBase(address);
+    std::lock_guard g(registry().lock);
+    return base && registry().users.count(base) != 0;
+}
+
+IniDocumentScope::IniDocumentScope(IniFile& document, Use use) : path_(document.fileName()) {
+    std::lock_guard g(registry().lock);
+    registry().documents[path_] = Shared{&document, use, 0};
+}
+
+IniDocumentScope::~IniDocumentScope() {
+    std::lock_guard g(registry().lock);
+    registry().documents.erase(path_);
+}
+
+int IniDocumentScope::attachments() const {
+    std::lock_guard g(registry().lock);
+    const auto it = registry().documents.find(path_);
+    return it == registry().documents.end() ? 0 : it->second.attachments;
+}
+
+IniFile::IniFile(std::string path) : path_(std::move(path)) {
+    {
+        std::lock_guard g(registry().lock);
+        const auto it = registry().documents.find(path_);
+        if (it != registry().documents.end()) {
+            doc_ = it->second.owner->doc_;
+            writeThrough_ = it->second.use == IniDocumentScope::Use::Writing;
+            ++it->second.attachments;
+            return;
+        }
+    }
+    doc_ = std::make_shared<Doc>();
     std::string bytes;
     if (readFileIfExists(path_, bytes)) doc_->parse(std::move(bytes));
+}
+
+void IniFile::reread() {
+    std::string bytes;
+    Doc fresh;
+    if (readFileIfExists(path_, bytes)) fresh.parse(std::move(bytes));
+    *doc_ = std::move(fresh);
 }
 
 IniFile IniFile::emptyOn(std::string path) {
@@ -373,17 +477,17 @@ IniFile IniFile::fromBytes(std::string_view bytes, std::string path) {
 }
 
 IniFile::Doc& IniFile::doc() {
-    if (doc_.use_count() > 1) doc_ = std::make_shared<Doc>(*doc_);
+    if (doc_.use_count() > 1 && !writeThrough_) doc_ = std::make_shared<Doc>(*doc_);
     return *doc_;
 }
 
 bool IniFile::sectionExists(std::string_view section) const {
-    return doc_->findSection(utf8ToAnsi(section)) != nullptr;
+    return doc_->findSection(Ansi(section)) != nullptr;
 }
 
 bool IniFile::valueExists(std::string_view section, std::string_view key) const {
     std::string_view v;
-    return doc_->find(utf8ToAnsi(section), utf8ToAnsi(key), v);
+    return doc_->find(Ansi(section), Ansi(key), v);
 }
 
 bool IniFile::readRaw(std::string_view section, std::string_view key, std::string& value) const {
@@ -396,7 +500,7 @@ bool IniFile::readRaw(std::string_view section, std::string_view key, std::strin
 std::string IniFile::readString(std::string_view section, std::string_view key,
                                 std::string_view def) const {
     std::string_view v;
-    if (!doc_->find(utf8ToAnsi(section), utf8ToAnsi(key), v)) return std::string(def);
+    if (!doc_->find(Ansi(section), Ansi(key), v)) return std::string(def);
     return ansiToUtf8(v);
 }
 
@@ -447,7 +551,7 @@ bool IniFile::parseInteger(std::string_view text, std::int32_t& out) {
 std::int32_t IniFile::readInteger(std::string_view section, std::string_view key,
                                   std::int32_t def) const {
     std::string_view v;
-    if (!doc_->find(utf8ToAnsi(section), utf8ToAnsi(key), v)) return def;
+    if (!doc_->find(Ansi(section), Ansi(key), v)) return def;
     std::int32_t out;
     return parseInteger(v, out) ? out : def;
 }
@@ -467,7 +571,7 @@ std::vector<std::string> IniFile::sections() const {
 
 std::vector<std::string> IniFile::sectionKeys(std::string_view section) const {
     std::vector<std::string> out;
-    if (const Doc::Section* s = doc_->findSection(utf8ToAnsi(section)))
+    if (const Doc::Section* s = doc_->findSection(Ansi(section)))
         for (const auto& l : s->lines)
             if (l.listed()) out.push_back(ansiToUtf8(l.key()));
     return out;
@@ -475,7 +579,7 @@ std::vector<std::string> IniFile::sectionKeys(std::string_view section) const {
 
 std::vector<std::string> IniFile::sectionLines(std::string_view section) const {
     std::vector<std::string> out;
-    if (const Doc::Section* s = doc_->findSection(utf8ToAnsi(section)))
+    if (const Doc::Section* s = doc_->findSection(Ansi(section)))
         for (const auto& l : s->lines)
             if (l.listed()) out.push_back(ansiToUtf8(l.text()));
     return out;
@@ -483,7 +587,7 @@ std::vector<std::string> IniFile::sectionLines(std::string_view section) const {
 
 std::vector<std::string> IniFile::sectionRawLines(std::string_view section) const {
     std::vector<std::string> out;
-    if (const Doc::Section* s = doc_->findSection(utf8ToAnsi(section)))
+    if (const Doc::Section* s = doc_->findSection(Ansi(section)))
         for (const auto& l : s->lines) {
             const std::string_view t = trim(l.text());
             if (!t.empty() && t.front() != ';' && !l.junk) out.push_back(ansiToUtf8(l.text()));
@@ -526,7 +630,7 @@ void IniFile::writeRaw(std::string_view section, std::string_view key, std::stri
 }
 
 void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
-    writeRaw(utf8ToAnsi(section), utf8ToAnsi(key), utf8ToAnsi(value));
+    writeRaw(Ansi(section), Ansi(key), Ansi(value));
 }
 
 void IniFile::writeInteger(std::string_view section, std::string_view key, std::int32_t value) {
@@ -538,7 +642,7 @@ void IniFile::writeBool(std::string_view section, std::string_view key, bool val
 }
 
 void IniFile::eraseSection(std::string_view section) {
-    const Doc::Section* found = doc_->findSection(utf8ToAnsi(section));
+    const Doc::Section* found = doc_->findSection(Ansi(section));
     if (!found) return;
     const auto i = static_cast<std::ptrdiff_t>(found - doc_->sections.data());
     Doc& d = doc();
@@ -548,9 +652,10 @@ void IniFile::eraseSection(std::string_view section) {
 }
 
 void IniFile::deleteKey(std::string_view section, std::string_view key) {
-    const Doc::Section* found = doc_->findSection(utf8ToAnsi(section));
+    const Doc::Section* found = doc_->findSection(Ansi(section));
     if (!found) return;
-    const std::string_view k = trim(utf8ToAnsi(key));
+    const Ansi ansiKey(key);
+    const std::string_view k = trim(ansiKey);
     const Line* l = found->find(k, foldHash(k));
     if (!l) return;
     const auto si = found - doc_->sections.data();
@@ -563,7 +668,8 @@ void IniFile::deleteKey(std::string_view section, std::string_view key) {
 }
 
 void IniFile::clear() {
-    doc_ = std::make_shared<Doc>();
+    if (writeThrough_) *doc_ = Doc{};
+    else doc_ = std::make_shared<Doc>();
     flushIfAuto();
 }
 
@@ -592,6 +698,13 @@ std::string IniFile::toBytes() const {
 }
 
 void IniFile::updateFile() const {
+    if (writeThrough_) {
+        // The scope's owner writes the document; once the scope is gone, this object
+        // writes its own file again.
+        std::lock_guard g(registry().lock);
+        const auto it = registry().documents.find(path_);
+        if (it != registry().documents.end() && it->second.owner->doc_ == doc_) return;
+    }
     if (path_.empty()) throw FileError("Cannot write an ini file without a file name");
     writeFileAtomic(path_, toBytes());
 }

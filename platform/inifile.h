@@ -16,6 +16,9 @@
 #include <string_view>
 #include <vector>
 
+// Shared by every library of the process (libkivomsg).
+#pragma GCC visibility push(default)
+
 namespace platform {
 
 class IniFile {
@@ -74,6 +77,9 @@ public:
     // Integer conversion of an ini value text, as readInteger does it.
     static bool parseInteger(std::string_view text, std::int32_t& out);
 
+    // Reads fileName() again into this object's document, for every object sharing it.
+    void reread();
+
 private:
     struct Doc;
     IniFile();
@@ -83,7 +89,46 @@ private:
 
     std::string path_;
     bool autoFlush_ = false;
-    std::shared_ptr<Doc> doc_;  // shared between copies until one of them writes
+    bool writeThrough_ = false;  // writes go into a document a scope shares for writing
+    std::shared_ptr<Doc> doc_;   // shared between copies until one of them writes
+    friend class IniDocumentScope;
 };
 
+// While a scope lives, every IniFile constructed on the file name of its document, in
+// any library of the process, works on that document instead of the file on disk.
+// Reading: the document is the file as it was read; an object that writes gets a
+// copy of its own, as it would from a fresh read (and updateFile() writes the disk).
+// Writing: every write goes into the document and updateFile() leaves the disk alone;
+// the scope's owner writes the document once when all are done.
+class IniDocumentScope {
+public:
+    enum class Use { Reading, Writing };
+    IniDocumentScope(IniFile& document, Use use);
+    ~IniDocumentScope();
+    IniDocumentScope(const IniDocumentScope&) = delete;
+    IniDocumentScope& operator=(const IniDocumentScope&) = delete;
+    // Objects that took the document so far.
+    int attachments() const;
+
+private:
+    std::string path_;
+};
+
+// Libraries built with this header take such documents; the host asks, by an
+// address inside a library, before it relies on that for a plug-in.
+void registerIniDocumentUser(const void* addressInLibrary);
+void unregisterIniDocumentUser(const void* addressInLibrary);
+bool usesIniDocuments(const void* addressInLibrary);
+
 } // namespace platform
+
+#pragma GCC visibility pop
+
+namespace {
+// Registers the library this header is compiled into, for as long as it is loaded.
+struct IniDocumentUserRegistration {
+    IniDocumentUserRegistration() { platform::registerIniDocumentUser(this); }
+    ~IniDocumentUserRegistration() { platform::unregisterIniDocumentUser(this); }
+};
+[[maybe_unused]] const IniDocumentUserRegistration iniDocumentUserRegistration;
+} // namespace

@@ -4,6 +4,7 @@
 #include "host/core/Startdaten.h"
 #include "host/core/TDatei.h"
 #include "platform/fileio.h"
+#include "platform/inifile.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -114,6 +115,16 @@ bool HostTest::Gezeigt(int nummer) const {
     for (const auto& m : meldungen_)
         if (m.Nummer == nummer) return true;
     return false;
+}
+
+std::string SpeichernUeberDiePlatte(host::TDatei& datei, const std::string& pfad, int modus) {
+    platform::IniFile kopf = platform::IniFile::emptyOn(pfad);
+    kopf.writeString("Inhalt", "Geraet", datei.Geraet);
+    kopf.writeString("Inhalt", "Version", datei.Version);
+    kopf.writeString("Inhalt", "Revision", datei.Revision);
+    kopf.updateFile();
+    for (auto& m : datei.Module) m->Speichern(pfad, modus);
+    return host::MitPruefsumme(platform::readFile(pfad));
 }
 
 } // namespace hosttest

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace host { class TDatei; }
+
 namespace hosttest {
 
 // The catalogue of device KIVO-T 1.00 made of the two test modules; extra lines
@@ -47,5 +49,9 @@ protected:
 
 // The standard parameter file of the test device.
 std::vector<std::string> StandardZeilen();
+
+// The bytes of a save the way every module once wrote the file itself: the header
+// section on disk, then each module's Speichern on the file by name, then the trailer.
+std::string SpeichernUeberDiePlatte(host::TDatei& datei, const std::string& pfad, int modus);
 
 } // namespace hosttest

@@ -376,3 +376,21 @@ TEST_F(DateiTest, FortschrittJeModul) {
                               "3:TBASIS:0/2", "3:TUMW:1/2", "3::2/2",   // container written
                               "4:TBASIS:0/2", "4:TUMW:1/2", "4::2/2"}));  // and read
 }
+
+// One document for the whole save gives the bytes the modules wrote when each of them
+// read and rewrote the file: the same header, sections, order and trailer.
+TEST_F(DateiTest, EinDokumentJeSpeichernGibtDieBytesDesSpeichernsUeberDiePlatte) {
+    Starten(hosttest::Katalog());
+    TDatei& d = Oeffnen();
+    d.Module[0]->Parameter[0]->Kinder[0]->SetInhalt("Station Süd");
+    for (const auto& m : d.Module) EXPECT_TRUE(platform::usesIniDocuments(m->InstanzHandle()));
+    for (int modus : {ModusNormal, ModusStandard}) {
+        ASSERT_TRUE(d.Speichern(modus));
+        EXPECT_EQ(Lesen(datei_), hosttest::SpeichernUeberDiePlatte(d, Pfad("platte.kvp"), modus));
+    }
+    // Opening reads the one document: the values come back.
+    Starten(hosttest::Katalog());
+    Datei->Dateiname = datei_;
+    ASSERT_TRUE(Datei->Oeffnen());
+    EXPECT_EQ(Wert("TBASIS", "ALLGEMEIN.NAME"), "Station Süd");
+}
