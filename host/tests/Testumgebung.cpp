@@ -45,7 +45,7 @@ void HostTest::SetUp() {
     verzeichnis_ = vorlage;
     fs::create_directories(Programm());
     fs::create_directories(Pfad("cfg"));
-    for (const char* so : {"kivotest_basis.so", "kivotest_umwerter.so", "kivotest_defekt.so",
+    for (const char* so : {"kivotest_basis.so", "kivotest_umwerter.so", "kivotest_defekt.so", "kivotest_fremd.so",
                            "KivoArchivDLL.so"})
         fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so, Programm() + so);
     ::setenv("XDG_CONFIG_HOME", Pfad("cfg").c_str(), 1);

@@ -394,3 +394,25 @@ TEST_F(DateiTest, EinDokumentJeSpeichernGibtDieBytesDesSpeichernsUeberDiePlatte)
     ASSERT_TRUE(Datei->Oeffnen());
     EXPECT_EQ(Wert("TBASIS", "ALLGEMEIN.NAME"), "Station Süd");
 }
+
+// A module that reads and writes the file by its own code finds it on disk as the
+// modules before it left it, and what it wrote is in the saved set.
+TEST_F(DateiTest, EinModulMitEigenemDateizugriffSiehtDieDateiAufDerPlatte) {
+    std::string katalog = hosttest::Katalog();
+    katalog.replace(katalog.find("kivotest_umwerter.dll"), 21, "kivotest_fremd.dll");
+    Starten(katalog);
+    TDatei& d = Oeffnen();
+    EXPECT_FALSE(platform::usesIniDocuments(d.ModulMitName("TUMW")->InstanzHandle()));
+    EXPECT_EQ(Wert("TUMW", "FAKTOR"), "2,5");  // read from the file itself
+    d.Module[0]->Parameter[0]->Kinder[0]->SetInhalt("Station Ost");
+    ASSERT_TRUE(d.Speichern(ModusNormal));
+    const std::string gespeichert = Lesen(datei_);
+    EXPECT_EQ(gespeichert, hosttest::SpeichernUeberDiePlatte(d, Pfad("platte.kvp"), ModusNormal));
+    EXPECT_NE(gespeichert.find("[TUMW_Werte]\r\nIMP_DRUCK=1.10.3\r\n"), std::string::npos);
+    EXPECT_NE(gespeichert.find("ALLGEMEIN.NAME=Station Ost\r\n"), std::string::npos);
+    Starten(katalog);
+    Datei->Dateiname = datei_;
+    ASSERT_TRUE(Datei->Oeffnen());
+    EXPECT_EQ(Wert("TBASIS", "ALLGEMEIN.NAME"), "Station Ost");
+    EXPECT_EQ(Wert("TUMW", "FAKTOR"), "2,5");
+}
