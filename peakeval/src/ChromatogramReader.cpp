@@ -32,12 +32,15 @@ void readAllLines(std::istream& in, std::string& text)
 
 std::string_view trimLine(std::string_view line)
 {
-  constexpr std::string_view space = " \t\n\r\v\f";
-  const auto first = line.find_first_not_of(space);
-  if (first == std::string_view::npos)
-    return {};
-  const auto last = line.find_last_not_of(space);
-  return line.substr(first, last - first + 1);
+  auto space = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+  };
+  size_t first = 0, end = line.size();
+  while (first < end && space(line[first]))
+    ++first;
+  while (end > first && space(line[end - 1]))
+    --end;
+  return line.substr(first, end - first);
 }
 
 std::string_view stripBrackets(std::string_view line)
