@@ -91,22 +91,23 @@ char* emitG(char* out, bool negative, const char* digit, int k, int exponent)
     return std::to_chars(out, out + 8, e).ptr;
   }
   if (exponent >= 0) {
-    for (int i = 0; i <= exponent; ++i)
-      *out++ = i < k ? digit[i] : '0';
-    if (k > exponent + 1) {
-      *out++ = '.';
-      for (int i = exponent + 1; i < k; ++i)
-        *out++ = digit[i];
+    const int whole = exponent + 1;
+    if (k <= whole) {
+      std::memcpy(out, digit, static_cast<size_t>(k));
+      std::memset(out + k, '0', static_cast<size_t>(whole - k));
+      return out + whole;
     }
-    return out;
+    std::memcpy(out, digit, static_cast<size_t>(whole));
+    out[whole] = '.';
+    std::memcpy(out + whole + 1, digit + whole, static_cast<size_t>(k - whole));
+    return out + k + 1;
   }
   *out++ = '0';
   *out++ = '.';
-  for (int i = -1; i > exponent; --i)
-    *out++ = '0';
-  for (int i = 0; i < k; ++i)
-    *out++ = digit[i];
-  return out;
+  std::memset(out, '0', static_cast<size_t>(-exponent - 1));
+  out += -exponent - 1;
+  std::memcpy(out, digit, static_cast<size_t>(k));
+  return out + k;
 }
 
 // %.15g of a value from 1e-5 to below 1e15, rounded exactly in integer arithmetic: the
@@ -134,7 +135,8 @@ char* formatG15Fast(char* out, double value)
   const int biased = static_cast<int>(bits >> 52);
   const uint64_t m = (bits & ((1ull << 52) - 1)) | (1ull << 52);
   const int e = biased - 1075;
-  int x = static_cast<int>(std::floor((biased - 1023) * 0.30102999566398120));
+  // floor(log10(2) * binary exponent), in integers (exact over this range).
+  int x = ((biased - 1023) * 78913) >> 18;
   x = std::clamp(x, -5, 14);
   while (x < 14 && a >= kPow10[x + 6])
     ++x;
