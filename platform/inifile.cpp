@@ -457,9 +457,8 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {
 }
 
 void IniFile::reread() {
-    std::string bytes;
     Doc fresh;
-    if (readFileIfExists(path_, bytes)) fresh.parse(std::move(bytes));
+    fresh.parse(readFile(path_));
     *doc_ = std::move(fresh);
 }
 

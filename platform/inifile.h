@@ -77,7 +77,8 @@ public:
     // Integer conversion of an ini value text, as readInteger does it.
     static bool parseInteger(std::string_view text, std::int32_t& out);
 
-    // Reads fileName() again into this object's document, for every object sharing it.
+    // Reads fileName() again into this object's document, for every object sharing it;
+    // throws FileError when the file is gone or cannot be read.
     void reread();
 
 private:

@@ -266,6 +266,10 @@ TEST(IniFile, SharedDocumentsWhileAScopeLives) {
     after.writeString("C", "x", "3");
     after.updateFile();
     EXPECT_EQ(platform::readFile(path), "[C]\r\nx=3\r\n");
+    // A file gone is an error, not an empty document.
+    ::unlink(path.c_str());
+    EXPECT_THROW(owner.reread(), platform::FileError);
+    EXPECT_EQ(owner.readString("C", "x"), "2");
     std::system(("rm -rf '" + dir + "'").c_str());
 }
 
