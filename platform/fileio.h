@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+// Shared by every library of the process (libkivomsg).
+#pragma GCC visibility push(default)
+
 namespace platform {
 
 // A file that could not be read or written; the message names the file and the cause.
@@ -91,3 +94,5 @@ private:
 inline constexpr std::chrono::milliseconds FileLockWait{5000};
 
 } // namespace platform
+
+#pragma GCC visibility pop

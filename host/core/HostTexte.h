@@ -43,6 +43,11 @@ enum HostText : int {
     TxtDateiNichtOeffnen = 9121,   // file errors of the platform layer
     TxtDateiNichtLesen = 9122,
     TxtDateiNichtSchreiben = 9123,
+    TxtCliFortschrittOeffnen = 9130,            // kivopara_cli on a terminal: a line per module
+    TxtCliFortschrittSpeichern = 9131,
+    TxtCliFortschrittKonvertieren = 9132,
+    TxtCliFortschrittContainerSchreiben = 9133,
+    TxtCliFortschrittContainerLesen = 9134,
 };
 
 // Texts of the windows without a number of their own (9500 on).

@@ -36,6 +36,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -309,6 +310,24 @@ void TFmKivoParaMain::FormCreate() {
         statusBar()->showMessage(Q(t));
     };
     ui.NachrichtenVerarbeiten = [] { QCoreApplication::processEvents(); };
+    // Opening, saving, converting and the container steps, module by module.
+    auto* fortschritt = new QProgressBar(statusBar());
+    fortschritt->setObjectName(QStringLiteral("cFortschritt"));
+    fortschritt->setMaximumWidth(200);
+    fortschritt->setFormat(QStringLiteral("%v/%m"));
+    fortschritt->hide();
+    statusBar()->addPermanentWidget(fortschritt);
+    ui.FortschrittZeigen = [this, fortschritt](const host::Fortschritt& f) {
+        if (f.Modul.empty() || f.Anzahl <= 0) {
+            fortschritt->hide();
+            return;
+        }
+        statusBar()->show();
+        fortschritt->setRange(0, f.Anzahl);
+        fortschritt->setValue(f.Nummer);
+        fortschritt->show();
+        fortschritt->repaint();  // painted now, without handling user input meanwhile
+    };
     ui.FensterAktualisieren = [this](int art, TDLLModul* m) { AlleFensterAktualisieren(art, m); };
     ui.EingabenUebernehmen = [this] { EingabenUebernehmen(); };
     ui.Wiederherstellen = [this] {

@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QProcess>
 #include <QScreen>
 #include <QStackedWidget>
@@ -606,6 +607,25 @@ TEST_F(HostGuiFenster, StandardSaveInRunModeOneWritesTheTemplateBackAndKeepsItsD
     EXPECT_EQ(Eintraege(w.mModule), (QStringList{"Test&&Basis", "Testumwerter"}));
     const platform::IniFile ini(standard);
     EXPECT_EQ(ini.readString("Inhalt", "Geraet"), "KIVO-T");
+}
+
+} // namespace
+
+namespace {
+
+// Long work shows a bar in the status line, module by module, hidden when the step ends.
+TEST_F(HostGuiFenster, FortschrittsbalkenJeModul) {
+    TFmKivoParaMain& w = Zeigen(Katalog(), {Datensatz()});
+    ASSERT_TRUE(Datei);
+    auto* balken = w.findChild<QProgressBar*>(QStringLiteral("cFortschritt"));
+    ASSERT_NE(balken, nullptr);
+    EXPECT_FALSE(balken->isVisible());  // the open is over
+    UI().FortschrittZeigen({Arbeitsschritt::Speichern, "TUMW", 1, 2});
+    EXPECT_TRUE(balken->isVisible());
+    EXPECT_EQ(balken->value(), 1);
+    EXPECT_EQ(balken->maximum(), 2);
+    ASSERT_TRUE(Datei->Speichern(ModusNormal));
+    EXPECT_FALSE(balken->isVisible());
 }
 
 } // namespace

@@ -157,3 +157,13 @@ TEST_F(BasisKonvertierung, AParameterSetOf311ConvertsOntoTheStandardOf410) {
 }
 
 } // namespace
+
+// The sample set saved through one document has the bytes of the save in which the
+// plug-in read and rewrote the file itself.
+TEST_F(BasisImHost, TheSampleSetSavesTheBytesOfTheSaveThroughTheDisk) {
+    host::TDLLModul& m = oeffnen();
+    EXPECT_TRUE(platform::usesIniDocuments(m.InstanzHandle()));
+    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    EXPECT_EQ(platform::readFile(datei_),
+              hosttest::SpeichernUeberDiePlatte(*host::Datei, Pfad("platte.kvp"), host::ModusNormal));
+}
