@@ -9,7 +9,7 @@
 #include "host/core/TDLLParameter.h"
 #include "host/core/TDatei.h"
 #include "host/core/Startdaten.h"
-#include "host/tests/Testumgebung.h"
+#include "host/tests/Mustergeraet.h"
 #include "platform/fileio.h"
 #include "platform/inifile.h"
 
@@ -19,43 +19,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string katalog() { return platform::readFile(std::string(KIVO_DATA_DIR) + "/kaldor.ini"); }
+std::string katalog() { return hosttest::MusterKatalog(); }
 
-host::TDLLParameter* suchen(const std::vector<std::unique_ptr<host::TDLLParameter>>& liste,
-                            const std::vector<std::string>& pfad, std::size_t stufe = 0) {
-    for (const auto& p : liste)
-        if (p->Bezeichnung() == pfad[stufe])
-            return stufe + 1 == pfad.size() ? p.get() : suchen(p->Kinder, pfad, stufe + 1);
-    return nullptr;
-}
+using hosttest::ParameterSuchen;
 
-class BasisImHost : public hosttest::HostTest {
+class BasisImHost : public hosttest::MustergeraetTest {
 protected:
     void SetUp() override {
         HostTest::SetUp();
-        fs::create_symlink(std::string(KIVO_BIN_DIR) + "/basis_410.so", Programm() + "basis_410.so");
-        // The plug-in looks for its defaults beside the running program.
-        vorgaben_ = fs::read_symlink("/proc/self/exe").parent_path() / "KIVO-B" / "4.10";
-        fs::create_directories(vorgaben_);
-        fs::copy_file(std::string(KIVO_DATA_DIR) + "/KIVO-B/4.10/variabel.kvp", vorgaben_ / "variabel.kvp",
-                      fs::copy_options::overwrite_existing);
-        datei_ = Pfad("station.kvp");
-        fs::copy_file(std::string(KIVO_DATA_DIR) + "/DE/KIVO-B/4.10/Standard.KVP", datei_);
+        Bereitstellen("KIVO-B", "4.10", {"basis_410"});
     }
-    host::TDLLModul& oeffnen() {
-        Starten(katalog());
-        host::Datei->Dateiname = datei_;
-        EXPECT_TRUE(host::Datei->Oeffnen());
-        host::TDLLModul* m = host::Datei->ModulMitName("BASIS");
-        EXPECT_NE(m, nullptr);
-        return *m;
-    }
-    void TearDown() override {
-        fs::remove_all(vorgaben_.parent_path());
-        HostTest::TearDown();
-    }
-    std::string datei_;
-    fs::path vorgaben_;
+    host::TDLLModul& oeffnen() { return Oeffnen("BASIS"); }
 };
 
 TEST_F(BasisImHost, AParameterSetOfTheDeviceOpensEditsSavesAndReopens) {
@@ -66,18 +40,18 @@ TEST_F(BasisImHost, AParameterSetOfTheDeviceOpensEditsSavesAndReopens) {
     EXPECT_EQ(m.ParamInhaltVonName("EAKANAL_1_0.REFSTRING"), "Zaehler 1");
     EXPECT_EQ(m.ParamInhaltVonName("ZEITSYNC.ZEITSYNCFENSTER"), "56 Sek.");
 
-    host::TDLLParameter* bearbeiter = suchen(m.Parameter, {"Allgemeine Parameter", "Bearbeiter der Parametrierung"});
+    host::TDLLParameter* bearbeiter = ParameterSuchen(m.Parameter, {"Allgemeine Parameter", "Bearbeiter der Parametrierung"});
     ASSERT_NE(bearbeiter, nullptr);
     bearbeiter->SetInhalt("Prüfstand");
     // A second channel gets a kind; its object takes the device's defaults.
-    host::TDLLParameter* kanal = suchen(m.Parameter, {"Kartenplatz 1", "Kanal 2"});
+    host::TDLLParameter* kanal = ParameterSuchen(m.Parameter, {"Kartenplatz 1", "Kanal 2"});
     ASSERT_NE(kanal, nullptr);
     fwtest::AuswahlTreffen("Impuls-Eingang");
     ASSERT_TRUE(kanal->DialogAusfuehren(false));
     host::Datei->Geaendert = true;
     ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
 
-    const platform::IniFile ini(datei_);
+    const platform::IniFile ini(Datei_);
     EXPECT_TRUE(ini.sectionExists("Basissystem_Impulseingang Karte 1 Kanal 1"));
     EXPECT_EQ(ini.readString("Basissystem_Impulseingang Karte 1 Kanal 1", "CP_Mantisse"), "1");
     EXPECT_EQ(ini.readString("Basissystem_SysManager", "Bearbeiter_Inhalt"), "Pruefstand");
@@ -124,14 +98,14 @@ TEST_F(BasisKonvertierung, AParameterSetOf311ConvertsOntoTheStandardOf410) {
     EXPECT_EQ(m->ParamInhaltVonName("EAKARTE1"), "Dalvet");
     // What only the 3.11 edition has: the one energy unit choice and the bus
     // switch in the DSfG block.
-    host::TDLLParameter* energie = suchen(m->Parameter, {"Allgemeine Parameter", "Einheit für Energie"});
+    host::TDLLParameter* energie = ParameterSuchen(m->Parameter, {"Allgemeine Parameter", "Einheit für Energie"});
     ASSERT_NE(energie, nullptr);
     energie->SetInhalt("Hon in MJ/m³, E in GJ");
-    host::TDLLParameter* bus = suchen(m->Parameter, {"DSfG", "DSfG-Bus vorhanden"});
+    host::TDLLParameter* bus = ParameterSuchen(m->Parameter, {"DSfG", "DSfG-Bus vorhanden"});
     ASSERT_NE(bus, nullptr);
     bus->SetInhalt("Ja");
-    suchen(m->Parameter, {"DSfG", "Instanz 1", "EADR"})->SetInhalt("A");
-    suchen(m->Parameter, {"Allgemeine Parameter", "Bearbeiter der Parametrierung"})->SetInhalt("Umbau");
+    ParameterSuchen(m->Parameter, {"DSfG", "Instanz 1", "EADR"})->SetInhalt("A");
+    ParameterSuchen(m->Parameter, {"Allgemeine Parameter", "Bearbeiter der Parametrierung"})->SetInhalt("Umbau");
     host::Datei->Geaendert = true;
     ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
 
@@ -153,7 +127,7 @@ TEST_F(BasisKonvertierung, AParameterSetOf311ConvertsOntoTheStandardOf410) {
     // The energy choice's item is the unit scheme of 4.10; the unit choices follow it.
     EXPECT_EQ(neu->ParamInhaltVonName("ALLGEMEIN.EINHEIT_VOREINSTELLUNG"), "International (GJ)");
     // The bus switch now sits in the interface block, on the same item.
-    EXPECT_NE(suchen(neu->Parameter, {"Schnittstellenausstattung", "DSfG-Bus vorhanden"}), nullptr);
+    EXPECT_NE(ParameterSuchen(neu->Parameter, {"Schnittstellenausstattung", "DSfG-Bus vorhanden"}), nullptr);
     EXPECT_EQ(neu->ParamInhaltVonName("DSFG.BUS_VORHANDEN"), "Ja");
     EXPECT_EQ(neu->ParamInhaltVonName("DSFG.INSTANZ1.EADR"), "A");
     EXPECT_EQ(neu->ParamInhaltVonName("DSFG.SIGANZEIGEN"), "Nein");

@@ -1,0 +1,66 @@
+#pragma once
+// A sample device of data/ in the host core: its plug-ins linked into the
+// test's program folder, its defaults file beside the running program (where
+// the plug-ins look for it), its standard copied as the test's parameter file.
+// The test target defines KIVO_DATA_DIR.
+
+#include "host/core/TDLLModul.h"
+#include "host/core/TDLLParameter.h"
+#include "host/core/Startdaten.h"
+#include "host/core/TDatei.h"
+#include "host/tests/Testumgebung.h"
+#include "platform/fileio.h"
+
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hosttest {
+
+// The entry of a caption path among the parameters; null when there is none.
+inline host::TDLLParameter* ParameterSuchen(const std::vector<std::unique_ptr<host::TDLLParameter>>& Liste,
+                                            const std::vector<std::string>& Pfad, std::size_t Stufe = 0) {
+    for (const auto& p : Liste)
+        if (p->Bezeichnung() == Pfad[Stufe])
+            return Stufe + 1 == Pfad.size() ? p.get() : ParameterSuchen(p->Kinder, Pfad, Stufe + 1);
+    return nullptr;
+}
+
+// The catalogue of data/.
+inline std::string MusterKatalog() { return platform::readFile(std::string(KIVO_DATA_DIR) + "/kaldor.ini"); }
+
+class MustergeraetTest : public HostTest {
+protected:
+    void Bereitstellen(const std::string& Geraet, const std::string& Version,
+                       std::initializer_list<const char*> Plugins) {
+        namespace fs = std::filesystem;
+        for (const char* so : Plugins)
+            fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so + ".so", Programm() + so + ".so");
+        vorgaben_ = fs::read_symlink("/proc/self/exe").parent_path() / Geraet;
+        fs::create_directories(vorgaben_ / Version);
+        fs::copy_file(std::string(KIVO_DATA_DIR) + "/" + Geraet + "/" + Version + "/variabel.kvp",
+                      vorgaben_ / Version / "variabel.kvp", fs::copy_options::overwrite_existing);
+        Datei_ = Pfad("station.kvp");
+        fs::copy_file(std::string(KIVO_DATA_DIR) + "/DE/" + Geraet + "/" + Version + "/Standard.KVP", Datei_);
+    }
+    // Starts on the catalogue of data/ and opens the parameter file; the module of that name.
+    host::TDLLModul& Oeffnen(const std::string& Modul) {
+        Starten(MusterKatalog());
+        host::Datei->Dateiname = Datei_;
+        EXPECT_TRUE(host::Datei->Oeffnen());
+        host::TDLLModul* m = host::Datei->ModulMitName(Modul);
+        EXPECT_NE(m, nullptr);
+        return *m;
+    }
+    void TearDown() override {
+        if (!vorgaben_.empty()) std::filesystem::remove_all(vorgaben_);
+        HostTest::TearDown();
+    }
+
+    std::string Datei_;
+    std::filesystem::path vorgaben_;
+};
+
+} // namespace hosttest
