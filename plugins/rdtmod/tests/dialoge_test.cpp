@@ -1,0 +1,125 @@
+// The participant and attention dialogs, driven by their widgets offscreen.
+#include "fixture.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include <cstdlib>
+
+namespace rdttest {
+namespace {
+
+constexpr const char* kMaske = "Teilnehmer 1/DSfG-Teilnehmer am Bus";
+constexpr const char* kAttention = "Teilnehmer 1/Aufmerksamkeits-Telegramm-Maske";
+
+// Saves a picture of the dialog when the run collects artifacts.
+void Bildschirmfoto(QWidget* w, const std::string& Name) {
+    const char* ordner = std::getenv("KIVO_ARTIFACT_DIR");
+    if (!ordner || !*ordner) return;
+    w->grab().save(QString::fromStdString(std::string(ordner) + "/rdtmod_" + Name + ".png"));
+}
+
+class RdtDialoge : public RdtTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(laden("rdtmod_403"));
+        std::string text = "[RDTMOD_SAP1]\r\nTeilnehmerMaske_Inhalt=7\r\n";
+        for (int k = 1; k <= 9; ++k) text += "Attention" + std::to_string(k) + "_Inhalt=" + std::to_string(4 + k % 2) + "\r\n";
+        lesenAus(text);
+    }
+    std::string attentions() {
+        std::string t;
+        for (int k = 1; k <= 9; ++k) t += wert("SAP1.ATTENTIONS" + std::to_string(k)) + " ";
+        return t;
+    }
+};
+
+TEST_F(RdtDialoge, UntickingAParticipantClearsItsBitInEveryAttentionMask) {
+    const std::string vorher = attentions();
+    EXPECT_EQ(vorher, "5 4 5 4 5 4 5 4 5 ");
+    bool ok = false;
+    fwtest::ModalBeantworten([&](QWidget* w) {
+        auto* liste = w->findChild<QListWidget*>("cOptEadrs");
+        ASSERT_NE(liste, nullptr);
+        ASSERT_EQ(liste->count(), 31);
+        EXPECT_EQ(liste->item(27)->text().toStdString(), "Ö");
+        EXPECT_EQ(liste->item(2)->checkState(), Qt::Checked);
+        liste->item(2)->setCheckState(Qt::Unchecked);  // C
+        liste->item(3)->setCheckState(Qt::Checked);    // D
+        Bildschirmfoto(w, "maske");
+        ok = w->findChild<QPushButton*>("cPbOk")->isEnabled();
+        w->findChild<QPushButton*>("cPbOk")->click();
+    });
+    EXPECT_TRUE(p().dialog(pnr(kMaske)));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(inhalt(kMaske), "ABD");
+    EXPECT_EQ(attentions(), "1 0 1 0 1 0 1 0 1 ");
+}
+
+TEST_F(RdtDialoge, AllButtonsAndCancelInTheMaskDialog) {
+    fwtest::ModalBeantworten([&](QWidget* w) {
+        w->findChild<QPushButton*>("cPbAlleAn")->click();
+        auto* liste = w->findChild<QListWidget*>("cOptEadrs");
+        for (int i = 0; i < 31; ++i) EXPECT_EQ(liste->item(i)->checkState(), Qt::Checked);
+        w->findChild<QPushButton*>("cPbAlleAus")->click();
+        EXPECT_EQ(liste->item(0)->checkState(), Qt::Unchecked);
+        w->findChild<QPushButton*>("cPbAbbrechen")->click();
+    });
+    EXPECT_FALSE(p().dialog(pnr(kMaske)));
+    EXPECT_EQ(inhalt(kMaske), "ABC");
+    EXPECT_EQ(attentions(), "5 4 5 4 5 4 5 4 5 ");
+}
+
+TEST_F(RdtDialoge, AttentionGridShowsTheMaskParticipantsAndWritesTheCells) {
+    fwtest::ModalBeantworten([&](QWidget* w) {
+        auto* grid = w->findChild<QTableWidget*>("cGrid");
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->columnCount(), 32);
+        EXPECT_EQ(grid->rowCount(), 10);
+        for (int j = 1; j <= 31; ++j) EXPECT_EQ(grid->isColumnHidden(j), j > 3) << j;
+        EXPECT_EQ(grid->item(1, 0)->text().toStdString(), "Y: Attention Y");
+        EXPECT_EQ(grid->item(0, 3)->text().toStdString(), "C");
+        EXPECT_EQ(grid->item(1, 1)->text().toStdString(), "X");
+        EXPECT_EQ(grid->item(2, 1)->text().toStdString(), "");
+        // Row 2 (I) gets participant B; row 1 (Y) loses A.
+        emit grid->cellDoubleClicked(2, 2);
+        emit grid->cellDoubleClicked(1, 1);
+        Bildschirmfoto(w, "attention");
+        w->findChild<QPushButton*>("cPbOk")->click();
+    });
+    EXPECT_TRUE(p().dialog(pnr(kAttention)));
+    EXPECT_EQ(attentions(), "4 6 5 4 5 4 5 4 5 ");
+}
+
+TEST_F(RdtDialoge, WithAnEmptyMaskAllColumnsHideAndOkKeepsTheValues) {
+    lesenAus("[RDTMOD_SAP1]\r\nTeilnehmerMaske_Inhalt=0\r\nAttention9_Inhalt=2147483653\r\n");
+    fwtest::ModalBeantworten([&](QWidget* w) {
+        auto* grid = w->findChild<QTableWidget*>("cGrid");
+        for (int j = 1; j <= 31; ++j) EXPECT_TRUE(grid->isColumnHidden(j)) << j;
+        EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+        w->findChild<QPushButton*>("cPbOk")->click();
+    });
+    EXPECT_TRUE(p().dialog(pnr(kAttention)));
+    EXPECT_EQ(attentions(), "5 4 5 4 5 4 5 4 2147483653 ");
+}
+
+TEST_F(RdtDialoge, ReadOnlyDialogsShowButCannotConfirm) {
+    for (const char* pfad : {kMaske, kAttention}) {
+        bool okAktiv = true;
+        fwtest::ModalBeantworten([&](QWidget* w) {
+            okAktiv = w->findChild<QPushButton*>("cPbOk")->isEnabled();
+            w->findChild<QPushButton*>("cPbAbbrechen")->click();
+        });
+        EXPECT_FALSE(p().dialog(pnr(pfad), true)) << pfad;
+        EXPECT_FALSE(okAktiv) << pfad;
+    }
+    EXPECT_EQ(inhalt(kMaske), "ABC");
+    EXPECT_EQ(attentions(), "5 4 5 4 5 4 5 4 5 ");
+}
+
+} // namespace
+} // namespace rdttest
