@@ -152,5 +152,26 @@ TEST_F(Rdt403, MasksShowTheirParticipantsAndAttentionAlwaysAsksToSetIt) {
     }
 }
 
+// Values outside their limits or not numbers keep the old value; unknown keys
+// and sections change nothing; a flag word that is no number ends the read
+// with the framework's message.
+TEST_F(Rdt403, JunkInTheFileKeepsTheValues) {
+    setzen("DFÜ-Parameter/Rufannahme", "10");
+    setzen("DFÜ-Parameter/max. Wahlversuche", "7");
+    lesenAus("[RDTMOD_DFUE]\r\nRufannahme_Inhalt=abc\r\nMaxWahlversuche_Inhalt=0\r\nWahlpause1_Inhalt=3601\r\n"
+             "TcpVerbindungstimeout_Inhalt=0\r\nQuatsch_Inhalt=1\r\n[RDTMOD_SAP9]\r\nZentralekennung_Inhalt=X\r\n");
+    EXPECT_EQ(inhalt("DFÜ-Parameter/Rufannahme"), "10 Sek.");
+    EXPECT_EQ(inhalt("DFÜ-Parameter/max. Wahlversuche"), "7");
+    EXPECT_EQ(inhalt("DFÜ-Parameter/Wahlpause 1"), "0 Sek.");
+    EXPECT_EQ(inhalt("DFÜ-Parameter/TCP Verbindungstimeout"), "1 Sek.");
+    EXPECT_EQ(speichern().find("SAP9"), std::string::npos);
+
+    std::string meldung;
+    fwtest::MeldungBestaetigen(&meldung);
+    lesenAus("[RDTMOD_DFUE]\r\nImpSerKanal_ExpModulId=viele\r\n");
+    EXPECT_NE(meldung.find("ImpSerKanal_ExpModulId"), std::string::npos) << meldung;
+    EXPECT_EQ(meldung.find("viele"), std::string::npos);
+}
+
 } // namespace
 } // namespace rdttest

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <numeric>
+#include <sstream>
 
 namespace rdttest {
 namespace {
@@ -15,20 +16,21 @@ struct TErwartet {
     const char* Bezeichnung;
     std::vector<int> Records;       // sizes in binary order
     std::vector<int> Bedeutungen;  // record codes in binary order
+    std::vector<int> Items;        // items per record
     int Bild;                      // the whole image
     int Bloecke;                   // top-level blocks
 };
 
 // Record sizes as the editions' notes give them.
 const TErwartet kEditionen[] = {
-    {"rdtmod_403", "integrierte DFÜ", {76, 236, 256, 256, 256, 256, 828}, {1, 2, 3, 3, 3, 3, 4}, 2164, 7},
-    {"rdtmod_402_e", "Integrated RDT", {76, 229, 256, 256, 256, 256, 828}, {1, 2, 3, 3, 3, 3, 4}, 2157, 7},
-    {"rdtmod_401_e", "Integrated RDT", {76, 229, 256, 256, 256, 256, 828}, {1, 2, 3, 3, 3, 3, 4}, 2157, 7},
-    {"rdtmod_400", "integrierte DFÜ", {48, 189, 276, 455, 62}, {1, 2, 3, 4, 5}, 1030, 5},
-    {"rdtmod_203", "integrierte DFÜ", {48, 189, 276, 455, 62}, {1, 2, 3, 4, 5}, 1030, 5},
-    {"rdtmodint", "integrierte DFÜ", {48, 163, 200, 341, 62}, {1, 2, 3, 4, 5}, 814, 5},
-    {"rdtmod_200_e", "Integrated RDT", {48, 163, 200, 417, 62}, {1, 2, 3, 4, 5}, 890, 5},
-    {"rdtmodold_300", "DFÜ", {152, 227, 200, 538}, {1, 2, 3, 4}, 1117, 4},
+    {"rdtmod_403", "integrierte DFÜ", {76, 236, 256, 256, 256, 256, 828}, {1, 2, 3, 3, 3, 3, 4}, {4, 19, 16, 16, 16, 16, 27}, 2164, 7},
+    {"rdtmod_402_e", "Integrated RDT", {76, 229, 256, 256, 256, 256, 828}, {1, 2, 3, 3, 3, 3, 4}, {4, 18, 16, 16, 16, 16, 27}, 2157, 7},
+    {"rdtmod_401_e", "Integrated RDT", {76, 229, 256, 256, 256, 256, 828}, {1, 2, 3, 3, 3, 3, 4}, {4, 18, 16, 16, 16, 16, 27}, 2157, 7},
+    {"rdtmod_400", "integrierte DFÜ", {48, 189, 276, 455, 62}, {1, 2, 3, 4, 5}, {1, 13, 15, 18, 3}, 1030, 5},
+    {"rdtmod_203", "integrierte DFÜ", {48, 189, 276, 455, 62}, {1, 2, 3, 4, 5}, {1, 13, 15, 18, 3}, 1030, 5},
+    {"rdtmodint", "integrierte DFÜ", {48, 163, 200, 341, 62}, {1, 2, 3, 4, 5}, {1, 12, 13, 15, 3}, 814, 5},
+    {"rdtmod_200_e", "Integrated RDT", {48, 163, 200, 417, 62}, {1, 2, 3, 4, 5}, {1, 12, 13, 17, 3}, 890, 5},
+    {"rdtmodold_300", "DFÜ", {152, 227, 200, 538}, {1, 2, 3, 4}, {7, 18, 13, 21}, 1117, 4},
 };
 
 std::int32_t wort32(const std::vector<std::uint8_t>& b, std::size_t pos) {
@@ -51,6 +53,14 @@ TEST_P(RdtEditionen, RecordsLieInBinaryOrderWithTheirSizes) {
         pos += static_cast<std::size_t>(e.Records[i]);
     }
     EXPECT_EQ(static_cast<int>(p().modulPListe().size()), e.Bloecke);
+    // Items per record, from the object text ("[name]" and its items below).
+    std::vector<int> items;
+    std::istringstream text(p().objText());
+    for (std::string zeile; std::getline(text, zeile);) {
+        if (zeile.starts_with("[")) items.push_back(0);
+        else if (!zeile.empty() && zeile != "\r" && !items.empty()) ++items.back();
+    }
+    EXPECT_EQ(items, e.Items);
 }
 
 // Each participant's record goes back to its own participant, and the image
@@ -95,7 +105,7 @@ TEST_P(RdtEditionen, SnapshotOfTreeExportsAndCriteria) {
     ASSERT_NO_FATAL_FAILURE(laden(e.Name));
     std::string text = "records:";
     for (int r : e.Records) text += " " + std::to_string(r);
-    text += "\n\n" + p().baum() + "\n" + pListe(p()) + "\nchannel criteria:\n" + kriterienDesKanals(p()) + "\nexports:\n" +
+    text += "\n\n" + p().objText() + "\n" + p().baum() + "\n" + pListe(p()) + "\nchannel criteria:\n" + kriterienDesKanals(p()) + "\nexports:\n" +
             fwtest::ExportSchnappschuss(p(), {"Datentyp=5"});
     fwtest::GoldenVergleichen(KIVO_RDTMOD_GOLDEN, e.Name, text);
 }
