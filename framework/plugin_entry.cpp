@@ -37,7 +37,7 @@
 
 // Declared from the one list, so that every definition below has exactly the
 // boundary signature.
-#define KIVO_DECLARE_EXPORT(ord, name, req, ret, params) KIVO_EXPORT ret name params;
+#define KIVO_DECLARE_EXPORT(ord, name, req, ret, params) KIVO_EXPORT ret name params noexcept;
 KIVO_PLUGIN_EXPORTS(KIVO_DECLARE_EXPORT)
 #undef KIVO_DECLARE_EXPORT
 
@@ -248,30 +248,34 @@ bool binaerLesen(const std::uint8_t* Puffer, std::int64_t Laenge) {
 
 // ---------------------------------------------------------------- the exports
 
-#define KIVO_CHECK_SIGNATURE(ord, name, req, ret, params) \
-    static_assert(std::is_same_v<decltype(&::name), boundary::fn::name>, #name);
+// The boundary's pointer type with noexcept: no export lets an exception through.
+template <typename F> struct NoexceptZeiger;
+template <typename R, typename... A> struct NoexceptZeiger<R (*)(A...)> { using type = R (*)(A...) noexcept; };
 
-Integer GetIECInfo(Integer Art, Integer Id) {
+#define KIVO_CHECK_SIGNATURE(ord, name, req, ret, params) \
+    static_assert(std::is_same_v<decltype(&::name), NoexceptZeiger<boundary::fn::name>::type>, #name);
+
+Integer GetIECInfo(Integer Art, Integer Id) noexcept {
     return sicher<Integer>("GetIECInfo", 0, [&] {
         MIT_MODUL(0);
         return m->GetIECInfo(Art, Id);
     });
 }
 
-void LesenKonvertiertAnkuendigen() {
+void LesenKonvertiertAnkuendigen() noexcept {
     sicher("LesenKonvertiertAnkuendigen", [&] {
         if (TModul* m = modul()) m->LesenKonvertiert = true;
     });
 }
 
-Boolean IstAbgeschaltet() {
+Boolean IstAbgeschaltet() noexcept {
     return sicher<Boolean>("IstAbgeschaltet", 0, [&] {
         MIT_MODUL(Boolean{0});
         return boundary::toBoolean(m->IstAbgeschaltet());
     });
 }
 
-void GetSchnittstellenInfo(Boolean* A, Boolean* B, Boolean* C) {
+void GetSchnittstellenInfo(Boolean* A, Boolean* B, Boolean* C) noexcept {
     sicher("GetSchnittstellenInfo", [&] {
         TModul* m = modul();
         if (!m || !A || !B || !C) return;
@@ -284,7 +288,7 @@ void GetSchnittstellenInfo(Boolean* A, Boolean* B, Boolean* C) {
     });
 }
 
-void ChangeExportDPIdFesteImports(Integer ModulId, Integer AlteId, Integer NeueId) {
+void ChangeExportDPIdFesteImports(Integer ModulId, Integer AlteId, Integer NeueId) noexcept {
     sicher("ChangeExportDPIdFesteImports", [&] {
         if (TModul* m = modul())
             m->ChangeExportDPIdFesteImports(static_cast<Word>(ModulId), static_cast<Word>(AlteId),
@@ -292,19 +296,19 @@ void ChangeExportDPIdFesteImports(Integer ModulId, Integer AlteId, Integer NeueI
     });
 }
 
-void GeaenderteExportDPidsAbarbeiten() {
+void GeaenderteExportDPidsAbarbeiten() noexcept {
     sicher("GeaenderteExportDPidsAbarbeiten", [&] {
         if (TModul* m = modul()) m->GeaenderteExportDPidsAbarbeiten();
     });
 }
 
-void DPIdsKorrigieren() {
+void DPIdsKorrigieren() noexcept {
     sicher("DPIdsKorrigieren", [&] {
         if (TModul* m = modul()) m->DPIdsKorrigieren();
     });
 }
 
-void ChangeExportDPId(Integer ModulId, Integer AlteId, Integer NeueId) {
+void ChangeExportDPId(Integer ModulId, Integer AlteId, Integer NeueId) noexcept {
     sicher("ChangeExportDPId", [&] {
         if (TModul* m = modul())
             m->ChangeExportDPId(static_cast<Word>(ModulId), static_cast<Word>(AlteId),
@@ -312,97 +316,97 @@ void ChangeExportDPId(Integer ModulId, Integer AlteId, Integer NeueId) {
     });
 }
 
-void WritePrintDataToFile(boundary::ConstShortString Dateiname, Integer Modus) {
+void WritePrintDataToFile(boundary::ConstShortString Dateiname, Integer Modus) noexcept {
     sicher("WritePrintDataToFile", [&] {
         if (TModul* m = modul()) mitDateiMeldung([&] { m->WritePrintDataToFile(ein(Dateiname), Modus); });
     });
 }
 
-void GetLandSpec(boundary::ShortString S) {
+void GetLandSpec(boundary::ShortString S) noexcept {
     sicher("GetLandSpec", [&] { aus(S, fw::GetLandSpec()); });
 }
 
-void LandSpecBekanntgeben(boundary::ConstShortString LandSpec) {
+void LandSpecBekanntgeben(boundary::ConstShortString LandSpec) noexcept {
     sicher("LandSpecBekanntgeben", [&] { fw::LandSpecBekanntgeben(ein(LandSpec)); });
 }
 
-void ModuleLoaded() {
+void ModuleLoaded() noexcept {
     sicher("ModuleLoaded", [&] {
         if (TModul* m = modul()) m->SetGeladen(true);
     });
 }
 
-void GetSubPListe(Integer Id, boundary::TextBuffer P) {
+void GetSubPListe(Integer Id, boundary::TextBuffer P) noexcept {
     sicher("GetSubPListe", [&] {
         if (TModul* m = modul(); m && P) m->GetSubPListe(Id, P);
     });
 }
 
-Integer GetLaengeSubPListe(Integer Id) {
+Integer GetLaengeSubPListe(Integer Id) noexcept {
     return sicher<Integer>("GetLaengeSubPListe", 0, [&] {
         MIT_MODUL(0);
         return m->GetLaengeSubPListe(Id);
     });
 }
 
-void GetEichPListe(boundary::TextBuffer P) {
+void GetEichPListe(boundary::TextBuffer P) noexcept {
     sicher("GetEichPListe", [&] {
         if (TModul* m = modul(); m && P) m->GetEichListe(P);
     });
 }
 
-Integer GetLaengeEichPListe() {
+Integer GetLaengeEichPListe() noexcept {
     return sicher<Integer>("GetLaengeEichPListe", 0, [&] {
         MIT_MODUL(0);
         return m->GetEichListeLaenge();
     });
 }
 
-Boolean SetBinaer(const std::uint8_t* Puffer, Integer Laenge) {
+Boolean SetBinaer(const std::uint8_t* Puffer, Integer Laenge) noexcept {
     return sicher<Boolean>("SetBinaer", 0, [&] { return boundary::toBoolean(binaerLesen(Puffer, Laenge)); });
 }
 
-void GetBinaer(std::uint8_t* Puffer, Integer Laenge) {
+void GetBinaer(std::uint8_t* Puffer, Integer Laenge) noexcept {
     sicher("GetBinaer", [&] {
         if (TModul* m = modul(); m && Puffer) m->GetBinaerdaten(Puffer, Laenge, false);
     });
 }
 
-Integer GetLaengeBinaer() {
+Integer GetLaengeBinaer() noexcept {
     return sicher<Integer>("GetLaengeBinaer", 0, [&] {
         MIT_MODUL(0);
         return m->GetBinaerLaenge(false);
     });
 }
 
-Boolean ImportMagEinheit(Integer DPId, Integer Einheit) {
+Boolean ImportMagEinheit(Integer DPId, Integer Einheit) noexcept {
     return sicher<Boolean>("ImportMagEinheit", 1, [&] {
         MIT_MODUL(Boolean{1});
         return boundary::toBoolean(m->ImportMagEinheit(static_cast<std::uint16_t>(DPId), Einheit));
     });
 }
 
-Integer GetExportEinheit(Integer DPId) {
+Integer GetExportEinheit(Integer DPId) noexcept {
     return sicher<Integer>("GetExportEinheit", 0, [&] {
         MIT_MODUL(0);
         return m->GetExportEinheit(DPId);
     });
 }
 
-void SetExpanded(Integer PNr, Integer Wert) {
+void SetExpanded(Integer PNr, Integer Wert) noexcept {
     sicher("SetExpanded", [&] {
         if (TBasisParam* e = eintrag(PNr)) e->SetExpanded(Wert);
     });
 }
 
-Integer GetExpanded(Integer PNr) {
+Integer GetExpanded(Integer PNr) noexcept {
     return sicher<Integer>("GetExpanded", 0, [&] {
         TBasisParam* e = eintrag(PNr);
         return e ? e->GetExpanded() : 0;
     });
 }
 
-void GetModulObjText(boundary::TextBuffer P) {
+void GetModulObjText(boundary::TextBuffer P) noexcept {
     sicher("GetModulObjText", [&] {
         TModul* m = modul();
         if (!m) {
@@ -413,27 +417,27 @@ void GetModulObjText(boundary::TextBuffer P) {
     });
 }
 
-Integer GetLaengeObjText() {
+Integer GetLaengeObjText() noexcept {
     return sicher<Integer>("GetLaengeObjText", 0, [&] {
         MIT_MODUL(0);
         return static_cast<Integer>(laengeMerken(TListe::ObjText, "", [&] { return m->GetObjText(); }));
     });
 }
 
-void SetImport(Integer DPId, boundary::ConstShortString Text) {
+void SetImport(Integer DPId, boundary::ConstShortString Text) noexcept {
     sicher("SetImport", [&] {
         if (TModul* m = modul()) m->SetImport(static_cast<std::uint16_t>(DPId), ein(Text));
     });
 }
 
-void GetImportPListe(boundary::TextBuffer P) {
+void GetImportPListe(boundary::TextBuffer P) noexcept {
     sicher("GetImportPListe", [&] {
         TModul* m = modul();
         fuellen(TListe::Imports, "", P, [&] { return m ? m->GetImportPListe() : std::string(); });
     });
 }
 
-Word GetLaengeImportPListe() {
+Word GetLaengeImportPListe() noexcept {
     return sicher<Word>("GetLaengeImportPListe", 0, [&] {
         TModul* m = modul();
         // The exact length; a text beyond what a Word can announce is cut there.
@@ -442,84 +446,84 @@ Word GetLaengeImportPListe() {
     });
 }
 
-void GetDSfGAdressen(std::uint8_t* Puffer, Integer Anzahl) {
+void GetDSfGAdressen(std::uint8_t* Puffer, Integer Anzahl) noexcept {
     sicher("GetDSfGAdressen", [&] {
         if (TModul* m = modul(); m && Puffer) m->GetDSfGAdressen(Puffer, Anzahl);
     });
 }
 
-void GetEAKarten(std::uint8_t* Puffer, Integer Anzahl) {
+void GetEAKarten(std::uint8_t* Puffer, Integer Anzahl) noexcept {
     sicher("GetEAKarten", [&] {
         if (TModul* m = modul(); m && Puffer) m->GetEAKarten(Puffer, Anzahl);
     });
 }
 
-void ChangeEinheit(Integer AlteEinheit, Integer NeueEinheit) {
+void ChangeEinheit(Integer AlteEinheit, Integer NeueEinheit) noexcept {
     sicher("ChangeEinheit", [&] {
         if (TModul* m = modul()) m->ChangeEinheit(AlteEinheit, NeueEinheit);
     });
 }
 
 void GeraetUndVersionBekanntgeben(boundary::ConstShortString Geraet, boundary::ConstShortString Version,
-                                  Boolean Umsetzen) {
+                                  Boolean Umsetzen) noexcept {
     sicher("GeraetUndVersionBekanntgeben",
            [&] { fw::GeraetUndVersionBekanntgeben(ein(Geraet), ein(Version), Umsetzen != 0); });
 }
 
-void SetOnlineGeaendertModul(Boolean Wert) {
+void SetOnlineGeaendertModul(Boolean Wert) noexcept {
     sicher("SetOnlineGeaendertModul", [&] {
         if (TModul* m = modul()) m->SetOnlineGeaendert(Wert != 0);
     });
 }
 
-Boolean GetOnlineGeaendertModul() {
+Boolean GetOnlineGeaendertModul() noexcept {
     return sicher<Boolean>("GetOnlineGeaendertModul", 0, [&] {
         MIT_MODUL(Boolean{0});
         return boundary::toBoolean(m->GetOnlineGeaendert());
     });
 }
 
-Integer GetItemRefNr(Integer PNr) {
+Integer GetItemRefNr(Integer PNr) noexcept {
     return sicher<Integer>("GetItemRefNr", 0, [&] {
         TParameter* p = parameter(PNr);
         return p ? p->GetItemRefNr() : 0;
     });
 }
 
-void SetOnlineGeaendert(Integer PNr, Boolean Wert) {
+void SetOnlineGeaendert(Integer PNr, Boolean Wert) noexcept {
     sicher("SetOnlineGeaendert", [&] {
         if (TParameter* p = parameter(PNr)) p->SetOnlineGeaendert(Wert != 0);
     });
 }
 
-Boolean GetOnlineGeaendert(Integer PNr) {
+Boolean GetOnlineGeaendert(Integer PNr) noexcept {
     return sicher<Boolean>("GetOnlineGeaendert", 0, [&] {
         TParameter* p = parameter(PNr);
         return boundary::toBoolean(p && p->GetOnlineGeaendert());
     });
 }
 
-Boolean SetBinaerdatenOnline(Integer PNr, const std::uint8_t* Puffer, Integer Laenge) {
+Boolean SetBinaerdatenOnline(Integer PNr, const std::uint8_t* Puffer, Integer Laenge) noexcept {
     return sicher<Boolean>("SetBinaerdatenOnline", 0, [&] {
         TParameter* p = parameter(PNr);
         return boundary::toBoolean(p && Puffer && p->SetOnlineBinaer(Puffer, static_cast<std::uint16_t>(Laenge)));
     });
 }
 
-void GetBinaerdatenOnline(std::uint8_t* Puffer, Word Laenge) {
+void GetBinaerdatenOnline(std::uint8_t* Puffer, Word Laenge) noexcept {
     sicher("GetBinaerdatenOnline", [&] {
         if (TModul* m = modul(); m && Puffer) m->GetBinaerdaten(Puffer, Laenge, true);
     });
 }
 
-Integer GetLaengeBinaerdatenOnline() {
+Integer GetLaengeBinaerdatenOnline() noexcept {
     return sicher<Integer>("GetLaengeBinaerdatenOnline", 0, [&] {
         MIT_MODUL(0);
         return m->GetBinaerLaenge(true);
     });
 }
 
-void GetParamInhaltFromName(boundary::ConstShortString Name, boundary::ShortString S) {
+void GetParamInhaltFromName(boundary::ConstShortString Name, boundary::ShortString S) noexcept {
     sicher("GetParamInhaltFromName", [&] {
         aus(S, LadeString(10113));
         TBasisParam* e = EintragVonName(ein(Name));
@@ -530,7 +534,7 @@ void GetParamInhaltFromName(boundary::ConstShortString Name, boundary::ShortStri
     });
 }
 
-void GetParamBezeichnungFromName(boundary::ConstShortString Name, Boolean Formatiert, boundary::ShortString S) {
+void GetParamBezeichnungFromName(boundary::ConstShortString Name, Boolean Formatiert, boundary::ShortString S) noexcept {
     sicher("GetParamBezeichnungFromName", [&] {
         aus(S, LadeString(10113));
         TBasisParam* e = EintragVonName(ein(Name));
@@ -540,46 +544,46 @@ void GetParamBezeichnungFromName(boundary::ConstShortString Name, Boolean Format
     });
 }
 
-void GetModulPExportDPs(boundary::TextBuffer P) {
+void GetModulPExportDPs(boundary::TextBuffer P) noexcept {
     sicher("GetModulPExportDPs", [&] {
         fuellen(TListe::Exports, "", P, [] { return NummernListe(ExportwertListe()); });
     });
 }
 
-Integer GetLaengeModulPExportDPs() {
+Integer GetLaengeModulPExportDPs() noexcept {
     return sicher<Integer>("GetLaengeModulPExportDPs", 0, [&] {
         return static_cast<Integer>(laengeMerken(TListe::Exports, "", [] { return NummernListe(ExportwertListe()); }));
     });
 }
 
-void GetBezeichnungExportDP(Integer ExpNr, boundary::ShortString S) {
+void GetBezeichnungExportDP(Integer ExpNr, boundary::ShortString S) noexcept {
     sicher("GetBezeichnungExportDP", [&] {
         TExportwert* e = ExportwertVonNummer(ExpNr);
         aus(S, e ? e->GetBezeichnung() : std::string());
     });
 }
 
-void SetZugriffsflagExportDP(Integer ExpNr, Integer Bit, Boolean Wert) {
+void SetZugriffsflagExportDP(Integer ExpNr, Integer Bit, Boolean Wert) noexcept {
     sicher("SetZugriffsflagExportDP", [&] {
         if (TExportwert* e = ExportwertVonNummer(ExpNr)) e->SetZugriffsflag(Bit, Wert != 0);
     });
 }
 
-Boolean GetZugriffsflagExportDP(Integer ExpNr, Integer Bit) {
+Boolean GetZugriffsflagExportDP(Integer ExpNr, Integer Bit) noexcept {
     return sicher<Boolean>("GetZugriffsflagExportDP", 0, [&] {
         TExportwert* e = ExportwertVonNummer(ExpNr);
         return boundary::toBoolean(e && e->GetZugriffsflag(Bit));
     });
 }
 
-void GetParameterRef(boundary::TextBuffer P) {
+void GetParameterRef(boundary::TextBuffer P) noexcept {
     sicher("GetParameterRef", [&] {
         TModul* m = modul();
         fuellen(TListe::Referenzen, "", P, [&] { return m ? m->GetParameterRef() : std::string(); });
     });
 }
 
-Integer GetLaengeParameterRef() {
+Integer GetLaengeParameterRef() noexcept {
     return sicher<Integer>("GetLaengeParameterRef", 0, [&] {
         TModul* m = modul();
         return static_cast<Integer>(
@@ -587,25 +591,25 @@ Integer GetLaengeParameterRef() {
     });
 }
 
-Integer GetHilfeKontext(Integer PNr) {
+Integer GetHilfeKontext(Integer PNr) noexcept {
     return sicher<Integer>("GetHilfeKontext", 0, [&] {
         TBasisParam* e = eintrag(PNr);
         return e ? e->GetHilfeKontext() : 0;
     });
 }
 
-Boolean GetVerweisAufPItemVorhanden(Integer PNr) {
+Boolean GetVerweisAufPItemVorhanden(Integer PNr) noexcept {
     return sicher<Boolean>("GetVerweisAufPItemVorhanden", 0, [&] {
         TParameter* p = parameter(PNr);
         return boundary::toBoolean(p && p->HatItem());
     });
 }
 
-Boolean SetBinaerdaten(const std::uint8_t* Puffer, Word Laenge) {
+Boolean SetBinaerdaten(const std::uint8_t* Puffer, Word Laenge) noexcept {
     return sicher<Boolean>("SetBinaerdaten", 0, [&] { return boundary::toBoolean(binaerLesen(Puffer, Laenge)); });
 }
 
-void GetDPBezeichnung(Integer Art, Integer Id, boundary::ShortString S) {
+void GetDPBezeichnung(Integer Art, Integer Id, boundary::ShortString S) noexcept {
     sicher("GetDPBezeichnung", [&] {
         aus(S, "");
         TModul* m = modul();
@@ -619,7 +623,7 @@ void GetDPBezeichnung(Integer Art, Integer Id, boundary::ShortString S) {
     });
 }
 
-void GetVerknuepftenExport(Integer PNr, Word* ModulId, Word* DPId, Word* Einheit) {
+void GetVerknuepftenExport(Integer PNr, Word* ModulId, Word* DPId, Word* Einheit) noexcept {
     sicher("GetVerknuepftenExport", [&] {
         if (!ModulId || !DPId || !Einheit) return;
         *ModulId = *DPId = *Einheit = 0;
@@ -635,104 +639,104 @@ void GetVerknuepftenExport(Integer PNr, Word* ModulId, Word* DPId, Word* Einheit
     });
 }
 
-Word GetModulID() {
+Word GetModulID() noexcept {
     return sicher<Word>("GetModulID", 0, [&] {
         MIT_MODUL(Word{0});
         return m->ModulId;
     });
 }
 
-void GetModulPListeLaufzeit(boundary::TextBuffer P) {
+void GetModulPListeLaufzeit(boundary::TextBuffer P) noexcept {
     sicher("GetModulPListeLaufzeit", [&] {
         fuellen(TListe::Objekte, "", P, [] { return NummernListe(ParamObjektListe()); });
     });
 }
 
-Integer GetLaengeModulPListeLaufzeit() {
+Integer GetLaengeModulPListeLaufzeit() noexcept {
     return sicher<Integer>("GetLaengeModulPListeLaufzeit", 0, [&] {
         return static_cast<Integer>(laengeMerken(TListe::Objekte, "", [] { return NummernListe(ParamObjektListe()); }));
     });
 }
 
-void GetBezeichnungLaufzeit(Integer ObjNr, boundary::ShortString S) {
+void GetBezeichnungLaufzeit(Integer ObjNr, boundary::ShortString S) noexcept {
     sicher("GetBezeichnungLaufzeit", [&] {
         TParamObjekt* o = objekt(ObjNr);
         aus(S, o ? o->Name : std::string());
     });
 }
 
-void SetZugriffsflagLaufzeit(Integer ObjNr, Integer Bit, Boolean Wert) {
+void SetZugriffsflagLaufzeit(Integer ObjNr, Integer Bit, Boolean Wert) noexcept {
     sicher("SetZugriffsflagLaufzeit", [&] {
         if (TParamObjekt* o = objekt(ObjNr)) o->SetZugriffsflag(Bit, Wert != 0);
     });
 }
 
-Boolean GetZugriffsflagLaufzeit(Integer ObjNr, Integer Bit) {
+Boolean GetZugriffsflagLaufzeit(Integer ObjNr, Integer Bit) noexcept {
     return sicher<Boolean>("GetZugriffsflagLaufzeit", 0, [&] {
         TParamObjekt* o = objekt(ObjNr);
         return boundary::toBoolean(o && o->GetZugriffsflag(Bit));
     });
 }
 
-void SetZugriffsflag(Integer PNr, Integer Bit, Boolean Wert) {
+void SetZugriffsflag(Integer PNr, Integer Bit, Boolean Wert) noexcept {
     sicher("SetZugriffsflag", [&] {
         if (TBasisParam* e = eintrag(PNr)) e->SetZugriffsflag(Bit, Wert != 0);
     });
 }
 
-Boolean GetZugriffsflag(Integer PNr, Integer Bit) {
+Boolean GetZugriffsflag(Integer PNr, Integer Bit) noexcept {
     return sicher<Boolean>("GetZugriffsflag", 0, [&] {
         TBasisParam* e = eintrag(PNr);
         return boundary::toBoolean(e && e->GetZugriffsflag(Bit));
     });
 }
 
-Integer GetLaengeBinaerdaten() {
+Integer GetLaengeBinaerdaten() noexcept {
     return sicher<Integer>("GetLaengeBinaerdaten", 0, [&] {
         MIT_MODUL(0);
         return m->GetBinaerLaenge(false);
     });
 }
 
-void GetBinaerdaten(std::uint8_t* Puffer, Word Laenge) {
+void GetBinaerdaten(std::uint8_t* Puffer, Word Laenge) noexcept {
     sicher("GetBinaerdaten", [&] {
         if (TModul* m = modul(); m && Puffer) m->GetBinaerdaten(Puffer, Laenge, false);
     });
 }
 
-Boolean StrukturGeaendert() {
+Boolean StrukturGeaendert() noexcept {
     return sicher<Boolean>("StrukturGeaendert", 0, [&] {
         MIT_MODUL(Boolean{0});
         return boundary::toBoolean(m->StrukturGeaendert);
     });
 }
 
-boundary::Handle GetInstanzHandle() {
+boundary::Handle GetInstanzHandle() noexcept {
     return sicher<boundary::Handle>("GetInstanzHandle", nullptr,
                                     [] { return reinterpret_cast<boundary::Handle>(InstanzHandle()); });
 }
 
-void SetSichtbar(Integer PNr, Boolean Wert) {
+void SetSichtbar(Integer PNr, Boolean Wert) noexcept {
     sicher("SetSichtbar", [&] {
         if (TBasisParam* e = eintrag(PNr)) e->SetSichtbar(Wert != 0);
     });
 }
 
-Boolean GetSichtbar(Integer PNr) {
+Boolean GetSichtbar(Integer PNr) noexcept {
     return sicher<Boolean>("GetSichtbar", 0, [&] {
         TBasisParam* e = eintrag(PNr);
         return boundary::toBoolean(e && e->GetSichtbar());
     });
 }
 
-void GetModulBezeichnung(boundary::ShortString S) {
+void GetModulBezeichnung(boundary::ShortString S) noexcept {
     sicher("GetModulBezeichnung", [&] {
         TModul* m = modul();
         aus(S, m ? m->GetModulBezeichnung() : std::string());
     });
 }
 
-void Speichern(boundary::IniFileName IniDatei, Integer Modus) {
+void Speichern(boundary::IniFileName IniDatei, Integer Modus) noexcept {
     sicher("Speichern", [&] {
         TModul* m = modul();
         if (!m || !IniDatei) return;
@@ -744,7 +748,7 @@ void Speichern(boundary::IniFileName IniDatei, Integer Modus) {
     });
 }
 
-void Lesen(boundary::IniFileName IniDatei, Integer Modus) {
+void Lesen(boundary::IniFileName IniDatei, Integer Modus) noexcept {
     sicher("Lesen", [&] {
         TModul* m = modul();
         if (!m || !IniDatei) return;
@@ -756,47 +760,47 @@ void Lesen(boundary::IniFileName IniDatei, Integer Modus) {
     });
 }
 
-void GetRegisterseite(Integer PNr, boundary::ShortString S) {
+void GetRegisterseite(Integer PNr, boundary::ShortString S) noexcept {
     sicher("GetRegisterseite", [&] {
         TBasisParam* e = eintrag(PNr);
         aus(S, e ? e->Registerseite : std::string());
     });
 }
 
-void SetInhalt(Integer PNr, boundary::ConstShortString Text) {
+void SetInhalt(Integer PNr, boundary::ConstShortString Text) noexcept {
     sicher("SetInhalt", [&] {
         if (TBasisParam* e = eintrag(PNr)) InhaltAusTextSetzen(*e, ein(Text));
     });
 }
 
-void GetMoeglicheInhalte(Integer PNr, boundary::TextBuffer P) {
+void GetMoeglicheInhalte(Integer PNr, boundary::TextBuffer P) noexcept {
     sicher("GetMoeglicheInhalte", [&] {
         fuellen(TListe::Moegliche, std::to_string(PNr), P, [&] { return moeglicheInhalte(PNr); });
     });
 }
 
-Integer GetLaengeMoeglicheInhalte(Integer PNr) {
+Integer GetLaengeMoeglicheInhalte(Integer PNr) noexcept {
     return sicher<Integer>("GetLaengeMoeglicheInhalte", 0, [&] {
         return static_cast<Integer>(
             laengeMerken(TListe::Moegliche, std::to_string(PNr), [&] { return moeglicheInhalte(PNr); }));
     });
 }
 
-std::uint8_t GetBearbeitungsart(Integer PNr) {
+std::uint8_t GetBearbeitungsart(Integer PNr) noexcept {
     return sicher<std::uint8_t>("GetBearbeitungsart", 0, [&] {
         TBasisParam* e = eintrag(PNr);
         return e ? e->Bearbeitungsart : std::uint8_t{0};
     });
 }
 
-void GetInhalt(Integer PNr, boundary::ShortString S) {
+void GetInhalt(Integer PNr, boundary::ShortString S) noexcept {
     sicher("GetInhalt", [&] {
         TBasisParam* e = eintrag(PNr);
         aus(S, e ? InhaltAlsText(*e) : std::string());
     });
 }
 
-void GetBezeichnung(Integer PNr, Boolean Formatiert, boundary::ShortString S) {
+void GetBezeichnung(Integer PNr, Boolean Formatiert, boundary::ShortString S) noexcept {
     sicher("GetBezeichnung", [&] {
         aus(S, "");
         TBasisParam* e = eintrag(PNr);
@@ -806,26 +810,26 @@ void GetBezeichnung(Integer PNr, Boolean Formatiert, boundary::ShortString S) {
     });
 }
 
-Boolean DialogAusfuehren(Integer PNr, Boolean NurLesen) {
+Boolean DialogAusfuehren(Integer PNr, Boolean NurLesen) noexcept {
     return sicher<Boolean>("DialogAusfuehren", 0, [&] {
         TBasisParam* e = eintrag(PNr);
         return boundary::toBoolean(e && e->OnDialog && e->OnDialog(NurLesen != 0));
     });
 }
 
-void GetPBlockPListe(Integer PNr, boundary::TextBuffer P) {
+void GetPBlockPListe(Integer PNr, boundary::TextBuffer P) noexcept {
     sicher("GetPBlockPListe", [&] {
         fuellen(TListe::BlockP, std::to_string(PNr), P, [&] { return blockPListe(PNr); });
     });
 }
 
-Integer GetLaengePBlockPListe(Integer PNr) {
+Integer GetLaengePBlockPListe(Integer PNr) noexcept {
     return sicher<Integer>("GetLaengePBlockPListe", 0, [&] {
         return static_cast<Integer>(laengeMerken(TListe::BlockP, std::to_string(PNr), [&] { return blockPListe(PNr); }));
     });
 }
 
-void GetModulPListe(boundary::TextBuffer P) {
+void GetModulPListe(boundary::TextBuffer P) noexcept {
     sicher("GetModulPListe", [&] {
         TModul* m = modul();
         fuellen(TListe::ModulP, "", P, [&] { return m ? m->GetModulPListe() : std::string(); });
@@ -833,7 +837,7 @@ void GetModulPListe(boundary::TextBuffer P) {
     });
 }
 
-Integer GetLaengeModulPListe() {
+Integer GetLaengeModulPListe() noexcept {
     return sicher<Integer>("GetLaengeModulPListe", 0, [&] {
         TModul* m = modul();
         return static_cast<Integer>(
@@ -841,7 +845,7 @@ Integer GetLaengeModulPListe() {
     });
 }
 
-Integer GetLaengeExports(boundary::Criteria Kriterien) {
+Integer GetLaengeExports(boundary::Criteria Kriterien) noexcept {
     return sicher<Integer>("GetLaengeExports", 0, [&] {
         TModul* m = modul();
         const std::string schluessel = Kriterien ? Kriterien : "";
@@ -851,7 +855,7 @@ Integer GetLaengeExports(boundary::Criteria Kriterien) {
     });
 }
 
-void GetExportWerte(boundary::Criteria Kriterien, boundary::TextBuffer P) {
+void GetExportWerte(boundary::Criteria Kriterien, boundary::TextBuffer P) noexcept {
     sicher("GetExportWerte", [&] {
         TModul* m = modul();
         const std::string schluessel = Kriterien ? Kriterien : "";

@@ -67,6 +67,13 @@ bool vorbereiten(const QString& text, TModernMsgDlg*& dlg, bool onNeinLeeren)
     return true;
 }
 
+// True while a modal dialog other than the modeless box runs its loop.
+bool modalerDialogLaeuft()
+{
+    QWidget* m = QApplication::activeModalWidget();
+    return m && m != ModernMsgDlgNichtModal;
+}
+
 void setLeft(QWidget* w, int left) { w->move(left, w->y()); }
 
 int modalZeigen(const MessageRequest& request, int bild,
@@ -370,6 +377,12 @@ int WiederholenZeigen(const QString& Text, int Reserve)
 
 void MeldungZeigenNichtModal(const QString& Text, int Reserve)
 {
+    // A modal dialog that runs would block a modeless box: the box is then
+    // modal to that dialog and takes the input.
+    if (modalerDialogLaeuft()) {
+        MeldungZeigen(Text, Reserve, false);
+        return;
+    }
     if (!MeldungsDialogVorbereiten(Text, Reserve, ModernMsgDlgNichtModal, false))
         return;
     nichtModalZeigen(*ModernMsgDlgNichtModal, 11001);
@@ -377,6 +390,14 @@ void MeldungZeigenNichtModal(const QString& Text, int Reserve)
 
 void FrageZeigenNichtModal(const QString& Text, int Reserve, TNotifyEvent OnJa, TNotifyEvent OnNein)
 {
+    if (modalerDialogLaeuft()) {
+        const int r = FrageZeigen(Text, Reserve, false, false);
+        if (r == mrYes && OnJa)
+            OnJa(nullptr);
+        else if (r != mrYes && OnNein)
+            OnNein(nullptr);
+        return;
+    }
     if (!FrageDialogVorbereiten(Text, Reserve, false, false, ModernMsgDlgNichtModal))
         return;
     TModernMsgDlg& d = *ModernMsgDlgNichtModal;

@@ -7,6 +7,8 @@
 
 #include "platform/boundary.h"
 
+#include <string>
+
 // clang-format off
 #define KIVO_PLUGIN_EXPORTS(X) \
   X( 1, GetIECInfo,                    0, boundary::Integer, (boundary::Integer Art, boundary::Integer Id)) \
@@ -140,6 +142,16 @@ bool bindExports(const Library& lib, Exports& e) {
     KIVO_PLUGIN_EXPORTS(KIVO_EXPORT_BIND)
 #undef KIVO_EXPORT_BIND
     return complete;
+}
+
+// The names of the required exports that e lacks, separated by ", ".
+inline std::string missingRequired(const Exports& e) {
+    std::string names;
+#define KIVO_EXPORT_MISSING(ord, name, req, ret, params)                 \
+    if (req && !e.name) names += (names.empty() ? "" : ", ") + std::string(#name);
+    KIVO_PLUGIN_EXPORTS(KIVO_EXPORT_MISSING)
+#undef KIVO_EXPORT_MISSING
+    return names;
 }
 
 } // namespace boundary

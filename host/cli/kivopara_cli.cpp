@@ -1,5 +1,6 @@
 // Console entry of the host: runs the command-line modes -fix, -bin and
 // -prepare without a display. Usage: kivopara_cli <file> [-n<name>] [-r] -fix|-bin|-prepare
+#include "host/core/HostTexte.h"
 #include "host/core/Kommandozeile.h"
 #include "host/core/Meldungen.h"
 #include "host/core/Nachrichten.h"
@@ -11,8 +12,13 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> parameter(argv + 1, argv + argc);
+    for (const std::string& p : parameter)
+        if (p == "--help") {
+            std::fputs(host::Verwendung().c_str(), stdout);
+            return 0;
+        }
     if (!host::NachrichtenRegistrieren()) {
-        std::fprintf(stderr, "kivopara_cli: another instance is running; nothing done.\n");
+        std::fprintf(stderr, "%s\n", host::Text(host::TxtCliAndereInstanz).c_str());
         return 3;
     }
     int code = 0;
@@ -24,11 +30,10 @@ int main(int argc, char** argv) {
         if (e.Aktion == A::Beenden) {
             code = e.Erfolg ? 0 : 1;
         } else {
-            std::fprintf(stderr, "kivopara_cli: %s\n",
-                         e.Aktion == A::OhneDatei
-                             ? "the file could not be loaded."
-                             : "showing, printing or creating a parameter set needs the windows "
-                               "of KIVOPARA; use -fix, -bin or -prepare here.");
+            std::fprintf(stderr, "%s\n",
+                         host::Text(e.Aktion == A::OhneDatei ? host::TxtCliNichtGeladen
+                                                             : host::TxtCliBrauchtFenster)
+                             .c_str());
             code = e.Erfolg ? 2 : 1;
         }
     } catch (const std::exception& x) {

@@ -59,6 +59,29 @@ const std::map<int, std::string>& Tabelle() {
         {TxtSpeichernFehlgeschlagen,
          "Die Datei %s wurde nicht gespeichert; die alte Datei bleibt unverändert.\n%s"},
         {TxtKeinGanzzahlwert, "'%s' ist kein gültiger Integerwert"},
+        {TxtNachrichtFehler, "Fehler bei der Bearbeitung der Nachricht %s: %s"},
+        {TxtDateiFehlt, "Datei %s fehlt"},
+        {TxtExportFehlt, "In %s fehlt die Funktion %s."},
+        {TxtModulNichtErzeugt, "%s konnte sein Modul nicht erzeugen."},
+        {TxtVerwendungKivopara,
+         "Aufruf: KIVOPARA [<Datei> [-n<Name>] [-r] [-p | -fix | -bin | -prepare]]\n"
+         "  ohne Datei  der Assistent legt eine neue Parametrierung an\n"
+         "  -n<Name>    Name des Datensatzes in Titel und Ausdruck\n"
+         "  -r          Datei nur lesen, nicht speichern\n"
+         "  -p          Parametrierung drucken, dann beenden\n"
+         "  -fix        Prüfsumme der Datei neu schreiben (nur mit Entwicklerzugang)\n"
+         "  -bin        Binärcontainer in eine Parameterdatei wandeln (an Ort und Stelle)\n"
+         "  -prepare    Parameterdatei in einen Binärcontainer wandeln (an Ort und Stelle)\n"
+         "  --help      diese Übersicht\n"},
+        {TxtVerwendungCli,
+         "Aufruf: kivopara_cli <Datei> [-n<Name>] -fix | -bin | -prepare\n"
+         "  wie KIVOPARA, ohne Fenster; Rückgabe 0 erledigt, 1 fehlgeschlagen,\n"
+         "  2 nicht ohne Fenster möglich, 3 KIVOPARA läuft bereits\n"},
+        {TxtCliAndereInstanz, "kivopara_cli: das Programm läuft bereits; nichts getan."},
+        {TxtCliNichtGeladen, "kivopara_cli: die Datei konnte nicht geladen werden."},
+        {TxtCliBrauchtFenster,
+         "kivopara_cli: Anzeigen, Drucken und Neuanlegen brauchen die Fenster von KIVOPARA; "
+         "hier nur -fix, -bin oder -prepare."},
     };
     return tabelle;
 }
@@ -75,6 +98,8 @@ const std::string& Text(int nummer) {
 std::string Formatieren(std::string_view format, std::initializer_list<platform::FormatArg> args) {
     return platform::formatText(format, args);
 }
+
+std::string Verwendung() { return Text(TxtVerwendungKivopara) + "\n" + Text(TxtVerwendungCli); }
 
 std::string TextFormat(int nummer, std::initializer_list<platform::FormatArg> args) {
     return Formatieren(Text(nummer), args);

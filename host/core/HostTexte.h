@@ -23,6 +23,15 @@ enum HostText : int {
     TxtContainerDefekt = 9106,
     TxtSpeichernFehlgeschlagen = 9107,
     TxtKeinGanzzahlwert = 9108,
+    TxtNachrichtFehler = 9109,     // a plug-in message whose handling failed
+    TxtDateiFehlt = 9110,          // the library file is missing
+    TxtExportFehlt = 9111,         // required exports missing, by name
+    TxtModulNichtErzeugt = 9112,   // the library did not create its module
+    TxtVerwendungKivopara = 9113,  // --help of KIVOPARA
+    TxtVerwendungCli = 9114,       // --help of kivopara_cli
+    TxtCliAndereInstanz = 9115,    // kivopara_cli while the program runs
+    TxtCliNichtGeladen = 9116,     // kivopara_cli: the file could not be loaded
+    TxtCliBrauchtFenster = 9117,   // kivopara_cli asked to show, print or create
 };
 
 // The text of a number; empty for a number the table does not hold.
@@ -31,6 +40,9 @@ const std::string& Text(int nummer);
 // Replaces each "%s" or "%d" of format, in order, with the next argument as it
 // stands; "%%" gives "%". A placeholder without an argument stays as it is.
 std::string Formatieren(std::string_view format, std::initializer_list<platform::FormatArg> args);
+
+// The usage of both programs (--help).
+std::string Verwendung();
 
 // Text(nummer) formatted with args.
 std::string TextFormat(int nummer, std::initializer_list<platform::FormatArg> args);

@@ -60,6 +60,13 @@ void StatusTextSetzen(const std::string& text) {
     if (UI().StatusText) UI().StatusText(text);
 }
 
+void ProtokollZeile(const std::string& text) {
+    if (UI().Protokoll)
+        UI().Protokoll(text);
+    else
+        std::fprintf(stderr, "%s\n", text.c_str());
+}
+
 void NachrichtenVerarbeiten() {
     if (UI().NachrichtenVerarbeiten) UI().NachrichtenVerarbeiten();
 }

@@ -41,13 +41,14 @@ int FrageZeigen(const std::string& text, int nummer = -1, bool mitAbbrechen = fa
 
 // Hooks into the windows of the host; every one may stay empty.
 struct Oberflaeche {
-    std::function<void(const std::string&)> StatusText;            // main window's status bar
+    std::function<void(const std::string&)> StatusText;            // main window's status bar; empty: done
     std::function<void()> NachrichtenVerarbeiten;                  // pending window messages
     std::function<void(int art, TDLLModul* modul)> FensterAktualisieren;  // child windows
     std::function<void()> EingabenUebernehmen;                     // pending input of module windows
     std::function<void()> Wiederherstellen;   // instance message 1: restore a minimised host
     std::function<void()> Beenden;            // instance message 2: end the program
     std::function<void(int kontext)> Hilfe;   // help request of a plug-in (0: contents)
+    std::function<void(const std::string&)> Protokoll;  // a line of the program log
     int Laufmodus = 0;                        // the main window's run mode (0 or 1)
 };
 
@@ -58,5 +59,7 @@ void StatusTextSetzen(const std::string& text);
 void NachrichtenVerarbeiten();
 void AlleFensterAktualisieren(int art, TDLLModul* modul);
 void EingabenUebernehmen();
+// A line of the program log; to stderr while no log is hooked in.
+void ProtokollZeile(const std::string& text);
 
 } // namespace host

@@ -1,5 +1,6 @@
 #include "host/core/Nachrichten.h"
 
+#include "host/core/HostTexte.h"
 #include "host/core/Meldungen.h"
 #include "host/core/Startdaten.h"
 #include "host/core/TDatei.h"
@@ -64,11 +65,9 @@ void HauptfensterAbmelden() {
 
 KivoWnd Hauptfenster() { return gHaupt; }
 
-std::intptr_t AnwendungsfensterProc(void*, KivoWnd, std::uint32_t msg, std::uintptr_t wParam,
-                                    std::intptr_t lParam) {
-    // Message number and wParam count with their low 16 bits.
-    const std::uint16_t m = static_cast<std::uint16_t>(msg);
-    const std::uint16_t w = static_cast<std::uint16_t>(wParam & 0xFFFF);
+namespace {
+
+std::intptr_t Bearbeiten(std::uint16_t m, std::uint16_t w, std::intptr_t lParam) {
     const auto& id = gIds;
     if (m == 0) return 0;
     if (m == id.Instanz) {
@@ -88,7 +87,8 @@ std::intptr_t AnwendungsfensterProc(void*, KivoWnd, std::uint32_t msg, std::uint
     if (m == id.RessourceRam || m == id.RessourceFlash || m == id.RessourceFlash2) {
         if (!datei) return BuchungAbgelehnt;
         const int art = m == id.RessourceRam ? 1 : m == id.RessourceFlash ? 2 : 3;
-        return datei->Ressourcen->Buchen(art, static_cast<std::int16_t>(w), static_cast<std::int32_t>(lParam));
+        // The record size is the sender's 16-bit Word: unsigned.
+        return datei->Ressourcen->Buchen(art, w, static_cast<std::int32_t>(lParam));
     }
     if (m == id.ChangeEinheit) {
         if (datei) datei->EinheitAendern(static_cast<std::int32_t>(w), static_cast<std::int32_t>(lParam));
@@ -106,6 +106,32 @@ std::intptr_t AnwendungsfensterProc(void*, KivoWnd, std::uint32_t msg, std::uint
     if (m == id.IECStationAdr) return datei ? datei->IECAdresse(2, w, static_cast<std::int32_t>(lParam)) : 0;
     if (m == id.IECObjektAdr) return datei ? datei->IECAdresse(1, w, static_cast<std::int32_t>(lParam)) : 0;
     return 0;
+}
+
+} // namespace
+
+std::intptr_t AnwendungsfensterProc(void*, KivoWnd, std::uint32_t msg, std::uintptr_t wParam,
+                                    std::intptr_t lParam) noexcept {
+    // Message number and wParam count with their low 16 bits.
+    const std::uint16_t m = static_cast<std::uint16_t>(msg);
+    const std::uint16_t w = static_cast<std::uint16_t>(wParam & 0xFFFF);
+    // Nothing may run back into the plug-in that sent the message.
+    std::string fehler;
+    try {
+        return Bearbeiten(m, w, lParam);
+    } catch (const std::exception& e) {
+        fehler = e.what();
+    } catch (...) {
+        fehler = "?";
+    }
+    try {
+        ProtokollZeile(Formatieren(Text(TxtNachrichtFehler), {std::to_string(m), fehler}));
+    } catch (...) {
+    }
+    const auto& id = gIds;
+    const bool buchung = m == id.RessourceRam || m == id.RessourceFlash || m == id.RessourceFlash2 ||
+                         m == id.DllOwner;
+    return buchung ? BuchungAbgelehnt : 0;
 }
 
 } // namespace host

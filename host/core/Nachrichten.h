@@ -38,6 +38,6 @@ KivoWnd Hauptfenster();
 
 // The application window's procedure (exposed for tests).
 std::intptr_t AnwendungsfensterProc(void* context, KivoWnd wnd, std::uint32_t msg,
-                                    std::uintptr_t wParam, std::intptr_t lParam);
+                                    std::uintptr_t wParam, std::intptr_t lParam) noexcept;
 
 } // namespace host

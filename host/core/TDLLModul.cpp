@@ -10,6 +10,8 @@
 
 #include <map>
 
+#include <unistd.h>
+
 namespace host {
 
 std::string AusShort(const std::uint8_t* s) { return platform::fromShortString(s); }
@@ -35,8 +37,19 @@ TDLLModul::TDLLModul(std::string_view name, std::string_view version, TDatei* da
     E.GetModulBezeichnung(s.b);
     Bezeichnung = s.text();
     ModulId = E.GetModulID();
+    // A library whose module object could not be made answers neutrally.
+    if (ModulId == 0 && Bezeichnung.empty()) {
+        Fehlschlag(TextFormat(TxtModulNichtErzeugt, {DLLName}));
+        return;
+    }
     ListenAufbauen();
     Geladen = true;
+    Fehlergrund.clear();
+}
+
+void TDLLModul::Fehlschlag(std::string grund) {
+    Fehlergrund = std::move(grund);
+    ProtokollZeile(Name + "_" + Version + ": " + Fehlergrund);
 }
 
 TDLLModul::~TDLLModul() {
@@ -52,22 +65,34 @@ void TDLLModul::Laden() {
     const std::string l = Katalog ? Katalog->readString(Sprache, eintrag) : std::string();
     DLLName = l;
     if (l.empty()) {
-        MeldungZeigen(Text(TxtKeineDllDefiniert) + eintrag, TxtKeineDllDefiniert);
+        Fehlschlag(Text(TxtKeineDllDefiniert) + eintrag);
+        MeldungZeigen(Fehlergrund, TxtKeineDllDefiniert);
         MeldungZeigen(TextFormat(54, {l, "0"}), 54);
         return;
     }
     const std::string pfad = BibliotheksPfad(l);
     if (pfad.empty()) {
-        MeldungZeigen(TextFormat(TxtDllNameUngueltig, {l}), TxtDllNameUngueltig);
+        Fehlschlag(TextFormat(TxtDllNameUngueltig, {l}));
+        MeldungZeigen(Fehlergrund, TxtDllNameUngueltig);
+        return;
+    }
+    // No handle value on this system: 0, with the step that failed.
+    if (::access(pfad.c_str(), F_OK) != 0) {
+        Fehlschlag(TextFormat(54, {l, "0 (" + TextFormat(TxtDateiFehlt, {pfad}) + ")"}));
+        MeldungZeigen(Fehlergrund, 54);
         return;
     }
     if (!lib_.open(pfad)) {
-        // No handle value on this system: 0, with the loader's reason.
-        MeldungZeigen(TextFormat(54, {l, "0 (" + lib_.error() + ")"}), 54);
+        Fehlschlag(TextFormat(54, {l, "0 (" + lib_.error() + ")"}));
+        MeldungZeigen(Fehlergrund, 54);
     }
 }
 
-bool TDLLModul::Binden() { return boundary::bindExports(lib_, E); }
+bool TDLLModul::Binden() {
+    if (boundary::bindExports(lib_, E)) return true;
+    Fehlschlag(TextFormat(TxtExportFehlt, {DLLName, boundary::missingRequired(E)}));
+    return false;
+}
 
 void TDLLModul::Lesen(const std::string& datei) {
     E.Lesen(datei.c_str(), 1);

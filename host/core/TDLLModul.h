@@ -41,6 +41,8 @@ public:
     std::vector<std::unique_ptr<TDLLPObjekt>> Objekte;
     std::vector<std::unique_ptr<TDLLPExportDP>> ExportDPs;
     bool Geladen = false;
+    // Why the module did not load (empty once it did): the failed step.
+    std::string Fehlergrund;
     std::unique_ptr<std::vector<std::string>> EichListe;
     TDLLExporte E;
     TDatei* Datei = nullptr;
@@ -102,6 +104,8 @@ public:
 private:
     void Laden();
     bool Binden();
+    // Notes why loading failed, in the program log too.
+    void Fehlschlag(std::string grund);
     platform::DynLib lib_;
 };
 

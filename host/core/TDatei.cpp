@@ -51,8 +51,10 @@ std::string MitPruefsumme(std::string bytes) {
 }
 
 TDatei::TDatei() {
-    std::string rest;
-    NurLesen = SchalterSuchen("-r", false, rest);
+    // Only a parameter that is the switch itself: a path such as
+    // "field-records/a.kvp" must not open read-only.
+    for (const std::string& p : Kommandozeile())
+        if (p == "-r" || p == "-R") NurLesen = true;
     Ressourcen = std::make_unique<TRessourcen>();
 }
 
@@ -81,6 +83,7 @@ bool TDatei::Oeffnen() {
             NachrichtenVerarbeiten();
             m->Lesen(Dateiname);
         }
+        StatusTextSetzen({});
     }
     return true;
 }
@@ -97,8 +100,11 @@ bool TDatei::ModuleLaden(const std::vector<std::string>* eintraege) {
         const std::string version = p == std::string::npos ? std::string() : e.substr(p + 1);
         auto m = std::make_unique<TDLLModul>(name, version, this);
         if (!m->Geladen) {
+            // The step that failed was shown already when it was the load itself.
+            std::string text = TextFormat(52, {e});
+            if (m->Bibliothek().isLoaded() && !m->Fehlergrund.empty()) text += "\n" + m->Fehlergrund;
             m.reset();
-            MeldungZeigen(TextFormat(52, {e}), 52);
+            MeldungZeigen(text, 52);
             return false;
         }
         Module.push_back(std::move(m));
@@ -278,6 +284,7 @@ bool TDatei::AlleVerknuepfungenPruefen() {
             ++i;
         }
     }
+    StatusTextSetzen({});
     return geaendert;
 }
 

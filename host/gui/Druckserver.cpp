@@ -179,7 +179,12 @@ void TDruckSteuerung::Timer1Timer() {
     } else if (!(v->windowState() & Qt::WindowMinimized)) {
         const QRect r = v->frameGeometry();
         haupt_->setGeometry(r.left() + r.width() / 2 - 5, r.top() + r.height() / 2 - 5, 10, 10);
-        v->raise();
+        // Only while the preview itself is on top: its print and set-up
+        // dialogs must stay in front of it.
+        if (QApplication::activeModalWidget() == v && !v->isActiveWindow()) {
+            v->raise();
+            ++VorschauAngehoben;
+        }
     } else if (VorschauWiederherstellen) {
         VorschauWiederherstellen = false;
         v->setWindowState(haupt_->windowState());
@@ -202,7 +207,8 @@ void TDruckSteuerung::VorschauAnpassen(QPrintPreviewDialog* v) {
     QAction* setup = nullptr;
     for (QAction* a : leiste->actions())
         for (const auto& [text, name, nummer] : namen)
-            if (a->text() == QLatin1String(text)) {
+            if (a->text() == QLatin1String(text) ||
+                a->text() == QCoreApplication::translate("QPrintPreviewDialog", text)) {
                 a->setObjectName(QLatin1String(name));
                 a->setToolTip(QText(nummer));
                 if (std::string_view(name) == "PrintSetup") setup = a;
@@ -242,6 +248,9 @@ void TDruckSteuerung::VorschauAnpassen(QPrintPreviewDialog* v) {
     schliessen->setToolButtonStyle(Qt::ToolButtonTextOnly);
     connect(schliessen, &QToolButton::clicked, v, &QDialog::reject);
     leiste->addWidget(schliessen);
+    // Wide enough for the whole tool bar: print and save stay in sight.
+    const int breite = leiste->sizeHint().width() + (v->width() - leiste->width()) + 8;
+    if (v->width() < breite) v->resize(breite, v->height());
 }
 
 void TDruckSteuerung::PrinterSetupClick() {

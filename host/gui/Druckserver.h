@@ -73,6 +73,7 @@ public:
     bool DruckGespraechOffen = false;
     bool VorschauAngepasst = false;
     bool VorschauWiederherstellen = false;
+    int VorschauAngehoben = 0;           // times the timer raised the preview
     QPointer<TRunProcess> DruckProzess;
     QTimer* Timer1 = nullptr;             // 200 ms, while the list print shows
     QTimer* WaitForWordTimer = nullptr;   // 6000 ms, after the word processor started

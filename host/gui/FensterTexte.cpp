@@ -106,6 +106,7 @@ const std::map<int, std::string>& Tabelle() {
         {TxtHilfeNichtGeoeffnet, "Die Hilfedatei %s konnte nicht geöffnet werden."},
         {TxtDruckFehlt, "Drucken ist in diesem Programm nicht verfügbar; es wurde nichts gedruckt."},
         {TxtDruckverbindung, "Die Druckverbindung %s kann nicht geöffnet werden."},
+        {TxtGespeichertAls, "Die Parametrierung wurde in %s gespeichert."},
         {TxtKonvertierungZurueck,
          "Die Konvertierung ist fehlgeschlagen; die bisherige Parametrierung wurde wieder "
          "geöffnet."},

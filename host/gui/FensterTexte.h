@@ -19,7 +19,8 @@ enum FensterText : int {
     TxtHilfeNichtGeoeffnet = 9501, // no viewer could open it
     TxtDruckFehlt = 9502,          // print-and-close mode without printing
     TxtKonvertierungZurueck = 9503, // conversion failed, previous set reopened
-    TxtDruckverbindung = 9504      // the print conversation cannot be served
+    TxtDruckverbindung = 9504,     // the print conversation cannot be served
+    TxtGespeichertAls = 9505       // a set without a file was saved to this one
 };
 
 // The text of a number (UTF-8); empty when neither table holds it.

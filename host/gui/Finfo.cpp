@@ -1,5 +1,6 @@
 #include "host/gui/Finfo.h"
 
+#include "host/gui/Modal.h"
 #include "host/gui/FensterTexte.h"
 
 #include "ModernButtons.h"
@@ -29,6 +30,7 @@ QFont Arial(int pixel, bool fett) {
 } // namespace
 
 TFmInfo::TFmInfo(QWidget* parent) : QDialog(parent) {
+    BildschirmMitte(*this);
     setObjectName(QStringLiteral("FmInfo"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(457, 253);

@@ -4,6 +4,7 @@
 #include "host/core/Meldungen.h"
 #include "host/core/TEinstellungen.h"
 #include "host/gui/FensterTexte.h"
+#include "host/gui/Modal.h"
 #include "host/gui/tool_dde.h"
 #include "host/gui/udde.h"
 #include "platform/ansi.h"
@@ -27,6 +28,7 @@ namespace host {
 TFmSpeichernUnter::TFmSpeichernUnter(TTLSpeichern& speichern, QWidget* parent)
     : QDialog(parent), cDDEClientConv(std::make_unique<TDDEClientConv>()), speichern_(speichern) {
     setObjectName(QStringLiteral("FmSpeichernUnter"));
+    BildschirmMitte(*this);
     setFixedSize(412, 133);
     Panel = new kit::TModernPanel(this);
     Panel->setObjectName(QStringLiteral("Panel"));
@@ -159,7 +161,8 @@ bool TTLSpeichern::DateiSpeichernUnter() {
         return false;
     }
     Bezeichnung = platform::ansiTruncate(dialog_->cBezeichnung->text().toStdString(), 255);
-    if (dialog_->cLVersion->isVisible() && dialog_->cLVersion->currentIndex() >= 0)
+    // The dialog is hidden by now: its version choice counts whenever it was offered.
+    if (!Versionen.empty() && dialog_->cLVersion->currentIndex() >= 0)
         Version = dialog_->cLVersion->currentText().toStdString();
     const std::string praefix = platform::ansiTruncate(Praefix, 3);
     try {

@@ -15,4 +15,7 @@ using ModalRunner = std::function<int(QDialog& dialog)>;
 ModalRunner SetModalRunner(ModalRunner runner);
 int ModalAusfuehren(QDialog& dialog);
 
+// The dialog opens centred on its screen, whatever its owner's place.
+void BildschirmMitte(QDialog& dialog);
+
 } // namespace host

@@ -1,18 +1,25 @@
 #include "host/gui/Start.h"
 
 #include "host/comm/fDevInfo.h"
+#include "host/core/HostTexte.h"
 #include "host/core/Meldungen.h"
 #include "host/core/Nachrichten.h"
 #include "host/gui/Hilfe.h"
 #include "host/gui/Laufordner.h"
 #include "host/gui/fmain.h"
 #include "host/gui/process.h"
+#include "platform/paths.h"
 
 #include "FmModernDlg.h"
 #include "KitStrings.h"
 #include "ModernButtons.h"
 
 #include <QApplication>
+#include <QLocalServer>
+#include <QLocalSocket>
+
+#include <cstdio>
+#include <cstring>
 
 #include <memory>
 
@@ -30,6 +37,46 @@ void MeldungenAnKitBinden() {
     });
 }
 
+namespace {
+
+QString InstanzPfad(const std::string& lockVerzeichnis) {
+    const std::string dir = lockVerzeichnis.empty() ? platform::runtimeDir() : lockVerzeichnis;
+    return QString::fromStdString(platform::joinPath(dir, std::string(InstanzNachricht) + ".sock"));
+}
+
+} // namespace
+
+std::unique_ptr<QObject> InstanzDienstStarten(const std::string& lockVerzeichnis) {
+    auto dienst = std::make_unique<QLocalServer>();
+    const QString pfad = InstanzPfad(lockVerzeichnis);
+    // Only this instance holds the lock: a socket left by a crash may go.
+    QLocalServer::removeServer(pfad);
+    dienst->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!dienst->listen(pfad)) return dienst;
+    QLocalServer* d = dienst.get();
+    QObject::connect(d, &QLocalServer::newConnection, d, [d] {
+        while (QLocalSocket* s = d->nextPendingConnection()) {
+            QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+            QObject::connect(s, &QLocalSocket::readyRead, s, [s] {
+                if (s->read(1) == "1")
+                    KivoSendMessage(Anwendungsfenster(), Nachrichten().Instanz, 1, 0);
+                s->disconnectFromServer();
+            });
+        }
+    });
+    return dienst;
+}
+
+bool LaufendeInstanzWecken(const std::string& lockVerzeichnis) {
+    QLocalSocket s;
+    s.connectToServer(InstanzPfad(lockVerzeichnis));
+    if (!s.waitForConnected(2000)) return false;
+    s.write("1");
+    const bool ok = s.waitForBytesWritten(2000);
+    s.waitForDisconnected(2000);
+    return ok;
+}
+
 int KivoparaLauf(const Startablauf& ablauf) {
     const bool einzig = NachrichtenRegistrieren(true, ablauf.LockVerzeichnis);
     kit::SetLanguage(kit::Language::German);
@@ -41,7 +88,9 @@ int KivoparaLauf(const Startablauf& ablauf) {
         // Created once and kept hidden; only the online modes would show it.
         auto devInfo = std::make_unique<TfmDevInfo>();
         fmDevInfo = devInfo.get();
+        if (!einzig) LaufendeInstanzWecken(ablauf.LockVerzeichnis);
         if (einzig) {
+            const std::unique_ptr<QObject> dienst = InstanzDienstStarten(ablauf.LockVerzeichnis);
             haupt->show();
             code = ablauf.Nachrichtenschleife ? ablauf.Nachrichtenschleife() : 0;
             if (code == 0) code = haupt->Exitcode;
@@ -60,6 +109,11 @@ int KivoparaLauf(const Startablauf& ablauf) {
 }
 
 int KivoparaMain(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(Verwendung().c_str(), stdout);
+            return 0;
+        }
     QApplication app(argc, argv);
     MeldungenAnKitBinden();
     Startablauf ablauf;

@@ -5,7 +5,10 @@
 
 #include "host/core/Startdaten.h"
 
+#include <QObject>
+
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace host {
@@ -22,6 +25,13 @@ struct Startablauf {
 // Runs the program; a second instance creates its windows, never shows them
 // and ends. Gives the exit code.
 int KivoparaLauf(const Startablauf& ablauf);
+
+// The running instance listens for a second start, which asks it to come
+// to the front (the instance message with 1); gives the listener.
+std::unique_ptr<QObject> InstanzDienstStarten(const std::string& lockVerzeichnis);
+// A second start: asks the running instance to come to the front; false
+// when none answers.
+bool LaufendeInstanzWecken(const std::string& lockVerzeichnis);
 
 // main() of KIVOPARA.
 int KivoparaMain(int argc, char** argv);

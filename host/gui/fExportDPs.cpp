@@ -1,5 +1,6 @@
 #include "host/gui/fExportDPs.h"
 
+#include "host/gui/Modal.h"
 #include "host/core/Startdaten.h"
 #include "host/core/TDLLModul.h"
 #include "host/core/TDLLParameter.h"
@@ -14,6 +15,7 @@
 namespace host {
 
 TFmExportDPs::TFmExportDPs(QWidget* parent) : QDialog(parent) {
+    BildschirmMitte(*this);
     setObjectName(QStringLiteral("FmExportDPs"));
     setFixedSize(469, 303);
     setWindowTitle(F2QText(107));

@@ -13,6 +13,7 @@
 namespace host {
 
 TFmFlags::TFmFlags(QWidget* parent) : QDialog(parent) {
+    BildschirmMitte(*this);
     setObjectName(QStringLiteral("FmFlags"));
     setFixedSize(358, 137);
     setWindowTitle(F2QText(68));

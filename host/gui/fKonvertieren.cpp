@@ -1,5 +1,6 @@
 #include "host/gui/fKonvertieren.h"
 
+#include "host/gui/Modal.h"
 #include "host/core/Katalog.h"
 #include "host/core/Meldungen.h"
 #include "host/core/Startdaten.h"
@@ -17,6 +18,7 @@
 namespace host {
 
 TFmKonvertieren::TFmKonvertieren(QWidget* parent) : QDialog(parent) {
+    BildschirmMitte(*this);
     setObjectName(QStringLiteral("FmKonvertieren"));
     setFixedSize(563, 195);
     Label1 = new QLabel(this);

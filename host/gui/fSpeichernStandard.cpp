@@ -1,5 +1,6 @@
 #include "host/gui/fSpeichernStandard.h"
 
+#include "host/gui/Modal.h"
 #include "host/core/Katalog.h"
 #include "host/core/Meldungen.h"
 #include "host/core/Startdaten.h"
@@ -18,6 +19,7 @@
 namespace host {
 
 TFmSpeichernStandard::TFmSpeichernStandard(QWidget* parent) : QDialog(parent) {
+    BildschirmMitte(*this);
     setObjectName(QStringLiteral("FmSpeichernStandard"));
     setFixedSize(421, 128);
     setWindowTitle(F2QText(35));

@@ -1,5 +1,6 @@
 #include "host/gui/fdruckart.h"
 
+#include "host/gui/Modal.h"
 #include "host/gui/FensterTexte.h"
 
 #include "ModernButtons.h"
@@ -10,6 +11,7 @@
 namespace host {
 
 TFmDruckart::TFmDruckart(QWidget* parent) : QDialog(parent) {
+    BildschirmMitte(*this);
     setObjectName(QStringLiteral("FmDruckart"));
     setFixedSize(390, 243);
     Panel = new kit::TModernPanel(this);

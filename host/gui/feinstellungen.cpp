@@ -1,5 +1,6 @@
 #include "host/gui/feinstellungen.h"
 
+#include "host/gui/Modal.h"
 #include "host/core/Katalog.h"
 #include "host/core/Meldungen.h"
 #include "host/core/Startdaten.h"
@@ -29,6 +30,7 @@ std::string Gewaehlt(const QComboBox* c) {
 } // namespace
 
 TFmEinstellungen::TFmEinstellungen(QWidget* parent) : QDialog(parent) {
+    BildschirmMitte(*this);
     setObjectName(QStringLiteral("FmEinstellungen"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowMinMaxButtonsHint);

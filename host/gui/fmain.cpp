@@ -238,9 +238,7 @@ void TFmKivoParaMain::FormCreate() {
         a->setObjectName(QStringLiteral("cPbModul%1").arg(i));
         a->setVisible(false);
         connect(a, &QAction::triggered, this, [this, a] {
-            const int n = a->data().toInt();
-            if (Datei && n >= 0 && n < static_cast<int>(Datei->Module.size()))
-                ModulFensterOeffnen(Datei->Module[static_cast<std::size_t>(n)].get());
+            ModulFensterOeffnen(ModulNummer(static_cast<std::size_t>(a->data().toInt())));
         });
         cPbModul.push_back(a);
     }
@@ -268,13 +266,13 @@ void TFmKivoParaMain::FormCreate() {
         a->setObjectName(QStringLiteral("cPbPObjekt%1").arg(i));
         a->setVisible(false);
         connect(a, &QAction::triggered, this, [this, a] {
-            const int n = a->data().toInt();
-            if (Datei && n >= 0 && n < static_cast<int>(Datei->Module.size()))
-                ObjektFensterOeffnen(Datei->Module[static_cast<std::size_t>(n)].get());
+            ObjektFensterOeffnen(ModulNummer(static_cast<std::size_t>(a->data().toInt())));
         });
         cPbPObjekt.push_back(a);
     }
     cToolbarPObjekte->hide();
+    cPbProfilAktion->setVisible(EntwicklerZugang);
+    cTrenner->setVisible(EntwicklerZugang);
     for (QToolBar* t : {cToolbarAllgemein, cToolbarModule, cToolbarFlags, cToolbarPObjekte})
         for (QAction* a : t->actions())
             if (QWidget* w = t->widgetForAction(a); w && a != cTrenner) w->setFixedSize(Knopf, Knopf);
@@ -296,7 +294,7 @@ void TFmKivoParaMain::FormCreate() {
     connect(mFensterStandard, &QAction::triggered, this, [this] { mFensterStandardClick(); });
     connect(mFensterNebeneinander, &QAction::triggered, this, [this] { mFensterNebeneinanderClick(); });
     connect(mFensterUntereinander, &QAction::triggered, this, [this] { mFensterUntereinanderClick(); });
-    connect(mFensterUeberlappend, &QAction::triggered, this, [this] { Mdi->cascadeSubWindows(); });
+    connect(mFensterUeberlappend, &QAction::triggered, this, [this] { mFensterUeberlappendClick(); });
     connect(mHilfeInfo, &QAction::triggered, this, [this] { mHilfeInfoClick(); });
     connect(mProfilNormal, &QAction::triggered, this, [this] { ProfilSetzen(0); });
     connect(mProfilErweitert, &QAction::triggered, this, [this] { ProfilSetzen(1); });
@@ -306,6 +304,12 @@ void TFmKivoParaMain::FormCreate() {
     // The core's window hooks.
     auto& ui = UI();
     ui.StatusText = [this](const std::string& t) {
+        // An empty text ends the step: the line goes away again.
+        if (t.empty()) {
+            statusBar()->clearMessage();
+            statusBar()->hide();
+            return;
+        }
         statusBar()->show();
         statusBar()->showMessage(Q(t));
     };
@@ -314,9 +318,14 @@ void TFmKivoParaMain::FormCreate() {
     ui.EingabenUebernehmen = [this] { EingabenUebernehmen(); };
     ui.Wiederherstellen = [this] {
         if (isMinimized()) showNormal();
+        raise();
+        activateWindow();
     };
     ui.Beenden = [this] { close(); };
     ui.Hilfe = [this](int kontext) { ModulHilfe(kontext); };
+    ui.Protokoll = [](const std::string& t) {
+        if (Logger) Logger->Meldung(t);
+    };
     ui.Laufmodus = 0;
     HauptfensterAnmelden();
 
@@ -337,8 +346,7 @@ void TFmKivoParaMain::FormCreate() {
     TexteSetzen();
     // The theme picture: "modern.bmp" beside the program, none when missing.
     delete kit::ModernImage;
-    kit::ModernImage = new kit::TModernImage();
-    kit::ModernImage->BildLaden(Q(ProgrammVerzeichnis + "modern.bmp"));
+    kit::ModernImage = new kit::TModernImage(QImage(Q(ProgrammVerzeichnis + "modern.bmp")));
     BilderLaden();
 
     Menubar = new kit::TModernMenu(this);
@@ -416,8 +424,10 @@ void TFmKivoParaMain::changeEvent(QEvent* event) {
             QTimer::singleShot(0, this, [this] {
                 if (ErsteAktivierung) ErsteAktivierungBearbeiten();
             });
-        else if (!Geschlossen)
+        else if (!Geschlossen) {
+            statusBar()->clearMessage();
             statusBar()->hide();
+        }
     }
 }
 
@@ -482,6 +492,9 @@ void TFmKivoParaMain::ErsteAktivierungBearbeiten() {
         }
     using A = Kommandozeilenergebnis::Schritt;
     const Kommandozeilenergebnis e = KommandozeileBearbeiten(p);
+    // The ending and printing modes run in a window nobody arranged: its size
+    // is not the user's.
+    if (e.Aktion == A::Beenden || e.Aktion == A::Drucken) interaktiv_ = false;
     if (!e.Dateiname.empty()) speichern_->Dateiname = e.Dateiname;
     switch (e.Aktion) {
     case A::Beenden:
@@ -557,6 +570,7 @@ bool TFmKivoParaMain::NeueParametrierung() {
 void TFmKivoParaMain::CaptionSetzen() {
     QString t = QText(168);
     if (!DatensatzName.empty()) t += QStringLiteral(" ") + Q(FTextFormat(183, {DatensatzName}));
+    if (!gespeichertAls_.empty()) t += QStringLiteral(" - ") + Q(gespeichertAls_);
     setWindowTitle(t);
 }
 
@@ -579,6 +593,12 @@ void TFmKivoParaMain::ParametrierungAnzeigen() {
         KindAnzeigen(u, QRect(0, 0, 450, 400));
     }
     CaptionSetzen();
+}
+
+TDLLModul* TFmKivoParaMain::ModulNummer(std::size_t i) const {
+    // Entries hold the module's place, never the binding: a reloaded module
+    // has a new one.
+    return Datei && i < Datei->Module.size() ? Datei->Module[i].get() : nullptr;
 }
 
 QAction* TFmKivoParaMain::ModulButton(int nummer) const {
@@ -605,13 +625,13 @@ void TFmKivoParaMain::ModulMenueAufbauen() {
         if (EntwicklerZugang || !aus) {
             QAction* a = mModule->addAction(text);
             a->setData(static_cast<int>(i));
-            connect(a, &QAction::triggered, this, [this, m] { ModulFensterOeffnen(m); });
+            connect(a, &QAction::triggered, this, [this, i] { ModulFensterOeffnen(ModulNummer(i)); });
             modulEintraege_.push_back(a);
         }
         if (Laufmodus == 1) {
             QAction* a = mLaufzeit->addAction(text);
             a->setData(static_cast<int>(i));
-            connect(a, &QAction::triggered, this, [this, m] { ObjektFensterOeffnen(m); });
+            connect(a, &QAction::triggered, this, [this, i] { ObjektFensterOeffnen(ModulNummer(i)); });
             laufzeitEintraege_.push_back(a);
         }
         const QIcon bild = Symbol(ModulBild(*m, static_cast<int>(i)));
@@ -778,7 +798,7 @@ void TFmKivoParaMain::closeEvent(QCloseEvent* event) {
 
 void TFmKivoParaMain::FormClose() {
     Geschlossen = true;
-    if (gezeigt_) PositionSchreiben();
+    if (gezeigt_ && interaktiv_) PositionSchreiben();
     speichern_->Freigeben();
     for (QMdiSubWindow* s : Mdi->subWindowList()) delete s;
     delete Logger;
@@ -789,11 +809,17 @@ void TFmKivoParaMain::FormClose() {
 
 void TFmKivoParaMain::mDateiSpeichernClick() {
     if (!Datei || !mDateiSpeichern->isVisible() || !mDateiSpeichern->isEnabled()) return;
+    const bool ohneDatei = speichern_->Dateiname.empty();
     if (!speichern_->DateiSpeichern()) {
         if (Datei) Datei->Geaendert = true;
         return;
     }
     DatensatzName = speichern_->Bezeichnung;
+    // A set that came without a file: the user learns where it went.
+    if (ohneDatei && !speichern_->Dateiname.empty()) {
+        gespeichertAls_ = speichern_->Dateiname;
+        ProtokollZeile(FTextFormat(TxtGespeichertAls, {gespeichertAls_}));
+    }
     CaptionSetzen();
 }
 
@@ -1094,6 +1120,23 @@ void TFmKivoParaMain::Nebeneinander(bool senkrecht) {
             s->setGeometry(r.width() * i / n, 0, r.width() * (i + 1) / n - r.width() * i / n, r.height());
         else
             s->setGeometry(0, r.height() * i / n, r.width(), r.height() * (i + 1) / n - r.height() * i / n);
+    }
+}
+
+void TFmKivoParaMain::mFensterUeberlappendClick() {
+    // Qt's own cascade sizes each window to its size hint, which leaves a
+    // module window little more than its title bar: here they keep their size.
+    KaskadenAbstand = KaskadenAbstandMessen();
+    const QRect r = Mdi->viewport()->rect();
+    int n = 0;
+    for (QMdiSubWindow* s : Mdi->subWindowList(QMdiArea::StackingOrder)) {
+        if (s->isMinimized() || !s->isVisible()) continue;
+        if (s->isMaximized()) s->showNormal();
+        const int versatz = n++ * KaskadenAbstand;
+        const QSize groesse(std::min(s->width(), std::max(100, r.width() - versatz)),
+                            std::min(s->height(), std::max(100, r.height() - versatz)));
+        s->setGeometry(QRect(QPoint(versatz, versatz), groesse));
+        s->raise();
     }
 }
 

@@ -83,6 +83,8 @@ public:
     void MenuesEinstellen();
     void ProfilAnzeigen();
     QAction* ModulButton(int nummer) const;
+    // The module at place i of the open set, null when there is none.
+    TDLLModul* ModulNummer(std::size_t i) const;
     QAction* ObjektButton(int nummer) const;
     // The first activation: the command line, the wizard, the set shown.
     void ErsteAktivierungBearbeiten();
@@ -98,6 +100,7 @@ public:
     void mFensterStandardClick();
     void mFensterNebeneinanderClick();
     void mFensterUntereinanderClick();
+    void mFensterUeberlappendClick();
     void mHilfeInfoClick();
     void ProfilSetzen(int profil);
     void FlagSetzen(int nummer, bool an);
@@ -147,6 +150,8 @@ private:
     std::vector<QAction*> fensterliste_;
     std::vector<QAction*> modulEintraege_, laufzeitEintraege_;
     bool gezeigt_ = false;
+    bool interaktiv_ = true;
+    std::string gespeichertAls_;  // the file a set without one was saved to
 };
 
 // The main window, null when none exists.

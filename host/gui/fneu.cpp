@@ -1,5 +1,6 @@
 #include "host/gui/fneu.h"
 
+#include "host/gui/Modal.h"
 #include "host/core/Katalog.h"
 #include "host/core/Meldungen.h"
 #include "host/core/Startdaten.h"
@@ -61,6 +62,7 @@ QListWidget* Liste(const char* name) {
 } // namespace
 
 TFmNeu::TFmNeu(QWidget* parent) : QDialog(parent) {
+    BildschirmMitte(*this);
     setObjectName(QStringLiteral("FmNeu"));
     setFixedSize(406, 480);
     cSeiten = new QStackedWidget(this);

@@ -1,8 +1,8 @@
 // KIVOPARA, the parametrization program.
-#include "host/gui/Fenster2.h"
+#include "host/gui/Fenstereinsatz.h"
 #include "host/gui/Start.h"
 
 int main(int argc, char** argv) {
-    host::Fenster2Einsetzen();
+    host::FensterEinsetzen();
     return host::KivoparaMain(argc, argv);
 }

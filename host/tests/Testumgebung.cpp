@@ -39,7 +39,6 @@ std::vector<std::string> StandardZeilen() {
 }
 
 void HostTest::SetUp() {
-    // No "-" in the name: the host searches its command line for "-r" and "-n" anywhere.
     char vorlage[] = "/tmp/hosttest_XXXXXX";
     ASSERT_NE(::mkdtemp(vorlage), nullptr);
     verzeichnis_ = vorlage;

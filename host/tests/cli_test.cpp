@@ -30,7 +30,8 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
     int Aufruf(const std::string& argumente) {
         const std::string befehl = "XDG_CONFIG_HOME='" + dir_ + "/cfg' XDG_RUNTIME_DIR='" + dir_ +
-                                   "/run' '" + KIVO_CLI + "' " + argumente + " 2>'" + dir_ + "/fehler.txt'";
+                                   "/run' '" + KIVO_CLI + "' " + argumente + " 2>'" + dir_ + "/fehler.txt'" +
+                                   " >'" + dir_ + "/aus.txt'";
         const int s = std::system(befehl.c_str());
         return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
     }
@@ -60,9 +61,20 @@ TEST_F(CliTest, FehlerUndZweiteInstanz) {
     EXPECT_EQ(Aufruf("'" + dir_ + "/fehlt.kvp' -prepare"), 1);
     EXPECT_NE(platform::readFile(dir_ + "/fehler.txt").find("fehlt.kvp"), std::string::npos);
     EXPECT_EQ(Aufruf("'" + datei_ + "'"), 2);  // showing needs the windows
+    EXPECT_EQ(platform::readFile(dir_ + "/fehler.txt"),
+              "kivopara_cli: Anzeigen, Drucken und Neuanlegen brauchen die Fenster von KIVOPARA; "
+              "hier nur -fix, -bin oder -prepare.\n");
     platform::InstanceLock erste(host::InstanzNachricht, dir_ + "/run");
     ASSERT_TRUE(erste.owns());
     const std::string vorher = platform::readFile(datei_);
     EXPECT_EQ(Aufruf("'" + datei_ + "' -prepare"), 3);
     EXPECT_EQ(platform::readFile(datei_), vorher);
+}
+
+TEST_F(CliTest, HilfeZeigtBeideProgramme) {
+    EXPECT_EQ(Aufruf("--help"), 0);
+    const std::string aus = platform::readFile(dir_ + "/aus.txt");
+    EXPECT_EQ(aus.rfind("Aufruf: KIVOPARA [<Datei>", 0), 0u) << aus;
+    EXPECT_NE(aus.find("Aufruf: kivopara_cli <Datei>"), std::string::npos);
+    EXPECT_NE(aus.find("-prepare"), std::string::npos);
 }

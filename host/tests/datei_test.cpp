@@ -66,11 +66,19 @@ TEST_F(DateiTest, BindenAllerExporte) {
     EXPECT_EQ(umw.E.GetIECInfo, nullptr);
     EXPECT_EQ(umw.IECInfo(1, 5), 0);
 
-    // Lacking a required export does not bind, silently here.
+    // Lacking a required export does not bind, silently here; the reason names it.
     meldungen_.clear();
     TDLLModul defekt("TDEFEKT", "1.00", Datei.get());
     EXPECT_FALSE(defekt.Geladen);
     EXPECT_TRUE(meldungen_.empty());
+    EXPECT_EQ(defekt.Fehlergrund, "In kivotest_defekt.dll fehlt die Funktion GetExportEinheit.");
+
+    // A library that could not make its module is not loaded with id 0.
+    ::setenv("KIVOTEST_OHNE_MODUL", "1", 1);
+    TDLLModul leer("TBASIS", "1.00", Datei.get());
+    ::unsetenv("KIVOTEST_OHNE_MODUL");
+    EXPECT_FALSE(leer.Geladen);
+    EXPECT_EQ(leer.Fehlergrund, "kivotest_basis.dll konnte sein Modul nicht erzeugen.");
 }
 
 TEST_F(DateiTest, MenueBezeichnungDoppeltNurDasErsteKaufmannsUnd) {
@@ -83,21 +91,34 @@ TEST_F(DateiTest, MenueBezeichnungDoppeltNurDasErsteKaufmannsUnd) {
 }
 
 TEST_F(DateiTest, BibliotheksnamenDieNichtLadenWerdenGemeldet) {
-    Starten(hosttest::Katalog("", "LEER_1.00=\r\nPFAD_1.00=../bin/kivotest_basis.dll\r\n"
-                                  "FEHLT_1.00=gibtesnicht.dll\r\n"));
     struct Fall {
         const char* name;
         std::vector<int> nummern;
-    } faelle[] = {{"LEER", {TxtKeineDllDefiniert, 54}},
-                  {"PFAD", {TxtDllNameUngueltig}},
-                  {"FEHLT", {54}}};
+        const char* grund;
+    } faelle[] = {{"LEER", {TxtKeineDllDefiniert, 54}, "No DLL defined for LEER_1.00"},
+                  {"PFAD", {TxtDllNameUngueltig}, "../bin/kivotest_basis.dll"},
+                  {"FEHLT", {54}, "(Datei "},
+                  {"KAPUTT", {54}, "kaputt.so"}};
+    // A file that is there but no library: the loader's own words.
+    Schreiben(Programm() + "kaputt.so", "kein ELF");
+    Starten(hosttest::Katalog("", "LEER_1.00=\r\nPFAD_1.00=../bin/kivotest_basis.dll\r\n"
+                                  "FEHLT_1.00=gibtesnicht.dll\r\nKAPUTT_1.00=kaputt.dll\r\n"));
+    std::vector<std::string> protokoll;
+    UI().Protokoll = [&](const std::string& z) { protokoll.push_back(z); };
     for (const Fall& f : faelle) {
         meldungen_.clear();
+        protokoll.clear();
         TDLLModul m(f.name, "1.00", Datei.get());
         EXPECT_FALSE(m.Geladen);
         EXPECT_EQ(Nummern(), f.nummern) << f.name;
+        EXPECT_NE(m.Fehlergrund.find(f.grund), std::string::npos) << m.Fehlergrund;
+        ASSERT_EQ(protokoll.size(), 1u) << f.name;
+        EXPECT_NE(protokoll[0].find(m.Fehlergrund), std::string::npos);
+        if (std::string(f.name) == "FEHLT")
+            EXPECT_EQ(Texte()[0], "Fehler beim Laden der DLL gibtesnicht.dll; Fehlercode 0 (Datei " +
+                                      Programm() + "gibtesnicht.so fehlt)");
+        if (std::string(f.name) == "KAPUTT") EXPECT_NE(Texte()[0].find("kaputt.so:"), std::string::npos) << Texte()[0];
     }
-    EXPECT_EQ(Texte()[0].rfind("Fehler beim Laden der DLL gibtesnicht.dll; Fehlercode 0", 0), 0u);
 }
 
 TEST_F(DateiTest, UnabhaengigGeschriebeneDateiOeffnetUndWirdGelesen) {
@@ -260,7 +281,8 @@ TEST_F(DateiTest, ModulListeUndBindungsfehler) {
     Datei->Dateiname = p;
     EXPECT_FALSE(Datei->Oeffnen());
     EXPECT_EQ(Nummern(), std::vector<int>{52});
-    EXPECT_EQ(Texte()[0], "Modul TDEFEKT_1.00 konnte nicht geladen werden!");
+    EXPECT_EQ(Texte()[0], "Modul TDEFEKT_1.00 konnte nicht geladen werden!\n"
+                          "In kivotest_defekt.dll fehlt die Funktion GetExportEinheit.");
     meldungen_.clear();
     z[2] = "Version=9.9";
     Starten(hosttest::Katalog());
@@ -304,9 +326,16 @@ TEST_F(DateiTest, EinheitenAnwendenMeldetGeaenderteEinheiten) {
 
 TEST_F(DateiTest, KommandozeileOhneSchalterUndMitR) {
     const std::string p = KvpSchreiben("p.kvp", hosttest::StandardZeilen());
-    Starten(hosttest::Katalog(), {p, "x-Ry", "-nNord"});
-    EXPECT_TRUE(Datei->NurLesen);
-    auto e = KommandozeileBearbeiten({p, "x-Ry", "-nNord"});
+    // Only a parameter that is exactly the switch opens read-only.
+    struct Fall { std::vector<std::string> parameter; bool nurLesen; };
+    const Fall faelle[] = {{{p, "x-Ry"}, false}, {{"/daten/field-records/a.kvp"}, false},
+                           {{p, "-r"}, true}, {{p, "-R"}, true}, {{p, "-rx"}, false}};
+    for (const Fall& f : faelle) {
+        Starten(hosttest::Katalog(), f.parameter);
+        EXPECT_EQ(Datei->NurLesen, f.nurLesen) << f.parameter.back();
+    }
+    Starten(hosttest::Katalog(), {p, "x-nSued", "-nNord"});
+    auto e = KommandozeileBearbeiten({p, "x-nSued", "-nNord"});
     EXPECT_EQ(e.Aktion, Kommandozeilenergebnis::Schritt::Anzeigen);
     EXPECT_EQ(DatensatzName, "Nord");
     EXPECT_EQ(e.Version, "1.00");

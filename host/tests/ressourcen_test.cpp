@@ -61,9 +61,15 @@ TEST_F(RessourcenTest, ArchivRechnerPreiseUndBuchungen) {
     EXPECT_EQ(r.FreiRam, 500);
     EXPECT_EQ(Senden(id.RessourceRam, 681, 1), 222);
     EXPECT_EQ(r.FreiRam, 500);
-    // Only the low 16 bits of wParam count, as a signed size.
+    // Only the low 16 bits of wParam count, as an unsigned size.
     EXPECT_EQ(Senden(id.RessourceRam, 0x10000 + 681, -1), 111);
     EXPECT_EQ(r.FreiRam, 2000);
+    // A record of 32768 bytes is a demand, not a release: refused, nothing changes.
+    EXPECT_EQ(Senden(id.RessourceRam, 32768, 1), 222);
+    EXPECT_EQ(r.FreiRam, 2000);
+    EXPECT_EQ(Senden(id.RessourceRam, 681, 1), 111);
+    EXPECT_EQ(Senden(id.RessourceRam, 681, 1), 222);
+    EXPECT_EQ(Senden(id.RessourceRam, 681, -1), 111);
     // A second-flash demand fits only when it is 0: that budget is 0 with FLASH set.
     EXPECT_EQ(r.BudgetFlash2, 0);
     EXPECT_EQ(Senden(id.RessourceFlash2, 20, 10), 222);
@@ -107,6 +113,21 @@ TEST_F(RessourcenTest, BesitzerEinheitenIdsUndIec) {
     EXPECT_EQ(Senden(id.IECStationAdr, 1, 12), 2012);
     EXPECT_EQ(Senden(id.IECObjektAdr, 6, 12), 0);  // the converter lacks GetIECInfo
     EXPECT_EQ(Senden(id.IECObjektAdr, 99, 12), 0);
+}
+
+TEST_F(RessourcenTest, EinFehlerDerBearbeitungErreichtDasPluginNicht) {
+    Oeffnen();
+    std::vector<std::string> protokoll;
+    UI().Protokoll = [&](const std::string& z) { protokoll.push_back(z); };
+    UI().FensterAktualisieren = [](int, TDLLModul*) { throw std::runtime_error("Fenster weg"); };
+    const auto& id = Nachrichten();
+    EXPECT_EQ(Senden(id.ChangeEinheit, 7, 8), 0);
+    ASSERT_EQ(protokoll.size(), 1u);
+    EXPECT_NE(protokoll[0].find("Fenster weg"), std::string::npos) << protokoll[0];
+    // Through a plug-in that sends while the host is inside its export call.
+    UI().FensterAktualisieren = [](int, TDLLModul*) { throw 5; };
+    EXPECT_NO_THROW(Param("TBASIS", "Einheit")->SetInhalt("8"));
+    EXPECT_EQ(protokoll.size(), 2u);
 }
 
 TEST_F(RessourcenTest, OhneArchivBibliothekIstJederBedarfNull) {

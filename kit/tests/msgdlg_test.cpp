@@ -260,6 +260,38 @@ TEST(MessageDialog, ModelessMessageIsReused)
     EXPECT_TRUE(watch.isNull());
 }
 
+TEST(MessageDialog, ModelessBoxAskedForOverAModalDialogTakesTheInput)
+{
+    QDialog aussen;
+    QStringList gesehen;
+    bool liegenGeblieben = false;
+    int ja = 0, nein = 0;
+    // Answers the next box that takes the input with a key.
+    auto antworten = [&](int taste) {
+        QTimer::singleShot(50, [&gesehen, taste] {
+            if (auto* box = qobject_cast<TModernMsgDlg*>(QApplication::activeModalWidget())) {
+                gesehen << box->MessageLabel->text();
+                QTest::keyClick(box, static_cast<Qt::Key>(taste));
+            }
+        });
+    };
+    QTimer::singleShot(0, &aussen, [&] {
+        antworten(Qt::Key_Return);
+        MeldungZeigenNichtModal("Name leer");
+        liegenGeblieben = ModernMsgDlgNichtModal != nullptr;
+        antworten(Qt::Key_Escape);
+        FrageZeigenNichtModal("Weiter?", 0, [&](QObject*) { ++ja; }, [&](QObject*) { ++nein; });
+        liegenGeblieben = liegenGeblieben || ModernMsgDlgNichtModal != nullptr;
+        aussen.accept();
+    });
+    aussen.exec();
+    delete ModernMsgDlgNichtModal;
+    EXPECT_EQ(gesehen, (QStringList{"Name leer", "Weiter?"}));
+    EXPECT_FALSE(liegenGeblieben);
+    EXPECT_EQ(ja, 0);
+    EXPECT_EQ(nein, 1);
+}
+
 TEST(MessageDialog, ModelessQuestionCallsOnlyTheAnsweredHandler)
 {
     int ja = 0, nein = 0;

@@ -26,6 +26,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -485,6 +486,22 @@ TEST_F(HostDruck, ListPrintShowsTheAdaptedPreviewAndEndsTheProgram) {
             else hinweise << QStringLiteral("fehlt ") + QLatin1String(n);
         auto* exit = v.findChild<QToolButton*>(QStringLiteral("ExitButton"));
         schliessen = exit->text();
+        // At the preview's own size every button of the tool bar is in sight.
+        QApplication::processEvents();
+        auto* leiste = v.findChild<QToolBar*>();
+        for (const char* n : {"Print", "SaveReport"})
+            if (auto* a = v.findChild<QAction*>(QLatin1String(n)))
+                EXPECT_TRUE(leiste->widgetForAction(a) && leiste->widgetForAction(a)->isVisible()) << n;
+        EXPECT_TRUE(exit->isVisible());
+        // A dialog of the preview stays in front of it.
+        QDialog druckdialog(&v);
+        druckdialog.setModal(true);
+        druckdialog.show();
+        const int vorher = Druck().VorschauAngehoben;
+        QTest::qWait(700);
+        EXPECT_EQ(Druck().VorschauAngehoben, vorher);
+        EXPECT_EQ(QApplication::activeModalWidget(), &druckdialog);
+        druckdialog.hide();
         guitest::Bildschirmfoto(v.grab().toImage(), "kivopara_vorschau.png");
         exit->click();
     });

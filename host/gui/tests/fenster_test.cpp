@@ -30,7 +30,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QScreen>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -89,6 +91,14 @@ protected:
         return *haupt_;
     }
     std::string Datensatz() { return KvpSchreiben("station.kvp", hosttest::StandardZeilen()); }
+    // The program as a second process on this test's folders.
+    void Umgebung(QProcess& p) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(Pfad("run")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(Pfad("cfg")));
+        p.setProcessEnvironment(env);
+    }
     int Anzahl(int nummer) const {
         int n = 0;
         for (const auto& m : meldungen_) n += m.Nummer == nummer ? 1 : 0;
@@ -261,6 +271,53 @@ TEST_F(HostGuiFenster, EndingSwitchesCloseTheWindow) {
     EXPECT_NE(Lesen(datei).rfind("[Inhalt]", 0), 0u);
 }
 
+TEST_F(HostGuiFenster, WizardOpensCentredOnTheScreenWithoutTheProfileChoice) {
+    Starten(Katalog());
+    haupt_ = std::make_unique<TFmKivoParaMain>();
+    EXPECT_FALSE(haupt_->cPbProfilAktion->isVisible());
+    EXPECT_FALSE(haupt_->cTrenner->isVisible());
+    haupt_->setGeometry(0, 0, 400, 300);
+    QPoint mitte, bildschirm;
+    BeiModal<TFmNeu>([&](TFmNeu& d) {
+        mitte = d.frameGeometry().center();
+        bildschirm = d.screen()->availableGeometry().center();
+        d.reject();
+    });
+    haupt_->show();
+    EXPECT_TRUE(Warten([&] { return haupt_->Geschlossen; }));
+    EXPECT_LE((mitte - bildschirm).manhattanLength(), 2) << mitte.x() << "," << mitte.y();
+    // With developer access the profile choice is there from the start.
+    haupt_.reset();
+    Starten(Katalog(Entwickler()));
+    haupt_ = std::make_unique<TFmKivoParaMain>();
+    EXPECT_TRUE(haupt_->cPbProfilAktion->isVisible());
+}
+
+TEST_F(HostGuiFenster, StatusLineIsEmptyOnceTheSetIsShown) {
+    TFmKivoParaMain& w = Zeigen(Katalog(), {Datensatz()});
+    EXPECT_TRUE(w.statusBar()->currentMessage().isEmpty()) << w.statusBar()->currentMessage().toStdString();
+    EXPECT_FALSE(w.statusBar()->isVisible());
+    // A later link check, as after an edit, leaves nothing behind either.
+    Datei->AlleVerknuepfungenPruefen();
+    EXPECT_TRUE(w.statusBar()->currentMessage().isEmpty());
+    EXPECT_FALSE(w.statusBar()->isVisible());
+}
+
+TEST_F(HostGuiFenster, OnlyAnInteractiveStartStoresTheWindowSize) {
+    for (const char* schalter : {"-prepare", "-p"}) {
+        Schreiben(EinstellungenDatei(), "");
+        Starten(Katalog(), {Datensatz(), schalter});
+        haupt_ = std::make_unique<TFmKivoParaMain>();
+        haupt_->DruckAusfuehren = [] { return true; };
+        haupt_->show();
+        EXPECT_TRUE(Warten([&] { return haupt_->Geschlossen; })) << schalter;
+        haupt_.reset();
+        const platform::IniFile ini(EinstellungenDatei());
+        EXPECT_EQ(ini.readInteger(EinstellungenSektion, "Width", -1), -1) << schalter;
+        EXPECT_EQ(ini.readInteger(EinstellungenSektion, "Height", -1), -1) << schalter;
+    }
+}
+
 TEST_F(HostGuiFenster, WindowPositionIsStoredAndRestoredUnlessMaximized) {
     const std::string datei = Datensatz();
     {
@@ -300,15 +357,34 @@ TEST_F(HostGuiFenster, SecondInstanceCreatesItsWindowsButNeverShowsThem) {
 
     // The program itself ends at once while the lock is held.
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(Pfad("run")));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(Pfad("cfg")));
-    p.setProcessEnvironment(env);
+    Umgebung(p);
     p.start(QStringLiteral(KIVO_KIVOPARA), {});
     ASSERT_TRUE(p.waitForFinished(20000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0);
+}
+
+TEST_F(HostGuiFenster, ASecondStartBringsTheRunningWindowToTheFront) {
+    // The running instance: the lock, its listener and a minimised window.
+    platform::InstanceLock sperre(InstanzNachricht);
+    ASSERT_TRUE(sperre.owns());
+    TFmKivoParaMain& w = Zeigen(Katalog(), {Datensatz()});
+    const std::unique_ptr<QObject> dienst = InstanzDienstStarten({});
+    w.showMinimized();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.isMinimized());
+    QProcess p;
+    Umgebung(p);
+    p.start(QStringLiteral(KIVO_KIVOPARA), {});
+    EXPECT_TRUE(Warten([&] { return !w.isMinimized(); }, std::chrono::seconds(20)));
+    ASSERT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitCode(), 0);
+    // --help needs no display and prints the usage of both programs.
+    p.start(QStringLiteral(KIVO_KIVOPARA), {QStringLiteral("--help")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString aus = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(aus.startsWith(QStringLiteral("Aufruf: KIVOPARA"))) << aus.toStdString();
+    EXPECT_TRUE(aus.contains(QStringLiteral("Aufruf: kivopara_cli")));
 }
 
 TEST_F(HostGuiFenster, SettingsDialogTakesProfileAndSymbolsAndStoresTheDefaultStandardAtOnce) {
@@ -420,7 +496,7 @@ TEST_F(HostGuiFenster, AboutBoxShowsTheBuildVersion) {
         Klick(d.InfoOK);
     });
     w.mHilfeInfoClick();
-    EXPECT_EQ(version, QString::fromLatin1(platform::ProgramVersion));
+    EXPECT_EQ(version, QStringLiteral("5.00"));
     EXPECT_EQ(titel, QStringLiteral("Info"));
 }
 

@@ -1,6 +1,6 @@
 // The module window on the editor test plug-in: pages, rows, editing through
 // the exports, choice lists, links, structure changes and the selection.
-#include "Fenster2Umgebung.h"
+#include "SatzUmgebung.h"
 
 #include "host/core/Startdaten.h"
 #include "host/core/TDLLParameter.h"
@@ -22,7 +22,7 @@ using namespace host;
 
 namespace {
 
-class ModulTest : public fenster2test::SatzTest {
+class ModulTest : public satztest::SatzTest {
 protected:
     void Zeigen(int profil = 0) {
         Oeffnen("", "", profil);
@@ -423,5 +423,5 @@ TEST_F(ModulTest, Bildschirmfoto) {
     Zeigen();
     Waehlen("Betriebsart");
     QApplication::processEvents();
-    guitest::Bildschirmfoto(fenster_->grab().toImage(), "hostwin2_modulfenster.png");
+    guitest::Bildschirmfoto(fenster_->grab().toImage(), "kivopara_modulfenster.png");
 }

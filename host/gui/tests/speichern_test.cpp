@@ -2,6 +2,7 @@
 // Telvaro, the save-as dialog and the new file in Telvaro's folder.
 #include "GuiTestUmgebung.h"
 
+#include "host/comm/uLogger.h"
 #include "host/core/Startdaten.h"
 #include "host/core/TDatei.h"
 #include "host/core/TEinstellungen.h"
@@ -56,8 +57,8 @@ protected:
         ASSERT_TRUE(telvaro_.waitForReadyRead(10000));
         ASSERT_EQ(telvaro_.readLine().trimmed(), QByteArray("BEREIT"));
     }
-    TFmKivoParaMain& Zeigen(std::vector<std::string> parameter) {
-        Starten("[Typen]\r\nKIVO-T\r\n" + hosttest::Katalog(), std::move(parameter));
+    TFmKivoParaMain& Zeigen(std::vector<std::string> parameter, const std::string& extra = "") {
+        Starten("[Typen]\r\nKIVO-T\r\n" + hosttest::Katalog("", extra), std::move(parameter));
         haupt_ = std::make_unique<TFmKivoParaMain>();
         haupt_->show();
         EXPECT_TRUE(Warten([&] { return !haupt_->ErsteAktivierung; }));
@@ -120,11 +121,13 @@ TEST_F(HostSpeichern, SaveAsChecksTheNameAndWritesANewFileInTelvarosFolder) {
         guitest::Bildschirmfoto(d.grab().toImage(), "kivopara_speichern_unter.png");
         d.cBezeichnung->setText(QString(60, QLatin1Char('x')));
         laenge = d.cBezeichnung->text().size();
+        // The messages come modal over the dialog: the responder answers them.
+        kit::ScriptedResponder antworten;
         for (const char* name : {"Messung (alt)", "   "}) {
             d.cBezeichnung->setText(QString::fromUtf8(name));
             d.cPbOK->click();
-            meldungen.push_back(NichtModal());
-            if (kit::ModernMsgDlgNichtModal) kit::ModernMsgDlgNichtModal->hide();
+            EXPECT_EQ(NichtModal(), QString());
+            if (!antworten.Records().empty()) meldungen.push_back(antworten.Records().back().Text);
             EXPECT_TRUE(d.isVisible());
         }
         d.cBezeichnung->setText(QStringLiteral("  Messung-alt "));
@@ -149,6 +152,55 @@ TEST_F(HostSpeichern, SaveAsChecksTheNameAndWritesANewFileInTelvarosFolder) {
     EXPECT_EQ(Datei->Dateiname, s.NeueDatei);
     EXPECT_EQ(s.LetztesMakro, "Neu(" + s.NeueDatei + ",Messung-alt,KVP)");
     EXPECT_EQ(DatensatzName, "Messung-alt");
+}
+
+TEST_F(HostSpeichern, SaveAsWritesTheVersionChosenInTheDialog) {
+    TelvaroStarten("");
+    const std::string datei = KvpSchreiben("station.kvp", hosttest::StandardZeilen());
+    std::vector<std::string> neu = hosttest::StandardZeilen();
+    neu[2] = "Version=1.10";
+    StandardAnlegen("KIVO-T", "1.10", "Standard", neu);
+    TFmKivoParaMain& w = Zeigen({datei}, "KIVO-T_V2=1.10\r\nKIVO-T_1.10_M1=TBASIS_1.00\r\n"
+                                         "KIVO-T_1.10_M2=TUMW_1.00\r\n");
+    QStringList angeboten;
+    BeiModal<TFmSpeichernUnter>([&](TFmSpeichernUnter& d) {
+        for (int i = 0; i < d.cLVersion->count(); ++i) angeboten << d.cLVersion->itemText(i);
+        d.cBezeichnung->setText(QStringLiteral("Neue Version"));
+        d.cLVersion->setCurrentIndex(d.cLVersion->findText(QStringLiteral("1.10")));
+        guitest::Bildschirmfoto(d.grab().toImage(), "kivopara_speichern_unter_version.png");
+        d.cPbOK->click();
+    });
+    w.mDateiSpeichernClick();
+    EXPECT_EQ(angeboten, (QStringList{QStringLiteral("1.00"), QStringLiteral("1.10")}));
+    TTLSpeichern& s = Dienst();
+    ASSERT_TRUE(s.Gespeichert) << ::testing::PrintToString(Texte());
+    EXPECT_EQ(s.Version, "1.10");
+    EXPECT_EQ(Datei->Version, "1.10");
+    EXPECT_NE(Lesen(s.NeueDatei).find("Version=1.10\r\n"), std::string::npos);
+    // The old file keeps its version.
+    EXPECT_NE(Lesen(datei).find("Version=1.00\r\n"), std::string::npos);
+    QApplication::processEvents();
+    guitest::Bildschirmfoto(w.grab().toImage(), "kivopara_speichern_unter_version_danach.png");
+}
+
+TEST_F(HostSpeichern, ASetWithoutAFileNamesTheFileItWasSavedTo) {
+    TelvaroStarten("");
+    TFmKivoParaMain& w = Zeigen({KvpSchreiben("station.kvp", hosttest::StandardZeilen())});
+    // As the wizard leaves it: no file yet.
+    Dienst().Dateiname.clear();
+    Datei->Dateiname.clear();
+    BeiModal<TFmSpeichernUnter>([&](TFmSpeichernUnter& d) {
+        d.cBezeichnung->setText(QStringLiteral("Neu"));
+        d.cPbOK->click();
+    });
+    w.mDateiSpeichernClick();
+    const std::string datei = Dienst().NeueDatei;
+    ASSERT_FALSE(datei.empty());
+    EXPECT_TRUE(w.windowTitle().endsWith(QString::fromStdString(" - " + datei))) << w.windowTitle().toStdString();
+    ASSERT_NE(Logger, nullptr);
+    ASSERT_FALSE(Logger->Zeilen.empty());
+    EXPECT_NE(Logger->Zeilen.back().find("Die Parametrierung wurde in " + datei + " gespeichert."), std::string::npos)
+        << Logger->Zeilen.back();
 }
 
 TEST_F(HostSpeichern, WithoutTelvaroTheDialogAsksAndItsCancelChangesNothing) {

@@ -548,8 +548,11 @@ KIVO_EXPORT Integer GetExportEinheit(Integer dpId) {
     return e ? e->einheit : 0;
 }
 #endif
-KIVO_EXPORT Word GetModulID() { return M.id; }
-KIVO_EXPORT void GetModulBezeichnung(std::uint8_t* s) { Short(s, M.bezeichnung); }
+// KIVOTEST_OHNE_MODUL: answers as a library whose module could not be made.
+KIVO_EXPORT Word GetModulID() { return std::getenv("KIVOTEST_OHNE_MODUL") ? 0 : M.id; }
+KIVO_EXPORT void GetModulBezeichnung(std::uint8_t* s) {
+    Short(s, std::getenv("KIVOTEST_OHNE_MODUL") ? std::string() : M.bezeichnung);
+}
 KIVO_EXPORT void* GetInstanzHandle() { return &__dso_handle; }
 
 // ------------------------------------------------------------ ini file

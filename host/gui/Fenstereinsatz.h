@@ -4,6 +4,6 @@
 
 namespace host {
 
-void Fenster2Einsetzen();
+void FensterEinsetzen();
 
 } // namespace host

@@ -1,14 +1,16 @@
-#include "Fenster2Umgebung.h"
+#include "SatzUmgebung.h"
 
 #include "host/core/Startdaten.h"
 #include "host/core/TDLLParameter.h"
 #include "host/core/TDatei.h"
+#include "host/gui/Fenstereinsatz.h"
+#include "host/gui/fmain.h"
 
 #include <filesystem>
 
 namespace fs = std::filesystem;
 
-namespace fenster2test {
+namespace satztest {
 
 void SatzTest::SetUp() {
     FensterTest::SetUp();
@@ -50,6 +52,14 @@ void SatzTest::Oeffnen(const std::string& global, const std::string& sprache, in
     ASSERT_TRUE(host::Datei->Oeffnen());
 }
 
+void SatzTest::HauptfensterZeigen(host::TFmKivoParaMain& haupt) {
+    host::FensterEinsetzen();
+    haupt.ErsteAktivierung = false;  // the set is open already
+    haupt.resize(960, 730);
+    haupt.show();
+    haupt.ParametrierungAnzeigen();
+}
+
 host::TDLLModul& SatzTest::Modul(const char* name) { return *host::Datei->ModulMitName(name); }
 
 std::string SatzTest::Wert(const char* modul, const char* name) {
@@ -72,4 +82,4 @@ std::vector<int> SatzTest::Codes() const {
     return c;
 }
 
-} // namespace fenster2test
+} // namespace satztest

@@ -64,7 +64,7 @@ struct Anlage {
     host::TDLLModul* modul = nullptr;
 
     explicit Anlage(int parameter) {
-        char vorlage[] = "/tmp/hostwin2bench_XXXXXX";
+        char vorlage[] = "/tmp/modulfensterbench_XXXXXX";
         dir = ::mkdtemp(vorlage);
         fs::create_directories(dir + "/bin");
         fs::create_directories(dir + "/cfg");

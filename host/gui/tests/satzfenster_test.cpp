@@ -1,11 +1,11 @@
 // The module overview, the developer windows and the conversion dialogs, and
 // the windows put into the real main window's hooks.
-#include "Fenster2Umgebung.h"
+#include "SatzUmgebung.h"
 
 #include "host/core/Startdaten.h"
 #include "host/core/TDLLParameter.h"
 #include "host/core/TDatei.h"
-#include "host/gui/Fenster2.h"
+#include "host/gui/Fenstereinsatz.h"
 #include "host/gui/fExportDPs.h"
 #include "host/gui/fKonvertieren.h"
 #include "host/gui/fModul.h"
@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QComboBox>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QTreeWidget>
 
@@ -32,7 +33,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Fenster2Test = fenster2test::SatzTest;
+using SatzFenster = satztest::SatzTest;
 
 QStringList Eintraege(const QListWidget& l) {
     QStringList s;
@@ -42,7 +43,7 @@ QStringList Eintraege(const QListWidget& l) {
 
 } // namespace
 
-TEST_F(Fenster2Test, SpeicherseiteZeigtBelegtUndFrei) {
+TEST_F(SatzFenster, SpeicherseiteZeigtBelegtUndFrei) {
     Oeffnen();
     const char vorher = platform::decimalSeparator();
     platform::setDecimalSeparator('.');
@@ -80,7 +81,7 @@ TEST_F(Fenster2Test, SpeicherseiteZeigtBelegtUndFrei) {
     platform::setDecimalSeparator(vorher);
 }
 
-TEST_F(Fenster2Test, UebersichtListetModuleUndOeffnetSie) {
+TEST_F(SatzFenster, UebersichtListetModuleUndOeffnetSie) {
     Oeffnen();
     LandSpec = "AT";
     TfrmUebersicht u;
@@ -101,7 +102,7 @@ TEST_F(Fenster2Test, UebersichtListetModuleUndOeffnetSie) {
     EXPECT_EQ(geoeffnet, Datei->ModulMitName("TUMW"));
 }
 
-TEST_F(Fenster2Test, ObjektfensterSetztFestFlag) {
+TEST_F(SatzFenster, ObjektfensterSetztFestFlag) {
     UI().Laufmodus = 1;
     Oeffnen();
     TFmPObjekte w;
@@ -128,7 +129,7 @@ TEST_F(Fenster2Test, ObjektfensterSetztFestFlag) {
     EXPECT_EQ(w.cLPObjekte->count(), 2);
 }
 
-TEST_F(Fenster2Test, ExportDialogSetztErweitertFlag) {
+TEST_F(SatzFenster, ExportDialogSetztErweitertFlag) {
     UI().Laufmodus = 1;
     Oeffnen();
     TFmExportDPs d;
@@ -153,7 +154,7 @@ TEST_F(Fenster2Test, ExportDialogSetztErweitertFlag) {
     EXPECT_FALSE(b.ExportDPs[4]->Zugriffsflag(4));
 }
 
-TEST_F(Fenster2Test, KonvertierDialogListetStandardsUndLaender) {
+TEST_F(SatzFenster, KonvertierDialogListetStandardsUndLaender) {
     Oeffnen();
     const std::string dir = Programm() + "DE/KIVO-T/1.00";
     fs::create_directories(dir + "/AT");
@@ -185,7 +186,7 @@ TEST_F(Fenster2Test, KonvertierDialogListetStandardsUndLaender) {
     EXPECT_EQ(Eintraege(*l.cL), QStringList{"AT"});
 }
 
-TEST_F(Fenster2Test, StandardSpeichernBietetErlaubteVersionen) {
+TEST_F(SatzFenster, StandardSpeichernBietetErlaubteVersionen) {
     Oeffnen("", "KIVO-T_V2=1.10\r\nKIVO-T_1.10_UPDATEMIN=1.05\r\nKIVO-T_V3=1.20\r\n");
     TFmSpeichernStandard d;
     EXPECT_EQ(d.windowTitle(), "Speichern als Standard-Parametrierung");
@@ -195,14 +196,15 @@ TEST_F(Fenster2Test, StandardSpeichernBietetErlaubteVersionen) {
     EXPECT_EQ(d.cBezeichnung->text().size(), 25);
 }
 
-TEST_F(Fenster2Test, HauptfensterNutztDieFenster) {
+TEST_F(SatzFenster, HauptfensterNutztDieFenster) {
+    // The shipped theme picture beside the program: the themed look is on.
+    fs::create_symlink(std::string(KIVO_BIN_DIR) + "/modern.bmp", Programm() + "modern.bmp");
     Oeffnen("", "KIVO-T_1.00_RAM=2000\r\n");
-    Fenster2Einsetzen();
     TFmKivoParaMain haupt;
-    haupt.ErsteAktivierung = false;  // the set is open already
-    haupt.resize(960, 730);
-    haupt.show();
-    haupt.ParametrierungAnzeigen();
+    HauptfensterZeigen(haupt);
+    ASSERT_NE(kit::ModernImage, nullptr);
+    EXPECT_FALSE(kit::ModernImage->OhneBild());
+    EXPECT_NE(kit::ModernImage->GetGrundfarbe(), kit::ModernImage->GetMittelfarbe());
     auto* u = dynamic_cast<TfrmUebersicht*>(haupt.Uebersicht());
     ASSERT_NE(u, nullptr);
     EXPECT_TRUE(u->RessourcenSichtbar());
@@ -217,13 +219,23 @@ TEST_F(Fenster2Test, HauptfensterNutztDieFenster) {
     EXPECT_GT(m->ZeilenAnzahl(), 0);
     // A booking during an edit shows on the memory page after the notice.
     QApplication::processEvents();
-    guitest::Bildschirmfoto(haupt.grab().toImage(), "hostwin2_hauptfenster.png");
-    guitest::Bildschirmfoto(u->grab().toImage(), "hostwin2_uebersicht.png");
+    guitest::Bildschirmfoto(haupt.grab().toImage(), "kivopara_hauptfenster.png");
+    guitest::Bildschirmfoto(u->grab().toImage(), "kivopara_uebersicht.png");
     u->PageControl1->setCurrentIndex(1);
     Datei->Ressourcen->FreiRam = 500;
     haupt.AlleFensterAktualisieren(5, nullptr);
     EXPECT_EQ(u->cLabelBelegtRAM->text(), "1500 Byte");
-    guitest::Bildschirmfoto(u->grab().toImage(), "hostwin2_ressourcen.png");
+    guitest::Bildschirmfoto(u->grab().toImage(), "kivopara_ressourcen.png");
+    // The cascade keeps every window's size and steps them down and right.
+    QMdiSubWindow* rahmen = haupt.Rahmen(m);
+    const QSize vorher = rahmen->size();
+    ASSERT_GT(vorher.height(), 300);
+    haupt.mFensterUeberlappend->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(rahmen->size(), vorher);
+    EXPECT_GT(haupt.Rahmen(u)->height(), 200);
+    EXPECT_NE(rahmen->pos(), haupt.Rahmen(u)->pos());
+    guitest::Bildschirmfoto(haupt.grab().toImage(), "kivopara_kaskade.png");
     haupt.KinderSchliessen();
     StandardFensterSetzen();
 }

@@ -1,4 +1,4 @@
-#include "host/gui/Fenster2.h"
+#include "host/gui/Fenstereinsatz.h"
 
 #include "host/gui/Kindfenster.h"
 #include "host/gui/Modal.h"
@@ -15,7 +15,7 @@
 
 namespace host {
 
-void Fenster2Einsetzen() {
+void FensterEinsetzen() {
     Fensterfabrik& f = Fenster();
     f.ModulFenster = [](TFmKivoParaMain&, TDLLModul*) -> THostKindfenster* { return new TFmModul; };
     f.ObjektFenster = [](TFmKivoParaMain&, TDLLModul*) -> THostKindfenster* { return new TFmPObjekte; };

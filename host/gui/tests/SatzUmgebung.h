@@ -14,7 +14,9 @@
 #include <utility>
 #include <vector>
 
-namespace fenster2test {
+namespace host { class TFmKivoParaMain; }
+
+namespace satztest {
 
 class SatzTest : public guitest::FensterTest {
 protected:
@@ -26,6 +28,8 @@ protected:
     void Oeffnen(const std::string& global = "", const std::string& sprache = "", int profil = 0);
 
     host::TDLLModul& Modul(const char* name);
+    // Puts the real windows into the hooks and shows the open set in haupt.
+    void HauptfensterZeigen(host::TFmKivoParaMain& haupt);
     // A value of a module's parameter by its name, as the plug-in keeps it.
     std::string Wert(const char* modul, const char* name);
     std::string Protokoll() { return Wert("TEDIT", "PROTOKOLL"); }
@@ -40,4 +44,4 @@ protected:
     host::ModalRunner vorherModal_;
 };
 
-} // namespace fenster2test
+} // namespace satztest
