@@ -127,10 +127,6 @@ const fw::TStringEintrag StringsDeutsch[] = {
     {124, "alle an"},
     {125, "alle aus"},
     {126, "Zurücksetzen bei Attention"},
-    // The DSfG bus letters of the character codes 91 to 93.
-    {10117, "Ä"},
-    {10118, "Ö"},
-    {10119, "Ü"},
 };
 const std::size_t StringsDeutschAnzahl = std::size(StringsDeutsch);
 

@@ -127,10 +127,6 @@ const fw::TStringEintrag StringsEnglisch[] = {
     {124, "select all"},
     {125, "unselect all"},
     {126, "Reset on attention"},
-    // The DSfG bus letters of the character codes 91 to 93.
-    {10117, "["},
-    {10118, "\\"},
-    {10119, "]"},
 };
 const std::size_t StringsEnglischAnzahl = std::size(StringsEnglisch);
 
