@@ -2,6 +2,7 @@
 #include "fixture.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -119,6 +120,37 @@ TEST_F(RdtDialoge, ReadOnlyDialogsShowButCannotConfirm) {
     }
     EXPECT_EQ(inhalt(kMaske), "ABC");
     EXPECT_EQ(attentions(), "5 4 5 4 5 4 5 4 5 ");
+}
+
+// The PIN dialog with this family's texts and length: different entries and
+// letters are refused with the family's messages, the dialog stays open.
+TEST_F(RdtDialoge, PinDialogRefusesDifferentEntriesAndLetters) {
+    std::string ungleich, buchstaben, titel;
+    int laenge = 0;
+    fwtest::ModalBeantworten([&](QWidget* w) {
+        titel = w->windowTitle().toStdString();
+        auto* pin = w->findChild<QLineEdit*>("cPIN");
+        auto* kontrolle = w->findChild<QLineEdit*>("cKontrolle");
+        auto* ok = w->findChild<QPushButton*>("cPbOk");
+        laenge = pin->maxLength();
+        pin->setText("1234");
+        kontrolle->setText("1243");
+        fwtest::MeldungBestaetigen(&ungleich);
+        ok->click();
+        pin->setText("12a4");
+        kontrolle->setText("12a4");
+        fwtest::MeldungBestaetigen(&buchstaben);
+        ok->click();
+        kontrolle->setText("2468");
+        pin->setText("2468");
+        ok->click();
+    });
+    EXPECT_TRUE(p().dialog(pnr("DFÜ-Parameter/PIN")));
+    EXPECT_EQ(titel, "PIN eingeben");
+    EXPECT_EQ(laenge, 16);
+    EXPECT_NE(ungleich.find("PIN und Kontroll-PIN sind nicht identisch."), std::string::npos) << ungleich;
+    EXPECT_NE(buchstaben.find("PIN darf nur numerische Ziffern enthalten."), std::string::npos) << buchstaben;
+    EXPECT_NE(speichern().find("PIN_Inhalt=1357\r\n"), std::string::npos);
 }
 
 } // namespace
