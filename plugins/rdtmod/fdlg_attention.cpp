@@ -44,20 +44,22 @@ TFmDlgAttention::TFmDlgAttention(QWidget* parent) : QDialog(parent) {
     cGrid = new QTableWidget(Zeilen, Spalten, Panel);
     cGrid->setObjectName("cGrid");
     cGrid->setGeometry(8, 8, 525, 226);
-    cGrid->horizontalHeader()->hide();
-    cGrid->verticalHeader()->hide();
-    cGrid->horizontalHeader()->setMinimumSectionSize(0);
-    cGrid->verticalHeader()->setMinimumSectionSize(0);
-    cGrid->horizontalHeader()->setDefaultSectionSize(StandardBreite);
-    cGrid->verticalHeader()->setDefaultSectionSize(StandardBreite);
+    for (QHeaderView* kopf : {cGrid->horizontalHeader(), cGrid->verticalHeader()}) {
+        kopf->setMinimumSectionSize(0);
+        kopf->setDefaultSectionSize(StandardBreite);
+        kopf->setSectionResizeMode(QHeaderView::Fixed);
+        kopf->setSectionsClickable(false);
+    }
+    cGrid->verticalHeader()->setFixedWidth(200);
+    cGrid->horizontalHeader()->setFixedHeight(StandardBreite);
     cGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     cGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     cGrid->setShowGrid(true);
-    cGrid->setColumnWidth(0, 200);
-    for (int k = 1; k < Zeilen; ++k) zelle(cGrid, k, 0)->setText(text(kZeilenTexte[k - 1]));
-    for (int j = 1; j < Spalten; ++j)
-        zelle(cGrid, 0, j)->setText(QString::fromStdString(TMaskeParameter::Buchstabe(j - 1)));
-    zelle(cGrid, 0, 0);
+    QStringList zeilen, spalten;
+    for (int k = 0; k < Zeilen; ++k) zeilen << text(kZeilenTexte[k]);
+    for (int j = 0; j < Spalten; ++j) spalten << QString::fromStdString(TMaskeParameter::Buchstabe(j));
+    cGrid->setVerticalHeaderLabels(zeilen);
+    cGrid->setHorizontalHeaderLabels(spalten);
     for (int k = 0; k < Zeilen; ++k)
         for (int j = 0; j < Spalten; ++j) zelle(cGrid, k, j);
 
@@ -78,14 +80,13 @@ TFmDlgAttention::TFmDlgAttention(QWidget* parent) : QDialog(parent) {
     connect(cPbAbbrechen, &QPushButton::clicked, this, [this] { reject(); });
 }
 
-bool TFmDlgAttention::SpalteSichtbar(int Bit) const { return !cGrid->isColumnHidden(Bit + 1); }
+bool TFmDlgAttention::SpalteSichtbar(int Bit) const { return !cGrid->isColumnHidden(Bit); }
 
 void TFmDlgAttention::showEvent(QShowEvent* event) {
     setFont(QApplication::font());
     if (kit::ModernImage) {
-        const QColor farbe = kit::ModernImage->GetMittelfarbe();
-        for (int j = 0; j < Spalten; ++j) zelle(cGrid, 0, j)->setBackground(farbe);
-        for (int k = 1; k < Zeilen; ++k) zelle(cGrid, k, 0)->setBackground(farbe);
+        const QString farbe = kit::ModernImage->GetMittelfarbe().name();
+        cGrid->setStyleSheet("QHeaderView::section { background-color: " + farbe + "; }");
     }
     spaltenVerbergen();
     zellenFuellen();
@@ -96,7 +97,7 @@ void TFmDlgAttention::spaltenVerbergen() {
     bool alleVerborgen = true;
     for (int i = 0; i < MaskeBits; ++i) {
         const bool zeigen = Werte[0] & (1u << i);
-        cGrid->setColumnHidden(i + 1, !zeigen);
+        cGrid->setColumnHidden(i, !zeigen);
         alleVerborgen = alleVerborgen && !zeigen;
     }
     const auto politik = alleVerborgen ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
@@ -105,56 +106,50 @@ void TFmDlgAttention::spaltenVerbergen() {
     letzteSpalteAnpassen();
 }
 
-// The column after the visible ones fills the rest of the client width, so the
-// grid ends flush with its frame.
+// When the columns do not fit, the first column that is not wholly shown takes
+// the rest of the width, so the grid ends flush with its frame at every
+// scroll position.
 void TFmDlgAttention::letzteSpalteAnpassen() {
-    int gesamt = 0;
-    for (int j = 0; j < Spalten; ++j)
-        if (!cGrid->isColumnHidden(j)) gesamt += cGrid->columnWidth(j) + 1;
     const int client = cGrid->viewport()->width();
-    if (gesamt < client) return;
-    const int links = cGrid->columnAt(cGrid->columnWidth(0) + 1);
-    int sichtbar = 0;
-    for (int j = std::max(links, 1); j < Spalten; ++j) {
-        if (cGrid->isColumnHidden(j)) continue;
-        if ((sichtbar + 1) * (StandardBreite + 1) + cGrid->columnWidth(0) > client) break;
-        ++sichtbar;
-    }
-    int c = std::max(links, 1);
-    for (int n = 0; c < Spalten; ++c) {
+    if (cGrid->horizontalHeader()->length() < client) return;
+    const int links = cGrid->columnAt(0);
+    if (links < 0) return;
+    int belegt = 0;
+    int c = links;
+    for (; c < Spalten; ++c) {
         if (cGrid->isColumnHidden(c)) continue;
-        if (n++ == sichtbar) break;
+        if (belegt + StandardBreite > client) break;
+        belegt += StandardBreite;
     }
     if (c >= Spalten) return;
-    const int breite = client - cGrid->columnWidth(0) - sichtbar * (StandardBreite + 1) - 1;
-    if (breite > 0) cGrid->setColumnWidth(c, breite);
+    cGrid->setColumnWidth(c, client - belegt);
 }
 
 void TFmDlgAttention::zellenFuellen() {
-    for (int k = 1; k < Zeilen; ++k)
-        for (int j = 1; j < Spalten; ++j)
-            zelle(cGrid, k, j)->setText((Werte[k] & (1u << (j - 1))) ? QStringLiteral("X") : QString());
+    for (int k = 0; k < Zeilen; ++k)
+        for (int j = 0; j < Spalten; ++j)
+            zelle(cGrid, k, j)->setText((Werte[k + 1] & (1u << j)) ? QStringLiteral("X") : QString());
 }
 
 void TFmDlgAttention::obenLinksGeaendert() {
-    for (int j = 1; j < Spalten; ++j)
+    for (int j = 0; j < Spalten; ++j)
         if (!cGrid->isColumnHidden(j)) cGrid->setColumnWidth(j, StandardBreite);
     letzteSpalteAnpassen();
 }
 
 void TFmDlgAttention::cGridDblClick(int Zeile, int Spalte) {
-    if (Zeile < 1 || Spalte < 1) return;
+    if (Zeile < 0 || Spalte < 0) return;
     QTableWidgetItem* item = zelle(cGrid, Zeile, Spalte);
     item->setText(item->text() == QStringLiteral("X") ? QString() : QStringLiteral("X"));
 }
 
 void TFmDlgAttention::cPbOkClick() {
-    for (int k = 1; k < Zeilen; ++k) {
+    for (int k = 0; k < Zeilen; ++k) {
         // Bit 31 has no column; it stays as it was.
-        std::uint32_t wert = Werte[k] & MaskeBit31;
-        for (int j = 1; j < Spalten; ++j)
-            if (zelle(cGrid, k, j)->text() == QStringLiteral("X")) wert |= 1u << (j - 1);
-        Werte[k] = wert;
+        std::uint32_t wert = Werte[k + 1] & MaskeBit31;
+        for (int j = 0; j < Spalten; ++j)
+            if (zelle(cGrid, k, j)->text() == QStringLiteral("X")) wert |= 1u << j;
+        Werte[k + 1] = wert;
     }
     done(QDialog::Accepted);
 }

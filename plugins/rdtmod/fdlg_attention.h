@@ -21,8 +21,11 @@ class TFmDlgAttention : public QDialog {
 public:
     explicit TFmDlgAttention(QWidget* parent = nullptr);
 
-    static constexpr int Spalten = 32;
-    static constexpr int Zeilen = 10;
+    // The grid's fixed row (the participant letters) and fixed column (the
+    // attention kinds) are its headers; cell (k, j) is attention kind k + 1
+    // and participant bit j.
+    static constexpr int Spalten = 31;
+    static constexpr int Zeilen = 9;
     static constexpr int StandardBreite = 22;
 
     kit::TModernPanel* Panel;
@@ -30,7 +33,7 @@ public:
     kit::TModernBitBtn* cPbOk;
     kit::TModernBitBtn* cPbAbbrechen;
     // 0 the participant mask, 1-9 the attention masks.
-    std::array<std::uint32_t, Zeilen> Werte{};
+    std::array<std::uint32_t, Zeilen + 1> Werte{};
 
     void cGridDblClick(int Zeile, int Spalte);
     void cPbOkClick();

@@ -36,10 +36,11 @@ TFmDlgMaske::TFmDlgMaske(QWidget* parent) : QDialog(parent) {
 
     GroupBox1 = new kit::TModernGroupBox(text(90), Panel);
     GroupBox1->setObjectName("GroupBox1");
-    GroupBox1->setGeometry(8, 6, 389, 178);
+    GroupBox1->setGeometry(8, 2, 389, 188);
     cOptEadrs = new QListWidget(GroupBox1);
     cOptEadrs->setObjectName("cOptEadrs");
-    cOptEadrs->setGeometry(8, 18, 373, 152);
+    cOptEadrs->setGeometry(8, 14, 373, 6 * 28 + 4);
+    cOptEadrs->setSpacing(0);
     cOptEadrs->setFrameShape(QFrame::NoFrame);
     // Six columns filled top to bottom, as a check list with columns lays them out.
     cOptEadrs->setFlow(QListView::TopToBottom);
@@ -56,12 +57,12 @@ TFmDlgMaske::TFmDlgMaske(QWidget* parent) : QDialog(parent) {
     }
 
     const auto& t = Edition().Texte;
-    cPbOk = knopf(Panel, "cPbOk", 61, 8, 194);
+    cPbOk = knopf(Panel, "cPbOk", 61, 8, 197);
     cPbOk->SetDefault(true);
-    cPbAbbrechen = knopf(Panel, "cPbAbbrechen", 62, 101, 194);
+    cPbAbbrechen = knopf(Panel, "cPbAbbrechen", 62, 101, 197);
     cPbAbbrechen->SetCancel(true);
-    cPbAlleAn = knopf(Panel, "cPbAlleAn", t.AlleAn, 219, 194);
-    cPbAlleAus = knopf(Panel, "cPbAlleAus", t.AlleAus, 312, 194);
+    cPbAlleAn = knopf(Panel, "cPbAlleAn", t.AlleAn, 219, 197);
+    cPbAlleAus = knopf(Panel, "cPbAlleAus", t.AlleAus, 312, 197);
 
     connect(cPbOk, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
     connect(cPbAbbrechen, &QPushButton::clicked, this, [this] { reject(); });

@@ -47,6 +47,13 @@ TEST_F(RdtDialoge, UntickingAParticipantClearsItsBitInEveryAttentionMask) {
         ASSERT_NE(liste, nullptr);
         ASSERT_EQ(liste->count(), 31);
         EXPECT_EQ(liste->item(27)->text().toStdString(), "Ö");
+        // Six rows a column, filled top to bottom: every participant is in
+        // view, "_" opens the sixth column.
+        for (int i = 0; i < 31; ++i)
+            EXPECT_TRUE(liste->viewport()->rect().contains(liste->visualItemRect(liste->item(i)))) << i;
+        EXPECT_EQ(liste->visualItemRect(liste->item(30)).top(), liste->visualItemRect(liste->item(0)).top());
+        EXPECT_GT(liste->visualItemRect(liste->item(30)).left(), liste->visualItemRect(liste->item(29)).left());
+        EXPECT_EQ(liste->visualItemRect(liste->item(5)).left(), liste->visualItemRect(liste->item(0)).left());
         EXPECT_EQ(liste->item(2)->checkState(), Qt::Checked);
         liste->item(2)->setCheckState(Qt::Unchecked);  // C
         liste->item(3)->setCheckState(Qt::Checked);    // D
@@ -78,16 +85,19 @@ TEST_F(RdtDialoge, AttentionGridShowsTheMaskParticipantsAndWritesTheCells) {
     fwtest::ModalBeantworten([&](QWidget* w) {
         auto* grid = w->findChild<QTableWidget*>("cGrid");
         ASSERT_NE(grid, nullptr);
-        EXPECT_EQ(grid->columnCount(), 32);
-        EXPECT_EQ(grid->rowCount(), 10);
-        for (int j = 1; j <= 31; ++j) EXPECT_EQ(grid->isColumnHidden(j), j > 3) << j;
-        EXPECT_EQ(grid->item(1, 0)->text().toStdString(), "Y: Attention Y");
-        EXPECT_EQ(grid->item(0, 3)->text().toStdString(), "C");
-        EXPECT_EQ(grid->item(1, 1)->text().toStdString(), "X");
-        EXPECT_EQ(grid->item(2, 1)->text().toStdString(), "");
-        // Row 2 (I) gets participant B; row 1 (Y) loses A.
-        emit grid->cellDoubleClicked(2, 2);
+        // Nine kinds by 31 participants, with the letters and kinds as fixed row and column.
+        EXPECT_EQ(grid->columnCount(), 31);
+        EXPECT_EQ(grid->rowCount(), 9);
+        for (int j = 0; j < 31; ++j) EXPECT_EQ(grid->isColumnHidden(j), j > 2) << j;
+        EXPECT_EQ(grid->verticalHeaderItem(0)->text().toStdString(), "Y: Attention Y");
+        EXPECT_EQ(grid->verticalHeaderItem(8)->text().toStdString(), "B: Bus-Alarm");
+        EXPECT_EQ(grid->horizontalHeaderItem(2)->text().toStdString(), "C");
+        EXPECT_EQ(grid->horizontalHeaderItem(28)->text().toStdString(), "Ü");
+        EXPECT_EQ(grid->item(0, 0)->text().toStdString(), "X");
+        EXPECT_EQ(grid->item(1, 0)->text().toStdString(), "");
+        // Kind I gets participant B; kind Y loses A.
         emit grid->cellDoubleClicked(1, 1);
+        emit grid->cellDoubleClicked(0, 0);
         Bildschirmfoto(w, "attention");
         w->findChild<QPushButton*>("cPbOk")->click();
     });
@@ -95,11 +105,27 @@ TEST_F(RdtDialoge, AttentionGridShowsTheMaskParticipantsAndWritesTheCells) {
     EXPECT_EQ(attentions(), "4 6 5 4 5 4 5 4 5 ");
 }
 
+// With every participant the columns do not fit: the first one cut off at the
+// right fills the rest, so the grid ends flush at its frame.
+TEST_F(RdtDialoge, AttentionGridWithAllParticipantsEndsFlush) {
+    lesenAus("[RDTMOD_SAP1]\r\nTeilnehmerMaske_Inhalt=2147483647\r\n");
+    fwtest::ModalBeantworten([&](QWidget* w) {
+        auto* grid = w->findChild<QTableWidget*>("cGrid");
+        const int client = grid->viewport()->width();
+        int summe = 0, j = 0;
+        while (j < 31 && summe + grid->columnWidth(j) < client) summe += grid->columnWidth(j++);
+        EXPECT_EQ(summe + grid->columnWidth(j), client);
+        EXPECT_EQ(grid->columnWidth(0), 22);
+        w->findChild<QPushButton*>("cPbAbbrechen")->click();
+    });
+    EXPECT_FALSE(p().dialog(pnr(kAttention)));
+}
+
 TEST_F(RdtDialoge, WithAnEmptyMaskAllColumnsHideAndOkKeepsTheValues) {
     lesenAus("[RDTMOD_SAP1]\r\nTeilnehmerMaske_Inhalt=0\r\nAttention9_Inhalt=2147483653\r\n");
     fwtest::ModalBeantworten([&](QWidget* w) {
         auto* grid = w->findChild<QTableWidget*>("cGrid");
-        for (int j = 1; j <= 31; ++j) EXPECT_TRUE(grid->isColumnHidden(j)) << j;
+        for (int j = 0; j < 31; ++j) EXPECT_TRUE(grid->isColumnHidden(j)) << j;
         EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
         EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
         w->findChild<QPushButton*>("cPbOk")->click();
