@@ -16,7 +16,8 @@ endfunction()
 #   LIBRARY <target>          the family's static library (its code, compiled once)
 #   SOURCE <file>             the family's deliverable source: KIVO_DELIVERABLE(<ns>, <creator>)
 #   STRINGS <language> <target> ...   the string-table library of each language
-#   DELIVERABLES <name> <language> <edition row> <instance> ...)
+#   DELIVERABLES <name> <language> <edition row> <instance> ...
+#   [TEST_ONLY])              a family for the tests: its plug-ins go to the tests' folder
 #
 # The deliverable list is written once, here. From it come:
 # - the header <family>/deliverables.h (on the family library's include path):
@@ -29,7 +30,7 @@ endfunction()
 #   scope, for the family's tests.
 # The family library gets the plug-in compile flags.
 function(kivo_add_family family)
-  cmake_parse_arguments(F "" "NAMESPACE;LIBRARY;SOURCE" "STRINGS;DELIVERABLES" ${ARGN})
+  cmake_parse_arguments(F "TEST_ONLY" "NAMESPACE;LIBRARY;SOURCE" "STRINGS;DELIVERABLES" ${ARGN})
   foreach(pflicht NAMESPACE LIBRARY SOURCE STRINGS DELIVERABLES)
     if(NOT F_${pflicht})
       message(FATAL_ERROR "kivo_add_family(${family}): ${pflicht} missing")
@@ -108,7 +109,11 @@ ${zeilen}};
   foreach(i RANGE ${letzter})
     list(GET d_${i} 0 name)
     list(GET d_${i} 1 sprache)
-    kivo_add_module_plugin(${name} SOURCES ${F_SOURCE} LIBS ${F_LIBRARY} ${strings_${sprache}})
+    if(F_TEST_ONLY)
+      kivo_add_test_plugin(${name} SOURCES ${F_SOURCE} LIBS ${F_LIBRARY} ${strings_${sprache}})
+    else()
+      kivo_add_module_plugin(${name} SOURCES ${F_SOURCE} LIBS ${F_LIBRARY} ${strings_${sprache}})
+    endif()
     target_compile_definitions(${name} PRIVATE KIVO_DELIVERABLE_INDEX=${i} KIVO_DELIVERABLE_SPRACHE=${sprache})
   endforeach()
   set(${family}_DELIVERABLES ${namen} PARENT_SCOPE)

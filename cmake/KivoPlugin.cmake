@@ -11,6 +11,12 @@ target_compile_options(kivo_plugin_code INTERFACE
   -fvisibility=hidden -fvisibility-inlines-hidden
   $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
 
+# Plug-ins are linked by lld where it exists: it turns the name tables that
+# split debug information brings along into one .gdb_index, so a plug-in
+# carries little more than its code (the debug information stays in the
+# objects' .dwo files, shared by every plug-in).
+find_program(KIVO_LLD ld.lld)
+
 # add_kivo_plugin(<name> [SOURCES ...] [LIBS ...] [EXPORTS_MAP file] [OUTPUT_DIR dir])
 # Builds <name>.so from static family code plus framework. Only the names of the
 # version script are exported; static libraries linked in stay hidden.
@@ -26,9 +32,15 @@ function(add_kivo_plugin name)
   target_link_libraries(${name} PRIVATE kivo_plugin_code ${P_LIBS})
   target_link_options(${name} PRIVATE
     -Wl,--version-script=${P_EXPORTS_MAP}
-    -Wl,--exclude-libs,ALL
-    -Wl,--no-undefined
-    -Wl,-z,defs)
+    -Wl,--exclude-libs,ALL)
+  # The sanitizer runtimes live in the fuzzer executable, so an instrumented
+  # plug-in has undefined symbols by design.
+  if(NOT KIVO_FUZZ)
+    target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,-z,defs)
+  endif()
+  if(KIVO_LLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_link_options(${name} PRIVATE -fuse-ld=lld -Wl,--gdb-index)
+  endif()
   set_target_properties(${name} PROPERTIES
     PREFIX ""
     OUTPUT_NAME ${name}
@@ -36,6 +48,12 @@ function(add_kivo_plugin name)
     LIBRARY_OUTPUT_DIRECTORY ${P_OUTPUT_DIR}
     LINK_DEPENDS ${P_EXPORTS_MAP})
 endfunction()
+
+# The tests' runtime folder (lock files, Qt's runtime files) lives in the build
+# folder, so that a test run leaves nothing in the temporary folder.
+set(KIVO_TEST_RUNTIME_DIR ${CMAKE_BINARY_DIR}/tests/runtime)
+file(MAKE_DIRECTORY ${KIVO_TEST_RUNTIME_DIR})
+file(CHMOD ${KIVO_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
 # kivo_add_test(<name> SOURCES ... [LIBS ...] [DEFS ...])
 # A GoogleTest executable under <build>/tests, run headless by CTest. The test
@@ -45,25 +63,37 @@ function(kivo_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE "KIVO_BIN_DIR=\"${KIVO_BIN_DIR}\"" ${T_DEFS})
+  # The listing of the tests runs in the tests' environment too (through the
+  # executor), so that it leaves no runtime folder in the temporary folder.
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-    BUILD_RPATH "${KIVO_BIN_DIR}")
+    BUILD_RPATH "${KIVO_BIN_DIR}"
+    CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${KIVO_TEST_RUNTIME_DIR}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
-# kivo_add_fuzzer(<name> SOURCES ... [LIBS ...]): a libFuzzer target, built only
-# in the fuzz build; scripts/fuzz.sh runs every one for a bounded time.
+# kivo_add_fuzzer(<name> SOURCES ... [LIBS ...] [SEEDS folder] [DEPENDS targets ...]):
+# a libFuzzer target, built only in the fuzz build; scripts/fuzz.sh runs every one
+# for a bounded time, starting from the seed folder (linked as fuzz-seeds/<name>).
 function(kivo_add_fuzzer name)
   if(NOT KIVO_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(F "" "SEEDS" "SOURCES;LIBS;DEPENDS" ${ARGN})
   add_executable(${name} ${F_SOURCES})
   target_link_libraries(${name} PRIVATE ${F_LIBS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_compile_definitions(${name} PRIVATE "KIVO_BIN_DIR=\"${KIVO_BIN_DIR}\"")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  if(F_DEPENDS)
+    add_dependencies(${name} ${F_DEPENDS})
+  endif()
+  if(F_SEEDS)
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz-seeds)
+    file(CREATE_LINK ${F_SEEDS} ${CMAKE_BINARY_DIR}/fuzz-seeds/${name} SYMBOLIC)
+  endif()
   add_dependencies(fuzzers ${name})
 endfunction()
 

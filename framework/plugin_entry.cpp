@@ -736,15 +736,29 @@ void GetModulBezeichnung(boundary::ShortString S) noexcept {
     });
 }
 
+// Tells the host that this module's sections did not reach the file.
+void speicherFehlerMelden(TModul& m) {
+    if (const KivoWnd host = HostFensterSuchen())
+        KivoSendMessage(host, KivoRegisterMessage(boundary::SpeicherFehlerNachricht), m.ModulId, 0);
+}
+
 void Speichern(boundary::IniFileName IniDatei, Integer Modus) noexcept {
     sicher("Speichern", [&] {
         TModul* m = modul();
         if (!m || !IniDatei) return;
-        mitDateiMeldung([&] {
-            platform::IniFile ini(IniDatei);
-            m->SchreibeIni(ini, Modus);
-            ini.updateFile();
-        });
+        bool geschrieben = false;
+        try {
+            mitDateiMeldung([&] {
+                platform::IniFile ini(IniDatei);
+                m->SchreibeIni(ini, Modus);
+                ini.updateFile();
+                geschrieben = true;
+            });
+        } catch (...) {
+            speicherFehlerMelden(*m);
+            throw;
+        }
+        if (!geschrieben) speicherFehlerMelden(*m);
     });
 }
 

@@ -13,6 +13,8 @@ public:
                      std::string ItemName, std::string Attribut);
 
     std::int32_t GetExpModulId() const;
+    // Unlinked: the export's module id is 0 (whatever the rest of the link says).
+    bool IstVerknuepft() const { return GetExpModulId() != 0; }
     std::int32_t GetExpDPId() const;
     std::int32_t GetDPId() const;
     std::int32_t GetImportEinheit() const;

@@ -40,6 +40,11 @@ int ZeichenPosition(char Zeichen, std::string_view Text) {
     return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
 }
 
+int LetzteZeichenPosition(char Zeichen, std::string_view Text) {
+    const std::size_t p = Text.rfind(Zeichen);
+    return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
+}
+
 std::string FormatMitText(std::string_view Format, std::string_view Argument) {
     std::string ergebnis;
     bool eingesetzt = false;

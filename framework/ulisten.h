@@ -34,6 +34,8 @@ TStringListe ZeilenZerlegen(std::string_view Text);
 
 // The 1-based position of the first occurrence of Zeichen in Text, 0 when absent.
 int ZeichenPosition(char Zeichen, std::string_view Text);
+// The same for the last occurrence.
+int LetzteZeichenPosition(char Zeichen, std::string_view Text);
 
 // Format with one string argument: the first "%s" takes Argument, "%%" gives
 // "%"; every other character, later "%s" included, stays as it is. Argument is

@@ -113,6 +113,14 @@ public:
 // The plug-in's module object; blocks and objects reach it through this.
 extern TModul* AktuellesModul;
 
+// The interface I of the current module, found by a checked cast; null when
+// there is no module or it does not offer I. Blocks that several families
+// use reach their module this way, never by a cast to one module class.
+template <class I>
+I* ModulSchnittstelle() {
+    return dynamic_cast<I*>(AktuellesModul);
+}
+
 // Defined by every plug-in: creates its module object (and sets the string
 // table and framework profile of its edition first). Called once at load.
 std::unique_ptr<TModul> ModulErzeugen();

@@ -14,6 +14,8 @@ public:
     TParamItemImport(std::string_view Name, Word Einheit, Word DPTyp) : TParamItemDatenpunkt(Name, Einheit, DPTyp) {}
 
     std::int32_t ExpModulId = 0;
+    // Unlinked: the export's module id is 0.
+    bool IstVerknuepft() const { return ExpModulId != 0; }
     std::int32_t ExpDPId = 0;
 
     // A shifted id (30000 and above) moves to the lowest free id of the normal range.

@@ -20,6 +20,12 @@ constexpr Boolean False = 0;
 inline bool isTrue(Boolean b) { return b != 0; }
 inline Boolean toBoolean(bool b) { return b ? True : False; }
 
+// Registered message a plug-in sends to the host's application window when its
+// Speichern could not write the file (wParam the module id, lParam the error
+// number or 0): the host then keeps the old file. A host that does not know it
+// ignores it.
+inline constexpr const char* SpeicherFehlerNachricht = "KIVO_SPEICHERN_FEHLER";
+
 } // namespace boundary
 
 // Marks a function of the plug-in boundary; the version script then exports it.

@@ -1,6 +1,7 @@
 #pragma once
-// Whole-file reads and safe whole-file writes.
+// Whole-file reads, safe whole-file writes and the lock of a file being rewritten.
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,8 +23,65 @@ bool readFileIfExists(const std::string& path, std::string& out);
 // Reads the whole file; throws FileError when it is missing or unreadable.
 std::string readFile(const std::string& path);
 
+// The file a path names once its symbolic links are followed, also when the
+// last one points to a file that does not exist yet.
+std::string resolveLinks(const std::string& path);
+
+// The replacement of a file. A regular file (or a new one) is written to a new
+// file beside it, which is flushed and renamed over it by commit(); without a
+// commit the new file is removed and the old one stays as it was. Symbolic
+// links are written through; a FIFO or a device is written directly.
+class ReplacementFile {
+public:
+    explicit ReplacementFile(const std::string& path);
+    ~ReplacementFile();
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+    int fd() const { return fd_; }
+    void write(std::string_view data);
+    void commit();
+    // The new file's name (the target itself when it is written directly).
+    const std::string& path() const { return temp_; }
+
+private:
+    [[noreturn]] void fail(int err);
+    std::string shown_, target_, temp_;
+    int fd_ = -1;
+    bool direct_ = false, done_ = false;
+    unsigned mode_ = 0;
+};
+
 // Writes data to a new file beside path, flushes it and renames it over path only
 // when complete. On failure the old file is left as it was and FileError is thrown.
 void writeFileAtomic(const std::string& path, std::string_view data);
+
+// Creates an empty scratch file beside path, named so that
+// removeStaleTemporaries(path) recognises it once its process has ended.
+std::string createTemporaryBeside(const std::string& path);
+
+// Removes the new files beside path that a killed write of this user left:
+// those whose writing process no longer runs.
+void removeStaleTemporaries(const std::string& path);
+
+// An advisory lock on a file, held from reading it to replacing it, so that two
+// programs rewriting one file do not lose an update. Waits up to wait for a
+// holder to finish, then throws FileError. A file that does not exist, or is not
+// a regular file, is not locked. Locks of one file within a process nest.
+class FileLock {
+public:
+    FileLock(const std::string& path, std::chrono::milliseconds wait);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    bool locked() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+    unsigned long long dev_ = 0, ino_ = 0;
+};
+
+// How long a program waits for another one rewriting the same file.
+inline constexpr std::chrono::milliseconds FileLockWait{5000};
 
 } // namespace platform

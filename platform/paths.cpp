@@ -10,6 +10,7 @@
 namespace platform {
 
 std::string programPath() {
+    if (const char* test = std::getenv("KIVO_TEST_PROGRAMMPFAD"); test && *test) return test;
     char buf[PATH_MAX];
     const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
     if (n <= 0) return {};
@@ -50,9 +51,19 @@ bool ensurePrivateDir(const std::string& dir) {
 
 std::string runtimeDir() {
     if (const char* r = std::getenv("XDG_RUNTIME_DIR"); r && *r == '/') return r;
-    const std::string dir = joinPath(tempDir(), "kivopara-" + std::to_string(::getuid()));
-    ensurePrivateDir(dir);
-    return dir;
+    const std::string uid = std::to_string(::getuid());
+    const std::string dir = joinPath(tempDir(), "kivopara-" + uid);
+    if (ensurePrivateDir(dir)) return dir;
+    // That name is taken by a folder that is not this user's alone (another
+    // user may have made it): use one below the home folder instead.
+    const std::string cache = joinPath(homeDir(), ".cache");
+    ::mkdir(cache.c_str(), 0700);
+    const std::string eigen = joinPath(cache, "kivopara-" + uid);
+    if (ensurePrivateDir(eigen)) return eigen;
+    // Last resort: a new private folder of this process.
+    std::string neu = joinPath(tempDir(), "kivopara-" + uid + "-XXXXXX");
+    if (::mkdtemp(neu.data())) return neu;
+    return eigen;
 }
 
 std::string joinPath(std::string_view dir, std::string_view name) {

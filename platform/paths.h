@@ -6,7 +6,9 @@
 
 namespace platform {
 
-// Full path of the running program (from /proc/self/exe).
+// Full path of the running program (from /proc/self/exe). Tests that need a
+// program folder of their own (the plug-ins' defaults beside the program) set
+// KIVO_TEST_PROGRAMMPFAD to the path the program should have.
 std::string programPath();
 // Folder of the running program, with a trailing '/'.
 std::string programDir();
@@ -15,7 +17,8 @@ std::string userConfigDir();
 // $TMPDIR, else /tmp.
 std::string tempDir();
 // A folder private to the user for locks and sockets: $XDG_RUNTIME_DIR, else a
-// folder of mode 0700 under the temp folder, created when missing.
+// folder of mode 0700 under the temp folder, created when missing; when that
+// name is taken by a folder not private to the user, one below ~/.cache.
 std::string runtimeDir();
 
 // Joins a folder and a name with exactly one '/'; an empty folder gives the name.

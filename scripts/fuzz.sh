@@ -16,7 +16,10 @@ for f in "${fuzzers[@]}"; do
   name=$(basename "$f")
   corpus="$build/corpus/$name"
   mkdir -p "$corpus"
+  # The repository's seeds are read first; new inputs go to the build's corpus.
+  seeds=()
+  [ -d "$build/fuzz-seeds/$name" ] && seeds=("$build/fuzz-seeds/$name")
   echo "fuzzing $name for ${seconds}s"
-  "$f" -max_total_time="$seconds" -rss_limit_mb=2048 -artifact_prefix="$build/$name-" "$corpus" \
+  "$f" -max_total_time="$seconds" -rss_limit_mb=2048 -artifact_prefix="$build/$name-" "$corpus" "${seeds[@]}" \
     >"$build/$name.log" 2>&1 || { tail -50 "$build/$name.log"; echo "fuzzer $name failed" >&2; exit 1; }
 done

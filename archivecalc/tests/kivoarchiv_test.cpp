@@ -31,6 +31,15 @@ TEST_F(Archiv, DemandPerKind) {
         {3, 5, -14, -1, -1},
         {1, 10, 20, 464, 0},
         {2, 5, 8168, 45, 5 * 8192},
+        // Demands that do not fit 32 bits, or come out negative, are invalid.
+        {1, 2, INT32_MAX, -1, -1},
+        {1, INT32_MAX, 2, -1, -1},
+        {1, 1000000, 100000, -1, -1},
+        {3, INT32_MAX, 100, -1, -1},
+        {3, 2, INT32_MAX - 20, -1, -1},
+        {2, INT32_MAX, 10, -1, -1},
+        {1, 2, -1000, -1, -1},
+        {1, 1, INT32_MAX - 14, -1, -1},
     };
     for (const auto& c : cases) {
         std::int32_t w1 = 99, w2 = 99;
@@ -49,6 +58,13 @@ TEST_F(Archiv, Nutzdaten) {
     EXPECT_EQ(nutzdaten(2, 1, 2, 3), 35);
     EXPECT_EQ(nutzdaten(3, 0, 0, 0), 136);
     EXPECT_EQ(nutzdaten(9, 1, 1, 1), -1);
+    // 7a + 7b + 6c outside the 32-bit range, or negative: the error value.
+    EXPECT_EQ(nutzdaten(1, INT32_MAX, 1, 1), -1);
+    EXPECT_EQ(nutzdaten(1, 300000000, 300000000, 0), -1);
+    EXPECT_EQ(nutzdaten(1, -1, 0, 0), -1);
+    EXPECT_EQ(nutzdaten(1, 100000000, 100000000, 100000000), 2000000000);
+    EXPECT_EQ(nutzdaten(1, 200000000, 100000000, 100000000), -1);
+    EXPECT_EQ(nutzdaten(1, 100000000, 100000000, 0), 1400000000);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "framework/testing/fakehost.h"
 
+#include "platform/boundary.h"
+
 namespace fakehost {
 namespace {
 
@@ -9,6 +11,7 @@ const char* const kNamen[] = {
     "KIVO_CHANGE_EXPORTDPID",     "KIVO_CHANGE_EXPORTDPID_FESTE_IMPORTS",
     "KIVO_DLL_OWNER",             "KIVO_DLL_HELP",
     "KIVO_GETIECINFO_OBJEKTADR",  "KIVO_GETIECINFO_STATIONADR",
+    boundary::SpeicherFehlerNachricht,
 };
 
 std::string nameVon(std::uint32_t msg) {

@@ -27,8 +27,10 @@ int main(int argc, char** argv) {
     // Headless also where CTest lists the tests, which runs without the
     // tests' environment.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    // Listing needs no application (and so leaves no runtime folder behind).
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    QApplication app(argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new TModalWaechter);
     return RUN_ALL_TESTS();
 }

@@ -186,6 +186,17 @@ std::string TPlugin::baum() const {
     return out;
 }
 
+std::vector<std::string> Zeilen(const std::string& Text) {
+    std::vector<std::string> z;
+    std::istringstream s(Text);
+    std::string zeile;
+    while (std::getline(s, zeile)) {
+        if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+        if (!zeile.empty()) z.push_back(zeile);
+    }
+    return z;
+}
+
 std::string ExportSchnappschuss(const TPlugin& p, const std::vector<std::string>& Abfragen) {
     std::string out = p.exporte();
     for (const std::string& abfrage : Abfragen) {
@@ -195,12 +206,7 @@ std::string ExportSchnappschuss(const TPlugin& p, const std::vector<std::string>
         for (char& c : kopf)
             if (c == '\n') c = ' ';
         out += "-- offered for " + kopf + "\n";
-        std::istringstream s(p.exportWerte(zeilen));
-        std::string z;
-        while (std::getline(s, z)) {
-            if (!z.empty() && z.back() == '\r') z.pop_back();
-            out += z + "\n";
-        }
+        for (const std::string& z : Zeilen(p.exportWerte(zeilen))) out += z + "\n";
     }
     return out;
 }

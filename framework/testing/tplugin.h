@@ -82,6 +82,9 @@ private:
     bool gebunden_ = false;
 };
 
+// The non-empty lines of a text (CR LF, LF).
+std::vector<std::string> Zeilen(const std::string& Text);
+
 // The export data points with the queries that offer them: the numbered
 // exports, then for each criteria query (several criteria separated by CR LF
 // or "\n") the values offered for it.

@@ -518,8 +518,17 @@ TEST_F(TestModul, PrintDataFile) {
 
 TEST_F(TestModul, FilesThatCannotBeWrittenAreReported) {
     const std::string ordner = tempDatei("fehlt") + "/x";
+    fakehost::FakeHost host;
     testing::internal::CaptureStderr();
     p->Speichern((ordner + "/a.kvp").c_str(), 1);
+    // The host learns which module's sections are missing from the file.
+    const auto fehler = host.nachrichten(boundary::SpeicherFehlerNachricht);
+    ASSERT_EQ(fehler.size(), 1u);
+    EXPECT_EQ(fehler[0].wParam, p->GetModulID());
+    const std::string gut = tempDatei("gut.kvp");
+    p->Speichern(gut.c_str(), 1);
+    EXPECT_EQ(host.nachrichten(boundary::SpeicherFehlerNachricht).size(), 1u);
+    std::filesystem::remove(gut);
     TPlugin::Kurz name(ordner + "/druck_in.txt");
     p->WritePrintDataToFile(name.b, 1);
     std::fflush(stderr);

@@ -9,6 +9,7 @@
 #include "framework/uparamitem_ref.h"
 #include "framework/uparamitem_string.h"
 #include "framework/umemstream.h"
+#include "framework/ulisten.h"
 #include "framework/umodul.h"
 #include "platform/inifile.h"
 
@@ -262,6 +263,49 @@ TEST_F(FamilienKit, TheFormatterInsertsArgumentsAndNeverReadsThemAsFormats) {
         {"f", Formatieren("%x %", {}), "%x %"},
     };
     for (const Fall& f : faelle) EXPECT_EQ(f.Ist, f.Soll) << f.Format;
+}
+
+} // namespace
+
+namespace {
+
+TEST(FamilienKitTexte, CharacterPositionsCountFromOneAndZeroIsNone) {
+    struct Fall {
+        const char* Text;
+        int Erste, Letzte;
+    };
+    for (const Fall& f : {Fall{"A.X.B.X", 2, 6}, Fall{"AB", 0, 0}, Fall{".", 1, 1}, Fall{"", 0, 0}}) {
+        EXPECT_EQ(fw::ZeichenPosition('.', f.Text), f.Erste) << f.Text;
+        EXPECT_EQ(fw::LetzteZeichenPosition('.', f.Text), f.Letzte) << f.Text;
+    }
+}
+
+// A block shared by families asks the current module for its interface.
+struct TKanalQuelle {
+    virtual ~TKanalQuelle() = default;
+    virtual int Kanaele() = 0;
+};
+struct MitQuelle : fw::TModul, TKanalQuelle {
+    MitQuelle() : fw::TModul(3) {}
+    std::string GetSektionsPrefix() override { return "Q"; }
+    std::string GetModulBezeichnung() override { return "Q"; }
+    int Kanaele() override { return 4; }
+};
+struct OhneQuelle : fw::TModul {
+    OhneQuelle() : fw::TModul(4) {}
+    std::string GetSektionsPrefix() override { return "O"; }
+    std::string GetModulBezeichnung() override { return "O"; }
+};
+
+TEST(FamilienKitModul, AnInterfaceOfTheModuleIsFoundByACheckedCast) {
+    EXPECT_EQ(fw::ModulSchnittstelle<TKanalQuelle>(), nullptr);
+    {
+        OhneQuelle ohne;
+        EXPECT_EQ(fw::ModulSchnittstelle<TKanalQuelle>(), nullptr);
+    }
+    MitQuelle mit;
+    ASSERT_NE(fw::ModulSchnittstelle<TKanalQuelle>(), nullptr);
+    EXPECT_EQ(fw::ModulSchnittstelle<TKanalQuelle>()->Kanaele(), 4);
 }
 
 } // namespace

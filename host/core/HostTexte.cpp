@@ -82,6 +82,13 @@ const std::map<int, std::string>& Tabelle() {
         {TxtCliBrauchtFenster,
          "kivopara_cli: Anzeigen, Drucken und Neuanlegen brauchen die Fenster von KIVOPARA; "
          "hier nur -fix, -bin oder -prepare."},
+        {TxtModulNichtGespeichert, "Das Modul %s konnte seine Daten nicht in die Datei schreiben."},
+        {TxtContainerNichtUebernommen,
+         "Der Binärcontainer %s enthält Module, die nicht geladen werden konnten (%s); er wird "
+         "nicht als Parameterdatei gespeichert und bleibt unverändert."},
+        {TxtFixOhneBerechtigung,
+         "Die Prüfsumme von %s wurde nicht erneuert: dafür ist die Entwicklerberechtigung "
+         "(BERECHTIGUNG im Abschnitt Global des Katalogs) nötig. Die Datei bleibt unverändert."},
     };
     return tabelle;
 }

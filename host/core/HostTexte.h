@@ -32,6 +32,9 @@ enum HostText : int {
     TxtCliAndereInstanz = 9115,    // kivopara_cli while the program runs
     TxtCliNichtGeladen = 9116,     // kivopara_cli: the file could not be loaded
     TxtCliBrauchtFenster = 9117,   // kivopara_cli asked to show, print or create
+    TxtModulNichtGespeichert = 9118,
+    TxtContainerNichtUebernommen = 9119,
+    TxtFixOhneBerechtigung = 9120,
 };
 
 // The text of a number; empty for a number the table does not hold.

@@ -6,6 +6,7 @@
 #include "host/core/Startdaten.h"
 #include "host/core/TDatei.h"
 #include "platform/ansi.h"
+#include "platform/fileio.h"
 
 #include <exception>
 
@@ -47,19 +48,28 @@ Kommandozeilenergebnis KommandozeileBearbeiten(const std::vector<std::string>& p
         } else if (p == "-p") {
             drucken = true;
         } else if (p == "-fix") {
-            return Beendend(e, [&](Kommandozeilenergebnis&) {
-                d.Fix(datei);
-                return EntwicklerZugang;
-            });
+            return Beendend(e, [&](Kommandozeilenergebnis&) { return d.Fix(datei); });
         } else if (p == "-bin") {
+            // The file stays locked from reading it to its replacement.
             return Beendend(e, [&](Kommandozeilenergebnis& r) {
-                if (!d.BinaerLesen()) return false;
+                const platform::FileLock sperre(datei, platform::FileLockWait);
+                std::vector<std::string> uebersprungen;
+                if (!d.BinaerLesen(&uebersprungen)) return false;
+                if (!uebersprungen.empty()) {
+                    // The container may be the only copy of those modules.
+                    std::string namen;
+                    for (const std::string& n : uebersprungen) namen += (namen.empty() ? "" : ", ") + n;
+                    MeldungZeigen(TextFormat(TxtContainerNichtUebernommen, {datei, namen}),
+                                  TxtContainerNichtUebernommen);
+                    return false;
+                }
                 r.Bezeichnung = DatensatzName;
                 r.Version = d.Version;
                 return d.Speichern(ModusNachBinaer);
             });
         } else if (p == "-prepare") {
             return Beendend(e, [&](Kommandozeilenergebnis&) {
+                const platform::FileLock sperre(datei, platform::FileLockWait);
                 if (!d.Oeffnen()) return false;
                 d.AlleVerknuepfungenPruefen();
                 d.Bekanntgeben();

@@ -4,9 +4,11 @@
 #include "host/core/Meldungen.h"
 #include "host/core/Startdaten.h"
 #include "host/core/TDatei.h"
+#include "platform/boundary.h"
 #include "platform/instancelock.h"
 
 #include <memory>
+#include <utility>
 
 namespace host {
 namespace {
@@ -15,6 +17,7 @@ NachrichtenIds gIds;
 KivoWnd gAnwendung = 0;
 KivoWnd gHaupt = 0;
 std::unique_ptr<platform::InstanceLock> gSperre;
+int gSpeicherFehler = 0;
 
 std::intptr_t HauptfensterProc(void*, KivoWnd, std::uint32_t, std::uintptr_t, std::intptr_t) {
     return 0;
@@ -36,6 +39,7 @@ bool NachrichtenRegistrieren(bool einzelInstanz, const std::string& lockVerzeich
     gIds.ChangeExportDPIdFest = KivoRegisterMessage("KIVO_CHANGE_EXPORTDPID_FESTE_IMPORTS");
     gIds.IECObjektAdr = KivoRegisterMessage("KIVO_GETIECINFO_OBJEKTADR");
     gIds.IECStationAdr = KivoRegisterMessage("KIVO_GETIECINFO_STATIONADR");
+    gIds.SpeicherFehler = KivoRegisterMessage(boundary::SpeicherFehlerNachricht);
     if (!gAnwendung) gAnwendung = KivoCreateWindow("TApplication", 0, AnwendungsfensterProc, nullptr);
     if (einzelInstanz) {
         gSperre = std::make_unique<platform::InstanceLock>(InstanzNachricht, lockVerzeichnis);
@@ -52,6 +56,8 @@ void NachrichtenFreigeben() {
 }
 
 KivoWnd Anwendungsfenster() { return gAnwendung; }
+
+int SpeicherFehlerAbholen() { return std::exchange(gSpeicherFehler, 0); }
 
 KivoWnd HauptfensterAnmelden() {
     if (!gHaupt) gHaupt = KivoCreateWindow(HauptfensterKlasse, gAnwendung, HauptfensterProc, nullptr);
@@ -77,6 +83,10 @@ std::intptr_t Bearbeiten(std::uint16_t m, std::uint16_t w, std::intptr_t lParam)
         } else if (w == 2) {
             if (UI().Beenden) UI().Beenden();
         }
+        return 0;
+    }
+    if (m == id.SpeicherFehler) {
+        ++gSpeicherFehler;
         return 0;
     }
     if (m == id.DllHelp) {

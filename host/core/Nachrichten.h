@@ -15,12 +15,13 @@ inline constexpr const char* HauptfensterKlasse = "TFmKivoParaMain";
 struct NachrichtenIds {
     std::uint16_t RessourceRam = 0, RessourceFlash = 0, RessourceFlash2 = 0, ChangeEinheit = 0,
                   DllOwner = 0, DllHelp = 0, Instanz = 0, ChangeExportDPId = 0,
-                  ChangeExportDPIdFest = 0, IECObjektAdr = 0, IECStationAdr = 0;
+                  ChangeExportDPIdFest = 0, IECObjektAdr = 0, IECStationAdr = 0,
+                  SpeicherFehler = 0;
 };
 
 const NachrichtenIds& Nachrichten();
 
-// Registers the eleven messages, creates the application window and, with
+// Registers the messages, creates the application window and, with
 // einzelInstanz, takes the single-instance lock (in lockVerzeichnis, default
 // the user's runtime folder). Gives false when another instance holds it: the
 // caller then shows nothing and ends.
@@ -35,6 +36,10 @@ KivoWnd Anwendungsfenster();
 KivoWnd HauptfensterAnmelden();
 void HauptfensterAbmelden();
 KivoWnd Hauptfenster();
+
+// How many plug-ins reported since the last call that their Speichern could
+// not write the file; the count starts again at 0.
+int SpeicherFehlerAbholen();
 
 // The application window's procedure (exposed for tests).
 std::intptr_t AnwendungsfensterProc(void* context, KivoWnd wnd, std::uint32_t msg,

@@ -2,6 +2,7 @@
 
 #include "host/core/Hilfsroutinen.h"
 #include "host/core/HostTexte.h"
+#include "host/core/Nachrichten.h"
 #include "host/core/Meldungen.h"
 #include "host/core/Startdaten.h"
 #include "host/core/TDLLParameter.h"
@@ -104,7 +105,11 @@ void TDLLModul::LesenKonvertiert(const std::string& datei) {
     StrukturGeaendertPruefen();
 }
 
-void TDLLModul::Speichern(const std::string& datei, int modus) { E.Speichern(datei.c_str(), modus); }
+bool TDLLModul::Speichern(const std::string& datei, int modus) {
+    SpeicherFehlerAbholen();
+    E.Speichern(datei.c_str(), modus);
+    return SpeicherFehlerAbholen() == 0;
+}
 
 std::string TDLLModul::MenueBezeichnung() const {
     std::string s = Bezeichnung;

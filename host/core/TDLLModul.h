@@ -52,7 +52,8 @@ public:
     // Module-level operations (one export each).
     void Lesen(const std::string& datei);             // mode 1
     void LesenKonvertiert(const std::string& datei);  // mode 4
-    void Speichern(const std::string& datei, int modus);
+    // False when the plug-in reported that it could not write the file.
+    bool Speichern(const std::string& datei, int modus);
     std::string MenueBezeichnung() const;
     void* InstanzHandle() const;
     bool StrukturGeaendert() const;

@@ -28,16 +28,6 @@ private:
     bool& flag_;
 };
 
-// A new, empty file beside ziel, created exclusively.
-std::string NeueDateiBeside(const std::string& ziel) {
-    std::string vorlage = ziel + ".neu-XXXXXX";
-    const int fd = ::mkstemp(vorlage.data());
-    if (fd < 0)
-        throw platform::FileError("Cannot create file \"" + ziel + ".neu-*\": " + std::strerror(errno));
-    ::close(fd);
-    return vorlage;
-}
-
 } // namespace
 
 std::string MitPruefsumme(std::string bytes) {
@@ -144,7 +134,9 @@ bool TDatei::SpeichernNach(const std::string& ziel, int modus, bool mitKopf, boo
     EingabenUebernehmen();
     std::string neu;
     try {
-        neu = NeueDateiBeside(ziel);
+        const platform::FileLock sperre(ziel, platform::FileLockWait);
+        platform::removeStaleTemporaries(ziel);
+        neu = platform::createTemporaryBeside(ziel);
         platform::IniFile ini = platform::IniFile::emptyOn(neu);
         if (mitKopf) {
             ini.writeString("Inhalt", "Geraet", Geraet);
@@ -154,8 +146,12 @@ bool TDatei::SpeichernNach(const std::string& ziel, int modus, bool mitKopf, boo
         if (mitRegeln) RegelnSchreiben(ini);
         ini.updateFile();
         AlleVerknuepfungenPruefen();
-        // Each plug-in reads the new file, adds its sections and writes it back.
-        for (auto& m : Module) m->Speichern(neu, modus);
+        // Each plug-in reads the new file, adds its sections and writes it back;
+        // one that could not write leaves the file incomplete, which never
+        // replaces the old one.
+        for (auto& m : Module)
+            if (!m->Speichern(neu, modus))
+                throw platform::FileError(TextFormat(TxtModulNichtGespeichert, {m->Name}));
         if (landSpecLesen) LandSpecAusDateiLesen(neu);
         platform::writeFileAtomic(ziel, MitPruefsumme(platform::readFile(neu)));
         ::unlink(neu.c_str());
@@ -210,11 +206,18 @@ bool TDatei::PruefsummeOk() {
 }
 
 void TDatei::PruefsummeAnhaengen(const std::string& pfad) {
+    const platform::FileLock sperre(pfad, platform::FileLockWait);
+    platform::removeStaleTemporaries(pfad);
     platform::writeFileAtomic(pfad, MitPruefsumme(platform::readFile(pfad)));
 }
 
-void TDatei::Fix(const std::string& pfad) {
-    if (EntwicklerZugang) PruefsummeAnhaengen(pfad);
+bool TDatei::Fix(const std::string& pfad) {
+    if (!EntwicklerZugang) {
+        MeldungZeigen(TextFormat(TxtFixOhneBerechtigung, {pfad}), TxtFixOhneBerechtigung);
+        return false;
+    }
+    PruefsummeAnhaengen(pfad);
+    return true;
 }
 
 void TDatei::LandSpecAusDateiLesen(const std::string& pfad) {

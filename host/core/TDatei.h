@@ -56,7 +56,8 @@ public:
     TDLLModul* ModulNeuLaden(TDLLModul* modul);
     bool PruefsummeOk();
     void PruefsummeAnhaengen(const std::string& pfad);
-    void Fix(const std::string& pfad);
+    // Re-signs the file with developer access; without it says why (false).
+    bool Fix(const std::string& pfad);
     void LandSpecAusDateiLesen(const std::string& pfad);
     void EinheitenAnwenden();
     TDLLModul* ModulMitName(std::string_view name) const;
@@ -84,7 +85,8 @@ public:
 
     // Binary module container.
     void BinaerSchreiben();
-    bool BinaerLesen();
+    // uebersprungen, when given, gets the names of records whose module is not bound.
+    bool BinaerLesen(std::vector<std::string>* uebersprungen = nullptr);
 
 private:
     struct Container;

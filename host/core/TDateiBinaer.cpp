@@ -105,6 +105,8 @@ void TDatei::BinaerSchreiben() {
         Int32LE(out, n);
         out.append(reinterpret_cast<const char*>(bild.data()), bild.size());
     }
+    const platform::FileLock sperre(Dateiname, platform::FileLockWait);
+    platform::removeStaleTemporaries(Dateiname);
     platform::writeFileAtomic(Dateiname, out);
 }
 
@@ -122,7 +124,7 @@ bool TDatei::ContainerModuleLaden(const Container& c) {
     return ModuleLaden(&eintraege);
 }
 
-bool TDatei::BinaerLesen() {
+bool TDatei::BinaerLesen(std::vector<std::string>* uebersprungen) {
     BinaerLesenAktiv = true;
     Container c;
     c.Datei = Dateiname;
@@ -141,7 +143,10 @@ bool TDatei::BinaerLesen() {
         pos = s.Bild + static_cast<std::size_t>(s.Laenge);
         if (s.Laenge == 0) continue;
         TDLLModul* m = ModulMitName(s.Name);
-        if (!m) continue;
+        if (!m) {
+            if (uebersprungen) uebersprungen->push_back(s.Name);
+            continue;
+        }
         m->GeraetUndVersionBekanntgeben(Geraet, Version, false);
         if (!m->BildSetzen(reinterpret_cast<const std::uint8_t*>(c.Bytes.data() + s.Bild), s.Laenge)) {
             MeldungZeigen(Text(TxtSetBinaerdatenFehler) + s.Name, TxtSetBinaerdatenFehler);

@@ -5,6 +5,7 @@
 #include "host/core/Meldungen.h"
 #include "host/core/Startdaten.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace host {
@@ -45,8 +46,11 @@ void TRessourcen::Bedarf(int art, std::int32_t groesse, std::int32_t anzahl, std
     ram = 0;
     flash = 0;
     if (!SpeicherArchiv) return;
-    SpeicherArchiv(art, std::abs(anzahl), std::abs(groesse), &ram, &flash);
-    if (ram == -1 || flash == -1) {
+    // The library takes magnitudes; the sign of a release is put back below.
+    const auto betrag = [](std::int32_t v) { return v == INT32_MIN ? INT32_MAX : (v < 0 ? -v : v); };
+    SpeicherArchiv(art, betrag(anzahl), betrag(groesse), &ram, &flash);
+    // -1 marks invalid input; no demand is ever negative.
+    if (ram < 0 || flash < 0) {
         ram = flash = 0;
         return;
     }

@@ -1,37 +1,54 @@
-// Reads arbitrary bytes as a binary module container (no module binds: the
-// catalogue is empty), then as a parameter file header.
-#include "host/core/Meldungen.h"
+// Reads arbitrary bytes as a binary module container whose records name the
+// base-system module, saves what was read as a parameter file, opens that file
+// and writes it back as a container; the bytes are also opened as a parameter
+// file (signed first when the first byte is odd, so that its text is read).
+#include "Fuzzumgebung.h"
+
 #include "host/core/Startdaten.h"
 #include "host/core/TDatei.h"
+#include "platform/fileio.h"
 
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <string>
-#include <unistd.h>
+
+namespace {
+
+std::unique_ptr<host::TDatei> NeueDatei(const std::string& pfad) {
+    auto d = std::make_unique<host::TDatei>();
+    d->Dateiname = pfad;
+    return d;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string dir = [] {
-        char vorlage[] = "/tmp/hostfuzz-XXXXXX";
-        std::string d = ::mkdtemp(vorlage);
-        ::setenv("XDG_CONFIG_HOME", d.c_str(), 1);
-        host::SetMeldungsResponder([](const host::MeldungsAnfrage& a) { return a.Standard; });
-        host::StartdatenInitialisieren({d + "/", {}});
-        return d;
-    }();
-    const std::string datei = dir + "/eingabe.bin";
-    std::ofstream(datei, std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                 static_cast<std::streamsize>(size));
-    host::Datei = std::make_unique<host::TDatei>();
-    host::Datei->Dateiname = datei;
+    const std::string& dir = hostfuzz::Programmordner();
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::string container = dir + "eingabe.bin";
+    const std::string kvp = dir + "eingabe.kvp";
     try {
-        host::Datei->BinaerLesen();
+        platform::writeFileAtomic(container, bytes);
+        host::Datei = NeueDatei(container);
+        if (host::Datei->BinaerLesen() && !host::Datei->Module.empty()) {
+            if (!host::Datei->SpeichernAls(kvp, host::ModusNachBinaer)) std::abort();
+            host::Datei = NeueDatei(kvp);
+            host::Datei->Geraet = "KIVO-B";
+            host::Datei->Version = "4.10";
+            if (host::Datei->Oeffnen()) {
+                host::Datei->Dateiname = container;
+                host::Datei->BinaerSchreiben();
+            }
+        }
     } catch (const std::exception&) {
     }
     try {
-        host::Datei->PruefsummeOk();
-        host::Datei->KopfAusDateiLesen();
+        platform::writeFileAtomic(kvp, size > 0 && (data[0] & 1) ? host::MitPruefsumme(bytes) : bytes);
+        host::Datei = NeueDatei(kvp);
+        if (host::Datei->Oeffnen() && !host::Datei->Module.empty())
+            host::Datei->Speichern(host::ModusNormal);
     } catch (const std::exception&) {
     }
+    host::Datei.reset();
     return 0;
 }

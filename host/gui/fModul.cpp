@@ -12,6 +12,7 @@
 #include "host/gui/Hilfe.h"
 #include "host/gui/Zugriffssymbole.h"
 #include "host/gui/fFlags.h"
+#include "platform/fileio.h"
 
 #include "ModernButtons.h"
 #include "NewCtrls.h"
@@ -1073,15 +1074,30 @@ void TFmModul::mZusatzModulSpeichernClick() {
     namespace fs = std::filesystem;
     // The plug-in writes into a new file beside the target, which then
     // replaces the old one: a failure leaves the old file as it was.
-    const std::string neu = ziel + ".neu";
     std::error_code ec;
-    fs::remove(neu, ec);
+    std::string neu;
+    try {
+        platform::removeStaleTemporaries(ziel);
+        // A fresh name: the plug-in creates the file, so a write that failed
+        // leaves none.
+        neu = platform::createTemporaryBeside(ziel);
+        fs::remove(neu, ec);
+    } catch (const platform::FileError& e) {
+        MeldungZeigen(TextFormat(TxtSpeichernFehlgeschlagen, {ziel, e.what()}), TxtSpeichernFehlgeschlagen);
+        return;
+    }
+    bool geschrieben;
     {
         Sanduhr s;
-        Modul->Speichern(neu, ModusEinzelmodul);
+        geschrieben = Modul->Speichern(neu, ModusEinzelmodul);
     }
-    if (fs::exists(neu, ec)) fs::rename(neu, ziel, ec);
-    else fs::remove(ziel, ec);
+    if (!geschrieben || !fs::exists(neu, ec)) {
+        fs::remove(neu, ec);
+        MeldungZeigen(TextFormat(TxtSpeichernFehlgeschlagen, {ziel, TextFormat(TxtModulNichtGespeichert, {Modul->Name})}),
+                      TxtSpeichernFehlgeschlagen);
+        return;
+    }
+    fs::rename(neu, platform::resolveLinks(ziel), ec);
     if (ec) {
         fs::remove(neu, ec);
         MeldungZeigen(TextFormat(TxtSpeichernFehlgeschlagen, {ziel, ec.message()}), TxtSpeichernFehlgeschlagen);

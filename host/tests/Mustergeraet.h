@@ -1,8 +1,8 @@
 #pragma once
 // A sample device of data/ in the host core: its plug-ins linked into the
-// test's program folder, its defaults file beside the running program (where
-// the plug-ins look for it), its standard copied as the test's parameter file.
-// The test target defines KIVO_DATA_DIR.
+// test's program folder, the process running as if from there, so that the
+// plug-ins find the device's defaults file beside it, and its standard copied
+// as the test's parameter file. The test target defines KIVO_DATA_DIR.
 
 #include "host/core/TDLLModul.h"
 #include "host/core/TDLLParameter.h"
@@ -38,10 +38,11 @@ protected:
         namespace fs = std::filesystem;
         for (const char* so : Plugins)
             fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so + ".so", Programm() + so + ".so");
-        vorgaben_ = fs::read_symlink("/proc/self/exe").parent_path() / Geraet;
-        fs::create_directories(vorgaben_ / Version);
+        ProgrammHierher();
+        const fs::path vorgaben = fs::path(Programm()) / Geraet / Version;
+        fs::create_directories(vorgaben);
         fs::copy_file(std::string(KIVO_DATA_DIR) + "/" + Geraet + "/" + Version + "/variabel.kvp",
-                      vorgaben_ / Version / "variabel.kvp", fs::copy_options::overwrite_existing);
+                      vorgaben / "variabel.kvp", fs::copy_options::overwrite_existing);
         Datei_ = Pfad("station.kvp");
         fs::copy_file(std::string(KIVO_DATA_DIR) + "/DE/" + Geraet + "/" + Version + "/Standard.KVP", Datei_);
     }
@@ -54,13 +55,7 @@ protected:
         EXPECT_NE(m, nullptr);
         return *m;
     }
-    void TearDown() override {
-        if (!vorgaben_.empty()) std::filesystem::remove_all(vorgaben_);
-        HostTest::TearDown();
-    }
-
     std::string Datei_;
-    std::filesystem::path vorgaben_;
 };
 
 } // namespace hosttest

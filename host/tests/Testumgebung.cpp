@@ -30,6 +30,18 @@ std::string Katalog(const std::string& global, const std::string& extra) {
            extra;
 }
 
+Dateigrenze::Dateigrenze(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &alt_);
+    signal_ = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit neu{bytes, alt_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &neu);
+}
+
+Dateigrenze::~Dateigrenze() {
+    ::setrlimit(RLIMIT_FSIZE, &alt_);
+    std::signal(SIGXFSZ, signal_);
+}
+
 std::vector<std::string> StandardZeilen() {
     return {"[Inhalt]", "Geraet=KIVO-T", "Version=1.00", "Revision=3",
             "[Basissystem_SysManager]", "ALLGEMEIN.NAME=Station Nord", "ALLGEMEIN.EINHEIT=7",
@@ -39,8 +51,8 @@ std::vector<std::string> StandardZeilen() {
 }
 
 void HostTest::SetUp() {
-    char vorlage[] = "/tmp/hosttest_XXXXXX";
-    ASSERT_NE(::mkdtemp(vorlage), nullptr);
+    std::string vorlage = (fs::temp_directory_path() / "hosttest_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
     verzeichnis_ = vorlage;
     fs::create_directories(Programm());
     fs::create_directories(Pfad("cfg"));
@@ -60,7 +72,10 @@ void HostTest::SetUp() {
     host::HauptfensterAnmelden();
 }
 
+void HostTest::ProgrammHierher() { ::setenv("KIVO_TEST_PROGRAMMPFAD", (Programm() + "KIVOPARA").c_str(), 1); }
+
 void HostTest::TearDown() {
+    ::unsetenv("KIVO_TEST_PROGRAMMPFAD");
     Beenden();
     host::NachrichtenFreigeben();
     host::SetMeldungsResponder(vorher_);

@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <deque>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace hosttest {
 
@@ -28,6 +31,9 @@ protected:
 
     std::string Pfad(const std::string& name) const { return verzeichnis_ + "/" + name; }
     std::string Programm() const { return verzeichnis_ + "/bin/"; }
+    // Host and plug-ins of this process run as if the program were in Programm()
+    // (defaults files beside the program), until the test ends.
+    void ProgrammHierher();
     // Writes a parameter file with the independent writer (text gets CR LF lines).
     std::string KvpSchreiben(const std::string& name, const std::vector<std::string>& zeilen);
     static std::string Lesen(const std::string& pfad);
@@ -43,6 +49,20 @@ protected:
     std::string verzeichnis_;
     bool gestartet_ = false;
     host::MeldungsResponder vorher_;
+};
+
+// Files of this process may grow to a number of bytes only while it lives, as
+// on a full disk; also when run as root.
+class Dateigrenze {
+public:
+    explicit Dateigrenze(rlim_t bytes);
+    ~Dateigrenze();
+    Dateigrenze(const Dateigrenze&) = delete;
+    Dateigrenze& operator=(const Dateigrenze&) = delete;
+
+private:
+    rlimit alt_{};
+    void (*signal_)(int) = SIG_DFL;
 };
 
 // The standard parameter file of the test device.

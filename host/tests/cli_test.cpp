@@ -9,7 +9,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <csignal>
+#include <fcntl.h>
+#include <string>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -18,8 +24,8 @@ namespace {
 class CliTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char vorlage[] = "/tmp/hostcli_XXXXXX";
-        ASSERT_NE(::mkdtemp(vorlage), nullptr);
+        std::string vorlage = (fs::temp_directory_path() / "hostcli_XXXXXX").string();
+        ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
         dir_ = vorlage;
         fs::create_directories(dir_ + "/cfg");
         fs::create_directories(dir_ + "/run");
@@ -28,15 +34,78 @@ protected:
         fs::copy_file(std::string(KIVO_BIN_DIR) + "/DE/KIVO-T/1.00/Standard.KVP", datei_);
     }
     void TearDown() override { fs::remove_all(dir_); }
-    int Aufruf(const std::string& argumente) {
-        const std::string befehl = "XDG_CONFIG_HOME='" + dir_ + "/cfg' XDG_RUNTIME_DIR='" + dir_ +
-                                   "/run' '" + KIVO_CLI + "' " + argumente + " 2>'" + dir_ + "/fehler.txt'" +
-                                   " >'" + dir_ + "/aus.txt'";
-        const int s = std::system(befehl.c_str());
+    std::string Befehl(const std::string& argumente, const std::string& lauf = "run") const {
+        return "XDG_CONFIG_HOME='" + dir_ + "/cfg' XDG_RUNTIME_DIR='" + dir_ + "/" + lauf + "' exec '" +
+               programm_ + "' " + argumente + " 2>>'" + dir_ + "/fehler.txt' >'" + dir_ + "/aus.txt'";
+    }
+    int Aufruf(const std::string& argumente, const std::string& vorher = "") {
+        std::error_code ec;
+        fs::remove(dir_ + "/fehler.txt", ec);
+        const int s = std::system((vorher + Befehl(argumente)).c_str());
         return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
     }
-    std::string dir_, datei_;
+    // Runs the console entry in the background (its own runtime folder).
+    pid_t Starten(const std::string& argumente, const std::string& lauf) {
+        fs::create_directories(dir_ + "/" + lauf);
+        fs::permissions(dir_ + "/" + lauf, fs::perms::owner_all);
+        const std::string b = Befehl(argumente, lauf);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::execl("/bin/sh", "sh", "-c", b.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        return pid;
+    }
+    static int Ende(pid_t pid) {
+        int s = 0;
+        ::waitpid(pid, &s, 0);
+        return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+    }
+    std::string Fehler() const {
+        std::string f;
+        platform::readFileIfExists(dir_ + "/fehler.txt", f);
+        return f;
+    }
+    // A program folder of its own: the build's files, a copy of the console
+    // entry (its folder is the program folder) and a catalogue granting
+    // developer access.
+    void MitEntwicklerzugang() {
+        const std::string bin = dir_ + "/bin";
+        fs::create_directories(bin);
+        for (const auto& e : fs::directory_iterator(KIVO_BIN_DIR)) {
+            const std::string name = e.path().filename();
+            if (name == "kivopara_cli" || name == "kaldor.ini") continue;
+            fs::create_symlink(e.path(), bin + "/" + name);
+        }
+        fs::copy_file(KIVO_CLI, bin + "/kivopara_cli");
+        std::string katalog = platform::readFile(std::string(KIVO_BIN_DIR) + "/kaldor.ini");
+        const auto global = katalog.find("[Global]\r\n");
+        ASSERT_NE(global, std::string::npos);
+        katalog.insert(global + 10, "BERECHTIGUNG=KivoTrivalux\r\n");
+        platform::writeFileAtomic(bin + "/kaldor.ini", katalog);
+        programm_ = bin + "/kivopara_cli";
+    }
+    // The files of the folder other than those of the test itself.
+    std::vector<std::string> Fremde() const {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(dir_)) {
+            const std::string n = e.path().filename();
+            if (n != "anlage.kvp" && n != "cfg" && n != "bin" && n != "fehler.txt" && n.rfind("run", 0) != 0)
+                out.push_back(n);
+        }
+        return out;
+    }
+    // The base-system device's standard as a binary container.
+    std::string Container() {
+        fs::copy_file(std::string(KIVO_BIN_DIR) + "/DE/KIVO-B/4.10/Standard.KVP", datei_,
+                      fs::copy_options::overwrite_existing);
+        EXPECT_EQ(Aufruf("'" + datei_ + "' -prepare"), 0) << Fehler();
+        return platform::readFile(datei_);
+    }
+    std::string dir_, datei_, programm_ = KIVO_CLI;
 };
+
+bool CrcOk(const std::string& b) { return platform::crc32Update(platform::Crc32Start, b.data(), b.size()) == 0; }
 
 } // namespace
 
@@ -52,9 +121,88 @@ TEST_F(CliTest, PrepareUndBinAufDerBeispielanlage) {
     for (const std::string& s : vorher.sections())
         for (const std::string& k : vorher.sectionKeys(s))
             EXPECT_EQ(nachher.readString(s, k, "<fehlt>"), vorher.readString(s, k)) << s << "/" << k;
-    // The sample catalogue grants no developer access: -fix leaves the file alone.
+    // The sample catalogue grants no developer access: -fix leaves the file
+    // alone and says why.
     ASSERT_EQ(Aufruf("'" + datei_ + "' -fix"), 1);
     EXPECT_EQ(platform::readFile(datei_), neu);
+    EXPECT_NE(Fehler().find("Entwicklerberechtigung"), std::string::npos) << Fehler();
+}
+
+TEST_F(CliTest, EinSchreibfehlerDesPluginsLaesstDieAlteDatei) {
+    const std::string container = Container();
+    // Files may grow to 4 KiB only: the host's first sections fit, the
+    // plug-in's do not (as on a full disk; also when run as root).
+    EXPECT_NE(Aufruf("'" + datei_ + "' -bin", "trap '' XFSZ; ulimit -f 8; "), 0);
+    EXPECT_EQ(platform::readFile(datei_), container);
+    EXPECT_NE(Fehler().find("nicht gespeichert"), std::string::npos) << Fehler();
+    EXPECT_NE(Fehler().find("File too large"), std::string::npos) << Fehler();  // the reason
+    EXPECT_EQ(Fremde(), std::vector<std::string>{});
+}
+
+TEST_F(CliTest, BinMitNichtGebundenemModulLaesstDenContainer) {
+    std::string container = Container();
+    std::string satz = "kivo" + std::string("UNBEKANNT") + std::string(23, '\0') + "1.00" + std::string(12, '\0');
+    satz += std::string("\x04\0\0\0", 4) + "abcd";
+    container += satz;
+    platform::writeFileAtomic(datei_, container);
+    EXPECT_NE(Aufruf("'" + datei_ + "' -bin"), 0);
+    EXPECT_EQ(platform::readFile(datei_), container);
+    EXPECT_NE(Fehler().find("UNBEKANNT"), std::string::npos) << Fehler();
+}
+
+TEST_F(CliTest, EinAbgebrochenesSpeichernLaesstAltOderNeuUndKeineReste) {
+    const std::string container = Container();
+    ASSERT_EQ(Aufruf("'" + datei_ + "' -bin"), 0) << Fehler();
+    const std::string neu = platform::readFile(datei_);
+    ASSERT_TRUE(CrcOk(neu));
+    for (int i = 0; i < 12; ++i) {
+        platform::writeFileAtomic(datei_, container);
+        const pid_t p = Starten("'" + datei_ + "' -bin", "run");
+        ::usleep(static_cast<useconds_t>(i * 3000));
+        ::kill(p, SIGKILL);
+        Ende(p);
+        const std::string jetzt = platform::readFile(datei_);
+        EXPECT_TRUE(jetzt == container || jetzt == neu) << "after " << i * 3 << " ms";
+    }
+    // The next save of the file removes what the killed ones left.
+    platform::writeFileAtomic(datei_, container);
+    ASSERT_EQ(Aufruf("'" + datei_ + "' -bin"), 0) << Fehler();
+    EXPECT_EQ(platform::readFile(datei_), neu);
+    EXPECT_EQ(Fremde(), std::vector<std::string>{});
+}
+
+TEST_F(CliTest, FixWartetAufDenAnderenUndBeideWirken) {
+    MitEntwicklerzugang();
+    // Another program holds the file: -fix waits for it.
+    const std::string vorher = platform::readFile(datei_);
+    const int fd = ::open(datei_.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    const pid_t p = Starten("'" + datei_ + "' -fix", "run");
+    ::usleep(400000);
+    EXPECT_EQ(platform::readFile(datei_), vorher);
+    EXPECT_EQ(::waitpid(p, nullptr, WNOHANG), 0);  // still waiting
+    ::close(fd);
+    EXPECT_EQ(Ende(p), 0) << Fehler();
+    EXPECT_EQ(platform::readFile(datei_).size(), vorher.size() + 6);
+    EXPECT_TRUE(CrcOk(platform::readFile(datei_)));
+
+    // Two users' runs at once (separate runtime folders, so both start): both
+    // take effect, or the second says why. A large file widens the window.
+    std::string gross = platform::readFile(datei_);
+    gross.insert(0, "[Gross]\r\n" + std::string(4 << 20, 'x') + "\r\n");
+    platform::writeFileAtomic(datei_, gross);
+    for (int runde = 0; runde < 3; ++runde) {
+        const std::size_t laenge = platform::readFile(datei_).size();
+        const pid_t a = Starten("'" + datei_ + "' -fix", "runa");
+        const pid_t b = Starten("'" + datei_ + "' -fix", "runb");
+        const int ea = Ende(a), eb = Ende(b);
+        const std::string jetzt = platform::readFile(datei_);
+        EXPECT_TRUE(CrcOk(jetzt));
+        const int erfolge = (ea == 0) + (eb == 0);
+        EXPECT_EQ(jetzt.size(), laenge + 6 * static_cast<std::size_t>(erfolge)) << "round " << runde;
+        if (erfolge < 2) EXPECT_NE(Fehler().find("another program"), std::string::npos) << Fehler();
+    }
+    EXPECT_EQ(Fremde(), std::vector<std::string>{});
 }
 
 TEST_F(CliTest, FehlerUndZweiteInstanz) {

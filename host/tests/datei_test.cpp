@@ -41,6 +41,13 @@ protected:
     std::string datei_;
 };
 
+int NeueDateien(const std::string& ordner) {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(ordner))
+        n += e.path().filename().string().find(".kivo-") != std::string::npos;
+    return n;
+}
+
 } // namespace
 
 TEST_F(DateiTest, BindenAllerExporte) {
@@ -195,7 +202,7 @@ TEST_F(DateiTest, SpeichernSchreibtAnhangUndLiestGleicheWerte) {
     EXPECT_NE(b.find("ALLGEMEIN.NAME=Station S\xFC" "d\r\n"), std::string::npos);  // Windows-1252
     // No temporary file is left beside it.
     for (const auto& e : fs::directory_iterator(Pfad("")))
-        EXPECT_EQ(e.path().filename().string().find(".neu-"), std::string::npos);
+        EXPECT_EQ(e.path().filename().string().find(".kivo-"), std::string::npos);
     Starten(hosttest::Katalog());
     Datei->Dateiname = datei_;
     ASSERT_TRUE(Datei->Oeffnen());
@@ -240,18 +247,28 @@ TEST_F(DateiTest, AbbruchWaehrendDesSpeichernsLaesstDieAlteDateiUnveraendert) {
         EXPECT_EQ(WEXITSTATUS(status), 9) << modul;  // the plug-in ended the process
         EXPECT_EQ(Lesen(datei_), vorher) << modul;
     }
-    // A folder that cannot be written: the save fails, says so, keeps the file
-    // and the unsaved state.
-    ::chmod(Pfad("").c_str(), 0500);
-    d.Geaendert = true;
-    meldungen_.clear();
-    const bool ok = d.Speichern(ModusNormal);
-    ::chmod(Pfad("").c_str(), 0700);
-    if (::geteuid() != 0) {
-        EXPECT_FALSE(ok);
+    // Nothing can be written (a full disk: files may not grow at all), only the
+    // host's first sections fit, or (not as root) the folder is read-only: the
+    // save fails, says so, keeps the file and the unsaved state.
+    for (const rlim_t grenze : {rlim_t{0}, rlim_t{100}, RLIM_INFINITY}) {
+        if (grenze == RLIM_INFINITY) {
+            if (::geteuid() == 0) continue;
+            ::chmod(Pfad("").c_str(), 0500);
+        }
+        d.Geaendert = true;
+        meldungen_.clear();
+        bool ok;
+        {
+            hosttest::Dateigrenze g(grenze);
+            ok = d.Speichern(ModusNormal);
+        }
+        ::chmod(Pfad("").c_str(), 0700);
+        EXPECT_FALSE(ok) << grenze;
         EXPECT_TRUE(d.Geaendert);
         EXPECT_EQ(Nummern(), std::vector<int>{TxtSpeichernFehlgeschlagen});
-        EXPECT_EQ(Lesen(datei_), vorher);
+        EXPECT_EQ(Lesen(datei_), vorher) << grenze;
+        // No new file is left, nor those of the saves killed above.
+        EXPECT_EQ(NeueDateien(Pfad("")), 0) << grenze;
     }
 }
 

@@ -4,14 +4,16 @@
 #include "Log.h"
 #include "Numbers.h"
 
+#include "platform/fileio.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
+#include <memory>
 #include <ostream>
-#include <sys/stat.h>
+#include <string_view>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -54,71 +56,46 @@ private:
   std::ostream& out_;
 };
 
-// A new file beside the target, renamed over it when complete and removed on failure.
+// The result file: written beside the target (through symbolic links), flushed
+// and renamed over it when complete; a FIFO or a device is written directly.
 class TemporaryFile {
 public:
   explicit TemporaryFile(const std::string& target) : target_(target)
   {
-    std::string pattern = target + ".XXXXXX";
-    fd_ = ::mkstemp(pattern.data());
-    if (fd_ < 0)
+    try {
+      file_ = std::make_unique<platform::ReplacementFile>(target);
+    } catch (const platform::FileError&) {
       PE_THROW("Filed to open " + target);
-    path_ = pattern;
-    // mkstemp creates the file private; give it the permissions a new file would get.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd_, 0666 & ~mask);
+    }
   }
-  ~TemporaryFile()
+  int fd() const { return file_->fd(); }
+  void write(std::string_view text)
   {
-    if (fd_ >= 0)
-      ::close(fd_);
-    if (!committed_)
-      ::unlink(path_.c_str());
+    try {
+      file_->write(text);
+    } catch (const platform::FileError& e) {
+      PE_THROW(std::string("Failed to write the result: ") + e.what());
+    }
   }
-  int fd() const { return fd_; }
-  // The descriptor now belongs to someone else (gzdopen).
-  void release() { fd_ = -1; }
   void commit()
   {
-    if (fd_ >= 0) {
-      const int fd = fd_;
-      fd_ = -1;
-      if (::close(fd) != 0)
-        PE_THROW("Failed to close " + target_ + ": " + errnoText());
+    try {
+      file_->commit();
+    } catch (const platform::FileError& e) {
+      PE_THROW(std::string("Failed to complete the result: ") + e.what());
     }
-    if (::rename(path_.c_str(), target_.c_str()) != 0)
-      PE_THROW("Failed to rename " + path_ + " to " + target_ + ": " + errnoText());
-    committed_ = true;
   }
   const std::string& target() const { return target_; }
-  const std::string& path() const { return path_; }
 
 private:
   std::string target_;
-  std::string path_;
-  int fd_ = -1;
-  bool committed_ = false;
+  std::unique_ptr<platform::ReplacementFile> file_;
 };
 
 class PlainFileSink : public ChromatogramFileWriter::Sink {
 public:
   explicit PlainFileSink(const std::string& name) : file_(name) {}
-  void write(const std::string& text) override
-  {
-    const char* p = text.data();
-    size_t left = text.size();
-    while (left > 0) {
-      const ssize_t n = ::write(file_.fd(), p, left);
-      if (n < 0) {
-        if (errno == EINTR)
-          continue;
-        PE_THROW("Failed to write " + file_.target() + ": " + errnoText());
-      }
-      p += n;
-      left -= static_cast<size_t>(n);
-    }
-  }
+  void write(const std::string& text) override { file_.write(text); }
   void finish() override { file_.commit(); }
 
 private:
@@ -129,10 +106,14 @@ class GzipFileSink : public ChromatogramFileWriter::Sink {
 public:
   explicit GzipFileSink(const std::string& name) : file_(name)
   {
-    gz_ = gzdopen(file_.fd(), "wb");
-    if (!gz_)
+    // gzclose closes its own descriptor; the file's stays for the flush.
+    const int fd = ::dup(file_.fd());
+    gz_ = fd < 0 ? nullptr : gzdopen(fd, "wb");
+    if (!gz_) {
+      if (fd >= 0)
+        ::close(fd);
       PE_THROW("Filed to open " + name);
-    file_.release(); // gzclose closes the descriptor
+    }
   }
   ~GzipFileSink() override
   {

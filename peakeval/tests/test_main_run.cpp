@@ -8,7 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace peakeval;
 namespace fs = std::filesystem;
@@ -185,6 +190,54 @@ TEST(PeakevalMainRun, FileStreamAndGzipOutputsAreTheSame)
   EXPECT_EQ(readFile(dir / "unzipped.chr"), stream.out);
   // Nothing but the results is left in the folder.
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);
+  fs::remove_all(dir);
+}
+
+TEST(PeakevalMainRun, OutputThroughLinksAndIntoFifos)
+{
+  const std::string input = synth::makeChromatogram(smallSpec(1));
+  const std::string expected = test::run({}, input).out;
+  const fs::path dir = tempDir("links");
+  // A link to an existing result, a link to a result not written yet, and a
+  // link to a link: each result lands in the target and the links stay.
+  fs::create_directories(dir / "results");
+  std::ofstream(dir / "results" / "old.chr") << "old result";
+  fs::create_symlink("results/old.chr", dir / "link.chr");
+  fs::create_symlink(dir / "results" / "new.chr", dir / "dangling.chr");
+  fs::create_symlink("link.chr", dir / "chain.chr");
+  for (const char* name : {"link.chr", "dangling.chr", "chain.chr"}) {
+    for (bool gzip : {false, true}) {
+      std::vector<std::string> args = {"-O", (dir / name).string()};
+      if (gzip)
+        args.push_back("-Z");
+      const auto r = test::run(args, input);
+      ASSERT_EQ(r.code, 0) << name << r.err;
+      EXPECT_TRUE(fs::is_symlink(dir / name)) << name;
+      const fs::path target = fs::canonical(dir / name);
+      EXPECT_EQ(target.parent_path(), fs::canonical(dir / "results")) << name;
+      if (!gzip)
+        EXPECT_EQ(readFile(target), expected) << name;
+      else
+        EXPECT_EQ(readFile(target).substr(0, 2), "\x1f\x8b") << name;
+    }
+  }
+  // Nothing but the two results beside them.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "results"), fs::directory_iterator()), 2);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 4);
+
+  // A FIFO is written directly.
+  const fs::path fifo = dir / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::string fromFifo;
+  std::thread reader([&] { fromFifo = readFile(fifo); });
+  const auto r = test::run({"-O", fifo.string()}, input);
+  EXPECT_EQ(r.code, 0) << r.err;
+  // A reader still waiting for a writer gets its end of file.
+  if (const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0)
+    ::close(fd);
+  reader.join();
+  EXPECT_EQ(fromFifo, expected);
+  EXPECT_TRUE(fs::is_fifo(fifo));
   fs::remove_all(dir);
 }
 

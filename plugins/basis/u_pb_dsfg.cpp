@@ -194,9 +194,11 @@ void TPB_DSfG::Aktualisieren() {
 }
 
 void TPB_DSfG::AdressenSchreiben(std::uint8_t* Puffer, std::int32_t Laenge) {
-    if (!Puffer || Laenge <= 0) return;
+    // min(Laenge, entities) address bytes, then the 0 byte: the caller's buffer
+    // holds min(Laenge, 8) + 1 bytes.
+    if (!Puffer) return;
     std::int32_t i = 0;
-    for (int n = 1; n <= Edition().DSfGInstanzen && i < Laenge - 1; ++n, ++i)
+    for (int n = 1; n <= Edition().DSfGInstanzen && i < Laenge; ++n, ++i)
         Puffer[i] = InstanzBelegt(n) ? static_cast<std::uint8_t>(Zahl(Instanzen[n - 1]->Adresse())) : 46;
     Puffer[i] = 0;
 }

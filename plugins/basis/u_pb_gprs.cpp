@@ -71,7 +71,7 @@ void TPB_GPRS::Aktualisieren() {
 }
 
 void TPB_GPRS::KonfigSocketGeaendert() {
-    const bool verbunden = !Unverknuepft(ImpConfigSocket->GetInhalt());
+    const bool verbunden = ImpConfigSocket->IstVerknuepft();
     for (fw::TBasisParam* p : std::initializer_list<fw::TBasisParam*>{
              Apn.get(), Benutzer.get(), PaketTimeout.get(), Passwort.get(), Pin.get(), RouterIp.get(),
              StreamTimeout.get(), Csd.get(), PingAddr.get(), PingAddr2.get(), PingInterval.get()})

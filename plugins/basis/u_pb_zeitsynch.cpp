@@ -65,7 +65,7 @@ TPB_ZeitSynch::TPB_ZeitSynch() : fw::TParameterBlock("ZEITSYNC", Text(95), fw::B
     NtpServerIp = hilfe(std::make_unique<fw::TIPParameter>(n + ".NTPSERVERIP", Text(339), kObjekt, "NTPServerIP", "Inhalt"),
                         kHilfe, false);
     ImpSerKanal = import(n + ".IMPSERKANAL", 371, "ImpSerKanal", {"Datentyp=7", "Art=6", "Prot=SER"}, kHilfe, true);
-    ImpSerKanal->OnInhaltGesetzt = [this](const std::string& t) { SerKanalGeaendert(t); };
+    ImpSerKanal->OnInhaltGesetzt = [this](const std::string&) { SerKanalGeaendert(); };
     SerBaudrate = auswahl(n + ".SERBAUDRATE", 355, "SerBaudrate",
                           {{0, 71}, {2400, 356}, {4800, 357}, {9600, 358}, {19200, 359}, {38400, 360}}, kHilfe);
     SerParity = auswahl(n + ".SERPARITY", 361, "SerParity", {{0, 362}, {1, 363}, {2, 364}, {3, 365}, {4, 366}}, kHilfe);
@@ -122,7 +122,7 @@ void TPB_ZeitSynch::Aktualisieren() {
     fw::TParameterBlock::Aktualisieren();
     SyncModusGeaendert(SyncModus->GetInhalt());
     NtpSocketGeaendert();
-    SerKanalGeaendert(ImpSerKanal->GetInhalt());
+    SerKanalGeaendert();
 }
 
 void TPB_ZeitSynch::ZeitsyncFensterSetzen(const std::string& Intervall) {
@@ -135,10 +135,10 @@ void TPB_ZeitSynch::SyncModusGeaendert(const std::string& Text_) {
     if (Edition().SommerzeitNachSyncModus) Sommerzeit->SetSichtbar(Text_ == "1" || Text_ == "2");
 }
 
-void TPB_ZeitSynch::NtpSocketGeaendert() { NtpServerIp->SetSichtbar(!Unverknuepft(ImpNtpSocket->GetInhalt())); }
+void TPB_ZeitSynch::NtpSocketGeaendert() { NtpServerIp->SetSichtbar(ImpNtpSocket->IstVerknuepft()); }
 
-void TPB_ZeitSynch::SerKanalGeaendert(const std::string& Text_) {
-    const bool verbunden = !Unverknuepft(Text_);
+void TPB_ZeitSynch::SerKanalGeaendert() {
+    const bool verbunden = ImpSerKanal->IstVerknuepft();
     for (fw::TBasisParam* p : std::initializer_list<fw::TBasisParam*>{SerParity.get(), SerStopBit.get(),
                                                                       SerDataBits.get(), SerBaudrate.get()})
         p->SetSichtbar(verbunden);

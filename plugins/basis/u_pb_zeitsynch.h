@@ -33,7 +33,7 @@ public:
     void ZeitsyncFensterSetzen(const std::string& Abrechnungsintervall);
     void SyncModusGeaendert(const std::string& Text);
     void NtpSocketGeaendert();
-    void SerKanalGeaendert(const std::string& Text);
+    void SerKanalGeaendert();
 
     std::unique_ptr<fw::TEinheitParameter> Gastag;
     std::unique_ptr<fw::TAufzaehlParameter> Zeitzone, UtcZeitzone;

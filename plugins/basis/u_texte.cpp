@@ -13,6 +13,4 @@ int Zahl(const std::string& Text) {
     return fw::TextZuInteger(Text, wert) ? wert : 0;
 }
 
-bool Unverknuepft(const std::string& Link) { return Link.rfind("0.0", 0) == 0; }
-
 } // namespace basis

@@ -18,7 +18,4 @@ using fw::TFormatArg;
 // The decimal number of a text; 0 when it is none.
 int Zahl(const std::string& Text);
 
-// An import link counts as unlinked while its text begins with "0.0".
-bool Unverknuepft(const std::string& Link);
-
 } // namespace basis

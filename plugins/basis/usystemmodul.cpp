@@ -36,6 +36,7 @@
 #include "platform/inifile.h"
 
 #include <cstdio>
+#include <stdexcept>
 #include <map>
 
 namespace basis {
@@ -53,7 +54,11 @@ void melden(const std::string& Text) { std::fprintf(stderr, "%s: %s\n", kPrefix,
 
 } // namespace
 
-TSystemModul& SystemModul() { return static_cast<TSystemModul&>(*fw::AktuellesModul); }
+TSystemModul& SystemModul() {
+    TSystemModul* m = fw::ModulSchnittstelle<TSystemModul>();
+    if (!m) throw std::logic_error("no base-system module");
+    return *m;
+}
 
 TSystemModul::TSystemModul() : fw::TModul(kModulId) {
     const TBasisEdition& e = Edition();

@@ -14,6 +14,7 @@
 #include "utabedit.h"
 
 #include <QApplication>
+#include <filesystem>
 #include <QMenu>
 #include <QTabBar>
 #include <QTest>
@@ -381,6 +382,15 @@ TEST_F(ModulTest, ZusatzfunktionenSpeichernUndLaden) {
     const std::string text = Lesen(datei);
     EXPECT_NE(text.find("GRENZE=50"), std::string::npos) << text;
     EXPECT_NE(text.find("MODUS=5"), std::string::npos);
+    // A write that fails (a full disk) keeps the file and says so.
+    {
+        hosttest::Dateigrenze voll(0);
+        fenster_->mZusatzModulSpeichern->trigger();
+    }
+    EXPECT_EQ(Lesen(datei), text);
+    EXPECT_TRUE(Gezeigt(TxtSpeichernFehlgeschlagen));
+    for (const auto& e : std::filesystem::directory_iterator(Pfad("")))
+        EXPECT_EQ(e.path().filename().string().find("modul.ini."), std::string::npos) << e.path();
     Waehlen("Grenzwert");
     QTest::keyClicks(fenster_->cEdit, "99");
     Taste(fenster_->cEdit, Qt::Key_Return);

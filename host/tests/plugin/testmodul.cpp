@@ -586,6 +586,8 @@ KIVO_EXPORT void Speichern(const char* datei, Integer modus) {
         }
         ini.updateFile();
     } catch (...) {
+        // Tells the host, as the framework does, that the file lacks this module.
+        Senden(boundary::SpeicherFehlerNachricht, M.id, 0);
     }
 }
 

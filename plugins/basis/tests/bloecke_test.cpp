@@ -109,6 +109,24 @@ TEST_F(Bloecke, TheTimeSourcesShowWhatTheirModeNeeds) {
     EXPECT_EQ(platform::IniFile(datei).readString("Basissystem_Timecron", "UTCZeitzone_Inhalt"), "17100");
 }
 
+// A link counts as made while the export's module id is not 0, whatever the
+// rest of the link text says.
+TEST_F(Bloecke, ALinkIsUnlinkedExactlyWhileItsModuleIdIsZero) {
+    const std::string z = "Time synchronization/", g = "GPRS/UMTS configuration/";
+    struct Fall {
+        const char* Link;
+        bool Verknuepft;
+    };
+    for (const Fall& f : {Fall{"3.0.0", true}, Fall{"0.7.0", false}, Fall{"12.5.9", true}, Fall{"0.0.4", false}}) {
+        setzen(z + "TCP/IP socket for NTP", f.Link);
+        EXPECT_EQ(sichtbar(z + "IP address of NTP server"), f.Verknuepft) << f.Link;
+        setzen(z + "Ser. channel for GPS", f.Link);
+        EXPECT_EQ(sichtbar(z + "Baud rate"), f.Verknuepft) << f.Link;
+        setzen(g + "Socket", f.Link);
+        EXPECT_EQ(sichtbar(g + "APN"), f.Verknuepft) << f.Link;
+    }
+}
+
 TEST_F(Bloecke, LedsShowNameAndDisplayWhileDefined) {
     const std::string led = "Switches and LEDs/LED 3/";
     EXPECT_FALSE(sichtbar(led + "LED 3 Name"));

@@ -131,7 +131,7 @@ TEST_F(BasisEnglisch, TheBinaryImageRoundTrips) {
     EXPECT_EQ(p.binaer(), zweites);
 }
 
-TEST_F(BasisEnglisch, DSfGAddressesStopInsideTheCountGiven) {
+TEST_F(BasisEnglisch, DSfGAddressesAreTheCountGivenThenTheZeroByte) {
     p.setInhalt(p.pnr("DSfG/Entity 1/EADR"), "A");
     p.setInhalt(p.pnr("DSfG/Entity 3/EADR"), "B");
     auto adressen = [&](int anzahl) {
@@ -139,11 +139,12 @@ TEST_F(BasisEnglisch, DSfGAddressesStopInsideTheCountGiven) {
         p.f<boundary::fn::GetDSfGAdressen>("GetDSfGAdressen")(b.data(), anzahl);
         return b;
     };
+    // min(count, 8) addresses, then the zero byte.
     EXPECT_EQ(adressen(9), (std::vector<std::uint8_t>{65, 46, 66, 46, 46, 46, 46, 46, 0, 0xEE, 0xEE, 0xEE}));
-    // The terminating zero counts in the length: eight bytes, seven addresses.
-    EXPECT_EQ(adressen(8), (std::vector<std::uint8_t>{65, 46, 66, 46, 46, 46, 46, 0, 0xEE, 0xEE, 0xEE, 0xEE}));
-    EXPECT_EQ(adressen(3), (std::vector<std::uint8_t>{65, 46, 0, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE}));
-    EXPECT_EQ(adressen(0), std::vector<std::uint8_t>(12, 0xEE));
+    EXPECT_EQ(adressen(8), (std::vector<std::uint8_t>{65, 46, 66, 46, 46, 46, 46, 46, 0, 0xEE, 0xEE, 0xEE}));
+    EXPECT_EQ(adressen(3), (std::vector<std::uint8_t>{65, 46, 66, 0, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE}));
+    EXPECT_EQ(adressen(0), (std::vector<std::uint8_t>{0, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE}));
+    EXPECT_EQ(adressen(-1), (std::vector<std::uint8_t>{0, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE}));
     // A second entity may not take an address in use.
     p.setInhalt(p.pnr("DSfG/Entity 2/EADR"), "A");
     EXPECT_EQ(p.inhalt(p.pnr("DSfG/Entity 2/EADR")), "<unassigned>");

@@ -70,16 +70,13 @@ protected:
         HostTest::SetUp();
         for (const char* so : {"basis_311.so", "basis_400.so", "basis_410.so"})
             fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so, Programm() + so);
-        vorgaben_ = fs::read_symlink("/proc/self/exe").parent_path() / "KIVO-BX";
+        ProgrammHierher();
+        vorgaben_ = fs::path(Programm()) / "KIVO-BX";
         for (const char* v : {"3.11", "4.00", "4.10"}) {
             fs::create_directories(vorgaben_ / v);
             fs::copy_file(std::string(KIVO_DATA_DIR) + "/KIVO-BX/" + v + "/variabel.kvp", vorgaben_ / v / "variabel.kvp",
                           fs::copy_options::overwrite_existing);
         }
-    }
-    void TearDown() override {
-        fs::remove_all(vorgaben_);
-        HostTest::TearDown();
     }
     static std::string standard(const std::string& version) {
         return std::string(KIVO_DATA_DIR) + "/DE/KIVO-BX/" + version + "/Standard.KVP";

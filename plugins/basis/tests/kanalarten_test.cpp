@@ -34,16 +34,7 @@ std::string dateiText(const std::string& pfad) {
     return platform::ansiToUtf8(std::string(std::istreambuf_iterator<char>(in), {}));
 }
 
-std::vector<std::string> zeilen(const std::string& text) {
-    std::vector<std::string> z;
-    std::istringstream s(text);
-    std::string zeile;
-    while (std::getline(s, zeile)) {
-        if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-        if (!zeile.empty()) z.push_back(zeile);
-    }
-    return z;
-}
+std::vector<std::string> zeilen(const std::string& text) { return fwtest::Zeilen(text); }
 
 std::string verbinden(const std::vector<std::string>& z) {
     std::string out;

@@ -1,8 +1,8 @@
 #pragma once
 // The fixture of the remote-transmission tests: a deliverable loaded as the
-// host loads it, announced to a device of its own (whose defaults file, when a
-// test gives one, lies beside the running program), read from an empty file
-// and marked loaded.
+// host loads it, running as if from a program folder in the test's temporary
+// folder, announced to a device whose defaults file (when a test gives one)
+// lies there, read from an empty file and marked loaded.
 
 #include "framework/testing/modal.h"
 #include "framework/testing/tempordner.h"
@@ -13,8 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -37,17 +36,19 @@ protected:
     // Loads the deliverable; with Vorgaben, a defaults file of that text (CRC
     // trailer added) is found for the announced device.
     void laden(const std::string& Name, const std::string& Vorgaben = {}) {
+        const fs::path programm = fs::path(fwtest::TempOrdner()) / "bin";
+        fs::create_directories(programm);
+        ::setenv("KIVO_TEST_PROGRAMMPFAD", (programm / "KIVOPARA").c_str(), 1);
         p_ = std::make_unique<fwtest::TPlugin>(Name);
         ASSERT_TRUE(p_->geladen()) << p_->fehler();
-        geraet_ = "RDTTEST" + std::to_string(::getpid());
         if (!Vorgaben.empty()) {
-            ordner_ = fs::read_symlink("/proc/self/exe").parent_path() / geraet_;
-            fs::create_directories(ordner_ / "1.00");
+            const fs::path ordner = programm / geraet_;
+            fs::create_directories(ordner / "1.00");
             std::string bytes = platform::utf8ToAnsi(Vorgaben) + "\x06\r\n";
             std::uint8_t crc[4];
             platform::crc32StoreLE(platform::crc32Update(platform::Crc32Start, bytes.data(), bytes.size()), crc);
             bytes.append(reinterpret_cast<const char*>(crc), 4);
-            platform::writeFileAtomic((ordner_ / "1.00" / "variabel.kvp").string(), bytes);
+            platform::writeFileAtomic((ordner / "1.00" / "variabel.kvp").string(), bytes);
         }
         std::uint8_t g[256], v[256];
         platform::toShortString(g, geraet_);
@@ -58,7 +59,7 @@ protected:
     }
     void TearDown() override {
         p_.reset();
-        if (!ordner_.empty()) fs::remove_all(ordner_);
+        ::unsetenv("KIVO_TEST_PROGRAMMPFAD");
     }
 
     fwtest::TPlugin& p() { return *p_; }
@@ -87,8 +88,7 @@ protected:
     }
 
     std::unique_ptr<fwtest::TPlugin> p_;
-    std::string geraet_;
-    fs::path ordner_;
+    std::string geraet_ = "RDTTEST";
 };
 
 } // namespace rdttest
