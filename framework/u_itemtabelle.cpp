@@ -73,6 +73,8 @@ std::unique_ptr<TParamItem> ItemErzeugen(const TItemZeile& Zeile, TItemFabrik Fa
     }
     if (d.MaxLaenge)
         if (auto* text = dynamic_cast<TParamItemTextFeld*>(item.get())) text->MaxLaenge = d.MaxLaenge;
+    if (d.Nachkommastellen >= 0)
+        if (auto* fest = dynamic_cast<TParamItemFestpunkt*>(item.get())) fest->MaxNachkommastellen = d.Nachkommastellen;
     if (d.Eintragslaenge)
         if (auto* dp = dynamic_cast<TParamItemDatenpunkt*>(item.get())) dp->Eintragslaenge = true;
     if (d.GrenzenOhneWert) {

@@ -56,6 +56,8 @@ struct TItemDef {
     bool Eintragslaenge = false;
     std::uint8_t MaxLaenge = 0;    // text items: most characters; 0 = the kind's own
     const char* Inhalt = nullptr;  // content at creation
+    // Fixed-point items: most decimals of a content; -1 = the kind's own.
+    std::int8_t Nachkommastellen = -1;
 };
 
 using TItemTabelle = std::span<const TItemDef>;
@@ -157,6 +159,11 @@ constexpr TItemDef MitInhalt(TItemDef d, const char* inhalt) {
 }
 constexpr TItemDef MitLaenge(TItemDef d, int maxLaenge) {
     d.MaxLaenge = static_cast<std::uint8_t>(maxLaenge);
+    return d;
+}
+// A fixed-point item with at most that many decimals.
+constexpr TItemDef MitNachkommastellen(TItemDef d, int stellen) {
+    d.Nachkommastellen = static_cast<std::int8_t>(stellen);
     return d;
 }
 // Export and import items: data type first, then unit.

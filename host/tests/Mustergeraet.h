@@ -19,15 +19,6 @@
 
 namespace hosttest {
 
-// The entry of a caption path among the parameters; null when there is none.
-inline host::TDLLParameter* ParameterSuchen(const std::vector<std::unique_ptr<host::TDLLParameter>>& Liste,
-                                            const std::vector<std::string>& Pfad, std::size_t Stufe = 0) {
-    for (const auto& p : Liste)
-        if (p->Bezeichnung() == Pfad[Stufe])
-            return Stufe + 1 == Pfad.size() ? p.get() : ParameterSuchen(p->Kinder, Pfad, Stufe + 1);
-    return nullptr;
-}
-
 // The catalogue of data/.
 inline std::string MusterKatalog() { return platform::readFile(std::string(KIVO_DATA_DIR) + "/kaldor.ini"); }
 

@@ -2,6 +2,7 @@
 
 #include "host/core/Nachrichten.h"
 #include "host/core/Startdaten.h"
+#include "host/core/TDLLParameter.h"
 #include "host/core/TDatei.h"
 #include "platform/fileio.h"
 
@@ -129,6 +130,23 @@ bool HostTest::Gezeigt(int nummer) const {
     for (const auto& m : meldungen_)
         if (m.Nummer == nummer) return true;
     return false;
+}
+
+host::TDLLParameter* ParameterNachPfad(const std::vector<std::unique_ptr<host::TDLLParameter>>& Liste,
+                                       const std::vector<std::string>& Pfad) {
+    const std::vector<std::unique_ptr<host::TDLLParameter>>* ebene = &Liste;
+    host::TDLLParameter* gefunden = nullptr;
+    for (const std::string& bezeichnung : Pfad) {
+        gefunden = nullptr;
+        for (const auto& p : *ebene)
+            if (p->Bezeichnung() == bezeichnung) {
+                gefunden = p.get();
+                break;
+            }
+        if (!gefunden) return nullptr;
+        ebene = &gefunden->Kinder;
+    }
+    return gefunden;
 }
 
 } // namespace hosttest

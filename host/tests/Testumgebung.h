@@ -9,10 +9,15 @@
 
 #include <csignal>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <sys/resource.h>
+
+namespace host {
+class TDLLParameter;
+}
 
 namespace hosttest {
 
@@ -67,5 +72,9 @@ private:
 
 // The standard parameter file of the test device.
 std::vector<std::string> StandardZeilen();
+
+// The parameter of a module's tree reached by its caption path; null when there is none.
+host::TDLLParameter* ParameterNachPfad(const std::vector<std::unique_ptr<host::TDLLParameter>>& Liste,
+                                       const std::vector<std::string>& Pfad);
 
 } // namespace hosttest

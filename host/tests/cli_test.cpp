@@ -90,7 +90,7 @@ protected:
         std::vector<std::string> out;
         for (const auto& e : fs::directory_iterator(dir_)) {
             const std::string n = e.path().filename();
-            if (n != "anlage.kvp" && n != "cfg" && n != "bin" && n != "fehler.txt" && n.rfind("run", 0) != 0)
+            if (n != "anlage.kvp" && n != "cfg" && n != "bin" && n != "fehler.txt" && n != "aus.txt" && n.rfind("run", 0) != 0)
                 out.push_back(n);
         }
         return out;

@@ -74,9 +74,9 @@ fw::TParamListe TPB_Allgemein::GetKinder() {
 bool TPB_Allgemein::IstAktiv() {
     switch (Edition().Aktiv) {
     case TAktivRegel::Immer: return true;
-    case TAktivRegel::Verknuepft: return ImpSerKanal && ImpSerKanal->GetExpModulId() != 0;
+    case TAktivRegel::Verknuepft: return ImpSerKanal && ImpSerKanal->IstVerknuepft();
     case TAktivRegel::Anschlusstyp:
-        return ImpSerKanal && Anschlusstyp && Anschlusstyp->GetInhalt() != "0" && ImpSerKanal->GetExpModulId() != 0;
+        return ImpSerKanal && Anschlusstyp && Anschlusstyp->GetInhalt() != "0" && ImpSerKanal->IstVerknuepft();
     }
     return false;
 }

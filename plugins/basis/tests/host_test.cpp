@@ -21,7 +21,7 @@ namespace {
 
 std::string katalog() { return hosttest::MusterKatalog(); }
 
-using hosttest::ParameterSuchen;
+using hosttest::ParameterNachPfad;
 
 class BasisImHost : public hosttest::MustergeraetTest {
 protected:
@@ -40,11 +40,11 @@ TEST_F(BasisImHost, AParameterSetOfTheDeviceOpensEditsSavesAndReopens) {
     EXPECT_EQ(m.ParamInhaltVonName("EAKANAL_1_0.REFSTRING"), "Zaehler 1");
     EXPECT_EQ(m.ParamInhaltVonName("ZEITSYNC.ZEITSYNCFENSTER"), "56 Sek.");
 
-    host::TDLLParameter* bearbeiter = ParameterSuchen(m.Parameter, {"Allgemeine Parameter", "Bearbeiter der Parametrierung"});
+    host::TDLLParameter* bearbeiter = ParameterNachPfad(m.Parameter, {"Allgemeine Parameter", "Bearbeiter der Parametrierung"});
     ASSERT_NE(bearbeiter, nullptr);
     bearbeiter->SetInhalt("Prüfstand");
     // A second channel gets a kind; its object takes the device's defaults.
-    host::TDLLParameter* kanal = ParameterSuchen(m.Parameter, {"Kartenplatz 1", "Kanal 2"});
+    host::TDLLParameter* kanal = ParameterNachPfad(m.Parameter, {"Kartenplatz 1", "Kanal 2"});
     ASSERT_NE(kanal, nullptr);
     fwtest::AuswahlTreffen("Impuls-Eingang");
     ASSERT_TRUE(kanal->DialogAusfuehren(false));
@@ -95,14 +95,14 @@ TEST_F(BasisKonvertierung, AParameterSetOf311ConvertsOntoTheStandardOf410) {
     EXPECT_EQ(m->ParamInhaltVonName("EAKARTE1"), "Dalvet");
     // What only the 3.11 edition has: the one energy unit choice and the bus
     // switch in the DSfG block.
-    host::TDLLParameter* energie = ParameterSuchen(m->Parameter, {"Allgemeine Parameter", "Einheit für Energie"});
+    host::TDLLParameter* energie = ParameterNachPfad(m->Parameter, {"Allgemeine Parameter", "Einheit für Energie"});
     ASSERT_NE(energie, nullptr);
     energie->SetInhalt("Hon in MJ/m³, E in GJ");
-    host::TDLLParameter* bus = ParameterSuchen(m->Parameter, {"DSfG", "DSfG-Bus vorhanden"});
+    host::TDLLParameter* bus = ParameterNachPfad(m->Parameter, {"DSfG", "DSfG-Bus vorhanden"});
     ASSERT_NE(bus, nullptr);
     bus->SetInhalt("Ja");
-    ParameterSuchen(m->Parameter, {"DSfG", "Instanz 1", "EADR"})->SetInhalt("A");
-    ParameterSuchen(m->Parameter, {"Allgemeine Parameter", "Bearbeiter der Parametrierung"})->SetInhalt("Umbau");
+    ParameterNachPfad(m->Parameter, {"DSfG", "Instanz 1", "EADR"})->SetInhalt("A");
+    ParameterNachPfad(m->Parameter, {"Allgemeine Parameter", "Bearbeiter der Parametrierung"})->SetInhalt("Umbau");
     host::Datei->Geaendert = true;
     ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
 
@@ -124,7 +124,7 @@ TEST_F(BasisKonvertierung, AParameterSetOf311ConvertsOntoTheStandardOf410) {
     // The energy choice's item is the unit scheme of 4.10; the unit choices follow it.
     EXPECT_EQ(neu->ParamInhaltVonName("ALLGEMEIN.EINHEIT_VOREINSTELLUNG"), "International (GJ)");
     // The bus switch now sits in the interface block, on the same item.
-    EXPECT_NE(ParameterSuchen(neu->Parameter, {"Schnittstellenausstattung", "DSfG-Bus vorhanden"}), nullptr);
+    EXPECT_NE(ParameterNachPfad(neu->Parameter, {"Schnittstellenausstattung", "DSfG-Bus vorhanden"}), nullptr);
     EXPECT_EQ(neu->ParamInhaltVonName("DSFG.BUS_VORHANDEN"), "Ja");
     EXPECT_EQ(neu->ParamInhaltVonName("DSFG.INSTANZ1.EADR"), "A");
     EXPECT_EQ(neu->ParamInhaltVonName("DSFG.SIGANZEIGEN"), "Nein");

@@ -33,6 +33,8 @@ const TErwartet kEditionen[] = {
     {"rdtmodold_300", "DFÜ", {152, 227, 200, 538}, {1, 2, 3, 4}, {7, 18, 13, 21}, 1117, 4},
 };
 
+void PrintTo(const TErwartet& e, std::ostream* os) { *os << e.Name; }
+
 std::int32_t wort32(const std::vector<std::uint8_t>& b, std::size_t pos) {
     return static_cast<std::int32_t>(b[pos] | b[pos + 1] << 8 | b[pos + 2] << 16 | static_cast<std::uint32_t>(b[pos + 3]) << 24);
 }

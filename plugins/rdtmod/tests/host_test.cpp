@@ -6,7 +6,7 @@
 
 namespace {
 
-using hosttest::ParameterSuchen;
+using hosttest::ParameterNachPfad;
 
 class RdtImHost : public hosttest::MustergeraetTest {
 protected:
@@ -27,13 +27,13 @@ TEST_F(RdtImHost, TheSampleDeviceOpensEditsSavesAndReopens) {
     EXPECT_EQ(m.ParamInhaltVonName("MODEM.MODEMTYP"), "Wahlmodem");
     EXPECT_EQ(m.ParamInhaltVonName("MODEM.HANGUP"), "ATH0");
 
-    host::TDLLParameter* modem = ParameterSuchen(m.Parameter, {"Modem", "Modemname"});
+    host::TDLLParameter* modem = ParameterNachPfad(m.Parameter, {"Modem", "Modemname"});
     ASSERT_NE(modem, nullptr);
     modem->SetInhalt("Funkmodem (GSM)");
-    host::TDLLParameter* zentrale = ParameterSuchen(m.Parameter, {"Teilnehmer 2", "Zentralekennung"});
+    host::TDLLParameter* zentrale = ParameterNachPfad(m.Parameter, {"Teilnehmer 2", "Zentralekennung"});
     ASSERT_NE(zentrale, nullptr);
     zentrale->SetInhalt("LEITSTELLE");
-    host::TDLLParameter* pin = ParameterSuchen(m.Parameter, {"DFÜ-Parameter", "PIN"});
+    host::TDLLParameter* pin = ParameterNachPfad(m.Parameter, {"DFÜ-Parameter", "PIN"});
     ASSERT_NE(pin, nullptr);
     pin->SetInhalt("2468");
     host::Datei->Geaendert = true;

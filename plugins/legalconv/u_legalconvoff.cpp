@@ -1,0 +1,76 @@
+#include "plugins/legalconv/u_legalconvoff.h"
+
+#include "plugins/legalconv/u_pb_archiv.h"
+#include "plugins/legalconv/u_pb_druck.h"
+#include "plugins/legalconv/u_pb_dsfg.h"
+#include "plugins/legalconv/u_pb_gaszaehler.h"
+#include "plugins/legalconv/u_pb_temp.h"
+#include "plugins/legalconv/u_pb_umwertung.h"
+#include "plugins/legalconv/u_po_archiv.h"
+#include "plugins/legalconv/u_po_druck.h"
+#include "plugins/legalconv/u_po_dsfg.h"
+#include "plugins/legalconv/u_po_gz.h"
+#include "plugins/legalconv/u_po_mu.h"
+#include "plugins/legalconv/u_po_sgerg88.h"
+#include "plugins/legalconv/u_po_temp.h"
+
+#include "framework/uprofil.h"
+
+
+namespace legalconv {
+
+TLegalconvoffModul::TLegalconvoffModul() : fw::TModul(2) {
+    Gaszaehler = std::make_unique<TPO_GZ>();
+    Druck = std::make_unique<TPO_Druck>();
+    Temperatur = std::make_unique<TPO_Temp>();
+    SGerg88 = std::make_unique<TPO_SGerg88>();
+    Mengenumwerter = std::make_unique<TPO_MU>();
+    Archiv = std::make_unique<TPO_Archiv>();
+    DSfG = std::make_unique<TPO_DSfG>();
+    // The order of creation gives the P-numbers.
+    BlockGaszaehler = std::make_unique<TPB_Gaszaehler>();
+    BlockDruck = std::make_unique<TPB_Druck>();
+    BlockTemp = std::make_unique<TPB_Temp>();
+    BlockUmwertung = std::make_unique<TPB_Umwertung>();
+    BlockAllgemein = std::make_unique<TPB_Archiv>();
+    BlockDSfG = std::make_unique<TPB_DSfG>();
+}
+
+TLegalconvoffModul::~TLegalconvoffModul() = default;
+
+fw::TParamListe TLegalconvoffModul::GetParameterListe() {
+    fw::TParamListe l = fw::TModul::GetParameterListe();
+    for (fw::TBasisParam* b : std::initializer_list<fw::TBasisParam*>{BlockAllgemein.get(), BlockGaszaehler.get(),
+                                                                        BlockTemp.get(), BlockDruck.get(),
+                                                                        BlockUmwertung.get(), BlockDSfG.get()})
+        l.push_back(b);
+    return l;
+}
+
+fw::TObjektListe TLegalconvoffModul::GetObjektListe() {
+    fw::TObjektListe l = fw::TModul::GetObjektListe();
+    for (fw::TParamObjekt* o : std::initializer_list<fw::TParamObjekt*>{
+             Gaszaehler.get(), Druck.get(), Temperatur.get(), SGerg88.get(), Mengenumwerter.get(), Archiv.get(),
+             DSfG.get()})
+        l.push_back(o);
+    return l;
+}
+
+std::string TLegalconvoffModul::GetSektionsPrefix() { return "L7_CV"; }
+
+std::string TLegalconvoffModul::GetModulBezeichnung() { return Text(61); }
+
+std::unique_ptr<fw::TModul> ModulErzeugen(const TLegalconvEdition& Edition_, fw::TSprache Sprache,
+                                          std::span<const fw::TStringEintrag> Strings) {
+    EditionSetzen(Edition_);
+    fw::StringTabelleSetzen(Sprache, Strings, Edition_.StringAenderungen);
+    fw::ProfilSetzen(fw::TFrameworkProfil{});
+    return std::make_unique<TLegalconvoffModul>();
+}
+
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
+                                                std::span<const fw::TStringEintrag> Strings) {
+    return ModulErzeugen(EditionVon(static_cast<TEdition>(Deliverable.Edition)), Deliverable.Sprache, Strings);
+}
+
+} // namespace legalconv

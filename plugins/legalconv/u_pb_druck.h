@@ -1,0 +1,12 @@
+#pragma once
+// The pressure transducer (object "Druck").
+#include "plugins/legalconv/u_pb_aufnehmer.h"
+
+namespace legalconv {
+
+class TPB_Druck : public TPB_Aufnehmer {
+public:
+    TPB_Druck();
+};
+
+} // namespace legalconv

@@ -1,0 +1,12 @@
+#pragma once
+// The meter's hint limits of the flow with their hysteresis (object "Gaszaehler").
+#include "plugins/legalconv/u_tabellenblock.h"
+
+namespace legalconv {
+
+class TPB_Hinweisgrenzen : public TTabellenBlock {
+public:
+    explicit TPB_Hinweisgrenzen(const std::string& Eltern);
+};
+
+} // namespace legalconv
