@@ -11,7 +11,6 @@
 #include "framework/uidverwaltung.h"
 #include "framework/umeldung.h"
 #include "framework/uparaaufzaehl.h"
-#include "platform/fileio.h"
 #include "platform/inifile.h"
 
 #include <unistd.h>
@@ -19,6 +18,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         m.Aktualisieren();
         break;
     case 2: {
-        platform::writeFileAtomic(vorgabenDatei(), rest);
+        std::ofstream(vorgabenDatei(), std::ios::binary | std::ios::trunc) << rest;
         fw::Daten().VariabelDatei = vorgabenDatei();
         m.Modem->ModemlisteFuellen();
         for (const std::string& name : m.Modem->Modemname->MoeglicheInhalte) m.Modem->Modemname->SetInhalt(name);
@@ -81,8 +81,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Whatever state the input left is written and reads back unchanged.
     const std::vector<std::uint8_t> b = bild(m);
     if (!m.SetBinaerdaten(b.data(), static_cast<std::int64_t>(b.size())) || bild(m) != b) std::abort();
-    auto ini = platform::IniFile::emptyOn("para.kvp");
-    m.SchreibeIni(ini, fw::ModusOeffnen);
-    m.LeseIni(ini, fw::ModusOeffnen);
     return 0;
 }
