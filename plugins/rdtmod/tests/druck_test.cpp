@@ -51,6 +51,17 @@ TEST_F(RdtDruck, TcpStationStillPrintsTheModemNameAndOnlineTime) {
     fwtest::GoldenVergleichen(KIVO_RDTMOD_GOLDEN, "druck_403_tcp", text);
 }
 
+// The PIN prints masked, as it shows.
+TEST_F(RdtDruck, PinPrintsMasked) {
+    ASSERT_NO_FATAL_FAILURE(laden("rdtmod_403"));
+    lesenAus(station("1"));
+    setzen("Modem/Modemtyp", "6");
+    setzen("DFÜ-Parameter/PIN", "1234");
+    const std::string text = drucken();
+    EXPECT_NE(text.find(";DFÜ-Parameter;PIN;****\r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("1234"), std::string::npos);
+}
+
 // The letters of bits 26-28 are Ä, Ö, Ü in the English print too.
 TEST_F(RdtDruck, EnglishEditionPrintsTheGermanLettersOfTheMasks) {
     ASSERT_NO_FATAL_FAILURE(laden("rdtmod_402_e"));
