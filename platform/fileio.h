@@ -14,6 +14,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The wording of the file errors of this library copy: "%s" stands for the
+// path; the system's reason follows after ": ". English until a program sets
+// its own (the host sets those of its string table).
+enum class FileErrorKind { Open, Read, Write };
+void setFileErrorWording(FileErrorKind kind, std::string format);
+
 bool fileExists(const std::string& path);
 
 // Reads the whole file into out. Returns false when it does not exist (out empty);

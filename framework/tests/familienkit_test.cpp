@@ -261,6 +261,7 @@ TEST_F(FamilienKit, TheFormatterInsertsArgumentsAndNeverReadsThemAsFormats) {
         {"d", Formatieren("%d/%s", {std::string("x"), -2}), "x/-2"},
         {"e", Formatieren("50%", {1}), "50%"},
         {"f", Formatieren("%x %", {}), "%x %"},
+        {"g", Formatieren("%d von %d", {std::size_t{5}, -7LL}), "5 von -7"},
     };
     for (const Fall& f : faelle) EXPECT_EQ(f.Ist, f.Soll) << f.Format;
 }

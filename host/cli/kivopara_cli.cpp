@@ -12,6 +12,7 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> parameter(argv + 1, argv + argc);
+    host::HostSpracheAusEinstellungen();
     for (const std::string& p : parameter)
         if (p == "--help") {
             std::fputs(host::Verwendung().c_str(), stdout);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <csignal>
 #include <fcntl.h>
+#include <fstream>
 #include <string>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -225,4 +226,11 @@ TEST_F(CliTest, HilfeZeigtBeideProgramme) {
     EXPECT_EQ(aus.rfind("Aufruf: KIVOPARA [<Datei>", 0), 0u) << aus;
     EXPECT_NE(aus.find("Aufruf: kivopara_cli <Datei>"), std::string::npos);
     EXPECT_NE(aus.find("-prepare"), std::string::npos);
+    // In the language of the user settings.
+    std::ofstream(dir_ + "/cfg/trivalux.ini") << "[TL-Kivo Einstellungen]\r\nSprache=EN\r\n";
+    EXPECT_EQ(Aufruf("--help"), 0);
+    EXPECT_EQ(platform::readFile(dir_ + "/aus.txt").rfind("Usage: KIVOPARA [<file>", 0), 0u);
+    EXPECT_EQ(Aufruf("'" + dir_ + "/fehlt.kvp' -prepare"), 1);
+    EXPECT_NE(platform::readFile(dir_ + "/fehler.txt").find("Cannot open file"), std::string::npos)
+        << platform::readFile(dir_ + "/fehler.txt");
 }

@@ -1,4 +1,4 @@
-#include "host/gui/Laufordner.h"
+#include "host/core/Laufordner.h"
 
 #include "host/core/Hilfsroutinen.h"
 #include "platform/fileio.h"
