@@ -82,11 +82,12 @@ bool TPB_Allgemein::IstAktiv() {
 }
 
 void TPB_Allgemein::AnschlusstypPruefen(const std::string& Text_, bool&) {
-    const std::string alt = Anschlusstyp->GetInhalt();
     // Only a value the item takes is a change; a refused text keeps the link.
-    std::int64_t wert = 0;
-    if (Text_ == alt || !fw::TextZuInt64(Text_, wert) || wert < 0 || wert > 255) return;
-    const bool wechsel12 = (alt == "1" && Text_ == "2") || (alt == "2" && Text_ == "1");
+    std::int64_t alt = 0, neu = 0;
+    if (!fw::TextZuInt64(Anschlusstyp->GetInhalt(), alt) || !fw::TextZuInt64(Text_, neu) || neu < 0 || neu > 255 ||
+        neu == alt)
+        return;
+    const bool wechsel12 = (alt == 1 && neu == 2) || (alt == 2 && neu == 1);
     if (!wechsel12 && ImpSerKanal) ImpSerKanal->SetInhalt("0.0.0");
 }
 

@@ -75,11 +75,14 @@ TEST_F(Rdt403, ChangingTheTypeKeepsTheLinkOnlyBetweenModemAndSerialLine) {
         EXPECT_EQ(inhalt(kKanal), f.Bleibt ? kVerknuepft : "0.0.0");
         EXPECT_EQ(sichtbar("DFÜ-Parameter"), f.Bleibt && std::string(f.Nach) != "0");
     }
-    // A text the type item refuses is no change.
+    // A text the type item refuses, or the same value written otherwise, is no change.
     setzen(kTyp, "1");
     setzen(kKanal, kVerknuepft);
-    setzen(kTyp, "zwei");
-    EXPECT_EQ(inhalt(kKanal), kVerknuepft);
+    for (const char* t : {"zwei", "01", "256"}) {
+        setzen(kTyp, t);
+        EXPECT_EQ(inhalt(kKanal), kVerknuepft) << t;
+    }
+    EXPECT_EQ(inhalt(kTyp), "Modem");
 }
 
 TEST_F(Rdt403, TheChannelOffersExportsOfTheConnectionType) {
