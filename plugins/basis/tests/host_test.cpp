@@ -146,6 +146,6 @@ TEST_F(BasisImHost, TheSampleSetSavesTheBytesOfTheSaveThroughTheDisk) {
     host::TDLLModul& m = oeffnen();
     EXPECT_TRUE(platform::usesIniDocuments(m.InstanzHandle()));
     ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
-    EXPECT_EQ(platform::readFile(datei_),
+    EXPECT_EQ(platform::readFile(Datei_),
               hosttest::SpeichernUeberDiePlatte(*host::Datei, Pfad("platte.kvp"), host::ModusNormal));
 }
