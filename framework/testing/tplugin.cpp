@@ -1,5 +1,7 @@
 #include "framework/testing/tplugin.h"
 
+#include "framework/testing/tempordner.h"
+
 #include "platform/ansi.h"
 #include "platform/paths.h"
 
@@ -213,6 +215,20 @@ std::string AngeboteneExporte(const TPlugin& p, const std::vector<std::string>& 
         for (const std::string& z : Zeilen(p.exportWerte(zeilen))) out += z + "\n";
     }
     return out;
+}
+
+void SetOeffnen(const TPlugin& p, const std::string& Text) {
+    const std::string datei = TempDatei("para.kvp");
+    DateiSchreiben(datei, Text);
+    p.lesen(datei);
+    p.E().ModuleLoaded();
+}
+
+std::string SetSpeichern(const TPlugin& p) {
+    const std::string datei = TempDatei("neu.kvp");
+    DateiSchreiben(datei, "");
+    p.speichern(datei);
+    return datei;
 }
 
 } // namespace fwtest

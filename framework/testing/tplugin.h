@@ -82,6 +82,13 @@ private:
     bool gebunden_ = false;
 };
 
+// Reads a parameter file of that text (in the test's own folder) as the host
+// opens a set: the module reads it, then hears that the modules are loaded.
+void SetOeffnen(const TPlugin& p, const std::string& Text);
+// The module's parameter file, written into an empty file of the test's own
+// folder; its path.
+std::string SetSpeichern(const TPlugin& p);
+
 // The non-empty lines of a text (CR LF, LF).
 std::vector<std::string> Zeilen(const std::string& Text);
 

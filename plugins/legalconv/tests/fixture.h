@@ -19,19 +19,9 @@ protected:
         Oeffnen("");
     }
     // Reads a parameter file of that text, as the host opens a set.
-    void Oeffnen(const std::string& text) {
-        const std::string datei = fwtest::TempDatei("para.kvp");
-        fwtest::DateiSchreiben(datei, text);
-        p.lesen(datei);
-        p.E().ModuleLoaded();
-    }
+    void Oeffnen(const std::string& text) { fwtest::SetOeffnen(p, text); }
     // The module's parameter file, written into an empty file.
-    std::string Gespeichert() {
-        const std::string datei = fwtest::TempDatei("neu.kvp");
-        fwtest::DateiSchreiben(datei, "");
-        p.speichern(datei);
-        return datei;
-    }
+    std::string Gespeichert() { return fwtest::SetSpeichern(p); }
     int P(const std::string& pfad) const {
         const int n = p.pnr(pfad);
         EXPECT_GE(n, 0) << pfad;

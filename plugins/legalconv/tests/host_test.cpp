@@ -1,49 +1,23 @@
 // The sample device KIVO-L in the host core: the base system and
 // legalconv_210 opened from their standard, edited, saved and opened again.
+#include "host/core/Startdaten.h"
 #include "host/core/TDLLModul.h"
 #include "host/core/TDLLParameter.h"
 #include "host/core/TDatei.h"
-#include "host/core/Startdaten.h"
 #include "host/tests/Testumgebung.h"
-#include "platform/fileio.h"
 #include "platform/inifile.h"
-
-#include <filesystem>
-
-namespace fs = std::filesystem;
 
 namespace {
 
 using hosttest::ParameterNachPfad;
 
-class LegalconvImHost : public hosttest::HostTest {
+class LegalconvImHost : public hosttest::MusterGeraetTest {
 protected:
     void SetUp() override {
-        HostTest::SetUp();
-        for (const char* so : {"basis_410.so", "legalconv_210.so"})
-            fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so, Programm() + so);
-        // The base system looks for its defaults beside the running program.
-        vorgaben_ = fs::read_symlink("/proc/self/exe").parent_path() / "KIVO-L";
-        fs::create_directories(vorgaben_ / "2.10");
-        fs::copy_file(std::string(KIVO_DATA_DIR) + "/KIVO-L/2.10/variabel.kvp", vorgaben_ / "2.10" / "variabel.kvp",
-                      fs::copy_options::overwrite_existing);
-        datei_ = Pfad("station.kvp");
-        fs::copy_file(std::string(KIVO_DATA_DIR) + "/DE/KIVO-L/2.10/Standard.KVP", datei_);
+        MusterGeraetTest::SetUp();
+        Einrichten(KIVO_BIN_DIR, KIVO_DATA_DIR, {"basis_410.so", "legalconv_210.so"}, "KIVO-L", "2.10");
     }
-    void TearDown() override {
-        fs::remove_all(vorgaben_);
-        HostTest::TearDown();
-    }
-    host::TDLLModul& oeffnen() {
-        Starten(platform::readFile(std::string(KIVO_DATA_DIR) + "/kaldor.ini"));
-        host::Datei->Dateiname = datei_;
-        EXPECT_TRUE(host::Datei->Oeffnen());
-        host::TDLLModul* m = host::Datei->ModulMitName("L7CV");
-        EXPECT_NE(m, nullptr);
-        return *m;
-    }
-    std::string datei_;
-    fs::path vorgaben_;
+    host::TDLLModul& oeffnen() { return Oeffnen("L7CV"); }
 };
 
 TEST_F(LegalconvImHost, TheSampleDeviceOpensEditsSavesAndReopens) {

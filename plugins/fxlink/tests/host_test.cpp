@@ -1,0 +1,62 @@
+// The sample device KIVO-F in the host core: the base system and fxlink_105
+// opened from their standard, an EGO protocol added through its collection,
+// saved and opened again.
+#include "host/core/Startdaten.h"
+#include "host/core/TDLLModul.h"
+#include "host/core/TDLLParameter.h"
+#include "host/core/TDatei.h"
+#include "host/tests/Testumgebung.h"
+#include "platform/inifile.h"
+
+#include "framework/testing/modal.h"
+
+#include <QDialog>
+#include <QLineEdit>
+
+namespace {
+
+using hosttest::ParameterNachPfad;
+
+class FxlinkImHost : public hosttest::MusterGeraetTest {
+protected:
+    void SetUp() override {
+        MusterGeraetTest::SetUp();
+        Einrichten(KIVO_BIN_DIR, KIVO_DATA_DIR, {"basis_410.so", "fxlink_105.so"}, "KIVO-F", "1.05");
+    }
+    host::TDLLModul& oeffnen() { return Oeffnen("FXLINK"); }
+};
+
+TEST_F(FxlinkImHost, TheSampleDeviceOpensGetsAnEGOProtocolSavesAndReopens) {
+    host::TDLLModul& m = oeffnen();
+    EXPECT_EQ(m.ModulId, 19);
+    EXPECT_NE(host::Datei->ModulMitName("BASIS"), nullptr);
+    EXPECT_EQ(m.ParamInhaltVonName("EGO_PROTOKOLL1.SERBAUDRATE"), "9600 Baud");
+    EXPECT_EQ(m.ParamInhaltVonName("FE09_PROTOKOLL2.BEZEICHNUNG"), "GC Station");
+
+    host::TDLLParameter* sammlung = ParameterNachPfad(m.Parameter, {"EGO-Protokolle"});
+    ASSERT_NE(sammlung, nullptr);
+    fwtest::ModalBeantworten([](QWidget* w) {
+        w->findChild<QLineEdit*>("txtBezeichnung")->setText("EGO West");
+        qobject_cast<QDialog*>(w)->done(1);
+    });
+    ASSERT_TRUE(sammlung->DialogAusfuehren(false));
+    EXPECT_TRUE(m.StrukturGeaendert());
+    m.StrukturGeaendertPruefen();
+    // The new protocol has the next number and the kind's defaults.
+    EXPECT_EQ(m.ParamInhaltVonName("EGO_PROTOKOLL3.BEZEICHNUNG"), "EGO West");
+    EXPECT_EQ(m.ParamInhaltVonName("EGO_PROTOKOLL3.TELEGRAMM_VERZOEGERUNG"), "100 ms");
+    EXPECT_NE(ParameterNachPfad(m.Parameter, {"EGO-Protokolle", "EGO West"}), nullptr);
+    host::Datei->Geaendert = true;
+    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+
+    const platform::IniFile ini(datei_);
+    EXPECT_EQ(ini.readString("FX-LINK_EGOProtokoll 3", "SerBaudrate_Inhalt"), "9600");
+
+    host::TDLLModul& wieder = oeffnen();
+    EXPECT_EQ(wieder.ParamInhaltVonName("EGO_PROTOKOLL1.BEZEICHNUNG"), "EGO Nord");
+    EXPECT_EQ(wieder.ParamInhaltVonName("EGO_PROTOKOLL2.BEZEICHNUNG"), "EGO West");
+    EXPECT_EQ(wieder.ParamInhaltVonName("EGO_PROTOKOLL2.TELEGRAMM_VERZOEGERUNG"), "100 ms");
+    EXPECT_EQ(wieder.ParamInhaltVonName("FE09_PROTOKOLL3.SERPARITY"), "ungerade");
+}
+
+} // namespace

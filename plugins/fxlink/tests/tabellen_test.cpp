@@ -1,0 +1,162 @@
+// The protocol records and blocks built in process, against the sizes, item
+// lists and names written down from the description of the module.
+#include "plugins/fxlink/u_improzess.h"
+#include "plugins/fxlink/uparamitem_char2.h"
+
+#include "framework/testing/improzess.h"
+#include "framework/uimportpara.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+using fxlink::ArtEGO;
+using fxlink::ArtFe09;
+
+struct ModulFixture : ::testing::Test {
+    void TearDown() override { fw::AktuellesModul = nullptr; }
+    std::unique_ptr<fxlink::TFxLinkModul> m = fxlink::ModulImProzess();
+};
+
+std::vector<std::string> itemNamen(fw::TParamObjekt& o) {
+    std::vector<std::string> n;
+    for (const fw::TParamKind& k : o.GetKinder()) n.push_back(k.Item()->Name);
+    return n;
+}
+
+TEST_F(ModulFixture, RecordSizesItemCountsAndBlockShapesPerKind) {
+    struct TSoll {
+        int Art;
+        int Bedeutung, Items, Bytes, Kinder, Exporte;
+        const char* Objekt;
+        const char* Block;
+        const char* Titel;
+    };
+    const TSoll soll[] = {
+        {ArtEGO, 2, 34, 767, 28, 6, "EGOProtokoll 1", "EGO_PROTOKOLL1", "EGO-Protokoll 1"},
+        {ArtFe09, 3, 285, 5127, 6, 279, "FE09Protokoll 2", "FE09_PROTOKOLL2", "FE09-GC-Protokoll 2"},
+    };
+    for (const TSoll& s : soll) {
+        SCOPED_TRACE(s.Objekt);
+        fxlink::TPO_Protokoll* o = m->ProtokollAnlegen(s.Art, true);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->Name, s.Objekt);
+        EXPECT_EQ(o->Bedeutung, s.Bedeutung);
+        EXPECT_EQ(static_cast<int>(o->GetKinder().size()), s.Items);
+        EXPECT_EQ(o->GetBinaerLaenge(), s.Bytes);
+        const auto& b = *m->Sammlung(s.Art).Bloecke().back();
+        EXPECT_EQ(b.Name, s.Block);
+        EXPECT_EQ(const_cast<fxlink::TPB_Protokoll&>(b).GetBezeichnung(), s.Titel);
+        EXPECT_EQ(static_cast<int>(const_cast<fxlink::TPB_Protokoll&>(b).GetKinder().size()), s.Kinder);
+        EXPECT_EQ(static_cast<int>(b.Exporte().size()), s.Exporte);
+        // Every export is bound to an item of its own object.
+        m->Aufloesen();
+        for (const auto& e : b.Exporte()) EXPECT_EQ(e->Objekt, o) << e->ItemName;
+    }
+    // The kinds not built yet make nothing.
+    EXPECT_EQ(m->ProtokollAnlegen(fxlink::ArtUniform, true), nullptr);
+    EXPECT_EQ(m->Laufnummer(), 3);
+}
+
+TEST_F(ModulFixture, Fe09ItemNamesFollowTheirSets) {
+    const std::vector<std::string> n = itemNamen(*m->ProtokollAnlegen(ArtFe09, true));
+    ASSERT_EQ(n.size(), 285u);
+    const std::pair<int, const char*> stellen[] = {
+        {1, "Bezeichnung"}, {6, "SerBaudrate"}, {7, "ExpTelOrdnr"}, {10, "WerteMessGas1ExpTelOrdnr"},
+        {13, "WerteMessGas1ExpGaswert_Hon"}, {20, "WerteMessGas1_MomentanwerteExp_N2"},
+        {30, "WerteMessGas1_MomentanwerteExp_C6Plus"}, {36, "WerteMessGas1ExpAktFehler"},
+        {37, "WerteMessGas2ExpTelOrdnr"}, {118, "WerteRefGas1ExpTelOrdnr"}, {145, "WerteKalGasExpTelOrdnr"},
+        {147, "WerteKalGas_NRFExp_N2"}, {284, "WerteKalGasExpViskosKoeff_D"}, {285, "ExpKommGestoert"},
+    };
+    for (const auto& [nr, name] : stellen) EXPECT_EQ(n[nr - 1], name) << nr;
+    // The longest name of the calibration set (items 145 to 284).
+    const auto laengster =
+        std::max_element(n.begin() + 144, n.begin() + 284, [](auto& a, auto& b) { return a.size() < b.size(); });
+    EXPECT_EQ(*laengster, "WerteKalGas_PolynomKoeff_AExp_neoC5H12");
+    EXPECT_EQ(laengster->size(), 38u);
+}
+
+TEST_F(ModulFixture, Fe09ExportNamesUnitsAndTypes) {
+    for (int i = 0; i < 3; ++i) m->ProtokollAnlegen(ArtFe09, true);
+    m->Aufloesen();
+    const auto& b = *m->Sammlung(ArtFe09).Bloecke()[2];
+    auto suche = [&](const char* item) -> fw::TExportwert* {
+        for (const auto& e : b.Exporte())
+            if (e->ItemName == item) return e.get();
+        return nullptr;
+    };
+    struct TSoll {
+        const char* Item;
+        const char* Name;
+        int Einheit;
+        int Typ;
+    };
+    const TSoll soll[] = {
+        {"WerteKalGas_RZSExp_CH4", "FE09-GC-Protokoll 3: Kalibriergaswerte Retention Zeit Start CH4", 8, 3},
+        {"ExpGCTime", "FE09-GC-Protokoll 3: Status GCTime", 0, 5},
+        {"WerteMessGas2ExpGaswert_Hon", "FE09-GC-Protokoll 3: Messgaswerte Strom 2 Hon", 6, 3},
+        {"WerteRefGas1ExpGaswert_Rhon", "FE09-GC-Protokoll 3: Referenzgaswerte Rhon", 5, 3},
+        {"WerteKalGas_PolynomKoeff_CExp_C3H8", "FE09-GC-Protokoll 3: Kalibriergaswerte Polynom-Koeffizient C C3H8", 8, 3},
+        {"ExpKommGestoert", "Kommunikation Kanal 3 gestört", 0, 4},
+    };
+    for (const TSoll& s : soll) {
+        fw::TExportwert* e = suche(s.Item);
+        ASSERT_NE(e, nullptr) << s.Item;
+        EXPECT_EQ(e->GetBezeichnung(), s.Name);
+        EXPECT_EQ(e->GetEinheit(), s.Einheit) << s.Item;
+        EXPECT_EQ(e->Kriterien.GetWert("Datentyp"), std::to_string(s.Typ)) << s.Item;
+    }
+}
+
+TEST_F(ModulFixture, NumbersOnlyGrowAndDeletingAnUnknownBlockDoesNothing) {
+    for (int i = 0; i < 3; ++i) m->ProtokollAnlegen(ArtEGO, true);
+    m->ProtokollLoeschen(ArtEGO, m->Sammlung(ArtEGO).Bloecke()[1].get());
+    m->ProtokollAnlegen(ArtEGO, true);
+    std::vector<std::string> namen;
+    for (const auto& o : m->Objekte(ArtEGO)) namen.push_back(o->Name);
+    EXPECT_EQ(namen, (std::vector<std::string>{"EGOProtokoll 1", "EGOProtokoll 3", "EGOProtokoll 4"}));
+    // A block of another kind is not deleted through this kind.
+    m->ProtokollAnlegen(ArtFe09, true);
+    m->ProtokollLoeschen(ArtEGO, m->Sammlung(ArtFe09).Bloecke()[0].get());
+    EXPECT_EQ(m->Objekte(ArtEGO).size(), 3u);
+    EXPECT_EQ(m->Objekte(ArtFe09).size(), 1u);
+}
+
+// Which deliverables carry the communication-disturbed item and export, as
+// the editions' notes give it (the older German editions do not).
+TEST(Merkmale, EveryDeliverableHasTheFeaturesOfItsEdition) {
+    const std::set<std::string> mitKommGestoert = {"fxlink_105", "fxlink_104_e", "fxlink_103_e"};
+    for (const fw::TDeliverable& d : fxlink::Deliverables) {
+        const auto& e = fxlink::EditionVon(static_cast<fxlink::TEdition>(d.Edition));
+        EXPECT_EQ(e.MitKommGestoert, mitKommGestoert.count(d.Name) == 1) << d.Name;
+    }
+}
+
+TEST(Char2, TheByteIsTheWindows1252CodeOfTheFirstCharacter) {
+    struct TFall {
+        const char* Text;
+        int Wert;  // afterwards; starts at 65 ("A")
+    };
+    const TFall faelle[] = {
+        {"B", 66}, {"xyz", 120}, {"?", 63}, {"", 65}, {"ä", 0xE4}, {"€", 0x80}, {"\xE2\x82\xAC" "b", 0x80},
+        {"Ω", 65},  // no Windows-1252 code
+    };
+    for (const TFall& f : faelle) {
+        fxlink::TParamItemChar2 c("Zeichen");
+        c.Wert = 65;
+        c.SetAttribut("Inhalt", f.Text);
+        EXPECT_EQ(c.Wert, f.Wert) << f.Text;
+    }
+    fxlink::TParamItemChar2 c("Zeichen");
+    c.SetAttribut("Inhalt", "ä");
+    EXPECT_EQ(c.AttributText("Inhalt"), "ä");
+    std::string t = "bleibt";
+    c.GetAttribut("inhalt", t);  // names are compared exactly
+    EXPECT_EQ(t, "bleibt");
+    EXPECT_EQ(c.GetBinaerLaenge(false), 7);
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+#include "plugins/fxlink/u_fxlink_modul.h"
+
+#include "framework/ustrings.h"
+
+namespace fxlink {
+
+TFxLinkModul::TFxLinkModul(const TFxlinkEdition& Edition)
+    : fw::TModul(19), edition_(Edition),
+      dyn_(
+          kPrefix, fw::TDynamischLesen::Hinzufuegen,
+          [](std::int32_t b) { return ArtVonBedeutung(b) != nullptr; },
+          [this](std::int32_t b) -> fw::TParamObjekt* {
+              const TProtokollArt* a = ArtVonBedeutung(b);
+              return a ? ProtokollAnlegen(ArtIndex(*a), false) : nullptr;
+          },
+          {}) {
+    for (int i = 0; i < ArtAnzahl; ++i) sammlungen_[i] = std::make_unique<TPB_Protokolle>(Art(i));
+}
+
+TFxLinkModul::~TFxLinkModul() {
+    for (auto& s : sammlungen_) s.reset();
+    for (auto& o : objekte_) o.clear();
+}
+
+fw::TParamListe TFxLinkModul::GetParameterListe() {
+    fw::TParamListe l = fw::TModul::GetParameterListe();
+    for (const auto& s : sammlungen_) l.push_back(s.get());
+    return l;
+}
+
+fw::TObjektListe TFxLinkModul::GetObjektListe() {
+    fw::TObjektListe l = fw::TModul::GetObjektListe();
+    for (const auto& liste : objekte_)
+        for (const auto& o : liste) l.push_back(o.get());
+    return l;
+}
+
+fw::TDruckbloecke TFxLinkModul::GetDruckbloecke(int Modus) {
+    fw::TDruckbloecke l = fw::TModul::GetDruckbloecke(1);
+    if (Modus != 1) return {};
+    for (const auto& s : sammlungen_) s->DruckbloeckeAnhaengen(l);
+    return l;
+}
+
+bool TFxLinkModul::NeuesObjektAusBinaer(fw::TStream& Stream) {
+    const bool geerbt = fw::TModul::NeuesObjektAusBinaer(Stream);
+    return dyn_.AusBinaer(Stream).value_or(geerbt);
+}
+
+bool TFxLinkModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
+    bool ok = fw::TModul::LeseIni(IniDatei, Modus);
+    ok = dyn_.IniLesen(IniDatei, Modus) && ok;
+    Aufloesen();
+    return ok;
+}
+
+std::string TFxLinkModul::GetModulBezeichnung() { return fw::LadeString(1); }
+
+TPO_Protokoll* TFxLinkModul::ProtokollAnlegen(int Art_, bool Interaktiv) {
+    const TProtokollArt& a = Art(Art_);
+    if (!a.Gebaut()) return nullptr;
+    const int n = laufnummer_;
+    objekte_[Art_].push_back(std::make_unique<TPO_Protokoll>(a, n, edition_.MitKommGestoert));
+    TPO_Protokoll* o = objekte_[Art_].back().get();
+    sammlungen_[Art_]->BlockAnlegen(n, edition_.MitKommGestoert);
+    StrukturGeaendert = true;
+    ++laufnummer_;
+    o->VorgabenLesen();
+    if (Interaktiv) o->RefNrVergeben();
+    return o;
+}
+
+void TFxLinkModul::ProtokollLoeschen(int Art_, const fw::TBasisParam* Block) {
+    const int i = sammlungen_[Art_]->BlockEntfernen(Block);
+    if (i < 0) return;
+    objekte_[Art_].erase(objekte_[Art_].begin() + i);
+    Aufloesen();
+    StrukturGeaendert = true;
+}
+
+} // namespace fxlink

@@ -1,0 +1,51 @@
+#pragma once
+// The module object of the foreign-protocol plug-in: protocols of five kinds,
+// each an object and a block with one running number shared by all kinds.
+
+#include "plugins/fxlink/edition.h"
+#include "plugins/fxlink/u_pb_protokoll.h"
+#include "plugins/fxlink/u_po_protokoll.h"
+
+#include "framework/u_dynamisch.h"
+#include "framework/umodul.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace fxlink {
+
+class TFxLinkModul : public fw::TModul {
+public:
+    explicit TFxLinkModul(const TFxlinkEdition& Edition);
+    ~TFxLinkModul() override;
+
+    fw::TParamListe GetParameterListe() override;
+    fw::TObjektListe GetObjektListe() override;
+    fw::TDruckbloecke GetDruckbloecke(int Modus) override;
+    bool NeuesObjektAusBinaer(fw::TStream& Stream) override;
+    std::string GetSektionsPrefix() override { return kPrefix; }
+    bool LeseIni(platform::IniFile& IniDatei, int Modus) override;
+    std::string GetModulBezeichnung() override;
+
+    // A new protocol of the kind (an index of the collection order); null for
+    // a kind this edition does not build.
+    TPO_Protokoll* ProtokollAnlegen(int Art, bool Interaktiv);
+    // Deletes the protocol of that block; nothing for a block the kind's
+    // collection does not hold.
+    void ProtokollLoeschen(int Art, const fw::TBasisParam* Block);
+
+    int Laufnummer() const { return laufnummer_; }
+    const std::vector<std::unique_ptr<TPO_Protokoll>>& Objekte(int Art) const { return objekte_[Art]; }
+    TPB_Protokolle& Sammlung(int Art) const { return *sammlungen_[Art]; }
+
+private:
+    const TFxlinkEdition& edition_;
+    int laufnummer_ = 1;
+    // Declared before the collections: the blocks go first.
+    std::array<std::vector<std::unique_ptr<TPO_Protokoll>>, ArtAnzahl> objekte_;
+    std::array<std::unique_ptr<TPB_Protokolle>, ArtAnzahl> sammlungen_;
+    fw::TDynamischeRecords dyn_;
+};
+
+} // namespace fxlink

@@ -1,0 +1,187 @@
+#include "plugins/fxlink/u_pb_protokoll.h"
+
+#include "plugins/fxlink/fdlgneu.h"
+#include "plugins/fxlink/u_fxlink_modul.h"
+#include "plugins/fxlink/u_pd_protokoll.h"
+
+#include "framework/ueinheitparameter.h"
+#include "framework/uimportpara.h"
+#include "framework/uparaaufzaehl.h"
+#include "framework/ustrings.h"
+
+#include "FmModernDlg.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace fxlink {
+namespace {
+
+std::unique_ptr<fw::TParameter> parameterErzeugen(const TParamDef& d, const std::string& Block, const std::string& Objekt) {
+    const std::string name = d.Name ? std::string(d.Name) : Block + "." + d.Schluessel;
+    const std::string text = fw::LadeString(d.Text);
+    switch (d.Art) {
+    case TParamArt::Import: {
+        auto p = std::make_unique<fw::TImportParameter>(name, text, Objekt, d.Item, "Inhalt");
+        for (const char* k : d.Kriterien) p->MoeglicheInhalte.emplace_back(k);
+        return p;
+    }
+    case TParamArt::Auswahl: {
+        auto p = std::make_unique<fw::TAufzaehlParameter>(name, text, Objekt, d.Item, "Inhalt");
+        for (const TWahl& w : d.Wahl)
+            p->WertHinzufuegen(std::to_string(w.Wert) + "=" + (w.Literal ? std::string(w.Literal) : fw::LadeString(w.Text)));
+        return p;
+    }
+    case TParamArt::Einheit:
+        return std::make_unique<fw::TEinheitParameter>(name, text, d.Einheit, fw::BearbeitungEdit, Objekt, d.Item, "Inhalt");
+    case TParamArt::Text:
+        break;
+    }
+    return std::make_unique<fw::TParameter>(name, text, fw::BearbeitungEdit, Objekt, d.Item, "Inhalt");
+}
+
+// The data type of an item of the kind's head and tail rows.
+int dpTyp(const TProtokollArt& Art, std::string_view Item) {
+    for (fw::TItemTabelle t : {Art.Kopf, Art.Schluss})
+        for (const fw::TItemDef& d : t)
+            if (Item == d.Name) return d.DPTyp;
+    return 0;
+}
+
+} // namespace
+
+TPB_Protokoll::TPB_Protokoll(const TProtokollArt& Art_, int Nummer_, bool MitKommGestoert)
+    : fw::TParameterBlock(Art_.BlockName + std::to_string(Nummer_), fw::TextFormatiert(Art_.Bezeichnung, {Nummer_}),
+                          fw::BearbeitungDialog),
+      Art(Art_), Nummer(Nummer_) {
+    HilfeKontext = Art.HilfeKontext;
+    OnDialog = [this](bool NurLesen) { return LoeschenDialog(NurLesen); };
+    const std::string objekt = fw::Formatieren(Art.ObjektName, {Nummer});
+
+    parameter_.resize(Art.Parameter.size());
+    for (std::uint8_t i : Art.Erzeugung) {
+        parameter_[i] = parameterErzeugen(Art.Parameter[i], Name, objekt);
+        parameter_[i]->HilfeKontext = Art.HilfeKontext;
+        if (Art.Parameter[i].Schluessel && std::string_view(Art.Parameter[i].Schluessel) == "BEZEICHNUNG")
+            bezeichnung_ = parameter_[i].get();
+    }
+
+    // Default names carry the caption with the number; the name formats put
+    // the Bezeichnung in its place.
+    const std::string titel = Bezeichnung;
+    for (const TExportDef& e : Art.Exporte) {
+        const std::string format = fw::LadeString(e.Format);
+        if (e.Gruppe) {
+            const std::string gruppe = fw::LadeString(e.Gruppe);
+            exportAnlegen(e.Item, dpTyp(Art, e.Item), fw::Formatieren(format, {titel, gruppe}),
+                          fw::Formatieren(format, {"%s", gruppe}));
+        } else {
+            exportAnlegen(e.Item, dpTyp(Art, e.Item), fw::Formatieren(format, {titel}), format);
+        }
+    }
+    for (const TSatzPunkt& p : SaetzeAusrollen(Art, true)) {
+        const std::string format = fw::LadeString(p.Format);
+        exportAnlegen(p.Item, p.DPTyp, fw::Formatieren(format, {titel, p.Gruppe}),
+                      fw::Formatieren(format, {"%s", p.Gruppe}));
+    }
+    if (MitKommGestoert && dpTyp(Art, kKommGestoert)) {
+        const std::string format = fw::LadeString(197);
+        exportAnlegen(kKommGestoert, dpTyp(Art, kKommGestoert), fw::Formatieren(format, {std::to_string(Nummer)}),
+                      format);
+    }
+}
+
+TPB_Protokoll::~TPB_Protokoll() = default;
+
+void TPB_Protokoll::exportAnlegen(const std::string& Item, int DPTyp, const std::string& Name_,
+                                  const std::string& Format) {
+    auto e = std::make_unique<fw::TExportwert>(Name_, fw::Formatieren(Art.ObjektName, {Nummer}), Item);
+    e->Kriterien.SetKriterium("Datentyp", std::to_string(DPTyp));
+    e->SetBezeichnungsParameter(bezeichnung_, Format);
+    exporte_.push_back(std::move(e));
+}
+
+fw::TParamListe TPB_Protokoll::GetKinder() {
+    fw::TParamListe l;
+    for (const auto& p : parameter_) l.push_back(p.get());
+    return l;
+}
+
+std::string TPB_Protokoll::GetInhalt() { return fw::LadeString(Art.LoeschenInhalt); }
+
+std::string TPB_Protokoll::GetBezeichnung() {
+    if (bezeichnung_) {
+        std::string b = bezeichnung_->GetInhalt();
+        if (!b.empty()) return b;
+    }
+    return fw::TParameterBlock::GetBezeichnung();
+}
+
+bool TPB_Protokoll::LoeschenDialog(bool NurLesen) {
+    if (NurLesen) return false;
+    const int antwort = kit::FrageZeigen(QString::fromStdString(fw::LadeString(Art.LoeschenFrage)));
+    if (antwort != kit::mrOk && antwort != kit::mrYes) return false;
+    auto* modul = fw::ModulSchnittstelle<TFxLinkModul>();
+    if (!modul) return false;
+    modul->ProtokollLoeschen(ArtIndex(Art), this);  // frees this block
+    return true;
+}
+
+TPB_Protokolle::TPB_Protokolle(const TProtokollArt& Art_)
+    : fw::TParameterBlock("", fw::LadeString(Art_.Sammlung), fw::BearbeitungDialog), Art(Art_) {
+    HilfeKontext = 5;
+    OnDialog = [this](bool NurLesen) { return NeuDialog(NurLesen); };
+}
+
+TPB_Protokolle::~TPB_Protokolle() = default;
+
+fw::TParamListe TPB_Protokolle::GetKinder() {
+    fw::TParamListe l;
+    for (const auto& b : bloecke_) l.push_back(b.get());
+    return l;
+}
+
+std::string TPB_Protokolle::GetInhalt() { return fw::LadeString(Art.NeuInhalt); }
+
+TPB_Protokoll& TPB_Protokolle::BlockAnlegen(int Nummer, bool MitKommGestoert) {
+    bloecke_.push_back(std::make_unique<TPB_Protokoll>(Art, Nummer, MitKommGestoert));
+    return *bloecke_.back();
+}
+
+int TPB_Protokolle::BlockEntfernen(const fw::TBasisParam* Block) {
+    const auto it = std::find_if(bloecke_.begin(), bloecke_.end(), [&](const auto& b) { return b.get() == Block; });
+    if (it == bloecke_.end()) return -1;
+    const int i = static_cast<int>(it - bloecke_.begin());
+    bloecke_.erase(it);
+    return i;
+}
+
+void TPB_Protokolle::DruckbloeckeAnhaengen(fw::TDruckbloecke& Liste) {
+    for (const auto& b : bloecke_) {
+        auto d = std::make_unique<TPD_Protokoll>(Art);
+        d->SetBlock(b.get());
+        Liste.push_back(std::move(d));
+    }
+}
+
+bool TPB_Protokolle::NeuDialog(bool) {
+    // The read-only flag is not looked at: a new protocol may be made in a
+    // set that cannot be saved.
+    auto* modul = fw::ModulSchnittstelle<TFxLinkModul>();
+    if (!modul || !Art.Gebaut()) return false;
+    TfrmDlgNeu dlg;
+    dlg.setWindowTitle(QString::fromStdString(fw::LadeString(Art.NeuTitel)));
+    dlg.Label1->setText(QString::fromStdString(fw::LadeString(54)));
+    dlg.Label1->adjustSize();
+    if (dlg.exec() != 1) return false;
+    modul->ProtokollAnlegen(ArtIndex(Art), true);
+    modul->Aufloesen();
+    if (!bloecke_.empty())
+        if (fw::TParameter* b = bloecke_.back()->BezeichnungsParameter())
+            b->SetInhalt(dlg.txtBezeichnung->text().toStdString());
+    return true;
+}
+
+} // namespace fxlink

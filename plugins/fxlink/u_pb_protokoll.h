@@ -1,0 +1,65 @@
+#pragma once
+// The block of a protocol (its parameters and export data points, built from
+// its kind's rows) and the collection block of one kind.
+
+#include "plugins/fxlink/u_protokollart.h"
+
+#include "framework/u_druckblock.h"
+#include "framework/uexportwert.h"
+#include "framework/uparamblock.h"
+#include "framework/uparameter.h"
+
+#include <memory>
+#include <vector>
+
+namespace fxlink {
+
+class TPB_Protokoll : public fw::TParameterBlock {
+public:
+    TPB_Protokoll(const TProtokollArt& Art, int Nummer, bool MitKommGestoert);
+    ~TPB_Protokoll() override;
+
+    const TProtokollArt& Art;
+    const int Nummer;
+
+    fw::TParamListe GetKinder() override;
+    std::string GetInhalt() override;
+    // The Bezeichnung when one is entered, else the caption with the number.
+    std::string GetBezeichnung() override;
+    fw::TParameter* BezeichnungsParameter() const { return bezeichnung_; }
+    const std::vector<std::unique_ptr<fw::TExportwert>>& Exporte() const { return exporte_; }
+
+    bool LoeschenDialog(bool NurLesen);
+
+private:
+    void exportAnlegen(const std::string& Item, int DPTyp, const std::string& Name, const std::string& Format);
+
+    std::vector<std::unique_ptr<fw::TParameter>> parameter_;  // host order
+    std::vector<std::unique_ptr<fw::TExportwert>> exporte_;
+    fw::TParameter* bezeichnung_ = nullptr;
+};
+
+class TPB_Protokolle : public fw::TParameterBlock {
+public:
+    explicit TPB_Protokolle(const TProtokollArt& Art);
+    ~TPB_Protokolle() override;
+
+    const TProtokollArt& Art;
+
+    fw::TParamListe GetKinder() override;
+    std::string GetInhalt() override;
+
+    TPB_Protokoll& BlockAnlegen(int Nummer, bool MitKommGestoert);
+    // Frees the block; its former index, -1 when it is none of this collection.
+    int BlockEntfernen(const fw::TBasisParam* Block);
+    void DruckbloeckeAnhaengen(fw::TDruckbloecke& Liste);
+    const std::vector<std::unique_ptr<TPB_Protokoll>>& Bloecke() const { return bloecke_; }
+
+    // The name dialog; on OK a new protocol with the typed Bezeichnung.
+    bool NeuDialog(bool NurLesen);
+
+private:
+    std::vector<std::unique_ptr<TPB_Protokoll>> bloecke_;
+};
+
+} // namespace fxlink

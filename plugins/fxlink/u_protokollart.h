@@ -1,0 +1,116 @@
+#pragma once
+// A protocol kind as data: its names and texts, its item table in device
+// order, its block parameters (host order and creation order), its export
+// data points and its value sets. One object, block and print class serve
+// every kind described this way.
+
+#include "framework/u_itemtabelle.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace fxlink {
+
+enum class TParamArt : std::uint8_t { Text, Import, Auswahl, Einheit };
+
+// One choice: value and text (a string number, or Literal when set).
+struct TWahl {
+    int Wert;
+    int Text;
+    const char* Literal = nullptr;
+};
+
+// One parameter of a protocol block. Schluessel is the suffix behind the
+// block name; Name (when set) is the whole name instead.
+struct TParamDef {
+    const char* Schluessel;
+    TParamArt Art;
+    int Text;  // caption
+    const char* Item;
+    std::span<const char* const> Kriterien = {};
+    std::span<const TWahl> Wahl = {};
+    int Einheit = 0;
+    const char* Name = nullptr;
+};
+
+// An export data point of a protocol block. Gruppe (a string number) is the
+// second argument of a two-argument format; 0: the format has one argument.
+struct TExportDef {
+    const char* Item;
+    int Format;
+    int Gruppe = 0;
+};
+
+// One row of a value set: a plain export item, or (Komponenten) a components
+// set whose suffix is Stamm and whose caption word is Text.
+struct TSatzZeile {
+    const char* Stamm;
+    int DPTyp;
+    int Einheit;
+    int Text;
+    bool Komponenten = false;
+};
+
+// A value set of a protocol: its name, rows and caption (string Text,
+// formatted with Nummer when that is not 0).
+struct TSatzDef {
+    const char* Name;
+    std::span<const TSatzZeile> Zeilen;
+    int Text;
+    int Nummer = 0;
+};
+
+struct TProtokollArt {
+    const char* Art;            // EGO, Fe09, Uniform, RMG, Fe09ERZ
+    std::int32_t Bedeutung;
+    const char* ObjektName;     // with "%d"
+    const char* BlockName;      // followed by the number
+    const char* VorgabeName;    // defaults section behind the prefix and "_"
+    int Bezeichnung;            // block caption with "%d"
+    int Sammlung;               // collection caption
+    int NeuInhalt;              // the collection's row content
+    int NeuTitel;               // caption of the name dialog
+    int LoeschenInhalt;         // the protocol block's row content
+    int LoeschenFrage;
+    int Druckkopf;              // print heading with "%s"
+    int HilfeKontext;
+    // The record: the head items, the value sets, then the tail items.
+    fw::TItemTabelle Kopf = {};
+    std::span<const TSatzDef> Saetze = {};
+    fw::TItemTabelle Schluss = {};
+    // Parameters in host order, and the host-order indexes in creation order.
+    std::span<const TParamDef> Parameter = {};
+    std::span<const std::uint8_t> Erzeugung = {};
+    // Exports before the value sets' data points.
+    std::span<const TExportDef> Exporte = {};
+
+    bool Gebaut() const { return !Kopf.empty(); }
+};
+
+// The five kinds in collection order.
+enum TArtIndex : std::uint8_t { ArtEGO, ArtFe09, ArtUniform, ArtRMG, ArtFe09ERZ, ArtAnzahl };
+const TProtokollArt& Art(int Index);
+int ArtIndex(const TProtokollArt& Art);
+// The kind of a meaning; null for one that is no protocol kind built here.
+const TProtokollArt* ArtVonBedeutung(std::int32_t Bedeutung);
+
+inline constexpr const char* kPrefix = "FX-LINK";
+inline constexpr const char* kKommGestoert = "ExpKommGestoert";
+
+// One export item of a value set, expanded: item name, data type, unit, the
+// format's string number and the caption of its group.
+struct TSatzPunkt {
+    std::string Item;
+    int DPTyp;
+    int Einheit;
+    int Format;
+    std::string Gruppe;
+};
+// The export items of a kind's value sets in device order; both the object
+// (its items) and the block (its data points) are built from this list.
+// Without MitGruppen the captions stay empty.
+std::vector<TSatzPunkt> SaetzeAusrollen(const TProtokollArt& Art, bool MitGruppen);
+
+} // namespace fxlink
