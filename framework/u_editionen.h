@@ -143,7 +143,8 @@ private:
 // definitions KIVO_DELIVERABLE_INDEX and KIVO_DELIVERABLE_SPRACHE (Deutsch,
 // Englisch) that kivo_add_family sets. NS::Erzeugen(const fw::TDeliverable&,
 // std::span<const fw::TStringEintrag>) makes the module object; the family's
-// string tables are NS::Strings<Sprache> with NS::Strings<Sprache>Anzahl.
+// string tables are NS::Strings<Sprache> with NS::Strings<Sprache>Anzahl. The
+// source includes framework/umodul.h (through the family's headers).
 #define KIVO_FW_CAT2(a, b) a##b
 #define KIVO_FW_CAT(a, b) KIVO_FW_CAT2(a, b)
 #define KIVO_DELIVERABLE(NS, Erzeugen)                                                                        \

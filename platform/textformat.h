@@ -19,6 +19,8 @@ public:
     FormatArg(long n) : v_(static_cast<std::int64_t>(n)) {}
     FormatArg(long long n) : v_(static_cast<std::int64_t>(n)) {}
     FormatArg(unsigned n) : v_(static_cast<std::int64_t>(n)) {}
+    FormatArg(unsigned long n) : v_(static_cast<std::int64_t>(n)) {}
+    FormatArg(unsigned long long n) : v_(static_cast<std::int64_t>(n)) {}
     FormatArg(std::string_view t) : v_(t) {}
     FormatArg(const std::string& t) : v_(std::string_view(t)) {}
     FormatArg(const char* t) : v_(std::string_view(t ? t : "")) {}

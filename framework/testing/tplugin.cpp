@@ -198,7 +198,11 @@ std::vector<std::string> Zeilen(const std::string& Text) {
 }
 
 std::string ExportSchnappschuss(const TPlugin& p, const std::vector<std::string>& Abfragen) {
-    std::string out = p.exporte();
+    return p.exporte() + AngeboteneExporte(p, Abfragen);
+}
+
+std::string AngeboteneExporte(const TPlugin& p, const std::vector<std::string>& Abfragen) {
+    std::string out;
     for (const std::string& abfrage : Abfragen) {
         std::string zeilen;
         for (char c : abfrage) zeilen += c == '\n' ? std::string("\r\n") : std::string(1, c);

@@ -85,9 +85,11 @@ private:
 // The non-empty lines of a text (CR LF, LF).
 std::vector<std::string> Zeilen(const std::string& Text);
 
-// The export data points with the queries that offer them: the numbered
-// exports, then for each criteria query (several criteria separated by CR LF
-// or "\n") the values offered for it.
+// For each criteria query (several criteria separated by "\n") the export
+// values offered for it, under "-- offered for <query>".
+std::string AngeboteneExporte(const TPlugin& p, const std::vector<std::string>& Abfragen);
+// The export data points with their criteria as the queries show them: the
+// numbered exports, then AngeboteneExporte.
 std::string ExportSchnappschuss(const TPlugin& p, const std::vector<std::string>& Abfragen);
 
 } // namespace fwtest

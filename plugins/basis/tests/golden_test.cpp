@@ -38,10 +38,16 @@ std::string exporte(const TPlugin& p) {
     return out;
 }
 
+// The criteria the base system's exports carry.
+const std::vector<std::string> kAbfragen = {"Datentyp=1", "Datentyp=3", "Datentyp=4", "Datentyp=5",
+                                            "Datentyp=7", "Datentyp=7\nArt=6\nProt=DFUE", "Datentyp=7\nArt=7",
+                                            "Datentyp=7\nArt=10", "Einheit=9"};
+
 std::string schnappschuss(TPlugin& p, const std::string& kanalText) {
     std::string out = "== tree\n" + p.baum();
     out += "== exports\n" + exporte(p);
     out += "== offered\n" + p.exportWerte("");
+    out += "== offered by criteria\n" + fwtest::AngeboteneExporte(p, kAbfragen);
     out += "== objects\n" + objText(p);
     out += "== binary image: " + std::to_string(p.binaer().size()) + " bytes\n";
     fwtest::AuswahlTreffen("Ostrel");
@@ -51,6 +57,7 @@ std::string schnappschuss(TPlugin& p, const std::string& kanalText) {
     EXPECT_TRUE(p.dialog(kanal));
     out += "== with an Ostrel board in slot 3, channel 1 a pulse input\n" + p.baum();
     out += "== exports\n" + exporte(p);
+    out += "== offered by criteria\n" + fwtest::AngeboteneExporte(p, kAbfragen);
     out += "== objects\n" + objText(p);
     out += "== binary image: " + std::to_string(p.binaer().size()) + " bytes\n";
     return out;

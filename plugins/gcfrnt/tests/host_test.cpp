@@ -23,16 +23,14 @@ protected:
         HostTest::SetUp();
         for (const char* so : {"basis_410.so", "gcfrnt_106_e.so", "qasim201.so"})
             fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so, Programm() + so);
-        vorgaben_ = fs::read_symlink("/proc/self/exe").parent_path() / "KIVO-G";
+        // The base system looks for its defaults beside the program.
+        ProgrammHierher();
+        vorgaben_ = fs::path(Programm()) / "KIVO-G";
         fs::create_directories(vorgaben_ / "1.00");
         fs::copy_file(std::string(KIVO_DATA_DIR) + "/KIVO-G/1.00/variabel.kvp", vorgaben_ / "1.00" / "variabel.kvp",
                       fs::copy_options::overwrite_existing);
         datei_ = Pfad("station.kvp");
         fs::copy_file(std::string(KIVO_DATA_DIR) + "/DE/KIVO-G/1.00/Standard.KVP", datei_);
-    }
-    void TearDown() override {
-        fs::remove_all(vorgaben_);
-        HostTest::TearDown();
     }
     host::TDLLModul& oeffnen() {
         Starten(platform::readFile(std::string(KIVO_DATA_DIR) + "/kaldor.ini"));

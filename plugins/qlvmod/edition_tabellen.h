@@ -1,0 +1,28 @@
+#pragma once
+// The edition rows of the deliverables: each edition's descriptor is the
+// newest one with its row and the feature rows applied.
+
+#include "plugins/qlvmod/edition.h"
+#include "qlvmod/deliverables.h"
+
+#include "framework/umodul.h"
+
+#include <memory>
+
+#include <span>
+#include <string_view>
+
+namespace qlvmod {
+
+const TQlvEdition& EditionVon(TEdition Edition);
+// The descriptor of a deliverable; null for a name that is none of them.
+const TQlvEdition* EditionVon(std::string_view Deliverable);
+
+// The feature rows (for the tests that check them against the editions' notes).
+std::span<const fw::TMerkmalZeile<TQlvEdition, TEdition>> Merkmale();
+
+// Makes the module of a deliverable (the creator of deliverable.cpp).
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
+                                                std::span<const fw::TStringEintrag> Strings);
+
+} // namespace qlvmod

@@ -1,0 +1,36 @@
+#pragma once
+// The analyser controller module: its records and its top-level blocks.
+
+#include "plugins/qlvmod/edition.h"
+
+#include "framework/umodul.h"
+
+#include <memory>
+#include <vector>
+
+namespace qlvmod {
+
+class TQLV_Ctr : public fw::TModul {
+public:
+    TQLV_Ctr();
+    ~TQLV_Ctr() override;
+
+    fw::TParamListe GetParameterListe() override;
+    fw::TObjektListe GetObjektListe() override;
+    std::string GetSektionsPrefix() override;
+    std::string GetModulBezeichnung() override;
+
+    // The block of a kind; null when the edition has none.
+    fw::TBasisParam* Block(TBlock Art) const;
+
+private:
+    // Declared before the blocks: destroyed after them.
+    std::vector<std::unique_ptr<fw::TParamObjekt>> objekte_;
+    std::vector<std::unique_ptr<fw::TBasisParam>> bloecke_;
+    std::vector<TBlock> arten_;
+};
+
+// The module of an edition with the string table of its language.
+std::unique_ptr<fw::TModul> ModulErzeugen(const TQlvEdition& Edition, std::span<const fw::TStringEintrag> Strings);
+
+} // namespace qlvmod
