@@ -2,6 +2,7 @@
 // A front-end deliverable loaded as the host loads it, started from an empty
 // parameter file.
 #include "framework/testing/modal.h"
+#include "framework/testing/parameterdatei.h"
 #include "framework/testing/tempordner.h"
 #include "framework/testing/tplugin.h"
 
@@ -18,18 +19,7 @@ protected:
         ASSERT_TRUE(p.geladen()) << p.fehler();
         Oeffnen("");
     }
-    void Oeffnen(const std::string& text) {
-        const std::string datei = fwtest::TempDatei("para.kvp");
-        fwtest::DateiSchreiben(datei, text);
-        p.lesen(datei);
-        p.E().ModuleLoaded();
-    }
-    std::string Gespeichert() {
-        const std::string datei = fwtest::TempDatei("neu.kvp");
-        fwtest::DateiSchreiben(datei, "");
-        p.speichern(datei);
-        return fwtest::DateiText(datei);
-    }
+    void Oeffnen(const std::string& text) { fwtest::ParameterdateiOeffnen(p, text); }
     int N(const std::string& name) const {
         const int n = p.pnr(name);
         EXPECT_GE(n, 0) << name;

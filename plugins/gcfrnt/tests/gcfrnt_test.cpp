@@ -252,10 +252,7 @@ TEST_F(Gcfrnt103, IterationStartStaysBelowStop) {
 TEST(GcfrntAlt, StreamBAloneDecidesTheOfferOf102) {
     fwtest::TPlugin p("gcfrnt_102");
     ASSERT_TRUE(p.geladen()) << p.fehler();
-    const std::string datei = fwtest::TempDatei("para.kvp");
-    fwtest::DateiSchreiben(datei, "[GC-FRNT_Allgemein]\nGasstromA_Inhalt=1\nGasstromB_Inhalt=3\n");
-    p.lesen(datei);
-    p.E().ModuleLoaded();
+    fwtest::ParameterdateiOeffnen(p, "[GC-FRNT_Allgemein]\nGasstromA_Inhalt=1\nGasstromB_Inhalt=3\n");
     const std::string alle = namen(p, "Datentyp=3,4,5");
     EXPECT_EQ(zeilen(alle), 1 + 22 + 22);
     EXPECT_NE(alle.find("Gasstrom B: Revisionsschalter"), std::string::npos);
@@ -267,10 +264,7 @@ TEST(GcfrntAlt, StreamBAloneDecidesTheOfferOf102) {
 TEST(GcfrntAlt, TheFirstEditionHasFourStreams) {
     fwtest::TPlugin p("gcfrnt");
     ASSERT_TRUE(p.geladen()) << p.fehler();
-    const std::string datei = fwtest::TempDatei("para.kvp");
-    fwtest::DateiSchreiben(datei, "[GC-FRNT_Allgemein]\nGasstromA_Inhalt=1\nGasstromB_Inhalt=4\n");
-    p.lesen(datei);
-    p.E().ModuleLoaded();
+    fwtest::ParameterdateiOeffnen(p, "[GC-FRNT_Allgemein]\nGasstromA_Inhalt=1\nGasstromB_Inhalt=4\n");
     const int a = p.pnr("Allgemein/Gasstrom A");
     EXPECT_EQ(p.moeglicheInhalte(a), "1\r\n2\r\n3\r\n4\r\n");
     std::string meldung;

@@ -19,19 +19,9 @@ const std::vector<std::string> kAbfragen = {
     "Datentyp=3\r\nEinheit=31",
 };
 
-void oeffnen(const fwtest::TPlugin& p, const std::string& text) {
-    const std::string datei = fwtest::TempDatei("para.kvp");
-    fwtest::DateiSchreiben(datei, text);
-    p.lesen(datei);
-    p.E().ModuleLoaded();
-}
+void oeffnen(const fwtest::TPlugin& p, const std::string& text) { fwtest::ParameterdateiOeffnen(p, text); }
 
-std::string gespeichert(const fwtest::TPlugin& p) {
-    const std::string datei = fwtest::TempDatei("neu.kvp");
-    fwtest::DateiSchreiben(datei, "");
-    p.speichern(datei);
-    return fwtest::DateiText(datei);
-}
+std::string gespeichert(const fwtest::TPlugin& p) { return fwtest::DateiText(fwtest::ParameterdateiGespeichert(p)); }
 
 // Section -> number of items, in file order.
 std::vector<std::pair<std::string, int>> items(const std::string& ini) {

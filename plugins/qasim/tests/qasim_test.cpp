@@ -1,6 +1,7 @@
 // The gas-quality simulation through its exports: the take-over value shown
 // while the trigger is linked, the caption from the name, the print of the
 // instances, the sections, and the two older editions.
+#include "framework/testing/parameterdatei.h"
 #include "framework/testing/tempordner.h"
 #include "framework/testing/tplugin.h"
 
@@ -17,12 +18,7 @@ protected:
         ASSERT_TRUE(p.geladen()) << p.fehler();
         Oeffnen("");
     }
-    void Oeffnen(const std::string& text) {
-        const std::string datei = fwtest::TempDatei("para.kvp");
-        fwtest::DateiSchreiben(datei, text);
-        p.lesen(datei);
-        p.E().ModuleLoaded();
-    }
+    void Oeffnen(const std::string& text) { fwtest::ParameterdateiOeffnen(p, text); }
     int N(const std::string& pfad) const {
         const int n = p.pnr(pfad);
         EXPECT_GE(n, 0) << pfad;
@@ -78,10 +74,7 @@ TEST_F(QasimTest, TheNameGivesTheCaptionAndOnlyLinkedInstancesPrint) {
 }
 
 TEST_F(QasimTest, EachInstanceHasItsSection) {
-    const std::string datei = fwtest::TempDatei("neu.kvp");
-    fwtest::DateiSchreiben(datei, "");
-    p.speichern(datei);
-    const std::string text = fwtest::DateiText(datei);
+    const std::string text = fwtest::DateiText(fwtest::ParameterdateiGespeichert(p));
     const std::size_t a = text.find("[QA-SIM_Allgemein]"), b = text.find("[QA-SIM_Allgemein 2]"),
                       c = text.find("[QA-SIM_Allgemein 3]"), d = text.find("[QA-SIM_Allgemein 4]");
     ASSERT_NE(d, std::string::npos);
