@@ -5,74 +5,10 @@
 // that reads back to the same image.
 #include "plugins/legalconv/u_improzess.h"
 
-#include "framework/uidverwaltung.h"
-#include "framework/uparabasis.h"
-#include "platform/inifile.h"
-
-#include <cstdint>
-#include <cstdlib>
-#include <string>
-#include <vector>
-
-namespace {
-
-fw::TModul& modul() {
-    static std::unique_ptr<fw::TModul> m = legalconv::ModulImProzess(legalconv::TEdition::legalconv_210);
-    return *m;
-}
-
-std::vector<std::uint8_t> bild(fw::TModul& m) {
-    std::vector<std::uint8_t> b(static_cast<std::size_t>(m.GetBinaerLaenge(false)));
-    m.GetBinaerdaten(b.data(), static_cast<std::int64_t>(b.size()), false);
-    return b;
-}
-
-void nachDemLesen(fw::TModul& m) {
-    m.SetGeladen(false);
-    m.RefNrVergeben();
-    m.Aktualisieren();
-}
-
-} // namespace
+#include "framework/fuzz/u_modulfuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
-    fw::TModul& m = modul();
-    static const std::vector<std::uint8_t> anfang = bild(m);
-    fw::IdVerwaltungZuruecksetzen();
-    fw::ExpDPIdAenderungenLoeschen();
-    if (!m.SetBinaerdaten(anfang.data(), static_cast<std::int64_t>(anfang.size()))) std::abort();
-
-    const std::uint8_t wahl = data[0];
-    const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
-    switch (wahl % 3) {
-    case 0:
-        (void)m.SetBinaerdaten(rest.data(), static_cast<std::int64_t>(rest.size()));
-        break;
-    case 1: {
-        static const int modi[] = {1, 4, 5};
-        auto ini = platform::IniFile::fromBytes(rest, "para.kvp");
-        (void)m.LeseIni(ini, modi[(wahl >> 2) % 3]);
-        break;
-    }
-    default: {
-        // The first byte after the choice picks the entry, the rest is its text.
-        if (rest.empty()) return 0;
-        const auto& reg = fw::BasisParamRegister();
-        if (fw::TBasisParam* e = fw::EintragVonPNummer(static_cast<std::uint8_t>(rest[0]) % (reg.size() + 1)))
-            fw::InhaltAusTextSetzen(*e, std::string(rest.substr(1)));
-        break;
-    }
-    }
-    nachDemLesen(m);
-    fw::ExpDPIdAenderungenLoeschen();
-
-    // Whatever was read: its image reads back to the same image.
-    const std::vector<std::uint8_t> b = bild(m);
-    if (b.size() != anfang.size()) std::abort();
-    if (!m.SetBinaerdaten(b.data(), static_cast<std::int64_t>(b.size()))) std::abort();
-    if (bild(m) != b) std::abort();
-    auto ini = platform::IniFile::emptyOn("para.kvp");
-    m.SchreibeIni(ini, 1);
-    return 0;
+    static std::unique_ptr<fw::TModul> m = legalconv::ModulImProzess(legalconv::TEdition::legalconv_210);
+    static const std::vector<std::uint8_t> anfang = fwfuzz::Bild(*m);
+    return fwfuzz::ModulEingabe(*m, anfang, data, size);
 }

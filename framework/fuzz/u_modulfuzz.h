@@ -1,0 +1,68 @@
+#pragma once
+// The common body of a family's fuzz target: a module fed with outside input,
+// a binary image (records cut short, of another size or edition), a parameter
+// file (junk keys, values outside their lists) or a text set on one of its
+// entries. Any input reads without a crash, and whatever it leaves is written
+// as an image that reads back to the same image (else abort).
+#include "framework/uidverwaltung.h"
+#include "framework/umodul.h"
+#include "framework/uparabasis.h"
+#include "platform/inifile.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace fwfuzz {
+
+inline std::vector<std::uint8_t> Bild(fw::TModul& m) {
+    std::vector<std::uint8_t> b(static_cast<std::size_t>(m.GetBinaerLaenge(false)));
+    m.GetBinaerdaten(b.data(), static_cast<std::int64_t>(b.size()), false);
+    return b;
+}
+
+// Starts from the image Anfang; the first byte chooses the kind of input.
+inline int ModulEingabe(fw::TModul& m, const std::vector<std::uint8_t>& Anfang, const std::uint8_t* data,
+                        std::size_t size) {
+    if (size == 0) return 0;
+    fw::IdVerwaltungZuruecksetzen();
+    fw::ExpDPIdAenderungenLoeschen();
+    if (!m.SetBinaerdaten(Anfang.data(), static_cast<std::int64_t>(Anfang.size()))) std::abort();
+
+    const std::uint8_t wahl = data[0];
+    const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
+    switch (wahl % 3) {
+    case 0:
+        (void)m.SetBinaerdaten(rest.data(), static_cast<std::int64_t>(rest.size()));
+        break;
+    case 1: {
+        static const int modi[] = {1, 4, 5};
+        auto ini = platform::IniFile::fromBytes(rest, "para.kvp");
+        (void)m.LeseIni(ini, modi[(wahl >> 2) % 3]);
+        break;
+    }
+    default: {
+        // The first byte after the choice picks the entry, the rest is its text.
+        if (rest.empty()) return 0;
+        const auto& reg = fw::BasisParamRegister();
+        if (fw::TBasisParam* e = fw::EintragVonPNummer(static_cast<std::uint8_t>(rest[0]) % (reg.size() + 1)))
+            fw::InhaltAusTextSetzen(*e, std::string(rest.substr(1)));
+        break;
+    }
+    }
+    m.SetGeladen(false);
+    m.RefNrVergeben();
+    m.Aktualisieren();
+    fw::ExpDPIdAenderungenLoeschen();
+
+    const std::vector<std::uint8_t> b = Bild(m);
+    if (b.size() != Anfang.size()) std::abort();
+    if (!m.SetBinaerdaten(b.data(), static_cast<std::int64_t>(b.size()))) std::abort();
+    if (Bild(m) != b) std::abort();
+    auto ini = platform::IniFile::emptyOn("para.kvp");
+    m.SchreibeIni(ini, 1);
+    return 0;
+}
+
+} // namespace fwfuzz

@@ -1,0 +1,86 @@
+#pragma once
+// The edition descriptor of the chromatograph front end: what one build of the
+// plug-in carries, as named flags and small tables. A deliverable is its
+// edition row plus the string table of its language.
+#include "gcfrnt/deliverables.h"
+
+#include "framework/u_editionen.h"
+#include "framework/u_itemtabelle.h"
+#include "framework/ustrings.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace fw {
+class TModul;
+}
+
+namespace gcfrnt {
+
+// One value line of an enumeration: "value=text of string n".
+struct TCodeText {
+    std::int64_t Code;
+    int Text;
+};
+
+// Archive groups per stream, in record order.
+constexpr std::size_t ArchivGruppen = 10;
+
+struct TGcFrntEdition {
+    const char* Name = "";
+    // Record "Allgemein" and the calculation records (none: no calculation blocks).
+    fw::TItemTabelle Allgemein = {};
+    fw::TItemTabelle Berechnungen = {};
+    // Rows of the per-stream value table this edition measures, in record order.
+    std::span<const std::uint8_t> Werte = {};
+    // Analysis modes; none: the edition has the approval kind in their place.
+    std::span<const TCodeText> Modi = {};
+    // Highest stream number.
+    int Stroeme = 5;
+    // Entry length of each archive group.
+    std::array<std::uint16_t, ArchivGruppen> Eintragslaengen = {};
+    // Modbus TCP with the target address, and the protocol handlers.
+    bool ModbusTcp = true;
+    // The calculation block without sub-blocks, with an iteration stop.
+    bool AlteBerechnung = false;
+    bool Meldungen = true;
+    bool KommGestoert = true;
+    // The calibration time stamps and the calibration state.
+    bool Kalibrierexporte = true;
+    bool RevSchalter = true;
+    // The count of communication errors in place of the measuring timeout.
+    bool MaxKommErr = false;
+    bool ZulassungsartSichtbar = false;
+    fw::TTextAenderungen StringAenderungen = {};
+
+    bool MitModus() const { return !Modi.empty(); }
+    bool MitBerechnungen() const { return !Berechnungen.empty(); }
+};
+
+const TGcFrntEdition& Edition();
+void EditionSetzen(const TGcFrntEdition& Edition);
+const TGcFrntEdition& EditionVon(TEdition Edition);
+const TGcFrntEdition* EditionVon(std::string_view Deliverable);
+std::span<const fw::TMerkmalZeile<TGcFrntEdition, TEdition>> Merkmale();
+
+// One measured value of a stream: the record item, the export's name string,
+// its data type and unit, and whether only the C9 modes deliver it.
+struct TStromWert {
+    const char* Item;
+    int Name;
+    std::uint8_t Datentyp;
+    std::int16_t Einheit;  // -1: no unit criterion
+    bool NurC9;
+};
+std::span<const TStromWert> StromWerte();
+
+std::string Text(int Nummer);
+
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
+                                                std::span<const fw::TStringEintrag> Strings);
+
+} // namespace gcfrnt

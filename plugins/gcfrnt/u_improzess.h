@@ -1,0 +1,26 @@
+#pragma once
+// The reference module made in the caller's own process (the benchmark and the
+// fuzz target link the family library instead of loading a deliverable):
+// messages answered OK, every entry bound, the module current.
+#include "plugins/gcfrnt/edition.h"
+#include "plugins/gcfrnt/strings/gcfrnt_strings.h"
+
+#include "framework/umeldung.h"
+#include "framework/umodul.h"
+
+#include <memory>
+
+namespace gcfrnt {
+
+inline constexpr const char* ImProzessName = "gcfrnt_106_e";
+
+inline std::unique_ptr<fw::TModul> ModulImProzess() {
+    fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
+    auto m = DeliverableErzeugen(*fw::DeliverableNachName(Deliverables, ImProzessName),
+                                 {StringsEnglisch, StringsEnglischAnzahl});
+    m->Aufloesen();
+    fw::AktuellesModul = m.get();
+    return m;
+}
+
+} // namespace gcfrnt

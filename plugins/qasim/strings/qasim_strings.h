@@ -1,0 +1,14 @@
+#pragma once
+// The string tables of the gas-quality simulation, by language.
+#include "framework/ustrings.h"
+
+#include <cstddef>
+
+namespace qasim {
+
+extern const fw::TStringEintrag StringsDeutsch[];
+extern const std::size_t StringsDeutschAnzahl;
+extern const fw::TStringEintrag StringsEnglisch[];
+extern const std::size_t StringsEnglischAnzahl;
+
+} // namespace qasim

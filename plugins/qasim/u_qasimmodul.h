@@ -1,0 +1,58 @@
+#pragma once
+// The gas-quality simulation: up to four gas-quality instances whose values
+// are taken over by import from other modules when a trigger fires.
+#include "plugins/qasim/edition.h"
+
+#include "framework/u_itemtabelle.h"
+#include "framework/umodul.h"
+#include "framework/uparamblock.h"
+
+#include <memory>
+#include <vector>
+
+namespace fw {
+class TParameter;
+class TImportParameter;
+} // namespace fw
+
+namespace qasim {
+
+// The record of instance n: "Allgemein" for the first, "Allgemein <n>" for the others.
+class TPO_Allgemein : public fw::TPO_Datensatz {
+public:
+    explicit TPO_Allgemein(int Instanz);
+};
+
+class TPB_Allgemein : public fw::TParameterBlock {
+public:
+    explicit TPB_Allgemein(int Instanz, const std::string& Objekt);
+    ~TPB_Allgemein() override;
+    fw::TParamListe GetKinder() override;
+    std::string GetBezeichnung() override;
+    void Aktualisieren() override;
+
+    // Shows the take-over value while the trigger is linked.
+    void CommitGesetzt();
+    fw::TParameter* Parameter(std::string_view Schluessel) const;
+
+private:
+    std::vector<std::unique_ptr<fw::TParameter>> eigene_;
+    fw::TParamListe kinder_;
+};
+
+class TQaSimModul : public fw::TModul {
+public:
+    TQaSimModul();
+    ~TQaSimModul() override;
+
+    fw::TParamListe GetParameterListe() override;
+    fw::TObjektListe GetObjektListe() override;
+    fw::TDruckbloecke GetDruckbloecke(int Modus) override;
+    std::string GetSektionsPrefix() override;
+    std::string GetModulBezeichnung() override;
+
+    std::vector<std::unique_ptr<TPO_Allgemein>> Instanzen;
+    std::vector<std::unique_ptr<TPB_Allgemein>> Bloecke;
+};
+
+} // namespace qasim
