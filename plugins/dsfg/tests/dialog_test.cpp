@@ -29,7 +29,7 @@ void klicken(QWidget* w, const char* name) {
     }
 }
 
-TEST(TriggerDialog, LettersAndCycleAreStored) {
+TEST(DSfGTriggerDialog, LettersAndCycleAreStored) {
     TPlugin p("dsfg_200");
     ASSERT_TRUE(neu(p, kAbfragen));
     fwtest::ModalBeantworten([](QWidget* w) {
@@ -69,7 +69,7 @@ TEST(TriggerDialog, LettersAndCycleAreStored) {
 }
 
 // Refused entries keep the dialog open with their message; nothing is stored.
-TEST(TriggerDialog, RefusedEntriesKeepTheDialogOpen) {
+TEST(DSfGTriggerDialog, RefusedEntriesKeepTheDialogOpen) {
     TPlugin p("dsfg_200");
     ASSERT_TRUE(neu(p, kAbfragen));
     p.setInhalt(P(p, kG + "Zyklus"), "60");

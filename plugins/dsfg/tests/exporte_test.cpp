@@ -29,7 +29,7 @@ std::vector<std::string> kinder(const TPlugin& p, const std::string& pfad) {
     return out;
 }
 
-TEST(Paare, NumbersGrowAndAreNeverHandedOutTwice) {
+TEST(DSfGPaare, NumbersGrowAndAreNeverHandedOutTwice) {
     TPlugin p("dsfg_200");
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(neu(p, kAbfragen));
     EXPECT_TRUE(p.strukturGeaendert());
@@ -60,14 +60,14 @@ TEST(Paare, NumbersGrowAndAreNeverHandedOutTwice) {
                                         "DSfG_EinstellungExtern 1"}));
 }
 
-TEST(Paare, CancellingTheNameDialogCreatesNothing) {
+TEST(DSfGPaare, CancellingTheNameDialogCreatesNothing) {
     TPlugin p("dsfg_200");
     fwtest::ModalBeantworten([](QWidget* w) { w->findChild<QPushButton*>("cPbAbbrechen")->click(); });
     EXPECT_FALSE(p.dialog(P(p, kAbfragen)));
     EXPECT_TRUE(kinder(p, kAbfragen).empty());
 }
 
-TEST(Lesen, SectionsAreRenumberedInFileOrderAndAReadAdds) {
+TEST(DSfGLesen, SectionsAreRenumberedInFileOrderAndAReadAdds) {
     TPlugin p("dsfg_200");
     const std::string datei =
         sektion("DSfG_Allgemein", 4) + sektion("DSfG_Gruppe 4", 1, "Bezeichnung_Inhalt=vier\r\n") +
@@ -88,9 +88,10 @@ TEST(Lesen, SectionsAreRenumberedInFileOrderAndAReadAdds) {
 }
 
 // Record sizes of the kinds, from their layouts.
-TEST(Binaer, RecordSizesAndTheImageRoundTrips) {
+TEST(DSfGBinaer, RecordSizesAndTheImageRoundTrips) {
     TPlugin p("dsfg_200");
     const std::size_t leer = p.binaer().size();
+    EXPECT_EQ(leer, 67u);  // the general record alone
     struct {
         const std::string* sammlung;
         std::size_t groesse;
@@ -134,7 +135,7 @@ TEST(Binaer, RecordSizesAndTheImageRoundTrips) {
     EXPECT_EQ(p.binaer(), bild);
 }
 
-TEST(Binaer, UnknownOrShortRecordsCreateNothing) {
+TEST(DSfGBinaer, UnknownOrShortRecordsCreateNothing) {
     TPlugin p("dsfg_200");
     std::vector<std::uint8_t> bild = p.binaer();
     const std::size_t leer = bild.size();
@@ -163,7 +164,7 @@ TEST(Binaer, UnknownOrShortRecordsCreateNothing) {
 }
 
 // Trigger text from the two hidden items.
-TEST(Trigger, MaskAndCycleGiveTheText) {
+TEST(DSfGTrigger, MaskAndCycleGiveTheText) {
     TPlugin p("dsfg_200");
     ASSERT_TRUE(neu(p, kAbfragen));
     const std::string g = kAbfragen + "/Abfrage 1/";
@@ -186,7 +187,7 @@ TEST(Trigger, MaskAndCycleGiveTheText) {
     }
 }
 
-TEST(Telegramm, NameMovesCaptionAndExportNames) {
+TEST(DSfGTelegramm, NameMovesCaptionAndExportNames) {
     TPlugin p("dsfg_200");
     ASSERT_TRUE(neu(p, kAbfragen));
     p.setInhalt(P(p, kAbfragen + "/Abfrage 1/Bezeichnung"), "Messung 1");
@@ -203,7 +204,7 @@ TEST(Telegramm, NameMovesCaptionAndExportNames) {
     }
 }
 
-TEST(Repraesentation, TheSwitchHidesAndShowsItsBlocks) {
+TEST(DSfGRepraesentation, TheSwitchHidesAndShowsItsBlocks) {
     TPlugin p("dsfg_200");
     const int a = P(p, kExtern), b = P(p, kEinstellExtern);
     const int abfragen = P(p, kAbfragen);
@@ -216,7 +217,7 @@ TEST(Repraesentation, TheSwitchHidesAndShowsItsBlocks) {
     EXPECT_TRUE(p.sichtbar(b));
 }
 
-TEST(Datenelemente, TheUnitAndDataTypeMoveTheExportsCriteria) {
+TEST(DSfGDatenelemente, TheUnitAndDataTypeMoveTheExportsCriteria) {
     TPlugin p("dsfg_200");
     ASSERT_TRUE(neu(p, kElemente, "Druck"));
     const std::string e = kElemente + "/Druck/";
@@ -240,7 +241,7 @@ TEST(Datenelemente, TheUnitAndDataTypeMoveTheExportsCriteria) {
 }
 
 // The IEC answer: two telegrams and elements linked or not.
-TEST(IEC, ObjectAndStationAddresses) {
+TEST(DSfGIEC, ObjectAndStationAddresses) {
     TPlugin p("dsfg_200");
     auto element = [](int n, const char* del, int dpid, int modul, int telegramm) {
         return sektion("DSfG_DP2DSfG " + std::to_string(n), 3,
@@ -272,7 +273,7 @@ TEST(IEC, ObjectAndStationAddresses) {
     for (const auto& f : kFaelle) EXPECT_EQ(p.E().GetIECInfo(f.art, f.id), f.antwort) << f.art << " " << f.id;
 }
 
-TEST(Schnappschuss, PListAndExportsWithTheirCriteria) {
+TEST(DSfGSchnappschuss, PListAndExportsWithTheirCriteria) {
     TPlugin p("dsfg_200");
     ASSERT_TRUE(neu(p, kAbfragen, "T"));
     ASSERT_TRUE(neu(p, kElemente, "E"));
