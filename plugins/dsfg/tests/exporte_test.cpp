@@ -60,6 +60,16 @@ TEST(DSfGPaare, NumbersGrowAndAreNeverHandedOutTwice) {
                                         "DSfG_EinstellungExtern 1"}));
 }
 
+// The new dialogs do not look at the read-only flag.
+TEST(DSfGPaare, NewDialogsIgnoreReadOnly) {
+    TPlugin p("dsfg_200");
+    for (const std::string* s : {&kAbfragen, &kElemente, &kExtern, &kEinstellExtern}) {
+        fwtest::ModalBeantworten([](QWidget* w) { w->findChild<QPushButton*>("cPbOk")->click(); });
+        EXPECT_TRUE(p.dialog(P(p, *s), true)) << *s;
+        EXPECT_EQ(kinder(p, *s).size(), 1u);
+    }
+}
+
 TEST(DSfGPaare, CancellingTheNameDialogCreatesNothing) {
     TPlugin p("dsfg_200");
     fwtest::ModalBeantworten([](QWidget* w) { w->findChild<QPushButton*>("cPbAbbrechen")->click(); });
@@ -215,6 +225,13 @@ TEST(DSfGRepraesentation, TheSwitchHidesAndShowsItsBlocks) {
     lesen(p, sektion("DSfG_Allgemein", 4, "KeineExternenAuftraege_Inhalt=0\r\n"));
     EXPECT_TRUE(p.sichtbar(a));
     EXPECT_TRUE(p.sichtbar(b));
+    // Set through its (hidden) parameter.
+    const int schalter = P(p, "Allgemein/Keine DSfG-Repräsentation");
+    p.setInhalt(schalter, "Ja");
+    EXPECT_FALSE(p.sichtbar(a));
+    EXPECT_FALSE(p.sichtbar(b));
+    p.setInhalt(schalter, "Nein");
+    EXPECT_TRUE(p.sichtbar(a));
 }
 
 TEST(DSfGDatenelemente, TheUnitAndDataTypeMoveTheExportsCriteria) {
