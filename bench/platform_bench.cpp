@@ -1,4 +1,5 @@
-// Ini parse and write of a 5 MB parameter file; CRC-32 beside zlib's crc32.
+// Ini parse of 2 to 200 MB of parameter-file text (MB/s), look-ups and writes,
+// serialization; CRC-32 beside zlib's crc32.
 #include "platform/crc32.h"
 #include "platform/inifile.h"
 
@@ -29,15 +30,19 @@ const std::string& bigIni() {
     return s;
 }
 
+// Parse only; bytes_per_second is the reader's speed (the goal is above 200 MB/s
+// at every size, so the cost is linear in the text).
 void BM_IniParse(benchmark::State& state) {
-    const auto& text = bigIni();
+    const std::string text = makeIni(static_cast<std::size_t>(state.range(0)) << 20);
     for (auto _ : state) {
         auto ini = platform::IniFile::fromBytes(text);
         benchmark::DoNotOptimize(ini.readString("Basissystem_Kanal 100", "Item3_Inhalt"));
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    state.counters["MBps"] = benchmark::Counter(static_cast<double>(text.size()) / 1e6,
+                                                benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_IniParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IniParse)->Arg(2)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_IniLookupAndWrite(benchmark::State& state) {
     auto ini = platform::IniFile::fromBytes(bigIni());
@@ -66,8 +71,8 @@ std::vector<unsigned char> crcBuffer() {
     return b;
 }
 
-// Both CRCs over the same buffer in one run; the counter "ratio" is our time
-// divided by zlib's (below 1 is faster than zlib).
+// Both CRCs over the same buffer in one run; the counter "speed_vs_zlib" is our
+// speed divided by zlib's (the goal is at least 0.9).
 void BM_Crc32VsZlib(benchmark::State& state) {
     const auto buf = crcBuffer();
     double ours = 0, theirs = 0;
@@ -87,7 +92,7 @@ void BM_Crc32VsZlib(benchmark::State& state) {
         static_cast<double>(buf.size()) * static_cast<double>(state.iterations()) / ours / 1e6);
     state.counters["zlib_MBps"] = benchmark::Counter(
         static_cast<double>(buf.size()) * static_cast<double>(state.iterations()) / theirs / 1e6);
-    state.counters["ratio"] = ours / theirs;
+    state.counters["speed_vs_zlib"] = theirs / ours;
 }
 BENCHMARK(BM_Crc32VsZlib)->Unit(benchmark::kMillisecond);
 

@@ -60,6 +60,15 @@ int kitMeldung(const std::string& Text, bool MitAbbrechen) {
     return kit::MeldungZeigen(QString::fromStdString(Text), 0, MitAbbrechen);
 }
 
+// A framework question in the kit's question box; without a GUI application No.
+int kitFrage(const std::string& Text) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        std::fprintf(stderr, "%s\n", Text.c_str());
+        return FrageNein;
+    }
+    return kit::FrageZeigen(QString::fromStdString(Text));
+}
+
 struct TBibliothek {
     std::unique_ptr<TModul> Modul;
 
@@ -73,6 +82,7 @@ struct TBibliothek {
             ExportwertListe();
             IdVerwaltungZuruecksetzen();
             MeldungsAnzeigeSetzen(&kitMeldung);
+            FrageAnzeigeSetzen(&kitFrage);
             // Help buttons of the plug-in's dialogs ask the host.
             kit::SetHilfeAufruf([](int kontext) {
                 NachrichtSenden(HostFensterSuchen(), TNachricht::DllHelp,
@@ -94,6 +104,7 @@ struct TBibliothek {
             Modul.reset();
             ExpDPIdAenderungenLoeschen();
             MeldungsAnzeigeSetzen({});
+            FrageAnzeigeSetzen({});
             kit::SetHilfeAufruf({});
         } catch (...) {
         }

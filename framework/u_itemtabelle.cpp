@@ -53,11 +53,11 @@ std::vector<TItemZeile> ItemsAusrollen(TItemTabelle Tabelle, int Nummer) {
     return zeilen;
 }
 
-std::unique_ptr<TParamItem> ItemErzeugen(const TItemZeile& Zeile) {
+std::unique_ptr<TParamItem> ItemErzeugen(const TItemZeile& Zeile, TItemFabrik Fabrik) {
     const TItemDef& d = *Zeile.Def;
     const std::string& n = Zeile.Name;
-    std::unique_ptr<TParamItem> item;
-    switch (d.Art) {
+    std::unique_ptr<TParamItem> item = Fabrik ? Fabrik(Zeile) : nullptr;
+    if (!item) switch (d.Art) {
     case TItemArt::Byte: item = std::make_unique<TParamItemByte>(n); break;
     case TItemArt::Word: item = std::make_unique<TParamItemWord>(n); break;
     case TItemArt::WordSpecial: item = std::make_unique<TParamItemWordSpecial>(n); break;
@@ -88,8 +88,8 @@ std::unique_ptr<TParamItem> ItemErzeugen(const TItemZeile& Zeile) {
     return item;
 }
 
-void TItemListe::Erzeugen(TItemTabelle Tabelle, int Nummer) {
-    for (const TItemZeile& z : ItemsAusrollen(Tabelle, Nummer)) items_.push_back(ItemErzeugen(z));
+void TItemListe::Erzeugen(TItemTabelle Tabelle, int Nummer, TItemFabrik Fabrik) {
+    for (const TItemZeile& z : ItemsAusrollen(Tabelle, Nummer)) items_.push_back(ItemErzeugen(z, Fabrik));
 }
 
 void TItemListe::KinderAnhaengen(TParamKinder& Kinder) const {
@@ -102,8 +102,8 @@ TParamItem* TItemListe::Suche(std::string_view Name) const {
     return nullptr;
 }
 
-TPO_Datensatz::TPO_Datensatz(std::string_view Name, Word Bedeutung, TItemTabelle Tabelle)
-    : TParamObjekt(Name, Bedeutung), Items(Tabelle) {}
+TPO_Datensatz::TPO_Datensatz(std::string_view Name, Word Bedeutung, TItemTabelle Tabelle, TItemFabrik Fabrik)
+    : TParamObjekt(Name, Bedeutung), Items(Tabelle, 0, Fabrik) {}
 
 TParamKinder TPO_Datensatz::GetKinder() {
     TParamKinder kinder = TParamObjekt::GetKinder();

@@ -78,16 +78,21 @@ struct TItemZeile {
 // that are not runs (per-entity holders, for example).
 std::vector<TItemZeile> ItemsAusrollen(TItemTabelle Tabelle, int Nummer = 0);
 
-// A new item for one row: its kind, limits, field length and first content.
-std::unique_ptr<TParamItem> ItemErzeugen(const TItemZeile& Zeile);
+// Makes the bare item of a row whose kind is the family's own (a text item
+// kept in another form, for example); null leaves the row to its table kind.
+using TItemFabrik = std::unique_ptr<TParamItem> (*)(const TItemZeile& Zeile);
+
+// A new item for one row: its kind (or the family's, from Fabrik), limits,
+// field length and first content.
+std::unique_ptr<TParamItem> ItemErzeugen(const TItemZeile& Zeile, TItemFabrik Fabrik = nullptr);
 
 // The items of one table, created in its order; "%d" of a row that is no run
 // takes Nummer.
 class TItemListe {
 public:
     TItemListe() = default;
-    TItemListe(TItemTabelle Tabelle, int Nummer = 0) { Erzeugen(Tabelle, Nummer); }
-    void Erzeugen(TItemTabelle Tabelle, int Nummer = 0);
+    TItemListe(TItemTabelle Tabelle, int Nummer = 0, TItemFabrik Fabrik = nullptr) { Erzeugen(Tabelle, Nummer, Fabrik); }
+    void Erzeugen(TItemTabelle Tabelle, int Nummer = 0, TItemFabrik Fabrik = nullptr);
     void KinderAnhaengen(TParamKinder& Kinder) const;
     TParamItem* Suche(std::string_view Name) const;
     const std::vector<std::unique_ptr<TParamItem>>& Liste() const { return items_; }
@@ -100,8 +105,9 @@ private:
 // table's order after the object's own children.
 class TPO_Datensatz : public TParamObjekt {
 public:
-    TPO_Datensatz(std::string_view Name, Word Bedeutung, TItemTabelle Items);
-    explicit TPO_Datensatz(const TRecordDef& Def) : TPO_Datensatz(Def.Name, static_cast<Word>(Def.Bedeutung), Def.Items) {}
+    TPO_Datensatz(std::string_view Name, Word Bedeutung, TItemTabelle Items, TItemFabrik Fabrik = nullptr);
+    explicit TPO_Datensatz(const TRecordDef& Def, TItemFabrik Fabrik = nullptr)
+        : TPO_Datensatz(Def.Name, static_cast<Word>(Def.Bedeutung), Def.Items, Fabrik) {}
     TParamKinder GetKinder() override;
 
 protected:

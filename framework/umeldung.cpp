@@ -10,6 +10,11 @@ TMeldungsAnzeige& anzeige() {
     return a;
 }
 
+TFrageAnzeige& frage() {
+    static TFrageAnzeige f;
+    return f;
+}
+
 } // namespace
 
 void MeldungsAnzeigeSetzen(TMeldungsAnzeige a) { anzeige() = std::move(a); }
@@ -18,6 +23,14 @@ int MeldungZeigen(const std::string& Text, bool MitAbbrechen) {
     if (const auto& a = anzeige()) return a(Text, MitAbbrechen);
     std::fprintf(stderr, "%s\n", Text.c_str());
     return MeldungOk;
+}
+
+void FrageAnzeigeSetzen(TFrageAnzeige f) { frage() = std::move(f); }
+
+int FrageZeigen(const std::string& Text) {
+    if (const auto& f = frage()) return f(Text);
+    std::fprintf(stderr, "%s\n", Text.c_str());
+    return FrageNein;
 }
 
 } // namespace fw

@@ -20,4 +20,14 @@ void MeldungsAnzeigeSetzen(TMeldungsAnzeige anzeige);
 
 int MeldungZeigen(const std::string& Text, bool MitAbbrechen = false);
 
+// Question results: 6 Yes, 7 No.
+constexpr int FrageJa = 6;
+constexpr int FrageNein = 7;
+
+// Asks Text with Yes and No; answers the result. Without a responder the text
+// is written to stderr and the answer is No.
+using TFrageAnzeige = std::function<int(const std::string& Text)>;
+void FrageAnzeigeSetzen(TFrageAnzeige anzeige);
+int FrageZeigen(const std::string& Text);
+
 } // namespace fw

@@ -95,7 +95,8 @@ public:
     std::string GetImportDPBezeichnung(std::uint16_t DPId);
     std::string GetParameterDPBezeichnung(std::int32_t RefNr);
     std::int32_t GetExportEinheit(std::int32_t DPId);
-    TParamObjekt* SucheObjekt(const std::string& Name);
+    // A module with many objects may look them up by an index of its own.
+    virtual TParamObjekt* SucheObjekt(const std::string& Name);
     TBasisParam* SucheParameter(const std::string& Name);
     // Builds the sub list of that id into SubListeCache (replacing one still
     // kept, so that the fill call writes what was measured); its length.

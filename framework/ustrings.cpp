@@ -19,6 +19,8 @@ constexpr TStringEintrag kDeutsch[] = {
     {10037, "*1"}, {10038, "<Text>"}, {10039, "Imp./"}, {10040, "..."}, {10041, "kg"},
     {10042, "kg/h"}, {10043, "Ohm"},
     {10109, "V"}, {10110, "h"}, {10111, "Tag(e)"}, {10112, "kPa"}, {10113, "<UNBEKANNTER PARAMETER>"},
+    // The DSfG bus letters of the character codes 91 to 93.
+    {10117, "Ä"}, {10118, "Ö"}, {10119, "Ü"},
     {10120, "mW/(m*K)"}, {10121, "BTU"}, {10122, "BTU/h"}, {10123, "BTU/scf"}, {10124, "lb/scf"},
     {10125, "E/A-Belegung"},
     {10126, "Es sind mehr als 30.000 Datenpunkt-Ids für Importwerte vergeben!"},
@@ -41,6 +43,7 @@ constexpr TStringEintrag kEnglisch[] = {
     {10037, "*1"}, {10038, "<Text>"}, {10039, "pulses/"}, {10040, "..."}, {10041, "kg"},
     {10042, "kg/h"}, {10043, "Ohm"},
     {10109, "V"}, {10110, "h"}, {10111, "day(s)"}, {10112, "kPa"}, {10113, "<UNKNOWN PARAMETER>"},
+    {10117, "["}, {10118, "\\"}, {10119, "]"},
     {10120, "mW/(m*K)"}, {10121, "BTU"}, {10122, "BTU/h"}, {10123, "BTU/scf"}, {10124, "lb/scf"},
     {10125, "I/O Assignments"},
     {10126, "More than 30.000 ids for import values are used!"},

@@ -4,6 +4,7 @@
 // it does not carry come from the framework's own table of that language (the
 // 10000 range). Texts are formatted by the program's one formatter.
 
+#include "platform/sprache.h"
 #include "platform/textformat.h"
 
 #include <initializer_list>
@@ -13,7 +14,7 @@
 
 namespace fw {
 
-enum class TSprache { Deutsch, Englisch };
+using TSprache = platform::Sprache;
 
 struct TStringEintrag {
     int Nummer;

@@ -25,7 +25,7 @@ constexpr std::array<Entry, 6> kStrings{{
     {11609, "Alle", "All"},
 }};
 
-Language g_language = Language::German;
+Language g_language = Language::Deutsch;
 QString g_title;
 bool g_titleSet = false;
 
@@ -50,7 +50,7 @@ QString KitString(int id)
 {
     for (const Entry& e : kStrings)
         if (e.id == id)
-            return QString::fromUtf8(g_language == Language::English ? e.english : e.german);
+            return QString::fromUtf8(g_language == Language::Englisch ? e.english : e.german);
     return QString();
 }
 

@@ -4,11 +4,13 @@
 // message boxes. Every copy of the kit (the host's, each plug-in's) keeps
 // its own language and title.
 
+#include "platform/sprache.h"
+
 #include <QString>
 
 namespace kit {
 
-enum class Language { German, English };
+using Language = platform::Sprache;
 
 void SetLanguage(Language language);
 Language CurrentLanguage();

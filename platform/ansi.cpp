@@ -64,7 +64,21 @@ long decodeUtf8(std::string_view s, std::size_t& i) {
 
 } // namespace
 
+bool isAscii(std::string_view s) {
+    const char* p = s.data();
+    std::size_t n = s.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t x;
+        std::memcpy(&x, p, 8);
+        if (x & 0x8080808080808080ull) return false;
+    }
+    for (; n > 0; ++p, --n)
+        if (static_cast<unsigned char>(*p) & 0x80) return false;
+    return true;
+}
+
 std::string ansiToUtf8(std::string_view ansi) {
+    if (isAscii(ansi)) return std::string(ansi);
     std::string out;
     out.reserve(ansi.size() + ansi.size() / 8);
     for (char c : ansi) appendUtf8(out, toCodePoint(static_cast<std::uint8_t>(c)));
@@ -72,6 +86,7 @@ std::string ansiToUtf8(std::string_view ansi) {
 }
 
 std::string utf8ToAnsi(std::string_view utf8) {
+    if (isAscii(utf8)) return std::string(utf8);
     std::string out;
     out.reserve(utf8.size());
     std::size_t i = 0;

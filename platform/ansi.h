@@ -8,7 +8,13 @@
 #include <string>
 #include <string_view>
 
+// Shared by every library of the process (libkivomsg).
+#pragma GCC visibility push(default)
+
 namespace platform {
+
+// True when every byte is below 0x80 (the same text in both encodings).
+bool isAscii(std::string_view text);
 
 // Windows-1252 bytes to UTF-8.
 std::string ansiToUtf8(std::string_view ansi);
@@ -43,3 +49,5 @@ std::string ansiUpper(std::string_view ansi);
 bool ansiEqualNoCase(std::string_view a, std::string_view b);
 
 } // namespace platform
+
+#pragma GCC visibility pop

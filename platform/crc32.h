@@ -1,5 +1,5 @@
 #pragma once
-// The reflected CRC-32 of parameter files (polynomial 0xEDB88320, the zlib table).
+// The reflected CRC-32 of parameter files (polynomial 0xEDB88320, computed by zlib).
 // The register starts at 0xFFFFFFFF and is not inverted at the end; it is stored
 // little-endian after the data, so the CRC over data plus stored value is 0.
 

@@ -21,6 +21,19 @@ std::string describe(const char* what, const std::string& path, int err) {
     return std::string(what) + " \"" + path + "\": " + std::strerror(err);
 }
 
+std::string& wording(FileErrorKind kind) {
+    static std::string texts[] = {"Cannot open file \"%s\"", "Cannot read file \"%s\"",
+                                  "Cannot write file \"%s\""};
+    return texts[static_cast<int>(kind)];
+}
+
+std::string describe(FileErrorKind kind, const std::string& path, int err) {
+    // The path goes in as it stands, in place of the first "%s".
+    std::string text = wording(kind);
+    if (const auto p = text.find("%s"); p != std::string::npos) text.replace(p, 2, path);
+    return text + ": " + std::strerror(err);
+}
+
 std::string dirOf(const std::string& path) {
     const auto slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
@@ -29,6 +42,8 @@ std::string dirOf(const std::string& path) {
 }
 
 } // namespace
+
+void setFileErrorWording(FileErrorKind kind, std::string format) { wording(kind) = std::move(format); }
 
 bool fileExists(const std::string& path) {
     struct stat st{};
@@ -40,13 +55,13 @@ bool readFileIfExists(const std::string& path, std::string& out) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return false;
-        throw FileError(describe("Cannot open file", path, errno));
+        throw FileError(describe(FileErrorKind::Open, path, errno));
     }
     struct stat st{};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
         ::close(fd);
-        throw FileError(describe("Cannot read file", path, err ? err : EINVAL));
+        throw FileError(describe(FileErrorKind::Read, path, err ? err : EINVAL));
     }
     out.reserve(static_cast<std::size_t>(st.st_size));
     char buf[65536];
@@ -57,7 +72,7 @@ bool readFileIfExists(const std::string& path, std::string& out) {
             const int err = errno;
             ::close(fd);
             out.clear();
-            throw FileError(describe("Cannot read file", path, err));
+            throw FileError(describe(FileErrorKind::Read, path, err));
         }
         if (n == 0) break;
         out.append(buf, static_cast<std::size_t>(n));
@@ -69,7 +84,7 @@ bool readFileIfExists(const std::string& path, std::string& out) {
 std::string readFile(const std::string& path) {
     std::string data;
     if (!readFileIfExists(path, data))
-        throw FileError(describe("Cannot open file", path, ENOENT));
+        throw FileError(describe(FileErrorKind::Open, path, ENOENT));
     return data;
 }
 
@@ -143,7 +158,7 @@ void ReplacementFile::fail(int err) {
     if (!direct_ && !temp_.empty()) ::unlink(temp_.c_str());
     temp_.clear();
     done_ = true;
-    throw FileError(describe("Cannot write file", shown_, err));
+    throw FileError(describe(FileErrorKind::Write, shown_, err));
 }
 
 void ReplacementFile::write(std::string_view data) {
@@ -232,7 +247,7 @@ FileLock::FileLock(const std::string& path, std::chrono::milliseconds wait) {
         const int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
         if (fd < 0) {
             if (errno == ENOENT || errno == ENOTDIR) return;
-            throw FileError(describe("Cannot open file", path, errno));
+            throw FileError(describe(FileErrorKind::Open, path, errno));
         }
         struct stat st{};
         if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

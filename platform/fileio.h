@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+// Shared by every library of the process (libkivomsg).
+#pragma GCC visibility push(default)
+
 namespace platform {
 
 // A file that could not be read or written; the message names the file and the cause.
@@ -13,6 +16,12 @@ class FileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The wording of the file errors of this library copy: "%s" stands for the
+// path; the system's reason follows after ": ". English until a program sets
+// its own (the host sets those of its string table).
+enum class FileErrorKind { Open, Read, Write };
+void setFileErrorWording(FileErrorKind kind, std::string format);
 
 bool fileExists(const std::string& path);
 
@@ -85,3 +94,5 @@ private:
 inline constexpr std::chrono::milliseconds FileLockWait{5000};
 
 } // namespace platform
+
+#pragma GCC visibility pop

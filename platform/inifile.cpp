@@ -3,6 +3,13 @@
 #include "ansi.h"
 #include "fileio.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <mutex>
+#include <unordered_map>
+
+#include <dlfcn.h>
 
 namespace platform {
 namespace {
@@ -18,8 +25,18 @@ std::string_view trim(std::string_view s) {
 // A line holding control characters other than tab is binary junk (an old CRC
 // trailer left inside the text), never a key or a section.
 bool isJunk(std::string_view s) {
-    for (char c : s) {
-        const auto b = static_cast<unsigned char>(c);
+    const char* p = s.data();
+    std::size_t n = s.size();
+    // Eight bytes at a time: is any byte below 0x20?
+    while (n >= 8) {
+        std::uint64_t x;
+        std::memcpy(&x, p, 8);
+        if ((x - 0x2020202020202020ull) & ~x & 0x8080808080808080ull) break;
+        p += 8;
+        n -= 8;
+    }
+    for (; n > 0; ++p, --n) {
+        const auto b = static_cast<unsigned char>(*p);
         if (b < 0x20 && b != '\t') return true;
     }
     return false;
@@ -31,11 +48,418 @@ bool isTrailerAt(std::string_view bytes) {
            static_cast<unsigned char>(bytes[n - 5]) == 0x0D;
 }
 
+const std::array<std::uint8_t, 256>& foldTable() {
+    static const std::array<std::uint8_t, 256> t = [] {
+        std::array<std::uint8_t, 256> a{};
+        for (int i = 0; i < 256; ++i) a[i] = ansiUpper(static_cast<std::uint8_t>(i));
+        return a;
+    }();
+    return t;
+}
+
+// Hash of a name as compared without case.
+std::uint32_t foldHash(std::string_view s) {
+    const auto& f = foldTable();
+    std::uint32_t h = 2166136261u;
+    for (char c : s) h = (h ^ f[static_cast<std::uint8_t>(c)]) * 16777619u;
+    return h;
+}
+
+bool foldEqual(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    const auto& f = foldTable();
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && f[static_cast<std::uint8_t>(a[i])] != f[static_cast<std::uint8_t>(b[i])])
+            return false;
+    return true;
+}
+
+// Open-addressing table of item numbers by folded-name hash; the first item of a
+// name is kept. The items themselves live elsewhere (sections, lines).
+class FoldIndex {
+public:
+    template <class Eq>
+    std::size_t find(std::uint32_t hash, Eq eq) const {
+        if (slots_.empty()) return npos;
+        for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
+            const std::uint32_t s = slots_[i];
+            if (s == 0) return npos;
+            if (eq(s - 1)) return s - 1;
+        }
+    }
+    // Adds item unless an equal name is present.
+    template <class HashOf, class Eq>
+    void insert(std::uint32_t hash, std::size_t item, HashOf hashOf, Eq eq) {
+        if ((count_ + 1) * 2 > slots_.size()) grow(hashOf);
+        for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
+            const std::uint32_t s = slots_[i];
+            if (s == 0) {
+                slots_[i] = static_cast<std::uint32_t>(item + 1);
+                ++count_;
+                return;
+            }
+            if (eq(s - 1)) return;
+        }
+    }
+    void clear() {
+        slots_.clear();
+        count_ = 0;
+        mask_ = 0;
+    }
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+private:
+    template <class HashOf>
+    void grow(HashOf hashOf) {
+        std::vector<std::uint32_t> old;
+        old.swap(slots_);
+        slots_.assign(std::max<std::size_t>(16, old.size() * 2), 0);
+        mask_ = slots_.size() - 1;
+        for (std::uint32_t s : old) {
+            if (s == 0) continue;
+            std::size_t i = hashOf(s - 1) & mask_;
+            while (slots_[i] != 0) i = (i + 1) & mask_;
+            slots_[i] = s;
+        }
+    }
+    std::vector<std::uint32_t> slots_;
+    std::size_t count_ = 0;
+    std::size_t mask_ = 0;
+};
+
+// Text storage of a document: the file's bytes as read, then the texts written
+// later in blocks that never move. Lines point into it; copies of a document
+// share it.
+class Store {
+public:
+    explicit Store(std::string original) : original_(std::move(original)) {}
+    std::string_view original() const { return original_; }
+    std::string_view put(std::string_view a, std::string_view b = {}, std::string_view c = {}) {
+        const std::size_t n = a.size() + b.size() + c.size();
+        if (n == 0) return {};
+        if (n > left_) {
+            const std::size_t size = std::max<std::size_t>(n, 64 * 1024);
+            blocks_.push_back(std::make_unique<char[]>(size));
+            cur_ = blocks_.back().get();
+            left_ = size;
+        }
+        char* out = cur_;
+        std::memcpy(out, a.data(), a.size());
+        if (!b.empty()) std::memcpy(out + a.size(), b.data(), b.size());
+        if (!c.empty()) std::memcpy(out + a.size() + b.size(), c.data(), c.size());
+        cur_ += n;
+        left_ -= n;
+        return {out, n};
+    }
+
+private:
+    std::string original_;
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    char* cur_ = nullptr;
+    std::size_t left_ = 0;
+};
+
+struct Line {
+    const char* p = nullptr;     // the whole line, without its line end
+    std::uint32_t len = 0;
+    std::uint32_t keyPos = 0;    // offset of the key name (blanks before it skipped)
+    std::uint32_t keyLen = 0;
+    std::uint32_t valuePos = 0;  // offset of the value; 0 when the line holds no key
+    mutable std::uint32_t hash = 0;  // folded hash of the key, once asked for
+    mutable bool hashed = false;
+    bool junk = false;           // holds control characters: written with LF alone
+    bool hidden = false;         // a written key the reader would not take: not listed
+    bool isKey() const { return valuePos != 0; }
+    bool listed() const { return valuePos != 0 && !hidden; }
+    std::uint32_t keyHash() const {
+        if (!hashed) {
+            hash = foldHash(key());
+            hashed = true;
+        }
+        return hash;
+    }
+    std::string_view text() const { return {p, len}; }
+    std::string_view key() const { return {p + keyPos, keyLen}; }
+    std::string_view value() const { return {p + valuePos, len - valuePos}; }
+};
+
+Line makeLine(std::string_view t) {
+    Line line;
+    line.p = t.data();
+    line.len = static_cast<std::uint32_t>(t.size());
+    const void* eqp = t.empty() ? nullptr : std::memchr(t.data(), '=', t.size());
+    line.junk = isJunk(t);
+    if (!eqp || line.junk) return line;
+    const std::size_t eq = static_cast<std::size_t>(static_cast<const char*>(eqp) - t.data());
+    std::size_t b = 0;
+    while (b < eq && isBlank(t[b])) ++b;
+    if (t[b] == ';') return line;  // comment
+    std::size_t e = eq;
+    while (e > b && isBlank(t[e - 1])) --e;
+    if (e == b) return line;  // no key name
+    line.keyPos = static_cast<std::uint32_t>(b);
+    line.keyLen = static_cast<std::uint32_t>(e - b);
+    line.valuePos = static_cast<std::uint32_t>(eq + 1);
+    return line;
+}
+
+// A UTF-8 name or value as Windows-1252 bytes, converted only when it is not ASCII.
+class Ansi {
+public:
+    explicit Ansi(std::string_view utf8) {
+        if (isAscii(utf8)) {
+            view_ = utf8;
+        } else {
+            own_ = utf8ToAnsi(utf8);
+            view_ = own_;
+        }
+    }
+    Ansi(const Ansi&) = delete;
+    Ansi& operator=(const Ansi&) = delete;
+    operator std::string_view() const { return view_; }
+
+private:
+    std::string own_;
+    std::string_view view_;
+};
+
+// Sections of up to this many lines are searched line by line.
+constexpr std::size_t kScanLines = 24;
+
 } // namespace
 
+struct IniFile::Doc {
+    struct Section {
+        std::string_view name;    // raw, trimmed
+        std::string_view header;  // raw header line
+        std::uint32_t hash = 0;
+        std::vector<Line> lines;
+        mutable FoldIndex keys;  // built on the first look-up of a long section
+        mutable bool indexed = false;
+
+        void addToIndex(std::size_t i) const {
+            keys.insert(lines[i].keyHash(), i, [&](std::size_t j) { return lines[j].keyHash(); },
+                          [&](std::size_t j) { return foldEqual(lines[j].key(), lines[i].key()); });
+        }
+        const Line* find(std::string_view key, std::uint32_t hash) const {
+            if (lines.size() <= kScanLines) {
+                for (const Line& l : lines)
+                    if (l.isKey() && l.keyLen == key.size() && foldEqual(l.key(), key)) return &l;
+                return nullptr;
+            }
+            if (!indexed) {
+                keys.clear();
+                for (std::size_t i = 0; i < lines.size(); ++i)
+                    if (lines[i].isKey()) addToIndex(i);
+                indexed = true;
+            }
+            const std::size_t i = keys.find(hash, [&](std::size_t j) {
+                return lines[j].keyHash() == hash && foldEqual(lines[j].key(), key);
+            });
+            return i == FoldIndex::npos ? nullptr : &lines[i];
+        }
+        Line* find(std::string_view key, std::uint32_t hash) {
+            return const_cast<Line*>(static_cast<const Section*>(this)->find(key, hash));
+        }
+    };
+
+    std::shared_ptr<Store> store = std::make_shared<Store>(std::string());
+    std::vector<Line> preamble;  // lines before the first section
+    std::vector<Section> sections;
+    FoldIndex sectionIndex;      // first section of each name
+
+    void indexSection(std::size_t i) {
+        sectionIndex.insert(sections[i].hash, i, [&](std::size_t j) { return sections[j].hash; },
+                              [&](std::size_t j) { return foldEqual(sections[j].name, sections[i].name); });
+    }
+    void reindexSections() {
+        sectionIndex.clear();
+        for (std::size_t i = 0; i < sections.size(); ++i) indexSection(i);
+    }
+    const Section* findSection(std::string_view rawName) const {
+        const std::string_view name = trim(rawName);
+        const std::uint32_t h = foldHash(name);
+        const std::size_t i = sectionIndex.find(h, [&](std::size_t j) {
+            return sections[j].hash == h && foldEqual(sections[j].name, name);
+        });
+        return i == FoldIndex::npos ? nullptr : &sections[i];
+    }
+    Section* findSection(std::string_view rawName) {
+        return const_cast<Section*>(static_cast<const Doc*>(this)->findSection(rawName));
+    }
+    bool find(std::string_view section, std::string_view key, std::string_view& value) const {
+        const Section* s = findSection(section);
+        if (!s) return false;
+        const std::string_view k = trim(key);
+        const Line* l = s->find(k, foldHash(k));
+        if (!l) return false;
+        value = l->value();
+        return true;
+    }
+
+    void parse(std::string bytes);
+    Section& sectionForWrite(std::string_view rawName);
+};
+
+void IniFile::Doc::parse(std::string bytes) {
+    preamble.clear();
+    sections.clear();
+    sectionIndex.clear();
+    store = std::make_shared<Store>(std::move(bytes));
+    std::string_view all = store->original();
+    if (isTrailerAt(all)) all.remove_suffix(6);
+
+    std::vector<Line>* lines = &preamble;
+    std::size_t guess = 16;  // lines of a section, as the one before had
+    const char* const begin = all.data();
+    const char* const e = begin + all.size();
+    auto next = [e](const char* from, char c) {
+        const void* hit = std::memchr(from, c, static_cast<std::size_t>(e - from));
+        return hit ? static_cast<const char*>(hit) : e;
+    };
+    const char* p = begin;
+    const char* lf = p;
+    const char* cr = p;
+    if (p < e) {
+        lf = next(p, '\n');
+        cr = next(p, '\r');
+    }
+    while (p < e) {
+        if (lf < p) lf = next(p, '\n');
+        if (cr < p) cr = next(p, '\r');
+        const char* end = std::min(lf, cr);
+        if (end > p && end[-1] == '\x06' && e - end > 4 && *end == '\r') {
+            // An old 06 0D + CRC trailer inside the text: its four CRC bytes may hold
+            // line ends, so they stay with the marker as one junk line.
+            end += 5;
+        }
+        const std::string_view raw(p, static_cast<std::size_t>(end - p));
+        p = end;
+        if (p < e) p += (*p == '\r' && p + 1 < e && p[1] == '\n') ? 2 : 1;
+
+        if (!raw.empty()) {
+            const std::string_view t = trim(raw);
+            if (t.size() >= 2 && t.front() == '[' && t.back() == ']' && !isJunk(raw)) {
+                Section s;
+                s.name = trim(t.substr(1, t.size() - 2));
+                s.header = raw;
+                s.hash = foldHash(s.name);
+                if (!sections.empty()) guess = std::max<std::size_t>(sections.back().lines.size(), 4);
+                s.lines.reserve(guess);
+                sections.push_back(std::move(s));
+                lines = &sections.back().lines;
+                continue;
+            }
+        }
+        lines->push_back(makeLine(raw));
+    }
+    reindexSections();
+}
+
+IniFile::Doc::Section& IniFile::Doc::sectionForWrite(std::string_view rawName) {
+    if (Section* s = findSection(rawName)) return *s;
+    // Sections are separated by a blank line, as the files are written.
+    if (!sections.empty()) {
+        auto& prev = sections.back().lines;
+        if (prev.empty() || !trim(prev.back().text()).empty()) prev.push_back(Line{});
+    } else if (!preamble.empty() && !trim(preamble.back().text()).empty()) {
+        preamble.push_back(Line{});
+    }
+    const std::string_view name = trim(rawName);
+    Section s;
+    s.header = store->put("[" + std::string(name), "]");
+    s.name = s.header.substr(1, name.size());
+    s.hash = foldHash(s.name);
+    s.lines.push_back(Line{});
+    sections.push_back(std::move(s));
+    indexSection(sections.size() - 1);
+    return sections.back();
+}
+
+IniFile::IniFile() : doc_(std::make_shared<Doc>()) {}
+
+namespace {
+
+// The documents scopes share, by file name, and the libraries that take them.
+struct Shared {
+    const IniFile* owner = nullptr;
+    IniDocumentScope::Use use = IniDocumentScope::Use::Reading;
+    int attachments = 0;
+};
+
+struct Registry {
+    std::mutex lock;
+    std::unordered_map<std::string, Shared> documents;
+    std::unordered_map<const void*, int> users;  // library base -> registrations
+};
+
+Registry& registry() {
+    static Registry* r = new Registry;  // outlives every library's static destructors
+    return *r;
+}
+
+const void* libraryBase(const void* address) {
+    Dl_info info{};
+    return ::dladdr(address, &info) ? info.dli_fbase : nullptr;
+}
+
+} // namespace
+
+void registerIniDocumentUser(const void* address) {
+    const void* base = libraryBase(address);
+    std::lock_guard g(registry().lock);
+    ++registry().users[base];
+}
+
+void unregisterIniDocumentUser(const void* address) {
+    const void* base = libraryBase(address);
+    std::lock_guard g(registry().lock);
+    auto& users = registry().users;
+    if (auto it = users.find(base); it != users.end() && --it->second <= 0) users.erase(it);
+}
+
+bool usesIniDocuments(const void* address) {
+    const void* base = libraryBase(address);
+    std::lock_guard g(registry().lock);
+    return base && registry().users.count(base) != 0;
+}
+
+IniDocumentScope::IniDocumentScope(IniFile& document, Use use) : path_(document.fileName()) {
+    std::lock_guard g(registry().lock);
+    registry().documents[path_] = Shared{&document, use, 0};
+}
+
+IniDocumentScope::~IniDocumentScope() {
+    std::lock_guard g(registry().lock);
+    registry().documents.erase(path_);
+}
+
+int IniDocumentScope::attachments() const {
+    std::lock_guard g(registry().lock);
+    const auto it = registry().documents.find(path_);
+    return it == registry().documents.end() ? 0 : it->second.attachments;
+}
+
 IniFile::IniFile(std::string path) : path_(std::move(path)) {
+    {
+        std::lock_guard g(registry().lock);
+        const auto it = registry().documents.find(path_);
+        if (it != registry().documents.end()) {
+            doc_ = it->second.owner->doc_;
+            writeThrough_ = it->second.use == IniDocumentScope::Use::Writing;
+            ++it->second.attachments;
+            return;
+        }
+    }
+    doc_ = std::make_shared<Doc>();
     std::string bytes;
-    if (readFileIfExists(path_, bytes)) parse(bytes);
+    if (readFileIfExists(path_, bytes)) doc_->parse(std::move(bytes));
+}
+
+void IniFile::reread() {
+    Doc fresh;
+    fresh.parse(readFile(path_));
+    *doc_ = std::move(fresh);
 }
 
 IniFile IniFile::emptyOn(std::string path) {
@@ -47,140 +471,35 @@ IniFile IniFile::emptyOn(std::string path) {
 IniFile IniFile::fromBytes(std::string_view bytes, std::string path) {
     IniFile f;
     f.path_ = std::move(path);
-    f.parse(bytes);
+    f.doc_->parse(std::string(bytes));
     return f;
 }
 
-IniFile::Line IniFile::makeLine(std::string text) {
-    Line line;
-    line.text = std::move(text);
-    const std::string_view t = line.text;
-    if (isJunk(t)) return line;
-    const auto eq = t.find('=');
-    if (eq == std::string_view::npos) return line;
-    std::size_t b = 0;
-    while (b < eq && isBlank(t[b])) ++b;
-    if (t[b] == ';') return line;  // comment
-    std::size_t e = eq;
-    while (e > b && isBlank(t[e - 1])) --e;
-    if (e == b) return line;  // no key name
-    line.keyPos = b;
-    line.keyLen = e - b;
-    line.valuePos = eq + 1;
-    return line;
-}
-
-void IniFile::Section::reindex() {
-    keyIndex.clear();
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].isKey()) keyIndex.try_emplace(ansiUpper(lines[i].key()), i);
-}
-
-const IniFile::Line* IniFile::Section::find(std::string_view upperKey) const {
-    const auto it = keyIndex.find(std::string(upperKey));
-    return it == keyIndex.end() ? nullptr : &lines[it->second];
-}
-
-void IniFile::parse(std::string_view bytes) {
-    preamble_.clear();
-    sections_.clear();
-    sectionIndex_.clear();
-    if (isTrailerAt(bytes)) bytes.remove_suffix(6);
-
-    Section* current = nullptr;
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        std::size_t end = pos;
-        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
-        std::string_view raw = bytes.substr(pos, end - pos);
-        if (!raw.empty() && raw.back() == '\x06' && end + 4 < bytes.size() && bytes[end] == '\r') {
-            // An old 06 0D + CRC trailer inside the text: its four CRC bytes may hold
-            // line ends, so they stay with the marker as one junk line.
-            end += 5;
-            raw = bytes.substr(pos, end - pos);
-        }
-        pos = end;
-        if (pos < bytes.size()) {
-            if (bytes[pos] == '\r' && pos + 1 < bytes.size() && bytes[pos + 1] == '\n') pos += 2;
-            else pos += 1;
-        }
-        const std::string_view t = trim(raw);
-        if (!isJunk(raw) && t.size() >= 2 && t.front() == '[' && t.back() == ']') {
-            Section s;
-            s.name = std::string(trim(t.substr(1, t.size() - 2)));
-            s.header = std::string(raw);
-            sections_.push_back(std::move(s));
-            current = &sections_.back();
-            sectionIndex_.try_emplace(ansiUpper(current->name), sections_.size() - 1);
-            continue;
-        }
-        if (!current) {
-            preamble_.emplace_back(raw);
-            continue;
-        }
-        current->lines.push_back(makeLine(std::string(raw)));
-        if (current->lines.back().isKey())
-            current->keyIndex.try_emplace(ansiUpper(current->lines.back().key()),
-                                          current->lines.size() - 1);
-    }
-}
-
-const IniFile::Section* IniFile::findSection(std::string_view rawName) const {
-    const auto it = sectionIndex_.find(ansiUpper(trim(rawName)));
-    return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
-}
-
-IniFile::Section* IniFile::findSection(std::string_view rawName) {
-    const auto it = sectionIndex_.find(ansiUpper(trim(rawName)));
-    return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
-}
-
-void IniFile::reindexSections() {
-    sectionIndex_.clear();
-    for (std::size_t i = 0; i < sections_.size(); ++i)
-        sectionIndex_.try_emplace(ansiUpper(sections_[i].name), i);
-}
-
-IniFile::Section& IniFile::sectionForWrite(std::string_view rawName) {
-    if (Section* s = findSection(rawName)) return *s;
-    // Sections are separated by a blank line, as the files are written.
-    if (!sections_.empty()) {
-        auto& prev = sections_.back().lines;
-        if (prev.empty() || !trim(prev.back().text).empty()) prev.push_back(Line{});
-    } else if (!preamble_.empty() && !trim(preamble_.back()).empty()) {
-        preamble_.emplace_back();
-    }
-    Section s;
-    s.name = std::string(trim(rawName));
-    s.header = "[" + s.name + "]";
-    s.lines.push_back(Line{});
-    sections_.push_back(std::move(s));
-    sectionIndex_.try_emplace(ansiUpper(sections_.back().name), sections_.size() - 1);
-    return sections_.back();
+IniFile::Doc& IniFile::doc() {
+    if (doc_.use_count() > 1 && !writeThrough_) doc_ = std::make_shared<Doc>(*doc_);
+    return *doc_;
 }
 
 bool IniFile::sectionExists(std::string_view section) const {
-    return findSection(utf8ToAnsi(section)) != nullptr;
+    return doc_->findSection(Ansi(section)) != nullptr;
 }
 
 bool IniFile::valueExists(std::string_view section, std::string_view key) const {
-    std::string v;
-    return readRaw(utf8ToAnsi(section), utf8ToAnsi(key), v);
+    std::string_view v;
+    return doc_->find(Ansi(section), Ansi(key), v);
 }
 
 bool IniFile::readRaw(std::string_view section, std::string_view key, std::string& value) const {
-    const Section* s = findSection(section);
-    if (!s) return false;
-    const Line* l = s->find(ansiUpper(trim(key)));
-    if (!l) return false;
-    value = std::string(l->value());
+    std::string_view v;
+    if (!doc_->find(section, key, v)) return false;
+    value.assign(v);
     return true;
 }
 
 std::string IniFile::readString(std::string_view section, std::string_view key,
                                 std::string_view def) const {
-    std::string v;
-    if (!readRaw(utf8ToAnsi(section), utf8ToAnsi(key), v)) return std::string(def);
+    std::string_view v;
+    if (!doc_->find(Ansi(section), Ansi(key), v)) return std::string(def);
     return ansiToUtf8(v);
 }
 
@@ -230,8 +549,8 @@ bool IniFile::parseInteger(std::string_view text, std::int32_t& out) {
 
 std::int32_t IniFile::readInteger(std::string_view section, std::string_view key,
                                   std::int32_t def) const {
-    std::string v;
-    if (!readRaw(utf8ToAnsi(section), utf8ToAnsi(key), v)) return def;
+    std::string_view v;
+    if (!doc_->find(Ansi(section), Ansi(key), v)) return def;
     std::int32_t out;
     return parseInteger(v, out) ? out : def;
 }
@@ -242,65 +561,75 @@ bool IniFile::readBool(std::string_view section, std::string_view key, bool def)
 
 std::vector<std::string> IniFile::sections() const {
     std::vector<std::string> out;
-    out.reserve(sections_.size());
-    for (std::size_t i = 0; i < sections_.size(); ++i) {
-        const auto it = sectionIndex_.find(ansiUpper(sections_[i].name));
-        if (it != sectionIndex_.end() && it->second == i) out.push_back(ansiToUtf8(sections_[i].name));
-    }
+    const auto& all = doc_->sections;
+    out.reserve(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (doc_->findSection(all[i].name) == &all[i]) out.push_back(ansiToUtf8(all[i].name));
     return out;
 }
 
 std::vector<std::string> IniFile::sectionKeys(std::string_view section) const {
     std::vector<std::string> out;
-    if (const Section* s = findSection(utf8ToAnsi(section)))
+    if (const Doc::Section* s = doc_->findSection(Ansi(section)))
         for (const auto& l : s->lines)
-            if (l.isKey()) out.push_back(ansiToUtf8(l.key()));
+            if (l.listed()) out.push_back(ansiToUtf8(l.key()));
     return out;
 }
 
 std::vector<std::string> IniFile::sectionLines(std::string_view section) const {
     std::vector<std::string> out;
-    if (const Section* s = findSection(utf8ToAnsi(section)))
+    if (const Doc::Section* s = doc_->findSection(Ansi(section)))
         for (const auto& l : s->lines)
-            if (l.isKey()) out.push_back(ansiToUtf8(l.text));
+            if (l.listed()) out.push_back(ansiToUtf8(l.text()));
     return out;
 }
 
 std::vector<std::string> IniFile::sectionRawLines(std::string_view section) const {
     std::vector<std::string> out;
-    if (const Section* s = findSection(utf8ToAnsi(section)))
+    if (const Doc::Section* s = doc_->findSection(Ansi(section)))
         for (const auto& l : s->lines) {
-            const std::string_view t = trim(l.text);
-            if (!t.empty() && t.front() != ';' && !isJunk(l.text)) out.push_back(ansiToUtf8(l.text));
+            const std::string_view t = trim(l.text());
+            if (!t.empty() && t.front() != ';' && !l.junk) out.push_back(ansiToUtf8(l.text()));
         }
     return out;
 }
 
 void IniFile::writeRaw(std::string_view section, std::string_view key, std::string_view value) {
-    Section& s = sectionForWrite(section);
+    Doc& d = doc();
+    Doc::Section& s = d.sectionForWrite(section);
     const std::string_view k = trim(key);
-    const std::string upper = ansiUpper(k);
-    std::string text;
-    text.reserve(k.size() + 1 + value.size());
-    text.append(k).append("=").append(value);
-    const auto it = s.keyIndex.find(upper);
-    if (it != s.keyIndex.end()) {
+    const std::uint32_t h = foldHash(k);
+    if (Line* l = s.find(k, h)) {
         // Replaced in place, keeping the key as the file spells it.
-        Line& l = s.lines[it->second];
-        l.text = l.text.substr(0, l.valuePos) + std::string(value);
-    } else {
-        // Before the blank lines that end the section; only blank lines move, so
-        // the indexes of all keys stay valid.
-        std::size_t at = s.lines.size();
-        while (at > 0 && trim(s.lines[at - 1].text).empty()) --at;
-        s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(at), makeLine(std::move(text)));
-        s.keyIndex.emplace(upper, at);
+        const std::string_view text = d.store->put(l->text().substr(0, l->valuePos), value);
+        l->p = text.data();
+        l->len = static_cast<std::uint32_t>(text.size());
+        l->junk = isJunk(text);
+        flushIfAuto();
+        return;
     }
+    // Before the blank lines that end the section; only blank lines move, so
+    // the indexes of all keys stay valid.
+    std::size_t at = s.lines.size();
+    while (at > 0 && trim(s.lines[at - 1].text()).empty()) --at;
+    s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(at), makeLine(d.store->put(k, "=", value)));
+    Line& l = s.lines[at];
+    if (!l.isKey() || l.keyLen != k.size()) {
+        // A key the reader would not take (junk, '=' or ';' in it): found by its
+        // writer, not listed.
+        l.hidden = true;
+        l.keyPos = 0;
+        l.keyLen = static_cast<std::uint32_t>(k.size());
+        l.valuePos = static_cast<std::uint32_t>(k.size() + 1);
+        l.hash = h;
+        l.hashed = true;
+    }
+    if (s.indexed) s.addToIndex(at);
     flushIfAuto();
 }
 
 void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
-    writeRaw(utf8ToAnsi(section), utf8ToAnsi(key), utf8ToAnsi(value));
+    writeRaw(Ansi(section), Ansi(key), Ansi(value));
 }
 
 void IniFile::writeInteger(std::string_view section, std::string_view key, std::int32_t value) {
@@ -312,53 +641,69 @@ void IniFile::writeBool(std::string_view section, std::string_view key, bool val
 }
 
 void IniFile::eraseSection(std::string_view section) {
-    const auto it = sectionIndex_.find(ansiUpper(trim(utf8ToAnsi(section))));
-    if (it == sectionIndex_.end()) return;
-    sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(it->second));
-    reindexSections();
+    const Doc::Section* found = doc_->findSection(Ansi(section));
+    if (!found) return;
+    const auto i = static_cast<std::ptrdiff_t>(found - doc_->sections.data());
+    Doc& d = doc();
+    d.sections.erase(d.sections.begin() + i);
+    d.reindexSections();
     flushIfAuto();
 }
 
 void IniFile::deleteKey(std::string_view section, std::string_view key) {
-    Section* s = findSection(utf8ToAnsi(section));
-    if (!s) return;
-    const auto it = s->keyIndex.find(ansiUpper(trim(utf8ToAnsi(key))));
-    if (it == s->keyIndex.end()) return;
-    s->lines.erase(s->lines.begin() + static_cast<std::ptrdiff_t>(it->second));
-    s->reindex();
+    const Doc::Section* found = doc_->findSection(Ansi(section));
+    if (!found) return;
+    const Ansi ansiKey(key);
+    const std::string_view k = trim(ansiKey);
+    const Line* l = found->find(k, foldHash(k));
+    if (!l) return;
+    const auto si = found - doc_->sections.data();
+    const auto li = l - found->lines.data();
+    Doc& d = doc();
+    Doc::Section& s = d.sections[static_cast<std::size_t>(si)];
+    s.lines.erase(s.lines.begin() + li);
+    s.indexed = false;
     flushIfAuto();
 }
 
 void IniFile::clear() {
-    preamble_.clear();
-    sections_.clear();
-    sectionIndex_.clear();
+    if (writeThrough_) *doc_ = Doc{};
+    else doc_ = std::make_shared<Doc>();
     flushIfAuto();
 }
 
 std::string IniFile::toBytes() const {
     // Junk lines end with LF alone, so that a written file reads back the same:
     // their 06 bytes must not be taken for a trailer marker followed by CR.
-    auto put = [](std::string& out, const std::string& text) {
-        out.append(text).append(isJunk(text) ? "\n" : "\r\n");
-    };
     std::size_t size = 0;
-    for (const auto& l : preamble_) size += l.size() + 2;
-    for (const auto& s : sections_) {
+    for (const auto& l : doc_->preamble) size += l.len + 2;
+    for (const auto& s : doc_->sections) {
         size += s.header.size() + 2;
-        for (const auto& l : s.lines) size += l.text.size() + 2;
+        for (const auto& l : s.lines) size += l.len + 2;
     }
     std::string out;
     out.reserve(size);
-    for (const auto& l : preamble_) put(out, l);
-    for (const auto& s : sections_) {
-        out.append(s.header).append("\r\n");
-        for (const auto& l : s.lines) put(out, l.text);
+    auto put = [&out](const Line& l) {
+        out.append(l.p, l.len);
+        if (!l.junk) out.append("\r\n", 2);
+        else out.push_back('\n');
+    };
+    for (const auto& l : doc_->preamble) put(l);
+    for (const auto& s : doc_->sections) {
+        out.append(s.header).append("\r\n", 2);
+        for (const auto& l : s.lines) put(l);
     }
     return out;
 }
 
 void IniFile::updateFile() const {
+    if (writeThrough_) {
+        // The scope's owner writes the document; once the scope is gone, this object
+        // writes its own file again.
+        std::lock_guard g(registry().lock);
+        const auto it = registry().documents.find(path_);
+        if (it != registry().documents.end() && it->second.owner->doc_ == doc_) return;
+    }
     if (path_.empty()) throw FileError("Cannot write an ini file without a file name");
     writeFileAtomic(path_, toBytes());
 }

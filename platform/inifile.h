@@ -11,10 +11,13 @@
 // The interface takes and gives UTF-8; the raw variants take Windows-1252 bytes.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+// Shared by every library of the process (libkivomsg).
+#pragma GCC visibility push(default)
 
 namespace platform {
 
@@ -74,39 +77,59 @@ public:
     // Integer conversion of an ini value text, as readInteger does it.
     static bool parseInteger(std::string_view text, std::int32_t& out);
 
-private:
-    IniFile() = default;
-    struct Line {
-        std::string text;  // the whole line, without its line end
-        std::size_t keyPos = 0;    // offset of the key name (blanks before it skipped)
-        std::size_t keyLen = 0;    // length of the key name
-        std::size_t valuePos = 0;  // offset of the value; 0 when the line holds no key
-        bool isKey() const { return valuePos != 0; }
-        std::string_view key() const { return std::string_view(text).substr(keyPos, keyLen); }
-        std::string_view value() const { return std::string_view(text).substr(valuePos); }
-    };
-    struct Section {
-        std::string name;    // raw, trimmed
-        std::string header;  // raw header line
-        std::vector<Line> lines;
-        std::unordered_map<std::string, std::size_t> keyIndex;  // upper key -> first line
-        void reindex();
-        const Line* find(std::string_view upperKey) const;
-    };
+    // Reads fileName() again into this object's document, for every object sharing it;
+    // throws FileError when the file is gone or cannot be read.
+    void reread();
 
-    void parse(std::string_view bytes);
-    static Line makeLine(std::string text);
-    const Section* findSection(std::string_view rawName) const;
-    Section* findSection(std::string_view rawName);
-    Section& sectionForWrite(std::string_view rawName);
-    void reindexSections();
+private:
+    struct Doc;
+    IniFile();
+    // The document for writing: a copy of its own first when it is shared.
+    Doc& doc();
     void flushIfAuto() const;
 
     std::string path_;
     bool autoFlush_ = false;
-    std::vector<std::string> preamble_;  // lines before the first section
-    std::vector<Section> sections_;
-    std::unordered_map<std::string, std::size_t> sectionIndex_;  // upper name -> first section
+    bool writeThrough_ = false;  // writes go into a document a scope shares for writing
+    std::shared_ptr<Doc> doc_;   // shared between copies until one of them writes
+    friend class IniDocumentScope;
 };
 
+// While a scope lives, every IniFile constructed on the file name of its document, in
+// any library of the process, works on that document instead of the file on disk.
+// Reading: the document is the file as it was read; an object that writes gets a
+// copy of its own, as it would from a fresh read (and updateFile() writes the disk).
+// Writing: every write goes into the document and updateFile() leaves the disk alone;
+// the scope's owner writes the document once when all are done.
+class IniDocumentScope {
+public:
+    enum class Use { Reading, Writing };
+    IniDocumentScope(IniFile& document, Use use);
+    ~IniDocumentScope();
+    IniDocumentScope(const IniDocumentScope&) = delete;
+    IniDocumentScope& operator=(const IniDocumentScope&) = delete;
+    // Objects that took the document so far.
+    int attachments() const;
+
+private:
+    std::string path_;
+};
+
+// Libraries built with this header take such documents; the host asks, by an
+// address inside a library, before it relies on that for a plug-in.
+void registerIniDocumentUser(const void* addressInLibrary);
+void unregisterIniDocumentUser(const void* addressInLibrary);
+bool usesIniDocuments(const void* addressInLibrary);
+
 } // namespace platform
+
+#pragma GCC visibility pop
+
+namespace {
+// Registers the library this header is compiled into, for as long as it is loaded.
+struct IniDocumentUserRegistration {
+    IniDocumentUserRegistration() { platform::registerIniDocumentUser(this); }
+    ~IniDocumentUserRegistration() { platform::unregisterIniDocumentUser(this); }
+};
+[[maybe_unused]] const IniDocumentUserRegistration iniDocumentUserRegistration;
+} // namespace

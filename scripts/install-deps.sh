@@ -4,9 +4,9 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config git
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  zlib1g-dev libboost-program-options-dev
+  zlib1g-dev libdeflate-dev libboost-program-options-dev
   openjdk-17-jdk-headless
   clang libclang-rt-14-dev lld
   python3-scipy poppler-utils

@@ -6,6 +6,8 @@
 #include "framework/u_editionen.h"
 #include "framework/u_itemtabelle.h"
 #include "framework/uparamitem_export.h"
+#include "framework/uparamitem_ref.h"
+#include "framework/uparamitem_string.h"
 #include "framework/umemstream.h"
 #include "framework/ulisten.h"
 #include "framework/umodul.h"
@@ -34,6 +36,29 @@ TEST_F(FamilienKit, RowsExpandInDeviceOrderAndMakeTheirItems) {
                                                "Halter7"}));
     TPO_Datensatz d("Satz", 3, tabelle);
     EXPECT_EQ(d.GetKinder().size(), namen.size());
+}
+
+// A family's own item kind takes the row's field length and first content;
+// rows it leaves alone keep their table kind.
+TEST_F(FamilienKit, AFactoryMakesTheFamilysItemsAndRefRowsMakeReferences) {
+    struct Eigener : TParamItemString {
+        using TParamItemString::TParamItemString;
+    };
+    constexpr TItemDef tabelle[] = {
+        MitInhalt(MitLaenge(I("Befehl", A::String), 4), "ATZ&F"),
+        MitInhalt(I("Name", A::String), "M20"),
+        I("Bezug", A::Ref),
+    };
+    TPO_Datensatz d("Satz", 2, tabelle, [](const TItemZeile& z) -> std::unique_ptr<TParamItem> {
+        if (z.Name == "Befehl") return std::make_unique<Eigener>(z.Name);
+        return nullptr;
+    });
+    EXPECT_NE(dynamic_cast<Eigener*>(d.SucheItem("Befehl")), nullptr);
+    EXPECT_EQ(d.SucheItem("Befehl")->AttributText("Inhalt"), "ATZ&");
+    EXPECT_EQ(dynamic_cast<Eigener*>(d.SucheItem("Name")), nullptr);
+    EXPECT_EQ(d.SucheItem("Name")->AttributText("Inhalt"), "M20");
+    EXPECT_NE(dynamic_cast<TParamItemRef*>(d.SucheItem("Bezug")), nullptr);
+    EXPECT_EQ(d.GetBinaerLaenge(), 10 + (6 + 32) * 2 + 6 + 8);
 }
 
 TEST_F(FamilienKit, LimitsMoveTheFirstContentOnlyWhenTheRowSaysSo) {

@@ -2,13 +2,19 @@
 // scalable test module (each copy a module of its own).
 //   BM_Oeffnen/Verknuepfungen/Speichern: 16 modules, argument = parameters per
 //     module (2600 give a file of about 2 MB).
-//   BM_Verknuepfungen2: one module with N exports, one with N imports linked to them.
+//   BM_Verknuepfungen2: one module with N exports, one with N imports linked to them
+//     (up to 10,000; a list beyond what a Word announces is cut by the module).
+#include "host/core/Kommandozeile.h"
 #include "host/core/Meldungen.h"
 #include "host/core/Nachrichten.h"
 #include "host/core/Startdaten.h"
 #include "host/core/TDatei.h"
 
+#include "platform/fileio.h"
+
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include <cstdlib>
 #include <filesystem>
@@ -96,10 +102,46 @@ void BM_Verknuepfungen2(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(host::Datei->AlleVerknuepfungenPruefen());
 }
 
+// The command-line modes on one parameter set of about 2.2 MB made of 8, 16 or 32
+// modules: -prepare (open, container written) and -bin (container read, set saved),
+// each beside reading and writing the same bytes once (the baseline). The counters
+// give each mode's time divided by the baseline's (goal: at most 3, about the same
+// for every module count).
+void BM_PrepareUndBin(benchmark::State& state) {
+    const int module = static_cast<int>(state.range(0));
+    Anlage a(module, 2800 * 16 / module, 0, 0);
+    const std::string satz = platform::readFile(a.datei);
+    using Uhr = std::chrono::steady_clock;
+    double prepare = 0, bin = 0, basis = 0;
+    for (auto _ : state) {
+        auto t0 = Uhr::now();
+        const std::string bytes = platform::readFile(a.datei);
+        platform::writeFileAtomic(a.datei, bytes);
+        auto t1 = Uhr::now();
+        host::Datei = std::make_unique<host::TDatei>();
+        if (!host::KommandozeileBearbeiten({a.datei, "-prepare"}).Erfolg) state.SkipWithError("-prepare failed");
+        auto t2 = Uhr::now();
+        host::Datei = std::make_unique<host::TDatei>();
+        if (!host::KommandozeileBearbeiten({a.datei, "-bin"}).Erfolg) state.SkipWithError("-bin failed");
+        auto t3 = Uhr::now();
+        basis += std::chrono::duration<double>(t1 - t0).count();
+        prepare += std::chrono::duration<double>(t2 - t1).count();
+        bin += std::chrono::duration<double>(t3 - t2).count();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["Bytes"] = static_cast<double>(satz.size());
+    state.counters["baseline_ms"] = basis / n * 1e3;
+    state.counters["prepare_ms"] = prepare / n * 1e3;
+    state.counters["bin_ms"] = bin / n * 1e3;
+    state.counters["prepare_ratio"] = prepare / basis;
+    state.counters["bin_ratio"] = bin / basis;
+}
+
 } // namespace
 
+BENCHMARK(BM_PrepareUndBin)->Arg(8)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Oeffnen)->Arg(1300)->Arg(2600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Verknuepfungen)->Arg(1300)->Arg(2600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Speichern)->Arg(1300)->Arg(2600)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Verknuepfungen2)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Verknuepfungen2)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -10,8 +10,30 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+namespace {
+
+// A line per module while a set is opened, saved, converted or turned into or from a container.
+void Fortschritt(const host::Fortschritt& f) {
+    if (f.Modul.empty()) return;
+    using S = host::Arbeitsschritt;
+    const int text = f.Schritt == S::Oeffnen              ? host::TxtCliFortschrittOeffnen
+                     : f.Schritt == S::Speichern          ? host::TxtCliFortschrittSpeichern
+                     : f.Schritt == S::Konvertieren       ? host::TxtCliFortschrittKonvertieren
+                     : f.Schritt == S::ContainerSchreiben ? host::TxtCliFortschrittContainerSchreiben
+                                                          : host::TxtCliFortschrittContainerLesen;
+    const std::string zeile =
+        host::TextFormat(text, {f.Modul, std::to_string(f.Nummer + 1), std::to_string(f.Anzahl)});
+    std::printf("%s\n", zeile.c_str());
+    std::fflush(stdout);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     std::vector<std::string> parameter(argv + 1, argv + argc);
+    host::HostSpracheAusEinstellungen();
     for (const std::string& p : parameter)
         if (p == "--help") {
             std::fputs(host::Verwendung().c_str(), stdout);
@@ -25,6 +47,7 @@ int main(int argc, char** argv) {
     try {
         host::StartdatenInitialisieren({{}, parameter});
         host::HauptfensterAnmelden();
+        if (::isatty(STDOUT_FILENO)) host::UI().FortschrittZeigen = Fortschritt;
         const auto e = host::KommandozeileBearbeiten(parameter);
         using A = host::Kommandozeilenergebnis::Schritt;
         if (e.Aktion == A::Beenden) {

@@ -1,6 +1,6 @@
 #include "host/comm/KivoComm_Modern.h"
 
-#include "host/comm/KommTexte.h"
+#include "host/core/HostTexte.h"
 #include "host/comm/uLogger.h"
 #include "host/core/Meldungen.h"
 #include "host/core/Nachrichten.h"
@@ -166,13 +166,13 @@ bool TG1Form::VersionPruefen(TServerGespraech& gespraech) {
         Zustand = std::max<std::uint8_t>(Zustand, 2);
         return true;
     }
-    MeldungZeigen(KText(9001) + " " + antwort + "\n" + KText(9002) + " " + ServerVersion, 9001);
+    MeldungZeigen(Text(9001) + " " + antwort + "\n" + Text(9002) + " " + ServerVersion, 9001);
     return false;
 }
 
 bool TG1Form::Oeffnen(std::int32_t port) {
     if (Zustand == 1) {
-        MeldungZeigen(KText(9013), 9013);
+        MeldungZeigen(Text(9013), 9013);
         return false;
     }
     if (!kanal_ || !kanal_->Offen() || FensterRemote) {
@@ -192,7 +192,7 @@ bool TG1Form::OeffnenRemote(std::int64_t fenster) {
         return true;
     }
     Zustand = 1;
-    MeldungZeigen(KText(9038), 9038);
+    MeldungZeigen(Text(9038), 9038);
     return false;
 }
 
@@ -201,7 +201,7 @@ bool TG1Form::OeffnenRemote(std::int64_t fenster) {
 bool TG1Form::SetCommand(std::uint16_t kommando) {
     if ((Zustand == 3 || Zustand == 4 || Zustand == 9) && !Trennend) {
         std::uint8_t* b = Block();
-        if (!b) throw ECommExcept(KText(9014));
+        if (!b) throw ECommExcept(Text(9014));
         EndeMerker = false;
         WortSetzen(b + KB::Kommando, kommando);
         WortSetzen(b + KB::Kommando + 2, 0);
@@ -297,7 +297,7 @@ void TG1Form::SendeSchreibauftrag(std::uint16_t wert, std::int32_t laenge) {
 bool TG1Form::GeraeteKennungAnfordern() {
     if (Trennend || ServerFehlt()) return false;
     if (!SetCommand(3)) {
-        MeldungZeigen(KText(TxtFehlerGeraeteKennung), TxtFehlerGeraeteKennung);
+        MeldungZeigen(Text(TxtFehlerGeraeteKennung), TxtFehlerGeraeteKennung);
         return false;
     }
     InterneAnfrage = 1;
@@ -308,7 +308,7 @@ bool TG1Form::GeraeteKennungAnfordern() {
 bool TG1Form::BereicheAnfordern() {
     if (Zustand != 4 || ServerFehlt()) return false;
     if (!SetCommand(21)) {
-        MeldungZeigen(KText(TxtFehlerBereichsliste), TxtFehlerBereichsliste);
+        MeldungZeigen(Text(TxtFehlerBereichsliste), TxtFehlerBereichsliste);
         return false;
     }
     InterneAnfrage = 2;
@@ -336,7 +336,7 @@ const std::uint8_t* TG1Form::GetAntwort() const {
 }
 
 std::string TG1Form::FehlerText(std::uint16_t code) {
-    if (code >= 1 && code <= 6) return KText(9003 + code);
+    if (code >= 1 && code <= 6) return Text(9003 + code);
     return std::to_string(code);
 }
 
@@ -345,10 +345,10 @@ void TG1Form::AntwortZeigen() {
     if (!a) return;
     const std::uint16_t art = Wort(a);
     std::string text;
-    if (art == 1) text = KText(TxtNegativeQuittung) + "\n" + FehlerText(Wort(a + 4));
-    else if (art == 2) text = KText(TxtPositiveQuittung);
-    else text = KText(TxtQuittung) + " = " + Hex(art, 4);
-    text += "\n" + KText(TxtDaten) + ":";
+    if (art == 1) text = Text(TxtNegativeQuittung) + "\n" + FehlerText(Wort(a + 4));
+    else if (art == 2) text = Text(TxtPositiveQuittung);
+    else text = Text(TxtQuittung) + " = " + Hex(art, 4);
+    text += "\n" + Text(TxtDaten) + ":";
     for (int i = 0; i < 4; ++i) text += " " + Hex(Wort(a + 4 + 2 * i), 4);
     MeldungZeigen(text);
 }
@@ -374,7 +374,7 @@ void TG1Form::BlockOeffnen(std::int64_t nummer) {
     try {
         block_ = transport_->BlockOeffnen(name, KB::Groesse, true);
     } catch (const TSpeicherFehler& e) {
-        throw TSpeicherFehler(KTextFormat(TxtBlockUnzugaenglich, {name, e.what()}));
+        throw TSpeicherFehler(TextFormat(TxtBlockUnzugaenglich, {name, e.what()}));
     }
 }
 
@@ -419,7 +419,7 @@ void TG1Form::Antwort(std::uint8_t code, std::intptr_t lParam) {
                 try {
                     DatenHandle = transport_->BlockOeffnen(BlockName, static_cast<std::size_t>(laenge), false);
                 } catch (const TSpeicherFehler& e) {
-                    throw TSpeicherFehler(KTextFormat(TxtBlockUnzugaenglich, {BlockName, e.what()}));
+                    throw TSpeicherFehler(TextFormat(TxtBlockUnzugaenglich, {BlockName, e.what()}));
                 }
             }
             const std::uint8_t* d = Daten();

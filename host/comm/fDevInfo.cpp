@@ -1,6 +1,6 @@
 #include "host/comm/fDevInfo.h"
 
-#include "host/comm/KommTexte.h"
+#include "host/core/HostTexte.h"
 #include "platform/ansi.h"
 
 #include "ModernButtons.h"
@@ -124,7 +124,7 @@ TfmDevInfo::TfmDevInfo(QWidget* parent) : QDialog(parent) {
 
     BitBtn1 = new kit::TModernBitBtn(this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->SetCaption(Q(KText(TxtOk)));
+    BitBtn1->SetCaption(Q(Text(TxtOk)));
     BitBtn1->SetDefault(true);
     BitBtn1->SetModalResult(QDialog::Accepted);
     connect(BitBtn1, &QPushButton::clicked, this, &TfmDevInfo::BitBtn1Click);
@@ -259,14 +259,14 @@ std::string TfmDevInfo::KartenBezeichnung(int code) {
         {48, 9307}, {49, 9308}, {50, 9309}, {51, 9310}, {52, 9311}, {53, 9312}, {54, 9313},
         {55, 9314}, {56, 9315}, {57, 9316}, {64, 9317}, {66, 9318}};
     const auto it = nummern.find(code);
-    return KText(it == nummern.end() ? TxtKartenBasis + 19 : it->second);
+    return Text(it == nummern.end() ? TxtKartenBasis + 19 : it->second);
 }
 
 void TfmDevInfo::GitterVorbereiten() {
-    WarnLabel->setText(Q(KText(9019)));
+    WarnLabel->setText(Q(Text(9019)));
     for (int r = 0; r < IOgrid->rowCount(); ++r)
         for (int c = 0; c < IOgrid->columnCount(); ++c) Setzen(IOgrid, c, r, {});
-    for (int c = 1; c <= 4; ++c) Setzen(IOgrid, c, 0, KText(9014 + c));
+    for (int c = 1; c <= 4; ++c) Setzen(IOgrid, c, 0, Text(9014 + c));
     for (int r = 1; r < IOgrid->rowCount(); ++r) Setzen(IOgrid, 0, r, std::to_string(r - 1));
     IOgrid->setCurrentCell(1, 1);
     ioBreiten_[4] = 0;
@@ -287,7 +287,7 @@ void TfmDevInfo::SetSeriennummer(const std::string& text) {
         SeriennummerText.clear();
     } else {
         const auto zweiter = text.find(' ', erster + 1);
-        SeriennummerText = KText(9017) + text.substr(0, erster) +
+        SeriennummerText = Text(9017) + text.substr(0, erster) +
                            (zweiter == std::string::npos ? std::string() : text.substr(zweiter + 1));
     }
     LabelZeichnen();
@@ -317,9 +317,9 @@ void TfmDevInfo::SetEAParametrierung(const std::array<std::uint8_t, Steckplaetze
 void TfmDevInfo::SchnittstellenBeschriften() {
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 3; ++c) Setzen(SchnittstellenGrid, c, r, {});
-    Setzen(SchnittstellenGrid, 1, 0, KText(9028));
-    Setzen(SchnittstellenGrid, 2, 0, KText(9029));
-    for (int r = 1; r <= 3; ++r) Setzen(SchnittstellenGrid, 0, r, KText(9029 + r));
+    Setzen(SchnittstellenGrid, 1, 0, Text(9028));
+    Setzen(SchnittstellenGrid, 2, 0, Text(9029));
+    for (int r = 1; r <= 3; ++r) Setzen(SchnittstellenGrid, 0, r, Text(9029 + r));
 }
 
 void TfmDevInfo::SetSchnittstellenGeraet(std::uint8_t flags, std::uint16_t version) {
@@ -329,7 +329,7 @@ void TfmDevInfo::SetSchnittstellenGeraet(std::uint8_t flags, std::uint16_t versi
         SchnittstellenBeschriften();
         const std::uint8_t bits[] = {0x10, 0x02, 0x40};
         for (int r = 1; r <= 3; ++r)
-            Setzen(SchnittstellenGrid, 1, r, KText((flags & bits[r - 1]) ? 9033 : 9034));
+            Setzen(SchnittstellenGrid, 1, r, Text((flags & bits[r - 1]) ? 9033 : 9034));
     }
     SetSchnittstellenVorhanden(SchnittstellenVorhanden);
 }
@@ -337,7 +337,7 @@ void TfmDevInfo::SetSchnittstellenGeraet(std::uint8_t flags, std::uint16_t versi
 void TfmDevInfo::SetSchnittstellenParametrierung(bool dsfg, bool seriell, bool tcpIp) {
     if (!SchnittstellenVorhanden) return;
     const bool werte[] = {dsfg, seriell, tcpIp};
-    for (int r = 1; r <= 3; ++r) Setzen(SchnittstellenGrid, 2, r, KText(werte[r - 1] ? 9033 : 9034));
+    for (int r = 1; r <= 3; ++r) Setzen(SchnittstellenGrid, 2, r, Text(werte[r - 1] ? 9033 : 9034));
 }
 
 void TfmDevInfo::SetSchnittstellenVorhanden(bool wert) {
@@ -367,23 +367,23 @@ bool TfmDevInfo::AusstattungPruefen() {
     bool sGleich = true;
     if (SchnittstellenVorhanden) {
         for (int r = 1; r <= 3; ++r)
-            if (Zelle(SchnittstellenGrid, 1, r) == KText(9034) && Zelle(SchnittstellenGrid, 2, r) == KText(9033))
+            if (Zelle(SchnittstellenGrid, 1, r) == Text(9034) && Zelle(SchnittstellenGrid, 2, r) == Text(9033))
                 sGleich = false;
     }
     if (eaGleich && sGleich) return true;
     WarnPanel->show();
     if (eaGleich) {
-        WarnLabel->setText(Q(KText(9035)));
+        WarnLabel->setText(Q(Text(9035)));
         SchnittstellenPanel->show();
         SchnittstellenSpalten(true);
         EAPanel->hide();
     } else if (sGleich) {
-        WarnLabel->setText(Q(KText(9019)));
+        WarnLabel->setText(Q(Text(9019)));
         EAPanel->show();
         SchnittstellenPanel->hide();
         EAParametrierungZeigen();
     } else {
-        WarnLabel->setText(Q(KText(9036)));
+        WarnLabel->setText(Q(Text(9036)));
         SchnittstellenPanel->show();
         EAPanel->show();
         SchnittstellenSpalten(true);

@@ -118,7 +118,7 @@ void TLogger::SetProtokollUmfang(int umfang) {
     ProtokollUmfang = umfang;
     if (umfang >= 1 && umfang <= 3) {
         AnzZeilen = LimitVon(umfang);
-        Meldung(FText(11624 + umfang));
+        Meldung(Text(11624 + umfang));
     }
 }
 
@@ -207,7 +207,7 @@ void TLogger::DateiSetzen(bool ein) {
     }
     int antwort = mrNo;
     if (!ProgrammVerzeichnis)
-        antwort = FrageZeigen(FTextFormat(11624, {DateiName}), 11624, !Beenden);
+        antwort = FrageZeigen(TextFormat(11624, {DateiName}), 11624, !Beenden);
     if (antwort == mrCancel) return;
     if (datei_) std::fclose(datei_);
     datei_ = nullptr;

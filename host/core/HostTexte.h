@@ -1,18 +1,23 @@
 #pragma once
-// The host's string table: German texts by number, formatted by the program's
-// one formatter (arguments taken literally, never read as a format).
+// The host's texts: one table per language (German, English), numbered as the
+// system numbers them, served by the framework's text service; every host
+// text, of the core, the windows and the communication client, lives there.
+// Texts are formatted by the program's one formatter (arguments taken
+// literally, never read as a format).
 
+#include "framework/ustrings.h"
 #include "platform/textformat.h"
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace host {
 
 // Texts the host shows without a number of its own are kept in the same table
-// from 9100 on, so that every user text lives in one place (9000 to 9099 and
-// 9300 to 9319 are the numbered texts of the communication client).
+// from 9100 on (9000 to 9099 and 9300 to 9319 are the numbered texts of the
+// communication client).
 enum HostText : int {
     TxtKeineDllDefiniert = 9100,   // "No DLL defined for "
     TxtModuleLoadedFehlt = 9101,   // ": Funktion FDLL_ModuleLoaded existiert nicht!"
@@ -35,19 +40,64 @@ enum HostText : int {
     TxtModulNichtGespeichert = 9118,
     TxtContainerNichtUebernommen = 9119,
     TxtFixOhneBerechtigung = 9120,
+    TxtDateiNichtOeffnen = 9121,   // file errors of the platform layer
+    TxtDateiNichtLesen = 9122,
+    TxtDateiNichtSchreiben = 9123,
+    TxtCliFortschrittOeffnen = 9130,            // kivopara_cli on a terminal: a line per module
+    TxtCliFortschrittSpeichern = 9131,
+    TxtCliFortschrittKonvertieren = 9132,
+    TxtCliFortschrittContainerSchreiben = 9133,
+    TxtCliFortschrittContainerLesen = 9134,
 };
 
+// Texts of the windows without a number of their own (9500 on).
+enum FensterText : int {
+    TxtHilfeFehlt = 9500,          // help file missing
+    TxtHilfeNichtGeoeffnet = 9501, // no viewer could open it
+    TxtDruckFehlt = 9502,          // print-and-close mode without printing
+    TxtKonvertierungZurueck = 9503, // conversion failed, previous set reopened
+    TxtDruckverbindung = 9504,     // the print conversation cannot be served
+    TxtGespeichertAls = 9505       // a set without a file was saved to this one
+};
+
+// Texts of the communication client without a number of their own.
+enum KommText : int {
+    TxtNegativeQuittung = 9200,   // "Negative Quittung!"
+    TxtPositiveQuittung = 9201,   // "Positive Quittung!"
+    TxtQuittung = 9202,           // "Quittung"
+    TxtDaten = 9203,              // "Daten"
+    TxtFehlerGeraeteKennung = 9204,
+    TxtFehlerBereichsliste = 9205,
+    TxtOk = 9206,                 // "&Ok"
+    TxtBlockUnzugaenglich = 9207, // a shared-memory block that cannot be used
+};
+
+// The first of the board names (code 0); 9319 is the unknown board.
+inline constexpr int TxtKartenBasis = 9300;
+
+// The table of a language, and the two tables themselves.
+std::span<const fw::TStringEintrag> HostTabelle(fw::TSprache sprache);
+std::span<const fw::TStringEintrag> HostTabelleDeutsch();
+std::span<const fw::TStringEintrag> HostTabelleEnglisch();
+
+// The language of the host's texts (German until set).
+void HostSpracheSetzen(fw::TSprache sprache);
+// Sets the language the user settings choose (key "Sprache": "EN" English,
+// anything else German).
+void HostSpracheAusEinstellungen();
+fw::TSprache HostSprache();
+
 // The text of a number; empty for a number the table does not hold.
-const std::string& Text(int nummer);
+std::string Text(int nummer);
 
 // Replaces each "%s" or "%d" of format, in order, with the next argument as it
 // stands; "%%" gives "%". A placeholder without an argument stays as it is.
 std::string Formatieren(std::string_view format, std::initializer_list<platform::FormatArg> args);
 
-// The usage of both programs (--help).
-std::string Verwendung();
-
 // Text(nummer) formatted with args.
 std::string TextFormat(int nummer, std::initializer_list<platform::FormatArg> args);
+
+// The usage of both programs (--help).
+std::string Verwendung();
 
 } // namespace host

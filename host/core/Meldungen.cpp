@@ -79,4 +79,18 @@ void EingabenUebernehmen() {
     if (UI().EingabenUebernehmen) UI().EingabenUebernehmen();
 }
 
+Fortschrittsmeldung::Fortschrittsmeldung(Arbeitsschritt schritt, int anzahl)
+    : schritt_(schritt), anzahl_(anzahl) {}
+
+Fortschrittsmeldung::~Fortschrittsmeldung() {
+    try {
+        if (UI().FortschrittZeigen) UI().FortschrittZeigen({schritt_, {}, anzahl_, anzahl_});
+    } catch (...) {
+    }
+}
+
+void Fortschrittsmeldung::Modul(int nummer, const std::string& name) {
+    if (UI().FortschrittZeigen) UI().FortschrittZeigen({schritt_, name, nummer, anzahl_});
+}
+
 } // namespace host

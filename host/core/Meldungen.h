@@ -39,8 +39,19 @@ int MeldungZeigen(const std::string& text, int nummer = -1, bool mitAbbrechen = 
 int FrageZeigen(const std::string& text, int nummer = -1, bool mitAbbrechen = false,
                 bool mitAlle = false);
 
+// Long work over the modules of a parameter set, reported module by module.
+enum class Arbeitsschritt { Oeffnen, Speichern, Konvertieren, ContainerSchreiben, ContainerLesen };
+
+struct Fortschritt {
+    Arbeitsschritt Schritt = Arbeitsschritt::Oeffnen;
+    std::string Modul;  // the module now worked on; empty when the step is done
+    int Nummer = 0;     // modules done before this one (Anzahl when the step is done)
+    int Anzahl = 0;
+};
+
 // Hooks into the windows of the host; every one may stay empty.
 struct Oberflaeche {
+    std::function<void(const Fortschritt&)> FortschrittZeigen;      // progress of long work
     std::function<void(const std::string&)> StatusText;            // main window's status bar; empty: done
     std::function<void()> NachrichtenVerarbeiten;                  // pending window messages
     std::function<void(int art, TDLLModul* modul)> FensterAktualisieren;  // child windows
@@ -61,5 +72,19 @@ void AlleFensterAktualisieren(int art, TDLLModul* modul);
 void EingabenUebernehmen();
 // A line of the program log; to stderr while no log is hooked in.
 void ProtokollZeile(const std::string& text);
+
+// Reports a step over `anzahl` modules: Modul(i, name) before each, done when it ends.
+class Fortschrittsmeldung {
+public:
+    Fortschrittsmeldung(Arbeitsschritt schritt, int anzahl);
+    ~Fortschrittsmeldung();
+    Fortschrittsmeldung(const Fortschrittsmeldung&) = delete;
+    Fortschrittsmeldung& operator=(const Fortschrittsmeldung&) = delete;
+    void Modul(int nummer, const std::string& name);
+
+private:
+    Arbeitsschritt schritt_;
+    int anzahl_;
+};
 
 } // namespace host

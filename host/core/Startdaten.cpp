@@ -4,7 +4,9 @@
 #include "host/core/HostTexte.h"
 #include "host/core/Meldungen.h"
 #include "host/core/TDatei.h"
+#include "host/core/TEinstellungen.h"
 #include "platform/ansi.h"
+#include "platform/inifile.h"
 #include "platform/paths.h"
 
 #ifndef KIVO_ENTWICKLERCODE
@@ -31,6 +33,8 @@ void BerechtigungLesen() {
 
 void StartdatenInitialisieren(const StartOptionen& optionen) {
     SetKommandozeile(optionen.Parameter);
+    // The host's language first: every text from here on is in it.
+    HostSpracheAusEinstellungen();
     KaskadenAbstand = 20;
     // The program folder comes first: the empty parameter set loads the
     // archive-memory library from it.
@@ -62,7 +66,7 @@ void StartdatenInitialisieren(const StartOptionen& optionen) {
     }
     DatensatzName.clear();
     LandSpec.clear();
-    const std::string& s0 = Text(0);
+    const std::string s0 = Text(0);
     Sprache = s0.size() >= 2 ? s0.substr(s0.size() - 2) : s0;
 }
 

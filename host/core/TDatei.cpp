@@ -4,6 +4,7 @@
 #include "host/core/HostTexte.h"
 #include "host/core/Katalog.h"
 #include "host/core/Meldungen.h"
+#include "host/core/Satzdokument.h"
 #include "host/core/Startdaten.h"
 #include "host/core/TDLLParameter.h"
 #include "platform/crc32.h"
@@ -55,9 +56,9 @@ TDatei::~TDatei() {
 
 bool TDatei::Oeffnen() {
     Beschaeftigung b(Beschaeftigt);
-    const platform::IniFile ini = Dateiname.empty() ? platform::IniFile::emptyOn({})
-                                                    : platform::IniFile(Dateiname);
-    if (!Dateiname.empty() && !PruefsummeOk()) return false;
+    // The file is read, checked and parsed once; the plug-ins read that document.
+    platform::IniFile ini = platform::IniFile::emptyOn({});
+    if (!Dateiname.empty() && !SatzLesen(Dateiname, ini)) return false;
     KopfLesen(ini);
     Ressourcen->BudgetsLesen(Geraet, Version);
     std::vector<std::string> liste;
@@ -68,7 +69,11 @@ bool TDatei::Oeffnen() {
         m->LandSpecBekanntgeben(LandSpec);
     }
     if (!Dateiname.empty()) {
+        const Lesedokument gemeinsam(ini);
+        Fortschrittsmeldung f(Arbeitsschritt::Oeffnen, static_cast<int>(Module.size()));
+        int nummer = 0;
         for (auto& m : Module) {
+            f.Modul(nummer++, m->Name);
             StatusTextSetzen(Text(192) + " " + m->Name);
             NachrichtenVerarbeiten();
             m->Lesen(Dateiname);
@@ -144,16 +149,22 @@ bool TDatei::SpeichernNach(const std::string& ziel, int modus, bool mitKopf, boo
             ini.writeString("Inhalt", "Revision", Revision);
         }
         if (mitRegeln) RegelnSchreiben(ini);
-        ini.updateFile();
         AlleVerknuepfungenPruefen();
-        // Each plug-in reads the new file, adds its sections and writes it back;
-        // one that could not write leaves the file incomplete, which never
-        // replaces the old one.
-        for (auto& m : Module)
-            if (!m->Speichern(neu, modus))
-                throw platform::FileError(TextFormat(TxtModulNichtGespeichert, {m->Name}));
-        if (landSpecLesen) LandSpecAusDateiLesen(neu);
-        platform::writeFileAtomic(ziel, MitPruefsumme(platform::readFile(neu)));
+        // Each plug-in adds its sections to the one document of the new file, which
+        // is written once at the end; a module that could not write its sections
+        // stops the save, so the old file stays.
+        {
+            Schreibdokument gemeinsam(ini);
+            Fortschrittsmeldung f(Arbeitsschritt::Speichern, static_cast<int>(Module.size()));
+            int nummer = 0;
+            for (auto& m : Module) {
+                f.Modul(nummer++, m->Name);
+                if (!gemeinsam.ModulSpeichern(*m, modus))
+                    throw platform::FileError(TextFormat(TxtModulNichtGespeichert, {m->Name}));
+            }
+        }
+        if (landSpecLesen) LandSpec = ini.readString("Basissystem_SysManager", "Spec_Inhalt");
+        platform::writeFileAtomic(ziel, MitPruefsumme(ini.toBytes()));
         ::unlink(neu.c_str());
     } catch (const std::exception& e) {
         if (!neu.empty()) ::unlink(neu.c_str());
@@ -175,7 +186,16 @@ bool TDatei::SpeichernAls(const std::string& pfad, int modus) {
 void TDatei::KonvertiertLesen() {
     Beschaeftigung b(Beschaeftigt);
     for (auto& m : Module) m->LesenKonvertiertAnkuendigen();
-    for (auto& m : Module) m->LesenKonvertiert(Dateiname);
+    {
+        platform::IniFile ini(Dateiname);  // read once for every module
+        const Lesedokument gemeinsam(ini);
+        Fortschrittsmeldung f(Arbeitsschritt::Konvertieren, static_cast<int>(Module.size()));
+        int nummer = 0;
+        for (auto& m : Module) {
+            f.Modul(nummer++, m->Name);
+            m->LesenKonvertiert(Dateiname);
+        }
+    }
     for (auto& m : Module) m->GeaenderteExportDPidsAbarbeiten();
     AlleVerknuepfungenPruefen();
     Bekanntgeben();

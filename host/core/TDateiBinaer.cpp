@@ -87,7 +87,10 @@ void TDatei::BinaerSchreiben() {
     Feld(out, Version, 8);
     Feld(out, Revision, 8);
     std::vector<std::uint8_t> bild;
+    Fortschrittsmeldung f(Arbeitsschritt::ContainerSchreiben, static_cast<int>(Module.size()));
+    int nummer = 0;
     for (const auto& m : Module) {
+        f.Modul(nummer++, m->Name);
         if (m->ModulId == 0) continue;
         std::int32_t n = m->BildLaenge();
         if (n <= 0) {
@@ -134,6 +137,8 @@ bool TDatei::BinaerLesen(std::vector<std::string>* uebersprungen) {
     Version = FeldLesen(c.Bytes, 16, 8);
     Revision = FeldLesen(c.Bytes, 24, 8);
     ContainerModuleLaden(c);  // its result does not stop the second pass
+    Fortschrittsmeldung f(Arbeitsschritt::ContainerLesen, static_cast<int>(Module.size()));
+    int nummer = 0;
     for (std::size_t pos = KopfLaenge; pos < c.Bytes.size();) {
         const Container::Satz s = c.Lesen(pos);
         if (!s.TagOk) {
@@ -147,6 +152,7 @@ bool TDatei::BinaerLesen(std::vector<std::string>* uebersprungen) {
             if (uebersprungen) uebersprungen->push_back(s.Name);
             continue;
         }
+        f.Modul(nummer++, m->Name);
         m->GeraetUndVersionBekanntgeben(Geraet, Version, false);
         if (!m->BildSetzen(reinterpret_cast<const std::uint8_t*>(c.Bytes.data() + s.Bild), s.Laenge)) {
             MeldungZeigen(Text(TxtSetBinaerdatenFehler) + s.Name, TxtSetBinaerdatenFehler);

@@ -8,7 +8,7 @@
 #include "host/core/TDatei.h"
 #include "host/core/TDLLModul.h"
 #include "host/gui/FensterTexte.h"
-#include "host/gui/Laufordner.h"
+#include "host/core/Laufordner.h"
 #include "host/gui/fdruck3.h"
 #include "host/gui/fdruckart.h"
 #include "host/gui/fmain.h"
@@ -119,7 +119,7 @@ bool TDruckSteuerung::Drucken() {
     try {
         if (hilfe.Art == 1 || hilfe.Art == 2) DruckdatenErzeugen(hilfe.Art);
         if (!ServerStarten())
-            throw platform::FileError(FTextFormat(TxtDruckverbindung, {DruckThema}));
+            throw platform::FileError(TextFormat(TxtDruckverbindung, {DruckThema}));
         auto* p = new TRunProcess;
         DruckProzess = p;
         try {
@@ -239,7 +239,7 @@ void TDruckSteuerung::VorschauAnpassen(QPrintPreviewDialog* v) {
         if (QFileInfo(datei).suffix().isEmpty()) datei += k ? QStringLiteral(".csv") : QStringLiteral(".txt");
         if (!ListenDruckAktiv->Form->Exportieren(datei, k ? TFmDruck3::Exportart::Komma
                                                           : TFmDruck3::Exportart::Text))
-            MeldungZeigen(FTextFormat(TxtDateiNichtAngelegt, {datei.toStdString()}));
+            MeldungZeigen(TextFormat(TxtDateiNichtAngelegt, {datei.toStdString()}));
     };
     connect(speichern, &QAction::triggered, this, [this] { PrintSaveClick(); });
     auto* schliessen = new QToolButton(leiste);
@@ -297,7 +297,7 @@ void TDruckSteuerung::DruckdatenErzeugen(int art) {
     std::ofstream f(aus, std::ios::binary | std::ios::trunc);
     f << text;
     f.flush();
-    if (!f) throw platform::FileError(FTextFormat(TxtDateiNichtAngelegt, {aus}));
+    if (!f) throw platform::FileError(TextFormat(TxtDateiNichtAngelegt, {aus}));
 }
 
 std::string TDruckSteuerung::DruckzeileAufloesen(std::string zeile) const {

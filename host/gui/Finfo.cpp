@@ -80,7 +80,7 @@ TFmInfo::TFmInfo(QWidget* parent) : QDialog(parent) {
 void TFmInfo::ProgrammnameSetzen(const QString& text) { ProgNameLabel->setText(text); }
 void TFmInfo::VersionSetzen(const QString& text) { VersNameLabel->setText(text); }
 void TFmInfo::HinweisSetzen(const QString& jahre) {
-    Hinweis->setText(QString::fromStdString(FTextFormat(12201, {jahre.toStdString()})));
+    Hinweis->setText(QString::fromStdString(TextFormat(12201, {jahre.toStdString()})));
 }
 
 void TFmInfo::showEvent(QShowEvent* event) {

@@ -99,7 +99,7 @@ void TFmSpeichernUnter::cPbOkClick() {
     for (const QChar c : QString::fromStdString(speichern_.VerboteneZeichen))
         if (name.contains(c)) {
             kit::MeldungZeigenNichtModal(
-                QString::fromStdString(FTextFormat(12808, {speichern_.VerboteneZeichen})));
+                QString::fromStdString(TextFormat(12808, {speichern_.VerboteneZeichen})));
             return;
         }
     done(1);

@@ -13,11 +13,11 @@ std::string AnwendungsHilfeDatei;
 
 void HilfeZeigen(const std::string& datei, int kontext) {
     if (datei.empty() || !platform::fileExists(datei)) {
-        MeldungZeigen(FTextFormat(TxtHilfeFehlt, {datei}), TxtHilfeFehlt);
+        MeldungZeigen(TextFormat(TxtHilfeFehlt, {datei}), TxtHilfeFehlt);
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(datei))))
-        MeldungZeigen(FTextFormat(TxtHilfeNichtGeoeffnet, {datei}), TxtHilfeNichtGeoeffnet);
+        MeldungZeigen(TextFormat(TxtHilfeNichtGeoeffnet, {datei}), TxtHilfeNichtGeoeffnet);
 }
 
 } // namespace host

@@ -5,7 +5,7 @@
 #include "host/core/Meldungen.h"
 #include "host/core/Nachrichten.h"
 #include "host/gui/Hilfe.h"
-#include "host/gui/Laufordner.h"
+#include "host/core/Laufordner.h"
 #include "host/gui/fmain.h"
 #include "host/gui/process.h"
 #include "platform/paths.h"
@@ -15,6 +15,9 @@
 #include "ModernButtons.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -35,6 +38,23 @@ void MeldungenAnKitBinden() {
         }
         return a.Standard;
     });
+}
+
+void OberflaechenspracheSetzen() {
+    const bool englisch = HostSprache() == fw::TSprache::Englisch;
+    kit::SetLanguage(HostSprache());
+    static std::unique_ptr<QTranslator> qt;
+    if (qt) {
+        QCoreApplication::removeTranslator(qt.get());
+        qt.reset();
+    }
+    if (englisch) return;  // Qt's own texts are English
+    auto t = std::make_unique<QTranslator>();
+    if (t->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(t.get());
+        qt = std::move(t);
+    }
 }
 
 namespace {
@@ -79,11 +99,11 @@ bool LaufendeInstanzWecken(const std::string& lockVerzeichnis) {
 
 int KivoparaLauf(const Startablauf& ablauf) {
     const bool einzig = NachrichtenRegistrieren(true, ablauf.LockVerzeichnis);
-    kit::SetLanguage(kit::Language::German);
     kit::SetHilfeAufruf([](int kontext) { HilfeZeigen(AnwendungsHilfeDatei, kontext); });
     int code = 0;
     try {
         StartdatenInitialisieren(ablauf.Optionen);
+        OberflaechenspracheSetzen();
         auto haupt = std::make_unique<TFmKivoParaMain>();
         // Created once and kept hidden; only the online modes would show it.
         auto devInfo = std::make_unique<TfmDevInfo>();
@@ -109,6 +129,7 @@ int KivoparaLauf(const Startablauf& ablauf) {
 }
 
 int KivoparaMain(int argc, char** argv) {
+    HostSpracheAusEinstellungen();
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--help") == 0) {
             std::fputs(Verwendung().c_str(), stdout);

@@ -16,6 +16,10 @@ namespace host {
 // Shows the core's messages with the control kit's message functions.
 void MeldungenAnKitBinden();
 
+// The kit's captions and Qt's own dialogs (file, print, preview) speak the
+// host's language (HostSprache).
+void OberflaechenspracheSetzen();
+
 struct Startablauf {
     StartOptionen Optionen;
     std::string LockVerzeichnis;       // empty: the user's runtime folder

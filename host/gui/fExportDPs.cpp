@@ -5,7 +5,7 @@
 #include "host/core/TDLLModul.h"
 #include "host/core/TDLLParameter.h"
 #include "host/core/TDatei.h"
-#include "host/gui/Fenster2Texte.h"
+#include "host/gui/FensterTexte.h"
 
 #include "ModernButtons.h"
 
@@ -18,19 +18,19 @@ TFmExportDPs::TFmExportDPs(QWidget* parent) : QDialog(parent) {
     BildschirmMitte(*this);
     setObjectName(QStringLiteral("FmExportDPs"));
     setFixedSize(469, 303);
-    setWindowTitle(F2QText(107));
+    setWindowTitle(QText(107));
     cList = new QListWidget(this);
     cList->setObjectName(QStringLiteral("cList"));
     cList->setGeometry(8, 8, 337, 289);
     cPbOk = new kit::TModernBitBtn(this);
     cPbOk->setObjectName(QStringLiteral("cPbOk"));
-    cPbOk->SetCaption(F2QText(3));
+    cPbOk->SetCaption(QText(3));
     cPbOk->SetModalResult(1);
     cPbOk->SetDefault(true);
     cPbOk->setGeometry(360, 8, 97, 25);
     cPbAbbrechen = new kit::TModernBitBtn(this);
     cPbAbbrechen->setObjectName(QStringLiteral("cPbAbbrechen"));
-    cPbAbbrechen->SetCaption(F2QText(29));
+    cPbAbbrechen->SetCaption(QText(29));
     cPbAbbrechen->SetModalResult(2);
     cPbAbbrechen->SetCancel(true);
     cPbAbbrechen->setGeometry(360, 40, 97, 25);

@@ -1,7 +1,7 @@
 #include "host/gui/fFlags.h"
 
 #include "host/core/TDLLParameter.h"
-#include "host/gui/Fenster2Texte.h"
+#include "host/gui/FensterTexte.h"
 #include "host/gui/Modal.h"
 
 #include "ModernButtons.h"
@@ -16,28 +16,28 @@ TFmFlags::TFmFlags(QWidget* parent) : QDialog(parent) {
     BildschirmMitte(*this);
     setObjectName(QStringLiteral("FmFlags"));
     setFixedSize(358, 137);
-    setWindowTitle(F2QText(68));
-    Label1 = new QLabel(F2QText(69), this);
+    setWindowTitle(QText(68));
+    Label1 = new QLabel(QText(69), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(8, 8, 225, 20);
     cLFlags = new QListWidget(this);
     cLFlags->setObjectName(QStringLiteral("cLFlags"));
     cLFlags->setGeometry(8, 32, 225, 97);
     for (int i = 0; i < 5; ++i) {
-        auto* it = new QListWidgetItem(F2QText(70 + i), cLFlags);
+        auto* it = new QListWidgetItem(QText(70 + i), cLFlags);
         it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         it->setCheckState(Qt::Unchecked);
         it->setSizeHint(QSize(0, 16));
     }
     cPbOk = new kit::TModernBitBtn(this);
     cPbOk->setObjectName(QStringLiteral("cPbOk"));
-    cPbOk->SetCaption(F2QText(3));
+    cPbOk->SetCaption(QText(3));
     cPbOk->SetModalResult(1);
     cPbOk->SetDefault(true);
     cPbOk->setGeometry(256, 32, 89, 25);
     cPbAbbrechen = new kit::TModernBitBtn(this);
     cPbAbbrechen->setObjectName(QStringLiteral("cPbAbbrechen"));
-    cPbAbbrechen->SetCaption(F2QText(29));
+    cPbAbbrechen->SetCaption(QText(29));
     cPbAbbrechen->SetModalResult(2);
     cPbAbbrechen->SetCancel(true);
     cPbAbbrechen->setGeometry(256, 64, 89, 25);

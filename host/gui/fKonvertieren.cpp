@@ -5,7 +5,7 @@
 #include "host/core/Meldungen.h"
 #include "host/core/Startdaten.h"
 #include "host/core/TDatei.h"
-#include "host/gui/Fenster2Texte.h"
+#include "host/gui/FensterTexte.h"
 
 #include "ModernButtons.h"
 
@@ -43,14 +43,14 @@ TFmKonvertieren::TFmKonvertieren(QWidget* parent) : QDialog(parent) {
 void TFmKonvertieren::ArtSetzen(int art) {
     Art = art;
     if (art == 1) {
-        setWindowTitle(F2QText(156));
-        Label1->setText(F2QText(157));
+        setWindowTitle(QText(156));
+        Label1->setText(QText(157));
     } else if (art == 4) {
-        setWindowTitle(F2QText(173));
-        Label1->setText(F2QText(157));
+        setWindowTitle(QText(173));
+        Label1->setText(QText(157));
     }
-    cPbOk->SetCaption(F2QText(3));
-    cPbAbbrechen->SetCaption(F2QText(29));
+    cPbOk->SetCaption(QText(3));
+    cPbAbbrechen->SetCaption(QText(29));
 }
 
 void TFmKonvertieren::showEvent(QShowEvent* event) {
@@ -77,7 +77,7 @@ std::string TFmKonvertieren::Auswahl() const {
 
 void TFmKonvertieren::cPbOkClick() {
     if (Auswahl().empty()) {
-        MeldungZeigen(F2Text(161), 161);
+        MeldungZeigen(Text(161), 161);
         return;  // stays open
     }
     done(1);

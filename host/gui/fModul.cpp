@@ -8,7 +8,7 @@
 #include "host/core/TDLLModul.h"
 #include "host/core/TDLLParameter.h"
 #include "host/core/TDatei.h"
-#include "host/gui/Fenster2Texte.h"
+#include "host/gui/FensterTexte.h"
 #include "host/gui/Hilfe.h"
 #include "host/gui/Zugriffssymbole.h"
 #include "host/gui/fFlags.h"
@@ -138,7 +138,7 @@ void TFmModul::FormCreate() {
     resize(650, 400);
     for (int i = 0; i < 5; ++i) Bilder.push_back(Zugriffssymbol(i));
     Pfad.fill(-1);
-    setWindowTitle(F2QText(26));
+    setWindowTitle(QText(26));
 
     cSeiten = new QWidget(this);
     cSeiten->setObjectName(QStringLiteral("cSeiten"));
@@ -148,8 +148,8 @@ void TFmModul::FormCreate() {
     cSeitenTabs->setFocusPolicy(Qt::NoFocus);
     cSeitenTabs->setExpanding(false);
     cSeitenTabs->setDrawBase(false);
-    cSeitenTabs->addTab(F2QText(27));
-    cSeitenTabs->setTabData(0, F2QText(27));
+    cSeitenTabs->addTab(QText(27));
+    cSeitenTabs->setTabData(0, QText(27));
     connect(cSeitenTabs, &QTabBar::currentChanged, this, [this](int) { cSeitenChange(); });
 
     cGridParameter = new kit::TKivoStringgrid(0, 3, cSeiten);
@@ -226,24 +226,24 @@ void TFmModul::FormCreate() {
     cSplitter->installEventFilter(this);
 
     auto gruppe = [](QMenu* m) { m->menuAction()->setProperty("GroupIndex", 5); };
-    mAnzeige = new QMenu(F2QText(83), this);
+    mAnzeige = new QMenu(QText(83), this);
     mAnzeige->setObjectName(QStringLiteral("mAnzeige"));
     gruppe(mAnzeige);
-    mAnzeigeAuf = mAnzeige->addAction(F2QText(84), this, [this] { ZweigSetzen(true); });
-    mAnzeigeAlleAuf = mAnzeige->addAction(F2QText(86), this, [this] { AlleZweigeSetzen(true); });
+    mAnzeigeAuf = mAnzeige->addAction(QText(84), this, [this] { ZweigSetzen(true); });
+    mAnzeigeAlleAuf = mAnzeige->addAction(QText(86), this, [this] { AlleZweigeSetzen(true); });
     mAnzeige->addSeparator();
-    mAnzeigeZu = mAnzeige->addAction(F2QText(85), this, [this] { ZweigSetzen(false); });
-    mAnzeigeAlleZu = mAnzeige->addAction(F2QText(87), this, [this] { AlleZweigeSetzen(false); });
+    mAnzeigeZu = mAnzeige->addAction(QText(85), this, [this] { ZweigSetzen(false); });
+    mAnzeigeAlleZu = mAnzeige->addAction(QText(87), this, [this] { AlleZweigeSetzen(false); });
     mStrichSpeicher = mAnzeige->addSeparator();
-    mAnzeigeSpeicher = mAnzeige->addAction(F2QText(211), this, [this] { mAnzeigeSpeicherClick(); });
+    mAnzeigeSpeicher = mAnzeige->addAction(QText(211), this, [this] { mAnzeigeSpeicherClick(); });
     mStrichSpeicher->setVisible(false);
     mAnzeigeSpeicher->setVisible(false);
-    mZusatzfunktionen = new QMenu(F2QText(204), this);
+    mZusatzfunktionen = new QMenu(QText(204), this);
     mZusatzfunktionen->setObjectName(QStringLiteral("mZusatzfunktionen"));
     gruppe(mZusatzfunktionen);
     mZusatzModulSpeichern =
-        mZusatzfunktionen->addAction(F2QText(205), this, [this] { mZusatzModulSpeichernClick(); });
-    mZusatzModulLaden = mZusatzfunktionen->addAction(F2QText(206), this, [this] { mZusatzModulLadenClick(); });
+        mZusatzfunktionen->addAction(QText(205), this, [this] { mZusatzModulSpeichernClick(); });
+    mZusatzModulLaden = mZusatzfunktionen->addAction(QText(206), this, [this] { mZusatzModulLadenClick(); });
     mZusatzfunktionen->menuAction()->setVisible(false);
     Menues = {mAnzeige, mZusatzfunktionen};
 }
@@ -344,9 +344,9 @@ void TFmModul::FormResize() {
     const int tabH = cSeitenTabs->sizeHint().height();
     cSeitenTabs->setGeometry(0, 0, cSeiten->width(), tabH);
     cGridParameter->setGeometry(2, tabH + 2, std::max(0, cSeiten->width() - 4),
-                                zeilen_.empty() ? 0 : std::max(0, cSeiten->height() - tabH - 4));
+                                zeilen_.Leer() ? 0 : std::max(0, cSeiten->height() - tabH - 4));
     cSplitter->setGeometry(cSplitter->x(), cGridParameter->y(), 2, cGridParameter->height());
-    cSplitter->setVisible(!zeilen_.empty());
+    cSplitter->setVisible(!zeilen_.Leer());
     cSplitter->raise();
     Spaltenbreiten();
     if (AktivesControl && AktivesControl->isVisible()) ControlAusrichten(AktivesControl, aktZeile_);
@@ -427,7 +427,10 @@ void TFmModul::SeitenSammeln(TDLLParameter& p, std::vector<std::string>& seiten)
 
 void TFmModul::SeitenAufbauen() {
     SichtbaresControlVerbergen();
-    const QString vorher = SeiteAktuell();
+    // The design's first tab is no page of the module: a new window opens on
+    // the module's first page, a rebuilt one keeps its page.
+    const QString vorher = seitenGebaut_ ? SeiteAktuell() : QString();
+    seitenGebaut_ = seitenGebaut_ || ModulBereit();
     std::vector<std::string> seiten;
     if (ModulBereit())
         for (auto& p : Modul->Parameter) SeitenSammeln(*p, seiten);
@@ -447,48 +450,16 @@ QString TFmModul::SeiteAktuell() const {
     return i < 0 ? QString() : cSeitenTabs->tabData(i).toString();
 }
 
-void TFmModul::ZeilenSammeln(TDLLParameter& p, int tiefe) {
-    if (p.Uebersprungen()) return;
-    p.Tiefe = tiefe;
-    // A parameter without children has nothing to open: no need to ask.
-    const int zustand = p.Kinder.empty() ? 2 : p.BaumZustand();
-    TZeile z;
-    z.P = &p;
-    z.Tiefe = tiefe;
-    z.Zustand = zustand;
-    zeilen_.push_back(std::move(z));
-    if (zustand == 0)
-        for (auto& k : p.Kinder) ZeilenSammeln(*k, tiefe + 1);
-}
-
-void TFmModul::StandMerken() {
-    stand_.clear();
-    if (ModulBereit())
-        for (auto& p : Modul->Parameter) stand_.push_back(p.get());
-}
-
-bool TFmModul::ZeilenGueltig() const {
-    if (!ModulBereit()) return zeilen_.empty();
-    if (stand_.size() != Modul->Parameter.size()) return false;
-    for (std::size_t i = 0; i < stand_.size(); ++i)
-        if (stand_[i] != Modul->Parameter[i].get()) return false;
-    return true;
-}
+bool TFmModul::ZeilenGueltig() const { return zeilen_.Gueltig(ModulBereit() ? Modul : nullptr); }
 
 void TFmModul::AnzeigeNeuAufbauen() {
-    if (ModulBereit()) setWindowTitle(F2QTextFormat(2, {Modul->Bezeichnung, Modul->Version}));
+    if (ModulBereit()) setWindowTitle(QTextFormat(2, {Modul->Bezeichnung, Modul->Version}));
     fuellen_ = true;
     cGridParameter->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SichtbaresControlVerbergen();
-    zeilen_.clear();
-    StandMerken();
-    const QString seite = SeiteAktuell();
-    gebauteSeite_ = seite;
-    if (ModulBereit())
-        for (auto& p : Modul->Parameter)
-            if (Q(p->Registerseite()) == seite) ZeilenSammeln(*p, 0);
-    cGridParameter->setRowCount(static_cast<int>(zeilen_.size()));
-    cGridParameter->setVisible(!zeilen_.empty());
+    zeilen_.Aufbauen(ModulBereit() ? Modul : nullptr, SeiteAktuell());
+    cGridParameter->setRowCount(zeilen_.Anzahl());
+    cGridParameter->setVisible(!zeilen_.Leer());
     cGridParameter->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     fuellen_ = false;
     FormResize();
@@ -516,27 +487,27 @@ void TFmModul::SichtbaresControlVerbergen() {
 void TFmModul::cSeitenChange() {
     SichtbaresControlVerbergen();
     // Rows built for this page from the same proxies need no second build.
-    if (Modul && !(ZeilenGueltig() && gebauteSeite_ == SeiteAktuell() && !zeilen_.empty()))
+    if (Modul && !(ZeilenGueltig() && zeilen_.Seite() == SeiteAktuell() && !zeilen_.Leer()))
         StrukturNeuAnzeigen(true);
     ZelleWaehlenIntern(aktSpalte_, aktZeile_, aktZeile_);
     QApplication::processEvents();
 }
 
 TDLLParameter* TFmModul::Zeilenparameter(int r) const {
-    if (r < 0 || r >= static_cast<int>(zeilen_.size()) || !ZeilenGueltig()) return nullptr;
-    return zeilen_[static_cast<std::size_t>(r)].P;
+    if (!zeilen_.Enthaelt(r) || !ZeilenGueltig()) return nullptr;
+    return zeilen_[r].P;
 }
 
 int TFmModul::Zeilentiefe(int r) const {
-    return r >= 0 && r < ZeilenAnzahl() ? zeilen_[static_cast<std::size_t>(r)].Tiefe : -1;
+    return r >= 0 && r < ZeilenAnzahl() ? zeilen_[r].Tiefe : -1;
 }
 
 int TFmModul::Zeilenzustand(int r) const {
-    return r >= 0 && r < ZeilenAnzahl() ? zeilen_[static_cast<std::size_t>(r)].Zustand : -1;
+    return r >= 0 && r < ZeilenAnzahl() ? zeilen_[r].Zustand : -1;
 }
 
-TFmModul::TZeile& TFmModul::ZeileGeladen(int r) {
-    TZeile& z = zeilen_[static_cast<std::size_t>(r)];
+TModulZeilen::TZeile& TFmModul::ZeileGeladen(int r) {
+    TModulZeilen::TZeile& z = zeilen_[r];
     if (z.Geladen) return z;
     z.Bez = Q(z.P->Bezeichnung());
     z.Inhalt = Inhalt(*z.P);
@@ -548,19 +519,17 @@ TFmModul::TZeile& TFmModul::ZeileGeladen(int r) {
     return z;
 }
 
-void TFmModul::ZeilenVerwerfen() {
-    for (TZeile& z : zeilen_) z.Geladen = false;
-}
+void TFmModul::ZeilenVerwerfen() { zeilen_.Verwerfen(); }
 
 void TFmModul::ZeileAuffrischen(int r) {
     if (r < 0 || r >= ZeilenAnzahl()) return;
-    zeilen_[static_cast<std::size_t>(r)].Geladen = false;
+    zeilen_[r].Geladen = false;
     for (int c = 0; c < 3; ++c) cGridParameter->update(cGridParameter->model()->index(r, c));
 }
 
 QString TFmModul::ZellText(int c, int r) {
     if (!Zeilenparameter(r) || c < 0 || c > 1) return {};
-    const TZeile& z = ZeileGeladen(r);
+    const TModulZeilen::TZeile& z = ZeileGeladen(r);
     return c == 0 ? z.Bez : z.Inhalt;
 }
 
@@ -580,7 +549,7 @@ void TFmModul::ZelleZeichnen(QPainter& p, const QRect& rect, int c, int r) {
     if (Beschaeftigt) return;
     const QPalette& pal = cGridParameter->palette();
     const bool gueltig = ZeilenGueltig() && r >= 0 && r < ZeilenAnzahl();
-    const TZeile* z = gueltig ? &ZeileGeladen(r) : nullptr;
+    const TModulZeilen::TZeile* z = gueltig ? &ZeileGeladen(r) : nullptr;
     const bool block = z && (z->Zustand == 0 || z->Zustand == 1);
     const QColor fenster = pal.color(QPalette::Base);
     p.fillRect(rect, c == 0 || block ? Grundfarbe(fenster) : fenster);
@@ -718,7 +687,7 @@ QString TFmModul::GetKomboText(const QString& text, int tag) const {
     if (!StrToIntPruefen(text.left(p1).toStdString(), modulId) ||
         !StrToIntPruefen(text.mid(p1 + 1, p2 < 0 ? -1 : p2 - p1 - 1).toStdString(), id))
         return text;
-    if (modulId == 0 && id == 0) return F2QText(104);
+    if (modulId == 0 && id == 0) return QText(104);
     const TDLLModul* m = Datei ? Datei->ModulMitId(static_cast<std::uint16_t>(modulId)) : nullptr;
     if (!m || !m->Geladen) return text;
     return Q(m->DPBezeichnung(tag == 1 ? 1 : 3, id));
@@ -931,7 +900,7 @@ int TFmModul::SichtbareZeilen() const {
 void TFmModul::EnterImGrid() {
     TDLLParameter* p = Zeilenparameter(aktZeile_);
     if (!p) return;
-    const int zustand = zeilen_[static_cast<std::size_t>(aktZeile_)].Zustand;
+    const int zustand = zeilen_[aktZeile_].Zustand;
     if ((zustand == 0 || zustand == 1) && aktSpalte_ == 0) {
         p->SetBaumZustand(zustand == 0 ? 1 : 0);
         StrukturNeuAnzeigen(false);
@@ -974,9 +943,9 @@ void TFmModul::PfadMerken(int r) {
     Pfad.fill(-1);
     if (!Zeilenparameter(r)) return;
     std::size_t n = 0;
-    if (zeilen_[static_cast<std::size_t>(r)].P->Sichtbar()) Pfad[n++] = zeilen_[static_cast<std::size_t>(r)].P->Kennung;
+    if (zeilen_[r].P->Sichtbar()) Pfad[n++] = zeilen_[r].P->Kennung;
     for (int i = r - 1; i >= 0 && n < Pfad.size(); --i) {
-        const TZeile& z = zeilen_[static_cast<std::size_t>(i)];
+        const TModulZeilen::TZeile& z = zeilen_[i];
         if ((z.Zustand == 0 || z.Zustand == 1 || z.Tiefe == 0) && z.P->Sichtbar()) Pfad[n++] = z.P->Kennung;
     }
 }
@@ -985,8 +954,7 @@ void TFmModul::AuswahlWiederherstellen() {
     int zeile = -1;
     for (const std::int32_t k : Pfad) {
         if (k == -1) continue;
-        for (std::size_t i = 0; i < zeilen_.size() && zeile < 0; ++i)
-            if (zeilen_[i].P->Kennung == k) zeile = static_cast<int>(i);
+        zeile = zeilen_.ZeileMitKennung(k);
         if (zeile >= 0) break;
     }
     // None found: the row index stays where it was (0 when it no longer exists).
@@ -1007,7 +975,7 @@ void TFmModul::AuswahlWiederherstellen() {
 void TFmModul::ZweigSetzen(bool auf) {
     TDLLParameter* p = Zeilenparameter(aktZeile_);
     if (!p) return;
-    const int zustand = zeilen_[static_cast<std::size_t>(aktZeile_)].Zustand;
+    const int zustand = zeilen_[aktZeile_].Zustand;
     if (auf && zustand == 1) p->SetBaumZustand(0);
     else if (!auf && zustand == 0) p->SetBaumZustand(1);
     else return;
@@ -1015,7 +983,7 @@ void TFmModul::ZweigSetzen(bool auf) {
 }
 
 void TFmModul::AlleZweigeSetzen(bool auf) {
-    if (!ModulBereit() || zeilen_.empty()) return;
+    if (!ModulBereit() || zeilen_.Leer()) return;
     Modul->BaumZustandSetzen(auf ? 0 : 1);
     StrukturNeuAnzeigen(false);
 }
@@ -1035,8 +1003,8 @@ void TFmModul::mAnzeigeSpeicherClick() {
     if (!ModulBereit()) return;
     const std::int32_t laenge = Modul->BildLaenge();
     const std::string l = std::to_string(laenge), g = std::to_string(Speichergrenze);
-    if (laenge > Speichergrenze) MeldungZeigen(Formatieren(F2Text(210), {Modul->Bezeichnung, l, g}), 210);
-    else InfoZeigen(Formatieren(F2Text(209), {Modul->Bezeichnung, l, g}), 209);
+    if (laenge > Speichergrenze) MeldungZeigen(Formatieren(Text(210), {Modul->Bezeichnung, l, g}), 210);
+    else InfoZeigen(Formatieren(Text(209), {Modul->Bezeichnung, l, g}), 209);
 }
 
 void TFmModul::ZusatzfunktionenPruefen() {
@@ -1051,7 +1019,7 @@ namespace {
 
 std::string DateiDialog(QWidget* eltern, bool speichern) {
     QFileDialog d(eltern);
-    d.setNameFilter(Filter(F2QText(208)));
+    d.setNameFilter(Filter(QText(208)));
     d.setDefaultSuffix(QStringLiteral("INI"));
     d.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -1106,15 +1074,14 @@ void TFmModul::mZusatzModulSpeichernClick() {
 
 void TFmModul::mZusatzModulLadenClick() {
     if (!Modul || !Datei) return;
-    if (FrageZeigen(F2Text(207), 207) != mrYes) return;
+    if (FrageZeigen(Text(207), 207) != mrYes) return;
     const std::string quelle = DateiWaehlen ? DateiWaehlen(false) : DateiDialog(this, false);
     if (quelle.empty()) return;
     Sanduhr s;
     Beschaeftigt = true;
     SichtbaresControlVerbergen();
     try {
-        zeilen_.clear();
-        stand_.clear();
+        zeilen_.Leeren();
         cGridParameter->setRowCount(0);
         TDLLModul* neu = Datei->ModulNeuLaden(Modul);
         Modul = neu;

@@ -9,6 +9,7 @@
 // plug-in only for the rows it shows.
 
 #include "host/gui/Kindfenster.h"
+#include "host/gui/ModulZeilen.h"
 
 #include <QImage>
 #include <QList>
@@ -99,7 +100,7 @@ public:
     void AlleZweigeSetzen(bool auf);
 
     // The rows as drawn.
-    int ZeilenAnzahl() const { return static_cast<int>(zeilen_.size()); }
+    int ZeilenAnzahl() const { return zeilen_.Anzahl(); }
     TDLLParameter* Zeilenparameter(int r) const;
     int Zeilentiefe(int r) const;
     int Zeilenzustand(int r) const;
@@ -118,26 +119,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool seitenGebaut_ = false;  // the tabs are the module's pages, not the design's
     friend class TModulZellmaler;
-    struct TZeile {
-        TDLLParameter* P = nullptr;
-        int Tiefe = 0;
-        int Zustand = 2;
-        bool Geladen = false;
-        QString Bez, Inhalt;
-        bool Sichtbar = true, Online = false;
-        std::array<bool, 5> Flags{};
-    };
 
     void FormCreate();
     void FormResize();
     void SeitenSammeln(TDLLParameter& p, std::vector<std::string>& seiten) const;
-    void ZeilenSammeln(TDLLParameter& p, int tiefe);
-    TZeile& ZeileGeladen(int r);
+    TModulZeilen::TZeile& ZeileGeladen(int r);
     void ZeilenVerwerfen();
     void ZeileAuffrischen(int r);
     bool ZeilenGueltig() const;
-    void StandMerken();
     void ZelleZeichnen(QPainter& p, const QRect& rect, int c, int r);
     void ZelleWaehlenIntern(int c, int r, int vorher);
     void AktuelleZelleSetzen(int c, int r);
@@ -156,12 +147,10 @@ private:
     bool ModulBereit() const;
     QString Inhalt(TDLLParameter& p) const;
 
-    std::vector<TZeile> zeilen_;
-    std::vector<TDLLParameter*> stand_;  // top-level proxies the rows were built from
+    TModulZeilen zeilen_;
     bool auswahlIntern_ = false;
     bool fuellen_ = false;
     int aktZeile_ = 0, aktSpalte_ = 0;
-    QString gebauteSeite_;
     int kontrollZeile_ = -1;
     QString maskiert_;          // the masked content shown in the edit field, if any
     int splitterZiehen_ = -1;   // x offset of a splitter drag, -1 when none

@@ -4,7 +4,7 @@
 #include "host/core/TDLLParameter.h"
 #include "host/core/TDatei.h"
 #include "host/core/Startdaten.h"
-#include "host/gui/Fenster2Texte.h"
+#include "host/gui/FensterTexte.h"
 
 #include "NewCtrls.h"
 
@@ -21,7 +21,7 @@ TFmPObjekte::TFmPObjekte(QWidget* parent) : THostKindfenster(KindArt::Objekt, pa
     setFont(f);
     Panel = new kit::TModernPanel(this);
     Panel->setObjectName(QStringLiteral("Panel"));
-    Label1 = new QLabel(F2QText(91), Panel);
+    Label1 = new QLabel(QText(91), Panel);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(10, 12, 260, 20);
     cLPObjekte = new QListWidget(Panel);
@@ -30,7 +30,7 @@ TFmPObjekte::TFmPObjekte(QWidget* parent) : THostKindfenster(KindArt::Objekt, pa
     connect(cLPObjekte, &QListWidget::itemChanged, this, [this](QListWidgetItem*) {
         if (!fuellen_) cLPObjekteClickCheck();
     });
-    setWindowTitle(F2QTextFormat(41, {""}));
+    setWindowTitle(QTextFormat(41, {""}));
     resize(280, 180);
 }
 
@@ -58,7 +58,7 @@ void TFmPObjekte::ObjekteAktualisieren(int code, TDLLModul* modul) {
 
 void TFmPObjekte::ObjekteAnzeigen() {
     if (!Modul) return;
-    setWindowTitle(F2QTextFormat(41, {Modul->Bezeichnung}));
+    setWindowTitle(QTextFormat(41, {Modul->Bezeichnung}));
     fuellen_ = true;
     cLPObjekte->clear();
     for (const auto& o : Modul->Objekte) {

@@ -5,7 +5,7 @@
 #include "host/core/Meldungen.h"
 #include "host/core/Startdaten.h"
 #include "host/core/TDatei.h"
-#include "host/gui/Fenster2Texte.h"
+#include "host/gui/FensterTexte.h"
 
 #include "ModernButtons.h"
 
@@ -22,16 +22,16 @@ TFmSpeichernStandard::TFmSpeichernStandard(QWidget* parent) : QDialog(parent) {
     BildschirmMitte(*this);
     setObjectName(QStringLiteral("FmSpeichernStandard"));
     setFixedSize(421, 128);
-    setWindowTitle(F2QText(35));
+    setWindowTitle(QText(35));
     setFont(QApplication::font());
-    Label1 = new QLabel(F2QText(36), this);
+    Label1 = new QLabel(QText(36), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(8, 12, 257, 18);
     cBezeichnung = new QLineEdit(this);
     cBezeichnung->setObjectName(QStringLiteral("cBezeichnung"));
     cBezeichnung->setGeometry(8, 32, 257, 24);
     cBezeichnung->setMaxLength(25);
-    Label2 = new QLabel(F2QText(103), this);
+    Label2 = new QLabel(QText(103), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(8, 68, 257, 18);
     cLVersion = new QComboBox(this);
@@ -39,13 +39,13 @@ TFmSpeichernStandard::TFmSpeichernStandard(QWidget* parent) : QDialog(parent) {
     cLVersion->setGeometry(8, 88, 257, 24);
     cPbOk = new kit::TModernBitBtn(this);
     cPbOk->setObjectName(QStringLiteral("cPbOk"));
-    cPbOk->SetCaption(F2QText(3));
+    cPbOk->SetCaption(QText(3));
     cPbOk->SetModalResult(1);
     cPbOk->SetDefault(true);
     cPbOk->setGeometry(312, 32, 97, 25);
     cPbAbbrechen = new kit::TModernBitBtn(this);
     cPbAbbrechen->setObjectName(QStringLiteral("cPbAbbrechen"));
-    cPbAbbrechen->SetCaption(F2QText(29));
+    cPbAbbrechen->SetCaption(QText(29));
     cPbAbbrechen->SetModalResult(2);
     cPbAbbrechen->SetCancel(true);
     cPbAbbrechen->setGeometry(312, 64, 97, 25);

@@ -3,7 +3,7 @@
 #include "host/core/Startdaten.h"
 #include "host/core/TDLLModul.h"
 #include "host/core/TDatei.h"
-#include "host/gui/Fenster2Texte.h"
+#include "host/gui/FensterTexte.h"
 #include "platform/decimal.h"
 
 #include "NewCtrls.h"
@@ -123,12 +123,12 @@ TfrmUebersicht::TfrmUebersicht(QWidget* parent) : THostKindfenster(KindArt::Uebe
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     QWidget* s = TabSheet2;
-    Label1 = Beschriftung(s, "Label1", F2QText(96), 16, 12);
+    Label1 = Beschriftung(s, "Label1", QText(96), 16, 12);
     cAnzFlash = Anzeige(s, "cAnzFlash", 34);
-    Label3 = Beschriftung(s, "Label3", F2QText(98), 324, 34, 60);
-    Label5 = Beschriftung(s, "Label5", F2QText(99), 16, 62);
-    Label6 = Beschriftung(s, "Label6", F2QText(100), 16, 82);
-    Label7 = Beschriftung(s, "Label7", F2QText(101), 16, 102);
+    Label3 = Beschriftung(s, "Label3", QText(98), 324, 34, 60);
+    Label5 = Beschriftung(s, "Label5", QText(99), 16, 62);
+    Label6 = Beschriftung(s, "Label6", QText(100), 16, 82);
+    Label7 = Beschriftung(s, "Label7", QText(101), 16, 102);
     cLabelGesamtFlash = Beschriftung(s, "cLabelGesamtFlash", QStringLiteral("0 Byte"), 200, 62, 120);
     cLabelBelegtFlash = Beschriftung(s, "cLabelBelegtFlash", QStringLiteral("0 Byte"), 200, 82, 120);
     cLabelFreiFlash = Beschriftung(s, "cLabelFreiFlash", QStringLiteral("0 Byte"), 200, 102, 120);
@@ -139,20 +139,20 @@ TfrmUebersicht::TfrmUebersicht(QWidget* parent) : THostKindfenster(KindArt::Uebe
     bevel->setFrameShape(QFrame::HLine);
     bevel->setFrameShadow(QFrame::Sunken);
     bevel->setGeometry(8, 132, 420, 4);
-    Label2 = Beschriftung(s, "Label2", F2QText(97), 16, 148);
+    Label2 = Beschriftung(s, "Label2", QText(97), 16, 148);
     cAnzRAM = Anzeige(s, "cAnzRAM", 170);
-    Label4 = Beschriftung(s, "Label4", F2QText(98), 324, 170, 60);
-    Label8 = Beschriftung(s, "Label8", F2QText(99), 16, 198);
-    Label9 = Beschriftung(s, "Label9", F2QText(100), 16, 218);
-    Label10 = Beschriftung(s, "Label10", F2QText(101), 16, 238);
+    Label4 = Beschriftung(s, "Label4", QText(98), 324, 170, 60);
+    Label8 = Beschriftung(s, "Label8", QText(99), 16, 198);
+    Label9 = Beschriftung(s, "Label9", QText(100), 16, 218);
+    Label10 = Beschriftung(s, "Label10", QText(101), 16, 238);
     cLabelGesamtRAM = Beschriftung(s, "cLabelGesamtRAM", QStringLiteral("0 Byte"), 200, 198, 120);
     cLabelBelegtRAM = Beschriftung(s, "cLabelBelegtRAM", QStringLiteral("0 Byte"), 200, 218, 120);
     cLabelFreiRAM = Beschriftung(s, "cLabelFreiRAM", QStringLiteral("0 Byte"), 200, 238, 120);
     cLabelBelegtRAMProzent = Beschriftung(s, "cLabelBelegtRAMProzent", QStringLiteral("(0 %)"), 324, 218, 100);
     cLabelFreiRAMProzent = Beschriftung(s, "cLabelFreiRAMProzent", QStringLiteral("(0 %)"), 324, 238, 100);
 
-    PageControl1->addTab(TabSheet1, F2QText(212));
-    PageControl1->addTab(TabSheet2, F2QText(92));
+    PageControl1->addTab(TabSheet1, QText(212));
+    PageControl1->addTab(TabSheet2, QText(92));
     PageControl1->setTabVisible(1, false);
     CaptionSetzen();
     resize(450, 400);

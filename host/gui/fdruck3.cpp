@@ -111,7 +111,7 @@ std::string TDruck::Feld(const std::string& name, int zeile) const {
     if (name == "BEZEICHNUNG") return d.Bezeichnung;
     if (name == "INHALT") return d.Inhalt;
     if (name == "MODULBEZEICHNUNG") return d.Modul;
-    if (name == "PARAMBLOCK") return d.Gruppe.empty() ? FText(5) : d.Gruppe;
+    if (name == "PARAMBLOCK") return d.Gruppe.empty() ? Text(5) : d.Gruppe;
     return {};
 }
 
@@ -145,7 +145,7 @@ std::vector<TFmDruck3::Seite> TFmDruck3::Aufbereiten(bool exportieren) {
     if (exportieren) TLFile2An = true;
     Modulwechsel = true;
     Blockwechsel = true;
-    const QString titel = Q(FTextFormat(182, {DatensatzName}));
+    const QString titel = Q(TextFormat(182, {DatensatzName}));
     QString modulRepeat, blockRepeat;
     std::vector<Seite> seiten;
     double y = 0;
@@ -168,8 +168,8 @@ std::vector<TFmDruck3::Seite> TFmDruck3::Aufbereiten(bool exportieren) {
             setzen(Band::Kopfzeile2);
         }
         if (exportieren) return;
-        if (!Modulwechsel) setzen(Band::RepeatModul, modulRepeat, Q(FText(8)));
-        if (!Blockwechsel) setzen(Band::RepeatParablock, blockRepeat, Q(FText(8)));
+        if (!Modulwechsel) setzen(Band::RepeatModul, modulRepeat, Q(Text(8)));
+        if (!Blockwechsel) setzen(Band::RepeatParablock, blockRepeat, Q(Text(8)));
     };
     auto band = [&](Band art, const QString& t1, const QString& t2 = {}) {
         if (!exportieren && y + Hoehe(art, t1, t2) > Nutzhoehe - HFuss && y > 0) {
@@ -258,10 +258,10 @@ void TFmDruck3::BandZeichnen(QPainter& p, const Eintrag& e, double mm, int seite
         p.setFont(ZeilenSchrift());
         const std::string datum = DatumZeitText(std::time(nullptr)).substr(0, 10);
         p.drawText(r(0, y + 1, Breite / 2, e.Hoehe - 1), Qt::AlignLeft | Qt::AlignVCenter,
-                   Q(FText(7) + datum));
-        const std::string nummer = FText(197) + " " + std::to_string(seite);
+                   Q(Text(7) + datum));
+        const std::string nummer = Text(197) + " " + std::to_string(seite);
         p.drawText(r(Breite / 2, y + 1, Breite / 2, e.Hoehe - 1), Qt::AlignRight | Qt::AlignVCenter,
-                   Q(FTextFormat(1, {nummer, std::to_string(druck_.Seitenzahl)})));
+                   Q(TextFormat(1, {nummer, std::to_string(druck_.Seitenzahl)})));
         break;
     }
     }

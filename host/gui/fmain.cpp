@@ -6,6 +6,7 @@
 #include "host/core/Kommandozeile.h"
 #include "host/core/Meldungen.h"
 #include "host/core/Nachrichten.h"
+#include "host/core/Satzwechsel.h"
 #include "host/core/Startdaten.h"
 #include "host/core/TDatei.h"
 #include "host/core/TDLLModul.h"
@@ -15,7 +16,6 @@
 #include "host/gui/Finfo.h"
 #include "host/gui/Hilfe.h"
 #include "host/gui/Kindfenster.h"
-#include "host/gui/Laufordner.h"
 #include "host/gui/Speicherdienst.h"
 #include "host/gui/fneu.h"
 #include "host/gui/fprotokoll.h"
@@ -36,6 +36,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -150,11 +151,6 @@ QToolBar* Werkzeugleiste(QMainWindow* w, const char* name, Qt::ToolBarArea ort) 
 }
 
 } // namespace
-
-struct TFmKivoParaMain::Sicherung {
-    std::string Geraet, Version, Dateiname, Temp;
-    bool Geaendert = false;
-};
 
 TFmKivoParaMain::TFmKivoParaMain(QWidget* parent) : TFmG1_SK(parent) {
     setObjectName(QStringLiteral("FmKivoParaMain"));
@@ -314,6 +310,24 @@ void TFmKivoParaMain::FormCreate() {
         statusBar()->showMessage(Q(t));
     };
     ui.NachrichtenVerarbeiten = [] { QCoreApplication::processEvents(); };
+    // Opening, saving, converting and the container steps, module by module.
+    auto* fortschritt = new QProgressBar(statusBar());
+    fortschritt->setObjectName(QStringLiteral("cFortschritt"));
+    fortschritt->setMaximumWidth(200);
+    fortschritt->setFormat(QStringLiteral("%v/%m"));
+    fortschritt->hide();
+    statusBar()->addPermanentWidget(fortschritt);
+    ui.FortschrittZeigen = [this, fortschritt](const host::Fortschritt& f) {
+        if (f.Modul.empty() || f.Anzahl <= 0) {
+            fortschritt->hide();
+            return;
+        }
+        statusBar()->show();
+        fortschritt->setRange(0, f.Anzahl);
+        fortschritt->setValue(f.Nummer);
+        fortschritt->show();
+        fortschritt->repaint();  // painted now, without handling user input meanwhile
+    };
     ui.FensterAktualisieren = [this](int art, TDLLModul* m) { AlleFensterAktualisieren(art, m); };
     ui.EingabenUebernehmen = [this] { EingabenUebernehmen(); };
     ui.Wiederherstellen = [this] {
@@ -528,7 +542,7 @@ void TFmKivoParaMain::ErsteAktivierungBearbeiten() {
             if (DruckAusfuehren)
                 fertig = DruckAusfuehren();
             else
-                MeldungZeigen(FText(TxtDruckFehlt), TxtDruckFehlt);
+                MeldungZeigen(Text(TxtDruckFehlt), TxtDruckFehlt);
             if (fertig) Schliessen();
             return;
         }
@@ -569,7 +583,7 @@ bool TFmKivoParaMain::NeueParametrierung() {
 
 void TFmKivoParaMain::CaptionSetzen() {
     QString t = QText(168);
-    if (!DatensatzName.empty()) t += QStringLiteral(" ") + Q(FTextFormat(183, {DatensatzName}));
+    if (!DatensatzName.empty()) t += QStringLiteral(" ") + Q(TextFormat(183, {DatensatzName}));
     if (!gespeichertAls_.empty()) t += QStringLiteral(" - ") + Q(gespeichertAls_);
     setWindowTitle(t);
 }
@@ -770,7 +784,7 @@ bool TFmKivoParaMain::FormCloseQuery() {
     if (protokoll_) delete Rahmen(protokoll_);
     EingabenUebernehmen();
     if (Datei && Datei->Geaendert && !Datei->NurLesen) {
-        const int a = FrageZeigen(FText(214), 214, true);
+        const int a = FrageZeigen(Text(214), 214, true);
         if (a == mrCancel) return false;
         if (a == mrYes) {
             cPbSpeichernClick();
@@ -818,7 +832,7 @@ void TFmKivoParaMain::mDateiSpeichernClick() {
     // A set that came without a file: the user learns where it went.
     if (ohneDatei && !speichern_->Dateiname.empty()) {
         gespeichertAls_ = speichern_->Dateiname;
-        ProtokollZeile(FTextFormat(TxtGespeichertAls, {gespeichertAls_}));
+        ProtokollZeile(TextFormat(TxtGespeichertAls, {gespeichertAls_}));
     }
     CaptionSetzen();
 }
@@ -887,32 +901,23 @@ void TFmKivoParaMain::mDateiKonvertierenClick() {
     if (standard.empty()) return;
     if (!Konvertieren(standard, version)) return;
     Datei->Geaendert = true;
-    InfoZeigen(FText(158), 158);
+    InfoZeigen(Text(158), 158);
 }
 
 std::string TFmKivoParaMain::KonvertierZielWaehlen(int art, const std::string& version) {
-    auto waehlen = [&](int a, const std::vector<std::string>& liste) -> std::string {
-        if (liste.size() == 1) return liste.front();
-        if (!Fenster().Auswahl) return {};
-        return Fenster().Auswahl(a, version, liste).value_or(std::string());
+    return host::KonvertierZielWaehlen(art, version, Wechsel());
+}
+
+Satzwechsel TFmKivoParaMain::Wechsel() {
+    Satzwechsel w;
+    w.FensterSchliessen = [this] { KinderSchliessen(); };
+    w.Anzeigen = [this] { ParametrierungAnzeigen(); };
+    w.Auswahl = [](int art, const std::string& version, const std::vector<std::string>& liste) {
+        return Fenster().Auswahl ? Fenster().Auswahl(art, version, liste).value_or(std::string())
+                                 : std::string();
     };
-    std::string standard;
-    if (art == 3) {
-        standard = Datei->StandardFinden(version);
-        if (standard.empty() && LandSpec.empty()) {
-            std::vector<std::string> laender;
-            LandSpecsLesen(Datei->Geraet, version, laender);
-            const std::string land = waehlen(4, laender);
-            if (!land.empty()) {
-                LandSpec = land;
-                standard = Datei->StandardFinden(version);
-            }
-        }
-        if (!standard.empty()) return standard;
-    }
-    std::vector<std::string> standards;
-    StandardsLesen(Datei->Geraet, version, standards);
-    return waehlen(art, standards);
+    w.Danach = [this] { UebersichtNormal(); };
+    return w;
 }
 
 void TFmKivoParaMain::KinderSchliessen() {
@@ -935,102 +940,12 @@ void TFmKivoParaMain::UebersichtNormal() {
         if (QMdiSubWindow* s = Rahmen(uebersicht_)) s->showNormal();
 }
 
-bool TFmKivoParaMain::SatzErsetzen(const Sicherung& alt, const std::string& version,
-                                   const std::function<bool()>& oeffnen) {
-    Datei.reset();
-    Datei = std::make_unique<TDatei>();
-    Datei->Geraet = alt.Geraet;
-    Datei->Version = version;
-    bool ok = false;
-    try {
-        ok = oeffnen();
-    } catch (const std::exception& x) {
-        MeldungZeigen(x.what());
-    }
-    if (ok) return true;
-    // The previous set comes back from the copy made before.
-    Datei.reset();
-    Datei = std::make_unique<TDatei>();
-    Datei->Geraet = alt.Geraet;
-    Datei->Version = alt.Version;
-    Datei->Dateiname = alt.Temp;
-    bool zurueck = false;
-    try {
-        zurueck = Datei->Oeffnen();
-    } catch (const std::exception& x) {
-        MeldungZeigen(x.what());
-    }
-    Datei->Dateiname = alt.Dateiname;
-    Datei->Geaendert = alt.Geaendert;
-    if (zurueck) {
-        ParametrierungAnzeigen();
-        MeldungZeigen(FText(TxtKonvertierungZurueck), TxtKonvertierungZurueck);
-    }
-    return false;
-}
-
 bool TFmKivoParaMain::VersionWechseln(std::string version) {
-    // By value: the set that may own the text is replaced on the way.
-    if (!Datei) return false;
-    Sicherung alt{Datei->Geraet, Datei->Version, Datei->Dateiname, {}, Datei->Geaendert};
-    bool ok = false;
-    try {
-        alt.Temp = LaufDatei("konvert.kvp");
-        Datei->Version = version;
-        ok = Datei->SpeichernAls(alt.Temp, ModusNormal);
-    } catch (const std::exception& x) {
-        MeldungZeigen(x.what());
-    }
-    if (ok) {
-        KinderSchliessen();
-        ok = SatzErsetzen(alt, version, [&] { return Datei->StandardOeffnen(alt.Temp); });
-        if (ok) {
-            Datei->Dateiname = alt.Dateiname;
-            ParametrierungAnzeigen();
-        }
-    } else {
-        Datei->Version = alt.Version;
-    }
-    AlleFensterAktualisieren(8, nullptr);
-    UebersichtNormal();
-    return ok;
+    return host::VersionWechseln(std::move(version), Wechsel());
 }
 
 bool TFmKivoParaMain::Konvertieren(std::string standard, std::string version) {
-    if (!Datei) return false;
-    LandSpec.clear();
-    Sicherung alt{Datei->Geraet, Datei->Version, Datei->Dateiname, {}, Datei->Geaendert};
-    try {
-        alt.Temp = LaufDatei("konvert.kvp");
-        if (!Datei->SpeichernAls(alt.Temp, ModusNormal)) return false;
-    } catch (const std::exception& x) {
-        MeldungZeigen(x.what());
-        return false;
-    }
-    Datei->Dateiname = alt.Temp;
-    KinderSchliessen();
-    if (standard.empty()) {
-        standard = KonvertierZielWaehlen(3, version);
-        if (standard.empty()) {
-            MeldungZeigen(FText(161), 161);
-            Datei->Dateiname = alt.Dateiname;
-            return false;
-        }
-    }
-    const bool ok = SatzErsetzen(alt, version, [&] {
-        if (Datei->StandardOeffnen(StandardPfad(alt.Geraet, version, standard))) return true;
-        MeldungZeigen(FText(193), 193);
-        return false;
-    });
-    if (ok) {
-        Datei->Dateiname = alt.Temp;
-        Datei->KonvertiertLesen();
-        ParametrierungAnzeigen();
-        Datei->Dateiname.clear();
-    }
-    AlleFensterAktualisieren(8, nullptr);
-    UebersichtNormal();
-    return ok;
+    return host::Konvertieren(std::move(standard), std::move(version), Wechsel());
 }
 
 int TFmKivoParaMain::KaskadenAbstandMessen() const {

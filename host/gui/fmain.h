@@ -6,6 +6,7 @@
 // closing with unsaved changes.
 
 #include "host/comm/ug1formsk.h"
+#include "host/core/Satzwechsel.h"
 
 #include <QPointer>
 
@@ -125,7 +126,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    struct Sicherung;
     void FormCreate();
     void FormShow();
     bool FormCloseQuery();
@@ -137,8 +137,8 @@ private:
     void KindAnzeigen(THostKindfenster* kind, const QRect& geometrie);
     int KaskadenAbstandMessen() const;
     int ModulFensterHoehe(int top) const;
-    bool SatzErsetzen(const Sicherung& alt, const std::string& version,
-                      const std::function<bool()>& oeffnen);
+    // The hooks of the set replacement in the core.
+    Satzwechsel Wechsel();
     void UebersichtNormal();
     void PositionLesen();
     void PositionSchreiben();

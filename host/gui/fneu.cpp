@@ -234,7 +234,7 @@ void TFmNeu::StandardsLaden(const std::string& geraet, const std::string& versio
     StandardDatei.clear();
     std::vector<std::string> s;
     StandardsLesen(geraet, version, s);
-    if (EntwicklerZugang && cOptTXUser->Down()) s.push_back(FText(38));
+    if (EntwicklerZugang && cOptTXUser->Down()) s.push_back(Text(38));
     SortiertFuellen(cLParametrierungen, s);
     std::vector<std::string> liste;
     for (int i = 0; i < cLParametrierungen->count(); ++i)
@@ -246,7 +246,7 @@ void TFmNeu::StandardsLaden(const std::string& geraet, const std::string& versio
         // The cascade loads the same device and version several times: one
         // message for each of them is enough.
         const std::string paar = geraet + "\n" + version;
-        if (paar != gemeldet_) MeldungZeigen(FText(105) + "\n" + geraet + " " + version, 105);
+        if (paar != gemeldet_) MeldungZeigen(Text(105) + "\n" + geraet + " " + version, 105);
         gemeldet_ = paar;
         return;
     } else {

@@ -5,6 +5,7 @@
 #include "host/core/TDLLParameter.h"
 #include "host/core/TDatei.h"
 #include "platform/fileio.h"
+#include "platform/inifile.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -57,7 +58,7 @@ void HostTest::SetUp() {
     verzeichnis_ = vorlage;
     fs::create_directories(Programm());
     fs::create_directories(Pfad("cfg"));
-    for (const char* so : {"kivotest_basis.so", "kivotest_umwerter.so", "kivotest_defekt.so",
+    for (const char* so : {"kivotest_basis.so", "kivotest_umwerter.so", "kivotest_defekt.so", "kivotest_fremd.so",
                            "KivoArchivDLL.so"})
         fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so, Programm() + so);
     ::setenv("XDG_CONFIG_HOME", Pfad("cfg").c_str(), 1);
@@ -147,6 +148,16 @@ host::TDLLParameter* ParameterNachPfad(const std::vector<std::unique_ptr<host::T
         ebene = &gefunden->Kinder;
     }
     return gefunden;
+}
+
+std::string SpeichernUeberDiePlatte(host::TDatei& datei, const std::string& pfad, int modus) {
+    platform::IniFile kopf = platform::IniFile::emptyOn(pfad);
+    kopf.writeString("Inhalt", "Geraet", datei.Geraet);
+    kopf.writeString("Inhalt", "Version", datei.Version);
+    kopf.writeString("Inhalt", "Revision", datei.Revision);
+    kopf.updateFile();
+    for (auto& m : datei.Module) m->Speichern(pfad, modus);
+    return host::MitPruefsumme(platform::readFile(pfad));
 }
 
 } // namespace hosttest

@@ -17,6 +17,7 @@
 
 namespace host {
 class TDLLParameter;
+class TDatei;
 }
 
 namespace hosttest {
@@ -76,5 +77,9 @@ std::vector<std::string> StandardZeilen();
 // The parameter of a module's tree reached by its caption path; null when there is none.
 host::TDLLParameter* ParameterNachPfad(const std::vector<std::unique_ptr<host::TDLLParameter>>& Liste,
                                        const std::vector<std::string>& Pfad);
+
+// The bytes of a save the way every module once wrote the file itself: the header
+// section on disk, then each module's Speichern on the file by name, then the trailer.
+std::string SpeichernUeberDiePlatte(host::TDatei& datei, const std::string& pfad, int modus);
 
 } // namespace hosttest

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <csignal>
 #include <fcntl.h>
+#include <fstream>
 #include <string>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -225,4 +226,27 @@ TEST_F(CliTest, HilfeZeigtBeideProgramme) {
     EXPECT_EQ(aus.rfind("Aufruf: KIVOPARA [<Datei>", 0), 0u) << aus;
     EXPECT_NE(aus.find("Aufruf: kivopara_cli <Datei>"), std::string::npos);
     EXPECT_NE(aus.find("-prepare"), std::string::npos);
+    // In the language of the user settings.
+    std::ofstream(dir_ + "/cfg/trivalux.ini") << "[TL-Kivo Einstellungen]\r\nSprache=EN\r\n";
+    EXPECT_EQ(Aufruf("--help"), 0);
+    EXPECT_EQ(platform::readFile(dir_ + "/aus.txt").rfind("Usage: KIVOPARA [<file>", 0), 0u);
+    EXPECT_EQ(Aufruf("'" + dir_ + "/fehlt.kvp' -prepare"), 1);
+    EXPECT_NE(platform::readFile(dir_ + "/fehler.txt").find("Cannot open file"), std::string::npos)
+        << platform::readFile(dir_ + "/fehler.txt");
+}
+
+// On a terminal the command-line program shows a line per module; in a file it stays quiet.
+TEST_F(CliTest, FortschrittNurAmTerminal) {
+    const std::string umgebung = "XDG_CONFIG_HOME='" + dir_ + "/cfg' XDG_RUNTIME_DIR='" + dir_ + "/run' ";
+    const std::string aufruf = "'" + std::string(KIVO_CLI) + "' '" + datei_ + "' -prepare";
+    // script gives the program a terminal as its standard output.
+    const std::string befehl = umgebung + "script -qec \"" + aufruf + "\" /dev/null > '" + dir_ +
+                               "/terminal.txt' 2>&1";
+    ASSERT_EQ(std::system(befehl.c_str()), 0) << platform::readFile(dir_ + "/terminal.txt");
+    const std::string terminal = platform::readFile(dir_ + "/terminal.txt");
+    EXPECT_NE(terminal.find("kivopara_cli: lese TBASIS (1 von 2)"), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find("kivopara_cli: Container, schreibe TUMW (2 von 2)"), std::string::npos)
+        << terminal;
+    ASSERT_EQ(Aufruf("'" + datei_ + "' -bin"), 0);
+    EXPECT_EQ(platform::readFile(dir_ + "/aus.txt"), "");
 }

@@ -372,3 +372,64 @@ TEST_F(DateiTest, KommandozeileOhneSchalterUndMitR) {
     EXPECT_EQ(e.Aktion, Kommandozeilenergebnis::Schritt::Beenden);
     EXPECT_EQ(Nummern(), (std::vector<int>{53, 49}));
 }
+
+// Opening, saving and the container steps report module by module, and end each step.
+TEST_F(DateiTest, FortschrittJeModul) {
+    std::vector<std::string> ereignisse;
+    UI().FortschrittZeigen = [&](const Fortschritt& f) {
+        ereignisse.push_back(std::to_string(static_cast<int>(f.Schritt)) + ":" + f.Modul + ":" +
+                             std::to_string(f.Nummer) + "/" + std::to_string(f.Anzahl));
+    };
+    Starten(hosttest::Katalog());
+    TDatei& d = Oeffnen();
+    ASSERT_TRUE(d.Speichern(ModusNormal));
+    d.BinaerSchreiben();
+    Starten(hosttest::Katalog());
+    Datei->Dateiname = datei_;
+    ASSERT_TRUE(Datei->BinaerLesen());
+    EXPECT_EQ(ereignisse, (std::vector<std::string>{
+                              "0:TBASIS:0/2", "0:TUMW:1/2", "0::2/2",   // open
+                              "1:TBASIS:0/2", "1:TUMW:1/2", "1::2/2",   // save
+                              "3:TBASIS:0/2", "3:TUMW:1/2", "3::2/2",   // container written
+                              "4:TBASIS:0/2", "4:TUMW:1/2", "4::2/2"}));  // and read
+}
+
+// One document for the whole save gives the bytes the modules wrote when each of them
+// read and rewrote the file: the same header, sections, order and trailer.
+TEST_F(DateiTest, EinDokumentJeSpeichernGibtDieBytesDesSpeichernsUeberDiePlatte) {
+    Starten(hosttest::Katalog());
+    TDatei& d = Oeffnen();
+    d.Module[0]->Parameter[0]->Kinder[0]->SetInhalt("Station Süd");
+    for (const auto& m : d.Module) EXPECT_TRUE(platform::usesIniDocuments(m->InstanzHandle()));
+    for (int modus : {ModusNormal, ModusStandard}) {
+        ASSERT_TRUE(d.Speichern(modus));
+        EXPECT_EQ(Lesen(datei_), hosttest::SpeichernUeberDiePlatte(d, Pfad("platte.kvp"), modus));
+    }
+    // Opening reads the one document: the values come back.
+    Starten(hosttest::Katalog());
+    Datei->Dateiname = datei_;
+    ASSERT_TRUE(Datei->Oeffnen());
+    EXPECT_EQ(Wert("TBASIS", "ALLGEMEIN.NAME"), "Station Süd");
+}
+
+// A module that reads and writes the file by its own code finds it on disk as the
+// modules before it left it, and what it wrote is in the saved set.
+TEST_F(DateiTest, EinModulMitEigenemDateizugriffSiehtDieDateiAufDerPlatte) {
+    std::string katalog = hosttest::Katalog();
+    katalog.replace(katalog.find("kivotest_umwerter.dll"), 21, "kivotest_fremd.dll");
+    Starten(katalog);
+    TDatei& d = Oeffnen();
+    EXPECT_FALSE(platform::usesIniDocuments(d.ModulMitName("TUMW")->InstanzHandle()));
+    EXPECT_EQ(Wert("TUMW", "FAKTOR"), "2,5");  // read from the file itself
+    d.Module[0]->Parameter[0]->Kinder[0]->SetInhalt("Station Ost");
+    ASSERT_TRUE(d.Speichern(ModusNormal));
+    const std::string gespeichert = Lesen(datei_);
+    EXPECT_EQ(gespeichert, hosttest::SpeichernUeberDiePlatte(d, Pfad("platte.kvp"), ModusNormal));
+    EXPECT_NE(gespeichert.find("[TUMW_Werte]\r\nIMP_DRUCK=1.10.3\r\n"), std::string::npos);
+    EXPECT_NE(gespeichert.find("ALLGEMEIN.NAME=Station Ost\r\n"), std::string::npos);
+    Starten(katalog);
+    Datei->Dateiname = datei_;
+    ASSERT_TRUE(Datei->Oeffnen());
+    EXPECT_EQ(Wert("TBASIS", "ALLGEMEIN.NAME"), "Station Ost");
+    EXPECT_EQ(Wert("TUMW", "FAKTOR"), "2,5");
+}

@@ -217,3 +217,27 @@ TEST_F(HostTest, StandardOrdner) {
     EXPECT_EQ(StandardVorwahl({"Anders", "Oesterreich"}, "KIVO-T", "1.00a"), 1);
     EXPECT_EQ(StandardVorwahl({"Anders"}, "KIVO-T", "1.00"), -1);
 }
+
+TEST(HostTexte, EnglischHatDieselbenNummernUndPlatzhalter) {
+    const auto de = HostTabelleDeutsch();
+    const auto en = HostTabelleEnglisch();
+    std::map<int, std::string> deutsch, englisch;
+    for (const auto& e : de) EXPECT_TRUE(deutsch.emplace(e.Nummer, e.Text).second) << e.Nummer;
+    for (const auto& e : en) EXPECT_TRUE(englisch.emplace(e.Nummer, e.Text).second) << e.Nummer;
+    ASSERT_EQ(deutsch.size(), englisch.size());
+    // The placeholders of a text, in order: a translation must keep them.
+    auto platzhalter = [](const std::string& t) {
+        std::string p;
+        for (std::size_t i = 0; i + 1 < t.size(); ++i)
+            if (t[i] == '%') p += t[++i];
+        return p;
+    };
+    for (const auto& [n, t] : deutsch) {
+        ASSERT_EQ(englisch.count(n), 1u) << n;
+        EXPECT_EQ(platzhalter(englisch[n]), platzhalter(t)) << n;
+        EXPECT_FALSE(englisch[n].empty()) << n;
+    }
+    // String 0 names the language: its last two characters.
+    EXPECT_EQ(deutsch[0].substr(deutsch[0].size() - 2), "DE");
+    EXPECT_EQ(englisch[0].substr(englisch[0].size() - 2), "EN");
+}

@@ -7,6 +7,11 @@
 #include "host/core/TDatei.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include <dlfcn.h>
 
 using namespace host;
 using hosttest::HostTest;
@@ -149,4 +154,31 @@ TEST_F(VerknuepfungTest, SichtbarkeitNachBenutzerprofil) {
     ASSERT_FALSE(druck.empty());
     EXPECT_EQ(druck[0].Gruppe, "Allgemeines");
     EXPECT_EQ(druck[0].Bezeichnung, "Stationsname");
+}
+
+// A long import list: the length announced is the length written, cut at what a
+// Word can announce, so the host's buffer of that length plus one holds it.
+TEST_F(VerknuepfungTest, LangeImportlisteBleibtImAngekuendigtenPuffer) {
+    const std::string so = Pfad("kivotest_gross_2.so");
+    std::filesystem::copy_file(std::string(KIVO_BIN_DIR) + "/kivotest_gross_1.so", so);
+    for (int importe : {10, 5000}) {
+        ::setenv("KIVOTEST_IMPORTE", std::to_string(importe).c_str(), 1);
+        ::setenv("KIVOTEST_IMPORTZIEL", "101", 1);
+        void* h = ::dlopen(so.c_str(), RTLD_NOW | RTLD_LOCAL);
+        ::unsetenv("KIVOTEST_IMPORTE");
+        ::unsetenv("KIVOTEST_IMPORTZIEL");
+        ASSERT_NE(h, nullptr) << ::dlerror();
+        auto laenge = reinterpret_cast<std::uint16_t (*)()>(::dlsym(h, "GetLaengeImportPListe"));
+        auto liste = reinterpret_cast<void (*)(char*)>(::dlsym(h, "GetImportPListe"));
+        ASSERT_TRUE(laenge && liste);
+        const std::size_t n = laenge();
+        std::vector<char> puffer(n + 1 + 64, '#');
+        liste(puffer.data());
+        EXPECT_EQ(std::strlen(puffer.data()), n) << importe;
+        EXPECT_TRUE(std::all_of(puffer.begin() + static_cast<std::ptrdiff_t>(n + 1), puffer.end(),
+                                [](char c) { return c == '#'; }));
+        if (importe == 10) EXPECT_EQ(std::string(puffer.data(), 17), "1:101.1.3\r\n2:101.");
+        else EXPECT_EQ(n, 0xFFFFu);
+        ::dlclose(h);
+    }
 }

@@ -76,7 +76,7 @@ TEST(BitBtn, KindTable)
         {bkAll, "a&lle", 8, false, false, {36, 19}},
     };
     // The same captions in every language.
-    for (Language lang : {Language::German, Language::English}) {
+    for (Language lang : {Language::Deutsch, Language::Englisch}) {
         SetLanguage(lang);
         for (const Row& r : rows) {
             TModernBitBtn b;
@@ -91,7 +91,7 @@ TEST(BitBtn, KindTable)
             EXPECT_EQ(b.NumGlyphs(), 2);
         }
     }
-    SetLanguage(Language::German);
+    SetLanguage(Language::Deutsch);
 }
 
 TEST(BitBtn, KindTurnsCustomWhenItsRowNoLongerHolds)

@@ -67,7 +67,7 @@ struct LayoutCase {
 
 TEST(MessageDialog, ButtonPositionsAndCaptionsAtDesignWidth)
 {
-    SetLanguage(Language::German);
+    SetLanguage(Language::Deutsch);
     const LayoutCase cases[] = {
         {"message", [](auto*& d) { return MeldungsDialogVorbereiten("t", 0, d, false); }, {201}, {"OK"}},
         {"message+cancel", [](auto*& d) { return MeldungsDialogVorbereiten("t", 0, d, true); },
@@ -114,14 +114,14 @@ TEST(MessageDialog, BuilderReusesTheDialogItIsGiven)
 
 TEST(MessageDialog, EnglishEditionTranslatesStringsButNotKindCaptions)
 {
-    SetLanguage(Language::English);
+    SetLanguage(Language::Englisch);
     TModernMsgDlg* d = nullptr;
     ASSERT_TRUE(FrageDialogVorbereiten("t", 0, true, true, d));
     EXPECT_EQ(VisibleButtonCaptions(*d), (QStringList{"Yes", "No", "Cancel", "All"}));
     ASSERT_TRUE(MeldungsDialogVorbereiten("t", 0, d, true));
     EXPECT_EQ(VisibleButtonCaptions(*d), (QStringList{"OK", "&abbrechen"}));
     delete d;
-    SetLanguage(Language::German);
+    SetLanguage(Language::Deutsch);
 }
 
 TEST(MessageDialog, ResultsOfTheButtons)

@@ -1,6 +1,6 @@
 // Speed of the whole program run (read, analyse, write) on synthetic chromatograms, plain and
-// gzip output, how it grows with the row count, and a comparison with SciPy's find_peaks plus
-// trapezoid areas on the same data.
+// gzip output, how it grows with the row count, and a comparison with a SciPy pipeline on the
+// same file.
 
 #include "Log.h"
 #include "MainRun.h"
@@ -127,21 +127,24 @@ BENCHMARK(BM_RowScaling)
     ->UseRealTime()
     ->Complexity(benchmark::oN);
 
-// peakeval (whole run) against SciPy (find_peaks and trapezoid areas only, reading excluded)
-// on the same one-hour file; ratio = peakeval time / SciPy time.
+// peakeval (whole run: read, analysis, result file) against the SciPy pipeline of
+// scipy_peaks.py (smoothing, find_peaks, trapezoid areas, peak-table match; its reading
+// excluded) on the same file of 360,000 and 3.6 million rows. speedup = SciPy time /
+// peakeval time (the goal is at least 3), both measured in this run.
 void BM_VersusSciPy(benchmark::State& state)
 {
+  const size_t rows = static_cast<size_t>(state.range(0));
   const fs::path in = outputPath(".scipy_in.chr");
   const fs::path out = outputPath(".scipy_out.chr");
   {
     std::ofstream f(in, std::ios::binary);
-    f << hourInput();
+    f << (rows == 360000 ? hourInput() : synth::makeChromatogram(benchSpec(rows)));
   }
   double peakevalSeconds = 0, scipySeconds = 0;
   long scipyPeaks = 0;
   for (auto _ : state) {
     const auto begin = std::chrono::steady_clock::now();
-    runOnce(hourInput(), {"-O", out.string()});
+    runOnce("", {"-I", in.string(), "-O", out.string()});
     peakevalSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 
     const std::string command =
@@ -158,11 +161,16 @@ void BM_VersusSciPy(benchmark::State& state)
   state.counters["peakeval_s"] = peakevalSeconds;
   state.counters["scipy_s"] = scipySeconds;
   state.counters["scipy_peaks"] = static_cast<double>(scipyPeaks);
-  state.counters["ratio"] = scipySeconds > 0 ? peakevalSeconds / scipySeconds : 0;
+  state.counters["speedup"] = peakevalSeconds > 0 ? scipySeconds / peakevalSeconds : 0;
   fs::remove(in);
   fs::remove(out);
 }
-BENCHMARK(BM_VersusSciPy)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_VersusSciPy)
+    ->Arg(360000)
+    ->Arg(3600000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

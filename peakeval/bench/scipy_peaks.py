@@ -3,8 +3,10 @@
 
 Reads a chromatogram file of module 1 (the benchmark's input), and for every section of both
 systems smooths the measurement with a moving average, finds the peaks with
-scipy.signal.find_peaks and integrates each above a straight baseline between its bases with
-the trapezoid rule. Prints the compute time in seconds (reading excluded) and the peak count.
+scipy.signal.find_peaks, integrates each above a straight baseline between its bases with
+the trapezoid rule and matches it to the nearest peak-table entry of its system within the
+entry's retention tolerances. Prints the compute time in seconds (reading excluded) and the
+peak count.
 """
 import re
 import sys
@@ -17,6 +19,7 @@ from scipy.signal import find_peaks
 
 def read(path):
     sections = {}
+    table = {}
     rows = []
     name = None
     with open(path) as f:
@@ -40,11 +43,27 @@ def read(path):
             if m and "=" in line:
                 key, value = line.split("=", 1)
                 sections.setdefault((int(m.group(1)), int(m.group(2))), {})[key] = float(value)
+            m = re.match(r"HDX\d\.PeakTableEntry(\d+)$", name)
+            if m and "=" in line:
+                key, value = line.split("=", 1)
+                if key in ("PeakRet", "RetTolLef", "RetTolRig", "System"):
+                    table.setdefault(int(m.group(1)), {})[key] = float(value)
     data = np.loadtxt(rows, dtype=np.int64)
-    return sections, data
+    return sections, table, data
 
 
-def analyse(sections, data):
+def match(table, system, retention):
+    best, distance = None, None
+    for k, e in table.items():
+        if int(e["System"]) != system:
+            continue
+        d = retention - e["PeakRet"]
+        if -e["RetTolLef"] <= d <= e["RetTolRig"] and (distance is None or abs(d) < distance):
+            best, distance = k, abs(d)
+    return best
+
+
+def analyse(sections, table, data):
     peaks = 0
     for (system, _), p in sorted(sections.items()):
         meas = data[:, 1 if system == 1 else 3].astype(float)
@@ -53,18 +72,19 @@ def analyse(sections, data):
         if p["DetPeakPol"] != 0:
             x = -x
         found, props = find_peaks(x, prominence=p["MiHiPe"], width=max(1, int(p["MiWiPe"] / 10)))
-        for left, right in zip(props["left_bases"], props["right_bases"]):
+        for apex, left, right in zip(found, props["left_bases"], props["right_bases"]):
             seg = x[left:right + 1]
             base = np.linspace(seg[0], seg[-1], len(seg))
             np.trapz(seg - base)
+            match(table, system, (start + apex) / 100)
         peaks += len(found)
     return peaks
 
 
 def main():
-    sections, data = read(sys.argv[1])
+    sections, table, data = read(sys.argv[1])
     begin = time.perf_counter()
-    peaks = analyse(sections, data)
+    peaks = analyse(sections, table, data)
     elapsed = time.perf_counter() - begin
     print(f"{elapsed:.6f} {peaks}")
 

@@ -15,14 +15,19 @@
 #include <ostream>
 #include <string_view>
 #include <unistd.h>
-#include <zlib.h>
+#include <libdeflate.h>
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <thread>
+#include <vector>
 
 namespace peakeval {
 
 namespace {
 constexpr size_t kBufferLimit = 64 * 1024;
 
-std::string errnoText() { return std::strerror(errno); }
 } // namespace
 
 // Where the buffered text goes.
@@ -30,6 +35,11 @@ class ChromatogramFileWriter::Sink {
 public:
   virtual ~Sink() = default;
   virtual void write(const std::string& text) = 0;
+  // Turns a block of text into the bytes that writeEncoded puts out (false: the text
+  // itself); may run on several threads at once.
+  virtual bool encode(std::string_view /*text*/, std::string& /*bytes*/) const { return false; }
+  // Writes a block as encode left it, after everything written before.
+  virtual void writeEncoded(std::string_view bytes) = 0;
   // Completes the output; throws when it could not be completed.
   virtual void finish() = 0;
 };
@@ -39,7 +49,8 @@ namespace {
 class StreamSink : public ChromatogramFileWriter::Sink {
 public:
   explicit StreamSink(std::ostream& out) : out_(out) {}
-  void write(const std::string& text) override
+  void write(const std::string& text) override { writeEncoded(text); }
+  void writeEncoded(std::string_view text) override
   {
     out_.write(text.data(), static_cast<std::streamsize>(text.size()));
     if (!out_)
@@ -95,60 +106,66 @@ private:
 class PlainFileSink : public ChromatogramFileWriter::Sink {
 public:
   explicit PlainFileSink(const std::string& name) : file_(name) {}
-  void write(const std::string& text) override { file_.write(text); }
+  void write(const std::string& text) override { writeEncoded(text); }
+  void writeEncoded(std::string_view text) override { file_.write(text); }
   void finish() override { file_.commit(); }
+  const std::string& target() const { return file_.target(); }
 
 private:
   TemporaryFile file_;
 };
 
+// gzip through libdeflate: the text in blocks, each block one gzip member (a gzip file may
+// hold several; gzip -d and zlib read them as one text). Small pieces are gathered into
+// blocks of their own.
 class GzipFileSink : public ChromatogramFileWriter::Sink {
 public:
-  explicit GzipFileSink(const std::string& name) : file_(name)
-  {
-    // gzclose closes its own descriptor; the file's stays for the flush.
-    const int fd = ::dup(file_.fd());
-    gz_ = fd < 0 ? nullptr : gzdopen(fd, "wb");
-    if (!gz_) {
-      if (fd >= 0)
-        ::close(fd);
-      PE_THROW("Filed to open " + name);
-    }
-  }
-  ~GzipFileSink() override
-  {
-    if (gz_)
-      gzclose(gz_);
-  }
+  explicit GzipFileSink(const std::string& name) : plain_(name) {}
   void write(const std::string& text) override
   {
-    size_t done = 0;
-    while (done < text.size()) {
-      const unsigned chunk = static_cast<unsigned>(std::min<size_t>(text.size() - done, 1u << 30));
-      if (gzwrite(gz_, text.data() + done, chunk) != static_cast<int>(chunk))
-        fail("Failed to compress into ");
-      done += chunk;
-    }
+    pending_ += text;
+    if (pending_.size() >= kGzipBlock)
+      writePending();
+  }
+  bool encode(std::string_view text, std::string& bytes) const override
+  {
+    // zlib's default level.
+    std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> c(
+        libdeflate_alloc_compressor(6), libdeflate_free_compressor);
+    if (!c)
+      PE_THROW("Failed to compress into " + plain_.target() + ": out of memory");
+    bytes.resize(libdeflate_gzip_compress_bound(c.get(), text.size()));
+    const size_t n =
+        libdeflate_gzip_compress(c.get(), text.data(), text.size(), bytes.data(), bytes.size());
+    if (n == 0)
+      PE_THROW("Failed to compress into " + plain_.target());
+    bytes.resize(n);
+    return true;
+  }
+  void writeEncoded(std::string_view bytes) override
+  {
+    writePending();
+    plain_.writeEncoded(bytes);
   }
   void finish() override
   {
-    const int rc = gzclose(gz_);
-    gz_ = nullptr;
-    if (rc != Z_OK)
-      PE_THROW("Failed to write " + file_.target() + " (gzip error " + std::to_string(rc) + ")");
-    file_.commit();
+    writePending();
+    plain_.finish();
   }
 
 private:
-  [[noreturn]] void fail(const char* what)
+  static constexpr size_t kGzipBlock = 256 * 1024;
+  void writePending()
   {
-    int code = 0;
-    const char* message = gzerror(gz_, &code);
-    PE_THROW(std::string(what) + file_.target() + ": " +
-             (code == Z_ERRNO ? errnoText() : std::string(message ? message : "")));
+    if (pending_.empty())
+      return;
+    encode(pending_, encoded_);
+    plain_.writeEncoded(encoded_);
+    pending_.clear();
   }
-  TemporaryFile file_;
-  gzFile gz_ = nullptr;
+  PlainFileSink plain_;
+  std::string pending_;
+  std::string encoded_;
 };
 
 } // namespace
@@ -468,38 +485,110 @@ void ChromatogramFileWriter::writeData(uint32_t m, const ChromatogramData& d,
   }
   line(title);
 
-  auto appendInt = [this](int32_t v) {
-    char text[16];
-    const auto r = std::to_chars(text, text + sizeof text, v);
-    buffer_.append(text, r.ptr);
+  flushBuffer();
+
+  // Rows are formatted (and encoded) in blocks on several threads, a few blocks at a
+  // time, and written in order.
+  struct Column {
+    const double* values;
+    int64_t first, end;
   };
-  auto appendFloat = [this](double v) { peakeval::appendFloat(buffer_, v); };
-  for (size_t i = 0; i < n; ++i) {
-    appendInt(d.temp1()[i]);
-    buffer_ += '\t';
-    appendInt(d.meas1()[i]);
-    buffer_ += '\t';
-    appendInt(d.temp2()[i]);
-    buffer_ += '\t';
-    appendInt(d.meas2()[i]);
-    if (baselines) {
-      buffer_ += '\t';
-      if (!std::isnan(bl1[i]))
-        appendFloat(bl1[i]);
-      buffer_ += '\t';
-      if (!std::isnan(bl2[i]))
-        appendFloat(bl2[i]);
+  std::vector<Column> fields; // filtered, angle, filtered, angle, ...
+  for (const Section* p : columns) {
+    fields.push_back({p->filtered.values.data(), p->filtered.offset, p->filtered.end()});
+    fields.push_back({p->angles.values.data(), p->angles.offset, p->angles.end()});
+  }
+  const size_t rowChars = 4 * 12 + (2 + fields.size()) * (kFloatChars + 1) + 1;
+  auto formatRows = [&](char* out, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) {
+      out = std::to_chars(out, out + 12, d.temp1()[i]).ptr;
+      *out++ = '\t';
+      out = std::to_chars(out, out + 12, d.meas1()[i]).ptr;
+      *out++ = '\t';
+      out = std::to_chars(out, out + 12, d.temp2()[i]).ptr;
+      *out++ = '\t';
+      out = std::to_chars(out, out + 12, d.meas2()[i]).ptr;
+      if (baselines) {
+        *out++ = '\t';
+        if (!std::isnan(bl1[i]))
+          out = writeFloat(out, bl1[i]);
+        *out++ = '\t';
+        if (!std::isnan(bl2[i]))
+          out = writeFloat(out, bl2[i]);
+      }
+      const auto at = static_cast<int64_t>(i);
+      for (const Column& c : fields) {
+        *out++ = '\t';
+        if (at >= c.first && at < c.end)
+          out = writeFloat(out, c.values[at - c.first]);
+      }
+      *out++ = '\n';
     }
-    for (const Section* p : columns) {
-      buffer_ += '\t';
-      if (p->filtered.contains(static_cast<int64_t>(i)))
-        appendFloat(p->filtered.at(static_cast<int64_t>(i)));
-      buffer_ += '\t';
-      if (p->angles.contains(static_cast<int64_t>(i)))
-        appendFloat(p->angles.at(static_cast<int64_t>(i)));
+    return out;
+  };
+  struct Block {
+    std::unique_ptr<char[]> text;
+    size_t size = 0;
+    std::string bytes;
+    bool encoded = false;
+    std::exception_ptr error;
+  };
+  // Two sets of blocks: one is written while the next rows are formatted into the other.
+  // Compressed blocks need a second buffer and a compressor each: they are kept smaller.
+  const size_t kRowsPerBlock = gzip_ ? 2048 : 4096;
+  const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, gzip_ ? 6 : 8);
+  const size_t perSet = std::max<size_t>(1, std::min(workers, (n + kRowsPerBlock - 1) / kRowsPerBlock));
+  std::vector<Block> sets[2] = {std::vector<Block>(perSet), std::vector<Block>(perSet)};
+  auto blocksFrom = [&](size_t first) {
+    return std::min(perSet, (n - first + kRowsPerBlock - 1) / kRowsPerBlock);
+  };
+  std::vector<std::thread> threads;
+  auto joinAll = [&] {
+    for (auto& t : threads)
+      t.join();
+    threads.clear();
+  };
+  auto launch = [&](std::vector<Block>& set, size_t first) {
+    for (size_t k = 0; k < blocksFrom(first); ++k) {
+      // Buffers come from this thread, so that the workers leave no memory behind.
+      Block& b = set[k];
+      if (!b.text)
+        b.text.reset(new char[kRowsPerBlock * rowChars]);
+      if (gzip_ && b.bytes.capacity() == 0)
+        b.bytes.reserve(kRowsPerBlock * 160);
+      threads.emplace_back([&, k, first] {
+        Block& b = set[k];
+        try {
+          const size_t from = first + k * kRowsPerBlock;
+          const size_t to = std::min(n, from + kRowsPerBlock);
+          b.size = static_cast<size_t>(formatRows(b.text.get(), from, to) - b.text.get());
+          b.encoded = sink_->encode(std::string_view(b.text.get(), b.size), b.bytes);
+        } catch (...) {
+          b.error = std::current_exception();
+        }
+      });
     }
-    buffer_ += '\n';
-    flushIfFull();
+  };
+  try {
+    if (n > 0)
+      launch(sets[0], 0);
+    for (size_t first = 0, current = 0; first < n; first += perSet * kRowsPerBlock, current ^= 1) {
+      joinAll();
+      const size_t count = blocksFrom(first);
+      std::vector<Block>& set = sets[current];
+      for (size_t k = 0; k < count; ++k)
+        if (set[k].error)
+          std::rethrow_exception(set[k].error);
+      const size_t next = first + perSet * kRowsPerBlock;
+      if (next < n)
+        launch(sets[current ^ 1], next);
+      for (size_t k = 0; k < count; ++k)
+        sink_->writeEncoded(set[k].encoded ? std::string_view(set[k].bytes)
+                                           : std::string_view(set[k].text.get(), set[k].size));
+    }
+  } catch (...) {
+    joinAll();
+    throw;
   }
 }
 

@@ -3,29 +3,44 @@
 #include "Log.h"
 #include "Numbers.h"
 
+#include <cstring>
 #include <istream>
+#include <iterator>
+#include <memory>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 
 namespace peakeval {
 
 void readAllLines(std::istream& in, std::string& text)
 {
-  std::string line;
-  while (std::getline(in, line)) {
-    text += line;
-    text += '\n';
+  // The stream's bytes as they are, the last line ended by a line feed too.
+  const size_t before = text.size();
+  constexpr size_t kChunk = 1 << 20;
+  for (;;) {
+    const size_t at = text.size();
+    text.resize(at + kChunk);
+    in.read(text.data() + at, static_cast<std::streamsize>(kChunk));
+    text.resize(at + static_cast<size_t>(in.gcount()));
+    if (!in)
+      break;
   }
+  if (text.size() > before && text.back() != '\n')
+    text += '\n';
 }
 
 std::string_view trimLine(std::string_view line)
 {
-  constexpr std::string_view space = " \t\n\r\v\f";
-  const auto first = line.find_first_not_of(space);
-  if (first == std::string_view::npos)
-    return {};
-  const auto last = line.find_last_not_of(space);
-  return line.substr(first, last - first + 1);
+  auto space = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+  };
+  size_t first = 0, end = line.size();
+  while (first < end && space(line[first]))
+    ++first;
+  while (end > first && space(line[end - 1]))
+    --end;
+  return line.substr(first, end - first);
 }
 
 std::string_view stripBrackets(std::string_view line)
@@ -79,88 +94,154 @@ void extractRow(std::string_view line, int32_t* targets, int count)
   }
 }
 
-} // namespace
+// The reading state of one module: its sections, its data rows, its messages.
+class ModuleReader {
+public:
+  ModuleReader(int d, RawChannels& channels, std::ostream& messages)
+      : d_(d), ch_(channels), messages_(messages)
+  {
+  }
+  bool skipping() const { return state_ == ReadState::Skip; }
+  bool found() const { return found_; }
+  SectionTable& table() { return table_; }
 
-SectionTable readSections(std::string_view text, int d, RawChannels& ch, bool& found)
-{
-  found = false;
-  SectionTable table;
-  ReadState state = ReadState::Skip;
-  std::string sectionName;
-  KeyMap keys;
-  int32_t row[5] = {0, 0, 0, 0, 0};
-  std::string key, value;
-
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t eol = text.find('\n', pos);
-    if (eol == std::string_view::npos)
-      eol = text.size();
-    const std::string_view line = trimLine(text.substr(pos, eol - pos));
-    pos = eol + 1;
-
-    if (isSectionHeader(line)) {
-      if (state == ReadState::Keys)
-        table[sectionName] = std::move(keys);
-      state = ReadState::Header;
-    }
-
-    switch (state) {
-    case ReadState::Header: {
-      auto [name, module] = parseSectionHeader(stripBrackets(line));
-      sectionName = std::move(name);
-      keys.clear();
-      if (sectionName.empty()) {
-        state = ReadState::Skip;
-      } else if (sectionName == "Device") {
-        state = ReadState::Keys;
-      } else if (module != d) {
-        state = ReadState::Skip;
+  // A section header: its name without the module prefix and the module number.
+  void header(const std::string& name, int module)
+  {
+    if (state_ == ReadState::Keys)
+      table_[sectionName_] = std::move(keys_);
+    sectionName_ = name;
+    keys_.clear();
+    if (sectionName_.empty()) {
+      state_ = ReadState::Skip;
+    } else if (sectionName_ == "Device") {
+      state_ = ReadState::Keys;
+    } else if (module != d_) {
+      state_ = ReadState::Skip;
+    } else {
+      found_ = true;
+      if (sectionName_ == "Data") {
+        state_ = d_ == 0 ? ReadState::Data0 : ReadState::Title;
+        std::fill(std::begin(row_), std::end(row_), 0);
       } else {
-        found = true;
-        if (sectionName == "Data") {
-          state = d == 0 ? ReadState::Data0 : ReadState::Title;
-          std::fill(std::begin(row), std::end(row), 0);
-        } else {
-          state = ReadState::Keys;
-        }
+        state_ = ReadState::Keys;
       }
-      break;
     }
+  }
+
+  // Any other line (trimmed).
+  void line(std::string_view line)
+  {
+    switch (state_) {
     case ReadState::Keys:
-      if (splitKeyValue(line, key, value))
-        keys[key] = value;
+      if (splitKeyValue(line, key_, value_))
+        keys_[key_] = value_;
       else
-        errorStream() << "Ignoring line: " << line << '\n';
+        messages_ << "Ignoring line: " << line << '\n';
       break;
     case ReadState::Data0:
       if (line.empty())
         break; // an empty row carries no sample
-      extractRow(line, row, 5);
-      ch.temp1.push_back(row[1]);
-      ch.meas1.push_back(negated(row[2]));
-      ch.temp2.push_back(row[3]);
-      ch.meas2.push_back(negated(row[4]));
+      extractRow(line, row_, 5);
+      ch_.temp1.push_back(row_[1]);
+      ch_.meas1.push_back(negated(row_[2]));
+      ch_.temp2.push_back(row_[3]);
+      ch_.meas2.push_back(negated(row_[4]));
       break;
     case ReadState::DataN:
       if (line.empty())
         break;
-      extractRow(line, row, 4);
-      ch.temp1.push_back(row[0]);
-      ch.meas1.push_back(row[1]);
-      ch.temp2.push_back(row[2]);
-      ch.meas2.push_back(row[3]);
+      extractRow(line, row_, 4);
+      ch_.temp1.push_back(row_[0]);
+      ch_.meas1.push_back(row_[1]);
+      ch_.temp2.push_back(row_[2]);
+      ch_.meas2.push_back(row_[3]);
       break;
     case ReadState::Title:
-      state = ReadState::DataN;
+      state_ = ReadState::DataN;
       break;
+    case ReadState::Header:
     case ReadState::Skip:
       break;
     }
   }
-  if (state == ReadState::Keys)
-    table[sectionName] = std::move(keys);
-  return table;
+
+  void finish()
+  {
+    if (state_ == ReadState::Keys)
+      table_[sectionName_] = std::move(keys_);
+  }
+
+private:
+  int d_;
+  RawChannels& ch_;
+  std::ostream& messages_;
+  ReadState state_ = ReadState::Skip;
+  bool found_ = false;
+  SectionTable table_;
+  std::string sectionName_;
+  KeyMap keys_;
+  int32_t row_[5] = {0, 0, 0, 0, 0};
+  std::string key_, value_;
+};
+
+// One pass over the text, every line handed to the readers that are not skipping it.
+void scan(std::string_view text, std::vector<ModuleReader*>& readers)
+{
+  std::vector<ModuleReader*> active;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    const void* hit = std::memchr(text.data() + pos, '\n', text.size() - pos);
+    const size_t eol = hit ? static_cast<size_t>(static_cast<const char*>(hit) - text.data())
+                           : text.size();
+    const std::string_view line = trimLine(text.substr(pos, eol - pos));
+    pos = eol + 1;
+
+    if (isSectionHeader(line)) {
+      const auto [name, module] = parseSectionHeader(stripBrackets(line));
+      active.clear();
+      for (ModuleReader* r : readers) {
+        r->header(name, module);
+        if (!r->skipping())
+          active.push_back(r);
+      }
+      continue;
+    }
+    for (ModuleReader* r : active)
+      r->line(line);
+  }
+  for (ModuleReader* r : readers)
+    r->finish();
+}
+
+} // namespace
+
+SectionTable readSections(std::string_view text, int d, RawChannels& ch, bool& found)
+{
+  ModuleReader reader(d, ch, errorStream());
+  std::vector<ModuleReader*> readers{&reader};
+  scan(text, readers);
+  found = reader.found();
+  return std::move(reader.table());
+}
+
+std::array<ModuleInput, 10> readAllModules(std::string_view text)
+{
+  std::array<ModuleInput, 10> modules;
+  std::array<std::ostringstream, 10> messages;
+  std::vector<std::unique_ptr<ModuleReader>> owned;
+  std::vector<ModuleReader*> readers;
+  for (int d = 0; d <= 9; ++d) {
+    owned.push_back(std::make_unique<ModuleReader>(d, modules[d].channels, messages[d]));
+    readers.push_back(owned.back().get());
+  }
+  scan(text, readers);
+  for (int d = 0; d <= 9; ++d) {
+    modules[d].found = owned[d]->found();
+    modules[d].table = std::move(owned[d]->table());
+    modules[d].messages = messages[d].str();
+  }
+  return modules;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "ChromatogramData.h"
 #include "Peakintegration/Method.h"
 
+#include <array>
 #include <cstdint>
 #include <iosfwd>
 #include <map>
@@ -33,6 +34,17 @@ void readAllLines(std::istream& in, std::string& text);
 
 // Sections of module d (and the Device sections of every module) and its data rows.
 SectionTable readSections(std::string_view text, int d, RawChannels& channels, bool& found);
+
+// What readSections gives for one module, with the messages it would have written.
+struct ModuleInput {
+  SectionTable table;
+  RawChannels channels;
+  bool found = false;
+  std::string messages;
+};
+
+// readSections for the modules 0 to 9 at once, in one pass over the text.
+std::array<ModuleInput, 10> readAllModules(std::string_view text);
 
 RunInfo fillRun(const SectionTable& table);
 ChromatogramHeader fillHeader(const SectionTable& table);

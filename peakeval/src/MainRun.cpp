@@ -38,33 +38,15 @@ po::options_description optionsDescription()
   return desc;
 }
 
-// Every module found in the input, analysed, in module order.
-AnalysisList analyseInput(const std::string& text)
+std::shared_ptr<Analysis> analyse(ModuleInput& input)
 {
-  AnalysisList analyses;
-  for (int d = 0; d <= 9; ++d) {
-    auto analysis = analyseModule(text, d);
-    if (!analysis)
-      continue;
-    analyses.push_back(analysis);
-    if (d == 0)
-      break; // a chromatogram of module 0 excludes modules 1 to 9
-  }
-  return analyses;
-}
-} // namespace
-
-std::shared_ptr<Analysis> analyseModule(const std::string& text, int d)
-{
-  RawChannels channels;
-  bool found = false;
-  const SectionTable table = readSections(text, d, channels, found);
-  if (!found)
-    return nullptr;
+  const SectionTable& table = input.table;
+  RawChannels& channels = input.channels;
   const RunInfo run = fillRun(table);
   const ChromatogramHeader header = fillHeader(table);
   auto data = std::make_shared<ChromatogramData>(header);
   data->setRawData(channels.temp1, channels.meas1, channels.temp2, channels.meas2);
+  channels = RawChannels{};
   auto method = std::make_shared<Method>();
   fillMethod(*method, table);
   auto analysis = std::make_shared<Analysis>(0, data, method);
@@ -77,6 +59,31 @@ std::shared_ptr<Analysis> analyseModule(const std::string& text, int d)
   analysis->RunNumber = static_cast<int32_t>(run.RunNumber);
   analysis->CalValid = run.CalValid != 0;
   return analysis;
+}
+
+// Every module found in the input, analysed, in module order; the input is read once.
+AnalysisList analyseInput(const std::string& text)
+{
+  AnalysisList analyses;
+  std::array<ModuleInput, 10> modules = readAllModules(text);
+  for (int d = 0; d <= 9; ++d) {
+    errorStream() << modules[d].messages;
+    if (!modules[d].found)
+      continue;
+    analyses.push_back(analyse(modules[d]));
+    modules[d] = ModuleInput{};
+    if (d == 0)
+      break; // a chromatogram of module 0 excludes modules 1 to 9
+  }
+  return analyses;
+}
+} // namespace
+
+std::shared_ptr<Analysis> analyseModule(const std::string& text, int d)
+{
+  ModuleInput input;
+  input.table = readSections(text, d, input.channels, input.found);
+  return input.found ? analyse(input) : nullptr;
 }
 
 int runPeakeval(int argc, const char* const argv[], RunEnvironment& env)
@@ -127,6 +134,7 @@ int runPeakeval(int argc, const char* const argv[], RunEnvironment& env)
     }
 
     const AnalysisList analyses = analyseInput(text);
+    std::string().swap(text); // not needed while the result is written
 
     const std::time_t now = env.now();
     std::tm utc{};

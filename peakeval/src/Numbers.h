@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ double parseFloat(const std::string& text);
 // %.15g, independent of the locale.
 std::string formatFloat(double value);
 void appendFloat(std::string& out, double value);
+// Writes %.15g at out (at most kFloatChars characters) and gives the end.
+constexpr size_t kFloatChars = 32;
+char* writeFloat(char* out, double value);
 
 // Truncation toward zero that saturates at the int32 limits; NaN gives 0.
 int32_t truncToInt32(double value);

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -176,7 +177,10 @@ TEST(PeakevalMainRun, VerbosityZeroSilencesTheLogOnly)
 
 TEST(PeakevalMainRun, FileStreamAndGzipOutputsAreTheSame)
 {
-  const std::string input = synth::makeChromatogram(smallSpec(1));
+  // Long enough for the data block to be formatted in many blocks of rows.
+  synth::ChromatogramSpec spec = smallSpec(1);
+  spec.rows = 70001;
+  const std::string input = synth::makeChromatogram(spec);
   const fs::path dir = tempDir("outputs");
   const auto plain = test::run({"--output", (dir / "plain.chr").string()}, input);
   const auto zipped = test::run({"-Z", "-O", (dir / "zipped.chr.gz").string()}, input);
@@ -188,6 +192,23 @@ TEST(PeakevalMainRun, FileStreamAndGzipOutputsAreTheSame)
                               (dir / "unzipped.chr").string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
   EXPECT_EQ(readFile(dir / "unzipped.chr"), stream.out);
+  // Every row once, in order: the raw values of the input lead each result row.
+  const auto rowsOf = [](const std::string& text, const std::string& header) {
+    std::vector<std::string> rows;
+    std::istringstream in(text.substr(text.find(header)));
+    std::string line;
+    std::getline(in, line); // header
+    std::getline(in, line); // title
+    while (std::getline(in, line) && !line.empty() && line[0] != '[')
+      rows.push_back(line);
+    return rows;
+  };
+  const auto in = rowsOf(input, "[HDX1.Data]");
+  const auto out = rowsOf(stream.out, "[HDX1.Data]");
+  ASSERT_EQ(out.size(), 70001u);
+  ASSERT_EQ(in.size(), out.size());
+  for (size_t i = 0; i < in.size(); i += 997)
+    EXPECT_EQ(out[i].rfind(in[i] + "\t", 0), 0u) << i;
   // Nothing but the results is left in the folder.
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);
   fs::remove_all(dir);

@@ -235,3 +235,28 @@ TEST(PeakevalReader, FixedWindowNeedsItsBounds)
   EXPECT_EQ(currentFunction, "fillMethod");
   EXPECT_EQ(currentKey, "FixEnd");
 }
+
+TEST(PeakevalReader, OnePassGivesWhatEachModuleReadsAlone)
+{
+  const std::string text = "[Device]\nDeviceType=x\nbad device line\n"
+                           "[HDX1.Run]\nType=A\n[HDX3.Run]\nType=B\nnoequals\n"
+                           "[HDX1.Data]\ntitle\n1 2 3 4\n\n5 6 7 8\n"
+                           "[HDX3.Data]\ntitle\n9 9 9 9\n[HDX3.Device]\nK=3\n"
+                           "[Run]\nType=C\n[Data]\n0 1 2 3 4\n[HDX7.]\nA=1\n[HDX1.System]\nMw=1";
+  const auto all = readAllModules(text);
+  for (int d = 0; d <= 9; ++d) {
+    RawChannels channels;
+    bool found = false;
+    std::ostringstream err;
+    setErrorStream(&err);
+    const SectionTable table = readSections(text, d, channels, found);
+    setErrorStream(nullptr);
+    EXPECT_EQ(all[d].found, found) << d;
+    EXPECT_EQ(dumpTable(all[d].table), dumpTable(table)) << d;
+    EXPECT_EQ(dumpChannels(all[d].channels), dumpChannels(channels)) << d;
+    EXPECT_EQ(all[d].messages, err.str()) << d;
+  }
+  EXPECT_EQ(dumpChannels(all[1].channels), "(1 2 3 4)(5 6 7 8)");
+  EXPECT_EQ(all[3].messages, "Ignoring line: bad device line\nIgnoring line: noequals\n");
+  EXPECT_FALSE(all[7].found);
+}

@@ -202,4 +202,75 @@ TEST(IniFile, FilesOnDisk) {
     std::system(("rm -rf '" + dir + "'").c_str());
 }
 
+TEST(IniFile, LongSectionsCopiesAndLoneCarriageReturns) {
+    // A long section is searched through its index: first key wins, deletes and
+    // appends keep it right.
+    std::string text = "[Lang]\r";
+    for (int i = 0; i < 300; ++i) text += "Key" + std::to_string(i) + "=" + std::to_string(i) + "\r";
+    text += "KEY7=second\r[Other]\rKey7=other\r";
+    IniFile ini = IniFile::fromBytes(text);
+    EXPECT_EQ(ini.readString("lang", "key7"), "7");
+    EXPECT_EQ(ini.readString("LANG", "Key299"), "299");
+    EXPECT_EQ(ini.readString("Other", "KEY7"), "other");
+    EXPECT_EQ(ini.sectionKeys("Lang").size(), 301u);
+
+    const IniFile copy = ini;  // copies are independent once one of them writes
+    ini.deleteKey("Lang", "Key7");
+    EXPECT_EQ(ini.readString("Lang", "Key7"), "second");
+    ini.writeString("Lang", "Neu", "n");
+    ini.writeString("Lang", "key299", "x");
+    EXPECT_EQ(ini.readString("Lang", "NEU"), "n");
+    EXPECT_EQ(ini.readString("Lang", "Key299"), "x");
+    EXPECT_EQ(copy.readString("Lang", "Key7"), "7");
+    EXPECT_EQ(copy.readString("Lang", "Key299"), "299");
+    EXPECT_FALSE(copy.valueExists("Lang", "Neu"));
+    EXPECT_EQ(IniFile::fromBytes(ini.toBytes()).toBytes(), ini.toBytes());
+    EXPECT_EQ(copy.toBytes().size(), text.size() + 304);  // every CR became CR LF
+}
+
+TEST(IniFile, SharedDocumentsWhileAScopeLives) {
+    char tmpl[] = "/tmp/kivo-ini-XXXXXX";
+    const std::string dir = ::mkdtemp(tmpl);
+    const std::string path = platform::joinPath(dir, "satz.kvp");
+    platform::writeFileAtomic(path, "[A]\r\nk=datei\r\n");
+    EXPECT_TRUE(platform::usesIniDocuments(&kFile));  // this program includes the header
+
+    IniFile owner = IniFile::fromBytes("[A]\r\nk=dokument\r\n", path);
+    {
+        // Reading: every object on the name sees the document; a write stays its own.
+        const platform::IniDocumentScope scope(owner, platform::IniDocumentScope::Use::Reading);
+        IniFile reader(path);
+        EXPECT_EQ(reader.readString("A", "k"), "dokument");
+        reader.writeString("A", "k", "privat");
+        EXPECT_EQ(IniFile(path).readString("A", "k"), "dokument");
+        EXPECT_EQ(owner.readString("A", "k"), "dokument");
+        EXPECT_EQ(IniFile(platform::joinPath(dir, "andere.kvp")).sections().size(), 0u);
+        EXPECT_EQ(scope.attachments(), 2);
+    }
+    {
+        // Writing: writes go into the document, the file stays as it was.
+        const platform::IniDocumentScope scope(owner, platform::IniDocumentScope::Use::Writing);
+        IniFile writer(path);
+        writer.writeString("B", "neu", "1");
+        writer.writeString("a", "K", "geschrieben");
+        writer.updateFile();
+        EXPECT_EQ(platform::readFile(path), "[A]\r\nk=datei\r\n");
+        EXPECT_EQ(owner.toBytes(), "[A]\r\nk=geschrieben\r\n\r\n[B]\r\nneu=1\r\n\r\n");
+        // The owner takes back what someone wrote into the file itself.
+        platform::writeFileAtomic(path, "[C]\r\nx=2\r\n");
+        owner.reread();
+        EXPECT_EQ(writer.readString("C", "x"), "2");
+    }
+    // Without a scope, objects read and write the file again.
+    IniFile after(path);
+    after.writeString("C", "x", "3");
+    after.updateFile();
+    EXPECT_EQ(platform::readFile(path), "[C]\r\nx=3\r\n");
+    // A file gone is an error, not an empty document.
+    ::unlink(path.c_str());
+    EXPECT_THROW(owner.reread(), platform::FileError);
+    EXPECT_EQ(owner.readString("C", "x"), "2");
+    std::system(("rm -rf '" + dir + "'").c_str());
+}
+
 } // namespace

@@ -4,7 +4,7 @@
 
 #include "KommTest.h"
 
-#include "host/comm/KommTexte.h"
+#include "host/core/HostTexte.h"
 #include "host/comm/fDevInfo.h"
 #include "host/comm/ug1formsk.h"
 
@@ -76,7 +76,7 @@ TEST_F(HostDevInfo, CreatedEmptyAndHiddenWithItsGridsPrepared) {
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.windowTitle(), "kal-dor");
     EXPECT_EQ(d.DeviceLabel->text(), "kal-dor");
-    EXPECT_EQ(d.WarnLabel->text().toStdString(), KText(9019));
+    EXPECT_EQ(d.WarnLabel->text().toStdString(), Text(9019));
     EXPECT_EQ(TfmDevInfo::Zelle(d.IOgrid, 1, 0), "E/A-Typ");
     EXPECT_EQ(TfmDevInfo::Zelle(d.IOgrid, 2, 0), "Version");
     EXPECT_EQ(TfmDevInfo::Zelle(d.IOgrid, 3, 0), "Ser.Nr.");
@@ -208,7 +208,7 @@ TEST_F(HostDevInfo, EquipmentCheckAgainstTheParameterSet) {
         EXPECT_EQ(d.AusstattungPruefen(), f.ergebnis);
         if (f.warnung) {
             EXPECT_FALSE(d.WarnPanel->isHidden());
-            EXPECT_EQ(d.WarnLabel->text().toStdString(), KText(f.warnung));
+            EXPECT_EQ(d.WarnLabel->text().toStdString(), Text(f.warnung));
             EXPECT_EQ(!d.EAPanel->isHidden(), f.eaSichtbar);
             EXPECT_EQ(!d.SchnittstellenPanel->isHidden(), f.sSichtbar);
             if (f.eaSichtbar) {
@@ -297,7 +297,7 @@ TEST_F(HostDevInfo, WindowFilledFromTheFakeServer) {
     d.SetSchnittstellenGeraet(0x50, 0x0200);
     d.SetSchnittstellenParametrierung(true, true, true);
     EXPECT_FALSE(d.AusstattungPruefen());
-    EXPECT_EQ(d.WarnLabel->text().toStdString(), KText(9036));
+    EXPECT_EQ(d.WarnLabel->text().toStdString(), Text(9036));
     QCoreApplication::processEvents();
     Bildschirmfoto(d.grab().toImage(), "devinfo_pruefung.png");
 }

@@ -5,7 +5,7 @@
 #include "KommTest.h"
 
 #include "host/comm/KivoComm_Modern.h"
-#include "host/comm/KommTexte.h"
+#include "host/core/HostTexte.h"
 #include "host/comm/uLogger.h"
 #include "platform/paths.h"
 #include "platform/winmsg.h"

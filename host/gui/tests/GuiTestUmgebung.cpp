@@ -2,7 +2,7 @@
 
 #include "kit/testing/QtTestUmgebung.h"
 #include "host/gui/Kindfenster.h"
-#include "host/gui/Laufordner.h"
+#include "host/core/Laufordner.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -9,7 +9,7 @@
 #include "host/core/TDLLParameter.h"
 #include "host/core/TDatei.h"
 #include "host/gui/Druckserver.h"
-#include "host/gui/Laufordner.h"
+#include "host/core/Laufordner.h"
 #include "host/gui/fdruck3.h"
 #include "host/gui/fdruckart.h"
 #include "host/gui/fmain.h"

@@ -12,13 +12,17 @@
 #include "host/gui/Start.h"
 #include "host/gui/Speicherdienst.h"
 #include "host/gui/feinstellungen.h"
+#include "host/gui/Fenstereinsatz.h"
+#include "host/gui/fModul.h"
 #include "host/gui/fmain.h"
 #include "host/gui/fneu.h"
 #include "host/gui/fprotokoll.h"
 #include "platform/inifile.h"
 #include "platform/instancelock.h"
+#include "platform/fileio.h"
 #include "platform/version.h"
 
+#include "KitStrings.h"
 #include "ModernButtons.h"
 #include "NewCtrls.h"
 
@@ -29,9 +33,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QProcess>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QStatusBar>
 #include <QTest>
 
@@ -41,6 +47,7 @@
 #include <memory>
 
 using namespace host;
+namespace fs = std::filesystem;
 using guitest::BeiModal;
 using guitest::Warten;
 
@@ -303,6 +310,71 @@ TEST_F(HostGuiFenster, StatusLineIsEmptyOnceTheSetIsShown) {
     EXPECT_FALSE(w.statusBar()->isVisible());
 }
 
+TEST_F(HostGuiFenster, TheHostLanguageIsAUserSettingThatQtsDialogsFollow) {
+    struct Fall {
+        const char* einstellung;
+        const char* sprache;
+        const char* titel;
+        const char* drucken;
+        const char* ja;
+        const char* dateifehler;
+    };
+    const Fall faelle[] = {
+        {"", "DE", "kal-dor Parametrierprogramm", "Drucken", "Ja", "kann nicht geöffnet werden"},
+        {"Sprache=EN\r\n", "EN", "kal-dor parametrization program", "Print", "Yes", "Cannot open file"},
+        {"Sprache=DE\r\n", "DE", "kal-dor Parametrierprogramm", "Drucken", "Ja", "kann nicht geöffnet werden"},
+    };
+    for (const Fall& f : faelle) {
+        Schreiben(EinstellungenDatei(), std::string("[TL-Kivo Einstellungen]\r\n") + f.einstellung);
+        Starten(Katalog());
+        OberflaechenspracheSetzen();
+        EXPECT_EQ(Sprache, f.sprache);
+        EXPECT_EQ(Text(168), f.titel);
+        EXPECT_EQ(QCoreApplication::translate("QPrintPreviewDialog", "Print"), QString::fromUtf8(f.drucken));
+        EXPECT_EQ(kit::KitString(11602), QString::fromUtf8(f.ja));
+        try {
+            platform::readFile(Pfad("gibtesnicht.kvp"));
+            ADD_FAILURE();
+        } catch (const platform::FileError& e) {
+            EXPECT_NE(std::string(e.what()).find(f.dateifehler), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(HostGuiFenster, EnglishHostOpensTheEnglishBaseSystemOnItsFirstPage) {
+    // The shipped catalogue and the English base system beside the program.
+    for (const char* n : {"basis_411_e.so", "modern.bmp", "KIVO-B"})
+        fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + n, Programm() + n);
+    Schreiben(EinstellungenDatei(), "[TL-Kivo Einstellungen]\r\nSprache=EN\r\n");
+    Starten(Lesen(std::string(KIVO_BIN_DIR) + "/kaldor.ini"));
+    OberflaechenspracheSetzen();
+    ASSERT_EQ(Sprache, "EN");
+    Datei->Geraet = "KIVO-B";
+    Datei->Version = "4.11";
+    ASSERT_TRUE(Datei->Oeffnen()) << ::testing::PrintToString(Texte());
+    FensterEinsetzen();
+    haupt_ = std::make_unique<TFmKivoParaMain>();
+    haupt_->ErsteAktivierung = false;  // the set is open already
+    haupt_->resize(960, 730);
+    haupt_->show();
+    haupt_->ParametrierungAnzeigen();
+    EXPECT_EQ(haupt_->windowTitle(), QStringLiteral("kal-dor parametrization program"));
+    EXPECT_EQ(haupt_->mDatei->title(), QStringLiteral("&File"));
+    ASSERT_EQ(Datei->Module.size(), 1u);
+    haupt_->ModulFensterOeffnen(Datei->Module[0].get());
+    TFmModul* m = nullptr;
+    for (THostKindfenster* k : haupt_->Kinder())
+        if (auto* f = dynamic_cast<TFmModul*>(k)) m = f;
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->windowTitle().startsWith(QStringLiteral("Module: "))) << m->windowTitle().toStdString();
+    ASSERT_GT(m->cSeitenTabs->count(), 1);
+    EXPECT_EQ(m->cSeitenTabs->currentIndex(), 0);
+    QApplication::processEvents();
+    guitest::Bildschirmfoto(haupt_->grab().toImage(), "kivopara_englisch_basis_411_e.png");
+    haupt_->KinderSchliessen();
+    StandardFensterSetzen();
+}
+
 TEST_F(HostGuiFenster, OnlyAnInteractiveStartStoresTheWindowSize) {
     for (const char* schalter : {"-prepare", "-p"}) {
         Schreiben(EinstellungenDatei(), "");
@@ -535,6 +607,25 @@ TEST_F(HostGuiFenster, StandardSaveInRunModeOneWritesTheTemplateBackAndKeepsItsD
     EXPECT_EQ(Eintraege(w.mModule), (QStringList{"Test&&Basis", "Testumwerter"}));
     const platform::IniFile ini(standard);
     EXPECT_EQ(ini.readString("Inhalt", "Geraet"), "KIVO-T");
+}
+
+} // namespace
+
+namespace {
+
+// Long work shows a bar in the status line, module by module, hidden when the step ends.
+TEST_F(HostGuiFenster, FortschrittsbalkenJeModul) {
+    TFmKivoParaMain& w = Zeigen(Katalog(), {Datensatz()});
+    ASSERT_TRUE(Datei);
+    auto* balken = w.findChild<QProgressBar*>(QStringLiteral("cFortschritt"));
+    ASSERT_NE(balken, nullptr);
+    EXPECT_FALSE(balken->isVisible());  // the open is over
+    UI().FortschrittZeigen({Arbeitsschritt::Speichern, "TUMW", 1, 2});
+    EXPECT_TRUE(balken->isVisible());
+    EXPECT_EQ(balken->value(), 1);
+    EXPECT_EQ(balken->maximum(), 2);
+    ASSERT_TRUE(Datei->Speichern(ModusNormal));
+    EXPECT_FALSE(balken->isVisible());
 }
 
 } // namespace

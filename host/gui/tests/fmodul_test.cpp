@@ -7,6 +7,7 @@
 #include "host/core/TDatei.h"
 #include "host/core/HostTexte.h"
 #include "host/gui/fFlags.h"
+#include "host/gui/ModulZeilen.h"
 #include "host/gui/fModul.h"
 
 #include "uKivoStringgrid.h"
@@ -418,6 +419,32 @@ TEST_F(ModulTest, ZusatzfunktionenNurMitBeidenSchluesseln) {
     f.ModulSetzen(&Modul("TEDIT"));
     EXPECT_FALSE(f.mZusatzfunktionen->menuAction()->isVisible());  // exactly "JA"
     EXPECT_FALSE(f.mAnzeigeSpeicher->isVisible());                 // no budget
+}
+
+TEST_F(ModulTest, ZeilenStehenAufDenStellvertreternDesModuls) {
+    Oeffnen();
+    TDLLModul& m = Modul("TEDIT");
+    ASSERT_FALSE(m.Parameter.empty());
+    const QString seite = QString::fromStdString(m.Parameter[0]->Registerseite());
+    TModulZeilen z;
+    z.Aufbauen(&m, seite);
+    ASSERT_GT(z.Anzahl(), 1);
+    EXPECT_EQ(z.Seite(), seite);
+    EXPECT_EQ(z[0].P, m.Parameter[0].get());
+    EXPECT_EQ(z[0].Tiefe, 0);
+    EXPECT_TRUE(z.Gueltig(&m));
+    EXPECT_EQ(z.ZeileMitKennung(z[1].P->Kennung), 1);
+    EXPECT_EQ(z.ZeileMitKennung(-5), -1);
+    // A page nobody has, and no module: no rows.
+    z.Aufbauen(&m, QStringLiteral("gibt es nicht"));
+    EXPECT_TRUE(z.Leer());
+    z.Aufbauen(nullptr, seite);
+    EXPECT_TRUE(z.Leer());
+    EXPECT_TRUE(z.Gueltig(nullptr));
+    // Rebuilt proxies leave the rows stale.
+    z.Aufbauen(&m, seite);
+    m.ListenAufbauen();
+    EXPECT_FALSE(z.Gueltig(&m));
 }
 
 TEST_F(ModulTest, TextKuerzen) {

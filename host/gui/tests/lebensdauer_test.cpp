@@ -6,7 +6,7 @@
 #include "host/core/Startdaten.h"
 #include "host/core/TDatei.h"
 #include "host/gui/Fenstereinsatz.h"
-#include "host/gui/Laufordner.h"
+#include "host/core/Laufordner.h"
 #include "host/gui/fModul.h"
 #include "host/gui/fmain.h"
 

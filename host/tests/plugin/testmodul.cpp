@@ -11,11 +11,14 @@
 // process half-way (a kill during save).
 #include "platform/ansi.h"
 #include "platform/boundary.h"
+#ifndef KIVOTEST_FREMDE_DATEI
 #include "platform/inifile.h"
+#endif
 #include "platform/winmsg.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
@@ -406,12 +409,21 @@ static std::string ImportListe() {
         if (q.art == 4) s += std::to_string(q.importId) + ":" + q.wert + "\r\n";
     return s;
 }
+// The list as announced and written: a Word holds its length, a longer list is cut there.
+static std::string ImportListeAnsi() {
+    std::string s = platform::utf8ToAnsi(ImportListe());
+    if (s.size() > 0xFFFF) s.resize(0xFFFF);
+    return s;
+}
 KIVO_EXPORT Word GetLaengeImportPListe() {
     ++M.importListe;
     Zaehler();
-    return static_cast<Word>(std::min<std::size_t>(0xFFFF, ImportListe().size() + 30));
+    return static_cast<Word>(ImportListeAnsi().size());
 }
-KIVO_EXPORT void GetImportPListe(char* p) { Kopieren(p, ImportListe()); }
+KIVO_EXPORT void GetImportPListe(char* p) {
+    const std::string s = ImportListeAnsi();
+    std::memcpy(p, s.c_str(), s.size() + 1);
+}
 KIVO_EXPORT void SetImport(Integer dpId, const std::uint8_t* text) {
     const std::string t = Short(text);
     for (Param& q : M.p)
@@ -556,6 +568,7 @@ KIVO_EXPORT void GetModulBezeichnung(std::uint8_t* s) {
 KIVO_EXPORT void* GetInstanzHandle() { return &__dso_handle; }
 
 // ------------------------------------------------------------ ini file
+#ifndef KIVOTEST_FREMDE_DATEI
 KIVO_EXPORT void Lesen(const char* datei, Integer modus) {
     try {
         const platform::IniFile ini(datei ? datei : "");
@@ -590,6 +603,50 @@ KIVO_EXPORT void Speichern(const char* datei, Integer modus) {
         Senden(boundary::SpeicherFehlerNachricht, M.id, 0);
     }
 }
+#else
+// A module that reads and writes the file by its own code, not through the shared
+// ini files: its section is taken line by line and appended at the end of the file.
+static std::string DateiInhalt(const char* datei) {
+    std::string s;
+    if (FILE* f = datei ? std::fopen(datei, "rb") : nullptr) {
+        char puffer[4096];
+        for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, f)) > 0;) s.append(puffer, n);
+        std::fclose(f);
+    }
+    return s;
+}
+
+KIVO_EXPORT void Lesen(const char* datei, Integer modus) {
+    const std::string text = DateiInhalt(datei);
+    const std::string kopf = "[" + platform::utf8ToAnsi(M.sektion) + "]\r\n";
+    const auto anfang = text.find(kopf);
+    if (anfang == std::string::npos) return;
+    std::size_t pos = anfang + kopf.size();
+    while (pos < text.size() && text[pos] != '[') {
+        const auto ende = text.find("\r\n", pos);
+        const std::string zeile = text.substr(pos, ende == std::string::npos ? std::string::npos : ende - pos);
+        pos = ende == std::string::npos ? text.size() : ende + 2;
+        const auto gleich = zeile.find('=');
+        if (gleich == std::string::npos) continue;
+        for (Param& q : M.p)
+            if (!q.block && q.sichtbar && !(modus == 4 && (q.flags & 1)) &&
+                platform::utf8ToAnsi(q.name) == zeile.substr(0, gleich))
+                q.wert = platform::ansiToUtf8(zeile.substr(gleich + 1));
+    }
+}
+
+KIVO_EXPORT void Speichern(const char* datei, Integer) {
+    std::string text = DateiInhalt(datei);
+    text += "[" + platform::utf8ToAnsi(M.sektion) + "]\r\n";
+    for (const Param& q : M.p)
+        if (!q.block && q.sichtbar) text += platform::utf8ToAnsi(q.name + "=" + q.wert) + "\r\n";
+    text += "\r\n";
+    if (FILE* f = datei ? std::fopen(datei, "wb") : nullptr) {
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+}
+#endif
 
 // ------------------------------------------------------------ binary images
 KIVO_EXPORT Integer GetLaengeBinaerdaten() { return static_cast<Integer>(Bild().size()); }

@@ -9,7 +9,7 @@
 #include "host/core/TDLLParameter.h"
 #include "host/core/TDatei.h"
 #include "host/core/Startdaten.h"
-#include "host/tests/Testumgebung.h"
+#include "host/tests/Mustergeraet.h"
 #include "platform/fileio.h"
 #include "platform/inifile.h"
 
@@ -19,35 +19,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string katalog() { return platform::readFile(std::string(KIVO_DATA_DIR) + "/kaldor.ini"); }
+std::string katalog() { return hosttest::MusterKatalog(); }
 
 using hosttest::ParameterNachPfad;
 
-class BasisImHost : public hosttest::HostTest {
+class BasisImHost : public hosttest::MustergeraetTest {
 protected:
     void SetUp() override {
         HostTest::SetUp();
-        fs::create_symlink(std::string(KIVO_BIN_DIR) + "/basis_410.so", Programm() + "basis_410.so");
-        // The plug-in looks for its defaults beside the running program: here
-        // the test's own program folder.
-        ProgrammHierher();
-        vorgaben_ = fs::path(Programm()) / "KIVO-B" / "4.10";
-        fs::create_directories(vorgaben_);
-        fs::copy_file(std::string(KIVO_DATA_DIR) + "/KIVO-B/4.10/variabel.kvp", vorgaben_ / "variabel.kvp",
-                      fs::copy_options::overwrite_existing);
-        datei_ = Pfad("station.kvp");
-        fs::copy_file(std::string(KIVO_DATA_DIR) + "/DE/KIVO-B/4.10/Standard.KVP", datei_);
+        Bereitstellen("KIVO-B", "4.10", {"basis_410"});
     }
-    host::TDLLModul& oeffnen() {
-        Starten(katalog());
-        host::Datei->Dateiname = datei_;
-        EXPECT_TRUE(host::Datei->Oeffnen());
-        host::TDLLModul* m = host::Datei->ModulMitName("BASIS");
-        EXPECT_NE(m, nullptr);
-        return *m;
-    }
-    std::string datei_;
-    fs::path vorgaben_;
+    host::TDLLModul& oeffnen() { return Oeffnen("BASIS"); }
 };
 
 TEST_F(BasisImHost, AParameterSetOfTheDeviceOpensEditsSavesAndReopens) {
@@ -69,7 +51,7 @@ TEST_F(BasisImHost, AParameterSetOfTheDeviceOpensEditsSavesAndReopens) {
     host::Datei->Geaendert = true;
     ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
 
-    const platform::IniFile ini(datei_);
+    const platform::IniFile ini(Datei_);
     EXPECT_TRUE(ini.sectionExists("Basissystem_Impulseingang Karte 1 Kanal 1"));
     EXPECT_EQ(ini.readString("Basissystem_Impulseingang Karte 1 Kanal 1", "CP_Mantisse"), "1");
     EXPECT_EQ(ini.readString("Basissystem_SysManager", "Bearbeiter_Inhalt"), "Pruefstand");
@@ -157,3 +139,13 @@ TEST_F(BasisKonvertierung, AParameterSetOf311ConvertsOntoTheStandardOf410) {
 }
 
 } // namespace
+
+// The sample set saved through one document has the bytes of the save in which the
+// plug-in read and rewrote the file itself.
+TEST_F(BasisImHost, TheSampleSetSavesTheBytesOfTheSaveThroughTheDisk) {
+    host::TDLLModul& m = oeffnen();
+    EXPECT_TRUE(platform::usesIniDocuments(m.InstanzHandle()));
+    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    EXPECT_EQ(platform::readFile(Datei_),
+              hosttest::SpeichernUeberDiePlatte(*host::Datei, Pfad("platte.kvp"), host::ModusNormal));
+}

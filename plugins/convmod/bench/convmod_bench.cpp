@@ -1,0 +1,91 @@
+// The three instances of convmod_205: each library loaded and unloaded as the
+// host does it, and the module's refresh, parameter-file save and read and
+// binary image, in process (one instance's module at a time).
+#include "plugins/convmod/u_improzess.h"
+
+#include "platform/dynlib.h"
+#include "platform/inifile.h"
+#include "platform/paths.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The module of an instance, with conversion on and two flow directions.
+fw::TModul& modul(int instanz) {
+    // Kept to the end of the process: the framework's lists it is entered in
+    // are made after this holder and would go before it.
+    static auto& m = *new std::unique_ptr<fw::TModul>;
+    static int aktuell = 0;
+    if (aktuell != instanz) {
+        m.reset();
+        m = convmod::ModulImProzess(convmod::TEdition::convmod_205, instanz);
+        const std::string prefix = m->GetSektionsPrefix();
+        auto ini = platform::IniFile::fromBytes("[" + prefix + "_Archiv]\r\nUmwertungAktiv_Inhalt=1\r\n"
+                                                "zweiFahrtrichtungen_Inhalt=1\r\nBerechnungVe_Inhalt=1\r\n",
+                                                "para.kvp");
+        m->LeseIni(ini, 1);
+        m->RefNrVergeben();
+        m->Aktualisieren();
+        aktuell = instanz;
+    }
+    return *m;
+}
+
+std::string dateiText(fw::TModul& m) {
+    auto ini = platform::IniFile::emptyOn("para.kvp");
+    m.SchreibeIni(ini, 1);
+    return ini.toBytes();
+}
+
+void BM_Laden(benchmark::State& state) {
+    const std::string pfad =
+        platform::joinPath(KIVO_BIN_DIR, "convmod" + std::to_string(state.range(0)) + "_205.so");
+    for (auto _ : state) {
+        platform::DynLib lib(pfad);
+        if (!lib.isLoaded()) state.SkipWithError(lib.error().c_str());
+        benchmark::DoNotOptimize(lib.symbol("GetModulID"));
+    }
+}
+BENCHMARK(BM_Laden)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+
+void BM_Aktualisieren(benchmark::State& state) {
+    fw::TModul& m = modul(static_cast<int>(state.range(0)));
+    for (auto _ : state) m.Aktualisieren();
+}
+BENCHMARK(BM_Aktualisieren)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+
+void BM_Speichern(benchmark::State& state) {
+    fw::TModul& m = modul(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(dateiText(m));
+}
+BENCHMARK(BM_Speichern)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+
+void BM_Lesen(benchmark::State& state) {
+    fw::TModul& m = modul(static_cast<int>(state.range(0)));
+    auto ini = platform::IniFile::fromBytes(dateiText(m), "para.kvp");
+    for (auto _ : state) {
+        m.LeseIni(ini, 1);
+        m.RefNrVergeben();
+        m.Aktualisieren();
+    }
+}
+BENCHMARK(BM_Lesen)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+
+void BM_Binaerbild(benchmark::State& state) {
+    fw::TModul& m = modul(static_cast<int>(state.range(0)));
+    std::vector<std::uint8_t> b(static_cast<std::size_t>(m.GetBinaerLaenge(false)));
+    for (auto _ : state) {
+        m.GetBinaerdaten(b.data(), static_cast<std::int64_t>(b.size()), false);
+        benchmark::DoNotOptimize(m.SetBinaerdaten(b.data(), static_cast<std::int64_t>(b.size())));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * b.size()));
+}
+BENCHMARK(BM_Binaerbild)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,83 @@
+#pragma once
+// The edition descriptor of the volume-conversion plug-in: what one build
+// carries, as named flags and small tables. A deliverable is its edition row,
+// its converter instance and the string table of its language.
+#include "convmod/deliverables.h"
+
+#include "framework/data.h"
+#include "framework/u_editionen.h"
+#include "framework/u_itemtabelle.h"
+#include "framework/ustrings.h"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace fw {
+class TModul;
+}
+
+namespace convmod {
+
+// The constants of one converter instance: the module type, the key of its
+// sections and the digit in its captions and export names.
+struct TInstanz {
+    int Ziffer;
+    fw::Word ModulId;
+    const char* Prefix;  // five characters
+};
+
+struct TConvmodEdition {
+    const char* Name;  // the edition row
+    // The instances the edition is built as.
+    std::span<const TInstanz> Instanzen = {};
+    // The records' items in device order; empty: the newest edition's.
+    fw::TItemTabelle ItemsGZ = {};
+    fw::TItemTabelle ItemsDruck = {};
+    fw::TItemTabelle ItemsTemp = {};
+    fw::TItemTabelle ItemsSGerg88 = {};
+    fw::TItemTabelle ItemsMU = {};
+    fw::TItemTabelle ItemsArchiv = {};
+    // General block: the two metering-point designations.
+    bool Zaehlpunktbezeichnung = true;
+    // A mass (Coriolis) meter, and the archive switches for Vb and Vn.
+    bool Corioliszaehler = true;
+    // A message per flow direction (two imports, checked against each other)
+    // and the two flow-direction exports.
+    bool ImportJeFahrtrichtung = true;
+    // The freeze mode and the revision archives.
+    bool Revisionsarchive = true;
+    // Print blocks and the switched-off state of the module.
+    bool Druckbloecke = true;
+    // Texts of this edition that differ from the family's string tables.
+    fw::TTextAenderungen StringAenderungen = {};
+};
+
+// The edition and the instance of this library, set once when the module is
+// created.
+const TConvmodEdition& Edition();
+const TInstanz& Instanz();
+void EditionSetzen(const TConvmodEdition& Edition, const TInstanz& Instanz);
+
+const TConvmodEdition& EditionVon(TEdition Edition);
+// The deliverable of that name; null for a name that is none.
+const fw::TDeliverable* DeliverableVon(std::string_view Name);
+std::span<const fw::TMerkmalZeile<TConvmodEdition, TEdition>> Merkmale();
+
+// A text of the edition's string table.
+std::string Text(int Nummer);
+// The instance digit as the one-character text of the captions.
+std::string Ziffer();
+
+// The "<ungültig>" text of the family's value lists.
+constexpr int TextUngueltig = 64;
+
+// The module of a deliverable: edition, instance, string table and framework
+// profile set, then the module object made.
+std::unique_ptr<fw::TModul> ModulErzeugen(const TConvmodEdition& Edition, const TInstanz& Instanz,
+                                          fw::TSprache Sprache, std::span<const fw::TStringEintrag> Strings);
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
+                                                std::span<const fw::TStringEintrag> Strings);
+
+} // namespace convmod

@@ -1,0 +1,89 @@
+// The sample device KIVO-C in the host core: the base system and the three
+// converters of 2.05 opened from their standard, edited, saved and opened again.
+#include "host/core/TDLLModul.h"
+#include "host/core/TDLLParameter.h"
+#include "host/core/TDatei.h"
+#include "host/core/Startdaten.h"
+#include "host/tests/Testumgebung.h"
+#include "platform/fileio.h"
+#include "platform/inifile.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using hosttest::ParameterNachPfad;
+
+class ConvmodImHost : public hosttest::HostTest {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        for (const char* so : {"basis_410.so", "convmod1_205.so", "convmod2_205.so", "convmod3_205.so"})
+            fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so, Programm() + so);
+        // The base system looks for its defaults beside the running program.
+        vorgaben_ = fs::read_symlink("/proc/self/exe").parent_path() / "KIVO-C";
+        fs::create_directories(vorgaben_ / "2.05");
+        fs::copy_file(std::string(KIVO_DATA_DIR) + "/KIVO-C/2.05/variabel.kvp", vorgaben_ / "2.05" / "variabel.kvp",
+                      fs::copy_options::overwrite_existing);
+        datei_ = Pfad("station.kvp");
+        fs::copy_file(std::string(KIVO_DATA_DIR) + "/DE/KIVO-C/2.05/Standard.KVP", datei_);
+    }
+    void TearDown() override {
+        fs::remove_all(vorgaben_);
+        HostTest::TearDown();
+    }
+    void oeffnen() {
+        Starten(platform::readFile(std::string(KIVO_DATA_DIR) + "/kaldor.ini"));
+        host::Datei->Dateiname = datei_;
+        EXPECT_TRUE(host::Datei->Oeffnen());
+    }
+    host::TDLLModul& modul(const char* name) {
+        host::TDLLModul* m = host::Datei->ModulMitName(name);
+        EXPECT_NE(m, nullptr) << name;
+        return *m;
+    }
+    std::string datei_;
+    fs::path vorgaben_;
+};
+
+TEST_F(ConvmodImHost, TheSampleDeviceOpensEditsSavesAndReopens) {
+    oeffnen();
+    EXPECT_NE(host::Datei->ModulMitName("BASIS"), nullptr);
+    host::TDLLModul& eins = modul("CVM1");
+    host::TDLLModul& zwei = modul("CVM2");
+    host::TDLLModul& drei = modul("CVM3");
+    EXPECT_EQ(eins.ModulId, 6);
+    EXPECT_EQ(zwei.ModulId, 7);
+    EXPECT_EQ(drei.ModulId, 25);
+    EXPECT_EQ(eins.ParamInhaltVonName("ALLGEMEIN.AUFZ_INTERVALL"), "jede Stunde");
+    EXPECT_EQ(eins.ParamInhaltVonName("ALLGEMEIN.ZAEHLPUNKT_BEZEICHNUNG_1"), "DE0001");
+    EXPECT_EQ(zwei.ParamInhaltVonName("ALLGEMEIN.ZWEIFAHRTRICHTUNGEN"), "Ja");
+    EXPECT_EQ(drei.ParamInhaltVonName("ALLGEMEIN.UMWERTUNG_AKTIV"), "Nein");
+
+    // The third converter switched on, a designation of the first changed.
+    host::TDLLParameter* aktiv = ParameterNachPfad(drei.Parameter, {"Allgemeine Parameter", "Umwertung aktiviert"});
+    ASSERT_NE(aktiv, nullptr);
+    aktiv->SetInhalt("Ja");
+    EXPECT_TRUE(drei.StrukturGeaendert());
+    drei.StrukturGeaendertPruefen();
+    host::TDLLParameter* intervall = ParameterNachPfad(drei.Parameter, {"Allgemeine Parameter", "Intervall-Länge"});
+    ASSERT_NE(intervall, nullptr);
+    EXPECT_FALSE(intervall->Uebersprungen());
+    ParameterNachPfad(eins.Parameter, {"Allgemeine Parameter", "Zählpunktbezeichnung (Teil 1)"})->SetInhalt("DE0042");
+    host::Datei->Geaendert = true;
+    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+
+    const platform::IniFile ini(datei_);
+    EXPECT_EQ(ini.readString("CV-M3_Archiv", "UmwertungAktiv_Inhalt"), "1");
+    EXPECT_EQ(ini.readString("CV-M1_Archiv", "Zaehlpunktbezeichnung1_Inhalt"), "DE0042");
+    EXPECT_EQ(ini.readString("CV-M2_Archiv", "Zaehlpunktbezeichnung1_Inhalt"), "DE0002");
+
+    oeffnen();
+    EXPECT_EQ(modul("CVM3").ParamInhaltVonName("ALLGEMEIN.UMWERTUNG_AKTIV"), "Ja");
+    EXPECT_EQ(modul("CVM1").ParamInhaltVonName("ALLGEMEIN.ZAEHLPUNKT_BEZEICHNUNG_1"), "DE0042");
+    EXPECT_EQ(modul("CVM2").ParamInhaltVonName("ALLGEMEIN.ZAEHLPUNKT_BEZEICHNUNG_1"), "DE0002");
+}
+
+} // namespace

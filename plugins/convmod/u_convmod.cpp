@@ -1,0 +1,111 @@
+#include "plugins/convmod/u_convmod.h"
+
+#include "plugins/convmod/u_pb_archiv.h"
+#include "plugins/convmod/u_pb_dsfg.h"
+#include "plugins/convmod/u_pd_allgemein.h"
+#include "plugins/convmod/u_po_archiv.h"
+#include "plugins/convmod/u_po_druck.h"
+#include "plugins/convmod/u_po_dsfg.h"
+#include "plugins/convmod/u_po_gz.h"
+#include "plugins/convmod/u_po_mu.h"
+#include "plugins/convmod/u_po_sgerg88.h"
+#include "plugins/convmod/u_po_temp.h"
+
+#include "framework/uprofil.h"
+
+namespace convmod {
+
+TLegalconvoffModul::TLegalconvoffModul() : fw::TModul(Instanz().ModulId) {
+    const TConvmodEdition& e = Edition();
+    Gaszaehler = std::make_unique<TPO_GZ>(e.ItemsGZ);
+    Druck = std::make_unique<TPO_Druck>(e.ItemsDruck);
+    Temperatur = std::make_unique<TPO_Temp>("ErwTempBereich", e.ItemsTemp);
+    SGerg88 = std::make_unique<TPO_SGerg88>(e.ItemsSGerg88);
+    Mengenumwerter = std::make_unique<TPO_MU>(e.ItemsMU);
+    Archiv = std::make_unique<TPO_Archiv>(e.ItemsArchiv);
+    DSfG = std::make_unique<TPO_DSfG>();
+    // The order of creation gives the P-numbers.
+    BlockAllgemein = std::make_unique<TPB_Archiv>();
+    BlockDSfG = std::make_unique<TPB_DSfG>();
+}
+
+TLegalconvoffModul::~TLegalconvoffModul() {
+    BlockAllgemein.reset();
+    BlockDSfG.reset();
+}
+
+fw::TParamListe TLegalconvoffModul::GetParameterListe() {
+    fw::TParamListe l = fw::TModul::GetParameterListe();
+    l.push_back(BlockAllgemein.get());
+    l.push_back(BlockDSfG.get());
+    return l;
+}
+
+fw::TObjektListe TLegalconvoffModul::GetObjektListe() {
+    fw::TObjektListe l = fw::TModul::GetObjektListe();
+    for (fw::TParamObjekt* o : std::initializer_list<fw::TParamObjekt*>{
+             Gaszaehler.get(), Druck.get(), Temperatur.get(), SGerg88.get(), Mengenumwerter.get(), Archiv.get(),
+             DSfG.get()})
+        l.push_back(o);
+    return l;
+}
+
+fw::TDruckbloecke TLegalconvoffModul::GetDruckbloecke(int Modus) {
+    fw::TDruckbloecke l = fw::TModul::GetDruckbloecke(Modus);
+    if (!Edition().Druckbloecke) return l;
+    auto allgemein = std::make_unique<TPD_Allgemein>();
+    if (!allgemein->IstDruckbar()) return l;
+    l.push_back(std::move(allgemein));
+    return l;
+}
+
+std::string TLegalconvoffModul::GetSektionsPrefix() { return std::string(Instanz().Prefix).substr(0, 5); }
+
+std::string TLegalconvoffModul::GetModulBezeichnung() {
+    return fw::TextFormatiert(20001, {Ziffer()}).substr(0, 255);
+}
+
+bool TLegalconvoffModul::IstAbgeschaltet() {
+    if (!Edition().Druckbloecke || !BlockAllgemein) return fw::TModul::IstAbgeschaltet();
+    return !BlockAllgemein->IstAktiv();
+}
+
+void TLegalconvoffModul::bloeckeSichtbar(bool Wert) {
+    for (fw::TBasisParam* b : std::initializer_list<fw::TBasisParam*>{BlockDSfG.get()})
+        if (b) b->SetSichtbar(Wert);
+}
+
+void TLegalconvoffModul::BloeckeZeigen() { bloeckeSichtbar(true); }
+void TLegalconvoffModul::BloeckeVerbergen() { bloeckeSichtbar(false); }
+
+void TLegalconvoffModul::DruckEinheitMelden(int Einheit) {
+    if (BlockAllgemein) BlockAllgemein->DruckEinheitSetzen(Einheit);
+}
+
+void TLegalconvoffModul::ZweiFahrtrichtungenMelden(const std::string& Inhalt) {
+    if (BlockAllgemein) BlockAllgemein->FahrtrichtungSetzen(2, Inhalt != "0");
+}
+
+bool TLegalconvoffModul::IstVmBerechnungAktiv() { return BlockAllgemein && BlockAllgemein->MasseBerechnet(); }
+bool TLegalconvoffModul::IstVeBerechnungAktiv() { return BlockAllgemein && BlockAllgemein->EnergieBerechnet(); }
+
+std::unique_ptr<fw::TModul> ModulErzeugen(const TConvmodEdition& Edition_, const TInstanz& Instanz_,
+                                          fw::TSprache Sprache, std::span<const fw::TStringEintrag> Strings) {
+    EditionSetzen(Edition_, Instanz_);
+    fw::StringTabelleSetzen(Sprache, Strings, Edition_.StringAenderungen);
+    fw::TFrameworkProfil profil;
+    profil.ParameterHilfeKontext = 24;
+    fw::ProfilSetzen(profil);
+    return std::make_unique<TLegalconvoffModul>();
+}
+
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
+                                                std::span<const fw::TStringEintrag> Strings) {
+    const TConvmodEdition& e = EditionVon(static_cast<TEdition>(Deliverable.Edition));
+    const TInstanz* instanz = &e.Instanzen.front();
+    for (const TInstanz& i : e.Instanzen)
+        if (i.Ziffer == Deliverable.Instanz) instanz = &i;
+    return ModulErzeugen(e, *instanz, Deliverable.Sprache, Strings);
+}
+
+} // namespace convmod

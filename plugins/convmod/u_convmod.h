@@ -1,0 +1,59 @@
+#pragma once
+// The volume-conversion module: one converter instance of a device. It owns
+// the seven records and the top-level blocks, answers the framework's module
+// questions and relays its blocks' notices to the block that owns the state.
+#include "plugins/convmod/edition.h"
+#include "plugins/convmod/u_umwerter.h"
+
+#include "framework/umodul.h"
+
+#include <memory>
+
+namespace convmod {
+
+class TPO_GZ;
+class TPO_Druck;
+class TPO_Temp;
+class TPO_SGerg88;
+class TPO_MU;
+class TPO_Archiv;
+class TPO_DSfG;
+class TPB_Archiv;
+class TPB_DSfG;
+
+class TLegalconvoffModul : public fw::TModul, public IUmwerterModul {
+public:
+    TLegalconvoffModul();
+    ~TLegalconvoffModul() override;
+
+    fw::TParamListe GetParameterListe() override;
+    fw::TObjektListe GetObjektListe() override;
+    fw::TDruckbloecke GetDruckbloecke(int Modus) override;
+    std::string GetSektionsPrefix() override;
+    std::string GetModulBezeichnung() override;
+    bool IstAbgeschaltet() override;
+
+    void BloeckeZeigen() override;
+    void BloeckeVerbergen() override;
+    void DruckEinheitMelden(int Einheit) override;
+    void ZweiFahrtrichtungenMelden(const std::string& Inhalt) override;
+    bool IstVmBerechnungAktiv() override;
+    bool IstVeBerechnungAktiv() override;
+
+    std::unique_ptr<TPO_GZ> Gaszaehler;
+    std::unique_ptr<TPO_Druck> Druck;
+    std::unique_ptr<TPO_Temp> Temperatur;
+    std::unique_ptr<TPO_SGerg88> SGerg88;
+    std::unique_ptr<TPO_MU> Mengenumwerter;
+    std::unique_ptr<TPO_Archiv> Archiv;
+    std::unique_ptr<TPO_DSfG> DSfG;
+
+    // The meter, transmitter and conversion blocks join with their units.
+    std::unique_ptr<TPB_Archiv> BlockAllgemein;
+    std::unique_ptr<TPB_DSfG> BlockDSfG;
+
+private:
+    void bloeckeSichtbar(bool Wert);
+};
+
+} // namespace convmod

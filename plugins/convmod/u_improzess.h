@@ -1,0 +1,25 @@
+#pragma once
+// The module of an edition and instance made in the caller's own process (the
+// benchmark and the in-process tests link the family library instead of
+// loading a deliverable): German texts, every entry bound. One module at a
+// time: the one made before must be gone.
+#include "plugins/convmod/edition.h"
+#include "plugins/convmod/strings/convmod_strings.h"
+
+#include "framework/umodul.h"
+
+#include <memory>
+
+namespace convmod {
+
+inline std::unique_ptr<fw::TModul> ModulImProzess(TEdition Edition_, int Instanz_) {
+    const TConvmodEdition& e = EditionVon(Edition_);
+    const TInstanz* instanz = &e.Instanzen.front();
+    for (const TInstanz& i : e.Instanzen)
+        if (i.Ziffer == Instanz_) instanz = &i;
+    auto m = ModulErzeugen(e, *instanz, fw::TSprache::Deutsch, {StringsDeutsch, StringsDeutschAnzahl});
+    m->Aufloesen();
+    return m;
+}
+
+} // namespace convmod

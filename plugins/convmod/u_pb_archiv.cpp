@@ -1,0 +1,344 @@
+#include "plugins/convmod/u_pb_archiv.h"
+
+#include "plugins/convmod/edition.h"
+#include "plugins/convmod/u_umwerter.h"
+
+#include "framework/ueinheiten.h"
+#include "framework/uexportwert.h"
+#include "framework/umeldung.h"
+#include "framework/umodul.h"
+#include "framework/uparameter.h"
+#include "framework/uparamitem.h"
+#include "framework/uparamobjekt.h"
+
+#include <algorithm>
+
+namespace convmod {
+namespace {
+
+using enum TParamArt;
+
+// Availability groups of the exports.
+enum TGruppe : std::uint8_t { Aktiv, Vb, Vn, Masse, Energie, Richtungen, ArchivFR1, ArchivFR2 };
+
+bool coriolis() { return Edition().Corioliszaehler; }
+bool jeRichtung() { return Edition().ImportJeFahrtrichtung; }
+bool revision() { return Edition().Revisionsarchive; }
+bool zaehlpunkt() { return Edition().Zaehlpunktbezeichnung; }
+
+constexpr TExportZeile kExporte1[] = {
+    {"Exp_Vo", 20002, 1},          {"Exp_Qo", 20003, 3},        {"Exp_Vu", 20048, 1},
+    {"Exp_Vus", 20049, 1},         {"Exp_Vug", 20050, 1},       {"Exp_Vb", 20004, 1, Vb},
+    {"Exp_Vbs", 20005, 1, Vb},     {"Exp_Vbg", 20006, 1, Vb},   {"Exp_Qb", 20007, 3, Vb},
+    {"Exp_Vn", 20008, 1, Vn},      {"Exp_Vns", 20009, 1, Vn},   {"Exp_Vng", 20010, 1, Vn},
+    {"Exp_Qn", 20011, 3, Vn},      {"Exp_Umwdruck", 20012, 3},  {"Exp_Umwtemp", 20013, 3},
+    {"Exp_Bitleiste", 20014, 5},   {"Exp_k", 20015, 3},         {"Exp_Zn", 20016, 3},
+};
+
+constexpr TExportZeile kExporte2[] = {
+    {"Exp_Vm", 20017, 1, Masse},   {"Exp_Vms", 20018, 1, Masse}, {"Exp_Vmg", 20019, 1, Masse},
+    {"Exp_Qm", 20020, 3, Masse},   {"Exp_Ve", 20021, 1, Energie}, {"Exp_Ves", 20022, 1, Energie},
+    {"Exp_Veg", 20023, 1, Energie}, {"Exp_Qe", 20024, 3, Energie}, {"Exp_Hon", 20025, 3},
+    {"Exp_Rhon", 20026, 3},        {"Exp_CO2", 20027, 3},       {"Exp_H2", 20028, 3},
+    {"Exp_N2", 20037, 3},          {"Exp_DV", 20038, 3},        {"Exp_SRGesamt", 241, 3},
+    {"Exp_SRdiff", 242, 3},
+    {.Item = "ExpFR2", .Name = 20051, .Datentyp = 4, .Gruppe = Richtungen, .Objekt = "Gaszaehler",
+     .Vorhanden = jeRichtung},
+    {.Item = "ExpFR1", .Name = 20052, .Datentyp = 4, .Gruppe = Richtungen, .Objekt = "Gaszaehler",
+     .Vorhanden = jeRichtung},
+};
+
+constexpr TExportZeile archiv(const char* item, int name, std::uint8_t richtung, bool (*vorhanden)() = nullptr) {
+    return {.Item = item, .Name = name, .Datentyp = 7,
+            .Gruppe = richtung == 2 ? ArchivFR2 : ArchivFR1, .Richtung = richtung, .Archiv = true,
+            .Vorhanden = vorhanden};
+}
+
+constexpr TExportZeile kExporte3[] = {
+    archiv("Exp_IntervallOhneVo1", 20029, 1),   archiv("Exp_Stoermengen1", 20031, 1),
+    archiv("Exp_TagesmengenOhneVo1", 20032, 1), archiv("Exp_Revisionsarchiv1", 349, 1, revision),
+    archiv("Exp_IntervallOhneVo2", 20029, 2),   archiv("Exp_Stoermengen2", 20031, 2),
+    archiv("Exp_TagesmengenOhneVo2", 20032, 2), archiv("Exp_Revisionsarchiv2", 349, 2, revision),
+    {.Item = "Exp_PTB", .Name = 244, .Datentyp = 7, .Archiv = true},
+    {.Item = "Exp_Logbuch", .Name = 20034, .Datentyp = 7, .Archiv = true},
+    {"Exp_Alarm", 20041, 4},           {"Exp_Vng_rev", 20042, 1, Vn},     {"Exp_Vmg_rev", 20043, 1, Masse},
+    {"Exp_Veg_rev", 20044, 1, Energie}, {"Exp_Qng_rev", 20045, 3, Vn},    {"Exp_Qmg_rev", 20046, 3, Masse},
+    {"Exp_Qeg_rev", 20047, 3, Energie},
+};
+
+// Each code but 0 is one bit of the device's period bit set.
+constexpr TWertText kIntervalle[] = {{0, TextUngueltig}, {32768, 11},   {65536, 130},   {131072, 131},
+                                     {524288, 132},      {1048576, 133}, {2097152, 134}, {4194304, 12}};
+constexpr TWertText kHauptzaehlwerke[] = {{0, TextUngueltig}, {1, 136}, {2, 137}, {3, 138}};
+constexpr TWertText kEinfrierenAls[] = {{0, 347}, {1, 348}};
+constexpr const char* kMeldung[] = {"Datentyp=7", "Art=8"};
+constexpr const char* kBefehl[] = {"Datentyp=4"};
+
+constexpr TParamZeile kZeilen[] = {
+    {.Name = ".AUFZ_INTERVALL", .Art = Aufzaehl, .Bezeichnung = 9, .Item = "AufzeichnungsIntervall", .Hilfe = 8,
+     .Werte = kIntervalle, .Exporte = kExporte1},
+    {.Name = ".UMWERTUNG_AKTIV", .Art = JaNein, .Bezeichnung = 121, .Item = "UmwertungAktiv", .Hilfe = 20},
+    {.Name = ".CORIOLISZAEHLER", .Art = JaNein, .Bezeichnung = 373, .Item = "Corioliszaehler",
+     .Vorhanden = coriolis},
+    {.Name = ".ZWEIFAHRTRICHTUNGEN", .Art = JaNein, .Bezeichnung = 245, .Item = "zweiFahrtrichtungen", .Hilfe = 34,
+     .Sichtbar = false},
+    {.Name = "GASZAEHLER.IMP_FR", .Art = Import, .Bezeichnung = 248, .Item = "Imp_FR", .Objekt = "Gaszaehler",
+     .Hilfe = 34, .Kriterien = kMeldung},
+    {.Name = "GASZAEHLER.IMP_FR1", .Art = Import, .Bezeichnung = 361, .Item = "Imp_FR1", .Objekt = "Gaszaehler",
+     .Hilfe = 34, .Kriterien = kMeldung, .Vorhanden = jeRichtung},
+    {.Name = "ALLGEMEIN", .Art = Unterblock, .Bezeichnung = 265, .Hilfe = 36},
+    {.Name = ".HAUPTZAEHLWERKE", .Art = Aufzaehl, .Bezeichnung = 105, .Item = "Hauptzaehlwerke", .Hilfe = 21,
+     .Werte = kHauptzaehlwerke},
+    {.Name = ".LED_NICHT", .Art = JaNein, .Bezeichnung = 20039, .Item = "LEDnichtAnsteuern"},
+    {.Name = ".GLOB_STOER_NICHT", .Art = JaNein, .Bezeichnung = 20040, .Item = "keineGlobaleStoerListe",
+     .Exporte = kExporte2},
+    {.Name = "ARCHIV", .Art = Unterblock, .Bezeichnung = 243, .Exporte = kExporte3},
+    {.Name = ".MIT_VO", .Art = JaNein, .Bezeichnung = 259, .Item = "MitVo", .Hilfe = 103},
+    {.Name = ".MIT_VBU", .Art = JaNein, .Bezeichnung = 260, .Item = "MitVbu", .Hilfe = 103},
+    {.Name = ".MIT_VM", .Art = JaNein, .Bezeichnung = 261, .Item = "MitVm", .Hilfe = 103},
+    {.Name = ".MIT_E", .Art = JaNein, .Bezeichnung = 267, .Item = "MitE", .Hilfe = 103},
+    {.Name = ".MIT_VB", .Art = JaNein, .Bezeichnung = 374, .Item = "MitVb", .Hilfe = 103, .Vorhanden = coriolis},
+    {.Name = ".MIT_VN", .Art = JaNein, .Bezeichnung = 375, .Item = "MitVn", .Hilfe = 103, .Vorhanden = coriolis},
+    {.Name = ".EINFRIEREN", .Art = Import, .Bezeichnung = 268, .Item = "ImpEinfrieren", .Hilfe = 35,
+     .Kriterien = kBefehl},
+    {.Name = ".EINFRIEREN_ALS", .Art = Aufzaehl, .Bezeichnung = 346, .Item = "EinfrierenAls", .Hilfe = 35,
+     .Werte = kEinfrierenAls, .Vorhanden = revision},
+    {.Name = ".ZAEHLPUNKT_BEZEICHNUNG_1", .Art = Feld, .Bezeichnung = 412, .Item = "Zaehlpunktbezeichnung1",
+     .Hilfe = 105, .Vorhanden = zaehlpunkt},
+    {.Name = ".ZAEHLPUNKT_BEZEICHNUNG_2", .Art = Feld, .Bezeichnung = 413, .Item = "Zaehlpunktbezeichnung2",
+     .Hilfe = 105, .Vorhanden = zaehlpunkt},
+};
+
+constexpr const char* kKinder[] = {
+    ".UMWERTUNG_AKTIV", ".ZAEHLPUNKT_BEZEICHNUNG_1", ".ZAEHLPUNKT_BEZEICHNUNG_2", ".CORIOLISZAEHLER",
+    ".ZWEIFAHRTRICHTUNGEN", "GASZAEHLER.IMP_FR", "GASZAEHLER.IMP_FR1", ".EINFRIEREN", ".EINFRIEREN_ALS",
+    ".AUFZ_INTERVALL", ".MIT_VO", ".MIT_VBU", ".MIT_E", ".MIT_VM", ".MIT_VB", ".MIT_VN", "ALLGEMEIN",
+    ".HAUPTZAEHLWERKE", ".LED_NICHT", ".GLOB_STOER_NICHT", "ARCHIV",
+};
+
+constexpr const char* kUmwertungAktiv = "ALLGEMEIN.UMWERTUNG_AKTIV";
+constexpr const char* kZwei = "ALLGEMEIN.ZWEIFAHRTRICHTUNGEN";
+constexpr const char* kCoriolis = "ALLGEMEIN.CORIOLISZAEHLER";
+constexpr const char* kImpFR = "GASZAEHLER.IMP_FR";
+constexpr const char* kImpFR1 = "GASZAEHLER.IMP_FR1";
+
+// The exports whose display name and unit follow a mass meter: item, unit
+// and name string with and without one.
+struct TCoriolisZeile {
+    const char* Item;
+    int EinheitMasse, Einheit;
+    int NameMasse, Name;
+};
+constexpr TCoriolisZeile kCoriolisExporte[] = {
+    {"Exp_Qo", 38, 4, 20057, 20003},  {"Exp_Vo", 37, 9, 20053, 20002},  {"Exp_Vu", 37, 9, 20054, 20048},
+    {"Exp_Vus", 37, 9, 20055, 20049}, {"Exp_Vug", 37, 9, 20056, 20050},
+};
+
+// The archives with a sub list: the name parameter that gives its line.
+struct TSubListe {
+    const char* Item;
+    const char* Name;  // formatted with the instance digit
+};
+constexpr TSubListe kSubListen[] = {
+    {"Exp_PTB", "ARCHIV.NAMEPTB%s"},
+    {"Exp_IntervallOhneVo1", "ARCHIV.NAMEINTVOHNEVO%s_1"},
+    {"Exp_IntervallOhneVo2", "ARCHIV.NAMEINTVOHNEVO%s_2"},
+    {"Exp_TagesmengenOhneVo1", "ARCHIV.NAMETAGOHNEVO%s_1"},
+    {"Exp_TagesmengenOhneVo2", "ARCHIV.NAMETAGOHNEVO%s_2"},
+};
+
+// The archive-name parameters of a flow direction.
+constexpr const char* kArchivnamen[] = {"ARCHIV.NAMEINTVOHNEVO%s_%d", "ARCHIV.NAMETAGOHNEVO%s_%d",
+                                        "ARCHIV.NAMESTOER%s_%d", "ARCHIV.NAMEREVISION%s_%d"};
+
+IUmwerterModul* modul() { return fw::ModulSchnittstelle<IUmwerterModul>(); }
+
+void strukturGeaendert() {
+    if (fw::AktuellesModul) fw::AktuellesModul->StrukturGeaendert = true;
+}
+
+fw::TBasisParam* suche(const std::string& Name) {
+    return fw::AktuellesModul ? fw::AktuellesModul->SucheParameter(Name) : nullptr;
+}
+
+} // namespace
+
+TPB_Archiv::TPB_Archiv() : fw::TParameterBlock("ALLGEMEIN", Text(99), fw::BearbeitungKeine) {
+    eintraege_.Bauen(Name, "Archiv", kZeilen);
+    if (fw::TParameter* p = eintraege_.P(kUmwertungAktiv))
+        p->OnInhaltGesetzt = [this](const std::string& t) {
+            aktivierung(t != "0");
+            strukturGeaendert();
+        };
+    if (fw::TParameter* p = eintraege_.P(kCoriolis))
+        p->OnInhaltGesetzt = [this](const std::string&) { coriolisUmschalten(); };
+    if (fw::TParameter* p = eintraege_.P(kZwei))
+        p->OnInhaltGesetzt = [](const std::string& t) {
+            if (IUmwerterModul* m = modul()) m->ZweiFahrtrichtungenMelden(t);
+            strukturGeaendert();
+        };
+    for (auto [eigene, andere] : {std::pair{kImpFR, kImpFR1}, std::pair{kImpFR1, kImpFR}})
+        if (fw::TParameter* p = eintraege_.P(eigene))
+            p->OnSetInhalt = [this, andere](const std::string& t, bool& abgelehnt) {
+                if (doppelteMeldung(t, andere)) {
+                    fw::MeldungZeigen(Text(371));
+                    abgelehnt = true;
+                }
+            };
+}
+
+TPB_Archiv::~TPB_Archiv() = default;
+
+fw::TParamListe TPB_Archiv::GetKinder() { return eintraege_.Liste(kKinder); }
+
+namespace {
+
+// A link to no module: the module id before the first point is 0.
+bool unverbunden(const std::string& Link) {
+    const std::string modul = Link.substr(0, Link.find('.'));
+    return modul.empty() || modul.find_first_not_of('0') == std::string::npos;
+}
+
+} // namespace
+
+bool TPB_Archiv::doppelteMeldung(const std::string& Neu, const char* Andere) const {
+    if (unverbunden(Neu)) return false;
+    const std::string andere = eintraege_.Inhalt(Andere);
+    return !unverbunden(andere) && andere == Neu;
+}
+
+bool TPB_Archiv::IstAktiv() const { return eintraege_.Inhalt(kUmwertungAktiv) == "1"; }
+
+std::string TPB_Archiv::berechnung(const char* Art) const {
+    // The counter-display block holds the choice; without it, its item.
+    if (fw::TBasisParam* p = suche(std::string("ALLGEMEIN.BERECHNUNG_") + Art)) return p->GetInhalt();
+    fw::TParamObjekt* o = fw::AktuellesModul ? fw::AktuellesModul->SucheObjekt("Archiv") : nullptr;
+    std::string item = std::string("Berechnung") + Art;
+    std::transform(item.begin() + 11, item.end(), item.begin() + 11, [](unsigned char c) { return std::tolower(c); });
+    fw::TParamItem* i = o ? o->SucheItem(item) : nullptr;
+    return i ? i->AttributText("Inhalt") : "0";
+}
+
+bool TPB_Archiv::MasseBerechnet() const { return berechnung("VM") != "0"; }
+bool TPB_Archiv::EnergieBerechnet() const { return berechnung("VE") != "0"; }
+
+bool TPB_Archiv::AnzeigeEinstellbar() const {
+    fw::TBasisParam* anzeige = eintraege_.Eintrag("ALLGEMEIN");
+    if (!anzeige) return false;
+    fw::TBasisParam* p = anzeige->SucheNachName("ALLGEMEIN.ANZEIGE_EINSTELLBAR");
+    return p && p->GetInhalt() == "1";
+}
+
+bool TPB_Archiv::IstCoriolis() const { return eintraege_.Inhalt(kCoriolis) == "1"; }
+
+void TPB_Archiv::DruckEinheitSetzen(int Einheit) {
+    if (fw::EinheitGruppe(Einheit) != 1000) return;
+    if (fw::TExportwert* e = eintraege_.Export("Exp_Umwdruck")) e->SetEinheit(Einheit);
+}
+
+void TPB_Archiv::archivwahlPruefen() {
+    const bool aktiv = IstAktiv() && eintraege_.IstSichtbar("ALLGEMEIN.MIT_VO");
+    for (auto [schalter, art] : {std::pair{"ALLGEMEIN.MIT_E", "VE"}, std::pair{"ALLGEMEIN.MIT_VM", "VM"}}) {
+        const bool sichtbar = aktiv && berechnung(art) != "0";
+        eintraege_.Sichtbar(schalter, sichtbar);
+        if (!sichtbar)
+            if (fw::TParameter* p = eintraege_.P(schalter)) p->SetInhalt("0");
+    }
+}
+
+void TPB_Archiv::aktivierung(bool Aktiv) {
+    for (const char* n : {kZwei, "ALLGEMEIN.MIT_VO", "ALLGEMEIN.MIT_VBU", "ALLGEMEIN.MIT_VB", "ALLGEMEIN.MIT_VN"})
+        eintraege_.Sichtbar(n, Aktiv);
+    archivwahlPruefen();
+    const bool zwei = eintraege_.Inhalt(kZwei) == "1";
+    eintraege_.Sichtbar(kImpFR, Aktiv && zwei);
+    eintraege_.Sichtbar(kImpFR1, Aktiv && zwei);
+    for (const char* n : {"ALLGEMEIN.EINFRIEREN", "ALLGEMEIN.EINFRIEREN_ALS", "ALLGEMEIN.AUFZ_INTERVALL",
+                          "ALLGEMEIN.HAUPTZAEHLWERKE", "ALLGEMEIN"})
+        eintraege_.Sichtbar(n, Aktiv);
+    if (IUmwerterModul* m = modul()) Aktiv ? m->BloeckeZeigen() : m->BloeckeVerbergen();
+    for (const char* n : {"ALLGEMEIN.LED_NICHT", "ALLGEMEIN.GLOB_STOER_NICHT", "ARCHIV"})
+        eintraege_.Sichtbar(n, Aktiv);
+    FahrtrichtungSetzen(1, Aktiv);
+    FahrtrichtungSetzen(2, eintraege_.Inhalt(kZwei) != "0");
+    verfuegbarkeit();
+    eintraege_.Sichtbar(kCoriolis, Aktiv);
+}
+
+void TPB_Archiv::FahrtrichtungSetzen(int Richtung, bool Aktiv) {
+    const bool sichtbar = Aktiv && IstAktiv();
+    eintraege_.Sichtbar(kImpFR, sichtbar);
+    eintraege_.Sichtbar(kImpFR1, sichtbar);
+    for (const char* format : kArchivnamen)
+        if (fw::TBasisParam* p = suche(fw::Formatieren(format, {Ziffer(), Richtung}))) p->SetSichtbar(Aktiv);
+    // What is offered follows from the contents alone, whichever way led here.
+    verfuegbarkeit();
+}
+
+void TPB_Archiv::verfuegbarkeit() {
+    const bool aktiv = eintraege_.Inhalt(kUmwertungAktiv) != "0";
+    const bool zwei = eintraege_.Inhalt(kZwei) != "0" && !eintraege_.Inhalt(kZwei).empty();
+    const bool vb = berechnung("VB") != "0", vn = berechnung("VN") != "0";
+    const bool vm = berechnung("VM") != "0", ve = berechnung("VE") != "0";
+    eintraege_.Sichtbar("ALLGEMEIN.MIT_E", IstAktiv() && ve);
+    eintraege_.Sichtbar("ALLGEMEIN.MIT_VM", IstAktiv() && vm);
+    bool geaendert = false;
+    for (const TEintraege::TExport& x : eintraege_.Exporte()) {
+        bool an = aktiv;
+        switch (x.Zeile->Gruppe) {
+        case Vb: an = aktiv && vb; break;
+        case Vn: an = aktiv && vn; break;
+        case Masse: an = aktiv && vm; break;
+        case Energie: an = aktiv && ve; break;
+        case Richtungen:
+        case ArchivFR2: an = aktiv && zwei; break;
+        default: break;
+        }
+        const std::string wert = an ? "1" : "0";
+        if (x.Wert->Kriterien.GetWert("vorhanden") != wert) geaendert = true;
+        x.Wert->Kriterien.WertSetzen("vorhanden", wert);
+    }
+    if (geaendert) strukturGeaendert();
+}
+
+void TPB_Archiv::coriolisUmschalten() {
+    if (!eintraege_.Eintrag(kCoriolis)) return;
+    const bool c = IstCoriolis();
+    for (const TCoriolisZeile& z : kCoriolisExporte)
+        if (fw::TExportwert* e = eintraege_.Export(z.Item)) e->SetEinheit(c ? z.EinheitMasse : z.Einheit);
+    if (fw::TBasisParam* p = eintraege_.Eintrag("ALLGEMEIN.MIT_VO")) p->Bezeichnung = Text(c ? 384 : 259);
+    if (fw::TBasisParam* p = eintraege_.Eintrag("ALLGEMEIN.MIT_VBU")) p->Bezeichnung = Text(c ? 385 : 260);
+    for (const TCoriolisZeile& z : kCoriolisExporte)
+        if (fw::TExportwert* e = eintraege_.Export(z.Item)) e->Name = fw::TextFormatiert(c ? z.NameMasse : z.Name, {Ziffer()});
+    if (IUmwerterModul* m = modul()) m->CoriolisMelden(c);
+    strukturGeaendert();
+}
+
+void TPB_Archiv::Aktualisieren() {
+    fw::TParameterBlock::Aktualisieren();
+    aktivierung(eintraege_.Inhalt(kUmwertungAktiv) != "0");
+    if (IUmwerterModul* m = modul()) m->ZweiFahrtrichtungenMelden(eintraege_.Inhalt(kZwei));
+    archivwahlPruefen();
+    coriolisUmschalten();
+}
+
+bool TPB_Archiv::IstSubListe(int SubListeId) {
+    for (const TSubListe& s : kSubListen)
+        if (fw::TExportwert* e = eintraege_.Export(s.Item); e && e->GetDPId() == SubListeId && SubListeId != 0)
+            return true;
+    return fw::TParameterBlock::IstSubListe(SubListeId);
+}
+
+void TPB_Archiv::EichListeSammeln(fw::TStringListe& Liste, int SubListeId) {
+    for (const TSubListe& s : kSubListen) {
+        fw::TExportwert* e = eintraege_.Export(s.Item);
+        if (!e || SubListeId == 0 || e->GetDPId() != SubListeId) continue;
+        // The line of the archive's name parameter, once the names exist.
+        if (fw::TBasisParam* p = suche(fw::Formatieren(s.Name, {Ziffer()})); p && p->GetSichtbar())
+            Liste.push_back(p->GetBezeichnung() + "\t" + fw::InhaltAlsText(*p));
+        return;
+    }
+    fw::TParameterBlock::EichListeSammeln(Liste, SubListeId);
+}
+
+} // namespace convmod

@@ -1,0 +1,23 @@
+#include "plugins/convmod/u_pb_dsfg.h"
+
+#include "plugins/convmod/edition.h"
+
+namespace convmod {
+namespace {
+
+constexpr TParamZeile kZeilen[] = {
+    {.Name = ".INSTANZ", .Art = TParamArt::Ref, .Bezeichnung = 114, .Item = "InstanzRef", .Sichtbar = false},
+};
+constexpr const char* kKinder[] = {".INSTANZ"};
+
+} // namespace
+
+TPB_DSfG::TPB_DSfG() : fw::TParameterBlock("DSFG_REFERENZEN", Text(113), fw::BearbeitungKeine) {
+    eintraege_.Bauen(Name, "DSfG-Referenzen", kZeilen);
+}
+
+fw::TParamListe TPB_DSfG::GetKinder() { return eintraege_.Liste(kKinder); }
+
+bool TPB_DSfG::GetSichtbar() { return false; }
+
+} // namespace convmod

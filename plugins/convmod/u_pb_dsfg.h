@@ -1,0 +1,21 @@
+#pragma once
+// The hidden reference to the DSfG instance the converter uses (object
+// "DSfG-Referenzen"). The block never shows, whatever its module asks. The
+// orifice converters carry the same block.
+#include "plugins/convmod/u_zeilen.h"
+
+#include "framework/uparamblock.h"
+
+namespace convmod {
+
+class TPB_DSfG : public fw::TParameterBlock {
+public:
+    TPB_DSfG();
+    fw::TParamListe GetKinder() override;
+    bool GetSichtbar() override;
+
+private:
+    TEintraege eintraege_;
+};
+
+} // namespace convmod

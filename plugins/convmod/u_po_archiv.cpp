@@ -1,0 +1,95 @@
+#include "plugins/convmod/u_po_archiv.h"
+
+#include "plugins/convmod/u_items.h"
+
+namespace convmod {
+namespace {
+
+using namespace items;
+
+constexpr TItemDef kItems[] = {
+    Ja("UmwertungAktiv"),
+    Ja("zweiFahrtrichtungen"),
+    I("AufzeichnungsIntervall", TItemArt::DWord),
+    B("BerechnungVb"),
+    B("BerechnungVn"),
+    B("BerechnungVm"),
+    B("BerechnungVe"),
+    B("Hauptzaehlwerke"),
+    L("Reihenfolge%d", TItemArt::Byte, 0, 5),
+    B("AnzahlGross"),
+    Ja("LEDnichtAnsteuern"),
+    Ja("keineGlobaleStoerListe"),
+    Aus("Exp_Vo", 9, 1),
+    Aus("Exp_Qo", 4, 3),
+    Aus("Exp_Vu", 9, 1),
+    Aus("Exp_Vus", 9, 1),
+    Aus("Exp_Vug", 9, 1),
+    Aus("Exp_Vb", 9, 1),
+    Aus("Exp_Vbs", 9, 1),
+    Aus("Exp_Vbg", 9, 1),
+    Aus("Exp_Qb", 4, 3),
+    Aus("Exp_Vn", 9, 1),
+    Aus("Exp_Vns", 9, 1),
+    Aus("Exp_Vng", 9, 1),
+    Aus("Exp_Qn", 4, 3),
+    Aus("Exp_Vm", 37, 1),
+    Aus("Exp_Vms", 37, 1),
+    Aus("Exp_Vmg", 37, 1),
+    Aus("Exp_Qm", 38, 3),
+    Aus("Exp_Ve", 7, 1),
+    Aus("Exp_Ves", 7, 1),
+    Aus("Exp_Veg", 7, 1),
+    Aus("Exp_Qe", 14, 3),
+    Aus("Exp_Umwdruck", 1, 3),
+    Aus("Exp_Umwtemp", 3, 3),
+    Aus("Exp_Bitleiste", 17, 5),
+    Aus("Exp_k", 0, 3),
+    Aus("Exp_Zn", 0, 3),
+    Aus("Exp_Hon", 6, 3),
+    Aus("Exp_Rhon", 5, 3),
+    Aus("Exp_CO2", 8, 3),
+    Aus("Exp_H2", 8, 3),
+    Aus("Exp_N2", 8, 3),
+    Aus("Exp_DV", 0, 3),
+    Lauf(Archiv("Exp_IntervallOhneVo%d", 62), 1, 2),
+    Lauf(Archiv("Exp_Stoermengen%d", 35), 1, 2),
+    Lauf(Archiv("Exp_TagesmengenOhneVo%d", 42), 1, 2),
+    Archiv("Exp_PTB", 30),
+    Archiv("Exp_Logbuch", 35),
+    Aus("Exp_Alarm", 0, 4),
+    Aus("Exp_Vng_rev", 9, 1),
+    Aus("Exp_Vmg_rev", 37, 1),
+    Aus("Exp_Veg_rev", 7, 1),
+    Aus("Exp_Qng_rev", 4, 3),
+    Aus("Exp_Qmg_rev", 38, 3),
+    Aus("Exp_Qeg_rev", 14, 3),
+    Aus("Exp_SRGesamt", 9, 3),
+    Aus("Exp_SRdiff", 9, 3),
+    Lauf(S("NameIntvOhneVo%d", 19), 1, 2),
+    Lauf(S("NameTagOhneVo%d", 19), 1, 2),
+    Lauf(S("NameStoer%d", 19), 1, 2),
+    S("NamePTB", 19),
+    S("NameLogbuch", 19),
+    Ja("MitVo"),
+    Ja("MitVbu"),
+    Ja("MitVm"),
+    Ja("MitE"),
+    Ja("MitVb"),
+    Ja("MitVn"),
+    Ein("ImpEinfrieren", 0, 4),
+    B("EinfrierenAls"),
+    Lauf(Archiv("Exp_Revisionsarchiv%d", 56), 1, 2),
+    Lauf(S("NameRevisionsarchiv%d", 19), 1, 2),
+    Ja("AnzeigeEinstellbar"),
+    Ja("Corioliszaehler"),
+    S("Zaehlpunktbezeichnung1", 13),
+    S("Zaehlpunktbezeichnung2", 25),
+};
+
+} // namespace
+
+TPO_Archiv::TPO_Archiv(fw::TItemTabelle Items_)
+    : fw::TPO_Datensatz("Archiv", 6, Items_.empty() ? fw::TItemTabelle(kItems) : Items_) {}
+
+} // namespace convmod

@@ -1,0 +1,13 @@
+#pragma once
+// Record 6 "Archiv": the general settings and the export data points of the converter, the archive names.
+#include "framework/u_itemtabelle.h"
+
+namespace convmod {
+
+class TPO_Archiv : public fw::TPO_Datensatz {
+public:
+    // The edition's items (empty: the newest edition's).
+    explicit TPO_Archiv(fw::TItemTabelle Items = {});
+};
+
+} // namespace convmod

@@ -1,0 +1,45 @@
+#include "plugins/convmod/u_po_mu.h"
+
+#include "plugins/convmod/u_items.h"
+
+namespace convmod {
+namespace {
+
+using namespace items;
+
+constexpr TItemDef kItems[] = {
+    F("PNorm", 0.5L, 2, 5),
+    F("TNorm", 0, 400, 2),
+    W("KTyp", 0, 65535),
+    F("KKonst", 0.1L, 2, 5),
+    F("KKonst2", 0.1L, 2, 5),
+    F("KErsatzwert", 0.1L, 2, 5),
+    F("UntererHinweis", 0, 9999999, 1),
+    F("ObererHinweis", 0, 9999999, 1),
+    F("Hysterese", 0.5L, 100, 1),
+    F("HonUFaktor", 0.1L, 10),
+    F("RhonUFaktor", 0.1L, 10),
+    F("HonEFaktor", 0.1L, 10),
+    F("RhonMFaktor", 0.1L, 10),
+    Ja("FaktorenBerechnen"),
+    F("TempVolumenmessung", 0, 20),
+    F("TempVerbrennungPGC", 0, 25),
+    F("TempVerbrennungE", 0, 25),
+    S("DateinameGasart"),
+    S("Pruefsumme"),
+    B("AnzahlTStuetzstellen"),
+    B("AnzahlPStuetzstellen"),
+    L("TStuetzstellen_%d", TItemArt::Festpunkt, 1, 20),
+    L("PStuetzstellen_%d", TItemArt::Festpunkt, 1, 20),
+    // Pressure point i (outer), temperature point j (inner).
+    L2("kZahlTabelle_%d_%d", TItemArt::Festpunkt, 1, 20, 1, 20),
+    F("HonTabelle"),
+    F("RhonTabelle"),
+};
+
+} // namespace
+
+TPO_MU::TPO_MU(fw::TItemTabelle Items_)
+    : fw::TPO_Datensatz("Mengenumwerter", 5, Items_.empty() ? fw::TItemTabelle(kItems) : Items_) {}
+
+} // namespace convmod

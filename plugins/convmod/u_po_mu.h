@@ -1,0 +1,13 @@
+#pragma once
+// Record 5 "Mengenumwerter": base conditions, k-number method and constants, limits, factors and the 20 x 20 compressibility table.
+#include "framework/u_itemtabelle.h"
+
+namespace convmod {
+
+class TPO_MU : public fw::TPO_Datensatz {
+public:
+    // The edition's items (empty: the newest edition's).
+    explicit TPO_MU(fw::TItemTabelle Items = {});
+};
+
+} // namespace convmod

@@ -1,0 +1,47 @@
+#include "plugins/convmod/u_po_sgerg88.h"
+
+#include "plugins/convmod/u_items.h"
+
+namespace convmod {
+namespace {
+
+using namespace items;
+
+// Each value of flow direction 1 is followed by its twin of direction 2 ("FR2").
+constexpr TItemDef kItems[] = {
+    F("Ho", 4, 17, 5),          F("HoFR2", 4, 17, 5),
+    F("Rhon", 0.4L, 1.5L, 5),   F("RhonFR2", 0.4L, 1.5L, 5),
+    F("CO2", 0, 30, 5),         F("CO2FR2", 0, 30, 5),
+    F("H2", 0, 10, 5),          F("H2FR2", 0, 10, 5),
+    F("N2", 0, 30, 5),          F("N2FR2", 0, 30, 5),
+    F("DV", 0.5L, 1, 5),        F("DVFR2", 0.5L, 1, 5),
+    Ja("LebendeGBH"),           Ein("ImpGruppe", 0, 7),
+    Ein("ImpGruppeFR2", 0, 7),  B("ErsatzwertStrategie"),
+    F("xCH4", 0, 100, 5),       F("xCH4FR2", 0, 100, 5),
+    F("xC2H6", 0, 100, 5),      F("xC2H6FR2", 0, 100, 5),
+    F("xC3H8", 0, 100, 5),      F("xC3H8FR2", 0, 100, 5),
+    F("xnC4H10", 0, 100, 5),    F("xnC4H10FR2", 0, 100, 5),
+    F("xiC4H10", 0, 100, 5),    F("xiC4H10FR2", 0, 100, 5),
+    F("xnC5H12", 0, 100, 5),    F("xnC5H12FR2", 0, 100, 5),
+    F("xiC5H12", 0, 100, 5),    F("xiC5H12FR2", 0, 100, 5),
+    F("xnC6H14", 0, 100, 5),    F("xnC6H14FR2", 0, 100, 5),
+    F("xO2", 0, 100, 5),        F("xO2FR2", 0, 100, 5),
+    F("xEthen", 0, 100, 5),     F("xEthenFR2", 0, 100, 5),
+    F("xPropen", 0, 100, 5),    F("xPropenFR2", 0, 100, 5),
+    F("neoC5H12", 0, 100, 5),   F("neoC5H12FR2", 0, 100, 5),
+    F("xCH4_min", 0, 120, 5),   F("xN2_min", 0, 120, 5),    F("xCO2_min", 0, 120, 5),
+    F("xC2H6_min", 0, 120, 5),  F("xC3H8_min", 0, 120, 5),  F("xC4H10_min", 0, 120, 5),
+    F("xC5H12_min", 0, 120, 5), F("xC6H14plus_min", 0, 120, 5), F("xO2_min", 0, 120, 5),
+    F("xH2_min", 0, 120, 5),
+    F("xCH4_max", 0, 120, 5),   F("xN2_max", 0, 120, 5),    F("xCO2_max", 0, 120, 5),
+    F("xC2H6_max", 0, 120, 5),  F("xC3H8_max", 0, 120, 5),  F("xC4H10_max", 0, 120, 5),
+    F("xC5H12_max", 0, 120, 5), F("xC6H14plus_max", 0, 120, 5), F("xO2_max", 0, 120, 5),
+    F("xH2_max", 0, 120, 5),
+};
+
+} // namespace
+
+TPO_SGerg88::TPO_SGerg88(fw::TItemTabelle Items_)
+    : fw::TPO_Datensatz("SGerg88", 4, Items_.empty() ? fw::TItemTabelle(kItems) : Items_) {}
+
+} // namespace convmod

@@ -1,0 +1,123 @@
+// gaszaehler_105 through its exports: reading a parameter file (with the
+// refresh that follows), the refresh after loading, saving, and the binary
+// image round trip, for the dialog's full set (100 meters, 25 sum meters,
+// 5 conversion factors) and synthetic files of 1,000 and 10,000 records.
+// The times per record should stay flat as the record count grows.
+#include "platform/dynlib.h"
+#include "platform/exports.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TUmgebung {
+    TUmgebung() : lib(std::string(KIVO_BIN_DIR) + "/gaszaehler_105.so") {
+        if (!lib.isLoaded() || !boundary::bindExports(lib, e)) {
+            std::fprintf(stderr, "gaszaehler_105 not loaded: %s\n", lib.error().c_str());
+            std::exit(1);
+        }
+        std::string muster = (fs::temp_directory_path() / "gaszaehler_bench_XXXXXX").string();
+        if (!::mkdtemp(muster.data())) std::exit(1);
+        ordner = muster;
+    }
+    ~TUmgebung() {
+        std::error_code ec;
+        fs::remove_all(ordner, ec);
+    }
+    platform::DynLib lib;
+    boundary::Exports e;
+    fs::path ordner;
+};
+
+TUmgebung& umgebung() {
+    static TUmgebung u;
+    return u;
+}
+
+// A parameter file of n records: meters, sum meters and conversion factors
+// in the proportions 100 : 25 : 5, each sum meter over two meters.
+std::string datei(int n) {
+    const fs::path pfad = umgebung().ordner / ("satz_" + std::to_string(n) + ".kvp");
+    if (fs::exists(pfad)) return pfad.string();
+    std::ofstream out(pfad, std::ios::binary);
+    out << "[GASZAEHLER_Allgemein]\r\nBedeutung=1\r\nAktiv_Inhalt=1\r\n";
+    const int faktoren = std::max(1, n * 5 / 130), summen = n * 25 / 130, zaehler = n - faktoren - summen;
+    for (int i = 1; i <= zaehler; ++i)
+        out << "[GASZAEHLER_Gaszaehler " << i << "]\r\nBedeutung=2\r\nBezeichnung_Inhalt=Z" << i
+            << "\r\nStellen_Inhalt=9\r\nMaxTime_Inhalt=300\r\nVk_ExpModulId=1\r\nVk_ExpDPId=" << i
+            << "\r\nVk_Einheit=9\r\nExpGruppe_DPId=" << i << "\r\n";
+    for (int i = 1; i <= summen; ++i)
+        out << "[GASZAEHLER_Summenzaehler " << i << "]\r\nBedeutung=3\r\nRefString_Inhalt=S" << i
+            << "\r\nImpGaszaehler1_ExpModulId=26\r\nImpGaszaehler1_ExpDPId=" << i
+            << "\r\nImpGaszaehler2_ExpModulId=26\r\nImpGaszaehler2_ExpDPId=" << i + 1 << "\r\n";
+    for (int i = 1; i <= faktoren; ++i)
+        out << "[GASZAEHLER_Gasbeschaffenheit " << i << "]\r\nBedeutung=4\r\nKTyp_Inhalt=1\r\n";
+    return pfad.string();
+}
+
+void lesen(int n) {
+    TUmgebung& u = umgebung();
+    u.e.Lesen(datei(n).c_str(), 1);
+}
+
+void BM_Lesen(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    datei(n);
+    for (auto _ : state) lesen(n);
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+void BM_Aktualisieren(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        lesen(n);
+        state.ResumeTiming();
+        umgebung().e.ModuleLoaded();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+void BM_Speichern(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    lesen(n);
+    umgebung().e.ModuleLoaded();
+    const std::string ziel = (umgebung().ordner / "gespeichert.kvp").string();
+    for (auto _ : state) {
+        fs::remove(ziel);
+        umgebung().e.Speichern(ziel.c_str(), 1);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+void BM_Binaerbild(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    lesen(n);
+    TUmgebung& u = umgebung();
+    std::vector<std::uint8_t> bild(static_cast<std::size_t>(u.e.GetLaengeBinaer()));
+    for (auto _ : state) {
+        bild.resize(static_cast<std::size_t>(u.e.GetLaengeBinaer()));
+        u.e.GetBinaer(bild.data(), static_cast<boundary::Integer>(bild.size()));
+        if (!u.e.SetBinaer(bild.data(), static_cast<boundary::Integer>(bild.size()))) state.SkipWithError("image not read back");
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+BENCHMARK(BM_Lesen)->Arg(130)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Aktualisieren)->Arg(130)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Speichern)->Arg(130)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Binaerbild)->Arg(130)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,235 @@
+#include "plugins/gaszaehler/u_gaszaehler_modul.h"
+
+#include "plugins/gaszaehler/edition.h"
+#include "plugins/gaszaehler/u_pb_allgemein.h"
+#include "plugins/gaszaehler/u_pb_eintrag.h"
+#include "plugins/gaszaehler/u_pb_sammlung.h"
+#include "plugins/gaszaehler/u_po_allgemein.h"
+#include "plugins/gaszaehler/u_po_gasbeschaffenheit.h"
+#include "plugins/gaszaehler/u_po_gaszaehler.h"
+#include "plugins/gaszaehler/u_po_summenzaehler.h"
+#include "plugins/gaszaehler/u_texte.h"
+
+#include "framework/umeldung.h"
+#include "framework/uprofil.h"
+#include "framework/uvariabeldatei.h"
+#include "platform/ansi.h"
+
+#include <cstdio>
+
+namespace gaszaehler {
+
+namespace {
+
+// The kind of a record code; -1 for none of the three.
+int artVon(std::int32_t Bedeutung) {
+    for (int a = 0; a < ArtAnzahl; ++a)
+        if (kArten[a].Bedeutung == Bedeutung) return a;
+    return -1;
+}
+
+} // namespace
+
+TGaszaehlerModul::TGaszaehlerModul()
+    : fw::TModul(26),
+      dynamisch_(
+          kPrefix, fw::TDynamischLesen::Ersetzen, [](std::int32_t b) { return artVon(b) >= 0; },
+          [this](std::int32_t b) -> fw::TParamObjekt* {
+              const TArt art = static_cast<TArt>(artVon(b));
+              Anlegen(art, false);
+              return Objekte(art).back().get();
+          },
+          [this] { dynamischeEntfernen(); }) {
+    Allgemein = std::make_unique<TPO_Allgemein>();
+    objektIndex_.emplace(indexName(Allgemein->Name), Allgemein.get());
+    AllgemeinBlock = std::make_unique<TPB_Allgemein>();
+    sammlungen_[0].Block = std::make_unique<TPB_AlleGaszaehler>();
+    sammlungen_[1].Block = std::make_unique<TPB_AlleSummenzaehler>();
+    sammlungen_[2].Block = std::make_unique<TPB_AlleGasbeschaffenheiten>();
+}
+
+TGaszaehlerModul::~TGaszaehlerModul() {
+    papierkorb_.clear();
+    for (TSammlungDaten& s : sammlungen_) {
+        s.Block.reset();
+        s.Objekte.clear();
+    }
+    AllgemeinBlock.reset();
+    Allgemein.reset();
+}
+
+std::string TGaszaehlerModul::indexName(const std::string& Name) {
+    return platform::ansiUpper(platform::utf8ToAnsi(Name));
+}
+
+fw::TParamListe TGaszaehlerModul::GetParameterListe() {
+    papierkorbLeeren();
+    fw::TParamListe liste{AllgemeinBlock.get()};
+    for (const TSammlungDaten& s : sammlungen_) liste.push_back(s.Block.get());
+    return liste;
+}
+
+fw::TObjektListe TGaszaehlerModul::GetObjektListe() {
+    fw::TObjektListe liste{Allgemein.get()};
+    for (const TSammlungDaten& s : sammlungen_)
+        for (const auto& o : s.Objekte) liste.push_back(o.get());
+    return liste;
+}
+
+fw::TDruckbloecke TGaszaehlerModul::GetDruckbloecke(int Modus) {
+    fw::TDruckbloecke liste = fw::TModul::GetDruckbloecke(Modus);
+    if (Modus == 1)
+        for (const TSammlungDaten& s : sammlungen_) s.Block->DruckbloeckeAnhaengen(liste);
+    return liste;
+}
+
+bool TGaszaehlerModul::NeuesObjektAusBinaer(fw::TStream& Stream) {
+    const bool ergebnis = fw::TModul::NeuesObjektAusBinaer(Stream);
+    return dynamisch_.AusBinaer(Stream).value_or(ergebnis);
+}
+
+std::string TGaszaehlerModul::GetSektionsPrefix() { return kPrefix; }
+
+bool TGaszaehlerModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
+    dynamisch_.LesenBeginnen();
+    if (!fw::TModul::LeseIni(IniDatei, Modus)) return false;
+    vorgabenOeffnen();
+    // The general record's section belongs to the base read, whatever meaning it claims.
+    bool ok = true;
+    for (const fw::TDynamischeSektion& s :
+         fw::DynamischeSektionen(IniDatei, kPrefix, [](std::int32_t b) { return artVon(b) >= 0; })) {
+        if (fw::NameGleich(s.Name, Allgemein->Name)) continue;
+        const TArt art = static_cast<TArt>(artVon(s.Bedeutung));
+        Anlegen(art, false);
+        if (!fw::AusSektionLesen(*Objekte(art).back(), kPrefix, s, IniDatei, Modus)) {
+            ok = false;
+            break;
+        }
+    }
+    vorgaben_.reset();
+    if (!ok) fw::MeldungZeigen(fw::LeseFehler().Meldung());
+    // The limits hold for the dialog only: a file is read whole.
+    for (int a = 0; a < ArtAnzahl; ++a) {
+        const TArt art = static_cast<TArt>(a);
+        const std::size_t anzahl = Objekte(art).size();
+        if (anzahl > static_cast<std::size_t>(Grenze(art)))
+            std::fprintf(stderr, "%s: %zu records of code %d read, more than the %d the dialog allows\n",
+                         Edition().Name, anzahl, kArten[a].Bedeutung, Grenze(art));
+    }
+    Aufloesen();
+    return ok;
+}
+
+bool TGaszaehlerModul::SetBinaerdaten(const void* Puffer, std::int64_t Laenge) {
+    dynamisch_.LesenBeginnen();
+    fw::VariabelDateiBestimmen();
+    vorgabenOeffnen();
+    const bool ok = fw::TModul::SetBinaerdaten(Puffer, Laenge);
+    vorgaben_.reset();
+    return ok;
+}
+
+void TGaszaehlerModul::vorgabenOeffnen() {
+    vorgaben_.reset();
+    if (fw::VariabelDatei().empty()) return;
+    try {
+        vorgaben_.emplace(fw::VariabelDatei());
+    } catch (...) {
+        vorgaben_.reset();  // unreadable now: each record tries on its own
+    }
+}
+
+std::string TGaszaehlerModul::GetModulBezeichnung() { return Text(1); }
+
+bool TGaszaehlerModul::IstAbgeschaltet() { return !Sammlung(TArt::Gaszaehler).GetSichtbar(); }
+
+fw::TParamObjekt* TGaszaehlerModul::SucheObjekt(const std::string& Name) {
+    const auto it = objektIndex_.find(indexName(Name));
+    return it == objektIndex_.end() ? nullptr : it->second;
+}
+
+int TGaszaehlerModul::Grenze(TArt Art) const {
+    const TGaszaehlerEdition& e = Edition();
+    switch (Art) {
+    case TArt::Gaszaehler: return e.GaszaehlerGrenze;
+    case TArt::Summenzaehler: return e.SummenzaehlerGrenze;
+    case TArt::Gasbeschaffenheit: return e.GasbeschaffenheitGrenze;
+    }
+    return 0;
+}
+
+TPB_Eintrag* TGaszaehlerModul::Anlegen(TArt Art, bool MitVorgaben) {
+    TSammlungDaten& s = sammlungen_[static_cast<std::size_t>(Art)];
+    const int n = Laufnummer;
+    switch (Art) {
+    case TArt::Gaszaehler: s.Objekte.push_back(std::make_unique<TPO_Gaszaehler>(n)); break;
+    case TArt::Summenzaehler: s.Objekte.push_back(std::make_unique<TPO_Summenzaehler>(n)); break;
+    case TArt::Gasbeschaffenheit: s.Objekte.push_back(std::make_unique<TPO_Gasbeschaffenheit>(n)); break;
+    }
+    TPO_Zaehlersatz* objekt = s.Objekte.back().get();
+    objektIndex_[indexName(objekt->Name)] = objekt;
+    TPB_Eintrag* block = s.Block->BlockAnlegen(n);
+    StrukturGeaendert = true;
+    Laufnummer = n + 1;
+    if (vorgaben_) {
+        if (!objekt->LeseVorgaben(*vorgaben_)) fw::MeldungZeigen(fw::LeseFehler().Meldung());
+    } else {
+        objekt->VorgabenLesen();
+    }
+    if (MitVorgaben) objekt->RefNrVergeben();
+    return block;
+}
+
+void TGaszaehlerModul::Loeschen(TArt Art, TPB_Eintrag* Block) {
+    TSammlungDaten& s = sammlungen_[static_cast<std::size_t>(Art)];
+    std::unique_ptr<TPB_Eintrag> entfernt;
+    const int i = s.Block->BlockEntfernen(Block, entfernt);
+    if (i < 0) return;
+    if (static_cast<std::size_t>(i) < s.Objekte.size()) {
+        objektIndex_.erase(indexName(s.Objekte[static_cast<std::size_t>(i)]->Name));
+        s.Objekte.erase(s.Objekte.begin() + i);
+    }
+    Aufloesen();
+    entfernt->Abmelden();
+    if (dialogTiefe_ > 0) papierkorb_.push_back(std::move(entfernt));
+    StrukturGeaendert = true;
+}
+
+void TGaszaehlerModul::papierkorbLeeren() {
+    if (dialogTiefe_ == 0) papierkorb_.clear();
+}
+
+bool TGaszaehlerModul::GrenzeErreicht(TArt Art) {
+    const int grenze = Grenze(Art);
+    if (Objekte(Art).size() < static_cast<std::size_t>(grenze)) return false;
+    fw::MeldungZeigen(TextFormatiert(ArtDef(Art).GrenzMeldung, {grenze}));
+    return true;
+}
+
+void TGaszaehlerModul::SammlungenSichtbarSetzen(bool Wert) {
+    for (const TSammlungDaten& s : sammlungen_) s.Block->SetSichtbar(Wert);
+}
+
+void TGaszaehlerModul::dynamischeEntfernen() {
+    papierkorbLeeren();
+    for (TSammlungDaten& s : sammlungen_) {
+        s.Block->Bloecke.clear();
+        s.Objekte.clear();
+    }
+    objektIndex_.clear();
+    objektIndex_.emplace(indexName(Allgemein->Name), Allgemein.get());
+    Laufnummer = 1;
+    StrukturGeaendert = true;
+}
+
+TGaszaehlerModul& GaszaehlerModul() { return static_cast<TGaszaehlerModul&>(*fw::AktuellesModul); }
+
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
+                                                std::span<const fw::TStringEintrag> Strings) {
+    EditionSetzen(EditionVon(static_cast<TEdition>(Deliverable.Edition)));
+    fw::StringTabelleSetzen(Deliverable.Sprache, Strings);
+    fw::ProfilSetzen(fw::TFrameworkProfil{});
+    return std::make_unique<TGaszaehlerModul>();
+}
+
+} // namespace gaszaehler

@@ -1,0 +1,112 @@
+#pragma once
+// The module object of the gas meter plug-in: the general record and block,
+// and the three collections of meters, sum meters and conversion factors that
+// the user adds and removes at run time.
+
+#include "plugins/gaszaehler/u_arten.h"
+
+#include "framework/u_dynamisch.h"
+#include "framework/u_editionen.h"
+#include "framework/umodul.h"
+#include "framework/ustrings.h"
+#include "platform/inifile.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+
+namespace gaszaehler {
+
+class TPO_Allgemein;
+class TPO_Zaehlersatz;
+class TPB_Allgemein;
+class TPB_Eintrag;
+class TPB_Sammlung;
+struct TGaszaehlerEdition;
+
+class TGaszaehlerModul : public fw::TModul {
+public:
+    TGaszaehlerModul();
+    ~TGaszaehlerModul() override;
+
+    fw::TParamListe GetParameterListe() override;
+    fw::TObjektListe GetObjektListe() override;
+    fw::TDruckbloecke GetDruckbloecke(int Modus) override;
+    bool NeuesObjektAusBinaer(fw::TStream& Stream) override;
+    std::string GetSektionsPrefix() override;
+    bool LeseIni(platform::IniFile& IniDatei, int Modus) override;
+    bool SetBinaerdaten(const void* Puffer, std::int64_t Laenge) override;
+    std::string GetModulBezeichnung() override;
+    bool IstAbgeschaltet() override;
+    fw::TParamObjekt* SucheObjekt(const std::string& Name) override;
+
+    // One record of the kind: its object, its block, the template's defaults;
+    // new reference numbers when the user creates it. The new block.
+    TPB_Eintrag* Anlegen(TArt Art, bool MitVorgaben);
+    // Removes the record of that block; a block whose own dialog is running is
+    // freed once the dialog has returned.
+    void Loeschen(TArt Art, TPB_Eintrag* Block);
+    // False below the limit; otherwise shows the limit message.
+    bool GrenzeErreicht(TArt Art);
+    void SammlungenSichtbarSetzen(bool Wert);
+
+    TPB_Eintrag* GaszaehlerAnlegen(bool MitVorgaben) { return Anlegen(TArt::Gaszaehler, MitVorgaben); }
+    TPB_Eintrag* SummenzaehlerAnlegen(bool MitVorgaben) { return Anlegen(TArt::Summenzaehler, MitVorgaben); }
+    TPB_Eintrag* GasbeschaffenheitAnlegen(bool MitVorgaben) { return Anlegen(TArt::Gasbeschaffenheit, MitVorgaben); }
+
+    int Grenze(TArt Art) const;
+    const std::vector<std::unique_ptr<TPO_Zaehlersatz>>& Objekte(TArt Art) const {
+        return sammlungen_[static_cast<std::size_t>(Art)].Objekte;
+    }
+    TPB_Sammlung& Sammlung(TArt Art) const { return *sammlungen_[static_cast<std::size_t>(Art)].Block; }
+
+    // While a block's dialog runs, a deleted block is kept.
+    class TDialogLauf {
+    public:
+        explicit TDialogLauf(TGaszaehlerModul& m) : m_(m) { ++m_.dialogTiefe_; }
+        ~TDialogLauf() { --m_.dialogTiefe_; }
+        TDialogLauf(const TDialogLauf&) = delete;
+        TDialogLauf& operator=(const TDialogLauf&) = delete;
+
+    private:
+        TGaszaehlerModul& m_;
+    };
+
+    int Laufnummer = 1;
+    std::unique_ptr<TPO_Allgemein> Allgemein;
+    std::unique_ptr<TPB_Allgemein> AllgemeinBlock;
+
+private:
+    struct TSammlungDaten {
+        std::vector<std::unique_ptr<TPO_Zaehlersatz>> Objekte;
+        std::unique_ptr<TPB_Sammlung> Block;
+    };
+    // A read starts from a module without dynamic records.
+    void dynamischeEntfernen();
+    // The defaults file is parsed once while a file or image is read.
+    void vorgabenOeffnen();
+    void papierkorbLeeren();
+    static std::string indexName(const std::string& Name);
+
+    std::array<TSammlungDaten, ArtAnzahl> sammlungen_;
+    std::unordered_map<std::string, fw::TParamObjekt*> objektIndex_;
+    std::vector<std::unique_ptr<TPB_Eintrag>> papierkorb_;
+    int dialogTiefe_ = 0;
+    fw::TDynamischeRecords dynamisch_;
+    // The defaults file, parsed once while a file or image is read.
+    std::optional<platform::IniFile> vorgaben_;
+};
+
+TGaszaehlerModul& GaszaehlerModul();
+
+// Creates the module of a deliverable: its edition, string table and the
+// family's framework profile first.
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
+                                                std::span<const fw::TStringEintrag> Strings);
+
+} // namespace gaszaehler

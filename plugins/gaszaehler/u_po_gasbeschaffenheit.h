@@ -1,0 +1,13 @@
+#pragma once
+// The conversion factor record.
+
+#include "plugins/gaszaehler/u_po_zaehlersatz.h"
+
+namespace gaszaehler {
+
+class TPO_Gasbeschaffenheit : public TPO_Zaehlersatz {
+public:
+    explicit TPO_Gasbeschaffenheit(int Nummer);
+};
+
+} // namespace gaszaehler

@@ -1,0 +1,13 @@
+#pragma once
+// The meter record.
+
+#include "plugins/gaszaehler/u_po_zaehlersatz.h"
+
+namespace gaszaehler {
+
+class TPO_Gaszaehler : public TPO_Zaehlersatz {
+public:
+    explicit TPO_Gaszaehler(int Nummer);
+};
+
+} // namespace gaszaehler
