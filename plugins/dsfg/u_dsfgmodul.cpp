@@ -31,6 +31,7 @@ TDSfGModul::TDSfGModul(const TDSfGEdition& Edition_)
           "DSfG", fw::TDynamischLesen::Hinzufuegen,
           [this](std::int32_t b) { return art(b) != nullptr; },
           [this](std::int32_t b) { return Anlegen(b, false); }, [] {}) {
+    index_.Eintragen(allgemein_);
     // Kinds in object-list order.
     arten_.push_back({B_Gruppe, edition_.Gruppe, {}});
     arten_.push_back({B_DSfG2DP, edition_.DSfG2DP, {}});
@@ -101,6 +102,8 @@ std::int32_t TDSfGModul::GetIECInfo(std::int32_t Art, std::int32_t Id) {
     return IECInfoSuchen(*elemente, Art, Id, [this](std::int32_t id) { return StationsadresseSuchen(id); });
 }
 
+fw::TParamObjekt* TDSfGModul::SucheObjekt(const std::string& Name) { return index_.Suche(Name); }
+
 TDSfGModul::TArt* TDSfGModul::art(std::int32_t Bedeutung) {
     auto it = std::find_if(arten_.begin(), arten_.end(), [&](const TArt& a) { return a.Bedeutung == Bedeutung; });
     return it == arten_.end() ? nullptr : &*it;
@@ -125,6 +128,7 @@ fw::TParamObjekt* TDSfGModul::Anlegen(std::int32_t Bedeutung, bool Interaktiv) {
     if (!a || !a->Sammlung) return nullptr;
     a->Objekte.push_back(std::make_unique<TPO_Dynamisch>(Bedeutung, a->Items, nummer_));
     TPO_Dynamisch* objekt = a->Objekte.back().get();
+    index_.Eintragen(*objekt);
     a->Sammlung->BlockAnlegen(nummer_);
     StrukturGeaendert = true;
     ++nummer_;
@@ -137,6 +141,7 @@ void TDSfGModul::Loeschen(std::int32_t Bedeutung, const fw::TBasisParam* Block) 
     if (!a || !a->Sammlung) return;
     const int index = a->Sammlung->BlockEntfernen(Block);
     if (index < 0) return;
+    index_.Austragen(*a->Objekte[static_cast<std::size_t>(index)]);
     a->Objekte.erase(a->Objekte.begin() + index);
     Aufloesen();
     StrukturGeaendert = true;

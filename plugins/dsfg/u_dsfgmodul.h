@@ -7,6 +7,7 @@
 #include "plugins/dsfg/u_po_dsfg.h"
 
 #include "framework/u_dynamisch.h"
+#include "framework/u_objektindex.h"
 #include "framework/umodul.h"
 
 #include <array>
@@ -29,6 +30,7 @@ public:
     bool LeseIni(platform::IniFile& IniDatei, int Modus) override;
     bool NeuesObjektAusBinaer(fw::TStream& Stream) override;
     std::int32_t GetIECInfo(std::int32_t Art, std::int32_t Id) override;
+    fw::TParamObjekt* SucheObjekt(const std::string& Name) override;
 
     // A new pair of that kind; its object, or null for a kind not built here.
     fw::TParamObjekt* Anlegen(std::int32_t Bedeutung, bool Interaktiv);
@@ -63,6 +65,7 @@ private:
     // In creation order (P-numbers).
     std::vector<std::unique_ptr<TPB_Sammlung>> sammlungen_;
     fw::TDynamischeRecords dynamisch_;
+    fw::TObjektIndex index_;
 };
 
 } // namespace dsfg

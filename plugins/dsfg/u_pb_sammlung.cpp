@@ -2,7 +2,7 @@
 
 #include "plugins/dsfg/edition.h"
 
-#include "FmModernDlg.h"
+#include "framework/umeldung.h"
 
 #include <algorithm>
 
@@ -36,8 +36,8 @@ std::string TPB_Nummeriert::GetBezeichnung() {
 
 bool TPB_Nummeriert::LoeschenDialog(bool NurLesen) {
     if (NurLesen) return false;
-    const int antwort = kit::FrageZeigen(QString::fromStdString(Text(texte_.Frage)));
-    if (antwort != 6 && antwort != 1) return false;
+    const int antwort = fw::FrageZeigen(Text(texte_.Frage));
+    if (antwort != fw::FrageJa && antwort != fw::MeldungOk) return false;
     // The module frees this block: keep the handler alive for the call.
     if (const auto loeschen = Loeschen) loeschen(*this);
     return true;

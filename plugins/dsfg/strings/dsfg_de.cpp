@@ -86,9 +86,6 @@ const fw::TStringEintrag StringsDeutsch[] = {
     {S_DatentypText + 3, "Messwert"},
     {S_DatentypText + 4, "Meldung"},
     {S_DatentypText + 5, "Bitleiste"},
-    {10117, "Ä"},
-    {10118, "Ö"},
-    {10119, "Ü"},
     {S_ZyklusZuGross, "Abstand darf höchstens 65535 Sekunden sein!"},
 };
 const std::size_t StringsDeutschAnzahl = std::size(StringsDeutsch);

@@ -86,9 +86,6 @@ const fw::TStringEintrag StringsEnglisch[] = {
     {S_DatentypText + 3, "Measurement"},
     {S_DatentypText + 4, "Message"},
     {S_DatentypText + 5, "Bit string"},
-    {10117, "Ä"},
-    {10118, "Ö"},
-    {10119, "Ü"},
     {S_ZyklusZuGross, "The interval must not be longer than 65535 seconds!"},
 };
 const std::size_t StringsEnglischAnzahl = std::size(StringsEnglisch);
