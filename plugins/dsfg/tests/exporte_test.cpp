@@ -139,6 +139,7 @@ TEST(DSfGBinaer, RecordSizesAndTheImageRoundTrips) {
     EXPECT_EQ(p.inhalt(P(p, kAbfragen + "/x/Anfrage-DEL")), "ca");
     // A file round-trips as well.
     const std::string datei = speichern(p);
+    fwtest::GoldenVergleichen(KIVO_DSFG_GOLDEN, "dsfg_200_datei", datei);
     ASSERT_TRUE(p.neuLaden());
     lesen(p, datei);
     EXPECT_EQ(speichern(p), datei);
