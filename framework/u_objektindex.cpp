@@ -1,0 +1,24 @@
+#include "framework/u_objektindex.h"
+
+#include "framework/uparamobjekt.h"
+#include "platform/ansi.h"
+
+namespace fw {
+
+std::string TObjektIndex::schluessel(std::string_view Name) {
+    return platform::ansiUpper(platform::utf8ToAnsi(Name));
+}
+
+void TObjektIndex::Eintragen(TParamObjekt& Objekt) { objekte_.emplace(schluessel(Objekt.Name), &Objekt); }
+
+void TObjektIndex::Austragen(const TParamObjekt& Objekt) {
+    const auto it = objekte_.find(schluessel(Objekt.Name));
+    if (it != objekte_.end() && it->second == &Objekt) objekte_.erase(it);
+}
+
+TParamObjekt* TObjektIndex::Suche(std::string_view Name) const {
+    const auto it = objekte_.find(schluessel(Name));
+    return it == objekte_.end() ? nullptr : it->second;
+}
+
+} // namespace fw

@@ -1,0 +1,72 @@
+#pragma once
+// The editions of the DSfG requester: one descriptor per edition (feature
+// flags and record tables), the string numbers of the family and the creator
+// of the deliverables.
+
+#include "framework/u_editionen.h"
+#include "framework/u_itemtabelle.h"
+#include "framework/umodul.h"
+#include "framework/ustrings.h"
+#include "dsfg/deliverables.h"
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace dsfg {
+
+struct TDSfGEdition {
+    // GetIECInfo answers object and station addresses.
+    bool IECAntwort = true;
+    // The general record holds KeineExternenAuftraege and the block its switch.
+    bool Repraesentationsschalter = true;
+    // External query and settings jobs exist (Bedeutung 7 and 8).
+    bool ExterneAuftraege = true;
+    fw::TItemTabelle Allgemein;
+    fw::TItemTabelle Gruppe;
+    fw::TItemTabelle GruppeExtern;
+    fw::TItemTabelle EinstellungExtern;
+    fw::TItemTabelle DSfG2DP;
+    fw::TTextAenderungen Texte;
+};
+
+const TDSfGEdition& EditionVon(TEdition Edition);
+// The edition of the loaded deliverable.
+const TDSfGEdition& Edition();
+
+// Texts of the family's string table.
+inline std::string Text(int Nummer) { return fw::LadeString(Nummer); }
+inline std::string TextFormatiert(int Nummer, std::initializer_list<fw::TFormatArg> Argumente) {
+    return fw::TextFormatiert(Nummer, Argumente);
+}
+
+// String numbers without a number of their own in the device texts.
+enum : int {
+    S_KeineRepraesentation = 140,
+    S_Datenelement = 141,
+    S_Datenelemente = 142,
+    S_NeuerWert = 143,
+    S_WertLoeschen = 144,
+    S_FrageWert = 145,
+    S_NeuesDatenelement = 146,
+    S_DEL = 147,
+    S_Format = 148,
+    S_Einheit = 149,
+    S_Datentyp = 150,
+    S_VonDSfG = 151,
+    S_VonDSfGFormat = 152,
+    S_FormatText = 153,     // 153 + code 0..7: format texts
+    S_DatentypText = 161,   // 161 + code 0..5: data-type texts
+    S_ZyklusZuGross = 167,
+};
+
+extern const fw::TStringEintrag StringsDeutsch[];
+extern const std::size_t StringsDeutschAnzahl;
+extern const fw::TStringEintrag StringsEnglisch[];
+extern const std::size_t StringsEnglischAnzahl;
+
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
+                                                std::span<const fw::TStringEintrag> Strings);
+
+} // namespace dsfg

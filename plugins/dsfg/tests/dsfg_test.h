@@ -1,0 +1,58 @@
+#pragma once
+// Helpers of the requester's tests: creating pairs through the collections'
+// dialogs and finding entries by caption path.
+#include "framework/testing/modal.h"
+#include "framework/testing/tempordner.h"
+#include "framework/testing/tplugin.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace dsfgtest {
+
+using fwtest::TPlugin;
+
+inline const std::string kAbfragen = "Abfrage-Telegramme";
+inline const std::string kElemente = "Datenelemente";
+inline const std::string kExtern = "abfragbare Standardabfrage";
+inline const std::string kEinstellExtern = "Std.abfrage zu einstellbaren DELs";
+
+inline int P(const TPlugin& p, const std::string& pfad) {
+    const int n = p.pnr(pfad);
+    EXPECT_GE(n, 0) << pfad;
+    return n;
+}
+
+// Runs the collection's new dialog and enters Name; true when it made a pair.
+inline bool neu(const TPlugin& p, const std::string& sammlung, const std::string& name = {}) {
+    fwtest::ModalBeantworten([name](QWidget* w) {
+        w->findChild<QLineEdit*>("cBezeichnung")->setText(QString::fromStdString(name));
+        w->findChild<QPushButton*>("cPbOk")->click();
+    });
+    return p.dialog(P(p, sammlung));
+}
+
+// Answers the next question with Antwort (6 yes, 7 no) and runs the entry's dialog.
+inline bool loeschen(const TPlugin& p, const std::string& pfad, int antwort = 6) {
+    fwtest::ModalBeantworten([antwort](QWidget* w) { static_cast<QDialog*>(w)->done(antwort); });
+    return p.dialog(P(p, pfad));
+}
+
+inline void lesen(const TPlugin& p, const std::string& text) {
+    const std::string datei = fwtest::TempDatei("satz.kvp");
+    fwtest::DateiSchreiben(datei, text);
+    p.lesen(datei);
+}
+
+inline std::string speichern(const TPlugin& p) {
+    const std::string datei = fwtest::TempDatei("gespeichert.kvp");
+    p.speichern(datei);
+    return fwtest::DateiText(datei);
+}
+
+} // namespace dsfgtest

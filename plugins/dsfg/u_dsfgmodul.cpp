@@ -1,0 +1,172 @@
+#include "plugins/dsfg/u_dsfgmodul.h"
+
+#include "plugins/dsfg/fdlg_neuegruppe.h"
+#include "plugins/dsfg/u_pb_allgemein.h"
+#include "plugins/dsfg/u_pb_dsfg2dp.h"
+#include "plugins/dsfg/u_pb_extern.h"
+#include "plugins/dsfg/u_pb_gruppe.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace dsfg {
+namespace {
+
+// Register pages.
+constexpr int kSeiteAbfragen = 2;
+constexpr int kSeiteRepraesentation = 105;
+
+template <class B>
+TPB_Sammlung::TNeu bloecke() {
+    return [](int n) -> std::unique_ptr<TPB_Nummeriert> { return std::make_unique<B>(n); };
+}
+
+} // namespace
+
+TDSfGModul::TDSfGModul(const TDSfGEdition& Edition_)
+    : fw::TModul(11), edition_(Edition_), allgemein_("Allgemein", B_Allgemein, Edition_.Allgemein),
+      dynamisch_(
+          "DSfG", fw::TDynamischLesen::Hinzufuegen,
+          [this](std::int32_t b) { return art(b) != nullptr; },
+          [this](std::int32_t b) { return Anlegen(b, false); }, [] {}) {
+    index_.Eintragen(allgemein_);
+    // Kinds in object-list order.
+    arten_.push_back({B_Gruppe, edition_.Gruppe, {}});
+    arten_.push_back({B_DSfG2DP, edition_.DSfG2DP, {}});
+    if (edition_.ExterneAuftraege) {
+        arten_.push_back({B_GruppeExtern, edition_.GruppeExtern, {}});
+        arten_.push_back({B_EinstellungExtern, edition_.EinstellungExtern, {}});
+    }
+
+    allgemeinBlock_ = std::make_unique<TPB_Allgemein>(edition_.Repraesentationsschalter,
+                                                      [this](bool s) { RepraesentationZeigen(s); });
+    sammlungAnlegen(B_Gruppe, 6, kSeiteAbfragen, 3, 4, bloecke<TPB_Gruppe>(), 45);
+    sammlungAnlegen(B_DSfG2DP, S_Datenelemente, kSeiteAbfragen, 3, S_NeuerWert, bloecke<TPB_DSfG2DP>(),
+                    S_NeuesDatenelement);
+    if (edition_.ExterneAuftraege) {
+        sammlungAnlegen(B_GruppeExtern, 108, kSeiteRepraesentation, 9, 97, bloecke<TPB_GruppeExtern>(), 98);
+        sammlungAnlegen(B_EinstellungExtern, 110, kSeiteRepraesentation, 11, 115, bloecke<TPB_EinstellExtern>(),
+                        110);
+    }
+}
+
+TDSfGModul::~TDSfGModul() {
+    allgemeinBlock_.reset();
+    sammlungen_.clear();
+    arten_.clear();
+}
+
+void TDSfGModul::sammlungAnlegen(std::int32_t Bedeutung, int Caption, int Seite, int Hilfe, int Inhalt,
+                                 TPB_Sammlung::TNeu Neu, int DialogCaption) {
+    auto s = std::make_unique<TPB_Sammlung>(Caption, Seite, Hilfe, Inhalt, std::move(Neu));
+    s->OnDialog = [this, Bedeutung, DialogCaption](bool) { return neuDialog(Bedeutung, DialogCaption, 46); };
+    s->Loeschen = [this, Bedeutung](TPB_Nummeriert& b) { Loeschen(Bedeutung, &b); };
+    art(Bedeutung)->Sammlung = s.get();
+    sammlungen_.push_back(std::move(s));
+}
+
+std::string TDSfGModul::GetModulBezeichnung() { return Text(1); }
+
+fw::TParamListe TDSfGModul::GetParameterListe() {
+    fw::TParamListe l = fw::TModul::GetParameterListe();
+    l.push_back(allgemeinBlock_.get());
+    for (auto& s : sammlungen_) l.push_back(s.get());
+    return l;
+}
+
+fw::TObjektListe TDSfGModul::GetObjektListe() {
+    fw::TObjektListe l = fw::TModul::GetObjektListe();
+    l.push_back(&allgemein_);
+    for (auto& a : arten_)
+        for (auto& o : a.Objekte) l.push_back(o.get());
+    return l;
+}
+
+bool TDSfGModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
+    dynamisch_.LesenBeginnen();
+    bool ok = fw::TModul::LeseIni(IniDatei, Modus);
+    ok = dynamisch_.IniLesen(IniDatei, Modus) && ok;
+    Aufloesen();
+    return ok;
+}
+
+bool TDSfGModul::NeuesObjektAusBinaer(fw::TStream& Stream) {
+    return dynamisch_.AusBinaer(Stream).value_or(fw::TModul::NeuesObjektAusBinaer(Stream));
+}
+
+std::int32_t TDSfGModul::GetIECInfo(std::int32_t Art, std::int32_t Id) {
+    const TPB_Sammlung* elemente = Sammlung(B_DSfG2DP);
+    if (!edition_.IECAntwort || !elemente) return 0;
+    return IECInfoSuchen(*elemente, Art, Id, [this](std::int32_t id) { return StationsadresseSuchen(id); });
+}
+
+fw::TParamObjekt* TDSfGModul::SucheObjekt(const std::string& Name) { return index_.Suche(Name); }
+
+TDSfGModul::TArt* TDSfGModul::art(std::int32_t Bedeutung) {
+    auto it = std::find_if(arten_.begin(), arten_.end(), [&](const TArt& a) { return a.Bedeutung == Bedeutung; });
+    return it == arten_.end() ? nullptr : &*it;
+}
+
+const TDSfGModul::TArt* TDSfGModul::art(std::int32_t Bedeutung) const {
+    return const_cast<TDSfGModul*>(this)->art(Bedeutung);
+}
+
+TPB_Sammlung* TDSfGModul::Sammlung(std::int32_t Bedeutung) {
+    TArt* a = art(Bedeutung);
+    return a ? a->Sammlung : nullptr;
+}
+
+std::size_t TDSfGModul::Anzahl(std::int32_t Bedeutung) const {
+    const TArt* a = art(Bedeutung);
+    return a ? a->Objekte.size() : 0;
+}
+
+fw::TParamObjekt* TDSfGModul::Anlegen(std::int32_t Bedeutung, bool Interaktiv) {
+    TArt* a = art(Bedeutung);
+    if (!a || !a->Sammlung) return nullptr;
+    a->Objekte.push_back(std::make_unique<TPO_Dynamisch>(Bedeutung, a->Items, nummer_));
+    TPO_Dynamisch* objekt = a->Objekte.back().get();
+    index_.Eintragen(*objekt);
+    a->Sammlung->BlockAnlegen(nummer_);
+    StrukturGeaendert = true;
+    ++nummer_;
+    if (Interaktiv) objekt->RefNrVergeben();
+    return objekt;
+}
+
+void TDSfGModul::Loeschen(std::int32_t Bedeutung, const fw::TBasisParam* Block) {
+    TArt* a = art(Bedeutung);
+    if (!a || !a->Sammlung) return;
+    const int index = a->Sammlung->BlockEntfernen(Block);
+    if (index < 0) return;
+    index_.Austragen(*a->Objekte[static_cast<std::size_t>(index)]);
+    a->Objekte.erase(a->Objekte.begin() + index);
+    Aufloesen();
+    StrukturGeaendert = true;
+}
+
+bool TDSfGModul::neuDialog(std::int32_t Bedeutung, int Caption, int Label) {
+    TFmNeueGruppe form;
+    form.setWindowTitle(QString::fromStdString(Text(Caption)));
+    form.Label1->setText(QString::fromStdString(Text(Label)));
+    if (form.exec() != 1) return false;
+    if (!Anlegen(Bedeutung, true)) return false;
+    Aufloesen();
+    TPB_Sammlung* s = Sammlung(Bedeutung);
+    s->Bloecke().back()->Parameter(".BEZEICHNUNG")->SetInhalt(form.cBezeichnung->text().toStdString());
+    return true;
+}
+
+int TDSfGModul::StationsadresseSuchen(std::int32_t Id) {
+    const TPB_Sammlung* s = Sammlung(B_Gruppe);
+    return s ? dsfg::StationsadresseSuchen(*s, Id) : 0;
+}
+
+void TDSfGModul::RepraesentationZeigen(bool Sichtbar) {
+    for (std::int32_t b : {B_GruppeExtern, B_EinstellungExtern})
+        if (TPB_Sammlung* s = Sammlung(b)) s->SetSichtbar(Sichtbar);
+}
+
+} // namespace dsfg

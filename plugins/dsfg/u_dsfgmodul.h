@@ -1,0 +1,71 @@
+#pragma once
+// The DSfG requester module: the general record and block, and one list of
+// object-and-block pairs per dynamic kind with its collection block.
+
+#include "plugins/dsfg/edition.h"
+#include "plugins/dsfg/u_pb_sammlung.h"
+#include "plugins/dsfg/u_po_dsfg.h"
+
+#include "framework/u_dynamisch.h"
+#include "framework/u_objektindex.h"
+#include "framework/umodul.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace dsfg {
+
+class TPB_Allgemein;
+
+class TDSfGModul : public fw::TModul {
+public:
+    explicit TDSfGModul(const TDSfGEdition& Edition);
+    ~TDSfGModul() override;
+
+    std::string GetSektionsPrefix() override { return "DSfG"; }
+    std::string GetModulBezeichnung() override;
+    fw::TParamListe GetParameterListe() override;
+    fw::TObjektListe GetObjektListe() override;
+    bool LeseIni(platform::IniFile& IniDatei, int Modus) override;
+    bool NeuesObjektAusBinaer(fw::TStream& Stream) override;
+    std::int32_t GetIECInfo(std::int32_t Art, std::int32_t Id) override;
+    fw::TParamObjekt* SucheObjekt(const std::string& Name) override;
+
+    // A new pair of that kind; its object, or null for a kind not built here.
+    fw::TParamObjekt* Anlegen(std::int32_t Bedeutung, bool Interaktiv);
+    // Deletes the pair of that block; nothing when no collection holds it.
+    void Loeschen(std::int32_t Bedeutung, const fw::TBasisParam* Block);
+    int StationsadresseSuchen(std::int32_t Id);
+    void RepraesentationZeigen(bool Sichtbar);
+
+    // The collection of a kind; null for a kind not built here.
+    TPB_Sammlung* Sammlung(std::int32_t Bedeutung);
+    std::size_t Anzahl(std::int32_t Bedeutung) const;
+
+private:
+    struct TArt {
+        std::int32_t Bedeutung;
+        fw::TItemTabelle Items;
+        std::vector<std::unique_ptr<TPO_Dynamisch>> Objekte;
+        TPB_Sammlung* Sammlung = nullptr;
+    };
+    TArt* art(std::int32_t Bedeutung);
+    const TArt* art(std::int32_t Bedeutung) const;
+    bool neuDialog(std::int32_t Bedeutung, int Caption, int Label);
+    void sammlungAnlegen(std::int32_t Bedeutung, int Caption, int Seite, int Hilfe, int Inhalt,
+                         TPB_Sammlung::TNeu Neu, int DialogCaption);
+
+    const TDSfGEdition& edition_;
+    int nummer_ = 1;
+    fw::TPO_Datensatz allgemein_;
+    // Kinds in object-list order.
+    std::vector<TArt> arten_;
+    std::unique_ptr<TPB_Allgemein> allgemeinBlock_;
+    // In creation order (P-numbers).
+    std::vector<std::unique_ptr<TPB_Sammlung>> sammlungen_;
+    fw::TDynamischeRecords dynamisch_;
+    fw::TObjektIndex index_;
+};
+
+} // namespace dsfg

@@ -1,0 +1,108 @@
+#include "plugins/dsfg/u_pb_dsfg2dp.h"
+
+#include "plugins/dsfg/edition.h"
+#include "plugins/dsfg/u_po_dsfg.h"
+
+#include "framework/ueinheiten.h"
+#include "framework/uimportpara.h"
+#include "framework/uparaaufzaehl.h"
+
+#include <cstring>
+
+namespace dsfg {
+namespace {
+
+constexpr std::int32_t kGewichte[] = {1048576, 32768, 1024, 32, 1};
+constexpr char kErsteBuchstaben[] = "abcdefhiqw";
+
+int zahl(const std::string& t) {
+    try {
+        return std::stoi(t);
+    } catch (...) {
+        return 0;
+    }
+}
+
+} // namespace
+
+std::int32_t DELZuIECAdresse(const std::string& DEL) {
+    std::int32_t summe = 0;
+    for (std::size_t i = 0; i < DEL.size() && i < 5; ++i) {
+        const char c = DEL[i];
+        int code = 0;
+        if (i == 0) {
+            const char* p = c ? std::strchr(kErsteBuchstaben, c) : nullptr;
+            if (!p) return 0;
+            code = static_cast<int>(p - kErsteBuchstaben) + 1;
+        } else {
+            if (c < 'a' || c > 'z') return 0;
+            code = c - 96;
+        }
+        summe += code * kGewichte[i];
+    }
+    return summe;
+}
+
+TPB_DSfG2DP::TPB_DSfG2DP(int n) : TPB_Nummeriert("DSFG2DP", n, {S_Datenelement, S_WertLoeschen, S_FrageWert}) {
+    objekt_ = ObjektName(B_DSfG2DP, n);
+    bezeichnungFormat_ = false;
+    bezeichnung_ = neu<fw::TParameter>(".BEZEICHNUNG", Text(10), fw::BearbeitungEdit, objekt_, "Bezeichnung", "Inhalt");
+    neu<fw::TImportParameter>(".IMP_GEHOERTZU", Text(20), objekt_, "GehoertZu", "")->MoeglicheInhalte = {
+        "Datentyp=7", "Art=3"};
+    neu<fw::TParameter>(".DEL", Text(S_DEL), fw::BearbeitungEdit, objekt_, "DEL", "Inhalt");
+    auto* format = neu<fw::TAufzaehlParameter>(".Format", Text(S_Format), objekt_, "Format", "Inhalt");
+    for (int code : {0, 2, 3, 4, 5, 6, 7})
+        format->WertHinzufuegen(std::to_string(code) + "=" + Text(S_FormatText + code));
+    auto* einheit = neu<fw::TAufzaehlParameter>(".EINHEIT", Text(S_Einheit), objekt_, "ExpWert", "Einheit");
+    fw::EinheitenAuflisten(*einheit);
+    einheit->OnInhaltGesetzt = [this](const std::string& t) { EinheitGesetzt(t); };
+    auto* typ = neu<fw::TAufzaehlParameter>(".DATENTYP", Text(S_Datentyp), objekt_, "ExpWert", "DPTyp");
+    for (int code : {0, 1, 3, 4, 5}) typ->WertHinzufuegen(std::to_string(code) + "=" + Text(S_DatentypText + code));
+    typ->OnInhaltGesetzt = [this](const std::string& t) { DatentypGesetzt(t); };
+    hilfeSetzen(5);
+    exportNeu(S_VonDSfG, "ExpWert", S_VonDSfGFormat, {{"Datentyp", "0"}, {"Komm", "2"}});
+}
+
+void TPB_DSfG2DP::EinheitGesetzt(const std::string& Inhalt) {
+    fw::TExportwert* e = Export("ExpWert");
+    e->Aufloesen();
+    e->SetEinheit(zahl(Inhalt));
+}
+
+void TPB_DSfG2DP::DatentypGesetzt(const std::string& Inhalt) {
+    Export("ExpWert")->Kriterien.WertSetzen("Datentyp", Inhalt);
+}
+
+void TPB_DSfG2DP::Aktualisieren() {
+    TPB_Nummeriert::Aktualisieren();
+    EinheitGesetzt(Parameter(".EINHEIT")->GetInhalt());
+    DatentypGesetzt(Parameter(".DATENTYP")->GetInhalt());
+}
+
+void TPB_DSfG2DP::ChangeEinheit(int AlteEinheit, int NeueEinheit) {
+    TPB_Nummeriert::ChangeEinheit(AlteEinheit, NeueEinheit);
+    fw::EinheitenAuflisten(*static_cast<fw::TAufzaehlParameter*>(Parameter(".EINHEIT")));
+}
+
+bool TPB_DSfG2DP::GehoertZuTelegramm(int Id) const {
+    auto* p = static_cast<fw::TImportParameter*>(Parameter(".IMP_GEHOERTZU"));
+    return p->HatItem() && (p->GetExpDPId() & 0xFFFF) == Id;
+}
+
+std::int32_t IECInfoSuchen(const TPB_Sammlung& Datenelemente, std::int32_t Art, std::int32_t Id,
+                           const std::function<int(std::int32_t)>& Station) {
+    for (auto& b : Datenelemente.Bloecke()) {
+        const fw::TExportwert* e = b->Export("ExpWert");
+        if (!e || (e->GetDPId() & 0xFFFF) != Id) continue;
+        if (Art == 1) return DELZuIECAdresse(b->Parameter(".DEL")->GetInhalt());
+        if (Art == 2) {
+            auto* link = static_cast<fw::TImportParameter*>(b->Parameter(".IMP_GEHOERTZU"));
+            if (!link->IstVerknuepft()) return 0;
+            return Station(link->GetExpDPId() & 0xFFFF);
+        }
+        return 0;
+    }
+    return 0;
+}
+
+} // namespace dsfg

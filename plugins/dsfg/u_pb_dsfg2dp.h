@@ -1,0 +1,37 @@
+#pragma once
+// Data elements: a DEL of a query answer passed on as an export data point,
+// and the IEC address answer computed from the elements.
+
+#include "plugins/dsfg/u_pb_sammlung.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace dsfg {
+
+// The IEC object address of a DEL; 0 when it has none (empty, a first letter
+// other than a b c d e f h i q w, or a later character that is no lower-case
+// letter).
+std::int32_t DELZuIECAdresse(const std::string& DEL);
+
+class TPB_DSfG2DP : public TPB_Nummeriert {
+public:
+    explicit TPB_DSfG2DP(int Nummer);
+
+    void Aktualisieren() override;
+    void ChangeEinheit(int AlteEinheit, int NeueEinheit) override;
+    // Whether the element belongs to the telegram whose group export has Id.
+    bool GehoertZuTelegramm(int Id) const;
+
+    void EinheitGesetzt(const std::string& Inhalt);
+    void DatentypGesetzt(const std::string& Inhalt);
+};
+
+// The IEC answer: Art 1 the object address, Art 2 the station address of the
+// element that exports Id (Station gives a telegram's station address by the
+// id of its group export); 0 for everything else.
+std::int32_t IECInfoSuchen(const TPB_Sammlung& Datenelemente, std::int32_t Art, std::int32_t Id,
+                           const std::function<int(std::int32_t)>& Station);
+
+} // namespace dsfg

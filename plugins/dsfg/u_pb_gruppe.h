@@ -1,0 +1,32 @@
+#pragma once
+// The query telegram block: entity address, trigger (cycle or attention
+// letters), query DELs, CRC start value and three exports.
+
+#include "plugins/dsfg/u_pb_sammlung.h"
+
+#include <cstdint>
+#include <string>
+
+namespace dsfg {
+
+// The attention letters of the trigger mask, bit 1 first.
+inline constexpr char kAttentionBuchstaben[] = {'Y', 'I', 'L', 'W', 'H', 'P', 'M', 'F', 'B'};
+
+// The text of a trigger from the contents of .ATT_MASKE and .ZYKLUS.
+std::string TriggerText(const std::string& Maske, const std::string& Zyklus);
+
+class TPB_Gruppe : public TPB_Nummeriert {
+public:
+    explicit TPB_Gruppe(int Nummer);
+
+    std::string TriggerText();
+    bool TriggerDialog(bool NurLesen);
+    // The station address of the telegram's EADR: the code minus 64, 0 unassigned.
+    int Stationsadresse();
+};
+
+// The first telegram among Bloecke whose group export has that id; its
+// station address, 0 when there is none.
+int StationsadresseSuchen(const TPB_Sammlung& Abfragen, std::int32_t Id);
+
+} // namespace dsfg

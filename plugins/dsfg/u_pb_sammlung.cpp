@@ -1,0 +1,113 @@
+#include "plugins/dsfg/u_pb_sammlung.h"
+
+#include "plugins/dsfg/edition.h"
+
+#include "framework/umeldung.h"
+
+#include <algorithm>
+
+namespace dsfg {
+
+TPB_Nummeriert::TPB_Nummeriert(const std::string& Stamm, int Nummer_, const TBlockTexte& Texte)
+    : fw::TParameterBlock(Stamm + std::to_string(Nummer_), TextFormatiert(Texte.Caption, {Nummer_}),
+                          fw::BearbeitungDialog),
+      Nummer(Nummer_), texte_(Texte) {
+    OnDialog = [this](bool NurLesen) { return LoeschenDialog(NurLesen); };
+}
+
+TPB_Nummeriert::~TPB_Nummeriert() {
+    exporte_.clear();
+    parameter_.clear();
+}
+
+std::string TPB_Nummeriert::GetInhalt() { return Text(texte_.Inhalt); }
+
+fw::TParamListe TPB_Nummeriert::GetKinder() {
+    fw::TParamListe l;
+    for (auto& p : parameter_) l.push_back(p.get());
+    return l;
+}
+
+std::string TPB_Nummeriert::GetBezeichnung() {
+    const std::string name = bezeichnung_ ? bezeichnung_->GetInhalt() : std::string();
+    if (name.empty()) return Bezeichnung;
+    return bezeichnungFormat_ ? TextFormatiert(25, {name}) : name;
+}
+
+bool TPB_Nummeriert::LoeschenDialog(bool NurLesen) {
+    if (NurLesen) return false;
+    const int antwort = fw::FrageZeigen(Text(texte_.Frage));
+    if (antwort != fw::FrageJa && antwort != fw::MeldungOk) return false;
+    // The module frees this block: keep the handler alive for the call.
+    if (const auto loeschen = Loeschen) loeschen(*this);
+    return true;
+}
+
+fw::TParameter* TPB_Nummeriert::Parameter(const std::string& Suffix) const {
+    for (auto& p : parameter_)
+        if (p->Name == Name + Suffix) return p.get();
+    return nullptr;
+}
+
+fw::TExportwert* TPB_Nummeriert::Export(const std::string& Item) const {
+    for (auto& e : exporte_)
+        if (e->ItemName == Item) return e.get();
+    return nullptr;
+}
+
+int TPB_Nummeriert::GetTelegrammId() const {
+    const fw::TExportwert* e = Export("ExpGruppe");
+    return e ? (e->GetDPId() & 0xFFFF) : 0;
+}
+
+fw::TExportwert* TPB_Nummeriert::exportNeu(int NameString, const std::string& Item, int FormatString,
+                                           std::initializer_list<std::pair<const char*, const char*>> Kriterien) {
+    auto e = std::make_unique<fw::TExportwert>(Text(NameString), objekt_, Item);
+    for (const auto& [k, v] : Kriterien) e->Kriterien.SetKriterium(k, v);
+    e->SetBezeichnungsParameter(bezeichnung_, Text(FormatString));
+    exporte_.push_back(std::move(e));
+    return exporte_.back().get();
+}
+
+void TPB_Nummeriert::hilfeSetzen(int Kontext) {
+    for (auto& p : parameter_) p->HilfeKontext = Kontext;
+}
+
+// ------------------------------------------------------------ collection
+
+TPB_Sammlung::TPB_Sammlung(int Caption, int Seite, int Hilfe, int Inhalt, TNeu Neu)
+    : fw::TParameterBlock("", Text(Caption), fw::BearbeitungDialog), inhalt_(Inhalt), seite_(Seite),
+      neu_(std::move(Neu)) {
+    HilfeKontext = Hilfe;
+    Registerseite = Text(Seite);
+}
+
+TPB_Sammlung::~TPB_Sammlung() = default;
+
+std::string TPB_Sammlung::GetInhalt() { return Text(inhalt_); }
+
+fw::TParamListe TPB_Sammlung::GetKinder() {
+    fw::TParamListe l;
+    for (auto& b : bloecke_) l.push_back(b.get());
+    return l;
+}
+
+TPB_Nummeriert& TPB_Sammlung::BlockAnlegen(int Nummer) {
+    auto b = neu_(Nummer);
+    b->SetRegisterseite(Text(seite_));
+    b->Loeschen = [this](TPB_Nummeriert& block) {
+        if (Loeschen) Loeschen(block);
+    };
+    bloecke_.push_back(std::move(b));
+    return *bloecke_.back();
+}
+
+int TPB_Sammlung::BlockEntfernen(const fw::TBasisParam* Block) {
+    const auto it = std::find_if(bloecke_.begin(), bloecke_.end(), [&](auto& b) { return b.get() == Block; });
+    if (it == bloecke_.end()) return -1;
+    const int index = static_cast<int>(it - bloecke_.begin());
+    bloecke_.erase(it);
+    return index;
+}
+
+} // namespace dsfg

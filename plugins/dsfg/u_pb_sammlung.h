@@ -1,0 +1,89 @@
+#pragma once
+// The blocks of the dynamic pairs: a numbered block (key stem and number,
+// caption from its .BEZEICHNUNG, delete dialog) and the collection block that
+// owns the numbered blocks of one kind in creation order.
+
+#include "framework/uexportwert.h"
+#include "framework/uparamblock.h"
+#include "framework/uparameter.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace dsfg {
+
+struct TBlockTexte {
+    int Caption;   // "... %d"
+    int Inhalt;    // the delete entry
+    int Frage;     // the delete question
+};
+
+class TPB_Nummeriert : public fw::TParameterBlock {
+public:
+    TPB_Nummeriert(const std::string& Stamm, int Nummer, const TBlockTexte& Texte);
+    ~TPB_Nummeriert() override;
+
+    const int Nummer;
+    // Deletes the pair through the module; set by the collection.
+    std::function<void(TPB_Nummeriert&)> Loeschen;
+
+    std::string GetInhalt() override;
+    fw::TParamListe GetKinder() override;
+    std::string GetBezeichnung() override;
+    bool LoeschenDialog(bool NurLesen);
+
+    fw::TParameter* Parameter(const std::string& Suffix) const;
+    // The export bound to that item; null when there is none.
+    fw::TExportwert* Export(const std::string& Item) const;
+    // The DPId of the ExpGruppe export as 16-bit unsigned; 0 without one.
+    int GetTelegrammId() const;
+
+protected:
+    template <class P, class... Args>
+    P* neu(const std::string& Suffix, Args&&... args) {
+        auto p = std::make_unique<P>(Name + Suffix, std::forward<Args>(args)...);
+        P* r = p.get();
+        parameter_.push_back(std::move(p));
+        return r;
+    }
+    fw::TExportwert* exportNeu(int NameString, const std::string& Item, int FormatString,
+                               std::initializer_list<std::pair<const char*, const char*>> Kriterien);
+    // Every parameter takes that help context.
+    void hilfeSetzen(int Kontext);
+
+    std::string objekt_;
+    fw::TParameter* bezeichnung_ = nullptr;
+    bool bezeichnungFormat_ = true;  // the caption goes through "%s"
+
+private:
+    TBlockTexte texte_;
+    std::vector<std::unique_ptr<fw::TParameter>> parameter_;
+    std::vector<std::unique_ptr<fw::TExportwert>> exporte_;
+};
+
+class TPB_Sammlung : public fw::TParameterBlock {
+public:
+    using TNeu = std::function<std::unique_ptr<TPB_Nummeriert>(int Nummer)>;
+    TPB_Sammlung(int Caption, int Seite, int Hilfe, int Inhalt, TNeu Neu);
+    ~TPB_Sammlung() override;
+
+    std::string GetInhalt() override;
+    fw::TParamListe GetKinder() override;
+
+    TPB_Nummeriert& BlockAnlegen(int Nummer);
+    // Frees the block; its former index, or -1 when it is not a child.
+    int BlockEntfernen(const fw::TBasisParam* Block);
+    const std::vector<std::unique_ptr<TPB_Nummeriert>>& Bloecke() const { return bloecke_; }
+
+    std::function<void(TPB_Nummeriert&)> Loeschen;
+
+private:
+    int inhalt_;
+    int seite_;
+    TNeu neu_;
+    std::vector<std::unique_ptr<TPB_Nummeriert>> bloecke_;
+};
+
+} // namespace dsfg
