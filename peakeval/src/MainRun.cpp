@@ -45,7 +45,8 @@ std::shared_ptr<Analysis> analyse(ModuleInput& input)
   const RunInfo run = fillRun(table);
   const ChromatogramHeader header = fillHeader(table);
   auto data = std::make_shared<ChromatogramData>(header);
-  data->setRawData(channels.temp1, channels.meas1, channels.temp2, channels.meas2);
+  data->setRawData(std::move(channels.temp1), std::move(channels.meas1),
+                   std::move(channels.temp2), std::move(channels.meas2));
   channels = RawChannels{};
   auto method = std::make_shared<Method>();
   fillMethod(*method, table);
