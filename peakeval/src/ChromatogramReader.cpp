@@ -24,8 +24,10 @@ void readAllLines(std::istream& in, std::string& text)
   constexpr size_t kChunk = 1 << 20;
   for (;;) {
     const size_t at = text.size();
-    text.resize(at + kChunk);
-    in.read(text.data() + at, static_cast<std::streamsize>(kChunk));
+    // Room the caller reserved is filled first (a file of known size in one read).
+    const size_t chunk = text.capacity() > at + 1 ? text.capacity() - at : kChunk;
+    text.resize(at + chunk);
+    in.read(text.data() + at, static_cast<std::streamsize>(chunk));
     text.resize(at + static_cast<size_t>(in.gcount()));
     if (!in)
       break;

@@ -129,6 +129,12 @@ int runPeakeval(int argc, const char* const argv[], RunEnvironment& env)
       std::error_code ec;
       if (!file.is_open() || std::filesystem::is_directory(name, ec))
         PE_THROW("Filed to open " + name);
+      // A regular file is read into room for all of it (and the line feed that may follow).
+      if (std::filesystem::is_regular_file(name, ec)) {
+        const auto size = std::filesystem::file_size(name, ec);
+        if (!ec)
+          text.reserve(static_cast<size_t>(size) + 2);
+      }
       readAllLines(file, text);
     } else {
       readAllLines(env.in, text);
