@@ -50,8 +50,7 @@ public:
   explicit ChromatogramData(const ChromatogramHeader& header);
 
   // All four arrays must have one length; otherwise the channels stay as they were.
-  void setRawData(const Channel& temp1, const Channel& meas1, const Channel& temp2,
-                  const Channel& meas2);
+  void setRawData(Channel temp1, Channel meas1, Channel temp2, Channel meas2);
 
   const ChromatogramHeader& header() const { return header_; }
   const Channel& temp1() const { return temp1_; }

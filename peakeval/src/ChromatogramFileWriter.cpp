@@ -7,6 +7,7 @@
 #include "platform/fileio.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -107,12 +108,24 @@ class PlainFileSink : public ChromatogramFileWriter::Sink {
 public:
   explicit PlainFileSink(const std::string& name) : file_(name) {}
   void write(const std::string& text) override { writeEncoded(text); }
-  void writeEncoded(std::string_view text) override { file_.write(text); }
+  void writeEncoded(std::string_view text) override
+  {
+    file_.write(text);
+    written_ += static_cast<off_t>(text.size());
+    // Starts the write-back of what is complete, so that the flush before the rename finds
+    // little left to do; a file that cannot take the hint (a FIFO, a device) ignores it.
+    if (written_ - synced_ >= kSyncStep) {
+      ::sync_file_range(file_.fd(), synced_, written_ - synced_, SYNC_FILE_RANGE_WRITE);
+      synced_ = written_;
+    }
+  }
   void finish() override { file_.commit(); }
   const std::string& target() const { return file_.target(); }
 
 private:
+  static constexpr off_t kSyncStep = 4 << 20;
   TemporaryFile file_;
+  off_t written_ = 0, synced_ = 0;
 };
 
 // gzip through libdeflate: the text in blocks, each block one gzip member (a gzip file may

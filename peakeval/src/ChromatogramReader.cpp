@@ -3,13 +3,17 @@
 #include "Log.h"
 #include "Numbers.h"
 
+#include <algorithm>
 #include <cstring>
+#include <exception>
 #include <istream>
 #include <iterator>
 #include <memory>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 namespace peakeval {
 
@@ -20,8 +24,10 @@ void readAllLines(std::istream& in, std::string& text)
   constexpr size_t kChunk = 1 << 20;
   for (;;) {
     const size_t at = text.size();
-    text.resize(at + kChunk);
-    in.read(text.data() + at, static_cast<std::streamsize>(kChunk));
+    // Room the caller reserved is filled first (a file of known size in one read).
+    const size_t chunk = text.capacity() > at + 1 ? text.capacity() - at : kChunk;
+    text.resize(at + chunk);
+    in.read(text.data() + at, static_cast<std::streamsize>(chunk));
     text.resize(at + static_cast<size_t>(in.gcount()));
     if (!in)
       break;
@@ -84,14 +90,73 @@ int32_t negated(int32_t v)
 }
 
 // Extracts up to count integers into the row targets; the ones not found keep their values.
-void extractRow(std::string_view line, int32_t* targets, int count)
+// Returns how many were found.
+int extractRow(std::string_view line, int32_t* targets, int count)
 {
   size_t pos = 0;
   for (int k = 0; k < count; ++k) {
     bool overflow = false; // a number beyond 32 bits is clipped to the nearest limit
     if (!extractInt(line, pos, targets[k], overflow))
-      return;
+      return k;
   }
+  return count;
+}
+
+// The end of the line that starts at pos (the position of its line feed or the text's end).
+size_t lineEnd(std::string_view text, size_t pos)
+{
+  const void* hit = std::memchr(text.data() + pos, '\n', text.size() - pos);
+  return hit ? static_cast<size_t>(static_cast<const char*>(hit) - text.data()) : text.size();
+}
+
+// The rows of one piece of a data block, parsed on their own into room reserved for them:
+// the values a short row keeps from the row before are known only once every field has been
+// seen in the piece.
+struct RowPiece {
+  std::string_view text;
+  int32_t row[5] = {0, 0, 0, 0, 0};
+  int known = 0;          // leading fields of row known so far
+  bool dependent = false; // a row needs values from the piece before
+  size_t first = 0;       // where its rows go in the channels
+  size_t rows = 0;
+  std::exception_ptr error;
+};
+
+void parseRows(RowPiece& piece, bool module0, RawChannels& ch)
+{
+  const int count = module0 ? 5 : 4;
+  const std::string_view text = piece.text;
+  int32_t* row = piece.row;
+  int32_t* t1 = ch.temp1.data() + piece.first;
+  int32_t* m1 = ch.meas1.data() + piece.first;
+  int32_t* t2 = ch.temp2.data() + piece.first;
+  int32_t* m2 = ch.meas2.data() + piece.first;
+  size_t n = 0;
+  for (size_t pos = 0; pos < text.size();) {
+    const size_t eol = lineEnd(text, pos);
+    const std::string_view line = trimLine(text.substr(pos, eol - pos));
+    pos = eol + 1;
+    if (line.empty())
+      continue; // an empty row carries no sample
+    piece.known = std::max(piece.known, extractRow(line, row, count));
+    if (piece.known < count) {
+      piece.dependent = true;
+      break;
+    }
+    if (module0) {
+      t1[n] = row[1];
+      m1[n] = negated(row[2]);
+      t2[n] = row[3];
+      m2[n] = negated(row[4]);
+    } else {
+      t1[n] = row[0];
+      m1[n] = row[1];
+      t2[n] = row[2];
+      m2[n] = row[3];
+    }
+    ++n;
+  }
+  piece.rows = n;
 }
 
 // The reading state of one module: its sections, its data rows, its messages.
@@ -102,6 +167,78 @@ public:
   {
   }
   bool skipping() const { return state_ == ReadState::Skip; }
+  bool inData() const { return state_ == ReadState::Data0 || state_ == ReadState::DataN; }
+
+  // The data rows up to the next section header, as line() takes them one by one; a long
+  // block is parsed in pieces on several threads.
+  void rows(std::string_view block)
+  {
+    const bool module0 = state_ == ReadState::Data0;
+    constexpr size_t kPieceBytes = 256 * 1024;
+    const size_t wanted = std::min<size_t>(
+        {8, std::max(1u, std::thread::hardware_concurrency()), block.size() / kPieceBytes});
+    std::vector<RowPiece> pieces(std::max<size_t>(1, wanted));
+    size_t from = 0;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+      size_t to = block.size() * (k + 1) / pieces.size();
+      if (to > from && to < block.size())
+        to = std::min(block.size(), lineEnd(block, to) + 1);
+      to = std::max(from, to);
+      pieces[k].text = block.substr(from, to - from);
+      from = to;
+    }
+    // Room for every line of each piece (at most one row per line).
+    const size_t base = ch_.temp1.size();
+    size_t room = base;
+    for (RowPiece& p : pieces) {
+      p.first = room;
+      room += static_cast<size_t>(std::count(p.text.begin(), p.text.end(), '\n')) + 1;
+    }
+    for (Channel* c : {&ch_.temp1, &ch_.meas1, &ch_.temp2, &ch_.meas2})
+      c->resize(room);
+    std::copy(std::begin(row_), std::end(row_), pieces[0].row);
+    pieces[0].known = 5;
+    auto work = [this, &pieces, module0](size_t k) {
+      try {
+        parseRows(pieces[k], module0, ch_);
+      } catch (...) {
+        pieces[k].error = std::current_exception();
+      }
+    };
+    std::vector<std::thread> threads;
+    size_t started = 1; // pieces[0] is this thread's; the ones not started are parsed below
+    try {
+      for (; started < pieces.size(); ++started)
+        threads.emplace_back(work, started);
+    } catch (...) {
+    }
+    work(0);
+    for (size_t k = started; k < pieces.size(); ++k)
+      work(k);
+    for (auto& t : threads)
+      t.join();
+    // The pieces in order, each moved down behind the one before.
+    size_t end = base;
+    for (RowPiece& p : pieces) {
+      if (p.error)
+        std::rethrow_exception(p.error);
+      if (p.dependent) {
+        // Parsed again from the row the piece before left.
+        std::copy(std::begin(row_), std::end(row_), p.row);
+        p.known = 5;
+        p.dependent = false;
+        parseRows(p, module0, ch_);
+      }
+      if (end != p.first)
+        for (Channel* c : {&ch_.temp1, &ch_.meas1, &ch_.temp2, &ch_.meas2})
+          std::memmove(c->data() + end, c->data() + p.first, p.rows * sizeof(int32_t));
+      end += p.rows;
+      std::copy(std::begin(p.row), std::end(p.row), std::begin(row_));
+    }
+    for (Channel* c : {&ch_.temp1, &ch_.meas1, &ch_.temp2, &ch_.meas2})
+      c->resize(end);
+  }
+
   bool found() const { return found_; }
   SectionTable& table() { return table_; }
 
@@ -185,15 +322,40 @@ private:
   std::string key_, value_;
 };
 
+// The start of the first section header line at or after pos, or the text's end.
+size_t blockEnd(std::string_view text, size_t pos)
+{
+  while (pos < text.size()) {
+    const void* hit = std::memchr(text.data() + pos, '[', text.size() - pos);
+    if (!hit)
+      return text.size();
+    const size_t at = static_cast<size_t>(static_cast<const char*>(hit) - text.data());
+    const size_t lf = text.rfind('\n', at);
+    const size_t start = lf == std::string_view::npos || lf < pos ? pos : lf + 1;
+    const size_t eol = lineEnd(text, at);
+    if (isSectionHeader(trimLine(text.substr(start, eol - start))))
+      return start;
+    pos = eol + 1;
+  }
+  return text.size();
+}
+
 // One pass over the text, every line handed to the readers that are not skipping it.
 void scan(std::string_view text, std::vector<ModuleReader*>& readers)
 {
   std::vector<ModuleReader*> active;
   size_t pos = 0;
   while (pos < text.size()) {
-    const void* hit = std::memchr(text.data() + pos, '\n', text.size() - pos);
-    const size_t eol = hit ? static_cast<size_t>(static_cast<const char*>(hit) - text.data())
-                           : text.size();
+    if (active.size() == 1 && active[0]->inData()) {
+      // The rows up to the next header at once.
+      const size_t end = blockEnd(text, pos);
+      if (end > pos) {
+        active[0]->rows(text.substr(pos, end - pos));
+        pos = end;
+        continue;
+      }
+    }
+    const size_t eol = lineEnd(text, pos);
     const std::string_view line = trimLine(text.substr(pos, eol - pos));
     pos = eol + 1;
 

@@ -45,7 +45,8 @@ std::shared_ptr<Analysis> analyse(ModuleInput& input)
   const RunInfo run = fillRun(table);
   const ChromatogramHeader header = fillHeader(table);
   auto data = std::make_shared<ChromatogramData>(header);
-  data->setRawData(channels.temp1, channels.meas1, channels.temp2, channels.meas2);
+  data->setRawData(std::move(channels.temp1), std::move(channels.meas1),
+                   std::move(channels.temp2), std::move(channels.meas2));
   channels = RawChannels{};
   auto method = std::make_shared<Method>();
   fillMethod(*method, table);
@@ -128,6 +129,12 @@ int runPeakeval(int argc, const char* const argv[], RunEnvironment& env)
       std::error_code ec;
       if (!file.is_open() || std::filesystem::is_directory(name, ec))
         PE_THROW("Filed to open " + name);
+      // A regular file is read into room for all of it (and the line feed that may follow).
+      if (std::filesystem::is_regular_file(name, ec)) {
+        const auto size = std::filesystem::file_size(name, ec);
+        if (!ec)
+          text.reserve(static_cast<size_t>(size) + 2);
+      }
       readAllLines(file, text);
     } else {
       readAllLines(env.in, text);

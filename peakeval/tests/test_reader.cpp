@@ -260,3 +260,45 @@ TEST(PeakevalReader, OnePassGivesWhatEachModuleReadsAlone)
   EXPECT_EQ(all[3].messages, "Ignoring line: bad device line\nIgnoring line: noequals\n");
   EXPECT_FALSE(all[7].found);
 }
+
+// Data blocks long enough to be parsed in pieces: short rows (which keep values from the row
+// before, also across a piece's start), empty rows, brackets in a row, a blank-framed header
+// ending the block; module 0 and a module with a title line.
+TEST(PeakevalReader, LongDataBlocksGiveTheRowsLineByLine)
+{
+  for (const int module : {0, 2}) {
+    const int fields = module == 0 ? 5 : 4;
+    std::string text = module == 0 ? "[Data]\n" : "[HDX2.Data]\ntitle\n";
+    std::string expected;
+    int32_t row[5] = {0, 0, 0, 0, 0};
+    for (int i = 0; i < 300000; ++i) {
+      // numbers written on the line: mostly fewer than the row has
+      const int given = i % 7 == 0 ? fields : 1 + i % 2;
+      if (i % 1001 == 500) {
+        text += i % 2 ? "\n" : " \t\n"; // no sample
+        continue;
+      }
+      std::string line = " ";
+      for (int k = 0; k < given; ++k) {
+        row[k] = i * 10 + k - 1000000 * (k % 2);
+        line += std::to_string(row[k]) + (k + 1 < given ? "\t" : "");
+      }
+      if (i % 5003 == 9)
+        line += " [not a header]";
+      text += line + "\r\n";
+      const int32_t* r = module == 0 ? row + 1 : row;
+      auto neg = [&](int32_t v) { return module == 0 ? -v : v; };
+      expected += "(" + std::to_string(r[0]) + " " + std::to_string(neg(r[1])) + " " +
+                  std::to_string(r[2]) + " " + std::to_string(neg(r[3])) + ")";
+    }
+    text += module == 0 ? "  [Run]  \nA=1\n" : "  [HDX2.Run]  \nA=1\n";
+    RawChannels channels;
+    bool found = false;
+    const SectionTable table = readSections(text, module, channels, found);
+    EXPECT_TRUE(found);
+    EXPECT_EQ(dumpTable(table), "Run{A=1}") << module;
+    EXPECT_TRUE(dumpChannels(channels) == expected) << module;
+    const auto all = readAllModules(text);
+    EXPECT_TRUE(dumpChannels(all[module].channels) == expected) << module;
+  }
+}

@@ -24,6 +24,7 @@
 #include <dlfcn.h>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 extern void* __dso_handle;
@@ -87,18 +88,18 @@ int Block(const std::string& name, const std::string& caption, const std::string
     b.seite = seite;
     b.block = true;
     b.art = 3;
-    return Neu(b, eltern);
+    return Neu(std::move(b), eltern);
 }
 
-int Wert(int eltern, const std::string& name, const std::string& caption, const std::string& wert,
-         const std::string& seite = "Allgemein", bool sichtbar = true) {
+int Wert(int eltern, std::string name, std::string caption, std::string wert,
+         std::string seite = "Allgemein", bool sichtbar = true) {
     Param q;
-    q.name = name;
-    q.caption = caption;
-    q.seite = seite;
-    q.wert = wert;
+    q.name = std::move(name);
+    q.caption = std::move(caption);
+    q.seite = std::move(seite);
+    q.wert = std::move(wert);
     q.sichtbar = sichtbar;
-    return Neu(q, eltern);
+    return Neu(std::move(q), eltern);
 }
 
 [[maybe_unused]] int Import(int eltern, const std::string& name, const std::string& caption, int importId,
@@ -112,7 +113,7 @@ int Wert(int eltern, const std::string& name, const std::string& caption, const 
     q.importId = importId;
     q.moeglich = std::move(kriterien);
     q.einheitenOk = std::move(ok);
-    return Neu(q, eltern);
+    return Neu(std::move(q), eltern);
 }
 
 [[maybe_unused]] int Nummer(const char* name, int vorgabe) {
@@ -185,6 +186,7 @@ struct Aufbau {
         M.sektion = M.praefix + "_Werte";
         const int b = Block("WERTE", "Werte", "Werte");
         const int np = Nummer("KIVOTEST_PARAMETER", 10);
+        M.p.reserve(static_cast<std::size_t>(std::max(np, 0)) + 2);
         for (int i = 0; i < np; ++i)
             Wert(b, "WERT." + std::to_string(i), "Wert " + std::to_string(i),
                  "Inhalt des Parameters Nummer " + std::to_string(i) + " mit Text");
@@ -226,9 +228,12 @@ void Short(std::uint8_t* s, const std::string& text) { platform::toShortString(s
 std::string Short(const std::uint8_t* s) { return platform::fromShortString(s); }
 
 int Finde(const std::string& name) {
+    // The names in ANSI, extended as parameters are added (a name never changes).
+    static std::vector<std::string> namen;
+    for (std::size_t i = namen.size(); i < M.p.size(); ++i) namen.push_back(platform::utf8ToAnsi(M.p[i].name));
+    const std::string gesucht = platform::utf8ToAnsi(name);
     for (std::size_t i = 0; i < M.p.size(); ++i)
-        if (platform::ansiEqualNoCase(platform::utf8ToAnsi(M.p[i].name), platform::utf8ToAnsi(name)))
-            return static_cast<int>(i);
+        if (platform::ansiEqualNoCase(namen[i], gesucht)) return static_cast<int>(i);
     return -1;
 }
 

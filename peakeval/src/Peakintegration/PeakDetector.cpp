@@ -27,7 +27,8 @@ void PeakDetector::detect(const AnalyticValuesWithOffset& filtered,
   angles.values.resize(static_cast<size_t>(size - 2 * l));
   const int64_t first = filtered.offset + l;
   const int64_t stop = filtered.offset + size - l; // one past the last sample with an angle
-  const SlopeAngle slope{p_.vecLen};
+  // Every angle is computed up front; the search below only reads them.
+  SlopeAngle{p_.vecLen}.fill(filtered, first, angles.values.data(), angles.values.size());
 
   size_t fixIndex = 0;
   auto fixStart = [&] { return fixIndex < fixed_.size() ? fixed_[fixIndex].start : -1; };
@@ -58,8 +59,7 @@ void PeakDetector::detect(const AnalyticValuesWithOffset& filtered,
   };
 
   for (int64_t w = first; w < stop; ++w) {
-    const double a = slope.at(filtered, w);
-    angles.at(w) = a;
+    const double a = angles.values[static_cast<size_t>(w - first)];
     PE_DEBUG("Data at %lld: %.4f angle: %.3f", static_cast<long long>(w), filtered.at(w), a);
     switch (state) {
     case State::SeekStart:
@@ -94,10 +94,7 @@ void PeakDetector::detect(const AnalyticValuesWithOffset& filtered,
         PE_DEBUG("Fixed Peak start at %lld", static_cast<long long>(w));
       } else if (fixIndex < fixed_.size() && start == fixStart()) {
         // The fixed end is taken as it is, but never beyond the last angle nor backwards.
-        const int64_t end = std::max(w, std::min(fixEnd(), stop - 1));
-        for (int64_t k = w + 1; k <= end; ++k)
-          angles.at(k) = slope.at(filtered, k);
-        w = end;
+        w = std::max(w, std::min(fixEnd(), stop - 1));
         ++fixIndex;
         endFound(w);
       } else if (crossesEnd(a)) {
