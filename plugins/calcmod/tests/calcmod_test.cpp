@@ -81,25 +81,8 @@ TEST_F(Calcmod, ImagesAndFilesRoundTrip) {
     const int stellen = P("nachgebildeter Zähler 7/Stellenzahl des nachgebildeten Zählers");
     p.setInhalt(P("nachgebildeter Zähler 7/Bezeichnung"), "Nord");
     p.setInhalt(stellen, "9");
-    const std::vector<std::uint8_t> bild = p.binaer();
-    const std::string datei = fwtest::TempDatei("calc.kvp");
-    fwtest::DateiSchreiben(datei, "");
-    p.speichern(datei);
-    EXPECT_NE(fwtest::DateiText(datei).find("[CALC_KontZaehler 7]"), std::string::npos);
-
-    ASSERT_TRUE(p.neuLaden()) << p.fehler();
-    EXPECT_TRUE(p.setBinaer(bild));
-    EXPECT_EQ(p.binaer(), bild);
+    EXPECT_NE(RundreiseBildUndDatei().find("[CALC_KontZaehler 7]"), std::string::npos);
     EXPECT_EQ(p.inhalt(stellen), "9");
-    ASSERT_TRUE(p.neuLaden()) << p.fehler();
-    p.lesen(datei);
-    EXPECT_EQ(p.binaer(), bild);
-    // A truncated image is refused, nothing crashes.
-    ASSERT_TRUE(p.neuLaden()) << p.fehler();
-    std::string meldung;
-    fwtest::MeldungBestaetigen(&meldung);
-    EXPECT_FALSE(p.setBinaer(std::vector<std::uint8_t>(bild.begin(), bild.begin() + bild.size() / 2)));
-    EXPECT_NE(meldung.find("SetBinaer"), std::string::npos) << meldung;
 }
 
 TEST_F(Calcmod, TreeAndExportsMatchTheirSnapshot) {

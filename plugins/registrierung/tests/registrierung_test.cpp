@@ -76,23 +76,8 @@ TEST_F(Registrierung, OnlyVoInTheArchiveCallIsVisibleAndNothingPrints) {
 TEST_F(Registrierung, ImagesAndFilesRoundTrip) {
     p.setInhalt(P("Archivgruppe 5/Name Item"), "Item");
     p.setInhalt(P("Archivgruppe 3/Name"), "Gastag");
-    const std::vector<std::uint8_t> bild = p.binaer();
-    const std::string datei = fwtest::TempDatei("reg.kvp");
-    fwtest::DateiSchreiben(datei, "");
-    p.speichern(datei);
-    EXPECT_NE(fwtest::DateiText(datei).find("[L7-REC_Logbuch]"), std::string::npos);
-    ASSERT_TRUE(p.neuLaden()) << p.fehler();
-    EXPECT_TRUE(p.setBinaer(bild));
-    EXPECT_EQ(p.binaer(), bild);
-    ASSERT_TRUE(p.neuLaden()) << p.fehler();
-    p.lesen(datei);
-    EXPECT_EQ(p.binaer(), bild);
+    EXPECT_NE(RundreiseBildUndDatei().find("[L7-REC_Logbuch]"), std::string::npos);
     EXPECT_EQ(p.inhalt(P("Archivgruppe 3/Name")), "Gastag");
-    ASSERT_TRUE(p.neuLaden()) << p.fehler();
-    std::string meldung;
-    fwtest::MeldungBestaetigen(&meldung);
-    EXPECT_FALSE(p.setBinaer(std::vector<std::uint8_t>(bild.begin(), bild.begin() + bild.size() - 3)));
-    EXPECT_NE(meldung.find("SetBinaer"), std::string::npos) << meldung;
 }
 
 TEST_F(Registrierung, TreeMatchesItsSnapshot) {
