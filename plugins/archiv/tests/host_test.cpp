@@ -9,6 +9,7 @@
 #include "host/core/TDatei.h"
 #include "host/core/TRessourcen.h"
 #include "host/tests/Testumgebung.h"
+#include "platform/fileio.h"
 #include "platform/inifile.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,63 @@ TEST_F(ArchivImHost, ABudgetOfTwoGroupsRefusesTheThird) {
     EXPECT_EQ(wieder.ParamInhaltVonName("Archivgruppe2.IMPGRUPPE"), "Archiv 2");
     EXPECT_EQ(wieder.ParamInhaltVonName("Archivgruppe2.LAENGE_EINTRAG"), "20");
     EXPECT_EQ(host::Datei->Ressourcen->FreiFlash2, flash / 2);
+}
+
+// The sample device: its standard opened, edited, saved and opened again.
+class BeispielImHost : public hosttest::HostTest {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        for (const char* so : {"basis_410.so", "archiv_202_e.so", "registrierung.so", "calcmod_200.so"})
+            fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so, Programm() + so);
+        // The front end is not built here: the test-only archive source stands in for it.
+        fs::create_symlink(std::string(KIVO_TEST_PLUGINS) + "/archivquelle.so", Programm() + "archivquelle.so");
+        ProgrammHierher();
+        const fs::path vorgaben = fs::path(Programm()) / "KIVO-AR" / "1.00";
+        fs::create_directories(vorgaben);
+        fs::copy_file(std::string(KIVO_DATA_DIR) + "/KIVO-AR/1.00/variabel.kvp", vorgaben / "variabel.kvp");
+        datei_ = Pfad("beispiel.kvp");
+        fs::copy_file(std::string(KIVO_DATA_DIR) + "/DE/KIVO-AR/1.00/Standard.KVP", datei_);
+    }
+    void Oeffnen() {
+        std::string katalog = platform::readFile(std::string(KIVO_DATA_DIR) + "/kaldor.ini");
+        const std::string frontend = "GCFRNT_1.06=gcfrnt_106_e.dll";
+        katalog.replace(katalog.find(frontend), frontend.size(), "GCFRNT_1.06=archivquelle.dll");
+        Starten(katalog);
+        host::Datei->Dateiname = datei_;
+        EXPECT_TRUE(host::Datei->Oeffnen());
+    }
+    std::string datei_;
+};
+
+TEST_F(BeispielImHost, TheSampleDeviceOpensEditsSavesAndReopens) {
+    Oeffnen();
+    host::TDLLModul* calc = host::Datei->ModulMitName("CALC");
+    host::TDLLModul* rec = host::Datei->ModulMitName("L7-REC");
+    ASSERT_NE(calc, nullptr);
+    ASSERT_NE(rec, nullptr);
+    ASSERT_NE(host::Datei->ModulMitName("Archiv"), nullptr);
+    EXPECT_EQ(calc->ParamInhaltVonName("KONTZHL1.BEZEICHNUNG"), "Gas A");
+    EXPECT_EQ(calc->ParamInhaltVonName("ALLGEMEIN.ZYKLUS"), "2000 ms");
+    EXPECT_EQ(rec->ParamInhaltVonName("INTERVALL_ARCHIV.REFSTRING"), "Intervall");
+    host::TDLLParameter* name = ParameterNachPfad(rec->Parameter, {"Archivgruppe 4", "Name Meldungs-Text"});
+    ASSERT_NE(name, nullptr);
+    name->SetInhalt("Meldung");
+    // An archive group takes the front end's archive export and books its memory.
+    host::TDLLModul* archiv = host::Datei->ModulMitName("Archiv");
+    const std::int64_t frei = host::Datei->Ressourcen->FreiFlash2;
+    ParameterNachPfad(archiv->Parameter, {Gruppe(2), "Assignment"})->SetInhalt("12.2.20");
+    EXPECT_EQ(archiv->ParamInhaltVonName("Archivgruppe2.LAENGE_EINTRAG"), "20");
+    EXPECT_LT(host::Datei->Ressourcen->FreiFlash2, frei);
+    host::Datei->Geaendert = true;
+    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    EXPECT_EQ(platform::IniFile(datei_).readString("L7-REC_Logbuch", "MldText_Name_Inhalt"), "Meldung");
+
+    Oeffnen();
+    ASSERT_NE(host::Datei->ModulMitName("L7-REC"), nullptr);
+    EXPECT_EQ(host::Datei->ModulMitName("L7-REC")->ParamInhaltVonName("LOGBUCH.MLDTEXT_NAME"), "Meldung");
+    EXPECT_EQ(host::Datei->ModulMitName("CALC")->ParamInhaltVonName("KONTZHL1.BEZEICHNUNG"), "Gas A");
+    EXPECT_EQ(host::Datei->ModulMitName("Archiv")->ParamInhaltVonName("Archivgruppe2.LAENGE_EINTRAG"), "20");
 }
 
 } // namespace
