@@ -32,4 +32,12 @@ public:
     void ZeilenSammeln(const std::string& Pfad, TStringListe& Liste);
 };
 
+// Drops the print lines of the entry with that key (TDruckParameter::IstParameter).
+inline void EintraegeOhne(TDruckEintraege& Eintraege, const std::string& Schluessel) {
+    std::erase_if(Eintraege, [&](const std::unique_ptr<TDruckEintrag>& e) {
+        auto* p = dynamic_cast<const TDruckParameter*>(e.get());
+        return p && p->IstParameter(Schluessel);
+    });
+}
+
 } // namespace fw

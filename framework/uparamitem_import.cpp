@@ -18,10 +18,13 @@ std::span<const char* const> TParamItemImport::BinaerFolge() const { return kBin
 
 bool TParamItemImport::WerteLesen(const TSection& Sektion, const platform::IniFile* IniFile, int) {
     // The own id survives only a converted file or the defaults file; any other
-    // file without the key gives 0 and a new id later. The unit is the module's.
+    // file without the key gives 0 and a new id later. The unit is the module's,
+    // unless it holds an entry length.
     const bool idVorgabe = IniDateiNameIst(IniFile, "konvert.kvp") || IniDateiNameIst(IniFile, "variabel.kvp");
     if (!AttributLesen(Sektion, "ExpModulId") || !AttributLesen(Sektion, "ExpDPId") ||
-        !AttributLesen(Sektion, "DPId", idVorgabe) || !AttributLesen(Sektion, "DPTyp")) {
+        !AttributLesen(Sektion, "DPId", idVorgabe) || !AttributLesen(Sektion, "DPTyp") ||
+        // An entry length in the unit field belongs to the link, not to the module.
+        (Eintragslaenge && !AttributLesen(Sektion, "Einheit"))) {
         IdBegrenzen();
         return false;
     }

@@ -1,0 +1,4 @@
+// The test-only archive source.
+#include "quelle.h"
+
+KIVO_DELIVERABLE(archivquelle, Erzeugen)

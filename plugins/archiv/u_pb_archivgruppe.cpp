@@ -1,0 +1,125 @@
+#include "plugins/archiv/u_pb_archivgruppe.h"
+
+#include "framework/umodul.h"
+#include "framework/ustrings.h"
+
+#include <charconv>
+
+namespace archiv {
+namespace {
+
+// A content as a number; 0 for anything else.
+std::int64_t Zahl(const std::string& Text) {
+    std::int64_t n = 0;
+    const auto [ende, fehler] = std::from_chars(Text.data(), Text.data() + Text.size(), n);
+    return fehler == std::errc() && ende == Text.data() + Text.size() ? n : 0;
+}
+
+bool ModulGeladen() { return fw::AktuellesModul && fw::AktuellesModul->Geladen; }
+
+} // namespace
+
+TArchivParameter::TArchivParameter(std::string Name, std::string Bezeichnung, std::string ObjektName,
+                                   std::string ItemName)
+    : fw::TParameter(std::move(Name), std::move(Bezeichnung), fw::BearbeitungEdit, std::move(ObjektName),
+                     std::move(ItemName), "Inhalt") {
+    RessourcenRelevant = true;
+}
+
+TPB_Archivgruppe::TPB_Archivgruppe(int n)
+    : fw::TFesterBlock("Archivgruppe" + std::to_string(n), fw::LadeString(36) + " " + std::to_string(n)) {
+    const std::string o = Name;
+    Gruppe = &Neu<TArchivImportParameter>(Name + ".IMPGRUPPE", fw::LadeString(34), o, "ImpGruppe", "Inhalt");
+    Gruppe->MoeglicheInhalte = {"Datentyp=7", "Art=1", "Auswaehlbar=Ja"};
+    Gruppe->HilfeKontext = 5;
+    Gruppe->OnSetInhalt = [this](const std::string&, bool& abgelehnt) { ZuordnungMerken(abgelehnt); };
+    Gruppe->OnInhaltGesetzt = [this](const std::string&) { ZuordnungGeaendert(); };
+
+    Tiefe = &Neu<fw::TParameter>(Name + ".TIEFE", fw::LadeString(11), fw::BearbeitungEdit, o, "Tiefe", "Inhalt");
+    Tiefe->HilfeKontext = 5;
+    Tiefe->OnSetInhalt = [this](const std::string&, bool& abgelehnt) { TiefePruefen(abgelehnt); };
+    Tiefe->OnInhaltGesetzt = [this](const std::string&) { TiefeGeaendert(); };
+
+    LaengeEintrag = &Neu<TArchivParameter>(Name + ".LAENGE_EINTRAG", fw::LadeString(35), o, "LaengeEintrag");
+    LaengeEintrag->OnRessourcen = [this](const std::string& inhalt, fw::TRessourcen& bedarf) {
+        SpeicherbedarfErmitteln(inhalt, bedarf);
+    };
+    LaengeEintrag->OnRessourcenAbgelehnt = [this] { BuchungAbgelehnt(); };
+}
+
+void TPB_Archivgruppe::merken(fw::TParameter* p) {
+    undo_ = p;
+    undoInhalt_ = p->GetInhalt().substr(0, 255);
+}
+
+void TPB_Archivgruppe::ZuordnungMerken(bool&) { merken(Gruppe); }
+
+void TPB_Archivgruppe::ZuordnungGeaendert() {
+    // Unlinked is an export module id of 0, whatever the rest of the link says:
+    // such a group books nothing.
+    if (!Gruppe->IstVerknuepft()) {
+        LaengeEintrag->SetInhalt("0");
+    } else {
+        LaengeEintrag->SetInhalt(std::to_string(Gruppe->GetImportEinheit()));
+        if (Tiefe->GetInhalt() == "0") Tiefe->SetInhalt("32");
+    }
+    undo_ = nullptr;
+}
+
+void TPB_Archivgruppe::TiefePruefen(bool& Abgelehnt) {
+    if (!ModulGeladen() || LaengeEintrag->GetInhalt() == "0") {
+        Abgelehnt = true;
+        return;
+    }
+    merken(Tiefe);
+}
+
+void TPB_Archivgruppe::TiefeGeaendert() {
+    LaengeEintrag->SetInhalt(LaengeEintrag->GetInhalt());
+    undo_ = nullptr;
+}
+
+void TPB_Archivgruppe::SpeicherbedarfErmitteln(const std::string& Inhalt, fw::TRessourcen& Bedarf) {
+    if (Inhalt.empty()) return;
+    Bedarf.Flash2Groesse = static_cast<std::uint16_t>(Zahl(Inhalt));
+    Bedarf.Flash2Anzahl = static_cast<std::int32_t>(Zahl(Tiefe->GetInhalt()));
+    Tiefe->SetSichtbar(Inhalt != "0");
+}
+
+void TPB_Archivgruppe::BuchungAbgelehnt() {
+    if (!undo_) return;
+    fw::TParameter* p = undo_;
+    undo_ = nullptr;
+    p->SetInhaltDirekt(undoInhalt_);
+}
+
+void TPB_Archivgruppe::Aktualisieren() {
+    fw::TFesterBlock::Aktualisieren();
+    ZuordnungGeaendert();
+}
+
+void TPB_Archivgruppe::EichListeSammeln(fw::TStringListe& Liste, int) {
+    for (fw::TBasisParam* kind : GetKinder()) {
+        if (!kind->GetSichtbar() || !kind->GetZugriffsflag(fw::ZugriffEichschalter)) continue;
+        const bool import = dynamic_cast<fw::TImportParameter*>(kind) != nullptr;
+        Liste.push_back((import ? fw::LadeString(37) : kind->Bezeichnung) + "\t" + (import ? "#I#" : "") +
+                        fw::InhaltAlsText(*kind));
+    }
+}
+
+std::string TPD_Archivgruppe::GetBezeichnung() {
+    std::string text = fw::TDruckblock::GetBezeichnung();
+    if (Block)
+        for (fw::TBasisParam* kind : Block->GetKinder())
+            if (dynamic_cast<TArchivImportParameter*>(kind))
+                text += " (###IMPORT" + kind->GetInhalt() + "ENDE###)";
+    return text;
+}
+
+fw::TDruckEintraege TPD_Archivgruppe::GetEintraege() {
+    fw::TDruckEintraege e = fw::TDruckblock::GetEintraege();
+    fw::EintraegeOhne(e, "IMPGRUPPE");
+    return e;
+}
+
+} // namespace archiv

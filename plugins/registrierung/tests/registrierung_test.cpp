@@ -1,0 +1,88 @@
+// The recording module as the host drives it: the five archives in device
+// order, column names, DSfG visibility, no print, images.
+#include "framework/testing/golden.h"
+#include "framework/testing/modal.h"
+#include "framework/testing/pluginfixture.h"
+#include "framework/testing/tempordner.h"
+#include "framework/testing/tplugin.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using fwtest::Zeilen;
+
+class Registrierung : public fwtest::TPluginTest {
+protected:
+    Registrierung() : fwtest::TPluginTest("registrierung") {}
+};
+
+// Object, block caption and number of children of each block, in device order.
+struct TErwartet {
+    const char* Objekt;
+    const char* Block;
+    std::size_t Kinder;
+};
+constexpr TErwartet kBloecke[] = {
+    {"Intervall-Archiv", "Archivgruppe 1", 8}, {"Stoermengen-Archiv", "Archivgruppe 2", 4},
+    {"Gastagmengen-Archiv", "Archivgruppe 3", 5}, {"Logbuch", "Archivgruppe 4", 5},
+    {"Aenderungsdienst", "Archivgruppe 5", 7}, {"DSfG-Referenzen", "DSfG", 4},
+};
+
+TEST_F(Registrierung, SixRecordsAndBlocksInDeviceOrder) {
+    EXPECT_EQ(p.modulId(), 3);
+    EXPECT_EQ(p.modulBezeichnung(), "Archive & Logbuch");
+    const std::vector<int> liste = p.modulPListe();
+    ASSERT_EQ(liste.size(), std::size(kBloecke));
+    const std::string obj = p.objText();
+    std::size_t vorher = 0;
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        EXPECT_EQ(p.bezeichnung(liste[i]), kBloecke[i].Block);
+        EXPECT_EQ(p.blockPListe(liste[i]).size(), kBloecke[i].Kinder) << kBloecke[i].Block;
+        const std::size_t pos = obj.find(std::string("[") + kBloecke[i].Objekt + "]", vorher);
+        EXPECT_NE(pos, std::string::npos) << obj;
+        vorher = pos;
+    }
+}
+
+TEST_F(Registrierung, ColumnNamesLongerThanTheirItemAreCutByTheItem) {
+    const int spalte = P("Archivgruppe 4/Name Meldungs-Text");
+    p.setInhalt(spalte, "Text");
+    EXPECT_EQ(p.inhalt(spalte), "Text");
+    p.setInhalt(spalte, std::string(300, 'x'));
+    const std::string gekuerzt = p.inhalt(spalte);
+    EXPECT_LT(gekuerzt.size(), 300u);
+    EXPECT_EQ(gekuerzt, std::string(gekuerzt.size(), 'x'));
+    p.setInhalt(P("Archivgruppe 1/Archivierungstiefe"), "400");
+    EXPECT_EQ(p.inhalt(P("Archivgruppe 1/Archivierungstiefe")), "400");
+}
+
+TEST_F(Registrierung, OnlyVoInTheArchiveCallIsVisibleAndNothingPrints) {
+    const int dsfg = P("DSfG");
+    std::vector<std::string> sichtbar;
+    for (int k : p.blockPListe(dsfg))
+        if (p.sichtbar(k)) sichtbar.push_back(p.bezeichnung(k));
+    EXPECT_EQ(sichtbar, (std::vector<std::string>{"Vo im Archivabruf"}));
+    for (int modus : {0, 1, 2, 3}) {
+        const std::string datei = fwtest::TempDatei("druck" + std::to_string(modus) + ".txt");
+        p.druckdatei(datei, modus);
+        EXPECT_EQ(fwtest::DateiText(datei), "") << modus;
+    }
+}
+
+TEST_F(Registrierung, ImagesAndFilesRoundTrip) {
+    p.setInhalt(P("Archivgruppe 5/Name Item"), "Item");
+    p.setInhalt(P("Archivgruppe 3/Name"), "Gastag");
+    EXPECT_NE(RundreiseBildUndDatei().find("[L7-REC_Logbuch]"), std::string::npos);
+    EXPECT_EQ(p.inhalt(P("Archivgruppe 3/Name")), "Gastag");
+}
+
+TEST_F(Registrierung, TreeMatchesItsSnapshot) {
+    fwtest::GoldenVergleichen(KIVO_REGISTRIERUNG_GOLDEN, "registrierung",
+                              "== tree\n" + p.baum() + "== exports\n" + p.exporte() + "== objects\n" + p.objText());
+}
+
+} // namespace
