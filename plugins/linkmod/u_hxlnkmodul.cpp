@@ -66,6 +66,12 @@ std::string THxLnkModul::GetObjText() {
     return std::to_string(NeuerKanal->GetExpanded()) + "\n" + fw::TModul::GetObjText();
 }
 
+fw::TParamObjekt* THxLnkModul::SucheObjekt(const std::string& Name) {
+    for (const auto& k : Kanaele)
+        if (fw::NameGleich(k->Name, Name)) return k.get();
+    return fw::TModul::SucheObjekt(Name);
+}
+
 int THxLnkModul::kanalIndex(const TPB_Kanal* Block) const {
     for (std::size_t i = 0; i < KanalBloecke.size(); ++i)
         if (KanalBloecke[i].get() == Block) return static_cast<int>(i);

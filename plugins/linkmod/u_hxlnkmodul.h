@@ -49,6 +49,8 @@ public:
     std::string GetModulBezeichnung() override;
     // The tree state of "Kanäle" and a line feed, then the framework's text.
     std::string GetObjText() override;
+    // Channels by their own names first, then the data points inside them.
+    fw::TParamObjekt* SucheObjekt(const std::string& Name) override;
 
     bool KanalAnlegen(bool Interaktiv);
     void KanalLoeschen(TPB_Kanal* Block);
