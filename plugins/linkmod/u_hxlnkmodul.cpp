@@ -85,6 +85,7 @@ TPO_Protokoll* THxLnkModul::KanalVon(const TPB_Kanal* Block) {
 
 bool THxLnkModul::KanalAnlegen(bool Interaktiv) {
     const int n = Kanalnummer++;
+    entsorgt_.clear();
     auto objekt = std::make_unique<TPO_Protokoll>(n);
     auto block = std::make_unique<TPB_Kanal>(n);
     objekt->VorgabenLesen();

@@ -324,7 +324,7 @@ bool TPB_Kanal::Loeschen(bool NurLesen) {
     if (antwort != fw::MeldungOk && antwort != fw::FrageJa) return false;
     THxLnkModul& modul = HxLnkModul();
     if (TPO_Protokoll* kanal = modul.KanalVon(this))
-        for (std::int32_t b : {BedeutungGruppe, BedeutungExport, BedeutungImport}) {
+        for (std::int32_t b : {BedeutungImport, BedeutungExport, BedeutungGruppe}) {
             const auto* l = IstGruppe(b) ? &kanal->Gruppen : IstExport(b) ? &kanal->Exporte : &kanal->Importe;
             while (!l->empty()) modul.DatenpunktLoeschen(this, b, l->size() - 1);
         }

@@ -62,6 +62,18 @@ TEST_F(LinkTest, AnImageWithEveryKindRoundTrips) {
     EXPECT_EQ(p().binaer(), bild);
 }
 
+TEST_F(LinkTest, DeletingAChannelTakesItsDataPointsAlong) {
+    laden();
+    lesen(kAlleArten);
+    const int kanal = p().blockPListe(p().modulPListe()[0])[0];
+    fwtest::MeldungBestaetigen();
+    EXPECT_TRUE(p().dialog(kanal));
+    EXPECT_EQ(p().binaer().size(), 0u);
+    EXPECT_EQ(p().objText(), "1\n");
+    EXPECT_EQ(p().exporte(), "");
+    EXPECT_EQ(speichern().find("HX-LNK"), std::string::npos);
+}
+
 TEST_F(LinkTest, BadImagesAreRefusedWithoutACrash) {
     laden();
     lesen(kAlleArten);
