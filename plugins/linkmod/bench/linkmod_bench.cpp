@@ -1,0 +1,112 @@
+// linkmod_403 as the host drives it: loading the library, and with 10 and 50
+// channels of 100 value records each reading a parameter file (with the
+// refresh of every entry that follows it), saving, and writing and reading
+// the binary image. The ratio of the two sizes shows the growth.
+#include "framework/testing/tplugin.h"
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TOrdner {
+    fs::path pfad;
+    TOrdner() {
+        const char* tmp = std::getenv("TMPDIR");
+        pfad = fs::path(tmp && *tmp ? tmp : "/tmp") / ("linkmod_bench_" + std::to_string(::getpid()));
+        fs::create_directories(pfad);
+    }
+    ~TOrdner() { fs::remove_all(pfad); }
+    std::string datei(const std::string& name) const { return (pfad / name).string(); }
+};
+
+const TOrdner& ordner() {
+    static const TOrdner o;
+    return o;
+}
+
+// A file of that many Modbus channels, each with 100 values of all kinds.
+std::string datei(int Kanaele) {
+    const std::string name = ordner().datei("kanaele_" + std::to_string(Kanaele) + ".kvp");
+    if (fs::exists(name)) return name;
+    std::ofstream f(name, std::ios::binary);
+    int n = 1;
+    for (int k = 1; k <= Kanaele; ++k) {
+        f << "[HX-LNK_K" << k << "]\r\nBedeutung=14\r\nRK512_Inhalt=2\r\nMasterSlave_Inhalt=1\r\n";
+        for (int w = 0; w < 100; ++w, ++n) {
+            const int bedeutung = 2 + w % 8;
+            f << "[HX-LNK_K" << k << "_Wert " << n << "]\r\nBedeutung=" << bedeutung << "\r\nRegisterDB_Inhalt=" << k
+              << "\r\nRegisterDW_Inhalt=" << 2 * w << "\r\nRegistertyp_Inhalt=2\r\n";
+        }
+    }
+    return name;
+}
+
+void gelesen(fwtest::TPlugin& p, int Kanaele) {
+    p.lesen(datei(Kanaele));
+    p.E().ModuleLoaded();
+}
+
+void BM_Lesen(benchmark::State& state) {
+    fwtest::TPlugin p("linkmod_403");
+    const std::string d = datei(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.neuLaden();
+        state.ResumeTiming();
+        p.lesen(d);
+    }
+}
+BENCHMARK(BM_Lesen)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+
+void BM_Laden(benchmark::State& state) {
+    for (auto _ : state) {
+        fwtest::TPlugin p("linkmod_403");
+        p.E().ModuleLoaded();
+        benchmark::DoNotOptimize(p.geladen());
+    }
+}
+BENCHMARK(BM_Laden)->Unit(benchmark::kMillisecond);
+
+void BM_Speichern(benchmark::State& state) {
+    fwtest::TPlugin p("linkmod_403");
+    gelesen(p, static_cast<int>(state.range(0)));
+    const std::string ziel = ordner().datei("speichern.kvp");
+    for (auto _ : state) {
+        fs::remove(ziel);
+        p.speichern(ziel);
+    }
+}
+BENCHMARK(BM_Speichern)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+
+void BM_BinaerbildSchreiben(benchmark::State& state) {
+    fwtest::TPlugin p("linkmod_403");
+    gelesen(p, static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(p.binaer());
+}
+BENCHMARK(BM_BinaerbildSchreiben)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+
+void BM_BinaerbildLesen(benchmark::State& state) {
+    fwtest::TPlugin p("linkmod_403");
+    gelesen(p, static_cast<int>(state.range(0)));
+    const auto bild = p.binaer();
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.neuLaden();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(p.setBinaer(bild));
+    }
+}
+BENCHMARK(BM_BinaerbildLesen)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

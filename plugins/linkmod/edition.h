@@ -1,0 +1,38 @@
+#pragma once
+// The edition descriptor of the data-exchange plug-in: named feature flags and
+// the item tables of its records. Code tests the flags by name, never a version.
+
+#include "framework/u_itemtabelle.h"
+#include "framework/ustrings.h"
+
+#include <array>
+
+namespace linkmod {
+
+// Value kinds of import and export values: 0 Meldung, 1 DWordInt, 2 Messwert, 3 Zaehler.
+constexpr int WertArten = 4;
+
+struct TLinkEdition {
+    const char* Name;  // the deliverable
+
+    // The channel has a designation that replaces its number in captions and
+    // in the name of its communication export.
+    bool KanalBezeichnung = true;
+    // The protocol Modbus TCP (code 4) exists.
+    bool ModbusTcp = true;
+
+    // Records: the channel, the import group and the value kinds by index.
+    fw::TItemTabelle Kanal;
+    fw::TItemTabelle Gruppe;
+    std::array<fw::TItemTabelle, WertArten> Exporte;
+    std::array<fw::TItemTabelle, WertArten> Importe;
+
+    // Texts of this edition that differ from the family's string tables.
+    fw::TTextAenderungen StringAenderungen;
+};
+
+// The edition of this library, set once when the module is created.
+const TLinkEdition& Edition();
+void EditionSetzen(const TLinkEdition& Edition);
+
+} // namespace linkmod

@@ -1,0 +1,111 @@
+#include "plugins/linkmod/edition_tabellen.h"
+
+#include "plugins/linkmod/u_hxlnkmodul.h"
+
+#include "framework/u_editionen.h"
+
+namespace linkmod {
+namespace {
+
+using namespace fw::tabelle;
+using E = TEdition;
+
+// The channel record (Bedeutung 14).
+constexpr fw::TItemDef kKanal[] = {
+    MitLaenge(I("Bezeichnung", A::String), 25),
+    I("MasterSlave", A::Bool),
+    I("ByteLage", A::Bool),
+    I("ByteLageWord", A::Bool),
+    I("ByteLageDWord", A::Bool),
+    Grenzen(I("RK512", A::Word), 0, 4),
+    I("SerBaudrate", A::Int),
+    I("Telegrammverzoegerung", A::Word),
+    I("KommId", A::Word),
+    I("LaengenInfo", A::Byte),
+    I("TransaktionsTO", A::DWord),
+    I("SerParity", A::Byte),
+    I("SerStopBit", A::Byte),
+    I("SerDataBits", A::Byte),
+    Imp("ImpSerKanal1", 7, 0),
+    I("SrcTcpPort", A::Word),
+    I("DestTcpPort", A::Word),
+    I("DestIPAdresse", A::DWord),
+    Grenzen(I("ExportRegGap", A::Byte), 0, 16),
+    Grenzen(I("ImportRegGap", A::Byte), 0, 16),
+    Exp("ExpKommGestoert", 4, 0),
+};
+
+constexpr fw::TItemDef kBezeichnung = MitLaenge(I("Bezeichnung", A::String), 24);
+constexpr fw::TItemDef kRegisterDB = FeldGrenzen(I("RegisterDB", A::Word), 0, 255);
+constexpr fw::TItemDef kRegisterDW = FeldGrenzen(I("RegisterDW", A::Word), 0, 65535);
+constexpr fw::TItemDef kRegistertyp = I("Registertyp", A::Byte);
+
+constexpr fw::TItemDef kGruppe[] = {
+    Exp("ExpGruppennr", 7, 0),
+    FeldGrenzen(I("TriggerDB", A::Word), 0, 255),
+    FeldGrenzen(I("TriggerDW", A::Word), 0, 65535),
+    I("RegisterTyp", A::Byte),
+    I("TriggerOn", A::Bool),
+    kBezeichnung,
+};
+
+// Export values: the base items, the link with the kind's data type, the kind's items.
+#define LINKMOD_EXP_BASIS(typ) kBezeichnung, kRegisterDB, kRegisterDW, kRegistertyp, Imp("ImpWert", typ, 0)
+#define LINKMOD_IMP_BASIS(typ) \
+    kBezeichnung, kRegisterDB, kRegisterDW, kRegistertyp, Imp("ImpGruppe", 7, 0), Exp("ExpWert", typ, 0)
+#define LINKMOD_MESSWERT                                                                          \
+    I("SkalBasis", A::Festpunkt), MitInhalt(I("Skalierung", A::Festpunkt), "1"),                  \
+        I("ClipUntergrenze", A::Festpunkt), I("ClipObergrenze", A::Festpunkt)
+
+constexpr fw::TItemDef kExpMeldung[] = {LINKMOD_EXP_BASIS(4), Maximum(I("Bitposition", A::Byte), 31)};
+constexpr fw::TItemDef kExpDWordInt[] = {LINKMOD_EXP_BASIS(5)};
+constexpr fw::TItemDef kExpMesswert[] = {LINKMOD_EXP_BASIS(3), LINKMOD_MESSWERT};
+// ExpShift is a signed byte (the family's own item kind).
+constexpr fw::TItemDef kExpZaehler[] = {LINKMOD_EXP_BASIS(1), I("ExpShift", A::Int)};
+constexpr fw::TItemDef kImpMeldung[] = {LINKMOD_IMP_BASIS(4), I("Maske", A::DWord)};
+constexpr fw::TItemDef kImpDWordInt[] = {LINKMOD_IMP_BASIS(5)};
+constexpr fw::TItemDef kImpMesswert[] = {LINKMOD_IMP_BASIS(3), LINKMOD_MESSWERT};
+constexpr fw::TItemDef kImpZaehler[] = {LINKMOD_IMP_BASIS(1), I("ExpShift", A::Int)};
+
+#undef LINKMOD_EXP_BASIS
+#undef LINKMOD_IMP_BASIS
+#undef LINKMOD_MESSWERT
+
+// One row per edition: what it carries besides the reference's tables.
+struct TZeile {
+    E Edition;
+    fw::TTextAenderungen Texte;
+};
+constexpr TZeile kZeilen[] = {
+    {E::linkmod_403, {}},
+};
+static_assert(fw::JedeEditionEinmal<E, EditionAnzahl>(std::span(kZeilen)));
+
+TLinkEdition bauen(E e) {
+    TLinkEdition d = EditionReferenz;
+    d.Name = EditionNamen[static_cast<std::size_t>(e)];
+    d.StringAenderungen = fw::ZeileVon(std::span(kZeilen), e)->Texte;
+    return d;
+}
+
+const fw::TEditionen<TLinkEdition, E, EditionAnzahl> kEditionen(bauen);
+
+} // namespace
+
+const TLinkEdition EditionReferenz{
+    .Name = "linkmod_403",
+    .Kanal = kKanal,
+    .Gruppe = kGruppe,
+    .Exporte = {kExpMeldung, kExpDWordInt, kExpMesswert, kExpZaehler},
+    .Importe = {kImpMeldung, kImpDWordInt, kImpMesswert, kImpZaehler},
+    .StringAenderungen = {},
+};
+
+const TLinkEdition& EditionVon(TEdition Edition) { return kEditionen.Von(Edition); }
+
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
+                                                std::span<const fw::TStringEintrag> Strings) {
+    return HxLnkModulErzeugen(EditionVon(static_cast<TEdition>(Deliverable.Edition)), Deliverable.Sprache, Strings);
+}
+
+} // namespace linkmod

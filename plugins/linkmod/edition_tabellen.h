@@ -1,0 +1,23 @@
+#pragma once
+// The data rows of the editions: the reference edition's descriptor, from which
+// every deliverable starts and changes what its edition does differently.
+
+#include "plugins/linkmod/edition.h"
+#include "linkmod/deliverables.h"
+
+#include "framework/umodul.h"
+
+#include <memory>
+#include <span>
+
+namespace linkmod {
+
+// Flags and tables of the reference edition linkmod_403.
+extern const TLinkEdition EditionReferenz;
+
+const TLinkEdition& EditionVon(TEdition Edition);
+// Creates the module of a deliverable (the family's entry).
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
+                                                std::span<const fw::TStringEintrag> Strings);
+
+} // namespace linkmod

@@ -1,0 +1,72 @@
+// German string table of the data-exchange plug-in. The other language uses the
+// same numbers; keep the two tables side by side.
+#include "plugins/linkmod/strings/linkmod_strings.h"
+
+#include <iterator>
+
+namespace linkmod {
+
+const fw::TStringEintrag StringsDeutsch[] = {
+    {1, "Datenaustausch"},
+    {36, "Master"},
+    {37, "Byte-Lage"},
+    {38, "MSB"},
+    {39, "LSB"},
+    {44, "Protokoll"},
+    {45, "Baudrate"},
+    {46, "2400 Baud"},
+    {47, "9600 Baud"},
+    {48, "19200 Baud"},
+    {49, "38400 Baud"},
+    {50, "<ungültig>"},
+    {77, "Telegramm-Verzögerung"},
+    {109, "Wollen Sie %s wirklich löschen?"},
+    {161, " <UNGÜLTIG>"},
+    {166, "3964R"},
+    {167, "RK512"},
+    {168, "Modbus RTU"},
+    {169, "Modbus ASCII"},
+    {180, "Komm.-ID"},
+    {181, "Längeninformation"},
+    {182, "Keine"},
+    {183, "1 Byte"},
+    {184, "2 Byte"},
+    {185, "Transaktions-Timeout"},
+    {186, "gerade"},
+    {187, "ungerade"},
+    {188, "keine"},
+    {189, "gleich 1"},
+    {190, "gleich 0"},
+    {191, "Parity"},
+    {192, "Stopbits"},
+    {193, "1 Stopbit"},
+    {194, "2 Stopbits"},
+    {195, "Datenbits"},
+    {196, "verwende Kanal"},
+    {197, "Kanal"},
+    {199, "neuen Kanal einrichten..."},
+    {200, "Kanäle"},
+    {201, "Kanal löschen..."},
+    {204, "Word-Lage"},
+    {205, "MSW"},
+    {206, "LSW"},
+    {207, "DWord-Lage"},
+    {208, "MSD"},
+    {209, "LSD"},
+    {210, "Max. Export-Lücke"},
+    {211, "Max. Import-Lücke"},
+    {239, "Der Kanal wird bereits benutzt!"},
+    {252, "Modbus TCP"},
+    {253, "Client"},
+    {254, "Unit identifier"},
+    {255, "Quell-Port"},
+    {256, "Ziel-Port"},
+    {257, "Ziel IP Adresse"},
+    {258, "TCP Verbindungs-Timeout"},
+    {260, "Kommunikation Kanal %s gestört"},
+    {261, "Bezeichnung"},
+    {900, "%d Abschnitte der Datei gehören zu keinem Kanal und wurden nicht übernommen."},
+};
+const std::size_t StringsDeutschAnzahl = std::size(StringsDeutsch);
+
+} // namespace linkmod

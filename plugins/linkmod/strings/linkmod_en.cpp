@@ -1,0 +1,72 @@
+// English string table of the data-exchange plug-in. The other language uses the
+// same numbers; keep the two tables side by side.
+#include "plugins/linkmod/strings/linkmod_strings.h"
+
+#include <iterator>
+
+namespace linkmod {
+
+const fw::TStringEintrag StringsEnglisch[] = {
+    {1, "Data exchange"},
+    {36, "Master"},
+    {37, "Byte position"},
+    {38, "MSB"},
+    {39, "LSB"},
+    {44, "Protocol"},
+    {45, "Baud rate"},
+    {46, "2400 baud"},
+    {47, "9600 baud"},
+    {48, "19200 baud"},
+    {49, "38400 baud"},
+    {50, "<invalid>"},
+    {77, "Telegram delay"},
+    {109, "Do you really want to delete %s?"},
+    {161, " <INVALID>"},
+    {166, "3964R"},
+    {167, "RK512"},
+    {168, "Modbus RTU"},
+    {169, "Modbus ASCII"},
+    {180, "Comm. ID"},
+    {181, "Length indicator"},
+    {182, "None"},
+    {183, "1 Byte"},
+    {184, "2 Byte"},
+    {185, "Transaction timeout"},
+    {186, "even"},
+    {187, "odd"},
+    {188, "none"},
+    {189, "equal 1"},
+    {190, "equal 0"},
+    {191, "Parity"},
+    {192, "Stop bits"},
+    {193, "1 Stop bit"},
+    {194, "2 Stop bits"},
+    {195, "Databits"},
+    {196, "Use port"},
+    {197, "Channel"},
+    {199, "new channel..."},
+    {200, "Channels"},
+    {201, "Delete channel..."},
+    {204, "Word position"},
+    {205, "MSW"},
+    {206, "LSW"},
+    {207, "DWord position"},
+    {208, "MSD"},
+    {209, "LSD"},
+    {210, "Max. export gap"},
+    {211, "Max. import gap"},
+    {239, "This port is already used!"},
+    {252, "Modbus TCP"},
+    {253, "Client"},
+    {254, "Unit identifier"},
+    {255, "Source port"},
+    {256, "Destination port"},
+    {257, "Destination IP address"},
+    {258, "TCP connection timeout"},
+    {260, "Communication channel %s disturbed"},
+    {261, "Name"},
+    {900, "%d sections of the file belong to no channel and were not taken over."},
+};
+const std::size_t StringsEnglischAnzahl = std::size(StringsEnglisch);
+
+} // namespace linkmod

@@ -1,0 +1,90 @@
+#pragma once
+// The fixture of the data-exchange tests: linkmod_403 loaded as the host loads
+// it, running as if from a program folder in the test's temporary folder,
+// announced to a device whose defaults file (when a test gives one) lies
+// there, read from an empty file and marked loaded.
+
+#include "framework/testing/modal.h"
+#include "framework/testing/tempordner.h"
+#include "framework/testing/tplugin.h"
+#include "platform/ansi.h"
+#include "platform/crc32.h"
+#include "platform/fileio.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace linktest {
+
+namespace fs = std::filesystem;
+
+// The defaults section of a new channel.
+inline const char* kVorgaben =
+    "[HX-LNK_K]\r\nRK512_Inhalt=1\r\nSerBaudrate_Inhalt=9600\r\nSerDataBits_Inhalt=8\r\n"
+    "TransaktionsTO_Inhalt=1000\r\n";
+
+class LinkTest : public ::testing::Test {
+protected:
+    void laden(const std::string& Vorgaben = {}) {
+        const fs::path programm = fs::path(fwtest::TempOrdner()) / "bin";
+        fs::create_directories(programm);
+        ::setenv("KIVO_TEST_PROGRAMMPFAD", (programm / "KIVOPARA").c_str(), 1);
+        p_ = std::make_unique<fwtest::TPlugin>("linkmod_403");
+        ASSERT_TRUE(p_->geladen()) << p_->fehler();
+        if (!Vorgaben.empty()) {
+            const fs::path ordner = programm / "LINKTEST" / "1.00";
+            fs::create_directories(ordner);
+            std::string bytes = platform::utf8ToAnsi(Vorgaben) + "\x06\r\n";
+            std::uint8_t crc[4];
+            platform::crc32StoreLE(platform::crc32Update(platform::Crc32Start, bytes.data(), bytes.size()), crc);
+            bytes.append(reinterpret_cast<const char*>(crc), 4);
+            platform::writeFileAtomic((ordner / "variabel.kvp").string(), bytes);
+        }
+        std::uint8_t g[256], v[256];
+        platform::toShortString(g, "LINKTEST");
+        platform::toShortString(v, "1.00");
+        p_->E().GeraetUndVersionBekanntgeben(g, v, 0);
+        fwtest::DateiSchreiben(fwtest::TempDatei("leer.kvp"), "");
+        p_->lesen(fwtest::TempDatei("leer.kvp"));
+        p_->E().ModuleLoaded();
+    }
+    void TearDown() override {
+        p_.reset();
+        ::unsetenv("KIVO_TEST_PROGRAMMPFAD");
+    }
+
+    fwtest::TPlugin& p() { return *p_; }
+    int pnr(const std::string& Pfad) {
+        const int n = p_->pnr(Pfad);
+        EXPECT_GE(n, 0) << Pfad << "\n" << p_->baum();
+        return n;
+    }
+    void setzen(const std::string& Pfad, const std::string& Text) { p_->setInhalt(pnr(Pfad), Text); }
+    std::string inhalt(const std::string& Pfad) { return p_->inhalt(pnr(Pfad)); }
+    bool sichtbar(const std::string& Pfad) { return p_->sichtbar(pnr(Pfad)); }
+    std::string wert(const std::string& Name) { return p_->inhaltVonName(Name); }
+    bool neuerKanal() { return p_->dialog(pnr("Kanäle")); }
+
+    // Reads a file of that text.
+    void lesen(const std::string& Text) {
+        const std::string datei = fwtest::TempDatei("ein.kvp");
+        fwtest::DateiSchreiben(datei, Text);
+        p_->lesen(datei);
+    }
+    // Writes the module to a new file and answers its text.
+    std::string speichern() {
+        const std::string datei = fwtest::TempDatei("aus.kvp");
+        fs::remove(datei);
+        p_->speichern(datei);
+        return fwtest::DateiText(datei);
+    }
+
+private:
+    std::unique_ptr<fwtest::TPlugin> p_;
+};
+
+} // namespace linktest

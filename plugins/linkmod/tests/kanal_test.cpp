@@ -1,0 +1,223 @@
+// Channels through the exports: numbering, reading and saving, protocol rules,
+// the interface check, captions and the object text.
+#include "fixture.h"
+
+#include <QAbstractButton>
+#include <QWidget>
+
+namespace {
+
+using linktest::LinkTest;
+using fwtest::Zeilen;
+
+// The channel blocks' captions, in tree order.
+std::vector<std::string> kanaele(const fwtest::TPlugin& p) {
+    std::vector<std::string> l;
+    for (int nr : p.blockPListe(p.modulPListe().at(0))) l.push_back(p.bezeichnung(nr));
+    return l;
+}
+
+// The P-number of a parameter of channel k (1-based in tree order) by caption.
+int param(const fwtest::TPlugin& p, std::size_t k, const std::string& Caption) {
+    const int kanal = p.blockPListe(p.modulPListe().at(0)).at(k - 1);
+    const int protokoll = p.blockPListe(kanal).at(0);
+    for (int nr : p.blockPListe(protokoll))
+        if (p.bezeichnung(nr) == Caption) return nr;
+    ADD_FAILURE() << "no parameter " << Caption;
+    return -1;
+}
+
+// Sections of a saved file, in file order.
+std::vector<std::string> sektionen(const std::string& Text) {
+    std::vector<std::string> l;
+    for (const std::string& z : Zeilen(Text))
+        if (!z.empty() && z[0] == '[') l.push_back(z.substr(1, z.find(']') - 1));
+    return l;
+}
+
+TEST_F(LinkTest, ChannelsAreNumberedOnceWhileTheLibraryIsLoaded) {
+    laden(linktest::kVorgaben);
+    EXPECT_EQ(p().baum(), "Kanäle | Kanäle = neuen Kanal einrichten... [2]\n");
+    EXPECT_EQ(p().exporte(), "");
+    EXPECT_FALSE(p().dialog(pnr("Kanäle"), true));
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(neuerKanal());
+    EXPECT_TRUE(p().strukturGeaendert());
+    EXPECT_EQ(kanaele(p()), (std::vector<std::string>{"Kanal 1 <UNGÜLTIG>", "Kanal 2 <UNGÜLTIG>", "Kanal 3 <UNGÜLTIG>"}));
+    // The defaults section gives every new channel its settings.
+    EXPECT_EQ(wert("K3.RK512"), "RK512");
+    EXPECT_EQ(wert("K3.SERBAUDRATE"), "9600 Baud");
+
+    // A declined question keeps the channel; read-only asks nothing.
+    const int k2 = p().blockPListe(p().modulPListe()[0])[1];
+    EXPECT_FALSE(p().dialog(k2, true));
+    std::string frage;
+    fwtest::ModalBeantworten([&](QWidget* w) {
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->text().contains("Nein")) b->click();
+    });
+    EXPECT_FALSE(p().dialog(k2));
+    EXPECT_EQ(kanaele(p()).size(), 3u);
+    fwtest::MeldungBestaetigen(&frage);
+    EXPECT_TRUE(p().dialog(k2));
+    EXPECT_EQ(frage, "Wollen Sie Kanal 2 <UNGÜLTIG> wirklich löschen?");
+    EXPECT_TRUE(neuerKanal());
+    EXPECT_EQ(kanaele(p()), (std::vector<std::string>{"Kanal 1 <UNGÜLTIG>", "Kanal 3 <UNGÜLTIG>", "Kanal 4 <UNGÜLTIG>"}));
+    EXPECT_EQ(Zeilen(p().exporte()).size(), 3u);
+    EXPECT_EQ(sektionen(speichern()), (std::vector<std::string>{"HX-LNK_K1", "HX-LNK_K3", "HX-LNK_K4"}));
+}
+
+TEST_F(LinkTest, AFileWithGapsIsReadRenumberedAndSavedUnchangedAfterThat) {
+    laden();
+    lesen("[Anderes_K1]\r\nBedeutung=14\r\n"
+          "[HX-LNK_K1]\r\nRefNr=3\r\nBedeutung=14\r\nBezeichnung_Inhalt=Nord\r\nRK512_Inhalt=2\r\n"
+          "[HX-LNK_K1_ImportMesswert 7]\r\nBedeutung=8\r\nRegisterDW_Inhalt=300\r\nSkalierung_Mantisse=25\r\n"
+          "Skalierung_Exponent=-1\r\n"
+          "[HX-LNK_K1_ExportZaehler 9]\r\nBedeutung=5\r\nExpShift_Inhalt=-4\r\n"
+          "[HX-LNK_K1_Fremd 2]\r\nBedeutung=12\r\n"
+          "[HX-LNK_K3]\r\nBedeutung=14\r\nRK512_Inhalt=abc\r\n"
+          "[HX-LNK_K3_ImportGruppe 40]\r\nBedeutung=1\r\nTriggerDW_Inhalt=12\r\n"
+          "[HX-LNK_K3_ExportZaehler 41]\r\nBedeutung=5\r\nExpShift_Inhalt=300\r\n"
+          "[HX-LNK_K10_ImportGruppe 2]\r\nBedeutung=1\r\n"
+          "[HX-LNK_X]\r\nBedeutung=7\r\n");
+    EXPECT_EQ(kanaele(p()), (std::vector<std::string>{"Nord <UNGÜLTIG>", "Kanal 2 <UNGÜLTIG>"}));
+    const std::string text = speichern();
+    EXPECT_EQ(sektionen(text), (std::vector<std::string>{"HX-LNK_K1", "HX-LNK_K1_ExportZaehler 2",
+                                                          "HX-LNK_K1_ImportMesswert 1", "HX-LNK_K2",
+                                                          "HX-LNK_K2_ImportGruppe 3", "HX-LNK_K2_ExportZaehler 4"}));
+    EXPECT_NE(text.find("RegisterDW_Inhalt=300"), std::string::npos);
+    EXPECT_NE(text.find("ExpShift_Inhalt=-4"), std::string::npos);
+    EXPECT_NE(text.find("Skalierung_Mantisse=25"), std::string::npos);
+    // A text that is no protocol counts as 3964R; 300 is no signed byte.
+    EXPECT_NE(text.find("RK512_Inhalt=0", text.find("[HX-LNK_K2]")), std::string::npos);
+    const std::size_t k2 = text.find("[HX-LNK_K2_ExportZaehler 4]");
+    EXPECT_NE(text.find("ExpShift_Inhalt=0", k2), std::string::npos);
+
+    // Numbers follow the reading order, the file the order of the lists: once
+    // saved in that order, a file reads and saves byte for byte the same.
+    const auto frisch = [&](const std::string& Text) {
+        const std::string datei = fwtest::TempDatei("einmal.kvp");
+        fwtest::DateiSchreiben(datei, Text);
+        EXPECT_TRUE(p().neuLaden());
+        p().lesen(datei);
+        return speichern();
+    };
+    const std::string geordnet = frisch(text);
+    EXPECT_EQ(sektionen(geordnet)[1], "HX-LNK_K1_ExportZaehler 1");
+    EXPECT_EQ(frisch(geordnet), geordnet);
+}
+
+TEST_F(LinkTest, ProtocolChangesKeepOrClearTheInterface) {
+    laden(linktest::kVorgaben);
+    struct Fall {
+        const char *von, *nach, *link;
+    } faelle[] = {
+        {"1", "4", "0.0.0"},  // a serial protocol to Modbus TCP clears the link
+        {"1", "2", "1.5.0"},  // between serial protocols it stays
+        {"4", "3", "0.0.0"},
+        {"2", "2", "1.5.0"},
+    };
+    ASSERT_TRUE(neuerKanal());
+    for (const Fall& f : faelle) {
+        p().setInhalt(param(p(), 1, "Protokoll"), f.von);
+        p().setInhalt(param(p(), 1, "verwende Kanal"), "1.5.0");
+        ASSERT_EQ(p().inhalt(param(p(), 1, "verwende Kanal")), "1.5.0");
+        p().setInhalt(param(p(), 1, "Protokoll"), f.nach);
+        EXPECT_EQ(p().inhalt(param(p(), 1, "verwende Kanal")), f.link) << f.von << " to " << f.nach;
+    }
+}
+
+TEST_F(LinkTest, TheProtocolShowsAndNamesItsParameters) {
+    laden();
+    ASSERT_TRUE(neuerKanal());
+    // Without defaults: 3964R, baud rate "<ungültig>".
+    EXPECT_EQ(p().inhalt(param(p(), 1, "Protokoll")), "3964R");
+    EXPECT_EQ(p().bezeichnung(param(p(), 1, "Baudrate")), "Baudrate");
+    EXPECT_EQ(wert("K1.SERBAUDRATE"), "<ungültig>");
+    struct Fall {
+        const char* protokoll;
+        const char* master;
+        std::vector<std::string> sichtbar, verborgen;
+        const char* kriterium;
+    } faelle[] = {
+        {"0", "0", {"Längeninformation", "Baudrate", "Master", "Transaktions-Timeout"}, {"Komm.-ID", "Quell-Port"}, "Art=6"},
+        {"1", "0", {"Baudrate", "Parity"}, {"Komm.-ID", "Längeninformation", "Ziel-Port"}, "Art=6"},
+        {"2", "0", {"Komm.-ID", "Stopbits"}, {"Längeninformation", "Ziel IP Adresse"}, "Art=6"},
+        {"4", "1", {"Unit identifier", "Ziel-Port", "Ziel IP Adresse", "Client", "Transaktions-Timeout"},
+         {"Quell-Port", "Baudrate", "Parity", "Stopbits", "Datenbits"}, "Art=10"},
+        {"4", "0", {"Quell-Port", "TCP Verbindungs-Timeout"}, {"Ziel-Port", "Ziel IP Adresse"}, "Art=10"},
+    };
+    for (const Fall& f : faelle) {
+        p().setInhalt(param(p(), 1, "Protokoll"), f.protokoll);
+        // Master is named Client under Modbus TCP.
+        p().setInhalt(param(p(), 1, f.protokoll[0] == '4' ? "Client" : "Master"), f.master);
+        for (const std::string& s : f.sichtbar) EXPECT_TRUE(p().sichtbar(param(p(), 1, s))) << f.protokoll << s;
+        for (const std::string& s : f.verborgen) EXPECT_FALSE(p().sichtbar(param(p(), 1, s))) << f.protokoll << s;
+        EXPECT_EQ(p().moeglicheInhalte(param(p(), 1, "verwende Kanal")), std::string("Datentyp=7\r\n") + f.kriterium + "\r\n")
+            << f.protokoll;
+    }
+}
+
+TEST_F(LinkTest, AnInterfaceServesOneChannelAndCaptionsFollowTheLink) {
+    laden(linktest::kVorgaben);
+    ASSERT_TRUE(neuerKanal());
+    ASSERT_TRUE(neuerKanal());
+    const int kanal1 = p().blockPListe(p().modulPListe()[0])[0];
+    const int protokoll1 = p().blockPListe(kanal1)[0];
+    EXPECT_EQ(p().bezeichnung(protokoll1), "Protokoll <UNGÜLTIG>");
+    p().setInhalt(param(p(), 1, "verwende Kanal"), "1.5.0");
+    EXPECT_EQ(p().bezeichnung(protokoll1), "Protokoll (RK512)");
+    EXPECT_EQ(p().bezeichnung(kanal1), "Kanal 1");
+    std::string meldung;
+    fwtest::MeldungBestaetigen(&meldung);
+    p().setInhalt(param(p(), 2, "verwende Kanal"), "1.5.0");
+    EXPECT_EQ(meldung, "Der Kanal wird bereits benutzt!");
+    EXPECT_EQ(p().inhalt(param(p(), 2, "verwende Kanal")), "0.0.0");
+    EXPECT_EQ(p().inhalt(param(p(), 1, "verwende Kanal")), "1.5.0");
+    // Another export is taken.
+    p().setInhalt(param(p(), 2, "verwende Kanal"), "1.6.0");
+    EXPECT_EQ(p().inhalt(param(p(), 2, "verwende Kanal")), "1.6.0");
+
+    // A designation replaces the number in the caption and in the export's name,
+    // literally.
+    p().setInhalt(param(p(), 1, "Bezeichnung"), "Leitstand %s");
+    EXPECT_EQ(p().bezeichnung(kanal1), "Leitstand %s");
+    EXPECT_EQ(p().exporte(), "0 Kommunikation Kanal Leitstand %s gestört\n1 Kommunikation Kanal 2 gestört\n");
+    EXPECT_EQ(p().exportWerte("Datentyp=4").empty(), false);
+}
+
+TEST_F(LinkTest, TheObjectTextBeginsWithTheTreeState) {
+    laden();
+    std::string text = p().objText();
+    EXPECT_EQ(text, "1\n");
+    ASSERT_TRUE(neuerKanal());
+    text = p().objText();
+    EXPECT_EQ(text.substr(0, 8), "0\n[K1]\r\n");
+    // The length the host is told is that of the text.
+    EXPECT_EQ(p().E().GetLaengeObjText(), static_cast<int>(text.size()));
+}
+
+TEST_F(LinkTest, TheOlderGeneralRecordBecomesTheFirstChannelAndTheRestIsReported) {
+    laden();
+    const std::string alt =
+        "[HX-LNK_Allgemein]\r\nRefNr=9\r\nBedeutung=10\r\nZugriffsflags=1\r\nSerKanal_RefNr=4\r\n"
+        "MasterSlave_Inhalt=1\r\nRK512_Inhalt=1\r\nSerBaudrate_Inhalt=19200\r\n"
+        "[HX-LNK_ImportMesswert 1]\r\nBedeutung=8\r\n[HX-LNK_Umsetzung 1]\r\nBedeutung=11\r\n"
+        "[HX-LNK_Ohne]\r\nBedeutung=10\r\n";
+    std::string meldung;
+    fwtest::MeldungBestaetigen(&meldung);
+    lesen(alt);
+    EXPECT_EQ(meldung, "3 Abschnitte der Datei gehören zu keinem Kanal und wurden nicht übernommen.");
+    EXPECT_EQ(kanaele(p()).size(), 1u);
+    EXPECT_EQ(wert("K1.SERBAUDRATE"), "19200 Baud");
+    EXPECT_EQ(wert("K1.MASTER_SLAVE"), "Ja");
+    const std::string text = speichern();
+    EXPECT_EQ(sektionen(text), std::vector<std::string>{"HX-LNK_K1"});
+    EXPECT_NE(text.find("RefNr=9\r\nBedeutung=14\r\nZugriffsflags=1"), std::string::npos) << text;
+    const std::string datei = fwtest::TempDatei("wieder.kvp");
+    fwtest::DateiSchreiben(datei, text);
+    ASSERT_TRUE(p().neuLaden());
+    p().lesen(datei);
+    EXPECT_EQ(kanaele(p()).size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,232 @@
+// The register questions of a channel, the data-point records and the display
+// line, in process with the reference edition's tables.
+#include "plugins/linkmod/edition_tabellen.h"
+#include "plugins/linkmod/u_po_datenpunkte.h"
+#include "plugins/linkmod/u_po_pb_kanal.h"
+#include "plugins/linkmod/u_register.h"
+#include "plugins/linkmod/uanzeigeparam.h"
+
+#include "framework/umemstream.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace linkmod {
+namespace {
+
+class Register : public ::testing::Test {
+protected:
+    void SetUp() override { EditionSetzen(EditionVon(TEdition::linkmod_403)); }
+};
+
+struct TWert : TRegisterWert {
+    TWert(std::string n, int db, int dw, int typ) : name(std::move(n)), db(db), dw(dw), typ(typ) {}
+    std::string WertName() const override { return name; }
+    int RegisterDB() const override { return db; }
+    int RegisterDW() const override { return dw; }
+    int Registeranzahl() const override { return RegisterAnzahl(typ); }
+    std::string name;
+    int db, dw, typ;
+};
+
+// A base width over registers von..bis of one DB; the DB counts when MitDB.
+struct TBreite : TBasisbreitenBereich {
+    TBreite(int db, int von, int bis, int breite, bool mitDB = true)
+        : db(db), von(von), bis(bis), breite(breite), mitDB(mitDB) {}
+    bool Umfasst(int DB, int R) const override { return (!mitDB || DB == db) && R >= von && R <= bis; }
+    int Breite() const override { return breite; }
+    int RangeDB() const override { return db; }
+    int db, von, bis, breite;
+    bool mitDB;
+};
+
+struct TGruppe : TTriggerGruppe {
+    TGruppe(bool an, int db, int dw, int n) : an(an), db(db), dw(dw), n(n) {}
+    bool TriggerAn() const override { return an; }
+    int TriggerDB() const override { return db; }
+    int TriggerDW() const override { return dw; }
+    int TriggerRegisteranzahl() const override { return n; }
+    bool an;
+    int db, dw, n;
+};
+
+TEST_F(Register, RegisterCountsPerType) {
+    const int erwartet[] = {0, 1, 2, 2, 4, 2, 3, 4, 2, 0};
+    for (int typ = 0; typ < 10; ++typ) EXPECT_EQ(RegisterAnzahl(typ), erwartet[typ]) << typ;
+    EXPECT_EQ(RegisterAnzahl(-1), 0);
+    EXPECT_EQ(RegisterAnzahl(255), 0);
+}
+
+TEST_F(Register, TheDbRuleFollowsProtocolAndMaster) {
+    struct Fall {
+        int protokoll;
+        bool master, mitDB;
+    } faelle[] = {{0, true, false}, {0, false, false}, {1, false, true}, {1, true, true}, {2, true, true},
+                  {2, false, false}, {3, true, true}, {4, true, true}, {4, false, false}, {7, true, false}};
+    for (const Fall& f : faelle) EXPECT_EQ(DBRegel(f.protokoll, f.master), f.mitDB) << f.protokoll << f.master;
+}
+
+TEST_F(Register, ValuesCollideByRangeAndDb) {
+    const TWert imp("IMP1", 10, 5, 2);  // registers 5 and 6
+    TRegisterBelegung b;
+    b.Importe = {&imp};
+    // RK512 (DB counts): a Word at DB 10, DW 6 collides, one in DB 11 does not.
+    EXPECT_EQ(UeberlappungSuchen(b, true, "", 10, 6, 1).Wert, &imp);
+    EXPECT_FALSE(UeberlappungSuchen(b, true, "", 11, 6, 1));
+    // Without the DB rule (3964R, Modbus slave) DB 11 collides too.
+    EXPECT_EQ(UeberlappungSuchen(b, false, "", 11, 6, 1).Wert, &imp);
+    EXPECT_FALSE(UeberlappungSuchen(b, true, "", 10, 7, 4));
+    EXPECT_EQ(UeberlappungSuchen(b, true, "", 10, 3, 2).Wert, nullptr);
+    EXPECT_EQ(UeberlappungSuchen(b, true, "", 10, 4, 2).Wert, &imp);
+    // The value being edited never collides with itself.
+    EXPECT_FALSE(UeberlappungSuchen(b, true, "IMP1", 10, 5, 2));
+    // Exports are searched after the imports.
+    const TWert exp("EXP1", 10, 20, 4);
+    b.Exporte = {&exp};
+    EXPECT_EQ(UeberlappungSuchen(b, true, "", 10, 23, 1).Wert, &exp);
+}
+
+TEST_F(Register, BaseWidthsShrinkOrStopAValue) {
+    const TBreite b32(1, 10, 19, 1);
+    TRegisterBelegung b;
+    b.Basisbreiten = {&b32};
+    // A DWord at the last 32-bit register fits; a Double there does not.
+    EXPECT_FALSE(UeberlappungSuchen(b, true, "", 1, 19, 2));
+    EXPECT_EQ(UeberlappungSuchen(b, true, "", 1, 19, 4).Basisbreite, &b32);
+    // Just below the range a Word fits, a DWord runs into it.
+    EXPECT_FALSE(UeberlappungSuchen(b, true, "", 1, 9, 1));
+    EXPECT_EQ(UeberlappungSuchen(b, true, "", 1, 9, 2).Basisbreite, &b32);
+    // A 64-bit range holds any type in one register.
+    const TBreite b64(1, 30, 30, 2);
+    b.Basisbreiten = {&b32, &b64};
+    EXPECT_FALSE(UeberlappungSuchen(b, true, "", 1, 30, 4));
+    // The last covering specification gives the width.
+    const TBreite spaet(1, 15, 16, 2);
+    b.Basisbreiten = {&b32, &spaet};
+    EXPECT_EQ(BasisbreiteAn(b, 1, 15), 2);
+    EXPECT_EQ(BasisbreiteAn(b, 1, 12), 1);
+    EXPECT_EQ(BasisbreiteAn(b, 1, 40), 0);
+}
+
+TEST_F(Register, OccupancyOfARangeSeesValuesAndTriggeredGroups) {
+    const TWert imp("IMP1", 1, 5, 2), leer("IMP2", 1, 50, 0);
+    const TGruppe aus(false, 1, 30, 2), an(true, 1, 40, 1);
+    TRegisterBelegung b;
+    b.Importe = {&imp, &leer};
+    b.Gruppen = {&aus, &an};
+    EXPECT_EQ(BelegungSuchen(b, true, 1, 6, 8).Wert, &imp);
+    EXPECT_FALSE(BelegungSuchen(b, true, 2, 6, 8));
+    EXPECT_FALSE(BelegungSuchen(b, true, 1, 7, 39));
+    EXPECT_EQ(BelegungSuchen(b, true, 1, 40, 40).Gruppe, &an);
+    // A count of 0 occupies nothing.
+    EXPECT_FALSE(BelegungSuchen(b, true, 1, 50, 50));
+}
+
+TEST_F(Register, SeveralSlavesOnlyForModbus) {
+    const TBreite breite(1, 0, 9, 1);
+    const TWert imp("IMP1", 2, 5, 1);
+    TRegisterBelegung b;
+    EXPECT_FALSE(MehrereSlaves(b, 2));
+    b.Basisbreiten = {&breite};
+    b.Importe = {&imp};
+    EXPECT_TRUE(MehrereSlaves(b, 2));
+    EXPECT_TRUE(MehrereSlaves(b, 4));
+    EXPECT_FALSE(MehrereSlaves(b, 1));
+    EXPECT_FALSE(MehrereSlaves(b, 0));
+    const TWert gleich("IMP3", 1, 5, 1);
+    b.Importe = {&gleich};
+    EXPECT_FALSE(MehrereSlaves(b, 3));
+}
+
+std::vector<std::uint8_t> bild(fw::TParamObjekt& o) {
+    std::vector<std::uint8_t> b(static_cast<std::size_t>(o.GetBinaerLaenge()));
+    fw::TKivoMemoryStream s(b.data(), static_cast<std::int64_t>(b.size()));
+    o.SchreibeBinaer(s);
+    return b;
+}
+
+TEST_F(Register, RecordSizes) {
+    const std::pair<std::int32_t, int> groessen[] = {{1, 96},  {2, 104}, {3, 97},  {4, 141}, {5, 104},
+                                                     {6, 125}, {7, 115}, {8, 159}, {9, 122}};
+    for (const auto& [bedeutung, groesse] : groessen) {
+        const auto o = DatenpunktErzeugen(bedeutung, 1);
+        ASSERT_TRUE(o) << bedeutung;
+        EXPECT_EQ(o->GetBinaerLaenge(), groesse) << o->Name;
+        EXPECT_EQ(o->Bedeutung, bedeutung);
+    }
+    EXPECT_EQ(DatenpunktErzeugen(8, 12)->Name, "ImportMesswert 12");
+    EXPECT_EQ(DatenpunktErzeugen(1, 3)->Name, "ImportGruppe 3");
+    EXPECT_EQ(DatenpunktErzeugen(5, 40)->Name, "ExportZaehler 40");
+    for (std::int32_t b : {0, 10, 14, 15, 16, -1}) EXPECT_FALSE(DatenpunktErzeugen(b, 1)) << b;
+    TPO_Protokoll kanal(1);
+    EXPECT_EQ(kanal.GetBinaerLaenge(), 232);
+    EXPECT_EQ(kanal.Bedeutung, 14);
+}
+
+TEST_F(Register, ItemsOfTheRecords) {
+    const auto zaehler = DatenpunktErzeugen(9, 1);
+    fw::TParamItem* shift = zaehler->SucheItem("ExpShift");
+    ASSERT_TRUE(shift);
+    ASSERT_EQ(shift->SetAttribut("Inhalt", "-4"), fw::TSetzErgebnis::Gesetzt);
+    EXPECT_EQ(shift->AttributText("Inhalt"), "-4");
+    EXPECT_EQ(bild(*zaehler).back(), 252);
+    // A number outside the signed byte is refused and the value stays.
+    EXPECT_EQ(shift->SetAttribut("Inhalt", "300"), fw::TSetzErgebnis::Abgelehnt);
+    EXPECT_EQ(shift->SetAttribut("Inhalt", "x"), fw::TSetzErgebnis::Abgelehnt);
+    EXPECT_EQ(shift->AttributText("Inhalt"), "-4");
+
+    const auto messwert = DatenpunktErzeugen(8, 2);
+    EXPECT_EQ(messwert->SucheItem("Skalierung")->AttributText("Inhalt"), "1");
+    for (const char* n : {"SkalBasis", "ClipUntergrenze", "ClipObergrenze"})
+        EXPECT_EQ(messwert->SucheItem(n)->AttributText("Inhalt"), "0") << n;
+    EXPECT_EQ(messwert->SucheItem("ExpWert")->AttributText("DPTyp"), "3");
+    EXPECT_EQ(messwert->SucheItem("ImpGruppe")->AttributText("DPTyp"), "7");
+
+    const auto meldung = DatenpunktErzeugen(2, 3);
+    fw::TParamItem* bit = meldung->SucheItem("Bitposition");
+    EXPECT_EQ(bit->SetAttribut("Inhalt", "31"), fw::TSetzErgebnis::Gesetzt);
+    EXPECT_EQ(bit->SetAttribut("Inhalt", "32"), fw::TSetzErgebnis::Abgelehnt);
+    EXPECT_EQ(bit->AttributText("Inhalt"), "31");
+    EXPECT_EQ(meldung->SucheItem("ImpWert")->AttributText("DPTyp"), "4");
+    fw::TParamItem* name = meldung->SucheItem("Bezeichnung");
+    name->SetAttribut("Inhalt", "abcdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(name->AttributText("Inhalt"), "abcdefghijklmnopqrstuvwx");
+}
+
+TEST_F(Register, TheProtocolMovesOnlyTheRegisterLimit) {
+    for (std::int32_t b : {1, 4, 8}) {
+        const auto o = DatenpunktErzeugen(b, 1);
+        fw::TParamItem* reg = o->SucheItem(b == 1 ? "TriggerDW" : "RegisterDW");
+        ASSERT_EQ(reg->SetAttribut("Inhalt", "300"), fw::TSetzErgebnis::Gesetzt);
+        o->ProtokollSetzen(1);
+        EXPECT_EQ(reg->AttributText("Inhalt"), "300") << "a stored value stays";
+        EXPECT_EQ(reg->SetAttribut("Inhalt", "256"), fw::TSetzErgebnis::Abgelehnt);
+        EXPECT_EQ(reg->SetAttribut("Inhalt", "255"), fw::TSetzErgebnis::Gesetzt);
+        o->ProtokollSetzen(2);
+        EXPECT_EQ(reg->SetAttribut("Inhalt", "65535"), fw::TSetzErgebnis::Gesetzt);
+        EXPECT_EQ(reg->SetAttribut("Inhalt", "65536"), fw::TSetzErgebnis::Abgelehnt);
+    }
+}
+
+TEST(Anzeige, CaptionAndContentComeFromTheOwnerAtEachQuery) {
+    TAnzeigeParameter leer("WERT.ANZEIGE", {}, {});
+    EXPECT_EQ(leer.GetBezeichnung(), "");
+    EXPECT_EQ(leer.GetInhalt(), "");
+    EXPECT_EQ(leer.Bearbeitungsart, fw::BearbeitungKeine);
+    leer.SetInhalt("5");
+    EXPECT_EQ(leer.GetInhalt(), "");
+    EXPECT_FALSE(leer.GetZugriffsflag(fw::ZugriffFest));
+
+    int wert = 1;
+    TAnzeigeParameter zeile(
+        "WERT.ANZEIGE", [](std::string& t) { t = "Messwert"; },
+        [&](std::string& t) { t = "DB " + std::to_string(wert); });
+    EXPECT_EQ(zeile.GetBezeichnung(), "Messwert");
+    EXPECT_EQ(zeile.GetInhalt(), "DB 1");
+    wert = 7;
+    EXPECT_EQ(zeile.GetInhalt(), "DB 7");
+}
+
+} // namespace
+} // namespace linkmod

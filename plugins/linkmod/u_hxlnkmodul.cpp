@@ -1,0 +1,214 @@
+#include "plugins/linkmod/u_hxlnkmodul.h"
+
+#include "plugins/linkmod/edition.h"
+#include "plugins/linkmod/u_po_pb_kanal.h"
+
+#include "framework/u_dynamisch.h"
+#include "framework/uimportpara.h"
+#include "framework/umeldung.h"
+#include "framework/uprofil.h"
+#include "platform/inifile.h"
+
+#include <algorithm>
+#include <set>
+
+namespace linkmod {
+
+THxLnkModul& HxLnkModul() { return *static_cast<THxLnkModul*>(fw::AktuellesModul); }
+
+// --- "Kanäle" -----------------------------------------------------------------
+
+TPB_NeuerKanal::TPB_NeuerKanal() : fw::TParameterBlock("KANAL", fw::LadeString(200), fw::BearbeitungDialog) {
+    OnDialog = [this](bool NurLesen) { return KanalEinrichten(NurLesen); };
+}
+
+std::string TPB_NeuerKanal::GetInhalt() { return fw::LadeString(199); }
+
+fw::TParamListe TPB_NeuerKanal::GetKinder() {
+    fw::TParamListe l = fw::TParameterBlock::GetKinder();
+    for (const auto& b : HxLnkModul().KanalBloecke) l.push_back(b.get());
+    return l;
+}
+
+bool TPB_NeuerKanal::KanalEinrichten(bool NurLesen) {
+    if (NurLesen) return false;
+    HxLnkModul().KanalAnlegen(true);
+    return true;
+}
+
+// --- The module ---------------------------------------------------------------
+
+THxLnkModul::THxLnkModul() : fw::TModul(10), NeuerKanal(std::make_unique<TPB_NeuerKanal>()) {}
+
+THxLnkModul::~THxLnkModul() {
+    NeuerKanal.reset();
+    KanalBloecke.clear();
+    Kanaele.clear();
+}
+
+fw::TParamListe THxLnkModul::GetParameterListe() {
+    fw::TParamListe l = fw::TModul::GetParameterListe();
+    l.push_back(NeuerKanal.get());
+    return l;
+}
+
+fw::TObjektListe THxLnkModul::GetObjektListe() {
+    fw::TObjektListe l = fw::TModul::GetObjektListe();
+    for (const auto& k : Kanaele) l.push_back(k.get());
+    return l;
+}
+
+std::string THxLnkModul::GetSektionsPrefix() { return std::string(ModulSchluessel); }
+
+std::string THxLnkModul::GetModulBezeichnung() { return fw::LadeString(1); }
+
+std::string THxLnkModul::GetObjText() {
+    return std::to_string(NeuerKanal->GetExpanded()) + "\n" + fw::TModul::GetObjText();
+}
+
+fw::TParamObjekt* THxLnkModul::SucheObjekt(const std::string& Name) {
+    for (const auto& k : Kanaele)
+        if (fw::NameGleich(k->Name, Name)) return k.get();
+    return fw::TModul::SucheObjekt(Name);
+}
+
+int THxLnkModul::kanalIndex(const TPB_Kanal* Block) const {
+    for (std::size_t i = 0; i < KanalBloecke.size(); ++i)
+        if (KanalBloecke[i].get() == Block) return static_cast<int>(i);
+    return -1;
+}
+
+TPO_Protokoll* THxLnkModul::KanalVon(const TPB_Kanal* Block) {
+    const int i = kanalIndex(Block);
+    return i < 0 ? nullptr : Kanaele[static_cast<std::size_t>(i)].get();
+}
+
+bool THxLnkModul::KanalAnlegen(bool Interaktiv) {
+    const int n = Kanalnummer++;
+    entsorgt_.clear();
+    auto objekt = std::make_unique<TPO_Protokoll>(n);
+    auto block = std::make_unique<TPB_Kanal>(n);
+    objekt->VorgabenLesen();
+    TPB_Kanal* b = block.get();
+    Kanaele.push_back(std::move(objekt));
+    KanalBloecke.push_back(std::move(block));
+    if (Interaktiv) Kanaele.back()->RefNrVergeben();
+    Aufloesen();
+    b->ProtokollAnwenden(b->GetProtokoll());
+    StrukturGeaendert = true;
+    if (Interaktiv) {
+        NeuerKanal->SetExpanded(0);
+        b->SetExpanded(0);
+    }
+    return true;
+}
+
+void THxLnkModul::KanalLoeschen(TPB_Kanal* Block) {
+    const int i = kanalIndex(Block);
+    if (i < 0) return;
+    std::unique_ptr<TPB_Kanal> block = std::move(KanalBloecke[static_cast<std::size_t>(i)]);
+    std::unique_ptr<TPO_Protokoll> objekt = std::move(Kanaele[static_cast<std::size_t>(i)]);
+    KanalBloecke.erase(KanalBloecke.begin() + i);
+    Kanaele.erase(Kanaele.begin() + i);
+    Aufloesen();
+    StrukturGeaendert = true;
+    // The block's dialog is running: its parameters and export go now, the
+    // empty block at the next change of the channels.
+    entsorgt_.clear();
+    block->Protokoll.reset();
+    entsorgt_.push_back(std::move(block));
+    objekt.reset();
+}
+
+TPO_Datenpunkt* THxLnkModul::DatenpunktAnlegen(TPB_Kanal* Block, std::int32_t Bedeutung, bool Interaktiv) {
+    int i = Interaktiv && Block ? kanalIndex(Block) : static_cast<int>(Kanaele.size()) - 1;
+    if (i < 0) return nullptr;
+    TPO_Datenpunkt* neu = Kanaele[static_cast<std::size_t>(i)]->Hinzufuegen(Bedeutung, Laufnummer, Interaktiv);
+    if (!neu) return nullptr;
+    ++Laufnummer;
+    if (Interaktiv) {
+        Aufloesen();
+        TPB_Kanal* b = KanalBloecke[static_cast<std::size_t>(i)].get();
+        if (IstGruppe(Bedeutung)) b->ProtokollAnwenden(b->GetProtokoll());
+        StrukturGeaendert = true;
+    }
+    return neu;
+}
+
+void THxLnkModul::DatenpunktLoeschen(TPB_Kanal* Block, std::int32_t Bedeutung, std::size_t Index) {
+    const int i = kanalIndex(Block);
+    if (i < 0) return;
+    Kanaele[static_cast<std::size_t>(i)]->Entfernen(Bedeutung, Index);
+    StrukturGeaendert = true;
+    Aufloesen();
+    Block->ProtokollAnwenden(Block->GetProtokoll());
+}
+
+void THxLnkModul::ProtokollAnObjekte(TPB_Kanal* Block, int Protokoll) {
+    if (TPO_Protokoll* k = KanalVon(Block)) k->ProtokollSetzen(Protokoll);
+}
+
+int THxLnkModul::ZaehleKanalReferenzen(const std::string& Text) {
+    std::int32_t modul = 0;
+    if (!fw::TextZuInteger(Text.substr(0, Text.find('.')), modul) || modul == 0) return 0;
+    return static_cast<int>(std::count_if(KanalBloecke.begin(), KanalBloecke.end(), [&](const auto& b) {
+        return b->GetKanalImport() && b->GetKanalImport()->GetInhalt() == Text;
+    }));
+}
+
+bool THxLnkModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
+    if (!fw::TModul::LeseIni(IniDatei, Modus)) return false;
+    std::set<std::string> gelesen;
+    for (const auto& k : Kanaele) k->GeleseneSektionen.clear();
+    bool umgewandelt = false;
+    bool ok = true;
+    const auto kanal = [](std::int32_t b) { return b == BedeutungKanal || b == BedeutungAllgemein; };
+    for (const fw::TDynamischeSektion& s : fw::DynamischeSektionen(IniDatei, ModulSchluessel, kanal)) {
+        if (s.Bedeutung == BedeutungAllgemein) {
+            if (IniDatei.readInteger(s.Sektion, "SerKanal_RefNr", 0) <= 0) continue;
+            umgewandelt = true;
+        }
+        if (!KanalAnlegen(false)) continue;
+        gelesen.insert(s.Sektion);
+        if (!Kanaele.back()->AusSektionLesen(s.Sektion, IniDatei, Modus)) {
+            fw::MeldungZeigen(fw::LeseFehler().Meldung());
+            ok = false;
+            break;
+        }
+    }
+    Aufloesen();
+    StrukturGeaendert = true;
+    if (ok && umgewandelt) {
+        // What the older layout kept beside its general record has no channel here.
+        for (const auto& k : Kanaele) gelesen.insert(k->GeleseneSektionen.begin(), k->GeleseneSektionen.end());
+        const std::string prefix = std::string(ModulSchluessel) + "_";
+        int liegenGeblieben = 0;
+        for (const std::string& s : IniDatei.sections())
+            if (s.compare(0, prefix.size(), prefix) == 0 && !gelesen.count(s)) ++liegenGeblieben;
+        if (liegenGeblieben > 0) fw::MeldungZeigen(fw::TextFormatiert(900, {liegenGeblieben}));
+    }
+    return ok;
+}
+
+bool THxLnkModul::NeuesObjektAusBinaer(fw::TStream& Stream) {
+    const std::optional<fw::TBinaerKopf> kopf = fw::BinaerKopfLesen(Stream);
+    if (!kopf) return fw::TModul::NeuesObjektAusBinaer(Stream);
+    if (kopf->Bedeutung == BedeutungKanal) {
+        if (!KanalAnlegen(false)) return false;
+        return Kanaele.back()->LeseBinaer(Stream) && Kanaele.back()->Gefuellt;
+    }
+    if (Kanaele.empty()) return false;
+    return Kanaele.back()->DatenpunktAusBinaer(Stream);
+}
+
+std::unique_ptr<fw::TModul> HxLnkModulErzeugen(const TLinkEdition& Edition_, fw::TSprache Sprache,
+                                               std::span<const fw::TStringEintrag> Strings) {
+    EditionSetzen(Edition_);
+    fw::StringTabelleSetzen(Sprache, Strings, Edition_.StringAenderungen);
+    fw::TFrameworkProfil profil;
+    profil.ParameterHilfeKontext = 2;
+    fw::ProfilSetzen(profil);
+    return std::make_unique<THxLnkModul>();
+}
+
+} // namespace linkmod

@@ -1,0 +1,79 @@
+#pragma once
+// The module object of the data-exchange plug-in: its channels (record and
+// block, index for index), the two running numbers, the readers of files and
+// binary images, and the entry "Kanäle" whose dialog creates a channel.
+
+#include "framework/umodul.h"
+#include "framework/uparamblock.h"
+#include "framework/ustrings.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace linkmod {
+
+struct TLinkEdition;
+class TPB_Kanal;
+class TPO_Datenpunkt;
+class TPO_Protokoll;
+
+class TPB_NeuerKanal : public fw::TParameterBlock {
+public:
+    TPB_NeuerKanal();
+    std::string GetInhalt() override;
+    fw::TParamListe GetKinder() override;
+    bool KanalEinrichten(bool NurLesen);
+};
+
+class THxLnkModul : public fw::TModul {
+public:
+    THxLnkModul();
+    ~THxLnkModul() override;
+
+    // The number of the next data point of any kind and of the next channel;
+    // both only grow while the library is loaded.
+    std::int32_t Laufnummer = 1;
+    std::int32_t Kanalnummer = 1;
+    std::vector<std::unique_ptr<TPO_Protokoll>> Kanaele;
+    std::unique_ptr<TPB_NeuerKanal> NeuerKanal;
+    std::vector<std::unique_ptr<TPB_Kanal>> KanalBloecke;
+
+    fw::TParamListe GetParameterListe() override;
+    fw::TObjektListe GetObjektListe() override;
+    bool NeuesObjektAusBinaer(fw::TStream& Stream) override;
+    std::string GetSektionsPrefix() override;
+    bool LeseIni(platform::IniFile& IniDatei, int Modus) override;
+    std::string GetModulBezeichnung() override;
+    // The tree state of "Kanäle" and a line feed, then the framework's text.
+    std::string GetObjText() override;
+    // Channels by their own names first, then the data points inside them.
+    fw::TParamObjekt* SucheObjekt(const std::string& Name) override;
+
+    bool KanalAnlegen(bool Interaktiv);
+    void KanalLoeschen(TPB_Kanal* Block);
+    // A data point of that meaning: into the channel of Block when interactive,
+    // otherwise into the last channel; null without one.
+    TPO_Datenpunkt* DatenpunktAnlegen(TPB_Kanal* Block, std::int32_t Bedeutung, bool Interaktiv);
+    void DatenpunktLoeschen(TPB_Kanal* Block, std::int32_t Bedeutung, std::size_t Index);
+    void ProtokollAnObjekte(TPB_Kanal* Block, int Protokoll);
+    // How many channels use that interface link; 0 for an unlinked one.
+    int ZaehleKanalReferenzen(const std::string& Text);
+    // The channel record of a block; null for a block that is no channel.
+    TPO_Protokoll* KanalVon(const TPB_Kanal* Block);
+
+private:
+    int kanalIndex(const TPB_Kanal* Block) const;
+    // Blocks whose dialog deleted their channel.
+    std::vector<std::unique_ptr<TPB_Kanal>> entsorgt_;
+};
+
+// The module object as the blocks reach it.
+THxLnkModul& HxLnkModul();
+
+std::unique_ptr<fw::TModul> HxLnkModulErzeugen(const TLinkEdition& Edition, fw::TSprache Sprache,
+                                               std::span<const fw::TStringEintrag> Strings);
+
+} // namespace linkmod

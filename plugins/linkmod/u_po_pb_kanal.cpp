@@ -1,0 +1,360 @@
+#include "plugins/linkmod/u_po_pb_kanal.h"
+
+#include "plugins/linkmod/edition.h"
+#include "plugins/linkmod/u_hxlnkmodul.h"
+
+#include "framework/u_dynamisch.h"
+#include "framework/u_ipparameter.h"
+#include "framework/ueinheitparameter.h"
+#include "framework/uexportwert.h"
+#include "framework/uimportpara.h"
+#include "framework/umeldung.h"
+#include "framework/upara_JaNein.h"
+#include "framework/uparaaufzaehl.h"
+
+#include <algorithm>
+
+namespace linkmod {
+namespace {
+
+std::string kanalName(int Nummer) { return "K" + std::to_string(Nummer); }
+
+constexpr int kHilfe = 3;
+constexpr int kEinheitMs = 22;
+const std::string kUnverknuepft = "0.0.0";
+
+int zahl(const std::string& Text) {
+    std::int32_t v = 0;
+    return fw::TextZuInteger(Text, v) ? v : 0;
+}
+
+} // namespace
+
+// --- The channel record -------------------------------------------------------
+
+TPO_Protokoll::TPO_Protokoll(int Nummer)
+    : fw::TPO_Datensatz(kanalName(Nummer), BedeutungKanal, Edition().Kanal) {}
+
+fw::TParamKinder TPO_Protokoll::GetKinder() {
+    fw::TParamKinder kinder = fw::TPO_Datensatz::GetKinder();
+    if (nurItems_) return kinder;
+    for (const auto* l : {&Gruppen, &Exporte, &Importe})
+        for (const auto& o : *l) kinder.emplace_back(o.get());
+    return kinder;
+}
+
+bool TPO_Protokoll::LeseVorgaben(const platform::IniFile& IniFile) {
+    const std::string sektion = std::string(ModulSchluessel) + "_K";
+    bool ok = true;
+    for (const auto& i : Items.Liste()) ok = i->LeseIniSektion(sektion, IniFile, fw::ModusVorgaben) && ok;
+    return ok;
+}
+
+bool TPO_Protokoll::LeseIni(std::string_view Prefix, const fw::TSection& Sektion, const platform::IniFile* IniFile,
+                            int Modus) {
+    nurItems_ = true;
+    const bool ok = fw::TPO_Datensatz::LeseIni(Prefix, Sektion, IniFile, Modus);
+    nurItems_ = false;
+    if (!ok) return false;
+    // A converted general record becomes a channel and stays one.
+    Bedeutung = BedeutungKanal;
+    if (!IniFile) return true;
+    const std::string eigenes = SektionsName(Prefix);
+    for (const auto* l : {&Gruppen, &Exporte, &Importe})
+        for (const auto& o : *l)
+            if (!o->LeseIniSektion(eigenes, *IniFile, Modus)) return false;
+    const auto bekannt = [](std::int32_t b) { return IstGruppe(b) || IstExport(b) || IstImport(b); };
+    for (const fw::TDynamischeSektion& s :
+         fw::DynamischeSektionen(*IniFile, eigenes, bekannt)) {
+        TPO_Datenpunkt* neu = HxLnkModul().DatenpunktAnlegen(nullptr, s.Bedeutung, false);
+        if (!neu) continue;
+        if (!neu->AusSektionLesen(s.Sektion, *IniFile, Modus)) return false;
+        GeleseneSektionen.push_back(s.Sektion);
+    }
+    return true;
+}
+
+void TPO_Protokoll::SchreibeIni(std::string_view Prefix, platform::IniFile& IniFile, int Modus) {
+    nurItems_ = true;
+    fw::TPO_Datensatz::SchreibeIni(Prefix, IniFile, Modus);
+    nurItems_ = false;
+    const std::string eigenes = SektionsName(Prefix);
+    for (const auto* l : {&Gruppen, &Exporte, &Importe})
+        for (const auto& o : *l) o->SchreibeIni(eigenes, IniFile, Modus);
+}
+
+bool TPO_Protokoll::AusSektionLesen(std::string_view Sektion, const platform::IniFile& IniFile, int Modus) {
+    const std::string prefix = std::string(ModulSchluessel) + "_";
+    const fw::TDynamischeSektion s{std::string(Sektion), std::string(Sektion.substr(prefix.size())), Bedeutung};
+    return fw::AusSektionLesen(*this, ModulSchluessel, s, IniFile, Modus);
+}
+
+std::vector<std::unique_ptr<TPO_Datenpunkt>>* TPO_Protokoll::liste(std::int32_t b) {
+    if (IstGruppe(b)) return &Gruppen;
+    if (IstExport(b)) return &Exporte;
+    if (IstImport(b)) return &Importe;
+    return nullptr;
+}
+
+TPO_Datenpunkt* TPO_Protokoll::Hinzufuegen(std::int32_t b, int Nummer, bool Interaktiv) {
+    auto* l = liste(b);
+    std::unique_ptr<TPO_Datenpunkt> neu = DatenpunktErzeugen(b, Nummer);
+    if (!l || !neu) return nullptr;
+    if (Interaktiv) neu->RefNrVergeben();
+    l->push_back(std::move(neu));
+    return l->back().get();
+}
+
+void TPO_Protokoll::Entfernen(std::int32_t b, std::size_t Index) {
+    auto* l = liste(b);
+    if (l && Index < l->size()) l->erase(l->begin() + static_cast<std::ptrdiff_t>(Index));
+}
+
+void TPO_Protokoll::ProtokollSetzen(int Protokoll) {
+    for (const auto* l : {&Gruppen, &Exporte, &Importe})
+        for (const auto& o : *l) o->ProtokollSetzen(Protokoll);
+}
+
+bool TPO_Protokoll::DatenpunktAusBinaer(fw::TStream& Stream) {
+    const std::optional<fw::TBinaerKopf> kopf = fw::BinaerKopfLesen(Stream);
+    if (!kopf) return false;
+    TPO_Datenpunkt* neu = HxLnkModul().DatenpunktAnlegen(nullptr, kopf->Bedeutung, false);
+    return neu && neu->LeseBinaer(Stream) && neu->Gefuellt;
+}
+
+// --- The protocol block -------------------------------------------------------
+
+TPB_Protokoll::TPB_Protokoll(TPB_Kanal& Kanal, int Nummer)
+    : fw::TParameterBlock(kanalName(Nummer), fw::LadeString(44), fw::BearbeitungKeine), kanal_(Kanal),
+      name_(kanalName(Nummer)) {
+    const std::string& o = name_;
+    const auto neu = [&](std::unique_ptr<fw::TParameter> p) {
+        p->HilfeKontext = kHilfe;
+        kinder_.push_back(std::move(p));
+        return kinder_.back().get();
+    };
+    const auto edit = [&](const char* key, int text, const char* item) {
+        return neu(std::make_unique<fw::TParameter>(o + key, fw::LadeString(text), fw::BearbeitungEdit, o, item,
+                                                    "Inhalt"));
+    };
+    const auto wahl = [&](const char* key, int text, const char* item,
+                          std::initializer_list<std::pair<const char*, int>> werte) {
+        auto p = std::make_unique<fw::TAufzaehlParameter>(o + key, fw::LadeString(text), o, item, "Inhalt");
+        for (const auto& [wert, t] : werte) p->WertHinzufuegen(std::string(wert) + "=" + fw::LadeString(t));
+        return static_cast<fw::TAufzaehlParameter*>(neu(std::move(p)));
+    };
+    const auto ms = [&](const char* key, int text, const char* item) {
+        return neu(std::make_unique<fw::TEinheitParameter>(o + key, fw::LadeString(text), kEinheitMs,
+                                                           fw::BearbeitungEdit, o, item, "Inhalt"));
+    };
+
+    if (Edition().KanalBezeichnung) Bezeichnung_ = edit(".BEZEICHNUNG", 261, "Bezeichnung");
+    Protokoll = wahl(".RK512", 44, "RK512", {});
+    protokollWahl(false);
+    MasterSlave = static_cast<fw::TAufzaehlParameter*>(
+        neu(std::make_unique<fw::TJaNeinParameter>(o + ".MASTER_SLAVE", fw::LadeString(36), o, "MasterSlave", "Inhalt")));
+    edit(".KOMMID", 180, "KommId");
+    SerKanal = static_cast<fw::TImportParameter*>(
+        neu(std::make_unique<fw::TImportParameter>("Imp_SerKanal1", fw::LadeString(196), o, "ImpSerKanal1", "Inhalt")));
+    SerKanal->MoeglicheInhalte = {"Datentyp=7", "Art=6"};
+    wahl(".SERBAUDRATE", 45, "SerBaudrate", {{"0", 50}, {"2400", 46}, {"9600", 47}, {"19200", 48}, {"38400", 49}});
+    wahl(".SERPARITY", 191, "SerParity", {{"0", 186}, {"1", 187}, {"2", 188}, {"3", 189}, {"4", 190}});
+    wahl(".SERSTOPBIT", 192, "SerStopBit", {{"0", 193}, {"1", 194}});
+    auto* daten = wahl(".SERDATABITS", 195, "SerDataBits", {});
+    daten->WertHinzufuegen("7=7");
+    daten->WertHinzufuegen("8=8");
+    if (Edition().ModbusTcp) {
+        edit(".SRCTCPPORT", 255, "SrcTcpPort");
+        edit(".DESTTCPPORT", 256, "DestTcpPort");
+        neu(std::make_unique<fw::TIPParameter>(o + ".DESTIPADR", fw::LadeString(257), o, "DestIPAdresse", "Inhalt"));
+        for (const char* k : {".SRCTCPPORT", ".DESTTCPPORT", ".DESTIPADR"}) sichtbar(k, false);
+    }
+    wahl(".BYTELAGE", 37, "ByteLage", {{"0", 39}, {"1", 38}});
+    wahl(".BYTELAGE_WORD", 204, "ByteLageWord", {{"0", 206}, {"1", 205}});
+    wahl(".BYTELAGE_DWORD", 207, "ByteLageDWord", {{"0", 209}, {"1", 208}});
+    ms(".TELEGRAMM_VERZOEGERUNG", 77, "Telegrammverzoegerung");
+    wahl(".LAENGENINFO", 181, "LaengenInfo", {{"0", 182}, {"1", 183}, {"2", 184}});
+    sichtbar(".LAENGENINFO", false);
+    ms(".TRANSAKTIONS_TO", 185, "TransaktionsTO");
+    edit(".EXPORTREGGAP", 210, "ExportRegGap");
+    edit(".IMPORTREGGAP", 211, "ImportRegGap");
+
+    Protokoll->OnSetInhalt = [this](const std::string& t, bool&) { protokollPruefen(t); };
+    Protokoll->OnInhaltGesetzt = [this](const std::string& t) { ProtokollGeaendert(t); };
+    MasterSlave->OnInhaltGesetzt = [this](const std::string&) { masterGeaendert(); };
+    SerKanal->OnInhaltGesetzt = [this](const std::string& t) { kanalGewaehlt(t); };
+
+    if (Edition().KanalBezeichnung) {
+        const std::string format = fw::LadeString(260);
+        KommGestoert = std::make_unique<fw::TExportwert>(fw::Formatieren(format, {std::to_string(Nummer)}), o,
+                                                         "ExpKommGestoert");
+        KommGestoert->Kriterien.SetKriterium("Datentyp", "4");
+        KommGestoert->SetBezeichnungsParameter(Bezeichnung_, format);
+    }
+}
+
+TPB_Protokoll::~TPB_Protokoll() = default;
+
+fw::TParamListe TPB_Protokoll::GetKinder() {
+    fw::TParamListe l;
+    for (const auto& p : kinder_) l.push_back(p.get());
+    return l;
+}
+
+fw::TParameter* TPB_Protokoll::param(const std::string& Schluessel) const {
+    const std::string name = Schluessel[0] == '.' ? name_ + Schluessel : Schluessel;
+    for (const auto& p : kinder_)
+        if (p->Name == name) return p.get();
+    return nullptr;
+}
+
+void TPB_Protokoll::sichtbar(const std::string& Schluessel, bool Wert) const {
+    if (fw::TParameter* p = param(Schluessel)) p->SetSichtbar(Wert);
+}
+
+void TPB_Protokoll::protokollWahl(bool NurModbus) {
+    Protokoll->WerteLoeschen();
+    if (!NurModbus) {
+        Protokoll->WertHinzufuegen("0=" + fw::LadeString(166));
+        Protokoll->WertHinzufuegen("1=" + fw::LadeString(167));
+    }
+    Protokoll->WertHinzufuegen("2=" + fw::LadeString(168));
+    Protokoll->WertHinzufuegen("3=" + fw::LadeString(169));
+    if (Edition().ModbusTcp) Protokoll->WertHinzufuegen("4=" + fw::LadeString(252));
+}
+
+std::string TPB_Protokoll::GetBezeichnung() {
+    if (!SerKanal->IstVerknuepft()) return Bezeichnung + fw::LadeString(161);
+    return Bezeichnung + " (" + fw::InhaltAlsText(*Protokoll) + ")";
+}
+
+void TPB_Protokoll::Aktualisieren() {
+    fw::TParameterBlock::Aktualisieren();
+    ProtokollGeaendert(Protokoll->GetInhalt());
+}
+
+bool TPB_Protokoll::IstMaster() { return MasterSlave->GetInhalt() == "1"; }
+
+void TPB_Protokoll::ProtokollGeaendert(const std::string& Inhalt) {
+    int code = zahl(Inhalt);
+    if (code < 1 || code > (Edition().ModbusTcp ? 4 : 3) || Inhalt != std::to_string(code)) code = 0;
+    kanal_.ProtokollAnwenden(code);
+    const bool tcp = code == 4;
+    const bool client = IstMaster();
+    sichtbar(".KOMMID", code >= 2);
+    sichtbar(".LAENGENINFO", code == 0);
+    for (const char* k : {".SERPARITY", ".SERSTOPBIT", ".SERDATABITS", ".SERBAUDRATE"}) sichtbar(k, !tcp);
+    sichtbar(".SRCTCPPORT", tcp && !client);
+    sichtbar(".DESTTCPPORT", tcp && client);
+    sichtbar(".DESTIPADR", tcp && client);
+    MasterSlave->Bezeichnung = fw::LadeString(tcp ? 253 : 36);
+    if (fw::TParameter* p = param(".KOMMID")) p->Bezeichnung = fw::LadeString(tcp ? 254 : 180);
+    if (fw::TParameter* p = param(".TRANSAKTIONS_TO")) p->Bezeichnung = fw::LadeString(tcp && !client ? 258 : 185);
+    SerKanal->MoeglicheInhalte = {"Datentyp=7", tcp ? "Art=10" : "Art=6"};
+}
+
+void TPB_Protokoll::masterGeaendert() {
+    if (Protokoll->GetInhalt() != "4") return;
+    const bool client = IstMaster();
+    sichtbar(".DESTTCPPORT", client);
+    sichtbar(".DESTIPADR", client);
+    sichtbar(".SRCTCPPORT", !client);
+    if (fw::TParameter* p = param(".TRANSAKTIONS_TO")) p->Bezeichnung = fw::LadeString(client ? 185 : 258);
+}
+
+void TPB_Protokoll::protokollPruefen(const std::string& Neu) {
+    const std::string alt = Protokoll->GetInhalt();
+    if (SerKanal->IstVerknuepft() && Neu != alt && (Neu == "4" || alt == "4")) SerKanal->SetInhalt(kUnverknuepft);
+}
+
+void TPB_Protokoll::kanalGewaehlt(const std::string& Neu) {
+    if (HxLnkModul().ZaehleKanalReferenzen(Neu) < 2) return;
+    if (!HxLnkModul().IstNichtGeladen()) fw::MeldungZeigen(fw::LadeString(239));
+    SerKanal->SetInhalt(kUnverknuepft);
+}
+
+void TPB_Protokoll::AuswahlEinschraenken(bool HatDatenpunkte, bool MehrereSlaves) {
+    const std::string p = Protokoll->GetInhalt();
+    if (HatDatenpunkte) {
+        if (p == "2" || p == "3" || (p == "4" && Edition().ModbusTcp)) {
+            Protokoll->Bearbeitungsart = fw::BearbeitungListe;
+            protokollWahl(true);
+        } else {
+            Protokoll->Bearbeitungsart = fw::BearbeitungKeine;
+        }
+        MasterSlave->Bearbeitungsart = MehrereSlaves && IstMaster() ? fw::BearbeitungKeine : fw::BearbeitungListe;
+    } else {
+        Protokoll->Bearbeitungsart = fw::BearbeitungListe;
+        protokollWahl(false);
+        MasterSlave->Bearbeitungsart = fw::BearbeitungListe;
+    }
+}
+
+// --- The channel block --------------------------------------------------------
+
+TPB_Kanal::TPB_Kanal(int Nummer)
+    : fw::TParameterBlock(kanalName(Nummer), fw::LadeString(197) + " " + std::to_string(Nummer),
+                          fw::BearbeitungDialog) {
+    Protokoll = std::make_unique<TPB_Protokoll>(*this, Nummer);
+    OnDialog = [this](bool NurLesen) { return Loeschen(NurLesen); };
+}
+
+TPB_Kanal::~TPB_Kanal() = default;
+
+std::string TPB_Kanal::GetInhalt() { return fw::LadeString(201); }
+
+fw::TParamListe TPB_Kanal::GetKinder() {
+    if (!Protokoll) return {};
+    return {Protokoll.get()};
+}
+
+std::string TPB_Kanal::GetBezeichnung() {
+    std::string text = Bezeichnung;
+    if (Protokoll && Protokoll->Bezeichnung_) {
+        const std::string eigene = Protokoll->Bezeichnung_->GetInhalt();
+        if (!eigene.empty()) text = eigene;
+    }
+    if (Protokoll && !Protokoll->SerKanal->IstVerknuepft()) text += fw::LadeString(161);
+    return text;
+}
+
+bool TPB_Kanal::Loeschen(bool NurLesen) {
+    if (NurLesen) return false;
+    const int antwort = fw::FrageZeigen(fw::TextFormatiert(109, {GetBezeichnung()}));
+    if (antwort != fw::MeldungOk && antwort != fw::FrageJa) return false;
+    THxLnkModul& modul = HxLnkModul();
+    if (TPO_Protokoll* kanal = modul.KanalVon(this))
+        for (std::int32_t b : {BedeutungImport, BedeutungExport, BedeutungGruppe}) {
+            const auto* l = IstGruppe(b) ? &kanal->Gruppen : IstExport(b) ? &kanal->Exporte : &kanal->Importe;
+            while (!l->empty()) modul.DatenpunktLoeschen(this, b, l->size() - 1);
+        }
+    modul.KanalLoeschen(this);
+    return true;
+}
+
+fw::TImportParameter* TPB_Kanal::GetKanalImport() const { return Protokoll ? Protokoll->SerKanal : nullptr; }
+
+int TPB_Kanal::GetProtokoll() const { return Protokoll ? zahl(Protokoll->Protokoll->GetInhalt()) : 0; }
+
+bool TPB_Kanal::IstMaster() const { return Protokoll && Protokoll->IstMaster(); }
+
+bool TPB_Kanal::MitDB() const { return DBRegel(GetProtokoll(), IstMaster()); }
+
+bool TPB_Kanal::MehrereSlaves() const { return linkmod::MehrereSlaves(Belegung, GetProtokoll()); }
+
+int TPB_Kanal::BasisbreiteAn(int DB, int Register) const { return linkmod::BasisbreiteAn(Belegung, DB, Register); }
+
+TRegisterTreffer TPB_Kanal::UeberlappungSuchen(int DB, int Start, int Registertyp) const {
+    return linkmod::UeberlappungSuchen(Belegung, MitDB(), AusschlussName, DB, Start, Registertyp);
+}
+
+TRegisterTreffer TPB_Kanal::BelegungSuchen(int DB, int Von, int Bis) const {
+    return linkmod::BelegungSuchen(Belegung, MitDB(), DB, Von, Bis);
+}
+
+void TPB_Kanal::ProtokollAnwenden(int Code) {
+    HxLnkModul().ProtokollAnObjekte(this, Code);
+    if (Protokoll) Protokoll->AuswahlEinschraenken(HatDatenpunkte(), MehrereSlaves());
+}
+
+} // namespace linkmod

@@ -1,0 +1,124 @@
+#pragma once
+// One channel: its record TPO_Protokoll (Bedeutung 14, the protocol settings
+// and, nested in it, the channel's data-point records), the protocol block
+// with its rules, and the channel block "Kanal <n>" above it.
+
+#include "plugins/linkmod/u_po_datenpunkte.h"
+#include "plugins/linkmod/u_register.h"
+
+#include "framework/u_itemtabelle.h"
+#include "framework/uparamblock.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fw {
+class TAufzaehlParameter;
+class TExportwert;
+class TImportParameter;
+class TParameter;
+class TStream;
+} // namespace fw
+
+namespace linkmod {
+
+class TPB_Kanal;
+
+class TPO_Protokoll : public fw::TPO_Datensatz {
+public:
+    explicit TPO_Protokoll(int Nummer);
+
+    std::vector<std::unique_ptr<TPO_Datenpunkt>> Gruppen, Exporte, Importe;
+
+    fw::TParamKinder GetKinder() override;
+    // The defaults of every item from section "HX-LNK_K" of the defaults file.
+    bool LeseVorgaben(const platform::IniFile& IniFile) override;
+    // The channel's keys and items, then its data-point sections in file order.
+    bool LeseIni(std::string_view Prefix, const fw::TSection& Sektion, const platform::IniFile* IniFile,
+                 int Modus) override;
+    // Data points write and read their sections under "<Prefix>_<Name>".
+    void SchreibeIni(std::string_view Prefix, platform::IniFile& IniFile, int Modus) override;
+    bool AusSektionLesen(std::string_view Sektion, const platform::IniFile& IniFile, int Modus);
+
+    // A new data point of that meaning and number, appended to its list; null
+    // for a meaning that is no data point.
+    TPO_Datenpunkt* Hinzufuegen(std::int32_t Bedeutung, int Nummer, bool Interaktiv);
+    // Removes the data point of that index from the list of its meaning.
+    void Entfernen(std::int32_t Bedeutung, std::size_t Index);
+    void ProtokollSetzen(int Protokoll);
+    // A data-point record at the stream position; false when it is none.
+    bool DatenpunktAusBinaer(fw::TStream& Stream);
+    // Sections read while reading the last file.
+    std::vector<std::string> GeleseneSektionen;
+
+private:
+    std::vector<std::unique_ptr<TPO_Datenpunkt>>* liste(std::int32_t Bedeutung);
+    // While set, the children are the items only.
+    bool nurItems_ = false;
+};
+
+class TPB_Protokoll : public fw::TParameterBlock {
+public:
+    TPB_Protokoll(TPB_Kanal& Kanal, int Nummer);
+    ~TPB_Protokoll() override;
+
+    fw::TParamListe GetKinder() override;
+    std::string GetBezeichnung() override;
+    void Aktualisieren() override;
+    bool IstMaster();
+    void AuswahlEinschraenken(bool HatDatenpunkte, bool MehrereSlaves);
+    void ProtokollGeaendert(const std::string& Inhalt);
+
+    fw::TParameter* Bezeichnung_ = nullptr;
+    fw::TAufzaehlParameter* Protokoll = nullptr;
+    fw::TAufzaehlParameter* MasterSlave = nullptr;
+    fw::TImportParameter* SerKanal = nullptr;
+    std::unique_ptr<fw::TExportwert> KommGestoert;
+
+private:
+    fw::TParameter* param(const std::string& Schluessel) const;
+    void sichtbar(const std::string& Schluessel, bool Wert) const;
+    void protokollWahl(bool NurModbus);
+    void protokollPruefen(const std::string& Neu);
+    void masterGeaendert();
+    void kanalGewaehlt(const std::string& Neu);
+
+    TPB_Kanal& kanal_;
+    std::string name_;
+    std::vector<std::unique_ptr<fw::TParameter>> kinder_;
+};
+
+class TPB_Kanal : public fw::TParameterBlock {
+public:
+    explicit TPB_Kanal(int Nummer);
+    ~TPB_Kanal() override;
+
+    std::unique_ptr<TPB_Protokoll> Protokoll;
+    // The channel's data points as the register searches see them; filled by
+    // the blocks of the data points.
+    TRegisterBelegung Belegung;
+    // The data-point block the next overlap search skips.
+    std::string AusschlussName;
+
+    std::string GetInhalt() override;
+    fw::TParamListe GetKinder() override;
+    std::string GetBezeichnung() override;
+    bool Loeschen(bool NurLesen);
+
+    fw::TImportParameter* GetKanalImport() const;
+    int GetProtokoll() const;
+    bool IstMaster() const;
+    bool MitDB() const;
+    bool HatDatenpunkte() const { return !Belegung.Leer(); }
+    bool MehrereSlaves() const;
+    int BasisbreiteAn(int DB, int Register) const;
+    TRegisterTreffer UeberlappungSuchen(int DB, int Start, int Registertyp) const;
+    TRegisterTreffer BelegungSuchen(int DB, int Von, int Bis) const;
+    void ProtokollAnwenden(int Protokoll);
+
+private:
+    std::string bezeichnung_;
+};
+
+} // namespace linkmod

@@ -1,0 +1,110 @@
+#include "plugins/linkmod/u_register.h"
+
+#include "plugins/linkmod/edition.h"
+
+#include <optional>
+
+namespace linkmod {
+namespace {
+
+bool innen(int r, int s, int e) { return r >= s && r <= e; }
+
+bool kollidiert(int s1, int e1, int s2, int e2) {
+    return innen(s1, s2, e2) || innen(e1, s2, e2) || innen(s2, s1, e1) || innen(e2, s1, e1);
+}
+
+const TRegisterWert* wertSuchen(const std::vector<const TRegisterWert*>& Werte, bool MitDB,
+                                const std::string& Ausschluss, int DB, int Start, int Ende) {
+    for (const TRegisterWert* w : Werte) {
+        if (!Ausschluss.empty() && w->WertName() == Ausschluss) continue;
+        if (MitDB && w->RegisterDB() != DB) continue;
+        const int s2 = w->RegisterDW();
+        if (kollidiert(Start, Ende, s2, s2 + w->Registeranzahl() - 1)) return w;
+    }
+    return nullptr;
+}
+
+// A range s .. s + n - 1 with a register in [Von, Bis]; a count of 0 holds nothing.
+bool belegt(int s, int n, int Von, int Bis) { return n > 0 && s <= Bis && s + n - 1 >= Von; }
+
+const TRegisterWert* belegungSuchen(const std::vector<const TRegisterWert*>& Werte, bool MitDB, int DB, int Von,
+                                    int Bis) {
+    for (const TRegisterWert* w : Werte) {
+        if (MitDB && w->RegisterDB() != DB) continue;
+        if (belegt(w->RegisterDW(), w->Registeranzahl(), Von, Bis)) return w;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int RegisterAnzahl(int Registertyp) {
+    constexpr int kAnzahl[] = {0, 1, 2, 2, 4, 2, 3, 4, 2};
+    return Registertyp >= 0 && Registertyp < static_cast<int>(std::size(kAnzahl)) ? kAnzahl[Registertyp] : 0;
+}
+
+bool IstModbus(int Protokoll) { return Protokoll == 2 || Protokoll == 3 || (Protokoll == 4 && Edition().ModbusTcp); }
+
+bool DBRegel(int Protokoll, bool Master) { return Protokoll == 1 || (IstModbus(Protokoll) && Master); }
+
+int BasisbreiteAn(const TRegisterBelegung& Belegung, int DB, int Register) {
+    int breite = 0;
+    for (const TBasisbreitenBereich* b : Belegung.Basisbreiten)
+        if (b->Umfasst(DB, Register)) breite = b->Breite();
+    return breite;
+}
+
+TRegisterTreffer UeberlappungSuchen(const TRegisterBelegung& Belegung, bool MitDB, const std::string& Ausschluss,
+                                    int DB, int Start, int Registertyp) {
+    int n = RegisterAnzahl(Registertyp);
+    const TBasisbreitenBereich* start = nullptr;
+    for (const TBasisbreitenBereich* b : Belegung.Basisbreiten)
+        if (b->Umfasst(DB, Start)) {
+            start = b;
+            break;
+        }
+    int ende;
+    if (start) {
+        if (start->Breite() == 1) n = (n + 1) / 2;
+        else if (start->Breite() == 2) n = 1;
+        ende = Start + n - 1;
+        if (!start->Umfasst(DB, ende)) return {.Basisbreite = start};
+    } else {
+        ende = Start + n - 1;
+        for (int r = Start + 1; r <= ende; ++r)
+            for (const TBasisbreitenBereich* b : Belegung.Basisbreiten)
+                if (b->Umfasst(DB, r)) return {.Basisbreite = b};
+    }
+    if (const TRegisterWert* w = wertSuchen(Belegung.Importe, MitDB, Ausschluss, DB, Start, ende)) return {.Wert = w};
+    if (const TRegisterWert* w = wertSuchen(Belegung.Exporte, MitDB, Ausschluss, DB, Start, ende)) return {.Wert = w};
+    return {};
+}
+
+TRegisterTreffer BelegungSuchen(const TRegisterBelegung& Belegung, bool MitDB, int DB, int Von, int Bis) {
+    if (const TRegisterWert* w = belegungSuchen(Belegung.Importe, MitDB, DB, Von, Bis)) return {.Wert = w};
+    if (const TRegisterWert* w = belegungSuchen(Belegung.Exporte, MitDB, DB, Von, Bis)) return {.Wert = w};
+    for (const TTriggerGruppe* g : Belegung.Gruppen) {
+        if (!g->TriggerAn() || (MitDB && g->TriggerDB() != DB)) continue;
+        if (belegt(g->TriggerDW(), g->TriggerRegisteranzahl(), Von, Bis)) return {.Gruppe = g};
+    }
+    return {};
+}
+
+bool MehrereSlaves(const TRegisterBelegung& Belegung, int Protokoll) {
+    if (!IstModbus(Protokoll)) return false;
+    std::optional<int> erste;
+    const auto anders = [&](int db) {
+        if (!erste) erste = db;
+        return *erste != db;
+    };
+    for (const TBasisbreitenBereich* b : Belegung.Basisbreiten)
+        if (anders(b->RangeDB())) return true;
+    for (const TTriggerGruppe* g : Belegung.Gruppen)
+        if (g->TriggerAn() && anders(g->TriggerDB())) return true;
+    for (const auto* liste : {&Belegung.Importe, &Belegung.Exporte})
+        for (const TRegisterWert* w : *liste)
+            if (anders(w->RegisterDB())) return true;
+    return false;
+}
+
+} // namespace linkmod

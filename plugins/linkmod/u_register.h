@@ -1,0 +1,81 @@
+#pragma once
+// The register questions of a channel: how many 16-bit registers a register
+// type takes, which base width applies at a register, which value collides
+// with a new one, which value or triggered group occupies a range, and
+// whether the channel addresses more than one slave. The blocks of a channel
+// answer through the small interfaces below.
+
+#include <string>
+#include <vector>
+
+namespace linkmod {
+
+// 16-bit registers of a register type code; 0 for an unknown code.
+int RegisterAnzahl(int Registertyp);
+
+// Whether the DB or slave number takes part in register comparisons: for
+// RK512, and for the Modbus protocols when the channel is master.
+bool DBRegel(int Protokoll, bool Master);
+bool IstModbus(int Protokoll);
+
+// An import or export value as the searches see it.
+class TRegisterWert {
+public:
+    virtual ~TRegisterWert() = default;
+    virtual std::string WertName() const = 0;
+    virtual int RegisterDB() const = 0;
+    virtual int RegisterDW() const = 0;
+    // Registers of its type within its base width.
+    virtual int Registeranzahl() const = 0;
+};
+
+// An import group with its trigger.
+class TTriggerGruppe {
+public:
+    virtual ~TTriggerGruppe() = default;
+    virtual bool TriggerAn() const = 0;
+    virtual int TriggerDB() const = 0;
+    virtual int TriggerDW() const = 0;
+    virtual int TriggerRegisteranzahl() const = 0;
+};
+
+// A base-width specification: a register range of 32 (code 1) or 64 (code 2) bits.
+class TBasisbreitenBereich {
+public:
+    virtual ~TBasisbreitenBereich() = default;
+    // Whether the range holds (DB, Register), under the channel's DB rule.
+    virtual bool Umfasst(int DB, int Register) const = 0;
+    virtual int Breite() const = 0;
+    virtual int RangeDB() const = 0;
+};
+
+// The data points of one channel, in list order.
+struct TRegisterBelegung {
+    std::vector<const TBasisbreitenBereich*> Basisbreiten;
+    std::vector<const TTriggerGruppe*> Gruppen;
+    std::vector<const TRegisterWert*> Importe;
+    std::vector<const TRegisterWert*> Exporte;
+
+    bool Leer() const { return Basisbreiten.empty() && Gruppen.empty() && Importe.empty() && Exporte.empty(); }
+};
+
+// What a search found: a base width, a value or a group; nothing when all are null.
+struct TRegisterTreffer {
+    const TBasisbreitenBereich* Basisbreite = nullptr;
+    const TRegisterWert* Wert = nullptr;
+    const TTriggerGruppe* Gruppe = nullptr;
+    explicit operator bool() const { return Basisbreite || Wert || Gruppe; }
+};
+
+// The width code of the last specification covering (DB, Register); 0 = 16 bit.
+int BasisbreiteAn(const TRegisterBelegung& Belegung, int DB, int Register);
+// The first base width or value a value at (DB, Start) of that type runs into;
+// the value named Ausschluss is skipped.
+TRegisterTreffer UeberlappungSuchen(const TRegisterBelegung& Belegung, bool MitDB, const std::string& Ausschluss,
+                                    int DB, int Start, int Registertyp);
+// The first value or triggered group holding a register of [Von, Bis].
+TRegisterTreffer BelegungSuchen(const TRegisterBelegung& Belegung, bool MitDB, int DB, int Von, int Bis);
+// Whether the data points of a Modbus channel use more than one slave number.
+bool MehrereSlaves(const TRegisterBelegung& Belegung, int Protokoll);
+
+} // namespace linkmod
