@@ -13,7 +13,7 @@ namespace convmod {
 namespace {
 
 constexpr int kPunkte = static_cast<int>(ZbPunkteMax);
-const std::string kTabelle = "UMWERTUNG.KTABELLE";
+constexpr const char* kTabelle = "UMWERTUNG.KTABELLE";
 
 } // namespace
 
@@ -31,7 +31,7 @@ fw::TParamListe TParameterReihe::Liste() const {
 }
 
 TPB_Stuetzstellen::TPB_Stuetzstellen(TArt Art)
-    : fw::TParameterBlock(kTabelle + (Art == Druck ? ".STUETZSTELLEN_P" : ".STUETZSTELLEN_T"),
+    : fw::TParameterBlock(std::string(kTabelle) + (Art == Druck ? ".STUETZSTELLEN_P" : ".STUETZSTELLEN_T"),
                           fw::LadeString(Art == Druck ? 396 : 397), fw::BearbeitungKeine) {
     const char* item = Art == Druck ? "PStuetzstellen_" : "TStuetzstellen_";
     for (int n = 1; n <= kPunkte; ++n)
@@ -50,7 +50,7 @@ void TPB_Stuetzstellen::SetStuetzstelle(int Index, const std::string& Text) {
     if (Index >= 0 && Index < kPunkte) punkte_[static_cast<std::size_t>(Index)]->SetInhalt(Text);
 }
 
-TPB_Tabelle::TPB_Tabelle() : fw::TParameterBlock(kTabelle + ".KZAHLEN", fw::LadeString(399), fw::BearbeitungKeine) {
+TPB_Tabelle::TPB_Tabelle() : fw::TParameterBlock(std::string(kTabelle) + ".KZAHLEN", fw::LadeString(399), fw::BearbeitungKeine) {
     for (int i = 1; i <= kPunkte; ++i)
         for (int j = 1; j <= kPunkte; ++j) {
             const std::string ij = std::to_string(i) + "_" + std::to_string(j);

@@ -4,10 +4,12 @@
 // filled only from a table file. The table blocks are shared with the
 // orifice converters.
 #include "plugins/convmod/u_zbdatei.h"
+#include "plugins/convmod/u_zeilen.h"
 
 #include "framework/uparamblock.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,37 @@ private:
     std::unique_ptr<fw::TParameter> anzahlT_, anzahlP_;
     std::unique_ptr<TPB_Stuetzstellen> temperatur_, druck_;
     std::unique_ptr<TPB_Tabelle> tabelle_;
+};
+
+class TPB_Gasbeschaffenheit;
+
+class TPB_Umwertung : public fw::TParameterBlock {
+public:
+    TPB_Umwertung();
+    ~TPB_Umwertung() override;
+    fw::TParamListe GetKinder() override;
+    void Aktualisieren() override;
+
+    // Notices of the module.
+    void SetDruckEinheit(int Einheit);
+    void SetZweiFahrtrichtungen(bool Wert);
+    void SetDruckaufnehmer(bool Verbunden);
+    void SetTemperaturaufnehmer(bool Verbunden);
+    void SetMassezaehler(bool Coriolis);
+
+    void SichtbarkeitSetzen();
+    void KZahlTypGesetzt(const std::string& Verfahren);
+    // The dialog of the gas name: true when a table was read.
+    bool TabelleOeffnen(bool NurLesen);
+
+    TPB_kZahlTabelle& KTabelle() const;
+    TPB_Gasbeschaffenheit& Gasbeschaffenheit() const;
+    const TEintraege& Eintraege() const { return eintraege_; }
+
+private:
+    TEintraege eintraege_;
+    bool druckaufnehmer_ = true;
+    bool temperaturaufnehmer_ = true;
 };
 
 } // namespace convmod
