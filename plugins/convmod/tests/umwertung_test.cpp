@@ -14,6 +14,7 @@
 #include "framework/umeldung.h"
 #include "framework/uparameter.h"
 #include "framework/uparamobjekt.h"
+#include "platform/inifile.h"
 #include "kit/FmModernDlg.h"
 
 #include <gtest/gtest.h>
@@ -270,6 +271,25 @@ TEST_F(Umwertung, ThePrintOfTheConversion) {
     EXPECT_NE(text.find("Ersatzwerte (Ersatzwert-Strategie: Ersatzwert verwenden)"), std::string::npos);
     EXPECT_NE(text.find("Alarmgrenzen N2"), std::string::npos);
     EXPECT_EQ(text.find("LEBENDE_GBH"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Umwertung, JunkKeysAndATruncatedImageAreRefusedOrSkipped) {
+    auto ini = platform::IniFile::fromBytes("[CV-M1_Mengenumwerter]\r\nKTyp_Inhalt=abc\r\nkZahlTabelle_99_1_Mantisse=5\r\n"
+                                            "AnzahlTStuetzstellen_Inhalt=\x01\xff\r\nkZahlTabelle_1_1_Mantisse=x\r\n"
+                                            "DateinameGasart_Inhalt=Gas\r\n",
+                                            "para.kvp");
+    m->LeseIni(ini, 1);
+    m->Aktualisieren();
+    EXPECT_EQ(P("UMWERTUNG.DATEINAME_GASART").GetInhalt(), "Gas");
+    std::vector<std::uint8_t> bild(static_cast<std::size_t>(m->GetBinaerLaenge(false)));
+    m->GetBinaerdaten(bild.data(), static_cast<std::int64_t>(bild.size()), false);
+    P("UMWERTUNG.KTABELLE.KZAHLEN.KZAHL_1_1").SetInhalt("0,5");
+    EXPECT_FALSE(m->SetBinaerdaten(bild.data(), static_cast<std::int64_t>(bild.size()) - 100));
+    m->Aktualisieren();
 }
 
 } // namespace
