@@ -293,3 +293,33 @@ TEST_F(Umwertung, JunkKeysAndATruncatedImageAreRefusedOrSkipped) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Umwertung, CreationOrderGivesThePNumbers) {
+    auto pnr = [&](const std::string& n) { return P(n).PNummer; };
+    // Rows 1 to 16, then the constants, the gas quality, the hint limits.
+    EXPECT_LT(pnr("UMWERTUNGRHON_TABELLE"), u->KTabelle().PNummer);
+    EXPECT_LT(u->KTabelle().PNummer, pnr("UMWERTUNG.KZAHL_KONST"));
+    EXPECT_LT(pnr("UMWERTUNG.KZAHL_ERSATZ"), g->PNummer);
+    EXPECT_LT(g->Lebende(2).PNummer, pnr("UMWERTUNG.HINWEIS_UNTEN"));
+    EXPECT_LT(pnr("UMWERTUNG.HINWEIS_UNTEN"), pnr("UMWERTUNG.HINWEIS_OBEN"));
+    EXPECT_LT(pnr("UMWERTUNG.HINWEIS_OBEN"), pnr("UMWERTUNG.HYSTERESE"));
+    // In the tree the upper limit comes first and the gas quality last.
+    const fw::TParamListe k = u->GetKinder();
+    ASSERT_EQ(k.size(), 23u);
+    EXPECT_EQ(k[19]->Name, "UMWERTUNG.HINWEIS_OBEN");
+    EXPECT_EQ(k[22], g);
+    EXPECT_FALSE(u->KTabelle().GetSichtbar());
+    // Limits: minimum made before maximum; fixed blocks before live ones.
+    EXPECT_LT(pnr("GASBESCHAFFENHEIT.AGA8GRENZEN.N2_MIN"), pnr("GASBESCHAFFENHEIT.AGA8GRENZEN.N2_MAX"));
+    EXPECT_LT(g->Feste(2).PNummer, g->Lebende(1).PNummer);
+    // The methods in the order of the choice list.
+    EXPECT_EQ(P("UMWERTUNG.KZAHL_TYP").MoeglicheInhalte.size(), 10u);
+    EXPECT_EQ(P("UMWERTUNG.KZAHL_TYP").MoeglicheInhalte[6], "4");
+    EXPECT_EQ(P("UMWERTUNG.KZAHL_TYP").InhaltZuText("4"), "AGA NX 19 mod BR.KORR.3H");
+    EXPECT_EQ(P("UMWERTUNG.KZAHL_TYP").MoeglicheInhalte[9], "9");
+    EXPECT_EQ(P("UMWERTUNG.KZAHL_TYP").InhaltZuText("9"), "Tabelle");
+}
+
+} // namespace
