@@ -3,6 +3,7 @@
 // carries, as named flags and small tables. A deliverable is its edition row,
 // its converter instance and the string table of its language.
 #include "convmod/deliverables.h"
+#include "plugins/convmod/u_zeilen.h"
 
 #include "framework/data.h"
 #include "framework/u_editionen.h"
@@ -39,6 +40,8 @@ struct TConvmodEdition {
     fw::TItemTabelle ItemsSGerg88 = {};
     fw::TItemTabelle ItemsMU = {};
     fw::TItemTabelle ItemsArchiv = {};
+    // The k-number methods in the order of the choice list; empty: the newest.
+    std::span<const TWertText> KZahlVerfahren = {};
     // General block: the two metering-point designations.
     bool Zaehlpunktbezeichnung = true;
     // A mass (Coriolis) meter, and the archive switches for Vb and Vn.

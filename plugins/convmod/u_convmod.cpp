@@ -2,6 +2,8 @@
 
 #include "plugins/convmod/u_pb_archiv.h"
 #include "plugins/convmod/u_pb_dsfg.h"
+#include "plugins/convmod/u_pb_umwertung.h"
+#include "plugins/convmod/u_pd_umwertung.h"
 #include "plugins/convmod/u_pd_allgemein.h"
 #include "plugins/convmod/u_po_archiv.h"
 #include "plugins/convmod/u_po_druck.h"
@@ -25,18 +27,21 @@ TLegalconvoffModul::TLegalconvoffModul() : fw::TModul(Instanz().ModulId) {
     Archiv = std::make_unique<TPO_Archiv>(e.ItemsArchiv);
     DSfG = std::make_unique<TPO_DSfG>();
     // The order of creation gives the P-numbers.
+    BlockUmwertung = std::make_unique<TPB_Umwertung>();
     BlockAllgemein = std::make_unique<TPB_Archiv>();
     BlockDSfG = std::make_unique<TPB_DSfG>();
 }
 
 TLegalconvoffModul::~TLegalconvoffModul() {
     BlockAllgemein.reset();
+    BlockUmwertung.reset();
     BlockDSfG.reset();
 }
 
 fw::TParamListe TLegalconvoffModul::GetParameterListe() {
     fw::TParamListe l = fw::TModul::GetParameterListe();
     l.push_back(BlockAllgemein.get());
+    l.push_back(BlockUmwertung.get());
     l.push_back(BlockDSfG.get());
     return l;
 }
@@ -56,6 +61,7 @@ fw::TDruckbloecke TLegalconvoffModul::GetDruckbloecke(int Modus) {
     auto allgemein = std::make_unique<TPD_Allgemein>();
     if (!allgemein->IstDruckbar()) return l;
     l.push_back(std::move(allgemein));
+    l.push_back(std::make_unique<TPD_Umwertung>());
     return l;
 }
 
@@ -71,7 +77,7 @@ bool TLegalconvoffModul::IstAbgeschaltet() {
 }
 
 void TLegalconvoffModul::bloeckeSichtbar(bool Wert) {
-    for (fw::TBasisParam* b : std::initializer_list<fw::TBasisParam*>{BlockDSfG.get()})
+    for (fw::TBasisParam* b : std::initializer_list<fw::TBasisParam*>{BlockUmwertung.get(), BlockDSfG.get()})
         if (b) b->SetSichtbar(Wert);
 }
 
@@ -80,10 +86,24 @@ void TLegalconvoffModul::BloeckeVerbergen() { bloeckeSichtbar(false); }
 
 void TLegalconvoffModul::DruckEinheitMelden(int Einheit) {
     if (BlockAllgemein) BlockAllgemein->DruckEinheitSetzen(Einheit);
+    if (BlockUmwertung) BlockUmwertung->SetDruckEinheit(Einheit);
 }
 
 void TLegalconvoffModul::ZweiFahrtrichtungenMelden(const std::string& Inhalt) {
     if (BlockAllgemein) BlockAllgemein->FahrtrichtungSetzen(2, Inhalt != "0");
+    if (BlockUmwertung) BlockUmwertung->SetZweiFahrtrichtungen(Inhalt != "0");
+}
+
+void TLegalconvoffModul::CoriolisMelden(bool Coriolis) {
+    if (BlockUmwertung) BlockUmwertung->SetMassezaehler(Coriolis);
+}
+
+void TLegalconvoffModul::DruckaufnehmerMelden(bool Verbunden) {
+    if (BlockUmwertung) BlockUmwertung->SetDruckaufnehmer(Verbunden);
+}
+
+void TLegalconvoffModul::TemperaturaufnehmerMelden(bool Verbunden) {
+    if (BlockUmwertung) BlockUmwertung->SetTemperaturaufnehmer(Verbunden);
 }
 
 bool TLegalconvoffModul::IstVmBerechnungAktiv() { return BlockAllgemein && BlockAllgemein->MasseBerechnet(); }

@@ -20,6 +20,7 @@ class TPO_Archiv;
 class TPO_DSfG;
 class TPB_Archiv;
 class TPB_DSfG;
+class TPB_Umwertung;
 
 class TLegalconvoffModul : public fw::TModul, public IUmwerterModul {
 public:
@@ -39,6 +40,9 @@ public:
     void ZweiFahrtrichtungenMelden(const std::string& Inhalt) override;
     bool IstVmBerechnungAktiv() override;
     bool IstVeBerechnungAktiv() override;
+    void CoriolisMelden(bool Coriolis) override;
+    void DruckaufnehmerMelden(bool Verbunden) override;
+    void TemperaturaufnehmerMelden(bool Verbunden) override;
 
     std::unique_ptr<TPO_GZ> Gaszaehler;
     std::unique_ptr<TPO_Druck> Druck;
@@ -49,6 +53,7 @@ public:
     std::unique_ptr<TPO_DSfG> DSfG;
 
     // The meter, transmitter and conversion blocks join with their units.
+    std::unique_ptr<TPB_Umwertung> BlockUmwertung;
     std::unique_ptr<TPB_Archiv> BlockAllgemein;
     std::unique_ptr<TPB_DSfG> BlockDSfG;
 

@@ -179,7 +179,7 @@ TPB_Archiv::TPB_Archiv() : fw::TParameterBlock("ALLGEMEIN", Text(99), fw::Bearbe
         };
     for (auto [eigene, andere] : {std::pair{kImpFR, kImpFR1}, std::pair{kImpFR1, kImpFR}})
         if (fw::TParameter* p = eintraege_.P(eigene))
-            p->OnSetInhalt = [this, andere](const std::string& t, bool& abgelehnt) {
+            p->OnSetInhalt = [this, andere = andere](const std::string& t, bool& abgelehnt) {
                 if (doppelteMeldung(t, andere)) {
                     fw::MeldungZeigen(Text(371));
                     abgelehnt = true;

@@ -2,6 +2,7 @@
 
 #include "plugins/convmod/edition.h"
 
+#include "framework/ueinheitparameter.h"
 #include "framework/uexportwert.h"
 #include "framework/uimportpara.h"
 #include "framework/upara_JaNein.h"
@@ -23,6 +24,9 @@ std::unique_ptr<fw::TParameter> erzeugen(const TParamZeile& z, const std::string
         return std::make_unique<fw::TImportParameter>(Name, caption, Objekt, item, "Inhalt");
     case TParamArt::Ref:
         return std::make_unique<fw::TRefParameter>(Name, caption, Objekt, item, "Inhalt");
+    case TParamArt::Einheit:
+        return std::make_unique<fw::TEinheitParameter>(Name, caption, z.Einheit, fw::BearbeitungEdit, Objekt, item,
+                                                       "Inhalt");
     case TParamArt::Feld:
     case TParamArt::Unterblock:
         break;

@@ -19,7 +19,7 @@ class TParameter;
 
 namespace convmod {
 
-enum class TParamArt : std::uint8_t { Feld, Aufzaehl, JaNein, Import, Ref, Unterblock };
+enum class TParamArt : std::uint8_t { Feld, Einheit, Aufzaehl, JaNein, Import, Ref, Unterblock };
 
 // A value line "value=text of string n".
 struct TWertText {
@@ -48,6 +48,7 @@ struct TParamZeile {
     const char* Item = nullptr;
     const char* Objekt = nullptr;  // null: the block's object
     int Hilfe = 0;                 // 0: the profile's
+    int Einheit = 0;               // of a unit parameter
     bool Sichtbar = true;
     std::span<const TWertText> Werte = {};
     std::span<const char* const> Kriterien = {};  // of an import: "name=values" lines

@@ -1,7 +1,9 @@
 // The three instances of convmod_205: each library loaded and unloaded as the
 // host does it, and the module's refresh, parameter-file save and read and
 // binary image, in process (one instance's module at a time).
+#include "plugins/convmod/u_convmod.h"
 #include "plugins/convmod/u_improzess.h"
+#include "plugins/convmod/u_pb_umwertung.h"
 
 #include "platform/dynlib.h"
 #include "platform/inifile.h"
@@ -14,7 +16,8 @@
 
 namespace {
 
-// The module of an instance, with conversion on and two flow directions.
+// The module of an instance, with conversion on, two flow directions and the
+// 20 x 20 zb table read from its file.
 fw::TModul& modul(int instanz) {
     // Kept to the end of the process: the framework's lists it is entered in
     // are made after this holder and would go before it.
@@ -29,6 +32,10 @@ fw::TModul& modul(int instanz) {
                                                 "para.kvp");
         m->LeseIni(ini, 1);
         m->RefNrVergeben();
+        std::string pruefsumme, gasart;
+        if (auto* u = static_cast<convmod::TLegalconvoffModul&>(*m).BlockUmwertung.get())
+            u->KTabelle().DateiEinlesen(platform::joinPath(KIVO_BIN_DIR, "gastables/testgas_20x20.txt"), pruefsumme,
+                                        gasart);
         m->Aktualisieren();
         aktuell = instanz;
     }

@@ -61,6 +61,9 @@ TEST_F(ConvmodImHost, TheSampleDeviceOpensEditsSavesAndReopens) {
     EXPECT_EQ(eins.ParamInhaltVonName("ALLGEMEIN.ZAEHLPUNKT_BEZEICHNUNG_1"), "DE0001");
     EXPECT_EQ(zwei.ParamInhaltVonName("ALLGEMEIN.ZWEIFAHRTRICHTUNGEN"), "Ja");
     EXPECT_EQ(drei.ParamInhaltVonName("ALLGEMEIN.UMWERTUNG_AKTIV"), "Nein");
+    // The first converter carries the table of data/gastables/testgas_klein.txt.
+    EXPECT_EQ(eins.ParamInhaltVonName("UMWERTUNG.KZAHL_TYP"), "Tabelle");
+    EXPECT_EQ(eins.ParamInhaltVonName("UMWERTUNG.DATEINAME_GASART"), "Testgas klein");
 
     // The third converter switched on, a designation of the first changed.
     host::TDLLParameter* aktiv = ParameterNachPfad(drei.Parameter, {"Allgemeine Parameter", "Umwertung aktiviert"});
@@ -79,11 +82,16 @@ TEST_F(ConvmodImHost, TheSampleDeviceOpensEditsSavesAndReopens) {
     EXPECT_EQ(ini.readString("CV-M3_Archiv", "UmwertungAktiv_Inhalt"), "1");
     EXPECT_EQ(ini.readString("CV-M1_Archiv", "Zaehlpunktbezeichnung1_Inhalt"), "DE0042");
     EXPECT_EQ(ini.readString("CV-M2_Archiv", "Zaehlpunktbezeichnung1_Inhalt"), "DE0002");
+    EXPECT_EQ(ini.readString("CV-M1_Mengenumwerter", "kZahlTabelle_3_2_Mantisse"), "9636");
+    EXPECT_EQ(ini.readString("CV-M1_Mengenumwerter", "PStuetzstellen_3_Exponent"), "2");
 
     oeffnen();
     EXPECT_EQ(modul("CVM3").ParamInhaltVonName("ALLGEMEIN.UMWERTUNG_AKTIV"), "Ja");
     EXPECT_EQ(modul("CVM1").ParamInhaltVonName("ALLGEMEIN.ZAEHLPUNKT_BEZEICHNUNG_1"), "DE0042");
     EXPECT_EQ(modul("CVM2").ParamInhaltVonName("ALLGEMEIN.ZAEHLPUNKT_BEZEICHNUNG_1"), "DE0002");
+    EXPECT_EQ(modul("CVM1").ParamInhaltVonName("UMWERTUNG.KTABELLE.KZAHLEN.KZAHL_3_2"), "0,9636");
+    EXPECT_EQ(modul("CVM1").ParamInhaltVonName("UMWERTUNG.KTABELLE.STUETZSTELLEN_P.STUETZSTELLE_3"), "20,5 bar");
+    EXPECT_EQ(modul("CVM1").ParamInhaltVonName("UMWERTUNG.PRUEFSUMME"), "SYN-0203");
 }
 
 } // namespace

@@ -1,0 +1,274 @@
+#include "plugins/convmod/u_pb_gasbeschaffenheit.h"
+
+#include "plugins/convmod/edition.h"
+#include "plugins/convmod/u_umwerter.h"
+
+#include "framework/u_fctools.h"
+#include "framework/ueinheitparameter.h"
+#include "framework/uimportpara.h"
+#include "framework/umodul.h"
+
+#include <array>
+#include <charconv>
+
+namespace convmod {
+namespace {
+
+constexpr const char* kGBH = "UMWERTUNG.GASBESCHAFFENHEIT";
+
+// ---- fixed values ------------------------------------------------------------
+
+struct TWertZeile {
+    const char* Suffix;
+    int Bezeichnung;
+    const char* Item;
+    int Einheit;
+};
+constexpr TWertZeile kWerte[] = {
+    {".HO", 37, "Ho", 6},           {".RHON", 38, "Rhon", 5},        {".CO2", 39, "CO2", 8},
+    {".H2", 40, "H2", 8},           {".N2", 219, "N2", 8},           {".DV", 221, "DV", 33},
+    {".xCH4", 271, "xCH4", 8},      {".xC2H6", 272, "xC2H6", 8},     {".xC3H8", 273, "xC3H8", 8},
+    {".xnC4H10", 274, "xnC4H10", 8}, {".xiC4H10", 275, "xiC4H10", 8}, {".xnC5H12", 276, "xnC5H12", 8},
+    {".xiC5H12", 277, "xiC5H12", 8}, {".xnC6H14", 278, "xnC6H14", 8}, {".xO2", 279, "xO2", 8},
+    {".xEthen", 290, "xEthen", 8},  {".xPropen", 291, "xPropen", 8}, {".neoC5H12", 292, "neoC5H12", 8},
+};
+// Tree order by creation number (from 1).
+constexpr int kWerteBaum[] = {1, 2, 6, 7, 5, 3, 8, 9, 10, 11, 18, 12, 13, 14, 4, 15, 16, 17};
+constexpr int kHauptVon = 7, kHauptBis = 15, kZusatzVon = 16;
+
+// ---- the method table --------------------------------------------------------
+
+// How a value shows under a method.
+enum class TZeigen : std::uint8_t { Nein, Ja, Energie, Masse, NurFR2Energie, NurFR2Masse };
+enum class TLebend : std::uint8_t { Zeigen, Aus, AusOhneCoriolis };
+struct TVerfahren {
+    int Nummer;
+    bool Aga8;
+    TLebend Lebend;
+    TZeigen Ho, Rhon, CO2, H2, N2, DV;
+    bool Zusammensetzung;  // main composition; the extra one only with live values
+};
+using Z = TZeigen;
+constexpr TVerfahren kVerfahren[] = {
+    {1, false, TLebend::AusOhneCoriolis, Z::Energie, Z::Masse, Z::Nein, Z::Nein, Z::Nein, Z::Nein, false},
+    {9, false, TLebend::Aus, Z::NurFR2Energie, Z::NurFR2Masse, Z::Nein, Z::Nein, Z::Nein, Z::Nein, false},
+    {2, false, TLebend::Zeigen, Z::Ja, Z::Ja, Z::Ja, Z::Ja, Z::Nein, Z::Nein, false},
+    {3, false, TLebend::Zeigen, Z::Ja, Z::Ja, Z::Ja, Z::Nein, Z::Nein, Z::Nein, false},
+    {4, false, TLebend::Zeigen, Z::Ja, Z::Nein, Z::Ja, Z::Nein, Z::Ja, Z::Ja, false},
+    {8, false, TLebend::Zeigen, Z::Ja, Z::Nein, Z::Ja, Z::Nein, Z::Ja, Z::Ja, false},
+    {5, false, TLebend::Zeigen, Z::Ja, Z::Nein, Z::Ja, Z::Ja, Z::Nein, Z::Ja, false},
+    {6, false, TLebend::Zeigen, Z::Ja, Z::Nein, Z::Ja, Z::Nein, Z::Nein, Z::Ja, false},
+    {7, true, TLebend::Zeigen, Z::Ja, Z::Ja, Z::Ja, Z::Ja, Z::Ja, Z::Nein, true},
+};
+
+bool zeigen(TZeigen z, int Richtung, bool Energie, bool Masse) {
+    switch (z) {
+    case Z::Nein: return false;
+    case Z::Ja: return true;
+    case Z::Energie: return Energie;
+    case Z::Masse: return Masse;
+    case Z::NurFR2Energie: return Richtung == 2 && Energie;
+    case Z::NurFR2Masse: return Richtung == 2 && Masse;
+    }
+    return false;
+}
+
+constexpr const char* kLebend = "UMWERTUNG.GASBESCHAFFENHEIT.LEBENDE_GBH";
+constexpr const char* kStrategie = "UMWERTUNG.GASBESCHAFFENHEIT.ERSATZWERT_STRATEGIE";
+constexpr const char* kAga8 = "GASBESCHAFFENHEIT.AGA8GRENZEN";
+constexpr const char* kFeste1 = "UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE";
+constexpr const char* kFeste2 = "UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE_FR2";
+// The live blocks carry their parent's name; their rows are found by these keys.
+constexpr const char* kLebende1 = "#LEBENDE_1";
+constexpr const char* kLebende2 = "#LEBENDE_2";
+
+constexpr TWertText kStrategien[] = {{0, TextUngueltig}, {1, 157}, {2, 158}};
+
+constexpr TParamZeile kZeilen[] = {
+    {.Name = kAga8, .Art = TParamArt::Unterblock, .Bezeichnung = 0},
+    {.Name = ".LEBENDE_GBH", .Art = TParamArt::JaNein, .Bezeichnung = 155, .Item = "LebendeGBH", .Hilfe = 27},
+    {.Name = ".ERSATZWERT_STRATEGIE", .Art = TParamArt::Aufzaehl, .Bezeichnung = 156, .Item = "ErsatzwertStrategie",
+     .Hilfe = 30, .Werte = kStrategien},
+    {.Name = kFeste1, .Art = TParamArt::Unterblock, .Bezeichnung = 1},
+    {.Name = kFeste2, .Art = TParamArt::Unterblock, .Bezeichnung = 2},
+    {.Name = kLebende1, .Art = TParamArt::Unterblock, .Bezeichnung = 1},
+    {.Name = kLebende2, .Art = TParamArt::Unterblock, .Bezeichnung = 2},
+};
+constexpr const char* kKinder[] = {kAga8, kLebend, kStrategie, kFeste1, kFeste2, kLebende1, kLebende2};
+
+std::unique_ptr<fw::TBasisParam> unterblock(const TParamZeile& z) {
+    const std::string_view n = z.Name;
+    if (n == kAga8) return std::make_unique<TPB_Aga8Grenzwerte>();
+    if (n == kFeste1 || n == kFeste2) return std::make_unique<TPB_GBHFesteWerte>(z.Bezeichnung);
+    return std::make_unique<TPB_GBHLebendeWerte>(z.Bezeichnung);
+}
+
+} // namespace
+
+// ---- TPB_Aga8Grenzwerte --------------------------------------------------------
+
+TPB_Aga8Grenzwerte::TPB_Aga8Grenzwerte() : fw::TParameterBlock(kAga8, Text(TextAga8Titel), fw::BearbeitungKeine) {
+    for (std::size_t i = 0; i < std::size(Aga8Komponenten); ++i) {
+        const std::string s = Aga8Komponenten[i];
+        for (int g = 0; g < 2; ++g) {
+            auto p = std::make_unique<fw::TEinheitParameter>(
+                Name + "." + s + (g ? "_MAX" : "_MIN"), Text(TextAga8Erste + 3 * static_cast<int>(i) + g), 8,
+                fw::BearbeitungEdit, "SGerg88", "x" + s + (g ? "_max" : "_min"), "Inhalt");
+            p->HilfeKontext = 14;
+            grenzen_.Anhaengen(std::move(p));
+        }
+        fw::TParameter* min = grenzen_[2 * i];
+        fw::TParameter* max = grenzen_[2 * i + 1];
+        min->OnSetInhalt = [max](const std::string& t, bool& ab) { ab = !fw::MinMaxPruefen(t, max->GetInhalt()); };
+        max->OnSetInhalt = [min](const std::string& t, bool& ab) { ab = !fw::MinMaxPruefen(min->GetInhalt(), t); };
+    }
+}
+
+fw::TParamListe TPB_Aga8Grenzwerte::GetKinder() {
+    fw::TParamListe l;
+    for (std::size_t i = 0; i < grenzen_.size(); i += 2) {
+        l.push_back(grenzen_[i + 1]);
+        l.push_back(grenzen_[i]);
+    }
+    return l;
+}
+
+// ---- TPB_GBHFesteWerte -------------------------------------------------------
+
+TPB_GBHFesteWerte::TPB_GBHFesteWerte(int Richtung)
+    : fw::TParameterBlock(Richtung == 2 ? kFeste2 : kFeste1,
+                          fw::TextFormatiert(175, {Richtung == 2 ? Text(247) : std::string()}), fw::BearbeitungKeine),
+      suffix_(Richtung == 2 ? "FR2" : "") {
+    for (const TWertZeile& w : kWerte) {
+        auto p = std::make_unique<fw::TEinheitParameter>(Name + w.Suffix + suffix_, Text(w.Bezeichnung), w.Einheit,
+                                                         fw::BearbeitungEdit, "SGerg88", w.Item + suffix_, "Inhalt");
+        p->HilfeKontext = 102;
+        werte_.Anhaengen(std::move(p));
+    }
+}
+
+fw::TParamListe TPB_GBHFesteWerte::GetKinder() {
+    fw::TParamListe l;
+    for (int n : kWerteBaum) l.push_back(werte_[static_cast<std::size_t>(n - 1)]);
+    return l;
+}
+
+fw::TParameter* TPB_GBHFesteWerte::Wert(std::string_view Suffix) const {
+    for (std::size_t i = 0; i < std::size(kWerte); ++i)
+        if (kWerte[i].Suffix == Suffix) return werte_[i];
+    return nullptr;
+}
+
+void TPB_GBHFesteWerte::ZusammensetzungZeigen(bool Haupt, bool Zusatz) {
+    for (int n = kHauptVon; n <= kHauptBis; ++n) werte_[static_cast<std::size_t>(n - 1)]->SetSichtbar(Haupt);
+    for (std::size_t n = kZusatzVon; n <= std::size(kWerte); ++n) werte_[n - 1]->SetSichtbar(Zusatz);
+}
+
+void TPB_GBHFesteWerte::ErsatzwerteAnzeigen(bool Lebend) {
+    if (!Wert(".xCH4")->GetSichtbar()) return;
+    for (std::size_t n = kZusatzVon; n <= std::size(kWerte); ++n) werte_[n - 1]->SetSichtbar(Lebend);
+    Wert(".xnC5H12")->Bezeichnung = Text(Lebend ? 276 : 296);
+    Wert(".xC2H6")->Bezeichnung = Text(Lebend ? 272 : 344);
+    Wert(".xC3H8")->Bezeichnung = Text(Lebend ? 273 : 345);
+}
+
+// ---- TPB_GBHLebendeWerte -----------------------------------------------------
+
+TPB_GBHLebendeWerte::TPB_GBHLebendeWerte(int Richtung)
+    : fw::TParameterBlock(kGBH, Richtung == 2 ? Text(247) + " " + Text(176) : Text(176), fw::BearbeitungKeine) {
+    const std::string s = Richtung == 2 ? "FR2" : "";
+    auto p = std::make_unique<fw::TImportParameter>(std::string(kGBH) + ".GRUPPE" + s, Text(Richtung == 2 ? 372 : 360), "SGerg88",
+                                                    "ImpGruppe" + s, "Inhalt");
+    p->HilfeKontext = 102;
+    p->MoeglicheInhalte = {"Datentyp=7", "Art=11"};
+    gruppe_.Anhaengen(std::move(p));
+}
+
+fw::TParamListe TPB_GBHLebendeWerte::GetKinder() { return gruppe_.Liste(); }
+
+// ---- TPB_Gasbeschaffenheit ---------------------------------------------------
+
+TPB_Gasbeschaffenheit::TPB_Gasbeschaffenheit() : fw::TParameterBlock(kGBH, Text(36), fw::BearbeitungKeine) {
+    eintraege_.Bauen(Name, "SGerg88", kZeilen, unterblock);
+    eintraege_.P(kLebend)->OnInhaltGesetzt = [this](const std::string&) { LebendeGBHGesetzt(); };
+}
+
+fw::TParamListe TPB_Gasbeschaffenheit::GetKinder() { return eintraege_.Liste(kKinder); }
+
+TPB_GBHFesteWerte& TPB_Gasbeschaffenheit::Feste(int Richtung) const {
+    return *static_cast<TPB_GBHFesteWerte*>(eintraege_.Eintrag(Richtung == 2 ? kFeste2 : kFeste1));
+}
+
+TPB_GBHLebendeWerte& TPB_Gasbeschaffenheit::Lebende(int Richtung) const {
+    return *static_cast<TPB_GBHLebendeWerte*>(eintraege_.Eintrag(Richtung == 2 ? kLebende2 : kLebende1));
+}
+
+TPB_Aga8Grenzwerte& TPB_Gasbeschaffenheit::Aga8() const {
+    return *static_cast<TPB_Aga8Grenzwerte*>(eintraege_.Eintrag(kAga8));
+}
+
+void TPB_Gasbeschaffenheit::Aktualisieren() {
+    fw::TParameterBlock::Aktualisieren();
+    LebendeGBHGesetzt();
+}
+
+void TPB_Gasbeschaffenheit::LebendeGBHGesetzt() {
+    const bool lebend = eintraege_.Inhalt(kLebend) == "1";
+    eintraege_.Sichtbar(kStrategie, lebend);
+    Feste(1).Bezeichnung = lebend ? Text(178) : fw::TextFormatiert(175, {std::string()});
+    Feste(1).ErsatzwerteAnzeigen(lebend);
+    if (lebend) {
+        Lebende(1).SetSichtbar(true);
+        Feste(2).ErsatzwerteAnzeigen(true);
+        Lebende(2).SetSichtbar(ZweiFahrtrichtungen);
+        Feste(2).SetSichtbar(false);
+    } else {
+        Lebende(1).SetSichtbar(false);
+        Lebende(2).SetSichtbar(false);
+        Feste(2).SetSichtbar(ZweiFahrtrichtungen);
+        Feste(2).ErsatzwerteAnzeigen(false);
+    }
+}
+
+void TPB_Gasbeschaffenheit::SetMassezaehler(bool Coriolis_, const std::string& Verfahren) {
+    Coriolis = Coriolis_;
+    VerfahrenAnwenden(Verfahren);
+}
+
+void TPB_Gasbeschaffenheit::VerfahrenAnwenden(const std::string& Verfahren) {
+    int nummer = 0;
+    const auto [ende, fehler] = std::from_chars(Verfahren.data(), Verfahren.data() + Verfahren.size(), nummer);
+    if (fehler != std::errc() || ende != Verfahren.data() + Verfahren.size()) return;
+    const TVerfahren* v = nullptr;
+    for (const TVerfahren& z : kVerfahren)
+        if (z.Nummer == nummer) v = &z;
+    if (v) {
+        IUmwerterModul* modul = fw::ModulSchnittstelle<IUmwerterModul>();
+        const bool energie = modul && modul->IstVeBerechnungAktiv();
+        const bool masse = modul && modul->IstVmBerechnungAktiv();
+        Aga8().SetSichtbar(v->Aga8);
+        if (v->Lebend == TLebend::Zeigen) {
+            eintraege_.Sichtbar(kLebend, true);
+        } else if (v->Lebend == TLebend::Aus || !Coriolis) {
+            eintraege_.P(kLebend)->SetInhalt("0");
+            eintraege_.Sichtbar(kLebend, false);
+        }
+        const bool lebend = eintraege_.Inhalt(kLebend) == "1";
+        for (int r = 1; r <= 2; ++r) {
+            TPB_GBHFesteWerte& f = Feste(r);
+            const std::pair<const char*, TZeigen> werte[] = {{".HO", v->Ho},  {".RHON", v->Rhon}, {".CO2", v->CO2},
+                                                             {".H2", v->H2},  {".N2", v->N2},     {".DV", v->DV}};
+            for (const auto& [suffix, z] : werte) f.Wert(suffix)->SetSichtbar(zeigen(z, r, energie, masse));
+            f.ZusammensetzungZeigen(v->Zusammensetzung, v->Zusammensetzung && lebend);
+            // The captions of the merged pairs follow the composition shown.
+            if (v->Zusammensetzung) f.ErsatzwerteAnzeigen(lebend);
+        }
+    }
+    TPB_GBHFesteWerte& f1 = Feste(1);
+    bool sichtbar = false;
+    for (const char* s : {".HO", ".RHON", ".CO2", ".H2", ".N2", ".DV"}) sichtbar = sichtbar || f1.Wert(s)->GetSichtbar();
+    SetSichtbar(sichtbar);
+    if (Coriolis && nummer != 9) eintraege_.Sichtbar(kLebend, true);
+}
+
+} // namespace convmod

@@ -1,0 +1,78 @@
+#pragma once
+// The gas quality of the conversion (object "SGerg88"): the AGA8-92DC limits,
+// live values from another module or fixed ones, per flow direction. What is
+// shown follows the k-number method, the two flow directions and a mass
+// (Coriolis) meter.
+#include "plugins/convmod/u_pb_umwertung.h"
+#include "plugins/convmod/u_zeilen.h"
+
+#include "framework/uparamblock.h"
+
+namespace convmod {
+
+// The AGA8-92DC components; per component the captions of the minimum, the
+// maximum and the print line follow each other from TextAga8Erste.
+inline constexpr const char* Aga8Komponenten[] = {"CH4",   "N2",        "CO2", "C2H6", "C3H8",
+                                                  "C4H10", "C5H12", "C6H14plus", "O2", "H2"};
+inline constexpr int TextAga8Titel = 30000;
+inline constexpr int TextAga8Bis = 30001;  // "%s bis %s"
+inline constexpr int TextAga8Erste = 30010;
+
+class TPB_Aga8Grenzwerte : public fw::TParameterBlock {
+public:
+    TPB_Aga8Grenzwerte();
+    fw::TParamListe GetKinder() override;
+
+private:
+    TParameterReihe grenzen_;  // per component the minimum, then the maximum
+};
+
+class TPB_GBHFesteWerte : public fw::TParameterBlock {
+public:
+    explicit TPB_GBHFesteWerte(int Richtung);
+    fw::TParamListe GetKinder() override;
+
+    void ZusammensetzungZeigen(bool Haupt, bool Zusatz);
+    // Live values: the three extra components shown on their own; constant
+    // ones are entered merged with their partners.
+    void ErsatzwerteAnzeigen(bool Lebend);
+    // The value of that suffix (".HO", ".xCH4", ...).
+    fw::TParameter* Wert(std::string_view Suffix) const;
+
+private:
+    std::string suffix_;
+    TParameterReihe werte_;  // in creation order
+};
+
+class TPB_GBHLebendeWerte : public fw::TParameterBlock {
+public:
+    explicit TPB_GBHLebendeWerte(int Richtung);
+    fw::TParamListe GetKinder() override;
+
+private:
+    TParameterReihe gruppe_;
+};
+
+class TPB_Gasbeschaffenheit : public fw::TParameterBlock {
+public:
+    TPB_Gasbeschaffenheit();
+    fw::TParamListe GetKinder() override;
+    void Aktualisieren() override;
+
+    void VerfahrenAnwenden(const std::string& Verfahren);
+    void SetMassezaehler(bool Coriolis, const std::string& Verfahren);
+    void LebendeGBHGesetzt();
+
+    bool ZweiFahrtrichtungen = false;
+    bool Coriolis = false;
+
+    TPB_GBHFesteWerte& Feste(int Richtung) const;
+    TPB_GBHLebendeWerte& Lebende(int Richtung) const;
+    TPB_Aga8Grenzwerte& Aga8() const;
+    const TEintraege& Eintraege() const { return eintraege_; }
+
+private:
+    TEintraege eintraege_;
+};
+
+} // namespace convmod

@@ -1,0 +1,184 @@
+#include "plugins/convmod/u_pb_umwertung.h"
+
+#include "plugins/convmod/edition.h"
+#include "plugins/convmod/u_pb_gasbeschaffenheit.h"
+#include "plugins/convmod/u_umwerter.h"
+
+#include "framework/u_fctools.h"
+#include "framework/ueinheitparameter.h"
+#include "framework/umodul.h"
+#include "framework/uparaaufzaehl.h"
+#include "framework/uparameter.h"
+
+namespace convmod {
+namespace {
+
+using A = TParamArt;
+
+constexpr TWertText kVerfahren[] = {{0, TextUngueltig}, {1, 56}, {2, 57}, {3, 61}, {5, 223},
+                                    {6, 234},           {4, 217}, {8, 327}, {7, 289}, {9, 392}};
+
+constexpr const char* kTabelle = "UMWERTUNG.KTABELLE";
+constexpr const char* kGBH = "UMWERTUNG.GASBESCHAFFENHEIT";
+
+std::span<const TWertText> verfahren() {
+    const auto& v = Edition().KZahlVerfahren;
+    return v.empty() ? std::span<const TWertText>(kVerfahren) : v;
+}
+
+// Creation order; the table block is hidden at once.
+constexpr TParamZeile kZeilen[] = {
+    {.Name = ".PNORM", .Art = A::Einheit, .Bezeichnung = 53, .Item = "PNorm", .Hilfe = 18, .Einheit = 1},
+    {.Name = ".TNORM", .Art = A::Einheit, .Bezeichnung = 54, .Item = "TNorm", .Hilfe = 18, .Einheit = 31},
+    {.Name = ".FAKTOREN_BERECHNEN", .Art = A::JaNein, .Bezeichnung = 386, .Item = "FaktorenBerechnen", .Hilfe = 10},
+    {.Name = ".HON_U_FAKTOR", .Art = A::Feld, .Bezeichnung = 297, .Item = "HonUFaktor", .Hilfe = 10},
+    {.Name = ".RHON_U_FAKTOR", .Art = A::Feld, .Bezeichnung = 298, .Item = "RhonUFaktor", .Hilfe = 10},
+    {.Name = ".HON_E_FAKTOR", .Art = A::Feld, .Bezeichnung = 299, .Item = "HonEFaktor", .Hilfe = 10},
+    {.Name = ".RHON_M_FAKTOR", .Art = A::Feld, .Bezeichnung = 300, .Item = "RhonMFaktor", .Hilfe = 10},
+    {.Name = ".TEMP_VOLUMENMESSUNG", .Art = A::Einheit, .Bezeichnung = 387, .Item = "TempVolumenmessung", .Hilfe = 10,
+     .Einheit = 3},
+    {.Name = ".TEMP_VERBRENNUNG_PGC", .Art = A::Einheit, .Bezeichnung = 388, .Item = "TempVerbrennungPGC",
+     .Hilfe = 10, .Einheit = 3},
+    {.Name = ".TEMP_VERBRENNUNG_E", .Art = A::Einheit, .Bezeichnung = 389, .Item = "TempVerbrennungE", .Hilfe = 10,
+     .Einheit = 3},
+    {.Name = ".KZAHL_TYP", .Art = A::Aufzaehl, .Bezeichnung = 55, .Item = "KTyp", .Hilfe = 19},
+    {.Name = ".DATEINAME_GASART", .Art = A::Feld, .Bezeichnung = 402, .Item = "DateinameGasart", .Hilfe = 19},
+    {.Name = ".PRUEFSUMME", .Art = A::Feld, .Bezeichnung = 403, .Item = "Pruefsumme", .Hilfe = 19},
+    {.Name = "UMWERTUNGHON_TABELLE", .Art = A::Einheit, .Bezeichnung = 404, .Item = "HonTabelle", .Hilfe = 19,
+     .Einheit = 6},
+    {.Name = "UMWERTUNGRHON_TABELLE", .Art = A::Einheit, .Bezeichnung = 405, .Item = "RhonTabelle", .Hilfe = 19,
+     .Einheit = 5},
+    {.Name = kTabelle, .Art = A::Unterblock, .Bezeichnung = 393},
+    {.Name = ".KZAHL_KONST", .Art = A::Feld, .Bezeichnung = 100, .Item = "KKonst", .Hilfe = 19},
+    {.Name = ".KZAHL_KONST_FR2", .Art = A::Feld, .Bezeichnung = 254, .Item = "KKonst2", .Hilfe = 19},
+    {.Name = ".KZAHL_ERSATZ", .Art = A::Feld, .Bezeichnung = 101, .Item = "KErsatzwert", .Hilfe = 19},
+    {.Name = kGBH, .Art = A::Unterblock, .Bezeichnung = 36},
+    {.Name = ".HINWEIS_UNTEN", .Art = A::Einheit, .Bezeichnung = 59, .Item = "UntererHinweis", .Hilfe = 5, .Einheit = 4},
+    {.Name = ".HINWEIS_OBEN", .Art = A::Einheit, .Bezeichnung = 60, .Item = "ObererHinweis", .Hilfe = 5, .Einheit = 4},
+    {.Name = ".HYSTERESE", .Art = A::Einheit, .Bezeichnung = 35, .Item = "Hysterese", .Hilfe = 5, .Einheit = 12},
+};
+constexpr const char* kKinder[] = {
+    ".PNORM", ".TNORM", ".FAKTOREN_BERECHNEN", ".HON_U_FAKTOR", ".RHON_U_FAKTOR", ".HON_E_FAKTOR", ".RHON_M_FAKTOR",
+    ".TEMP_VOLUMENMESSUNG", ".TEMP_VERBRENNUNG_PGC", ".TEMP_VERBRENNUNG_E", ".KZAHL_TYP", ".DATEINAME_GASART",
+    ".PRUEFSUMME", "UMWERTUNGHON_TABELLE", "UMWERTUNGRHON_TABELLE", kTabelle, ".KZAHL_KONST", ".KZAHL_KONST_FR2",
+    ".KZAHL_ERSATZ", ".HINWEIS_OBEN", ".HINWEIS_UNTEN", ".HYSTERESE", kGBH};
+
+std::unique_ptr<fw::TBasisParam> unterblock(const TParamZeile& z) {
+    if (std::string_view(z.Name) == kTabelle) {
+        auto t = std::make_unique<TPB_kZahlTabelle>();
+        t->SetSichtbar(false);
+        return t;
+    }
+    return std::make_unique<TPB_Gasbeschaffenheit>();
+}
+
+IUmwerterModul* modul() { return fw::ModulSchnittstelle<IUmwerterModul>(); }
+bool energie() { return modul() && modul()->IstVeBerechnungAktiv(); }
+bool masse() { return modul() && modul()->IstVmBerechnungAktiv(); }
+
+} // namespace
+
+TPB_Umwertung::TPB_Umwertung() : fw::TParameterBlock("UMWERTUNG", Text(52), fw::BearbeitungKeine) {
+    eintraege_.Bauen(Name, "Mengenumwerter", kZeilen, unterblock);
+    if (auto* a = dynamic_cast<fw::TAufzaehlParameter*>(eintraege_.P("UMWERTUNG.KZAHL_TYP")))
+        for (const TWertText& w : verfahren()) a->WertHinzufuegen(std::to_string(w.Wert) + "=" + Text(w.Text));
+    eintraege_.P("UMWERTUNG.DATEINAME_GASART")->Bearbeitungsart = fw::BearbeitungDialog;
+    eintraege_.P("UMWERTUNG.PRUEFSUMME")->Bearbeitungsart = fw::BearbeitungKeine;
+    eintraege_.P("UMWERTUNG.FAKTOREN_BERECHNEN")->OnInhaltGesetzt = [this](const std::string&) {
+        SichtbarkeitSetzen();
+    };
+    eintraege_.P("UMWERTUNG.KZAHL_TYP")->OnInhaltGesetzt = [this](const std::string& t) { KZahlTypGesetzt(t); };
+    eintraege_.P("UMWERTUNG.DATEINAME_GASART")->OnDialog = [this](bool NurLesen) { return TabelleOeffnen(NurLesen); };
+    fw::TParameter* unten = eintraege_.P("UMWERTUNG.HINWEIS_UNTEN");
+    fw::TParameter* oben = eintraege_.P("UMWERTUNG.HINWEIS_OBEN");
+    unten->OnSetInhalt = [oben](const std::string& t, bool& ab) { ab = !fw::MinMaxPruefen(t, oben->GetInhalt()); };
+    oben->OnSetInhalt = [unten](const std::string& t, bool& ab) { ab = !fw::MinMaxPruefen(unten->GetInhalt(), t); };
+}
+
+TPB_Umwertung::~TPB_Umwertung() = default;
+
+fw::TParamListe TPB_Umwertung::GetKinder() { return eintraege_.Liste(kKinder); }
+
+TPB_kZahlTabelle& TPB_Umwertung::KTabelle() const {
+    return *static_cast<TPB_kZahlTabelle*>(eintraege_.Eintrag(kTabelle));
+}
+
+TPB_Gasbeschaffenheit& TPB_Umwertung::Gasbeschaffenheit() const {
+    return *static_cast<TPB_Gasbeschaffenheit*>(eintraege_.Eintrag(kGBH));
+}
+
+void TPB_Umwertung::Aktualisieren() {
+    fw::TParameterBlock::Aktualisieren();
+    KZahlTypGesetzt(eintraege_.Inhalt("UMWERTUNG.KZAHL_TYP"));
+    SichtbarkeitSetzen();
+}
+
+void TPB_Umwertung::SichtbarkeitSetzen() {
+    const bool verbunden = druckaufnehmer_ && temperaturaufnehmer_;
+    const bool auto_ = eintraege_.Inhalt("UMWERTUNG.FAKTOREN_BERECHNEN") == "1";
+    const std::string v = eintraege_.Inhalt("UMWERTUNG.KZAHL_TYP");
+    const TEintraege& e = eintraege_;
+    e.Sichtbar("UMWERTUNG.HON_U_FAKTOR", !auto_ && verbunden);
+    e.Sichtbar("UMWERTUNG.RHON_U_FAKTOR", !auto_ && verbunden);
+    e.Sichtbar("UMWERTUNG.HON_E_FAKTOR", !auto_);
+    e.Sichtbar("UMWERTUNG.RHON_M_FAKTOR", !auto_);
+    for (const char* t : {"UMWERTUNG.TEMP_VOLUMENMESSUNG", "UMWERTUNG.TEMP_VERBRENNUNG_PGC", "UMWERTUNG.TEMP_VERBRENNUNG_E"})
+        e.Sichtbar(t, auto_);
+    e.Sichtbar("UMWERTUNG.KZAHL_KONST", v == "1" && verbunden);
+    e.Sichtbar("UMWERTUNG.KZAHL_KONST_FR2", v == "1" && verbunden && Gasbeschaffenheit().ZweiFahrtrichtungen);
+    e.Sichtbar("UMWERTUNG.KZAHL_ERSATZ", v != "1" && v != "9" && verbunden);
+    e.Sichtbar("UMWERTUNGHON_TABELLE", v == "9" && energie());
+    e.Sichtbar("UMWERTUNGRHON_TABELLE", v == "9" && masse());
+}
+
+void TPB_Umwertung::KZahlTypGesetzt(const std::string& Verfahren) {
+    const TEintraege& e = eintraege_;
+    const bool zwei = Gasbeschaffenheit().ZweiFahrtrichtungen;
+    e.Sichtbar("UMWERTUNG.KZAHL_KONST", Verfahren == "1");
+    e.Sichtbar("UMWERTUNG.KZAHL_KONST_FR2", Verfahren == "1" && zwei);
+    e.Sichtbar("UMWERTUNG.KZAHL_ERSATZ", Verfahren != "1" && Verfahren != "9");
+    const bool tabelle = e.Inhalt("UMWERTUNG.KZAHL_TYP") == "9";
+    e.Sichtbar("UMWERTUNG.DATEINAME_GASART", tabelle);
+    e.Sichtbar("UMWERTUNG.PRUEFSUMME", tabelle);
+    e.Sichtbar("UMWERTUNGHON_TABELLE", tabelle && energie());
+    e.Sichtbar("UMWERTUNGRHON_TABELLE", tabelle && masse());
+    Gasbeschaffenheit().VerfahrenAnwenden(Verfahren);
+}
+
+void TPB_Umwertung::SetDruckEinheit(int Einheit) {
+    if (auto* p = dynamic_cast<fw::TEinheitParameter*>(eintraege_.P("UMWERTUNG.PNORM"))) p->SetEinheit(Einheit);
+}
+
+void TPB_Umwertung::SetZweiFahrtrichtungen(bool Wert) {
+    TPB_Gasbeschaffenheit& g = Gasbeschaffenheit();
+    g.ZweiFahrtrichtungen = Wert;
+    if (eintraege_.Inhalt("UMWERTUNG.KZAHL_TYP") == "1") eintraege_.Sichtbar("UMWERTUNG.KZAHL_KONST_FR2", Wert);
+    // The direction-2 blocks follow at once, not only on the next refresh.
+    g.LebendeGBHGesetzt();
+}
+
+void TPB_Umwertung::SetDruckaufnehmer(bool Verbunden) {
+    druckaufnehmer_ = Verbunden;
+    SichtbarkeitSetzen();
+}
+
+void TPB_Umwertung::SetTemperaturaufnehmer(bool Verbunden) {
+    temperaturaufnehmer_ = Verbunden;
+    SichtbarkeitSetzen();
+}
+
+void TPB_Umwertung::SetMassezaehler(bool Coriolis) {
+    Gasbeschaffenheit().SetMassezaehler(Coriolis, eintraege_.Inhalt("UMWERTUNG.KZAHL_TYP"));
+}
+
+bool TPB_Umwertung::TabelleOeffnen(bool NurLesen) {
+    // A read-only run changes nothing.
+    if (NurLesen) return false;
+    std::string pruefsumme, gasart;
+    if (KTabelle().DateiWaehlen(TZbDialog{}, pruefsumme, gasart) != TPB_kZahlTabelle::TWahl::Eingelesen) return false;
+    eintraege_.P("UMWERTUNG.DATEINAME_GASART")->SetInhalt(gasart);
+    eintraege_.P("UMWERTUNG.PRUEFSUMME")->SetInhalt(pruefsumme);
+    return true;
+}
+
+} // namespace convmod

@@ -1,0 +1,70 @@
+#include "plugins/convmod/u_pd_umwertung.h"
+
+#include "plugins/convmod/edition.h"
+#include "plugins/convmod/u_pb_gasbeschaffenheit.h"
+
+#include "framework/u_druckparameter.h"
+#include "framework/uparabasis.h"
+
+#include <algorithm>
+
+namespace convmod {
+namespace {
+
+template <class T>
+void anhaengenWennDruckbar(fw::TDruckEintraege& e, std::unique_ptr<T> b) {
+    if (b->IstDruckbar()) e.push_back(std::move(b));
+}
+
+bool sichtbar(fw::TBasisParam* Block) { return Block && Block->GetSichtbar(); }
+
+} // namespace
+
+TPD_Umwertung::TPD_Umwertung() : fw::TDruckblock("UMWERTUNG", true) {}
+
+fw::TDruckEintraege TPD_Umwertung::GetEintraege() {
+    fw::TDruckEintraege e = fw::TDruckblock::GetEintraege();
+    std::erase_if(e, [](const std::unique_ptr<fw::TDruckEintrag>& x) {
+        auto* b = dynamic_cast<fw::TDruckblock*>(x.get());
+        return b && dynamic_cast<TPB_Gasbeschaffenheit*>(b->Block);
+    });
+    anhaengenWennDruckbar(e, std::make_unique<TPD_AGA8Grenzwerte>());
+    std::string strategie;
+    fw::TDruckParameter s("UMWERTUNG.GASBESCHAFFENHEIT.ERSATZWERT_STRATEGIE");
+    if (sichtbar(s.Parameter)) strategie = s.GetInhalt();
+    anhaengenWennDruckbar(e, std::make_unique<TPD_GBHWerte>("UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE", strategie));
+    anhaengenWennDruckbar(e, std::make_unique<TPD_GBHWerte>("UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE_FR2", ""));
+    return e;
+}
+
+TPD_GBHWerte::TPD_GBHWerte(const std::string& BlockName, std::string Strategie_)
+    : fw::TDruckblock(BlockName, true), Strategie(std::move(Strategie_)) {}
+
+std::string TPD_GBHWerte::GetBezeichnung() {
+    const std::string b = fw::TDruckblock::GetBezeichnung();
+    if (Strategie.empty()) return b;
+    return fw::TextFormatiert(342, {b, Strategie});
+}
+
+bool TPD_GBHWerte::IstDruckbar() { return sichtbar(Block); }
+
+TPD_AGA8Grenzwerte::TPD_AGA8Grenzwerte() : fw::TDruckblock("GASBESCHAFFENHEIT.AGA8GRENZEN", false) {}
+
+bool TPD_AGA8Grenzwerte::IstDruckbar() { return sichtbar(Block); }
+
+fw::TDruckEintraege TPD_AGA8Grenzwerte::GetEintraege() {
+    fw::TDruckEintraege e = fw::TDruckblock::GetEintraege();
+    e.clear();
+    for (std::size_t i = 0; i < std::size(Aga8Komponenten); ++i) {
+        const std::string name = std::string("GASBESCHAFFENHEIT.AGA8GRENZEN.") + Aga8Komponenten[i];
+        fw::TDruckParameter min(name + "_MIN"), max(name + "_MAX");
+        if (!min.Parameter || !max.Parameter) continue;
+        auto zeile = std::make_unique<fw::TDruckParameter>("");
+        zeile->Bezeichnung = Text(TextAga8Erste + 3 * static_cast<int>(i) + 2);
+        zeile->Inhalt = fw::TextFormatiert(TextAga8Bis, {min.GetInhalt(), max.GetInhalt()});
+        e.push_back(std::move(zeile));
+    }
+    return e;
+}
+
+} // namespace convmod

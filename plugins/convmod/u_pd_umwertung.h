@@ -1,0 +1,31 @@
+#pragma once
+// The print of the conversion block: its visible parameters, then the
+// AGA8-92DC limits, the fixed gas-quality values with the substitute strategy
+// in their caption, and those of flow direction 2.
+#include "framework/u_druckblock.h"
+
+namespace convmod {
+
+class TPD_Umwertung : public fw::TDruckblock {
+public:
+    TPD_Umwertung();
+    fw::TDruckEintraege GetEintraege() override;
+};
+
+class TPD_GBHWerte : public fw::TDruckblock {
+public:
+    TPD_GBHWerte(const std::string& BlockName, std::string Strategie);
+    std::string GetBezeichnung() override;
+    bool IstDruckbar() override;
+    std::string Strategie;
+};
+
+// One line per component: "<minimum> bis <maximum>".
+class TPD_AGA8Grenzwerte : public fw::TDruckblock {
+public:
+    TPD_AGA8Grenzwerte();
+    fw::TDruckEintraege GetEintraege() override;
+    bool IstDruckbar() override;
+};
+
+} // namespace convmod
