@@ -39,6 +39,23 @@ inline std::vector<std::string> Zeilen(const std::string& text) {
 // Object types by the dialog's buttons optTyp0 to optTyp3.
 enum Typ { Meldung = 0, Bitleiste = 1, Messwert = 2, Zaehler = 3 };
 
+// Answers the next new-object dialog: name, type button, OK or cancel.
+inline void NeuDialogBeantworten(const std::string& name, int typ = Meldung, bool ok = true) {
+    fwtest::ModalBeantworten([=](QWidget* w) {
+        w->findChild<QLineEdit*>("txtBezeichnung")->setText(QString::fromStdString(name));
+        if (auto* knopf = w->findChild<QWidget*>(QStringLiteral("optTyp%1").arg(typ))) {
+            const QPointF mitte(knopf->width() / 2.0, knopf->height() / 2.0);
+            QMouseEvent druck(QEvent::MouseButtonPress, mitte, knopf->mapToGlobal(mitte), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent los(QEvent::MouseButtonRelease, mitte, knopf->mapToGlobal(mitte), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(knopf, &druck);
+            QApplication::sendEvent(knopf, &los);
+        }
+        w->findChild<QPushButton*>(ok ? "cPbOk" : "cPbAbbrechen")->click();
+    });
+}
+
 class IecTest : public ::testing::Test {
 protected:
     explicit IecTest(const std::string& name = "iec870_102") : p(name) {}
@@ -52,19 +69,7 @@ protected:
 
     // A new object through the dialog; true when one was made.
     bool neu(const std::string& name, int typ = Meldung, bool ok = true) {
-        fwtest::ModalBeantworten([=](QWidget* w) {
-            w->findChild<QLineEdit*>("txtBezeichnung")->setText(QString::fromStdString(name));
-            if (auto* knopf = w->findChild<QWidget*>(QStringLiteral("optTyp%1").arg(typ))) {
-                const QPointF mitte(knopf->width() / 2.0, knopf->height() / 2.0);
-                QMouseEvent druck(QEvent::MouseButtonPress, mitte, knopf->mapToGlobal(mitte), Qt::LeftButton,
-                                  Qt::LeftButton, Qt::NoModifier);
-                QMouseEvent los(QEvent::MouseButtonRelease, mitte, knopf->mapToGlobal(mitte), Qt::LeftButton,
-                                Qt::NoButton, Qt::NoModifier);
-                QApplication::sendEvent(knopf, &druck);
-                QApplication::sendEvent(knopf, &los);
-            }
-            w->findChild<QPushButton*>(ok ? "cPbOk" : "cPbAbbrechen")->click();
-        });
+        NeuDialogBeantworten(name, typ, ok);
         const bool erzeugt = p.dialog(p.pnr("Informationsobjekte"));
         if (p.strukturGeaendert()) p.modulPListe();
         return erzeugt;
