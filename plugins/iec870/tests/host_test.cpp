@@ -60,6 +60,8 @@ TEST_F(IecImHost, TheSampleDeviceOpensTakesAnObjectSavesAndReopens) {
 
     const platform::IniFile ini(datei_);
     EXPECT_EQ(ini.readString("IEC870_Export 4", "Bezeichnung_Inhalt"), "Temperatur");
+    // The template's access flags.
+    EXPECT_EQ(ini.readString("IEC870_Export 4", "ObjektAdresse_Zugriffsflags"), "4");
 
     // Address 0 of station 0 sorts the new object first when read again.
     host::TDLLModul& wieder = oeffnen();
