@@ -1,5 +1,6 @@
 #include "framework/u_itemtabelle.h"
 
+#include "framework/uSection.h"
 #include "framework/uparamitem.h"
 #include "framework/uparamitem_bool.h"
 #include "framework/uparamitem_byte.h"
@@ -109,6 +110,17 @@ TParamKinder TPO_Datensatz::GetKinder() {
     TParamKinder kinder = TParamObjekt::GetKinder();
     Items.KinderAnhaengen(kinder);
     return kinder;
+}
+
+bool VorlageLesen(const TItemListe& Items, const platform::IniFile& IniFile, const std::string& Sektion) {
+    const TSection sektion(&IniFile, Sektion);
+    for (const std::unique_ptr<TParamItem>& item : Items.Liste()) {
+        if (!item->LeseIni(sektion, &IniFile, ModusVorgaben)) {
+            LeseFehlerSektionSetzen(Sektion);
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace fw

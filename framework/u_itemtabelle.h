@@ -101,6 +101,11 @@ private:
     std::vector<std::unique_ptr<TParamItem>> items_;
 };
 
+// Every item reads its keys from a template section of the defaults file
+// (defaults mode: access flags and RefNr); false, with the section named as
+// the read error, when one cannot be read.
+bool VorlageLesen(const TItemListe& Items, const platform::IniFile& IniFile, const std::string& Sektion);
+
 // A record whose items come from a table: created, owned and listed in the
 // table's order after the object's own children.
 class TPO_Datensatz : public TParamObjekt {

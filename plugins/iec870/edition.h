@@ -1,0 +1,37 @@
+#pragma once
+// The edition descriptor of the IEC 60870-5-104 plug-in: the named features of
+// one deliverable. The family code tests the features by name.
+
+#include "iec870/deliverables.h"
+
+#include "framework/u_editionen.h"
+#include "framework/ustrings.h"
+
+#include <span>
+#include <string_view>
+
+namespace iec870 {
+
+struct TIEC870Edition {
+    const char* Name;  // the deliverable
+
+    // A second TCP socket (.IMP_TCP_SOCKET2, item ImpTcpSocket2).
+    bool ZweiterSocket = true;
+    // Short and long command execution times (.BEFEHL_KURZ, .BEFEHL_LANG).
+    bool Befehlszeiten = true;
+    // Each address has a second structured view, most significant octet first.
+    bool GedrehteAnsicht = true;
+    // Texts of this edition that differ from the family's table.
+    fw::TTextAenderungen Texte = {};
+};
+
+const TIEC870Edition& EditionVon(TEdition Edition);
+// The descriptor of a deliverable; null for a name that is none of them.
+const TIEC870Edition* EditionVon(std::string_view Deliverable);
+std::span<const fw::TMerkmalZeile<TIEC870Edition, TEdition>> Merkmale();
+
+// The edition of this library, set once when the module is created.
+const TIEC870Edition& Edition();
+void EditionSetzen(const TIEC870Edition& Edition);
+
+} // namespace iec870

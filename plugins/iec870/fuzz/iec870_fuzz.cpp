@@ -1,0 +1,71 @@
+// The module of iec870_102 reading outside input: a parameter file (junk keys,
+// sections with the prefix but another meaning, values out of range), a binary
+// image (records cut short, of other sizes or codes) and structured address
+// texts. Nothing crashes.
+
+#include "plugins/iec870/edition.h"
+#include "plugins/iec870/strings/iec870_strings.h"
+#include "plugins/iec870/u_iec870_modul.h"
+#include "plugins/iec870/u_iecstrukt_parameter.h"
+
+#include "framework/umeldung.h"
+#include "platform/inifile.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+iec870::TIEC870Modul& modul() {
+    static std::unique_ptr<fw::TModul> m = [] {
+        fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
+        const fw::TDeliverable* d = fw::DeliverableNachName(iec870::Deliverables, "iec870_102");
+        auto neu = iec870::DeliverableErzeugen(*d, {iec870::StringsDeutsch, iec870::StringsDeutschAnzahl});
+        neu->Aufloesen();
+        return neu;
+    }();
+    return static_cast<iec870::TIEC870Modul&>(*m);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Laenge) {
+    if (Laenge == 0) return 0;
+    iec870::TIEC870Modul& m = modul();
+    const std::string rest(reinterpret_cast<const char*>(Daten) + 1, Laenge - 1);
+    switch (Daten[0] % 3) {
+    case 0: {
+        platform::IniFile ini = platform::IniFile::fromBytes(rest);
+        m.LeseIni(ini, 1);
+        m.SetGeladen(false);
+        m.RefNrVergeben();
+        m.Aktualisieren();
+        platform::IniFile aus = platform::IniFile::fromBytes("");
+        m.SchreibeIni(aus, 1);
+        break;
+    }
+    case 1: {
+        if (m.SetBinaerdaten(rest.data(), static_cast<std::int64_t>(rest.size()))) {
+            std::vector<std::uint8_t> bild(static_cast<std::size_t>(m.GetBinaerLaenge(false)));
+            m.GetBinaerdaten(bild.data(), static_cast<std::int64_t>(bild.size()), false);
+        }
+        m.Aktualisieren();
+        break;
+    }
+    default: {
+        for (int k = 0; k <= 5; ++k)
+            for (bool gedreht : {false, true}) {
+                const std::string inhalt = iec870::OktettInhalt(rest, k, gedreht);
+                if (!inhalt.empty() && k >= 1 && k <= 4 &&
+                    iec870::OktettInhalt(iec870::OktettText(inhalt, k, gedreht), k, gedreht) != inhalt)
+                    std::abort();
+                iec870::OktettText(rest, k, gedreht);
+            }
+        break;
+    }
+    }
+    return 0;
+}

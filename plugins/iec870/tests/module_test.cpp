@@ -1,0 +1,127 @@
+// The module through its exports: the new-object dialog, numbering, deleting,
+// order, reading files and images, print.
+#include "iec_test.h"
+
+namespace iectest {
+namespace {
+
+using IecModul = IecTest;
+
+TEST_F(IecModul, ANewModuleHasTheGeneralRecordAlone) {
+    EXPECT_EQ(p.modulId(), 27);
+    EXPECT_EQ(p.modulBezeichnung(), "IEC-870");
+    const std::vector<int> oben = p.modulPListe();
+    ASSERT_EQ(oben.size(), 2u);
+    EXPECT_EQ(p.bezeichnung(oben[0]), "Allgemein");
+    EXPECT_EQ(p.bezeichnung(oben[1]), "Informationsobjekte");
+    EXPECT_EQ(p.inhalt(oben[1]), "Neues Informationsobjekt...");
+    EXPECT_TRUE(p.blockPListe(oben[1]).empty());
+    EXPECT_EQ(p.blockPListe(oben[0]).size(), 23u);
+    EXPECT_FALSE(sichtbar("Allgemein/DSfG-ABS für Signatur"));
+    EXPECT_FALSE(sichtbar("Allgemein/DSfG-Referenz"));
+    EXPECT_EQ(sektionen(gespeichert()), std::vector<std::string>{"IEC870_Allgemein"});
+}
+
+TEST_F(IecModul, NumbersAreNotReusedAndCancelOrNoChangeNothing) {
+    EXPECT_FALSE(neu("X", Meldung, false));
+    EXPECT_TRUE(p.blockPListe(p.pnr("Informationsobjekte")).empty());
+    for (const char* n : {"A", "B", "C"}) ASSERT_TRUE(neu(n));
+    EXPECT_EQ(text("Informationsobjekte/B"), "Informationsobjekt löschen...");
+    EXPECT_FALSE(loeschen("Informationsobjekte/B", 7));
+    EXPECT_FALSE(p.dialog(p.pnr("Informationsobjekte/B"), true));
+    ASSERT_TRUE(loeschen("Informationsobjekte/B"));
+    EXPECT_EQ(p.pnr("Informationsobjekte/B"), -1);
+    ASSERT_TRUE(neu(""));
+    EXPECT_NE(p.pnr("Informationsobjekte/Informationsobjekt 4"), -1);
+    EXPECT_EQ(name("EXPORT3.BEZEICHNUNG"), "C");
+    const auto s = sektionen(gespeichert());
+    EXPECT_EQ(std::count(s.begin(), s.end(), "IEC870_Export 2"), 0);
+    EXPECT_EQ(std::count(s.begin(), s.end(), "IEC870_Export 4"), 1);
+}
+
+TEST_F(IecModul, ObjectsAreOrderedByStationTypeAndObjectAddress) {
+    struct {
+        const char* name;
+        int typ;
+        const char* station;
+        const char* objekt;
+    } objekte[] = {{"A", Messwert, "2", "10"}, {"B", Meldung, "1", "20"}, {"C", Messwert, "1", "30"},
+                   {"D", Messwert, "1", "30"}};
+    for (const auto& o : objekte) {
+        ASSERT_TRUE(neu(o.name, o.typ));
+        setzen(std::string("Informationsobjekte/") + o.name + "/Stationsadresse", o.station);
+        setzen(std::string("Informationsobjekte/") + o.name + "/Objektadresse", o.objekt);
+    }
+    // Equal keys: the newer first.
+    const std::vector<std::string> erwartet{"IEC870_Allgemein", "IEC870_Export 4", "IEC870_Export 3",
+                                            "IEC870_Export 2", "IEC870_Export 1"};
+    const std::string datei = gespeichert();
+    EXPECT_EQ(sektionen(datei), erwartet);
+
+    // The image in the same order: read back, the objects are numbered afresh.
+    const std::vector<std::uint8_t> bild = p.binaer();
+    ASSERT_TRUE(p.setBinaer(bild));
+    p.E().ModuleLoaded();
+    p.modulPListe();
+    ASSERT_EQ(p.blockPListe(p.pnr("Informationsobjekte")).size(), 4u);
+    EXPECT_EQ(name("EXPORT1.BEZEICHNUNG"), "D");
+    EXPECT_EQ(name("EXPORT4.BEZEICHNUNG"), "A");
+    EXPECT_EQ(text("Informationsobjekte/A/Objekttyp"), "Messwert");
+    EXPECT_EQ(p.binaer().size(), bild.size());
+}
+
+TEST_F(IecModul, AReadReplacesTheObjectsAndNumbersThemAfresh) {
+    const std::string datei =
+        "[IEC870_Allgemein]\r\nBedeutung=1\r\nTKMesswert_Inhalt=9\r\n"
+        "[IEC870_Export 5]\r\nBedeutung=2\r\nBezeichnung_Inhalt=Fuenf\r\nObjekttyp_Inhalt=3\r\n"
+        "[iec870_Export 1]\r\nBedeutung=2\r\nBezeichnung_Inhalt=Klein\r\n"
+        "[IEC870_Export 7]\r\nBedeutung=3\r\nBezeichnung_Inhalt=Andere\r\n"
+        "[IEC870_Export 9]\r\nBedeutung=2\r\nBezeichnung_Inhalt=Neun\r\nObjekttyp_Inhalt=1\r\n";
+    for (int mal = 0; mal < 2; ++mal) {
+        lesen(datei);
+        ASSERT_EQ(p.blockPListe(p.pnr("Informationsobjekte")).size(), 2u) << mal;
+        EXPECT_EQ(name("EXPORT1.BEZEICHNUNG"), "Fuenf");
+        EXPECT_EQ(name("EXPORT2.BEZEICHNUNG"), "Neun");
+    }
+    // The stored type wins on the refresh after the read.
+    EXPECT_EQ(text("Informationsobjekte/Neun/Objekttyp"), "Zähler");
+    EXPECT_TRUE(sichtbar("Informationsobjekte/Neun/Qmax für externe Quelle"));
+    EXPECT_TRUE(sichtbar("Informationsobjekte/Fuenf/untere Begrenzung"));
+    const auto s = sektionen(gespeichert());
+    EXPECT_EQ(s, (std::vector<std::string>{"IEC870_Allgemein", "IEC870_Export 2", "IEC870_Export 1"}));
+}
+
+TEST_F(IecModul, BadImagesAreRefusedWithoutACrash) {
+    ASSERT_TRUE(neu("A", Messwert));
+    const std::vector<std::uint8_t> bild = p.binaer();
+    // A truncated image, an unclaimed record of another meaning: refused,
+    // a framework message at most.
+    std::vector<std::uint8_t> fremd = bild;
+    fremd.insert(fremd.end(), {0, 0, 0, 0, 9, 0, 0, 0, 0, 0});
+    for (const std::vector<std::uint8_t>& b :
+         {std::vector<std::uint8_t>(bild.begin(), bild.end() - 1), std::vector<std::uint8_t>(bild.begin(), bild.end() - 9),
+          std::vector<std::uint8_t>(bild.begin(), bild.begin() + 5), fremd}) {
+        fwtest::MeldungBestaetigen();
+        EXPECT_FALSE(p.setBinaer(b)) << b.size();
+        fwtest::AntwortenZuruecksetzen();
+    }
+    ASSERT_TRUE(p.setBinaer(bild));
+    EXPECT_EQ(p.binaer(), bild);
+}
+
+TEST_F(IecModul, PrintModeOneHasOneBlockPerObjectWithoutTheName) {
+    ASSERT_TRUE(neu("Nord", Zaehler));
+    ASSERT_TRUE(neu("", Meldung));
+    const std::string eins = fwtest::TempDatei("druck1.txt"), zwei = fwtest::TempDatei("druck2.txt");
+    p.druckdatei(eins, 1);
+    p.druckdatei(zwei, 2);
+    const std::string text1 = fwtest::DateiText(eins);
+    EXPECT_NE(text1.find("Informationsobjekte \"Nord\""), std::string::npos) << text1;
+    EXPECT_NE(text1.find("Informationsobjekte \"Informationsobjekt 2\""), std::string::npos) << text1;
+    EXPECT_EQ(text1.find("Bezeichnung"), std::string::npos) << text1;
+    EXPECT_NE(text1.find("Objektadresse"), std::string::npos) << text1;
+    EXPECT_EQ(fwtest::DateiText(zwei).find("Informationsobjekt"), std::string::npos);
+}
+
+} // namespace
+} // namespace iectest

@@ -1,0 +1,172 @@
+#include "plugins/iec870/u_iec870_modul.h"
+
+#include "plugins/iec870/edition.h"
+#include "plugins/iec870/u_pb_allgemein.h"
+#include "plugins/iec870/u_pb_export.h"
+#include "plugins/iec870/u_po_allgemein.h"
+#include "plugins/iec870/u_po_export.h"
+#include "plugins/iec870/u_texte.h"
+
+#include "framework/umeldung.h"
+#include "framework/uprofil.h"
+#include "platform/ansi.h"
+
+#include <algorithm>
+
+namespace iec870 {
+namespace {
+
+bool istExport(std::int32_t Bedeutung) { return Bedeutung == kBedeutungExport; }
+
+} // namespace
+
+TIEC870Modul::TIEC870Modul()
+    : fw::TModul(27),
+      dynamisch_(
+          kPrefix, fw::TDynamischLesen::Ersetzen, istExport,
+          [this](std::int32_t) -> fw::TParamObjekt* {
+              ExportAnlegen(false, 4);
+              return Exporte.back().get();
+          },
+          [this] { exporteEntfernen(); }) {
+    Allgemein = std::make_unique<TPO_Allgemein>();
+    objektIndex_.emplace(indexName(Allgemein->Name), Allgemein.get());
+    AllgemeinBlock = std::make_unique<TPB_Allgemein>();
+    AlleExports = std::make_unique<TPB_AlleExports>();
+}
+
+TIEC870Modul::~TIEC870Modul() {
+    entfernt_.reset();
+    AlleExports.reset();
+    AllgemeinBlock.reset();
+    Exporte.clear();
+    Allgemein.reset();
+}
+
+std::string TIEC870Modul::indexName(const std::string& Name) {
+    return platform::ansiUpper(platform::utf8ToAnsi(Name));
+}
+
+fw::TParamListe TIEC870Modul::GetParameterListe() {
+    fw::TParamListe liste = fw::TModul::GetParameterListe();
+    liste.push_back(AllgemeinBlock.get());
+    liste.push_back(AlleExports.get());
+    return liste;
+}
+
+fw::TObjektListe TIEC870Modul::GetObjektListe() {
+    struct TEintrag {
+        std::string Schluessel;
+        TPO_Export* Objekt;
+    };
+    std::vector<TEintrag> sortiert;
+    sortiert.reserve(Exporte.size());
+    for (const auto& o : Exporte) sortiert.push_back({platform::ansiUpper(o->Sortierschluessel()), o.get()});
+    std::sort(sortiert.begin(), sortiert.end(), [](const TEintrag& a, const TEintrag& b) {
+        if (a.Schluessel != b.Schluessel) return a.Schluessel < b.Schluessel;
+        return a.Objekt->Erzeugung > b.Objekt->Erzeugung;
+    });
+    fw::TObjektListe liste = fw::TModul::GetObjektListe();
+    liste.push_back(Allgemein.get());
+    for (const TEintrag& e : sortiert) liste.push_back(e.Objekt);
+    return liste;
+}
+
+fw::TDruckbloecke TIEC870Modul::GetDruckbloecke(int Modus) {
+    fw::TDruckbloecke liste;
+    if (Modus == 1) AlleExports->DruckbloeckeAnhaengen(liste);
+    return liste;
+}
+
+bool TIEC870Modul::NeuesObjektAusBinaer(fw::TStream& Stream) {
+    const bool ergebnis = fw::TModul::NeuesObjektAusBinaer(Stream);
+    return dynamisch_.AusBinaer(Stream).value_or(ergebnis);
+}
+
+std::string TIEC870Modul::GetSektionsPrefix() { return kPrefix; }
+
+bool TIEC870Modul::LeseIni(platform::IniFile& IniDatei, int Modus) {
+    dynamisch_.LesenBeginnen();
+    if (!fw::TModul::LeseIni(IniDatei, Modus)) return false;
+    const bool ok = dynamisch_.IniLesen(IniDatei, Modus);
+    if (!ok) fw::MeldungZeigen(fw::LeseFehler().Meldung());
+    Aufloesen();
+    return ok;
+}
+
+bool TIEC870Modul::SetBinaerdaten(const void* Puffer, std::int64_t Laenge) {
+    dynamisch_.LesenBeginnen();
+    return fw::TModul::SetBinaerdaten(Puffer, Laenge);
+}
+
+std::string TIEC870Modul::GetModulBezeichnung() { return Text(2); }
+
+fw::TParamObjekt* TIEC870Modul::SucheObjekt(const std::string& Name) {
+    const auto it = objektIndex_.find(indexName(Name));
+    return it == objektIndex_.end() ? nullptr : it->second;
+}
+
+TPB_Export* TIEC870Modul::ExportAnlegen(bool Interaktiv, int Objekttyp) {
+    const int n = NaechsteNummer;
+    Exporte.push_back(std::make_unique<TPO_Export>(n, Objekttyp));
+    TPO_Export* objekt = Exporte.back().get();
+    objekt->Erzeugung = ++erzeugt_;
+    objektIndex_[indexName(objekt->Name)] = objekt;
+    TPB_Export* block = AlleExports->BlockAnlegen(n, Objekttyp);
+    StrukturGeaendert = true;
+    NaechsteNummer = n + 1;
+    objekt->VorgabenLesen();
+    if (Interaktiv) objekt->RefNrVergeben();
+    return block;
+}
+
+void TIEC870Modul::ExportLoeschen(TPB_Export* Block) {
+    std::unique_ptr<TPB_Export> entfernt;
+    const int i = AlleExports->BlockEntfernen(Block, entfernt);
+    if (i < 0) return;
+    if (static_cast<std::size_t>(i) < Exporte.size()) {
+        objektIndex_.erase(indexName(Exporte[static_cast<std::size_t>(i)]->Name));
+        Exporte.erase(Exporte.begin() + i);
+    }
+    Aufloesen();
+    entfernt->Abmelden();
+    entfernt_ = std::move(entfernt);
+    StrukturGeaendert = true;
+}
+
+void TIEC870Modul::exporteEntfernen() {
+    AlleExports->Bloecke.clear();
+    Exporte.clear();
+    objektIndex_.clear();
+    objektIndex_.emplace(indexName(Allgemein->Name), Allgemein.get());
+    NaechsteNummer = 1;
+    StrukturGeaendert = true;
+}
+
+std::string TIEC870Modul::TKMesswert() { return AllgemeinBlock ? AllgemeinBlock->TKMesswert() : std::string(); }
+
+void TIEC870Modul::SichtbarkeitAktualisieren() {
+    if (AlleExports) AlleExports->SichtbarkeitAktualisieren();
+}
+
+void TIEC870Modul::ObjektAdressLaengeSetzen(int Anzahl) {
+    if (AlleExports) AlleExports->ObjektAdressLaengeSetzen(Anzahl);
+}
+
+void TIEC870Modul::StationsAdressLaengeSetzen(int Anzahl) {
+    if (AlleExports) AlleExports->StationsAdressLaengeSetzen(Anzahl);
+}
+
+TIEC870Modul& IEC870Modul() { return static_cast<TIEC870Modul&>(*fw::AktuellesModul); }
+
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
+                                                std::span<const fw::TStringEintrag> Strings) {
+    EditionSetzen(EditionVon(static_cast<TEdition>(Deliverable.Edition)));
+    fw::StringTabelleSetzen(Deliverable.Sprache, Strings, Edition().Texte);
+    fw::TFrameworkProfil profil{};
+    profil.ParameterHilfeKontext = 5;
+    fw::ProfilSetzen(profil);
+    return std::make_unique<TIEC870Modul>();
+}
+
+} // namespace iec870

@@ -1,0 +1,77 @@
+#pragma once
+// The module object of the IEC 60870-5-104 plug-in: the general record and
+// block, and the information objects the user adds and removes at run time.
+
+#include "framework/u_dynamisch.h"
+#include "framework/u_editionen.h"
+#include "framework/umodul.h"
+#include "framework/ustrings.h"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace iec870 {
+
+class TPO_Allgemein;
+class TPO_Export;
+class TPB_Allgemein;
+class TPB_AlleExports;
+class TPB_Export;
+
+inline constexpr const char* kPrefix = "IEC870";
+
+class TIEC870Modul : public fw::TModul {
+public:
+    TIEC870Modul();
+    ~TIEC870Modul() override;
+
+    fw::TParamListe GetParameterListe() override;
+    // Allgemein, then the information objects by sort key; equal keys newest first.
+    fw::TObjektListe GetObjektListe() override;
+    fw::TDruckbloecke GetDruckbloecke(int Modus) override;
+    bool NeuesObjektAusBinaer(fw::TStream& Stream) override;
+    std::string GetSektionsPrefix() override;
+    bool LeseIni(platform::IniFile& IniDatei, int Modus) override;
+    bool SetBinaerdaten(const void* Puffer, std::int64_t Laenge) override;
+    std::string GetModulBezeichnung() override;
+    fw::TParamObjekt* SucheObjekt(const std::string& Name) override;
+
+    // A new information object of that type and its block, with the template's
+    // defaults; new reference numbers when the user creates it.
+    TPB_Export* ExportAnlegen(bool Interaktiv, int Objekttyp);
+    void ExportLoeschen(TPB_Export* Block);
+
+    std::string TKMesswert();
+    void SichtbarkeitAktualisieren();
+    void ObjektAdressLaengeSetzen(int Anzahl);
+    void StationsAdressLaengeSetzen(int Anzahl);
+
+    int NaechsteNummer = 1;
+    std::unique_ptr<TPO_Allgemein> Allgemein;
+    std::vector<std::unique_ptr<TPO_Export>> Exporte;  // creation order
+    std::unique_ptr<TPB_Allgemein> AllgemeinBlock;
+    std::unique_ptr<TPB_AlleExports> AlleExports;
+
+private:
+    // A read starts from no information objects.
+    void exporteEntfernen();
+    static std::string indexName(const std::string& Name);
+
+    std::unordered_map<std::string, fw::TParamObjekt*> objektIndex_;
+    // The last deleted block: its own dialog may still be running.
+    std::unique_ptr<TPB_Export> entfernt_;
+    std::uint64_t erzeugt_ = 0;
+    fw::TDynamischeRecords dynamisch_;
+};
+
+TIEC870Modul& IEC870Modul();
+
+// Creates the module of a deliverable: its edition, string table and the
+// family's framework profile first.
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
+                                                std::span<const fw::TStringEintrag> Strings);
+
+} // namespace iec870

@@ -1,0 +1,38 @@
+#pragma once
+// The general block: sockets, protocol, link-layer parameters, time-outs, the
+// lengths of the address fields and the type identifications.
+
+#include "plugins/iec870/u_texte.h"
+
+#include "framework/uparaaufzaehl.h"
+#include "framework/uparamblock.h"
+#include "framework/uparameter.h"
+
+namespace iec870 {
+
+class TPB_Allgemein : public fw::TParameterBlock {
+public:
+    TPB_Allgemein();
+
+    fw::TParamListe GetKinder() override;
+    // The children, then both address lengths passed on.
+    void Aktualisieren() override;
+
+    std::string TKMesswert() { return tkMesswert_->GetInhalt(); }
+    fw::TParameter* BefehlKurz = nullptr;
+    fw::TParameter* BefehlLang = nullptr;
+
+private:
+    void objektAdressLaengeMelden();
+    void stationsAdressLaengeMelden();
+
+    TParameterListe liste_;
+    fw::TAufzaehlParameter* objLen_ = nullptr;
+    fw::TAufzaehlParameter* statLen_ = nullptr;
+    fw::TAufzaehlParameter* tkMesswert_ = nullptr;
+};
+
+// Whether Kleiner < Groesser, both read as decimal numbers with "." or ",".
+bool StriktKleiner(const std::string& Kleiner, const std::string& Groesser);
+
+} // namespace iec870

@@ -1,0 +1,294 @@
+#include "plugins/iec870/u_pb_export.h"
+
+#include "plugins/iec870/edition.h"
+#include "plugins/iec870/fdlgneu.h"
+#include "plugins/iec870/u_iec870_modul.h"
+#include "plugins/iec870/u_iecstrukt_parameter.h"
+#include "plugins/iec870/u_pd_export.h"
+
+#include "ModernButtons.h"
+
+#include "framework/data.h"
+#include "framework/ueinheiten.h"
+#include "framework/ueinheitparameter.h"
+#include "framework/uimportpara.h"
+#include "framework/umeldung.h"
+#include "framework/upara_JaNein.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <charconv>
+
+namespace iec870 {
+namespace {
+
+int zahl(const std::string& s) {
+    int v = 0;
+    std::from_chars(s.data(), s.data() + s.size(), v);
+    return v;
+}
+
+// Cyclic sending: the bit of the code, the number and the unit word; a
+// number of 0 is no number, "jede" goes with 1 and "alle" with the others.
+struct TZyklus {
+    int Bit;
+    int Zahl;
+    int Einheit;
+};
+constexpr TZyklus kZyklen[] = {
+    {0, 1, 39},   {1, 2, 40},   {4, 5, 40},   {6, 10, 40},  {8, 15, 40},  {10, 30, 40}, {11, 1, 44},
+    {12, 2, 45},  {13, 3, 45},  {15, 5, 45},  {16, 6, 45},  {17, 10, 45}, {19, 15, 45}, {20, 20, 45},
+    {21, 30, 45}, {22, 60, 45}, {23, 2, 46},  {24, 3, 46},  {25, 4, 46},  {26, 6, 46},  {27, 8, 46},
+    {28, 12, 46}, {31, 24, 46}, {29, 0, 47},  {30, 0, 48},
+};
+
+} // namespace
+
+std::vector<std::string> ZyklusWerte() {
+    std::vector<std::string> v{"0=" + Text(43)};
+    for (const TZyklus& z : kZyklen) {
+        std::string text;
+        if (z.Zahl == 1) text = Text(41) + " ";
+        else if (z.Zahl > 1) text = Text(42) + " " + std::to_string(z.Zahl) + " ";
+        v.push_back(std::to_string(1ULL << z.Bit) + "=" + text + Text(z.Einheit));
+    }
+    return v;
+}
+
+// --- one information object -------------------------------------------------
+
+TPB_Export::TPB_Export(int Nummer_, int t)
+    : fw::TParameterBlock("EXPORT" + std::to_string(Nummer_), TextFormatiert(7, {Nummer_}), fw::BearbeitungDialog),
+      Nummer(Nummer_) {
+    HilfeKontext = 5;
+    OnDialog = [this](bool NurLesen) { return Loeschen(NurLesen); };
+    const std::string objekt = "Export " + std::to_string(Nummer);
+    const std::string n = Name + ".";
+    const auto einheitPar = [&](const char* key, int text, const char* item) {
+        return liste_.Neu<fw::TEinheitParameter>(n + key, Text(text), 0, fw::BearbeitungEdit, objekt, item, "Inhalt");
+    };
+    const auto edit = [&](const char* key, int text, const char* item) {
+        return liste_.Neu<fw::TParameter>(n + key, Text(text), fw::BearbeitungEdit, objekt, item, "Inhalt");
+    };
+    const auto strukt = [&](const char* key, int text, const char* item, bool gedreht) {
+        return liste_.Neu<TIECStruktParameter>(n + key, Text(text), objekt, item, "Inhalt", gedreht);
+    };
+    const bool zweiAnsichten = Edition().GedrehteAnsicht;
+
+    Bezeichnung_ = edit("BEZEICHNUNG", 8, "Bezeichnung");
+    objekttyp_ = liste_.Neu<fw::TAufzaehlParameter>(n + "OBJEKTTYP", Text(21), objekt, "Objekttyp", "Inhalt");
+    objekttyp_->Bearbeitungsart = fw::BearbeitungKeine;
+    for (const auto& [code, text] : {std::pair{1, 22}, {3, 23}, {5, 24}, {4, 25}})
+        objekttyp_->WertHinzufuegen(std::to_string(code) + "=" + Text(text));
+    writable_ = liste_.Neu<fw::TJaNeinParameter>(n + "WRITABLE", Text(65), objekt, "Writable", "Inhalt");
+    writable_->OnInhaltGesetzt = [this](const std::string&) { beschreibbarGesetzt(); };
+    impWert_ = liste_.Neu<fw::TImportParameter>(n + "IMP_WERT", Text(26), objekt, "ImpWert", "Inhalt");
+    impWert_->MoeglicheInhalte = {"Datentyp=" + std::to_string(t)};
+    impWert_->OnInhaltGesetzt = [this](const std::string&) { iecAdresseHolen(); };
+    einheit_ = liste_.Neu<fw::TAufzaehlParameter>(n + "EINHEIT", Text(66), objekt, "ExpWert", "Einheit");
+    fw::EinheitenAuflisten(*einheit_);
+    einheit_->OnInhaltGesetzt = [this](const std::string& text) { exportEinheitSetzen(text); };
+
+    objektAdresse_ = edit("OBJEKT_ADRESSE", 27, "ObjektAdresse");
+    if (zweiAnsichten) objektStrukt_.push_back(strukt("OBJEKT_ADRESSE_STRUKT_GEDREHT", 91, "ObjektAdresse", true));
+    objektStrukt_.push_back(strukt("OBJEKT_ADRESSE_STRUKT", 87, "ObjektAdresse", false));
+    stationsAdresse_ = edit("STATIONS_ADRESSE", 28, "StationsAdresse");
+    if (zweiAnsichten)
+        stationsStrukt_.push_back(strukt("STATIONS_ADRESSE_STRUKT_GEDREHT", 92, "StationsAdresse", true));
+    stationsStrukt_.push_back(strukt("STATIONS_ADRESSE_STRUKT", 88, "StationsAdresse", false));
+
+    autosend_ = liste_.Neu<fw::TJaNeinParameter>(n + "AUTOSEND", Text(29), objekt, "Autosend", "Inhalt");
+    autosend_->OnInhaltGesetzt = [this](const std::string&) { SichtbarkeitSetzen(); };
+    schwelle_ = einheitPar("SCHWELLE", 30, "AenderungsSchwelle");
+    auto* zyklus = liste_.Neu<fw::TAufzaehlParameter>(n + "ZYKLUS", Text(31), objekt, "Zyklus", "Inhalt");
+    for (const std::string& z : ZyklusWerte()) zyklus->WertHinzufuegen(z);
+    clipUnten_ = einheitPar("CLIP_UNTEN", 34, "ClipUnten");
+    clipOben_ = einheitPar("CLIP_OBEN", 35, "ClipOben");
+    qmax_ = einheitPar("QMAX", 38, "QMax");
+    for (fw::TBasisParam* p : liste_.Kinder) p->HilfeKontext = 5;
+
+    export_ = std::make_unique<fw::TExportwert>(TextFormatiert(67, {std::to_string(Nummer)}), objekt, "ExpWert");
+    export_->Kriterien.SetKriterium("Datentyp", std::to_string(t));
+    export_->Kriterien.SetKriterium("vorhanden", "0");
+    export_->SetBezeichnungsParameter(Bezeichnung_, Text(67));
+}
+
+TPB_Export::~TPB_Export() = default;
+
+std::string TPB_Export::GetBezeichnung() {
+    const std::string name = fw::InhaltAlsText(*Bezeichnung_);
+    return name.empty() ? Bezeichnung : name;
+}
+
+std::string TPB_Export::GetInhalt() { return Text(13); }
+
+fw::TParamListe TPB_Export::GetKinder() { return liste_.Kinder; }
+
+int TPB_Export::objekttyp() { return zahl(objekttyp_->GetInhalt()); }
+
+void TPB_Export::Aktualisieren() {
+    fw::TParameterBlock::Aktualisieren();
+    datentypAbgleichen();
+    einheitenAbgleichen();
+    exportEinheitSetzen(einheit_->GetInhalt());
+    beschreibbarGesetzt();
+}
+
+void TPB_Export::ChangeEinheit(int AlteEinheit, int NeueEinheit) {
+    fw::TParameterBlock::ChangeEinheit(AlteEinheit, NeueEinheit);
+    fw::EinheitenAuflisten(*einheit_);
+}
+
+void TPB_Export::ObjektAdressLaengeSetzen(int Anzahl) {
+    for (TIECStruktParameter* p : objektStrukt_) p->Oktette = Anzahl;
+}
+
+void TPB_Export::StationsAdressLaengeSetzen(int Anzahl) {
+    for (TIECStruktParameter* p : stationsStrukt_) p->Oktette = Anzahl;
+}
+
+void TPB_Export::SichtbarkeitSetzen() {
+    const int t = objekttyp();
+    const std::string m = IEC870Modul().TKMesswert();
+    schwelle_->SetSichtbar(t == 3 && autosend_->GetInhalt() == "1");
+    clipUnten_->SetSichtbar(t == 3 && (m == "9" || m == "34"));
+    clipOben_->SetSichtbar(clipUnten_->GetSichtbar());
+    qmax_->SetSichtbar(t == 1);
+    autosend_->SetSichtbar(t != 1);
+    writable_->SetSichtbar(t != 1);
+    einheit_->SetSichtbar(t == 3 && writable_->GetInhalt() == "1");
+}
+
+void TPB_Export::datentypAbgleichen() {
+    const std::string typ = objekttyp_->GetInhalt();
+    impWert_->MoeglicheInhalte = {"Datentyp=" + typ};
+    if (zahl(typ) == export_->GetDPTyp()) export_->Kriterien.WertSetzen("Datentyp", typ);
+    else export_->SetDPTyp(zahl(typ));
+    SichtbarkeitSetzen();
+    IEC870Modul().StrukturGeaendert = true;
+}
+
+void TPB_Export::einheitenAbgleichen() {
+    const int u = impWert_->IstVerknuepft() ? impWert_->GetImportEinheit() : 0;
+    for (fw::TEinheitParameter* p : {clipUnten_, clipOben_, schwelle_}) p->SetEinheit(u);
+    const fw::TDaten& d = fw::Daten();
+    int rate = 0;
+    if (u == 9) rate = 4;
+    else if (u == 37) rate = 38;
+    else if (u == 47) rate = 48;
+    else if (u != 0 && u == d.AktuelleEnergieEinheit) rate = d.AktuelleLeistungsEinheit;
+    qmax_->SetEinheit(rate);
+}
+
+void TPB_Export::exportEinheitSetzen(const std::string& Text_) {
+    export_->Aufloesen();
+    export_->SetEinheit(zahl(Text_));
+}
+
+void TPB_Export::beschreibbarGesetzt() {
+    export_->Kriterien.WertSetzen("vorhanden", writable_->GetInhalt() != "0" ? "1" : "0");
+    SichtbarkeitSetzen();
+    IEC870Modul().StrukturGeaendert = true;
+}
+
+void TPB_Export::iecAdresseHolen() {
+    einheitenAbgleichen();
+    if (IEC870Modul().IstNichtGeladen()) return;
+    const KivoWnd host = fw::HostFensterSuchen();
+    if (!host) return;
+    const auto modul = static_cast<std::uint16_t>(impWert_->GetExpModulId());
+    const auto dp = static_cast<std::uint16_t>(impWert_->GetExpDPId());
+    const std::intptr_t a = fw::NachrichtSenden(host, fw::TNachricht::GetIECInfoObjektAdr, modul, dp);
+    const std::intptr_t b = fw::NachrichtSenden(host, fw::TNachricht::GetIECInfoStationAdr, modul, dp);
+    objektAdresse_->SetInhalt(std::to_string(a));
+    stationsAdresse_->SetInhalt(std::to_string(b));
+}
+
+bool TPB_Export::Loeschen(bool NurLesen) {
+    if (NurLesen) return false;
+    const int antwort = fw::FrageZeigen(Text(14));
+    if (antwort != 1 && antwort != 6) return false;
+    IEC870Modul().ExportLoeschen(this);
+    return true;
+}
+
+void TPB_Export::Abmelden() {
+    Aufloesen();
+    export_->Aufloesen();
+    export_->Kriterien.WertSetzen("vorhanden", "0");
+}
+
+// --- the collection ---------------------------------------------------------
+
+TPB_AlleExports::TPB_AlleExports() : fw::TParameterBlock("", Text(9), fw::BearbeitungDialog) {
+    HilfeKontext = 5;
+    OnDialog = [this](bool) { return neuDialog(); };
+}
+
+std::string TPB_AlleExports::GetInhalt() { return Text(10); }
+
+fw::TParamListe TPB_AlleExports::GetKinder() {
+    fw::TParamListe kinder;
+    kinder.reserve(Bloecke.size());
+    for (const auto& b : Bloecke) kinder.push_back(b.get());
+    return kinder;
+}
+
+TPB_Export* TPB_AlleExports::BlockAnlegen(int Nummer, int Objekttyp) {
+    Bloecke.push_back(std::make_unique<TPB_Export>(Nummer, Objekttyp));
+    return Bloecke.back().get();
+}
+
+int TPB_AlleExports::BlockEntfernen(TPB_Export* Block, std::unique_ptr<TPB_Export>& Entfernt) {
+    const auto it = std::find_if(Bloecke.begin(), Bloecke.end(), [&](const auto& b) { return b.get() == Block; });
+    if (it == Bloecke.end()) return -1;
+    const int index = static_cast<int>(it - Bloecke.begin());
+    Entfernt = std::move(*it);
+    Bloecke.erase(it);
+    return index;
+}
+
+void TPB_AlleExports::DruckbloeckeAnhaengen(fw::TDruckbloecke& Liste) {
+    for (const auto& b : Bloecke) {
+        auto druck = std::make_unique<TPD_Export>();
+        druck->SetBlock(b.get());
+        Liste.push_back(std::move(druck));
+    }
+}
+
+void TPB_AlleExports::SichtbarkeitAktualisieren() {
+    for (const auto& b : Bloecke) b->SichtbarkeitSetzen();
+}
+
+void TPB_AlleExports::ObjektAdressLaengeSetzen(int Anzahl) {
+    objektLaenge_ = Anzahl;
+    for (const auto& b : Bloecke) b->ObjektAdressLaengeSetzen(Anzahl);
+}
+
+void TPB_AlleExports::StationsAdressLaengeSetzen(int Anzahl) {
+    stationsLaenge_ = Anzahl;
+    for (const auto& b : Bloecke) b->StationsAdressLaengeSetzen(Anzahl);
+}
+
+bool TPB_AlleExports::neuDialog() {
+    TfrmDlgNeu dlg(nullptr);
+    dlg.setWindowTitle(QString::fromStdString(Text(11)));
+    dlg.Label1->setText(QString::fromStdString(Text(12)));
+    dlg.cTyp->setTitle(QString::fromStdString(Text(72)));
+    for (int i = 0; i < 4; ++i) dlg.lblTyp[i]->setText(QString::fromStdString(Text(73 + i)));
+    if (dlg.exec() != 1) return false;
+    const int typ = dlg.optTyp[3]->Down() ? 1 : dlg.optTyp[2]->Down() ? 3 : dlg.optTyp[1]->Down() ? 5 : 4;
+    TIEC870Modul& modul = IEC870Modul();
+    TPB_Export* block = modul.ExportAnlegen(true, typ);
+    modul.Aufloesen();
+    fw::InhaltAusTextSetzen(*block->Bezeichnung_, dlg.txtBezeichnung->text().toStdString());
+    block->ObjektAdressLaengeSetzen(objektLaenge_);
+    block->StationsAdressLaengeSetzen(stationsLaenge_);
+    block->Aktualisieren();
+    return true;
+}
+
+} // namespace iec870

@@ -1,0 +1,102 @@
+#pragma once
+// The block of one information object, and the collection block that holds
+// one per object and creates new ones.
+
+#include "plugins/iec870/u_texte.h"
+
+#include "framework/u_druckblock.h"
+#include "framework/uexportwert.h"
+#include "framework/uparaaufzaehl.h"
+#include "framework/uparamblock.h"
+#include "framework/uparameter.h"
+
+#include <memory>
+#include <vector>
+
+namespace fw {
+class TEinheitParameter;
+class TImportParameter;
+} // namespace fw
+
+namespace iec870 {
+
+class TIECStruktParameter;
+
+class TPB_Export : public fw::TParameterBlock {
+public:
+    TPB_Export(int Nummer, int Objekttyp);
+    ~TPB_Export() override;
+
+    const int Nummer;
+
+    std::string GetBezeichnung() override;
+    std::string GetInhalt() override;
+    fw::TParamListe GetKinder() override;
+    // The children, then source criterion, data type, units, export unit,
+    // offer flag and visibility in line with the stored values.
+    void Aktualisieren() override;
+    void ChangeEinheit(int AlteEinheit, int NeueEinheit) override;
+
+    void ObjektAdressLaengeSetzen(int Anzahl);
+    void StationsAdressLaengeSetzen(int Anzahl);
+    void SichtbarkeitSetzen();
+    // The delete question; true when the object was deleted.
+    bool Loeschen(bool NurLesen);
+    // Once removed: parameters and the export bound to nothing, no longer offered.
+    void Abmelden();
+    fw::TParameter* Bezeichnung_ = nullptr;
+
+private:
+    void datentypAbgleichen();
+    void einheitenAbgleichen();
+    void exportEinheitSetzen(const std::string& Text);
+    void beschreibbarGesetzt();
+    void iecAdresseHolen();
+    int objekttyp();
+
+    TParameterListe liste_;
+    fw::TAufzaehlParameter* objekttyp_ = nullptr;
+    fw::TAufzaehlParameter* writable_ = nullptr;
+    fw::TImportParameter* impWert_ = nullptr;
+    fw::TAufzaehlParameter* einheit_ = nullptr;
+    fw::TParameter* objektAdresse_ = nullptr;
+    fw::TParameter* stationsAdresse_ = nullptr;
+    std::vector<TIECStruktParameter*> objektStrukt_, stationsStrukt_;
+    fw::TAufzaehlParameter* autosend_ = nullptr;
+    fw::TEinheitParameter* schwelle_ = nullptr;
+    fw::TEinheitParameter* clipUnten_ = nullptr;
+    fw::TEinheitParameter* clipOben_ = nullptr;
+    fw::TEinheitParameter* qmax_ = nullptr;
+    std::unique_ptr<fw::TExportwert> export_;
+};
+
+class TPB_AlleExports : public fw::TParameterBlock {
+public:
+    TPB_AlleExports();
+
+    std::vector<std::unique_ptr<TPB_Export>> Bloecke;  // creation order
+
+    std::string GetInhalt() override;
+    fw::TParamListe GetKinder() override;
+
+    TPB_Export* BlockAnlegen(int Nummer, int Objekttyp);
+    // Takes the block out of the list; its former index, or -1 when not found.
+    int BlockEntfernen(TPB_Export* Block, std::unique_ptr<TPB_Export>& Entfernt);
+    void DruckbloeckeAnhaengen(fw::TDruckbloecke& Liste);
+    void SichtbarkeitAktualisieren();
+
+    int ObjektAdressLaenge() const { return objektLaenge_; }
+    int StationsAdressLaenge() const { return stationsLaenge_; }
+    void ObjektAdressLaengeSetzen(int Anzahl);
+    void StationsAdressLaengeSetzen(int Anzahl);
+
+private:
+    bool neuDialog();
+    int objektLaenge_ = 4;
+    int stationsLaenge_ = 4;
+};
+
+// The cyclic sending choices "code=text" in offer order.
+std::vector<std::string> ZyklusWerte();
+
+} // namespace iec870

@@ -1,0 +1,27 @@
+#pragma once
+// An information object: one value of another module sent under an object
+// and a station address, with its sending rules and the written value.
+
+#include "framework/u_itemtabelle.h"
+
+#include <string>
+
+namespace iec870 {
+
+inline constexpr std::int32_t kBedeutungExport = 2;
+
+class TPO_Export : public fw::TPO_Datensatz {
+public:
+    TPO_Export(int Nummer, int Objekttyp);
+
+    const int Nummer;
+    // Creation count of the module, for the order of equal keys.
+    std::uint64_t Erzeugung = 0;
+
+    // Station address "%.5d", object type, object address "%.8d".
+    std::string Sortierschluessel();
+    // Every item from the template section "IEC870_Export" (defaults mode).
+    bool LeseVorgaben(const platform::IniFile& IniFile) override;
+};
+
+} // namespace iec870
