@@ -28,7 +28,9 @@ TDSfGEdition bauen(E e) {
                    .Gruppe = kGruppe,
                    .GruppeExtern = kGruppeExtern,
                    .EinstellungExtern = kEinstellungExtern,
-                   .DSfG2DP = kDSfG2DP};
+                   .DSfG2DP = kDSfG2DP,
+                   .DP2DSfG = kDP2DSfG,
+                   .Einstellung = kEinstellung};
     d.Texte = fw::ZeileVon(std::span(kZeilen), e)->Texte;
     fw::MerkmaleSetzen(d, std::span(kMerkmale), e);
     return d;
