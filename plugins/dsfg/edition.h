@@ -21,8 +21,19 @@ struct TDSfGEdition {
     bool IECAntwort = true;
     // The general record holds KeineExternenAuftraege and the block its switch.
     bool Repraesentationsschalter = true;
-    // External query and settings jobs exist (Bedeutung 7 and 8).
+    // Besides query telegrams and their data elements the kinds of the
+    // representation and the settings telegrams exist (Bedeutung 2, 5 to 9).
     bool ExterneAuftraege = true;
+    // Query telegrams have the time-mark export.
+    bool Zeitstempel = true;
+    // The trigger dialog's attention letters are independent buttons (else
+    // one group: one letter at most).
+    bool AttentionMehrfach = true;
+    // Setting a data element's unit moves its export's criteria at once and
+    // a unit change refills the choices.
+    bool EinheitSchritt = true;
+    // The module has print blocks.
+    bool Druck = true;
     fw::TItemTabelle Allgemein;
     fw::TItemTabelle Gruppe;
     fw::TItemTabelle GruppeExtern;

@@ -62,6 +62,9 @@ TPB_DSfG2DP::TPB_DSfG2DP(int n, const TElementArt& Art) : TPB_Nummeriert(Art.Sta
 }
 
 void TPB_DSfG2DP::EinheitGesetzt(const std::string& Inhalt) {
+    // Without the step the parameter has stored the unit; the criteria
+    // follow at the module's next resolve.
+    if (!Edition().EinheitSchritt) return;
     fw::TExportwert* e = Export("ExpWert");
     e->Aufloesen();
     e->SetEinheit(zahl(Inhalt));
@@ -79,6 +82,7 @@ void TPB_DSfG2DP::Aktualisieren() {
 
 void TPB_DSfG2DP::ChangeEinheit(int AlteEinheit, int NeueEinheit) {
     TPB_Nummeriert::ChangeEinheit(AlteEinheit, NeueEinheit);
+    if (!Edition().EinheitSchritt) return;
     fw::EinheitenAuflisten(*static_cast<fw::TAufzaehlParameter*>(Parameter(".EINHEIT")));
 }
 

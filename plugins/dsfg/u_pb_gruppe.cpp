@@ -67,7 +67,7 @@ TPB_Gruppe::TPB_Gruppe(int n) : TPB_Nummeriert("GRUPPE", n, {9, 23, 22}) {
     hilfeSetzen(2);
     exportNeu(18, "ExpOrdNrBis", 19, {{"Datentyp", "5"}});
     exportNeu(20, "ExpGruppe", 21, {{"Datentyp", "7"}, {"Art", "3"}});
-    exportNeu(90, "ExpZeitstempel", 91, {{"Datentyp", "5"}});
+    if (Edition().Zeitstempel) exportNeu(90, "ExpZeitstempel", 91, {{"Datentyp", "5"}});
 }
 
 std::string TPB_Gruppe::TriggerText() {

@@ -61,6 +61,17 @@ inline std::string speichern(const TPlugin& p) {
     return fwtest::DateiText(datei);
 }
 
+// Loads Bild into a fresh module twice: reading gives the general record its
+// reference numbers, so the second round must give the first one's image.
+inline void bildRundreise(TPlugin& p, const std::vector<std::uint8_t>& Bild) {
+    ASSERT_TRUE(p.neuLaden());
+    ASSERT_TRUE(p.setBinaer(Bild));
+    const auto bild = p.binaer();
+    ASSERT_TRUE(p.neuLaden());
+    ASSERT_TRUE(p.setBinaer(bild));
+    EXPECT_EQ(p.binaer(), bild);
+}
+
 // A section of a parameter file.
 inline std::string sektion(const std::string& name, int bedeutung, const std::string& rest = {}) {
     return "[" + name + "]\r\nBedeutung=" + std::to_string(bedeutung) + "\r\n" + rest;

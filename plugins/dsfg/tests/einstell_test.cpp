@@ -154,14 +154,7 @@ TEST(DSfGEinstellung, EveryKindRoundTrips) {
     const std::string datei = speichern(p);
     EXPECT_EQ(sektionen(datei), (std::vector<std::string>{"DSfG_Allgemein", "DSfG_DP2EINSTELL 1", "DSfG_EINSTELL 1",
                                                           "DSfG_Einstell2DP 1", "DSfG_DSfG2DP 1"}));
-    // Reading gives the general record its reference numbers: compare the
-    // second round with the first.
-    ASSERT_TRUE(p.neuLaden());
-    ASSERT_TRUE(p.setBinaer(erstes));
-    const auto bild = p.binaer();
-    ASSERT_TRUE(p.neuLaden());
-    ASSERT_TRUE(p.setBinaer(bild));
-    EXPECT_EQ(p.binaer(), bild);
+    bildRundreise(p, erstes);
     EXPECT_EQ(p.inhalt(P(p, kStdDELs + "/n/DEL")), "cab");
     EXPECT_EQ(p.inhaltVonName("EINSTELL1.PW1"), "******");
     ASSERT_TRUE(p.neuLaden());
