@@ -7,6 +7,7 @@
 #include "plugins/dsfg/u_pb_einstell.h"
 #include "plugins/dsfg/u_pb_extern.h"
 #include "plugins/dsfg/u_pb_gruppe.h"
+#include "plugins/dsfg/u_pd_dsfg.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -122,6 +123,15 @@ std::int32_t TDSfGModul::GetIECInfo(std::int32_t Art, std::int32_t Id) {
     const TPB_Sammlung* elemente = Sammlung(B_DSfG2DP);
     if (!edition_.IECAntwort || !elemente) return 0;
     return IECInfoSuchen(*elemente, Art, Id, [this](std::int32_t id) { return StationsadresseSuchen(id); });
+}
+
+fw::TDruckbloecke TDSfGModul::GetDruckbloecke(int) {
+    if (!edition_.Druck) return {};
+    // One table by key for the whole list keeps the lookups linear.
+    auto tabelle = std::make_shared<TBlockTabelle>();
+    for (auto& s : sammlungen_)
+        for (auto& b : s->Bloecke()) tabelle->emplace(b->Name, b.get());
+    return Druckliste(std::move(tabelle));
 }
 
 fw::TParamObjekt* TDSfGModul::SucheObjekt(const std::string& Name) { return index_.Suche(Name); }
