@@ -46,7 +46,7 @@ TEST(DSfGStandardabfrageDEL, TypeAndImportCorrespond) {
 
 TEST(DSfGStandardabfrageDEL, AReadTypeKeepsItsLinkThroughTheRefresh) {
     TPlugin p("dsfg_200");
-    lesen(p, sektion("DSfG_DSfG2DP 7", 2, "ImpWert_DPTyp=4\r\nImpWert_ExpModulId=11\r\nImpWert_ExpDPId=5\r\n") +
+    lesen(p, sektion("DSfG_DSfG2DP 7", 2, "Format_Inhalt=1\r\nImpWert_DPTyp=4\r\nImpWert_ExpModulId=11\r\nImpWert_ExpDPId=5\r\n") +
                  sektion("DSfG_DSfG2DP 8", 2, "ImpWert_DPTyp=0\r\nImpWert_ExpModulId=11\r\nImpWert_ExpDPId=6\r\n"));
     EXPECT_EQ(kinder(p, kStdDELs), (std::vector<std::string>{"Standardabfrage-DEL 1", "Standardabfrage-DEL 2"}));
     const std::string e1 = kStdDELs + "/Standardabfrage-DEL 1/", e2 = kStdDELs + "/Standardabfrage-DEL 2/";
@@ -59,6 +59,8 @@ TEST(DSfGStandardabfrageDEL, AReadTypeKeepsItsLinkThroughTheRefresh) {
     const std::string datei = speichern(p);
     EXPECT_TRUE(enthaelt(datei, "[DSfG_DSfG2DP 2]\r\nRefNr"));
     EXPECT_FALSE(enthaelt(datei, "ImpWert_DPTyp=0"));
+    // A format 1 from a file is kept.
+    EXPECT_TRUE(enthaelt(datei, "Format_Inhalt=1\r\n"));
 }
 
 TEST(DSfGEinstellung, ANewTelegramAndItsExports) {
