@@ -70,4 +70,19 @@ TEST(DSfGEditionen, TheOldestEditionSkipsTheOtherKinds) {
     EXPECT_EQ(ex.find("Zeitstempel"), std::string::npos) << ex;
 }
 
+// Without the unit step the export's criteria keep the old unit until the
+// module resolves again (here: the next read).
+TEST(DSfGEditionen, TheUnitStepIsEmptyInTheOlderEditions) {
+    for (const auto& [name, sofort] : {std::pair{"dsfg_200", true}, std::pair{"dsfg_102_e", false}}) {
+        TPlugin p(name);
+        const int elemente = p.modulPListe().at(2);
+        ASSERT_TRUE(neu(p, elemente, "d"));
+        const int einheit = p.blockPListe(p.blockPListe(elemente).at(0)).at(4);
+        p.setInhalt(einheit, "bar");
+        EXPECT_EQ(fwtest::Zeilen(p.exportWerte("Einheit=1")).size(), sofort ? 1u : 0u) << name;
+        lesen(p, sektion("DSfG_Gruppe 1", 1));
+        EXPECT_EQ(fwtest::Zeilen(p.exportWerte("Einheit=1")).size(), 1u) << name;
+    }
+}
+
 } // namespace
