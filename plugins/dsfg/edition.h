@@ -21,13 +21,26 @@ struct TDSfGEdition {
     bool IECAntwort = true;
     // The general record holds KeineExternenAuftraege and the block its switch.
     bool Repraesentationsschalter = true;
-    // External query and settings jobs exist (Bedeutung 7 and 8).
+    // Besides query telegrams and their data elements the kinds of the
+    // representation and the settings telegrams exist (Bedeutung 2, 5 to 9).
     bool ExterneAuftraege = true;
+    // Query telegrams have the time-mark export.
+    bool Zeitstempel = true;
+    // The trigger dialog's attention letters are independent buttons (else
+    // one group: one letter at most).
+    bool AttentionMehrfach = true;
+    // Setting a data element's unit moves its export's criteria at once and
+    // a unit change refills the choices.
+    bool EinheitSchritt = true;
+    // The module has print blocks.
+    bool Druck = true;
     fw::TItemTabelle Allgemein;
     fw::TItemTabelle Gruppe;
     fw::TItemTabelle GruppeExtern;
     fw::TItemTabelle EinstellungExtern;
     fw::TItemTabelle DSfG2DP;
+    fw::TItemTabelle DP2DSfG;
+    fw::TItemTabelle Einstellung;
     fw::TTextAenderungen Texte;
 };
 
@@ -59,6 +72,28 @@ enum : int {
     S_FormatText = 153,     // 153 + code 0..7: format texts
     S_DatentypText = 161,   // 161 + code 0..5: data-type texts
     S_ZyklusZuGross = 167,
+    S_StdDEL = 168,
+    S_StdDELLoeschen = 169,
+    S_FrageStdDEL = 170,
+    S_Standardabfrage = 171,
+    S_TypDatenelement = 172,
+    S_TypText = 173,        // 173 + type 0..3
+    S_ZuUebertragen = 177,
+    S_StdDELs = 178,
+    S_EinstellTelegramme = 179,
+    S_EinstellTelegramm = 180,
+    S_NeuesEinstellTelegramm = 181,
+    S_Ausloesen = 182,
+    S_Zugangscode1 = 183,
+    S_Zugangscode2 = 184,
+    S_EinstellAuftrag = 185,
+    S_TypEinstellwert = 186,
+    S_NeuerEinstellAuftrag = 187,
+    S_EinstellDatenelement = 188,
+    S_DatenelementLoeschen = 189,
+    S_FrageEinstellDEL = 190,
+    S_EinstellbareDELs = 191,
+    S_NeuesEinstellDEL = 192,
 };
 
 extern const fw::TStringEintrag StringsDeutsch[];

@@ -58,7 +58,7 @@ TFmTrigger::TFmTrigger(QWidget* parent) : QDialog(parent) {
         auto* b = new kit::TModernSpeedBtn(PanelAttention);
         b->setObjectName(QString("optAttention") + kAttentionBuchstaben[i]);
         b->SetTyp(kit::btCheckbox);
-        b->SetGroupIndex(10 + i);
+        b->SetGroupIndex(Edition().AttentionMehrfach ? 10 + i : 10);
         b->SetAllowAllUp(true);
         b->SetCaption(QString(kAttentionBuchstaben[i]));
         b->setGeometry(8 + (i / 3) * 60, 8 + (i % 3) * 28, 50, 22);

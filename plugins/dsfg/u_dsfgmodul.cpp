@@ -2,9 +2,12 @@
 
 #include "plugins/dsfg/fdlg_neuegruppe.h"
 #include "plugins/dsfg/u_pb_allgemein.h"
+#include "plugins/dsfg/u_pb_dp2dsfg.h"
 #include "plugins/dsfg/u_pb_dsfg2dp.h"
+#include "plugins/dsfg/u_pb_einstell.h"
 #include "plugins/dsfg/u_pb_extern.h"
 #include "plugins/dsfg/u_pb_gruppe.h"
+#include "plugins/dsfg/u_pd_dsfg.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -36,8 +39,12 @@ TDSfGModul::TDSfGModul(const TDSfGEdition& Edition_)
     arten_.push_back({B_Gruppe, edition_.Gruppe, {}});
     arten_.push_back({B_DSfG2DP, edition_.DSfG2DP, {}});
     if (edition_.ExterneAuftraege) {
+        arten_.push_back({B_DP2Einstell, edition_.DP2DSfG, {}});
+        arten_.push_back({B_Einstellung, edition_.Einstellung, {}});
+        arten_.push_back({B_Einstell2DP, edition_.DSfG2DP, {}});
         arten_.push_back({B_GruppeExtern, edition_.GruppeExtern, {}});
         arten_.push_back({B_EinstellungExtern, edition_.EinstellungExtern, {}});
+        arten_.push_back({B_DP2DSfG, edition_.DP2DSfG, {}});
     }
 
     allgemeinBlock_ = std::make_unique<TPB_Allgemein>(edition_.Repraesentationsschalter,
@@ -46,9 +53,22 @@ TDSfGModul::TDSfGModul(const TDSfGEdition& Edition_)
     sammlungAnlegen(B_DSfG2DP, S_Datenelemente, kSeiteAbfragen, 3, S_NeuerWert, bloecke<TPB_DSfG2DP>(),
                     S_NeuesDatenelement);
     if (edition_.ExterneAuftraege) {
+        sammlungAnlegen(B_Einstellung, S_EinstellTelegramme, S_EinstellTelegramme, 3, 4, bloecke<TPB_Einstell>(),
+                        S_NeuesEinstellTelegramm);
+        sammlungAnlegen(
+            B_DP2Einstell, S_Datenelemente, S_EinstellTelegramme, 3, S_NeuerWert,
+            [](int n) -> std::unique_ptr<TPB_Nummeriert> { return std::make_unique<TPB_DP2DSfG>(n, kEinstellDEL); },
+            S_NeuerEinstellAuftrag);
+        sammlungAnlegen(
+            B_Einstell2DP, S_EinstellbareDELs, kSeiteRepraesentation, 12, 97,
+            [](int n) -> std::unique_ptr<TPB_Nummeriert> {
+                return std::make_unique<TPB_DSfG2DP>(n, kEinstellDatenelement);
+            },
+            S_NeuesEinstellDEL);
         sammlungAnlegen(B_GruppeExtern, 108, kSeiteRepraesentation, 9, 97, bloecke<TPB_GruppeExtern>(), 98);
         sammlungAnlegen(B_EinstellungExtern, 110, kSeiteRepraesentation, 11, 115, bloecke<TPB_EinstellExtern>(),
                         110);
+        sammlungAnlegen(B_DP2DSfG, S_StdDELs, kSeiteRepraesentation, 10, 97, bloecke<TPB_DP2DSfG>(), 108);
     }
 }
 
@@ -72,7 +92,10 @@ std::string TDSfGModul::GetModulBezeichnung() { return Text(1); }
 fw::TParamListe TDSfGModul::GetParameterListe() {
     fw::TParamListe l = fw::TModul::GetParameterListe();
     l.push_back(allgemeinBlock_.get());
-    for (auto& s : sammlungen_) l.push_back(s.get());
+    // The host's order, not the creation order of the collections.
+    for (std::int32_t b : {B_Gruppe, B_DSfG2DP, B_Einstellung, B_DP2Einstell, B_GruppeExtern, B_DP2DSfG,
+                           B_EinstellungExtern, B_Einstell2DP})
+        if (TPB_Sammlung* s = Sammlung(b)) l.push_back(s);
     return l;
 }
 
@@ -100,6 +123,15 @@ std::int32_t TDSfGModul::GetIECInfo(std::int32_t Art, std::int32_t Id) {
     const TPB_Sammlung* elemente = Sammlung(B_DSfG2DP);
     if (!edition_.IECAntwort || !elemente) return 0;
     return IECInfoSuchen(*elemente, Art, Id, [this](std::int32_t id) { return StationsadresseSuchen(id); });
+}
+
+fw::TDruckbloecke TDSfGModul::GetDruckbloecke(int) {
+    if (!edition_.Druck) return {};
+    // One table by key for the whole list keeps the lookups linear.
+    auto tabelle = std::make_shared<TBlockTabelle>();
+    for (auto& s : sammlungen_)
+        for (auto& b : s->Bloecke()) tabelle->emplace(b->Name, b.get());
+    return Druckliste(std::move(tabelle));
 }
 
 fw::TParamObjekt* TDSfGModul::SucheObjekt(const std::string& Name) { return index_.Suche(Name); }
@@ -165,7 +197,7 @@ int TDSfGModul::StationsadresseSuchen(std::int32_t Id) {
 }
 
 void TDSfGModul::RepraesentationZeigen(bool Sichtbar) {
-    for (std::int32_t b : {B_GruppeExtern, B_EinstellungExtern})
+    for (std::int32_t b : {B_Einstell2DP, B_GruppeExtern, B_DP2DSfG, B_EinstellungExtern})
         if (TPB_Sammlung* s = Sammlung(b)) s->SetSichtbar(Sichtbar);
 }
 

@@ -31,6 +31,7 @@ public:
     bool NeuesObjektAusBinaer(fw::TStream& Stream) override;
     std::int32_t GetIECInfo(std::int32_t Art, std::int32_t Id) override;
     fw::TParamObjekt* SucheObjekt(const std::string& Name) override;
+    fw::TDruckbloecke GetDruckbloecke(int Modus) override;
 
     // A new pair of that kind; its object, or null for a kind not built here.
     fw::TParamObjekt* Anlegen(std::int32_t Bedeutung, bool Interaktiv);

@@ -43,27 +43,28 @@ std::int32_t DELZuIECAdresse(const std::string& DEL) {
     return summe;
 }
 
-TPB_DSfG2DP::TPB_DSfG2DP(int n) : TPB_Nummeriert("DSFG2DP", n, {S_Datenelement, S_WertLoeschen, S_FrageWert}) {
-    objekt_ = ObjektName(B_DSfG2DP, n);
-    bezeichnungFormat_ = false;
-    bezeichnung_ = neu<fw::TParameter>(".BEZEICHNUNG", Text(10), fw::BearbeitungEdit, objekt_, "Bezeichnung", "Inhalt");
-    neu<fw::TImportParameter>(".IMP_GEHOERTZU", Text(20), objekt_, "GehoertZu", "")->MoeglicheInhalte = {
-        "Datentyp=7", "Art=3"};
-    neu<fw::TParameter>(".DEL", Text(S_DEL), fw::BearbeitungEdit, objekt_, "DEL", "Inhalt");
-    auto* format = neu<fw::TAufzaehlParameter>(".Format", Text(S_Format), objekt_, "Format", "Inhalt");
-    for (int code : {0, 2, 3, 4, 5, 6, 7})
-        format->WertHinzufuegen(std::to_string(code) + "=" + Text(S_FormatText + code));
+const TElementArt kAbfrageDatenelement{B_DSfG2DP, "DSFG2DP", {S_Datenelement, S_WertLoeschen, S_FrageWert},
+                                       20, "Art=3", 5};
+const TElementArt kEinstellDatenelement{B_Einstell2DP, "EINSTELL2DP",
+                                        {S_EinstellDatenelement, S_DatenelementLoeschen, S_FrageEinstellDEL},
+                                        S_Standardabfrage, "Art=9", 12};
+
+TPB_DSfG2DP::TPB_DSfG2DP(int n, const TElementArt& Art) : TPB_Nummeriert(Art.Stamm, n, Art.Texte) {
+    elementKopf(Art, n);
     auto* einheit = neu<fw::TAufzaehlParameter>(".EINHEIT", Text(S_Einheit), objekt_, "ExpWert", "Einheit");
     fw::EinheitenAuflisten(*einheit);
     einheit->OnInhaltGesetzt = [this](const std::string& t) { EinheitGesetzt(t); };
     auto* typ = neu<fw::TAufzaehlParameter>(".DATENTYP", Text(S_Datentyp), objekt_, "ExpWert", "DPTyp");
     for (int code : {0, 1, 3, 4, 5}) typ->WertHinzufuegen(std::to_string(code) + "=" + Text(S_DatentypText + code));
     typ->OnInhaltGesetzt = [this](const std::string& t) { DatentypGesetzt(t); };
-    hilfeSetzen(5);
+    hilfeSetzen(Art.Hilfe);
     exportNeu(S_VonDSfG, "ExpWert", S_VonDSfGFormat, {{"Datentyp", "0"}, {"Komm", "2"}});
 }
 
 void TPB_DSfG2DP::EinheitGesetzt(const std::string& Inhalt) {
+    // Without the step the parameter has stored the unit; the criteria
+    // follow at the module's next resolve.
+    if (!Edition().EinheitSchritt) return;
     fw::TExportwert* e = Export("ExpWert");
     e->Aufloesen();
     e->SetEinheit(zahl(Inhalt));
@@ -81,13 +82,10 @@ void TPB_DSfG2DP::Aktualisieren() {
 
 void TPB_DSfG2DP::ChangeEinheit(int AlteEinheit, int NeueEinheit) {
     TPB_Nummeriert::ChangeEinheit(AlteEinheit, NeueEinheit);
+    if (!Edition().EinheitSchritt) return;
     fw::EinheitenAuflisten(*static_cast<fw::TAufzaehlParameter*>(Parameter(".EINHEIT")));
 }
 
-bool TPB_DSfG2DP::GehoertZuTelegramm(int Id) const {
-    auto* p = static_cast<fw::TImportParameter*>(Parameter(".IMP_GEHOERTZU"));
-    return p->HatItem() && (p->GetExpDPId() & 0xFFFF) == Id;
-}
 
 std::int32_t IECInfoSuchen(const TPB_Sammlung& Datenelemente, std::int32_t Art, std::int32_t Id,
                            const std::function<int(std::int32_t)>& Station) {

@@ -15,14 +15,15 @@ namespace dsfg {
 // letter).
 std::int32_t DELZuIECAdresse(const std::string& DEL);
 
+extern const TElementArt kAbfrageDatenelement;
+extern const TElementArt kEinstellDatenelement;
+
 class TPB_DSfG2DP : public TPB_Nummeriert {
 public:
-    explicit TPB_DSfG2DP(int Nummer);
+    TPB_DSfG2DP(int Nummer, const TElementArt& Art = kAbfrageDatenelement);
 
     void Aktualisieren() override;
     void ChangeEinheit(int AlteEinheit, int NeueEinheit) override;
-    // Whether the element belongs to the telegram whose group export has Id.
-    bool GehoertZuTelegramm(int Id) const;
 
     void EinheitGesetzt(const std::string& Inhalt);
     void DatentypGesetzt(const std::string& Inhalt);

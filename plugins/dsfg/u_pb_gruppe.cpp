@@ -24,7 +24,9 @@ int zahl(const std::string& t, int ersatz = 0) {
     }
 }
 
-void eadrAuflisten(fw::TAufzaehlParameter& p) {
+} // namespace
+
+void EadrAuflisten(fw::TAufzaehlParameter& p) {
     p.WertHinzufuegen("0=" + Text(12));
     for (int c = 'A'; c <= 'Z'; ++c) p.WertHinzufuegen(std::to_string(c) + "=" + std::string(1, static_cast<char>(c)));
     p.WertHinzufuegen("91=" + Text(10117));
@@ -33,8 +35,6 @@ void eadrAuflisten(fw::TAufzaehlParameter& p) {
     p.WertHinzufuegen("94=^");
     p.WertHinzufuegen("95=" + Text(13));
 }
-
-} // namespace
 
 std::string TriggerText(const std::string& Maske, const std::string& Zyklus) {
     if (Maske == "0") return TextFormatiert(56, {Zyklus});
@@ -53,7 +53,7 @@ TPB_Gruppe::TPB_Gruppe(int n) : TPB_Nummeriert("GRUPPE", n, {9, 23, 22}) {
     objekt_ = ObjektName(B_Gruppe, n);
     bezeichnung_ = neu<fw::TParameter>(".BEZEICHNUNG", Text(10), fw::BearbeitungEdit, objekt_, "Bezeichnung", "Inhalt");
     neu<fw::TJaNeinParameter>(".GESPERRT", Text(68), objekt_, "Gesperrt", "Inhalt");
-    eadrAuflisten(*neu<fw::TAufzaehlParameter>(".EADR", Text(11), objekt_, "Eadr", "Inhalt"));
+    EadrAuflisten(*neu<fw::TAufzaehlParameter>(".EADR", Text(11), objekt_, "Eadr", "Inhalt"));
     auto* trigger = neu<fw::TParameter>(".TRIGGER", Text(49), fw::BearbeitungDialog, "", "", "");
     trigger->OnGetInhalt = [this](std::string& t) { t = TriggerText(); };
     trigger->OnDialog = [this](bool NurLesen) { return TriggerDialog(NurLesen); };
@@ -67,7 +67,7 @@ TPB_Gruppe::TPB_Gruppe(int n) : TPB_Nummeriert("GRUPPE", n, {9, 23, 22}) {
     hilfeSetzen(2);
     exportNeu(18, "ExpOrdNrBis", 19, {{"Datentyp", "5"}});
     exportNeu(20, "ExpGruppe", 21, {{"Datentyp", "7"}, {"Art", "3"}});
-    exportNeu(90, "ExpZeitstempel", 91, {{"Datentyp", "5"}});
+    if (Edition().Zeitstempel) exportNeu(90, "ExpZeitstempel", 91, {{"Datentyp", "5"}});
 }
 
 std::string TPB_Gruppe::TriggerText() {

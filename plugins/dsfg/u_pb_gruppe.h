@@ -4,6 +4,8 @@
 
 #include "plugins/dsfg/u_pb_sammlung.h"
 
+#include "framework/uparaaufzaehl.h"
+
 #include <cstdint>
 #include <string>
 
@@ -14,6 +16,9 @@ inline constexpr char kAttentionBuchstaben[] = {'Y', 'I', 'L', 'W', 'H', 'P', 'M
 
 // The text of a trigger from the contents of .ATT_MASKE and .ZYKLUS.
 std::string TriggerText(const std::string& Maske, const std::string& Zyklus);
+
+// The entity-address choices of a telegram.
+void EadrAuflisten(fw::TAufzaehlParameter& Parameter);
 
 class TPB_Gruppe : public TPB_Nummeriert {
 public:

@@ -2,7 +2,11 @@
 
 #include "plugins/dsfg/edition.h"
 
+#include "plugins/dsfg/u_po_dsfg.h"
+
+#include "framework/uimportpara.h"
 #include "framework/umeldung.h"
+#include "framework/uparaaufzaehl.h"
 
 #include <algorithm>
 
@@ -67,6 +71,23 @@ fw::TExportwert* TPB_Nummeriert::exportNeu(int NameString, const std::string& It
     e->SetBezeichnungsParameter(bezeichnung_, Text(FormatString));
     exporte_.push_back(std::move(e));
     return exporte_.back().get();
+}
+
+bool TPB_Nummeriert::GehoertZuTelegramm(int Id) const {
+    auto* p = dynamic_cast<fw::TImportParameter*>(Parameter(".IMP_GEHOERTZU"));
+    return p && p->HatItem() && (p->GetExpDPId() & 0xFFFF) == Id;
+}
+
+void TPB_Nummeriert::elementKopf(const TElementArt& Art, int n) {
+    objekt_ = ObjektName(Art.Bedeutung, n);
+    bezeichnungFormat_ = false;
+    bezeichnung_ = neu<fw::TParameter>(".BEZEICHNUNG", Text(10), fw::BearbeitungEdit, objekt_, "Bezeichnung", "Inhalt");
+    neu<fw::TImportParameter>(".IMP_GEHOERTZU", Text(Art.GehoertZuCaption), objekt_, "GehoertZu", "")
+        ->MoeglicheInhalte = {"Datentyp=7", Art.GehoertZuArt};
+    neu<fw::TParameter>(".DEL", Text(S_DEL), fw::BearbeitungEdit, objekt_, "DEL", "Inhalt");
+    auto* format = neu<fw::TAufzaehlParameter>(".Format", Text(S_Format), objekt_, "Format", "Inhalt");
+    for (int code : {0, 2, 3, 4, 5, 6, 7})
+        format->WertHinzufuegen(std::to_string(code) + "=" + Text(S_FormatText + code));
 }
 
 void TPB_Nummeriert::hilfeSetzen(int Kontext) {

@@ -7,6 +7,7 @@
 #include "framework/uparamblock.h"
 #include "framework/uparameter.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,17 @@ struct TBlockTexte {
     int Caption;   // "... %d"
     int Inhalt;    // the delete entry
     int Frage;     // the delete question
+};
+
+// What tells the kinds of a data-element class apart.
+struct TElementArt {
+    std::int32_t Bedeutung;
+    const char* Stamm;          // block key stem
+    TBlockTexte Texte;
+    int GehoertZuCaption;
+    const char* GehoertZuArt;   // "Art" of the group export
+    int Hilfe;
+    int TypCaption = 0;         // of the type parameter, where there is one
 };
 
 class TPB_Nummeriert : public fw::TParameterBlock {
@@ -39,6 +51,8 @@ public:
     fw::TExportwert* Export(const std::string& Item) const;
     // The DPId of the ExpGruppe export as 16-bit unsigned; 0 without one.
     int GetTelegrammId() const;
+    // Whether the element's .IMP_GEHOERTZU links the group export Id.
+    bool GehoertZuTelegramm(int Id) const;
 
 protected:
     template <class P, class... Args>
@@ -50,6 +64,8 @@ protected:
     }
     fw::TExportwert* exportNeu(int NameString, const std::string& Item, int FormatString,
                                std::initializer_list<std::pair<const char*, const char*>> Kriterien);
+    // A data element's first four parameters: name, group link, DEL, format.
+    void elementKopf(const TElementArt& Art, int Nummer);
     // Every parameter takes that help context.
     void hilfeSetzen(int Kontext);
 

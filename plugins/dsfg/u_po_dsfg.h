@@ -57,6 +57,27 @@ inline constexpr fw::TItemDef kDSfG2DP[] = {
     Exp("ExpWert", 0, 0),
 };
 
+// A standard-query DEL and a settings-telegram DEL.
+inline constexpr fw::TItemDef kDP2DSfG[] = {
+    MitLaenge(I("Bezeichnung", A::String), 24),
+    Imp("GehoertZu", 7, 0),
+    MitLaenge(I("DEL", A::String), 5),
+    I("Format", A::Byte),
+    Imp("ImpWert", 3, 0),
+};
+
+inline constexpr fw::TItemDef kEinstellung[] = {
+    I("Gesperrt", A::Bool),
+    MitLaenge(I("Bezeichnung", A::String), 24),
+    I("EADR", A::Byte),
+    I("Zyklus", A::Word),
+    MitLaenge(I("PW1", A::String), 25),
+    MitLaenge(I("PW2", A::String), 25),
+    Imp("Imp_Trigger", 5, 0),
+    Exp("ExpOrdNrBis", 5, 0),
+    Exp("ExpGruppe", 7, 0),
+};
+
 // Meanings (Bedeutung) of the records.
 enum : std::int32_t {
     B_Gruppe = 1,

@@ -1,6 +1,6 @@
 // dsfg_200 as the host drives it, with N data elements and N/10 telegrams:
 // reading, the tree walk of a refresh, saving, the binary image both ways and
-// every element's two IEC addresses. Two sizes show the growth.
+// every element's two IEC addresses, and the print list. Two sizes show the growth.
 #include "framework/testing/tplugin.h"
 
 #include <benchmark/benchmark.h>
@@ -90,6 +90,17 @@ void BM_IECAdressen(benchmark::State& state) {
         }
 }
 
+// The print list: each telegram with its elements sorted by DEL.
+void BM_Drucken(benchmark::State& state) {
+    TGeladen g(static_cast<int>(state.range(0)));
+    const std::string ziel = pfad("druck.txt");
+    for (auto _ : state) {
+        std::filesystem::remove(ziel);
+        g.p.druckdatei(ziel, 1);
+    }
+    std::filesystem::remove(ziel);
+}
+
 #define GROESSEN Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_Lesen)->GROESSEN;
 BENCHMARK(BM_Auffrischen)->GROESSEN;
@@ -97,6 +108,7 @@ BENCHMARK(BM_Speichern)->GROESSEN;
 BENCHMARK(BM_BinaerbildSchreiben)->GROESSEN;
 BENCHMARK(BM_BinaerbildLesen)->GROESSEN;
 BENCHMARK(BM_IECAdressen)->GROESSEN;
+BENCHMARK(BM_Drucken)->GROESSEN;
 
 } // namespace
 

@@ -115,4 +115,21 @@ TEST(DSfGTriggerDialog, RefusedEntriesKeepTheDialogOpen) {
     EXPECT_FALSE(okAktiv);
 }
 
+// The two oldest editions keep one attention letter at most.
+TEST(DSfGTriggerDialog, OlderEditionsTakeOneLetter) {
+    for (const char* name : {"dsfg", "dsfg_102_e"}) {
+        TPlugin p(name);
+        ASSERT_TRUE(neu(p, p.modulPListe().at(1)));
+        const int trigger = p.blockPListe(p.blockPListe(p.modulPListe().at(1)).at(0)).at(3);
+        fwtest::ModalBeantworten([&](QWidget* w) {
+            klicken(w, "cOptAttention");
+            for (const char* b : {"optAttentionY", "optAttentionW"}) klicken(w, b);
+            klicken(w, "cPbOk");
+        });
+        ASSERT_TRUE(p.dialog(trigger)) << name;
+        EXPECT_EQ(p.inhaltVonName("GRUPPE1.ATT_MASKE"), "8") << name;  // W alone
+        EXPECT_EQ(p.inhalt(trigger), name == std::string("dsfg") ? "bei Attentions W" : "on attention telegrams W");
+    }
+}
+
 } // namespace

@@ -12,22 +12,6 @@ namespace {
 
 using namespace dsfgtest;
 
-std::string sektion(const std::string& name, int bedeutung, const std::string& rest = {}) {
-    return "[" + name + "]\r\nBedeutung=" + std::to_string(bedeutung) + "\r\n" + rest;
-}
-
-std::vector<std::string> sektionen(const std::string& text) {
-    std::vector<std::string> out;
-    for (const std::string& z : fwtest::Zeilen(text))
-        if (z.front() == '[') out.push_back(z.substr(1, z.size() - 2));
-    return out;
-}
-
-std::vector<std::string> kinder(const TPlugin& p, const std::string& pfad) {
-    std::vector<std::string> out;
-    for (int k : p.blockPListe(P(p, pfad))) out.push_back(p.bezeichnung(k));
-    return out;
-}
 
 TEST(DSfGPaare, NumbersGrowAndAreNeverHandedOutTwice) {
     TPlugin p("dsfg_200");
@@ -91,7 +75,8 @@ TEST(DSfGLesen, SectionsAreRenumberedInFileOrderAndAReadAdds) {
     EXPECT_EQ(p.inhalt(P(p, kElemente + "/Datenelement 1/DEL")), "ca");
     EXPECT_EQ(sektionen(speichern(p)),
               (std::vector<std::string>{"DSfG_Allgemein", "DSfG_Gruppe 1", "DSfG_Gruppe 2", "DSfG_DP2DSfG 1",
-                                        "DSfG_AuftragExtern 1", "DSfG_EinstellungExtern 1"}));
+                                        "DSfG_EINSTELL 1", "DSfG_Einstell2DP 1", "DSfG_AuftragExtern 1",
+                                        "DSfG_EinstellungExtern 1", "DSfG_DSfG2DP 1"}));
     // Read again: the pairs are added with the next numbers.
     lesen(p, sektion("DSfG_Gruppe 1", 1));
     EXPECT_EQ(kinder(p, kAbfragen), (std::vector<std::string>{"vier", "zwei", "Abfrage 3"}));
@@ -151,7 +136,7 @@ TEST(DSfGBinaer, UnknownOrShortRecordsCreateNothing) {
     std::vector<std::uint8_t> bild = p.binaer();
     const std::size_t leer = bild.size();
     // A record head with Bedeutung 4 or 10 behind the general record.
-    for (std::int32_t b : {4, 10, 2}) {
+    for (std::int32_t b : {4, 10}) {
         std::vector<std::uint8_t> mit = bild;
         const std::uint8_t kopf[8] = {1, 0, 0, 0, static_cast<std::uint8_t>(b), 0, 0, 0};
         mit.insert(mit.end(), kopf, kopf + 8);
@@ -297,12 +282,16 @@ TEST(DSfGSchnappschuss, PListAndExportsWithTheirCriteria) {
     ASSERT_TRUE(neu(p, kElemente, "E"));
     ASSERT_TRUE(neu(p, kExtern, "S"));
     ASSERT_TRUE(neu(p, kEinstellExtern, "V"));
+    ASSERT_TRUE(neu(p, "Einstell-Telegramme", "W"));
+    ASSERT_TRUE(neu(p, p.modulPListe().at(4), "X"));
+    ASSERT_TRUE(neu(p, "einstellbare Datenelemente", "Y"));
+    ASSERT_TRUE(neu(p, "Standardabfrage Datenelemente", "Z"));
     const std::string text = p.baum() + "\n" +
-                             fwtest::ExportSchnappschuss(p, {"Datentyp=7\nArt=3", "Datentyp=7\nArt=9", "Datentyp=5",
-                                                             "Komm=2"});
+                             fwtest::ExportSchnappschuss(p, {"Datentyp=7\nArt=3", "Datentyp=7\nArt=5",
+                                                             "Datentyp=7\nArt=9", "Datentyp=5", "Komm=2"});
     fwtest::GoldenVergleichen(KIVO_DSFG_GOLDEN, "dsfg_200", text);
-    // The P-list: the general block (never shown) and the four collections.
-    EXPECT_EQ(p.modulPListe().size(), 5u);
+    // The P-list: the general block (never shown) and the eight collections.
+    EXPECT_EQ(p.modulPListe().size(), 9u);
     EXPECT_EQ(p.modulBezeichnung(), "DSfG");
     EXPECT_EQ(p.modulId(), 11);
 }

@@ -1,6 +1,7 @@
-// The sample device KIVO-D (base system and DSfG requester 2.00) in the host
-// core: its standard opened, the IEC address messages answered, a telegram
-// with its trigger and a data element added, saved and opened again.
+// The sample devices in the host core: KIVO-D (DSfG requester 2.00) with its
+// standard opened, the IEC address messages answered, a telegram and a data
+// element added, saved and opened again; KIVO-DX with each of its three
+// editions opened, edited and reopened, and a set of 1.00 converted onto 2.00.
 #include "framework/testing/modal.h"
 
 #include "host/core/Nachrichten.h"
@@ -104,6 +105,85 @@ TEST_F(DSfGImHost, TheSampleDeviceAnswersEditsSavesAndReopens) {
     EXPECT_EQ(wieder.ParamInhaltVonName("GRUPPE2.BEZEICHNUNG"), "Messung");
     EXPECT_EQ(wieder.ParamInhaltVonName("DSFG2DP2.BEZEICHNUNG"), "Temperatur");
     EXPECT_EQ(wieder.ParamInhaltVonName("DSFG2DP1.DEL"), "cab");
+}
+
+// Device KIVO-DX: the requester in the editions dsfg (1.00), dsfg_103 (1.03)
+// and dsfg_200 (2.00).
+class DSfGVersionen : public hosttest::HostTest {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        for (const char* so : {"basis_410.so", "dsfg.so", "dsfg_103.so", "dsfg_200.so"})
+            fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so, Programm() + so);
+        ProgrammHierher();
+        for (const char* v : {"1.00", "1.03", "2.00"}) {
+            const fs::path vorgaben = fs::path(Programm()) / "KIVO-DX" / v;
+            fs::create_directories(vorgaben);
+            fs::copy_file(std::string(KIVO_DATA_DIR) + "/KIVO-DX/" + v + "/variabel.kvp", vorgaben / "variabel.kvp",
+                          fs::copy_options::overwrite_existing);
+        }
+        Starten(platform::readFile(std::string(KIVO_DATA_DIR) + "/kaldor.ini"));
+    }
+    static std::string standard(const std::string& version) {
+        return std::string(KIVO_DATA_DIR) + "/DE/KIVO-DX/" + version + "/Standard.KVP";
+    }
+    host::TDLLModul* oeffnen(const std::string& datei) {
+        host::Datei = std::make_unique<host::TDatei>();
+        host::Datei->Dateiname = datei;
+        EXPECT_TRUE(host::Datei->Oeffnen());
+        return host::Datei->ModulMitName("DSFG");
+    }
+};
+
+TEST_F(DSfGVersionen, EachVersionOpensEditsSavesAndReopens) {
+    for (const char* v : {"1.00", "1.03", "2.00"}) {
+        SCOPED_TRACE(v);
+        const std::string datei = Pfad(std::string("dx_") + v + ".kvp");
+        fs::copy_file(standard(v), datei);
+        host::TDLLModul* m = oeffnen(datei);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->ParamInhaltVonName("GRUPPE1.EADR"), "B");
+        host::TDLLParameter* name = ParameterNachPfad(m->Parameter, {"Abfrage-Telegramme", "Umwerter", "Bezeichnung"});
+        ASSERT_NE(name, nullptr);
+        name->SetInhalt("Zweiter Umwerter");
+        host::Datei->Geaendert = true;
+        ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+        host::TDLLModul* wieder = oeffnen(datei);
+        ASSERT_NE(wieder, nullptr);
+        EXPECT_EQ(wieder->ParamInhaltVonName("GRUPPE1.BEZEICHNUNG"), "Zweiter Umwerter");
+        EXPECT_EQ(wieder->ParamInhaltVonName("DSFG2DP1.DEL"), "cab");
+        const bool neuere = std::string(v) != "1.00";
+        EXPECT_EQ(wieder->ParamInhaltVonName("EINSTELL1.BEZEICHNUNG"), neuere ? "Sollwerte" : "<UNBEKANNTER PARAMETER>");
+        EXPECT_EQ(wieder->ParamInhaltVonName("DP2DSFG1.DEL"), neuere ? "bab" : "<UNBEKANNTER PARAMETER>");
+    }
+}
+
+TEST_F(DSfGVersionen, ASetOf100ConvertsOntoTheStandardOf200) {
+    const std::string alt = Pfad("dx_100.kvp");
+    fs::copy_file(standard("1.00"), alt);
+    host::TDLLModul* m = oeffnen(alt);
+    ASSERT_NE(m, nullptr);
+    ParameterNachPfad(m->Parameter, {"Abfrage-Telegramme", "Umwerter", "Anfrage-DEL"})->SetInhalt("cb");
+    host::Datei->Geaendert = true;
+    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+
+    host::Datei = std::make_unique<host::TDatei>();
+    host::Datei->Geraet = "KIVO-DX";
+    host::Datei->Version = "2.00";
+    ASSERT_TRUE(host::Datei->StandardOeffnen(standard("2.00")));
+    host::TDLLModul* neu = host::Datei->ModulMitName("DSFG");
+    ASSERT_NE(neu, nullptr);
+    host::Datei->Dateiname = alt;
+    host::Datei->KonvertiertLesen();
+    // Reading adds: the standard's telegram and the converted one.
+    EXPECT_EQ(neu->ParamInhaltVonName("GRUPPE2.DEL_ANFRAGE"), "cb");
+    EXPECT_EQ(neu->ParamInhaltVonName("EINSTELL1.BEZEICHNUNG"), "Sollwerte");
+    const std::string ziel = Pfad("dx_200.kvp");
+    host::Datei->Dateiname = ziel;
+    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    const platform::IniFile ini(ziel);
+    EXPECT_EQ(ini.readString("Inhalt", "Version"), "2.00");
+    EXPECT_EQ(ini.readString("DSfG_Allgemein", "KeineExternenAuftraege_Inhalt"), "0");
 }
 
 } // namespace
