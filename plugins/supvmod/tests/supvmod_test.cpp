@@ -1,0 +1,158 @@
+// The monitoring module in process: record sizes and items from the module's
+// description, single messages, groups and the switches.
+#include "plugins/supvmod/u_umw_betrieblich.h"
+
+#include "framework/testing/improzess.h"
+#include "framework/umemstream.h"
+#include "framework/umeldung.h"
+#include "framework/uparamitem.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace supvmod;
+
+class Supv : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
+        fw::StringTabelleSetzen(fw::TSprache::Deutsch, {StringsDeutsch, StringsDeutschAnzahl});
+        modul = std::make_unique<TUmwertungBetrieblichModul>(EditionVon(TEdition::supvmod_311));
+        fw::AktuellesModul = modul.get();
+        modul->Aufloesen();
+    }
+    void TearDown() override {
+        fw::AktuellesModul = nullptr;
+        modul.reset();
+    }
+    TPB_DINmld& m(int n) { return *modul->Meldungen().Meldung(n); }
+    std::unique_ptr<TUmwertungBetrieblichModul> modul;
+};
+
+// Sizes from the record layout: head 10 bytes, 6 per item head, and the value
+// widths (byte/bool 1, word 2, dword 4, fixed point 5, reference 8, export 12,
+// import 20, string 32).
+TEST_F(Supv, RecordsHaveTheSizesAndOrderOfTheDeviceImage) {
+    const std::map<std::string, std::pair<int, int>> soll = {
+        {"Schiene2", {1, 104}}, {"Schiene3", {1, 104}}, {"DSfG-Referenzen", {3, 52}}, {"Allgemein", {8, 214}},
+        {"DIN192351", {9, 150}}, {"DIN1923532", {9, 150}}, {"Meldung1", {10, 205}}, {"Meldung64", {10, 205}},
+        {"Datenpunkte zweite Schiene", {5, 10 + 24 * 6 + 2 + 22 * 12}},
+    };
+    const auto liste = modul->GetObjektListe();
+    ASSERT_EQ(liste.size(), 2u + 1 + 1 + 32 + 64 + 1);
+    EXPECT_EQ(liste[2]->Name, "DSfG-Referenzen");
+    EXPECT_EQ(liste[3]->Name, "Allgemein");
+    EXPECT_EQ(liste[4]->Name, "DIN192351");
+    EXPECT_EQ(liste[36]->Name, "Meldung1");
+    EXPECT_EQ(liste.back()->Name, "Datenpunkte zweite Schiene");
+    int geprueft = 0;
+    for (auto* o : liste) {
+        const auto it = soll.find(o->Name);
+        if (it == soll.end()) continue;
+        ++geprueft;
+        EXPECT_EQ(o->Bedeutung, it->second.first) << o->Name;
+        EXPECT_EQ(o->GetBinaerLaenge(), it->second.second) << o->Name;
+    }
+    EXPECT_EQ(geprueft, 9);
+    // The sums keep Qb before Qn.
+    const std::string text = fwtest::RecordsText(*modul);
+    EXPECT_LT(text.find("ExpSumme_Qb"), text.find("ExpSumme_Qn"));
+    EXPECT_EQ(modul->GetSektionsPrefix(), "S-UPV");
+    EXPECT_EQ(modul->GetModulBezeichnung(), "Überwachung");
+}
+
+TEST_F(Supv, APriorityMoveShiftsTheOthersAndBadPrioritiesAreRefused) {
+    modul->Aktualisieren();
+    for (int n = 1; n <= 4; ++n) ASSERT_EQ(m(n).Prioritaet(), n);
+    m(2).Prio.SetInhalt("4");
+    EXPECT_EQ(m(1).Prioritaet(), 1);
+    EXPECT_EQ(m(2).Prioritaet(), 4);
+    EXPECT_EQ(m(3).Prioritaet(), 2);
+    EXPECT_EQ(m(4).Prioritaet(), 3);
+    EXPECT_EQ(modul->Meldungen().Sortiert()[3], &m(2));
+    // 65537 has 1 in its low 16 bits: refused as a whole, nothing moves.
+    for (const char* t : {"0", "65", "x", "65537", "-3"}) {
+        m(3).Prio.SetInhalt(t);
+        EXPECT_EQ(m(3).Prioritaet(), 2) << t;
+        EXPECT_EQ(m(1).Prioritaet(), 1) << t;
+    }
+}
+
+TEST_F(Supv, TheKindShowsItsParametersCaptionAndName) {
+    m(7).ArtSetzen(11);
+    EXPECT_EQ(m(7).Name, "BED_HINWEISGRENZE7");
+    EXPECT_EQ(m(7).GetBezeichnung(), "Grenzwert Nr.7");
+    EXPECT_EQ(m(7).RefString.GetInhalt(), "Grenzwert Nr.7");
+    EXPECT_TRUE(m(7).ObenGrenze.GetSichtbar());
+    EXPECT_FALSE(m(7).Durchfluss.GetSichtbar());
+    EXPECT_EQ(modul->GetObjektListe()[36 + 6]->Bedeutung, 11);
+    // Parameter names stay those of creation.
+    EXPECT_EQ(m(7).RefString.Name, "BED_MELDUNG7.REFSTRING");
+
+    m(5).ArtSetzen(16);
+    EXPECT_TRUE(m(5).GrenzwertOLP.GetSichtbar());
+    EXPECT_EQ(m(5).Hysterese.Einheit, 12);
+    m(5).GrenzwertOLP.SetInhalt("10");
+    m(5).Grenzwert.SetInhalt("20");  // above the upper bound
+    EXPECT_NE(m(5).Grenzwert.GetInhalt().rfind("20", 0), 0u);
+    // A plain limit takes the same value.
+    m(7).Grenzwert.SetInhalt("20");
+    EXPECT_EQ(m(7).Grenzwert.GetInhalt().rfind("20", 0), 0u);
+    // Unknown kinds are plain messages.
+    m(9).ArtSetzen(13);
+    EXPECT_EQ(m(9).Art(), 10);
+    EXPECT_EQ(m(9).Name, "BED_MELDUNG9");
+}
+
+TEST_F(Supv, AShortLogbookNumberBecomes2000) {
+    m(1).LogbuchNr.SetInhaltDirekt("12");
+    modul->Gruppen().Gruppe(3)->LogbuchNr.SetInhaltDirekt("999");
+    modul->Aktualisieren();
+    EXPECT_EQ(m(1).LogbuchNr.GetInhalt(), "2000");
+    EXPECT_EQ(modul->Gruppen().Gruppe(3)->LogbuchNr.GetInhalt(), "2000");
+}
+
+TEST_F(Supv, ABinaryRecordOfAnyKindIsTakenWithItsKind) {
+    auto* quelle = static_cast<TPO_DINmld*>(modul->GetObjektListe()[36]);
+    quelle->SetMeldungsart(15);
+    std::vector<std::uint8_t> puffer(static_cast<std::size_t>(quelle->GetBinaerLaenge()));
+    fw::TKivoMemoryStream s(puffer.data(), static_cast<std::int64_t>(puffer.size()));
+    quelle->SchreibeBinaer(s);
+    TPO_DINmld ziel("Ziel", EditionVon(TEdition::supvmod_311));
+    s.SetPosition(0);
+    ASSERT_TRUE(ziel.LeseBinaer(s));
+    EXPECT_TRUE(ziel.Gefuellt);
+    EXPECT_EQ(ziel.Bedeutung, 15);
+    // A truncated record is a failure, not a crash.
+    fw::TKivoMemoryStream kurz(puffer.data(), 20);
+    TPO_DINmld z2("Z2", EditionVon(TEdition::supvmod_311));
+    EXPECT_FALSE(z2.LeseBinaer(kurz));
+}
+
+TEST_F(Supv, GroupNamesAndTheExtendedFunctionsSwitch) {
+    modul->Aktualisieren();
+    auto* g3 = modul->Gruppen().Gruppe(3);
+    EXPECT_EQ(g3->GetBezeichnung(), "Gruppe Nr.3");
+    g3->RefString.SetInhalt("Druck");
+    EXPECT_EQ(g3->Exporte[0]->GetBezeichnung(), "Sammelmeldung Druck");
+    EXPECT_EQ(modul->GruppenNamenListe()[2], "2=Druck");
+
+    // Only visible messages are listed.
+    m(1).InGruppe.SetInhalt("4");
+    EXPECT_EQ(modul->Meldungen().GruppenMeldungen(3), "");
+    ASSERT_TRUE(modul->Meldungen().MeldungEinfuegen(10, 1));
+    EXPECT_TRUE(m(1).GetSichtbar());
+    EXPECT_EQ(modul->Meldungen().GruppenMeldungen(3), "Meldung Nr.1");
+
+    modul->ErweiterteFunktionenSetzen(false);
+    EXPECT_FALSE(modul->Meldungen().GetSichtbar());
+    EXPECT_FALSE(modul->Gruppen().GetSichtbar());
+    EXPECT_EQ(g3->Exporte[2]->Kriterien.GetWert("vorhanden"), "0");
+}
+
+} // namespace

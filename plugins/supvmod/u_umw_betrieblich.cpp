@@ -1,0 +1,117 @@
+#include "u_umw_betrieblich.h"
+
+#include "framework/uSection.h"
+#include "framework/ustrings.h"
+#include "platform/inifile.h"
+
+namespace supvmod {
+
+TUmwertungBetrieblichModul* Modul() { return fw::ModulSchnittstelle<TUmwertungBetrieblichModul>(); }
+
+TPB_dummy::TPB_dummy() : fw::TParameterBlock("ALLGEMEIN", fw::LadeString(296), fw::BearbeitungKeine) {}
+
+void TPB_dummy::ErweiterteSetzen(bool Wert) {
+    Erweitert = Wert;
+    SetSichtbar(false);
+}
+
+void TPB_dummy::UmwerterAbfrageSetzen(bool Wert) {
+    UmwerterAbfrage = Wert;
+    SetSichtbar(false);
+}
+
+TUmwertungBetrieblichModul::TUmwertungBetrieblichModul(const TSupvEdition& Edition)
+    : fw::TModul(9), edition_(Edition) {
+    for (int i = 1; i <= Edition.Schienen; ++i)
+        schienen_.push_back(std::make_unique<fw::TPO_Datensatz>("Schiene" + std::to_string(i + 1), 1, Edition.Schiene));
+    zusatz_ = std::make_unique<fw::TPO_Datensatz>("Datenpunkte zweite Schiene", 5, Edition.ZusatzDPs);
+    dsfg_ = std::make_unique<fw::TPO_Datensatz>("DSfG-Referenzen", 3, Edition.DSfG);
+    allgemein_ = std::make_unique<fw::TPO_Datensatz>("Allgemein", 8, Edition.Allgemein);
+    for (int n = 1; n <= Edition.Gruppen; ++n)
+        gruppenObj_.push_back(std::make_unique<fw::TPO_Datensatz>("DIN19235" + std::to_string(n), 9, Edition.Gruppe));
+    for (int n = 1; n <= Edition.Meldungen; ++n)
+        meldungObj_.push_back(std::make_unique<TPO_DINmld>("Meldung" + std::to_string(n), Edition));
+
+    dsfgBlock_ = std::make_unique<TPB_DSfG>();
+    allgemeinBlock_ = std::make_unique<TPB_Allgemein>();
+    gruppen_ = std::make_unique<TPB_DINGruppen>(Edition.Gruppen, Edition.MitFreeze);
+    meldungen_ = std::make_unique<TPB_DINmeldungen>(Edition.Meldungen);
+    if (Edition.MitPlatzhalter) dummy_ = std::make_unique<TPB_dummy>();
+}
+
+// Blocks go before the records they are bound to.
+TUmwertungBetrieblichModul::~TUmwertungBetrieblichModul() {
+    dummy_.reset();
+    meldungen_.reset();
+    gruppen_.reset();
+    allgemeinBlock_.reset();
+    dsfgBlock_.reset();
+}
+
+std::string TUmwertungBetrieblichModul::GetModulBezeichnung() { return fw::LadeString(1); }
+
+fw::TParamListe TUmwertungBetrieblichModul::GetParameterListe() {
+    fw::TParamListe l{dsfgBlock_.get(), allgemeinBlock_.get()};
+    if (dummy_) l.push_back(dummy_.get());
+    l.push_back(meldungen_.get());
+    l.push_back(gruppen_.get());
+    return l;
+}
+
+fw::TObjektListe TUmwertungBetrieblichModul::GetObjektListe() {
+    fw::TObjektListe l;
+    for (auto& s : schienen_) l.push_back(s.get());
+    l.push_back(dsfg_.get());
+    l.push_back(allgemein_.get());
+    for (auto& g : gruppenObj_) l.push_back(g.get());
+    for (auto& m : meldungObj_) l.push_back(m.get());
+    l.push_back(zusatz_.get());
+    return l;
+}
+
+bool TUmwertungBetrieblichModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
+    if (Modus == 4) {
+        for (int n = 1; n <= static_cast<int>(meldungObj_.size()); ++n) {
+            const fw::TSection s(&IniDatei, GetSektionsPrefix() + "_Meldung" + std::to_string(n));
+            const int art = s.ReadInteger("Bedeutung", 0);
+            if (art == 10 || art == 11 || art == 12 || art == 15 || art == 16) MeldungsartSetzen(n, art);
+        }
+    }
+    return fw::TModul::LeseIni(IniDatei, Modus);
+}
+
+void TUmwertungBetrieblichModul::Aktualisieren() {
+    fw::TModul::Aktualisieren();
+    for (int n = 1; n <= static_cast<int>(meldungObj_.size()); ++n)
+        meldungen_->ArtAnzeigen(n, meldungObj_[static_cast<std::size_t>(n - 1)]->Bedeutung);
+}
+
+void TUmwertungBetrieblichModul::UmwerterAbfrageSetzen(bool Wert) {
+    if (dummy_) dummy_->UmwerterAbfrageSetzen(Wert);
+}
+
+void TUmwertungBetrieblichModul::ErweiterteFunktionenSetzen(bool Wert) {
+    allgemeinBlock_->SetSichtbar(Wert);
+    meldungen_->SetSichtbar(Wert);
+    gruppen_->SetSichtbar(Wert);
+    gruppen_->ExporteAnbieten(Wert);
+    if (dummy_) dummy_->ErweiterteSetzen(Wert);
+}
+
+void TUmwertungBetrieblichModul::MeldungsartSetzen(int Nummer, int Art) {
+    if (Nummer >= 1 && Nummer <= static_cast<int>(meldungObj_.size()))
+        meldungObj_[static_cast<std::size_t>(Nummer - 1)]->SetMeldungsart(Art);
+}
+
+void TUmwertungBetrieblichModul::PrioritaetVerschieben(int Neu, int Alt) { meldungen_->PrioritaetVerschieben(Neu, Alt); }
+
+std::string TUmwertungBetrieblichModul::AnzahlMeldungenText() { return std::to_string(meldungen_->AnzahlSichtbar()); }
+
+fw::TStringListe TUmwertungBetrieblichModul::GruppenNamenListe() {
+    fw::TStringListe l;
+    int i = 0;
+    for (const auto& n : gruppen_->NamenListe()) l.push_back(std::to_string(i++) + "=" + n);
+    return l;
+}
+
+} // namespace supvmod
