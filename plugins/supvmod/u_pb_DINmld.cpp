@@ -1,5 +1,6 @@
 #include "u_pb_DINmld.h"
 
+#include "u_pb_zvergleich.h"
 #include "u_umw_betrieblich.h"
 
 #include "framework/data.h"
@@ -81,10 +82,7 @@ void TPO_DINmld::SetMeldungsart(int Art) {
 }
 
 bool TPO_DINmld::LeseVorgaben(const platform::IniFile& IniFile) {
-    const std::string sektion = "S-UPV_MLDTYP_" + std::to_string(Bedeutung);
-    bool ok = true;
-    for (const auto& i : Items.Liste()) ok = i->LeseIniSektion(sektion, IniFile, 5) && ok;
-    return ok;
+    return ItemsVorgabenLesen(Items, "S-UPV_MLDTYP_" + std::to_string(Bedeutung), IniFile);
 }
 
 bool TPO_DINmld::LeseBinaer(fw::TStream& Stream) {

@@ -21,6 +21,19 @@ TPB_Allgemein::TPB_Allgemein()
     LedAnsteuern.HilfeKontext = 4;
     ErweiterteFunkt.HilfeKontext = 4;
     for (auto* i : {&ISchalter, &Quittung, &MelderQuittung}) i->MoeglicheInhalte = {"Datentyp=4"};
+    struct TDP {
+        const char* Item;
+        int Text;
+    };
+    constexpr TDP kDPs[] = {{"Exp_Lebendkontakt", 246}, {"Exp_Lebendkontakt_0", 406}, {"Exp_QuitAnforderung", 247},
+                            {"Exp_MelderEin", 248}, {"Exp_Logbuch", 249}};
+    for (const auto& dp : kDPs) {
+        auto e = std::make_unique<fw::TExportwert>(fw::LadeString(dp.Text), "Allgemein", dp.Item);
+        const bool logbuch = std::string_view(dp.Item) == "Exp_Logbuch";
+        e->Kriterien.SetKriterium("Datentyp", logbuch ? "7" : "4");
+        if (logbuch) e->Kriterien.SetKriterium("Art", "1");
+        Exporte.push_back(std::move(e));
+    }
     ErweiterteFunkt.SetSichtbar(false);
     ErweiterteFunkt.OnInhaltGesetzt = [](const std::string& t) {
         if (auto* m = Modul()) m->ErweiterteFunktionenSetzen(t == "1");
@@ -35,7 +48,6 @@ fw::TParamListe TPB_Allgemein::GetKinder() {
 }
 
 void TPB_Allgemein::Aktualisieren() {
-    fw::TParameterBlock::Aktualisieren();
     if (auto* m = Modul()) m->ErweiterteFunktionenSetzen(ErweiterteFunkt.GetInhalt() == "1");
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 // The general settings block and the hidden DSfG-reference block.
 #include "framework/ueinheitparameter.h"
+#include "framework/uexportwert.h"
 #include "framework/uimportpara.h"
 #include "framework/upara_JaNein.h"
 #include "framework/uparaaufzaehl.h"
 #include "framework/uparamblock.h"
 #include "framework/uparameter.h"
+
+#include <memory>
+#include <vector>
 
 namespace supvmod {
 
@@ -20,6 +24,7 @@ public:
     fw::TImportParameter ISchalter, Quittung, MelderQuittung;
     fw::TJaNeinParameter ErweiterteFunkt;
     fw::TAufzaehlParameter StdMeldungsverarbeitung;
+    std::vector<std::unique_ptr<fw::TExportwert>> Exporte;
 };
 
 class TPB_DSfG : public fw::TParameterBlock {

@@ -24,7 +24,7 @@ TUmwertungBetrieblichModul::TUmwertungBetrieblichModul(const TSupvEdition& Editi
     : fw::TModul(9), edition_(Edition) {
     for (int i = 1; i <= Edition.Schienen; ++i)
         schienen_.push_back(std::make_unique<fw::TPO_Datensatz>("Schiene" + std::to_string(i + 1), 1, Edition.Schiene));
-    zusatz_ = std::make_unique<fw::TPO_Datensatz>("Datenpunkte zweite Schiene", 5, Edition.ZusatzDPs);
+    zusatz_ = std::make_unique<TPO_ZusatzDPs>(Edition.ZusatzDPs);
     dsfg_ = std::make_unique<fw::TPO_Datensatz>("DSfG-Referenzen", 3, Edition.DSfG);
     allgemein_ = std::make_unique<fw::TPO_Datensatz>("Allgemein", 8, Edition.Allgemein);
     for (int n = 1; n <= Edition.Gruppen; ++n)
@@ -32,6 +32,8 @@ TUmwertungBetrieblichModul::TUmwertungBetrieblichModul(const TSupvEdition& Editi
     for (int n = 1; n <= Edition.Meldungen; ++n)
         meldungObj_.push_back(std::make_unique<TPO_DINmld>("Meldung" + std::to_string(n), Edition));
 
+    for (int i = 1; i <= Edition.Schienen; ++i) schienenBloecke_.push_back(std::make_unique<TPB_Schiene2>(i));
+    zusatzBlock_ = std::make_unique<TPB_ZusatzDPs>();
     dsfgBlock_ = std::make_unique<TPB_DSfG>();
     allgemeinBlock_ = std::make_unique<TPB_Allgemein>();
     gruppen_ = std::make_unique<TPB_DINGruppen>(Edition.Gruppen, Edition.MitFreeze);
@@ -46,12 +48,18 @@ TUmwertungBetrieblichModul::~TUmwertungBetrieblichModul() {
     gruppen_.reset();
     allgemeinBlock_.reset();
     dsfgBlock_.reset();
+    zusatzBlock_.reset();
+    schienenBloecke_.clear();
 }
 
 std::string TUmwertungBetrieblichModul::GetModulBezeichnung() { return fw::LadeString(1); }
 
 fw::TParamListe TUmwertungBetrieblichModul::GetParameterListe() {
-    fw::TParamListe l{dsfgBlock_.get(), allgemeinBlock_.get()};
+    fw::TParamListe l;
+    for (auto& s : schienenBloecke_) l.push_back(s.get());
+    l.push_back(zusatzBlock_.get());
+    l.push_back(dsfgBlock_.get());
+    l.push_back(allgemeinBlock_.get());
     if (dummy_) l.push_back(dummy_.get());
     l.push_back(meldungen_.get());
     l.push_back(gruppen_.get());
@@ -87,6 +95,8 @@ void TUmwertungBetrieblichModul::Aktualisieren() {
 }
 
 void TUmwertungBetrieblichModul::UmwerterAbfrageSetzen(bool Wert) {
+    for (auto& s : schienenBloecke_) s->SichtbarSetzen(Wert);
+    zusatzBlock_->SichtbarSetzen(Wert);
     if (dummy_) dummy_->UmwerterAbfrageSetzen(Wert);
 }
 

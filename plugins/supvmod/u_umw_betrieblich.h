@@ -5,6 +5,7 @@
 #include "u_pb_DIN19235.h"
 #include "u_pb_DINmld.h"
 #include "u_pb_allgemein.h"
+#include "u_pb_zvergleich.h"
 
 #include "framework/umodul.h"
 
@@ -45,13 +46,20 @@ public:
 
     TPB_DINmeldungen& Meldungen() { return *meldungen_; }
     TPB_DINGruppen& Gruppen() { return *gruppen_; }
+    TPB_Schiene2& Schiene(int Nummer) { return *schienenBloecke_.at(static_cast<std::size_t>(Nummer - 1)); }
+    TPB_ZusatzDPs& Zusatz() { return *zusatzBlock_; }
+    TPB_DSfG& DSfG() { return *dsfgBlock_; }
+    TPB_Allgemein& Allgemein() { return *allgemeinBlock_; }
 
 private:
     const TSupvEdition& edition_;
     std::vector<std::unique_ptr<fw::TPO_Datensatz>> schienen_;
-    std::unique_ptr<fw::TPO_Datensatz> zusatz_, dsfg_, allgemein_;
+    std::unique_ptr<TPO_ZusatzDPs> zusatz_;
+    std::unique_ptr<fw::TPO_Datensatz> dsfg_, allgemein_;
     std::vector<std::unique_ptr<fw::TPO_Datensatz>> gruppenObj_;
     std::vector<std::unique_ptr<TPO_DINmld>> meldungObj_;
+    std::vector<std::unique_ptr<TPB_Schiene2>> schienenBloecke_;
+    std::unique_ptr<TPB_ZusatzDPs> zusatzBlock_;
     std::unique_ptr<TPB_DSfG> dsfgBlock_;
     std::unique_ptr<TPB_Allgemein> allgemeinBlock_;
     std::unique_ptr<TPB_dummy> dummy_;

@@ -5,7 +5,19 @@
 namespace supvmod {
 
 const fw::TStringEintrag StringsDeutsch[] = {
-    {1, "Überwachung"}, {5, "<unbelegt>"}, {34, "DSfG-Referenzen"}, {35, "zu verwendende Instanz"},
+    {1, "Überwachung"}, {2, "Zählervergleich %d"}, {4, "EADR erster Umwerter"}, {5, "<unbelegt>"},
+    {6, "_ (Master)"}, {7, "Summe Vb ungestört"}, {8, "Summe Vb gestört"}, {9, "Summe Vb gesamt"},
+    {10, "Summe Vn ungestört"}, {11, "Summe Vn gestört"}, {12, "Summe Vn gesamt"}, {13, "Summe Qn"},
+    {14, "Summe Qb"}, {24, "Summenbildung"}, {45, "EADR zweiter Umwerter"}, {47, "Zählervergleich über"},
+    {48, "Vn"}, {49, "m"}, {50, "E"}, {51, "<ungültig>"}, {54, "Summe Vn gesamt [Revision]"},
+    {57, "Summe m ungestört"}, {58, "Summe m gestört"}, {59, "Summe m gesamt"},
+    {60, "Summe m gesamt [Revision]"}, {61, "Summe E ungestört"}, {62, "Summe E gestört"},
+    {63, "Summe E gesamt"}, {64, "Summe E gesamt [Revision]"}, {65, "Summe Qm"}, {66, "Summe QE"},
+    {104, "Vergleichszeit"}, {105, "Max. Abweichung"}, {106, "Max. Abw. Zählervergleich %d"},
+    {107, "Automatischer Vergleich"}, {246, "Dauerkontakt (immer 1)"}, {247, "Quittungsanforderung"},
+    {248, "zentraler Melder (Hupe)"}, {249, "Logbuch Überwachung"}, {250, "Qn für Vergleich mindestens"},
+    {260, "Abw. Zählervergleich %d"}, {267, "Summe Qn [Revision]"}, {268, "Summe Qm [Revision]"},
+    {269, "Summe QE [Revision]"}, {406, "Dauerkontakt (immer 0)"}, {34, "DSfG-Referenzen"}, {35, "zu verwendende Instanz"},
     {153, "Name"}, {154, "Quelle"}, {159, "&Meldungs-Verarbeitung"}, {160, "Verknüpfung von Meldungen"},
     {161, "Gruppe Nr."}, {162, "Art"}, {163, "abgeschaltet"}, {164, "Gruppe nicht quittierpflichtig"},
     {165, "Gruppe quittierpflichtig"}, {166, "Logbuch-Nr."}, {167, "Melder ansteuern"}, {168, "Attention-Typ"},

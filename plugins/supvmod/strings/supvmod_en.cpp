@@ -5,7 +5,19 @@
 namespace supvmod {
 
 const fw::TStringEintrag StringsEnglisch[] = {
-    {1, "Monitoring"}, {5, "<unassigned>"}, {34, "DSfG references"}, {35, "Entity to use"},
+    {1, "Monitoring"}, {2, "Meter comparison %d"}, {4, "EADR first converter"}, {5, "<unassigned>"},
+    {6, "_ (Master)"}, {7, "Sum Vb undisturbed"}, {8, "Sum Vb disturbed"}, {9, "Sum Vb total"},
+    {10, "Sum Vn undisturbed"}, {11, "Sum Vn disturbed"}, {12, "Sum Vn total"}, {13, "Sum Qn"},
+    {14, "Sum Qb"}, {24, "Summation"}, {45, "EADR second converter"}, {47, "Meter comparison by"},
+    {48, "Vn"}, {49, "m"}, {50, "E"}, {51, "<invalid>"}, {54, "Sum Vn total [revision]"},
+    {57, "Sum m undisturbed"}, {58, "Sum m disturbed"}, {59, "Sum m total"},
+    {60, "Sum m total [revision]"}, {61, "Sum E undisturbed"}, {62, "Sum E disturbed"},
+    {63, "Sum E total"}, {64, "Sum E total [revision]"}, {65, "Sum Qm"}, {66, "Sum QE"},
+    {104, "Comparison time"}, {105, "Max. deviation"}, {106, "Max. dev. meter comparison %d"},
+    {107, "Automatic comparison"}, {246, "Permanent contact (always 1)"}, {247, "Acknowledgement request"},
+    {248, "Central alarm (horn)"}, {249, "Monitoring logbook"}, {250, "Minimum Qn for comparison"},
+    {260, "Dev. meter comparison %d"}, {267, "Sum Qn [revision]"}, {268, "Sum Qm [revision]"},
+    {269, "Sum QE [revision]"}, {406, "Permanent contact (always 0)"}, {34, "DSfG references"}, {35, "Entity to use"},
     {153, "Name"}, {154, "Source"}, {159, "&Message processing"}, {160, "Linking of messages"},
     {161, "Group no."}, {162, "Kind"}, {163, "switched off"}, {164, "Group without acknowledgement"},
     {165, "Group with acknowledgement"}, {166, "Logbook no."}, {167, "Drive signalling device"},

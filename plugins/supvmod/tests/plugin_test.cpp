@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(SupvPlugin, LoadsWithItsKeyCaptionAndGroupExports) {
@@ -15,9 +17,15 @@ TEST(SupvPlugin, LoadsWithItsKeyCaptionAndGroupExports) {
     EXPECT_EQ(p.modulId(), 9);
     EXPECT_EQ(p.modulBezeichnung(), "Überwachung");
     const auto exporte = fwtest::Zeilen(p.exporte());
-    ASSERT_EQ(exporte.size(), 96u);
-    EXPECT_EQ(exporte[0], "0 Sammelmeldung Gruppe Nr.1");
-    EXPECT_EQ(exporte[95], "95 gehaltene Meldung Gruppe Nr.32");
+    // Two per meter comparison, 22 sums, 5 general, 3 per group.
+    ASSERT_EQ(exporte.size(), 4u + 22 + 5 + 96);
+    EXPECT_EQ(exporte[0], "0 Max. Abw. Zählervergleich 1");
+    EXPECT_EQ(exporte[3], "3 Abw. Zählervergleich 2");
+    EXPECT_EQ(exporte[4 + 15], "19 Summe Qb");
+    EXPECT_EQ(exporte[4 + 16], "20 Summe Qn");
+    EXPECT_EQ(exporte[26], "26 Dauerkontakt (immer 1)");
+    EXPECT_EQ(exporte[31], "31 Sammelmeldung Gruppe Nr.1");
+    EXPECT_EQ(exporte.back(), "126 gehaltene Meldung Gruppe Nr.32");
 }
 
 } // namespace

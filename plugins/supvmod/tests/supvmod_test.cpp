@@ -5,7 +5,9 @@
 #include "framework/testing/improzess.h"
 #include "framework/umemstream.h"
 #include "framework/umeldung.h"
+#include "framework/testing/tempordner.h"
 #include "framework/uparamitem.h"
+#include "platform/inifile.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +155,71 @@ TEST_F(Supv, GroupNamesAndTheExtendedFunctionsSwitch) {
     EXPECT_FALSE(modul->Meldungen().GetSichtbar());
     EXPECT_FALSE(modul->Gruppen().GetSichtbar());
     EXPECT_EQ(g3->Exporte[2]->Kriterien.GetWert("vorhanden"), "0");
+}
+
+TEST_F(Supv, AddressAndAutomaticRulesOfAMeterComparison) {
+    auto& s = modul->Schiene(1);
+    EXPECT_EQ(s.Eadr1.Name, "SCHIENE2.EADR1");
+    EXPECT_EQ(modul->Schiene(2).Eadr1.ObjektName, "Schiene3");
+    struct TFall {
+        const char *E1, *E2, *Auto;
+        bool Art, Zeit;
+    };
+    const TFall faelle[] = {
+        {"65", "0", "0", false, false}, {"0", "66", "1", false, false},
+        {"65", "66", "0", true, false}, {"65", "66", "1", true, true},
+    };
+    for (const auto& f : faelle) {
+        s.Automatisch.SetInhalt(f.Auto);
+        s.Eadr1.SetInhalt(f.E1);
+        s.Eadr2.SetInhalt(f.E2);
+        s.Aktualisieren();
+        const std::string fall = std::string(f.E1) + "/" + f.E2 + "/" + f.Auto;
+        EXPECT_EQ(s.Vergleichsart.GetSichtbar(), f.Art) << fall;
+        EXPECT_EQ(s.QnMin.GetSichtbar(), f.Art) << fall;
+        EXPECT_EQ(s.Zeit.GetSichtbar(), f.Zeit) << fall;
+        EXPECT_EQ(s.MaxAbweichung.GetSichtbar(), f.Zeit) << fall;
+        EXPECT_TRUE(s.Eadr1.GetSichtbar());
+        EXPECT_EQ(s.IstAktiv(), f.Art) << fall;
+    }
+    // The invalid comparison kind is refused.
+    s.Vergleichsart.SetInhalt("2");
+    s.Vergleichsart.SetInhalt("0");
+    EXPECT_EQ(s.Vergleichsart.GetInhalt(), "2");
+}
+
+TEST_F(Supv, NotQueryingTheConvertersHidesRailsAndSumsAndTheirExports) {
+    modul->DSfG().MUnichtAnfragen.SetInhalt("1");
+    EXPECT_FALSE(modul->Schiene(1).GetSichtbar());
+    EXPECT_FALSE(modul->Schiene(2).GetSichtbar());
+    EXPECT_FALSE(modul->Zusatz().GetSichtbar());
+    EXPECT_EQ(modul->Schiene(2).Exporte[1]->Kriterien.GetWert("vorhanden"), "0");
+    EXPECT_EQ(modul->Zusatz().Exporte[21]->Kriterien.GetWert("vorhanden"), "0");
+    modul->DSfG().MUnichtAnfragen.SetInhalt("0");
+    EXPECT_TRUE(modul->Zusatz().GetSichtbar());
+    EXPECT_EQ(modul->Zusatz().Exporte[0]->Kriterien.GetWert("vorhanden"), "1");
+    // The general exports stay offered whatever the switches say.
+    modul->Allgemein().ErweiterteFunkt.SetInhalt("0");
+    EXPECT_FALSE(modul->Allgemein().GetSichtbar());
+    EXPECT_EQ(modul->Allgemein().Exporte[4]->Kriterien.GetWert("Art"), "1");
+    EXPECT_EQ(modul->Allgemein().Exporte[4]->Kriterien.GetWert("vorhanden"), "1");
+    modul->Allgemein().ErweiterteFunkt.SetInhalt("1");
+    EXPECT_TRUE(modul->Meldungen().GetSichtbar());
+}
+
+TEST_F(Supv, AStandardValuesReadTakesTheKindsOfTheMessages) {
+    const std::string datei = fwtest::TempDatei("standard.kvp");
+    fwtest::DateiSchreiben(datei, "[S-UPV_Meldung5]\nBedeutung=16\n[S-UPV_Meldung6]\nBedeutung=13\n"
+                                  "[S-UPV_Meldung7]\nBedeutung=x\n[S-UPV_Meldung9]\nBedeutung=11\n");
+    platform::IniFile ini(datei);
+    modul->LeseIni(ini, 4);
+    modul->Aktualisieren();
+    EXPECT_EQ(m(5).Art(), 16);
+    EXPECT_TRUE(m(5).GrenzwertOLP.GetSichtbar());
+    EXPECT_EQ(m(6).Art(), 10);
+    EXPECT_EQ(m(7).Art(), 10);
+    EXPECT_EQ(m(9).Art(), 11);
+    EXPECT_EQ(m(9).Name, "BED_HINWEISGRENZE9");
 }
 
 } // namespace
