@@ -1,5 +1,6 @@
 #include "u_pb_DINmld.h"
 
+#include "fdlg_neueMld.h"
 #include "u_pb_zvergleich.h"
 #include "u_umw_betrieblich.h"
 
@@ -386,8 +387,11 @@ bool TPB_DINmeldungen::neueMeldung(bool NurLesen) {
         kit::MeldungZeigen(QString::fromStdString(fw::LadeString(206)));
         return false;
     }
-    // The kind dialog is still to come: a plain message at the end.
-    return MeldungEinfuegen(10, AnzahlSichtbar() + 1);
+    const int n = AnzahlSichtbar();
+    TFmNeueMldDlg dlg;
+    for (int i = 0; i < n; ++i) dlg.EintragHinzufuegen(sortiert_[static_cast<std::size_t>(i)]->GetBezeichnung());
+    if (dlg.exec() != 1) return false;
+    return MeldungEinfuegen(dlg.Art(), dlg.Position());
 }
 
 } // namespace supvmod

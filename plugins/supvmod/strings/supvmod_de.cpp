@@ -39,6 +39,9 @@ const fw::TStringEintrag StringsDeutsch[] = {
     {302, "DSfG für Info-KV"}, {307, "unterer Grenzwert"}, {308, "oberer Grenzwert"},
     {309, "Durchfluss (alternativ)"}, {311, "Quittungsverhalten"}, {312, "nach DIN 19235"}, {313, "Standard"},
     {344, "Turbinenschmierung einblenden"}, {396, "Freeze"}, {408, "DSfG für Info-KV (original)"},
+    {10100, "&Ok"}, {10101, "&Abbruch"}, {10102, "neue Einzelmeldung"}, {10103, "Art der Überwachung"},
+    {10104, "Meldung"}, {10105, "Grenzwert"}, {10106, "Gradient"}, {10107, "einfügen vor"},
+    {10108, "ans Ende stellen"},
 };
 const std::size_t StringsDeutschAnzahl = std::size(StringsDeutsch);
 

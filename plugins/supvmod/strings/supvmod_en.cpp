@@ -39,6 +39,9 @@ const fw::TStringEintrag StringsEnglisch[] = {
     {301, "upper limit"}, {302, "DSfG for Info-KV"}, {307, "lower limit"}, {308, "upper limit"},
     {309, "Flow (alternative)"}, {311, "Acknowledgement behaviour"}, {312, "after DIN 19235"},
     {313, "Standard"}, {344, "Show turbine lubrication"}, {396, "Freeze"}, {408, "DSfG for Info-KV (original)"},
+    {10100, "&Ok"}, {10101, "&Cancel"}, {10102, "new single message"}, {10103, "Kind of monitoring"},
+    {10104, "Message"}, {10105, "Limit"}, {10106, "Gradient"}, {10107, "insert before"},
+    {10108, "put at the end"},
 };
 const std::size_t StringsEnglischAnzahl = std::size(StringsEnglisch);
 

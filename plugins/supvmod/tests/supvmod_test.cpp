@@ -3,6 +3,7 @@
 #include "plugins/supvmod/u_umw_betrieblich.h"
 
 #include "framework/testing/improzess.h"
+#include "framework/testing/modal.h"
 #include "framework/umemstream.h"
 #include "framework/umeldung.h"
 #include "framework/testing/tempordner.h"
@@ -10,6 +11,10 @@
 #include "platform/inifile.h"
 
 #include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QListWidget>
 
 #include <map>
 #include <string>
@@ -220,6 +225,59 @@ TEST_F(Supv, AStandardValuesReadTakesTheKindsOfTheMessages) {
     EXPECT_EQ(m(7).Art(), 10);
     EXPECT_EQ(m(9).Art(), 11);
     EXPECT_EQ(m(9).Name, "BED_HINWEISGRENZE9");
+}
+
+TEST_F(Supv, ANewLimitBeforeTheSecondMessageMovesTheOthers) {
+    modul->Aktualisieren();
+    auto& ml = modul->Meldungen();
+    ASSERT_TRUE(ml.MeldungEinfuegen(10, 1));
+    ASSERT_TRUE(ml.MeldungEinfuegen(10, 2));
+    ASSERT_EQ(ml.AnzahlSichtbar(), 2);
+    std::vector<std::string> zeilen;
+    fwtest::ModalBeantworten([&](QWidget* w) {
+        auto* liste = w->findChild<QListWidget*>("PrioList");
+        for (int i = 0; i < liste->count(); ++i) zeilen.push_back(liste->item(i)->text().toStdString());
+        w->findChild<QAbstractButton*>("optTyp1")->click();
+        liste->setCurrentRow(1);
+        w->findChild<QAbstractButton*>("cPbOk")->click();
+    });
+    ASSERT_TRUE(ml.OnDialog(false));
+    EXPECT_EQ(zeilen, (std::vector<std::string>{"Meldung Nr.1", "Meldung Nr.2", "ans Ende stellen"}));
+    EXPECT_EQ(ml.AnzahlSichtbar(), 3);
+    EXPECT_EQ(m(3).Art(), 11);
+    EXPECT_EQ(m(3).Prioritaet(), 2);
+    EXPECT_EQ(m(2).Prioritaet(), 3);
+    EXPECT_EQ(ml.Sortiert()[1], &m(3));
+    // Cancelled: nothing added.
+    fwtest::ModalBeantworten([](QWidget* w) { w->findChild<QAbstractButton*>("cPbAbbrechen")->click(); });
+    EXPECT_FALSE(ml.OnDialog(false));
+    EXPECT_EQ(ml.AnzahlSichtbar(), 3);
+    EXPECT_FALSE(ml.OnDialog(true));
+}
+
+TEST_F(Supv, DeletingAsksAndMovesTheMessageBehindTheVisibleOnes) {
+    modul->Aktualisieren();
+    auto& ml = modul->Meldungen();
+    for (int i = 1; i <= 3; ++i) ASSERT_TRUE(ml.MeldungEinfuegen(11, i));
+    fwtest::ModalBeantworten([](QWidget* w) { qobject_cast<QDialog*>(w)->done(7); });
+    EXPECT_FALSE(m(1).OnDialog(false));
+    EXPECT_TRUE(m(1).GetSichtbar());
+    fwtest::ModalBeantworten([](QWidget* w) { qobject_cast<QDialog*>(w)->done(6); });
+    EXPECT_TRUE(m(1).OnDialog(false));
+    EXPECT_FALSE(m(1).GetSichtbar());
+    EXPECT_EQ(m(1).Art(), 10);
+    EXPECT_EQ(m(1).Prioritaet(), 3);
+    EXPECT_EQ(m(2).Prioritaet(), 1);
+}
+
+TEST_F(Supv, WithAllMessagesVisibleOnlyTheMessageAppears) {
+    modul->Aktualisieren();
+    auto& ml = modul->Meldungen();
+    for (int i = 1; i <= 64; ++i) ASSERT_TRUE(ml.MeldungEinfuegen(10, i));
+    std::string text;
+    fwtest::MeldungBestaetigen(&text);
+    EXPECT_FALSE(ml.OnDialog(false));
+    EXPECT_EQ(text, "Alle Einzelmeldungen sind belegt.\nBitte zuerst eine andere Meldung löschen!");
 }
 
 } // namespace
