@@ -20,7 +20,7 @@ TPB_DIN19235::TPB_DIN19235(int Nummer, bool MitFreeze)
       LogbuchNr(name(Nummer, ".LOGBUCHNR"), fw::LadeString(166), fw::BearbeitungEdit, obj(Nummer), "LogbuchNr", "Inhalt"),
       MldAnsteuern(name(Nummer, ".MLD_ANSTEUERN"), fw::LadeString(167), obj(Nummer), "Mld_ansteuern", "Inhalt"),
       AttTyp(name(Nummer, ".ATT_TYP"), fw::LadeString(168), obj(Nummer), "Att_Typ", "Inhalt"),
-      AttBei(name(Nummer, ".ATT_BEI"), fw::LadeString(172), fw::BearbeitungEdit, obj(Nummer), "Att_Bei", "Inhalt"),
+      AttBei(name(Nummer, ".ATT_BEI"), fw::LadeString(172), obj(Nummer), "Att_Bei", "Inhalt"),
       IFkt(name(Nummer, ".I_FKT"), fw::LadeString(173), obj(Nummer), "I_Fkt", "Inhalt"),
       nummer_(Nummer) {
     SetRegisterseite("&Meldungs-Verarbeitung");
@@ -30,6 +30,7 @@ TPB_DIN19235::TPB_DIN19235(int Nummer, bool MitFreeze)
     AttTyp.WertHinzufuegen("87=" + fw::LadeString(170));
     AttTyp.WertHinzufuegen("72=" + fw::LadeString(171));
     if (MitFreeze) AttTyp.WertHinzufuegen("70=" + fw::LadeString(396));
+    for (int i = 0; i < 4; ++i) AttBei.BitHinzufuegen(std::to_string(i) + "=" + fw::LadeString(180 + i));
     for (int i = 0; i < 3; ++i) IFkt.WertHinzufuegen(std::to_string(i) + "=" + fw::LadeString(174 + i));
     constexpr const char* kItems[] = {"Exp_SammelMld", "Exp_GruppenMld", "Exp_GruppeGehalten"};
     for (int i = 0; i < 3; ++i) {

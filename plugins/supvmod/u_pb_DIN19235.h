@@ -1,5 +1,7 @@
 #pragma once
 // Message groups: one block per group with its three exports, and the folder.
+#include "uparabitliste.h"
+
 #include "framework/uexportwert.h"
 #include "framework/upara_JaNein.h"
 #include "framework/uparaaufzaehl.h"
@@ -25,7 +27,7 @@ public:
     fw::TParameter LogbuchNr;
     fw::TJaNeinParameter MldAnsteuern;
     fw::TAufzaehlParameter AttTyp;
-    fw::TParameter AttBei;
+    TBitlisteParameter AttBei;
     fw::TAufzaehlParameter IFkt;
     std::vector<std::unique_ptr<fw::TExportwert>> Exporte;
 

@@ -119,7 +119,7 @@ TPB_DINmld::TPB_DINmld(int Nummer)
       Sperre(name(Nummer, ".SPERRE"), fw::LadeString(193), obj(Nummer), "Sperre", "Inhalt"),
       Anstehzeit(name(Nummer, ".ANSTEHZEIT"), fw::LadeString(194), 30, fw::BearbeitungEdit, obj(Nummer), "Anstehzeit", "Inhalt"),
       LogStoer(name(Nummer, ".LOG_STOER"), fw::LadeString(195), obj(Nummer), "Log_Stoer", "Inhalt"),
-      InGruppe(name(Nummer, ".INGRUPPE"), fw::LadeString(196), fw::BearbeitungEdit, obj(Nummer), "InGruppe", "Inhalt"),
+      InGruppe(name(Nummer, ".INGRUPPE"), fw::LadeString(196), obj(Nummer), "InGruppe", "Inhalt"),
       DSfGKarte(name(Nummer, ".DSFG_KARTE"), fw::LadeString(281), obj(Nummer), "DSfG_Karte", "Inhalt"),
       DSfGKanal(name(Nummer, ".DSFG_KANAL"), fw::LadeString(282), obj(Nummer), "DSfG_Kanal", "Inhalt"),
       ObenGrenze(name(Nummer, ".OBEN_ZEIT"), fw::LadeString(199), obj(Nummer), "ObenZeit", "Inhalt"),
@@ -142,6 +142,7 @@ TPB_DINmld::TPB_DINmld(int Nummer)
     ObenZeitraum.WertHinzufuegen("1=1 " + fw::LadeString(201));
     for (int m : {2, 3, 4, 5, 6, 10, 12, 15, 20, 30, 60})
         ObenZeitraum.WertHinzufuegen(std::to_string(m) + "=" + std::to_string(m) + " " + fw::LadeString(202));
+    for (int b = 0; b < 32; ++b) InGruppe.BitHinzufuegen(std::to_string(b) + "=" + fw::LadeString(161) + std::to_string(b + 1));
     Prio.SetSichtbar(false);
     ObenZeitraum.SetSichtbar(false);
     GrenzwertOLP.SetSichtbar(false);
@@ -277,6 +278,7 @@ void TPB_DINmld::Aktualisieren() {
     durchflussGesetzt(Durchfluss.GetInhalt());
     if (LogbuchNr.GetInhalt().size() < 4) LogbuchNr.SetInhalt("2000");
     obenGesetzt(ObenGrenze.GetInhalt());
+    InGruppe.ListeAktualisieren();
 }
 
 bool TPB_DINmld::loeschen(bool NurLesen) {

@@ -2,6 +2,7 @@
 // Single messages: the record of one message (its kind is its Bedeutung), its
 // block, and the collection that keeps the blocks in priority order.
 #include "edition.h"
+#include "uparabitliste.h"
 
 #include "framework/u_itemtabelle.h"
 #include "framework/ueinheitparameter.h"
@@ -59,7 +60,7 @@ public:
     fw::TJaNeinParameter Sperre;
     fw::TEinheitParameter Anstehzeit;
     fw::TJaNeinParameter LogStoer;
-    fw::TParameter InGruppe;
+    TDINGruppenParameter InGruppe;
     fw::TAufzaehlParameter DSfGKarte, DSfGKanal, ObenGrenze;
     fw::TEinheitParameter Grenzwert, Hysterese;
     fw::TAufzaehlParameter ObenZeitraum;

@@ -280,4 +280,46 @@ TEST_F(Supv, WithAllMessagesVisibleOnlyTheMessageAppears) {
     EXPECT_EQ(text, "Alle Einzelmeldungen sind belegt.\nBitte zuerst eine andere Meldung löschen!");
 }
 
+TEST_F(Supv, BitListsShowTheTextsOfTheirSetBits) {
+    auto& bei = modul->Gruppen().Gruppe(1)->AttBei;
+    EXPECT_EQ(bei.InhaltZuText("5"), "irgendeine Meldung kommt, Gruppenmeldung kommt");
+    EXPECT_EQ(bei.InhaltZuText("x"), "");
+    EXPECT_EQ(bei.InhaltZuText("0"), "");
+    const auto vorher = bei.Bits().size();
+    bei.BitHinzufuegen("32=zu weit");
+    bei.BitHinzufuegen("ohne Gleichheitszeichen");
+    bei.BitHinzufuegen("-1=negativ");
+    EXPECT_EQ(bei.Bits().size(), vorher);
+    // Renaming a group renames the text of that bit in every membership list.
+    modul->Gruppen().Gruppe(3)->RefString.SetInhalt("Temperatur");
+    EXPECT_EQ(m(17).InGruppe.InhaltZuText("4"), "Temperatur");
+    EXPECT_EQ(m(1).InGruppe.InhaltZuText("6"), "Gruppe Nr.2, Temperatur");
+}
+
+TEST_F(Supv, TheBitDialogDropsBitsWithoutEntryAndReadOnlyOnlyCancels) {
+    auto& bei = modul->Gruppen().Gruppe(2)->AttBei;
+    bei.SetInhalt(std::to_string((1u << 20) | 1u));  // bit 20 has no text
+    std::vector<std::string> gezeigt;
+    fwtest::ModalBeantworten([&](QWidget* w) {
+        auto* l = w->findChild<QListWidget*>("cOptions");
+        for (int i = 0; i < l->count(); ++i)
+            gezeigt.push_back(l->item(i)->text().toStdString() + (l->item(i)->checkState() == Qt::Checked ? "+" : ""));
+        l->item(3)->setCheckState(Qt::Checked);
+        w->findChild<QAbstractButton*>("cPbOk")->click();
+    });
+    ASSERT_TRUE(bei.OnDialog(false));
+    EXPECT_EQ(gezeigt.front(), "irgendeine Meldung kommt+");
+    EXPECT_EQ(gezeigt.back(), "Gruppenmeldung geht");
+    EXPECT_EQ(bei.GetInhalt(), "9");
+
+    bool okAktiv = true;
+    fwtest::ModalBeantworten([&](QWidget* w) {
+        okAktiv = w->findChild<QAbstractButton*>("cPbOk")->isEnabled();
+        w->findChild<QAbstractButton*>("cPbAbbrechen")->click();
+    });
+    EXPECT_FALSE(bei.OnDialog(true));
+    EXPECT_FALSE(okAktiv);
+    EXPECT_EQ(bei.GetInhalt(), "9");
+}
+
 } // namespace
