@@ -1,5 +1,7 @@
 #include "u_umw_betrieblich.h"
 
+#include "u_pd_meldungen.h"
+
 #include "framework/uSection.h"
 #include "framework/ustrings.h"
 #include "platform/inifile.h"
@@ -92,6 +94,16 @@ void TUmwertungBetrieblichModul::Aktualisieren() {
     fw::TModul::Aktualisieren();
     for (int n = 1; n <= static_cast<int>(meldungObj_.size()); ++n)
         meldungen_->ArtAnzeigen(n, meldungObj_[static_cast<std::size_t>(n - 1)]->Bedeutung);
+}
+
+// The same list for every print mode.
+fw::TDruckbloecke TUmwertungBetrieblichModul::GetDruckbloecke(int) {
+    fw::TDruckbloecke l;
+    l.push_back(std::make_unique<TPD_Parameter>());
+    l.push_back(std::make_unique<fw::TDruckblock>("ALLGEMEIN", true));
+    l.push_back(std::make_unique<TPD_Meldegruppen>());
+    l.push_back(std::make_unique<TPD_Meldungen>());
+    return l;
 }
 
 void TUmwertungBetrieblichModul::UmwerterAbfrageSetzen(bool Wert) {

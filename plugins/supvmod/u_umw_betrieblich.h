@@ -33,6 +33,7 @@ public:
     fw::TObjektListe GetObjektListe() override;
     bool LeseIni(platform::IniFile& IniDatei, int Modus) override;
     void Aktualisieren() override;
+    fw::TDruckbloecke GetDruckbloecke(int Modus) override;
 
     // Services of the blocks.
     void UmwerterAbfrageSetzen(bool Wert);

@@ -322,4 +322,49 @@ TEST_F(Supv, TheBitDialogDropsBitsWithoutEntryAndReadOnlyOnlyCancels) {
     EXPECT_EQ(bei.GetInhalt(), "9");
 }
 
+// The print lines of the module: "<path>;<caption>;<content>".
+std::vector<std::string> druck(TUmwertungBetrieblichModul& modul) {
+    fw::TStringListe l;
+    for (auto& b : modul.GetDruckbloecke(0)) b->ZeilenSammeln("", l);
+    return l;
+}
+
+bool enthaelt(const std::vector<std::string>& l, const std::string& teil) {
+    for (const auto& z : l)
+        if (z.find(teil) != std::string::npos) return true;
+    return false;
+}
+
+TEST_F(Supv, PrintOfALimitMessageGroupsAndRails) {
+    modul->Aktualisieren();
+    auto& ml = modul->Meldungen();
+    ASSERT_TRUE(ml.MeldungEinfuegen(11, 1));
+    m(1).RefString.SetInhalt("Druck hoch");
+    m(1).LogbuchNr.SetInhalt("2100");
+    m(1).InGruppe.SetInhalt("1");
+    m(1).DSfGKarte.SetInhalt("3");
+    auto* g1 = modul->Gruppen().Gruppe(1);
+    g1->MeldeTyp.SetInhalt("1");
+    g1->RefString.SetInhalt("Druck");
+
+    auto l = druck(*modul);
+    const std::string kopf = "Einzelmeldungen.Grenzwert \"Druck hoch\" (Logbuchnr. 2100)";
+    EXPECT_TRUE(enthaelt(l, kopf + ";Quelle;")) << fw::ListenText(l);
+    for (const char* weg : {";Name;", ";Logbuch-Nr.;", ";DSfG-Repräsentation Karte;", ";DSfG-Repräsentation Kanal;",
+                            ";Gruppenzugehörigkeit;", ";als oberer Grenzwert;", ";DSfG-Repräsentation;"})
+        EXPECT_FALSE(enthaelt(l, kopf + weg)) << weg;
+    m(1).DSfGKanal.SetInhalt("7");
+    l = druck(*modul);
+    EXPECT_TRUE(enthaelt(l, kopf + ";DSfG-Repräsentation;Karte 3, Kanal 7")) << fw::ListenText(l);
+
+    // Only group 1 is switched on; it lists its message.
+    EXPECT_TRUE(enthaelt(l, "Meldegruppen.Gruppe \"Druck\" (Logbuchnr. 2000);Enthaltene Meldungen;Druck hoch"));
+    EXPECT_FALSE(enthaelt(l, "Gruppe Nr.2"));
+    // No rail is in use: the parameter block prints nothing.
+    EXPECT_FALSE(enthaelt(l, "Parameter."));
+    modul->Schiene(1).Eadr1.SetInhalt("65");
+    modul->Schiene(1).Eadr2.SetInhalt("66");
+    EXPECT_TRUE(enthaelt(druck(*modul), "Parameter.Zählervergleich 1;EADR erster Umwerter;A"));
+}
+
 } // namespace
