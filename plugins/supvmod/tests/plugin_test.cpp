@@ -1,4 +1,5 @@
 // The monitoring deliverable loaded as the host loads it.
+#include "framework/testing/golden.h"
 #include "framework/testing/tempordner.h"
 #include "framework/testing/tplugin.h"
 
@@ -26,6 +27,37 @@ TEST(SupvPlugin, LoadsWithItsKeyCaptionAndGroupExports) {
     EXPECT_EQ(exporte[26], "26 Dauerkontakt (immer 1)");
     EXPECT_EQ(exporte[31], "31 Sammelmeldung Gruppe Nr.1");
     EXPECT_EQ(exporte.back(), "126 gehaltene Meldung Gruppe Nr.32");
+}
+
+// The tree, the records and every export with the queries that offer it; the
+// group exports stay offered while the extended functions are on.
+TEST(SupvPlugin, MatchesTheSnapshot) {
+    fwtest::TPlugin p("supvmod_311");
+    ASSERT_TRUE(p.geladen()) << p.fehler();
+    const std::string datei = fwtest::TempDatei("an.kvp");
+    fwtest::DateiSchreiben(datei, "[S-UPV_Allgemein]\r\nErweiterteFunkt_Inhalt=1\r\n");
+    p.lesen(datei);
+    p.E().ModuleLoaded();
+    const std::vector<std::string> abfragen = {"Datentyp=1", "Datentyp=3", "Datentyp=4", "Datentyp=7\r\nArt=1"};
+    const std::string text = "# tree\n" + p.baum() + "# records (" + std::to_string(p.binaer().size()) + " bytes)\n" +
+                             p.objText() + "\n# exports\n" + fwtest::ExportSchnappschuss(p, abfragen);
+    fwtest::GoldenVergleichen(KIVO_SUPVMOD_GOLDEN, "supvmod_311", text);
+    // Image size from the records: 2 x 104 + 52 + 214 + 32 x 150 + 64 x 205 + 420.
+    EXPECT_EQ(p.binaer().size(), 2u * 104 + 52 + 214 + 32 * 150 + 64 * 205 + 420);
+}
+
+TEST(SupvPlugin, SwitchedOffExtendedFunctionsTakeTheGroupExportsOffTheOffer) {
+    fwtest::TPlugin p("supvmod_311");
+    ASSERT_TRUE(p.geladen()) << p.fehler();
+    const std::string datei = fwtest::TempDatei("aus.kvp");
+    fwtest::DateiSchreiben(datei, "[S-UPV_Allgemein]\r\nErweiterteFunkt_Inhalt=0\r\n"
+                                  "[S-UPV_DSfG-Referenzen]\r\nMUnichtAnfragen_Inhalt=1\r\n");
+    p.lesen(datei);
+    p.E().ModuleLoaded();
+    // Only the five general exports are left on offer.
+    EXPECT_EQ(fwtest::Zeilen(p.exportWerte("Datentyp=4")).size(), 4u);
+    EXPECT_EQ(fwtest::Zeilen(p.exportWerte("Datentyp=1")).size(), 0u);
+    EXPECT_EQ(fwtest::Zeilen(p.exportWerte("Datentyp=7")).size(), 1u);
 }
 
 } // namespace
