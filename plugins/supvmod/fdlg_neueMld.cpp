@@ -1,5 +1,7 @@
 #include "fdlg_neueMld.h"
 
+#include "u_umw_betrieblich.h"
+
 #include "framework/ustrings.h"
 
 #include "ModernButtons.h"
@@ -53,6 +55,14 @@ TFmNeueMldDlg::TFmNeueMldDlg(QWidget* parent) : QDialog(parent) {
     cPbAbbrechen->SetCancel(true);
     cPbAbbrechen->SetModalResult(2);
     cPbAbbrechen->setGeometry(8, 290, 101, 31);
+    Button1 = new kit::TModernBitBtn(Panel);
+    Button1->setObjectName("Button1");
+    Button1->SetCaption(QStringLiteral("Objekt-Info"));
+    Button1->setGeometry(8, 200, 101, 31);
+    Button1->hide();
+    connect(Button1, &QAbstractButton::clicked, this, [] {
+        if (auto* m = Modul()) m->MeldungsAnzeigeZeigen();
+    });
     texteSetzen();
 }
 

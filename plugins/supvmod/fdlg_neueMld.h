@@ -35,6 +35,7 @@ public:
     QListWidget* PrioList;
     kit::TModernBitBtn* cPbOk;
     kit::TModernBitBtn* cPbAbbrechen;
+    kit::TModernBitBtn* Button1;  // hidden: shows the message display
 
 protected:
     void showEvent(QShowEvent* Ereignis) override;

@@ -251,6 +251,7 @@ void TPB_DINmld::quelleGesetzt(const std::string& Text) {
             GrenzwertOLP.SetEinheit(*u);
         }
     }
+    if (auto* m = Modul()) m->MeldungsAnzeigeAktualisieren();
 }
 
 void TPB_DINmld::durchflussGesetzt(const std::string& Text) {
@@ -291,7 +292,10 @@ bool TPB_DINmld::loeschen(bool NurLesen) {
     if (m) Prio.SetInhalt(m->AnzahlMeldungenText());
     ArtSetzen(10);
     SetSichtbar(false);
-    if (m) m->StrukturGeaendert = true;
+    if (m) {
+        m->StrukturGeaendert = true;
+        m->MeldungsAnzeigeAktualisieren();
+    }
     return true;
 }
 
@@ -379,7 +383,10 @@ bool TPB_DINmeldungen::MeldungEinfuegen(int Art, int Position) {
     neu->SetSichtbar(true);
     neu->Prio.SetInhalt(std::to_string(std::clamp(Position, 1, n + 1)));
     sortieren();
-    if (auto* m = Modul()) m->StrukturGeaendert = true;
+    if (auto* m = Modul()) {
+        m->StrukturGeaendert = true;
+        m->MeldungsAnzeigeAktualisieren();
+    }
     return true;
 }
 

@@ -40,11 +40,13 @@ TUmwertungBetrieblichModul::TUmwertungBetrieblichModul(const TSupvEdition& Editi
     allgemeinBlock_ = std::make_unique<TPB_Allgemein>();
     gruppen_ = std::make_unique<TPB_DINGruppen>(Edition.Gruppen, Edition.MitFreeze);
     meldungen_ = std::make_unique<TPB_DINmeldungen>(Edition.Meldungen);
+    MeldungsAnzeigeAktualisieren();
     if (Edition.MitPlatzhalter) dummy_ = std::make_unique<TPB_dummy>();
 }
 
 // Blocks go before the records they are bound to.
 TUmwertungBetrieblichModul::~TUmwertungBetrieblichModul() {
+    anzeige_.reset();
     dummy_.reset();
     meldungen_.reset();
     gruppen_.reset();
@@ -87,7 +89,44 @@ bool TUmwertungBetrieblichModul::LeseIni(platform::IniFile& IniDatei, int Modus)
             if (art == 10 || art == 11 || art == 12 || art == 15 || art == 16) MeldungsartSetzen(n, art);
         }
     }
-    return fw::TModul::LeseIni(IniDatei, Modus);
+    const bool ok = fw::TModul::LeseIni(IniDatei, Modus);
+    MeldungsAnzeigeAktualisieren();
+    return ok;
+}
+
+bool TUmwertungBetrieblichModul::NeuesObjektAusBinaer(fw::TStream& Stream) {
+    const bool ergebnis = fw::TModul::NeuesObjektAusBinaer(Stream);
+    const std::int64_t position = Stream.GetPosition();
+    char kopf[8];
+    if (Stream.Read(kopf, 8) == 8) {
+        Stream.SetPosition(position);
+        MeldungsAnzeigeAktualisieren();
+    } else {
+        Stream.SetPosition(position);
+    }
+    return ergebnis;
+}
+
+void TUmwertungBetrieblichModul::MeldungsAnzeigeAktualisieren() {
+    if (anzeige_)
+        for (std::size_t r = 0; r < meldungObj_.size() && r < 64; ++r) {
+            auto& o = *meldungObj_[r];
+            anzeige_->Zelle(static_cast<int>(r) + 1, 0, o.PrioText());
+            anzeige_->Zelle(static_cast<int>(r) + 1, 1, std::to_string(o.Bedeutung));
+            anzeige_->Zelle(static_cast<int>(r) + 1, 2, o.NameText());
+        }
+    // The last column: the source of each used message.
+    if (anzeige_)
+        for (int n = 1; n <= static_cast<int>(meldungObj_.size()) && n <= 64; ++n) {
+            auto* m = meldungen_->Meldung(n);
+            anzeige_->Zelle(n, 3, m && m->IstBelegt() ? m->Quelle.GetInhalt() : std::string());
+        }
+}
+
+void TUmwertungBetrieblichModul::MeldungsAnzeigeZeigen() {
+    if (!anzeige_) anzeige_ = std::make_unique<TFmMldObjAnzeige>();
+    MeldungsAnzeigeAktualisieren();
+    anzeige_->show();
 }
 
 void TUmwertungBetrieblichModul::Aktualisieren() {

@@ -6,6 +6,7 @@
 #include "u_pb_DINmld.h"
 #include "u_pb_allgemein.h"
 #include "u_pb_zvergleich.h"
+#include "fMldObjAnzeige.h"
 
 #include "framework/umodul.h"
 
@@ -41,6 +42,11 @@ public:
     void MeldungsartSetzen(int Nummer, int Art);
     void PrioritaetVerschieben(int Neu, int Alt);
     std::string AnzahlMeldungenText();
+    // The message display: refreshed while it exists, made on first showing.
+    void MeldungsAnzeigeAktualisieren();
+    void MeldungsAnzeigeZeigen();
+    TFmMldObjAnzeige* MeldungsAnzeige() { return anzeige_.get(); }
+    bool NeuesObjektAusBinaer(fw::TStream& Stream) override;
     // "0=<name of group 1>" .. one line per group.
     fw::TStringListe GruppenNamenListe();
     bool PrioVerschiebungLaeuft = false;
@@ -66,6 +72,7 @@ private:
     std::unique_ptr<TPB_dummy> dummy_;
     std::unique_ptr<TPB_DINGruppen> gruppen_;
     std::unique_ptr<TPB_DINmeldungen> meldungen_;
+    std::unique_ptr<TFmMldObjAnzeige> anzeige_;
 };
 
 // The module of the plug-in; null while none exists.

@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QListWidget>
+#include <QTableWidget>
 
 #include <map>
 #include <string>
@@ -365,6 +366,23 @@ TEST_F(Supv, PrintOfALimitMessageGroupsAndRails) {
     modul->Schiene(1).Eadr1.SetInhalt("65");
     modul->Schiene(1).Eadr2.SetInhalt("66");
     EXPECT_TRUE(enthaelt(druck(*modul), "Parameter.Zählervergleich 1;EADR erster Umwerter;A"));
+}
+
+TEST_F(Supv, TheMessageDisplayIsMadeOnFirstUseAndClosingHidesIt) {
+    EXPECT_EQ(modul->MeldungsAnzeige(), nullptr);
+    modul->Aktualisieren();
+    modul->Meldungen().MeldungEinfuegen(12, 1);
+    modul->MeldungsAnzeigeZeigen();
+    auto* a = modul->MeldungsAnzeige();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Grid->rowCount(), 65);
+    EXPECT_EQ(a->ZellText(0, 3), "belegt");
+    EXPECT_EQ(a->ZellText(1, 1), "12");
+    EXPECT_EQ(a->ZellText(1, 2), "Gradient Nr.1");
+    EXPECT_EQ(a->ZellText(1, 3), "");
+    a->close();
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_EQ(modul->MeldungsAnzeige(), a);
 }
 
 } // namespace
