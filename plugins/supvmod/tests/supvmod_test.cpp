@@ -1,6 +1,6 @@
 // The monitoring module in process: record sizes and items from the module's
 // description, single messages, groups and the switches.
-#include "plugins/supvmod/u_umw_betrieblich.h"
+#include "plugins/supvmod/u_improzess.h"
 
 #include "framework/testing/improzess.h"
 #include "framework/testing/modal.h"
@@ -27,13 +27,7 @@ using namespace supvmod;
 
 class Supv : public ::testing::Test {
 protected:
-    void SetUp() override {
-        fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
-        fw::StringTabelleSetzen(fw::TSprache::Deutsch, {StringsDeutsch, StringsDeutschAnzahl});
-        modul = std::make_unique<TUmwertungBetrieblichModul>(EditionVon(TEdition::supvmod_311));
-        fw::AktuellesModul = modul.get();
-        modul->Aufloesen();
-    }
+    void SetUp() override { modul = ModulImProzess(TEdition::supvmod_311); }
     void TearDown() override {
         fw::AktuellesModul = nullptr;
         modul.reset();
@@ -383,6 +377,15 @@ TEST_F(Supv, TheMessageDisplayIsMadeOnFirstUseAndClosingHidesIt) {
     a->close();
     EXPECT_FALSE(a->isVisible());
     EXPECT_EQ(modul->MeldungsAnzeige(), a);
+}
+
+TEST_F(Supv, AFullSetPrintsEveryUsedMessageAndGroup) {
+    VollerSatz(*modul, 64);
+    EXPECT_EQ(modul->Meldungen().AnzahlSichtbar(), 64);
+    const auto l = druck(*modul);
+    EXPECT_TRUE(enthaelt(l, "Einzelmeldungen.Grenzwert \"Grenzwert Nr.63\" (Logbuchnr. 2000)"));
+    EXPECT_TRUE(enthaelt(l, "Meldegruppen.Gruppe \"Gruppe Nr.32\" (Logbuchnr. 2000);Enthaltene Meldungen;"
+                            "Meldung Nr.32,Meldung Nr.64"));
 }
 
 } // namespace
