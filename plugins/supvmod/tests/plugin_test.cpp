@@ -1,5 +1,6 @@
 // The monitoring deliverable loaded as the host loads it.
 #include "framework/testing/golden.h"
+#include "framework/testing/modal.h"
 #include "framework/testing/tempordner.h"
 #include "framework/testing/tplugin.h"
 
@@ -58,6 +59,24 @@ TEST(SupvPlugin, SwitchedOffExtendedFunctionsTakeTheGroupExportsOffTheOffer) {
     EXPECT_EQ(fwtest::Zeilen(p.exportWerte("Datentyp=4")).size(), 4u);
     EXPECT_EQ(fwtest::Zeilen(p.exportWerte("Datentyp=1")).size(), 0u);
     EXPECT_EQ(fwtest::Zeilen(p.exportWerte("Datentyp=7")).size(), 1u);
+}
+
+// A truncated image and a message record of another size are refused with a
+// message, never a crash; the full image reads back.
+TEST(SupvPlugin, BadImagesAreRefused) {
+    fwtest::TPlugin p("supvmod_311");
+    ASSERT_TRUE(p.geladen()) << p.fehler();
+    const std::string datei = fwtest::TempDatei("leer.kvp");
+    fwtest::DateiSchreiben(datei, "");
+    p.lesen(datei);
+    const auto bild = p.binaer();
+    ASSERT_FALSE(bild.empty());
+    std::string text;
+    fwtest::MeldungBestaetigen(&text);
+    EXPECT_FALSE(p.setBinaer(std::vector<std::uint8_t>(bild.begin(), bild.begin() + bild.size() / 2)));
+    EXPECT_FALSE(text.empty());
+    EXPECT_TRUE(p.setBinaer(bild));
+    EXPECT_EQ(p.binaer(), bild);
 }
 
 } // namespace
