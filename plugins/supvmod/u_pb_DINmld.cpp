@@ -316,8 +316,11 @@ TPB_DINmld* TPB_DINmeldungen::Meldung(int Nummer) {
 }
 
 void TPB_DINmeldungen::sortieren() {
-    std::stable_sort(sortiert_.begin(), sortiert_.end(),
-                     [](TPB_DINmld* a, TPB_DINmld* b) { return a->Prioritaet() < b->Prioritaet(); });
+    // Equal priorities by message number.
+    std::sort(sortiert_.begin(), sortiert_.end(), [](TPB_DINmld* a, TPB_DINmld* b) {
+        const int pa = a->Prioritaet(), pb = b->Prioritaet();
+        return pa != pb ? pa < pb : a->Nummer() < b->Nummer();
+    });
 }
 
 int TPB_DINmeldungen::AnzahlSichtbar() const {

@@ -111,6 +111,32 @@ TEST_F(Supv, TheKindShowsItsParametersCaptionAndName) {
     EXPECT_EQ(m(9).Name, "BED_MELDUNG9");
 }
 
+TEST_F(Supv, LimitUnitsFollowTheSourceOrTheFlow) {
+    struct TFall {
+        int Art;
+        const char *Quelle, *Durchfluss;
+        int Grenzwert, Hysterese;
+    };
+    const TFall faelle[] = {
+        {15, "0.0.0", "1.7.38", 37, 0},  // kg/h gives kg
+        {15, "0.0.0", "1.7.4", 9, 0},    // m³/h gives m³
+        {15, "0.0.0", "1.7.14", 7, 0},   // the power unit gives the energy unit
+        {11, "1.5.3", "0.0.0", 3, 3},
+        {16, "1.5.3", "0.0.0", 3, 12},   // a range limit keeps its hysteresis in %
+    };
+    int n = 10;
+    for (const auto& f : faelle) {
+        auto& b = m(++n);
+        b.ArtSetzen(f.Art);
+        b.Quelle.SetInhaltDirekt(f.Quelle);
+        b.Durchfluss.SetInhaltDirekt(f.Durchfluss);
+        b.Aktualisieren();
+        EXPECT_EQ(b.Grenzwert.Einheit, f.Grenzwert) << f.Quelle << " " << f.Durchfluss;
+        EXPECT_EQ(b.GrenzwertOLP.Einheit, f.Grenzwert) << f.Quelle << " " << f.Durchfluss;
+        EXPECT_EQ(b.Hysterese.Einheit, f.Hysterese) << f.Quelle << " " << f.Durchfluss;
+    }
+}
+
 TEST_F(Supv, AShortLogbookNumberBecomes2000) {
     m(1).LogbuchNr.SetInhaltDirekt("12");
     modul->Gruppen().Gruppe(3)->LogbuchNr.SetInhaltDirekt("999");
