@@ -1,0 +1,4 @@
+// One deliverable of the monitoring family.
+#include "edition.h"
+
+KIVO_DELIVERABLE(supvmod, DeliverableErzeugen)

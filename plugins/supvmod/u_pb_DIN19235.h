@@ -1,0 +1,51 @@
+#pragma once
+// Message groups: one block per group with its three exports, and the folder.
+#include "uparabitliste.h"
+
+#include "framework/uexportwert.h"
+#include "framework/upara_JaNein.h"
+#include "framework/uparaaufzaehl.h"
+#include "framework/uparamblock.h"
+#include "framework/uparameter.h"
+
+#include <memory>
+#include <vector>
+
+namespace supvmod {
+
+class TPB_DIN19235 : public fw::TParameterBlock {
+public:
+    TPB_DIN19235(int Nummer, bool MitFreeze);
+    std::string GetBezeichnung() override;
+    void Aktualisieren() override;
+    fw::TParamListe GetKinder() override;
+    void ExporteAnbieten(bool Wert);
+    int Nummer() const { return nummer_; }
+
+    fw::TParameter RefString;
+    fw::TAufzaehlParameter MeldeTyp;
+    fw::TParameter LogbuchNr;
+    fw::TJaNeinParameter MldAnsteuern;
+    fw::TAufzaehlParameter AttTyp;
+    TBitlisteParameter AttBei;
+    fw::TAufzaehlParameter IFkt;
+    std::vector<std::unique_ptr<fw::TExportwert>> Exporte;
+
+private:
+    int nummer_;
+};
+
+class TPB_DINGruppen : public fw::TParameterBlock {
+public:
+    TPB_DINGruppen(int Anzahl, bool MitFreeze);
+    fw::TParamListe GetKinder() override;
+    void Aktualisieren() override;
+    void ExporteAnbieten(bool Wert);
+    fw::TStringListe NamenListe();
+    TPB_DIN19235* Gruppe(int Nummer);
+
+private:
+    std::vector<std::unique_ptr<TPB_DIN19235>> gruppen_;
+};
+
+} // namespace supvmod

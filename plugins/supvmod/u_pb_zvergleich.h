@@ -1,0 +1,57 @@
+#pragma once
+// The meter comparisons of the rails and the sums over the second rail.
+#include "framework/u_itemtabelle.h"
+#include "framework/ueinheitparameter.h"
+#include "framework/uexportwert.h"
+#include "framework/upara_JaNein.h"
+#include "framework/uparaaufzaehl.h"
+#include "framework/uparamblock.h"
+
+#include <memory>
+#include <vector>
+
+namespace supvmod {
+
+// The DSfG address list: none, A..Z, the three umlauts, "^" and the master.
+void AdressListeFuellen(fw::TAufzaehlParameter& Parameter);
+
+class TPB_Schiene2 : public fw::TParameterBlock {
+public:
+    explicit TPB_Schiene2(int Nummer);
+    fw::TParamListe GetKinder() override;
+    void Aktualisieren() override;
+    void SichtbarSetzen(bool Wert);
+    bool IstAktiv();
+
+    fw::TAufzaehlParameter Eadr1, Eadr2, Vergleichsart;
+    fw::TJaNeinParameter Automatisch;
+    fw::TEinheitParameter Zeit, MaxAbweichung, QnMin;
+    std::vector<std::unique_ptr<fw::TExportwert>> Exporte;
+
+private:
+    void adressRegel();
+    void automatikRegel();
+};
+
+// The sums' record reads its defaults item by item from its own section.
+class TPO_ZusatzDPs : public fw::TPO_Datensatz {
+public:
+    explicit TPO_ZusatzDPs(fw::TItemTabelle Items);
+    bool LeseVorgaben(const platform::IniFile& IniFile) override;
+};
+
+class TPB_ZusatzDPs : public fw::TParameterBlock {
+public:
+    TPB_ZusatzDPs();
+    fw::TParamListe GetKinder() override;
+    void SichtbarSetzen(bool Wert);
+    bool IstAktiv();
+
+    fw::TAufzaehlParameter Eadr1, Eadr2;
+    std::vector<std::unique_ptr<fw::TExportwert>> Exporte;
+};
+
+// Every item of a record reads one section of the defaults file (mode 5).
+bool ItemsVorgabenLesen(const fw::TItemListe& Items, const std::string& Sektion, const platform::IniFile& IniFile);
+
+} // namespace supvmod
