@@ -241,3 +241,15 @@ TEST(HostTexte, EnglischHatDieselbenNummernUndPlatzhalter) {
     EXPECT_EQ(deutsch[0].substr(deutsch[0].size() - 2), "DE");
     EXPECT_EQ(englisch[0].substr(englisch[0].size() - 2), "EN");
 }
+
+// Every device of the shipped catalogue's language sections is offered by the wizard.
+TEST(Beispielkatalog, JedesGeraetStehtInDenTypen) {
+    const platform::IniFile katalog(std::string(KIVO_BIN_DIR) + "/kaldor.ini");
+    std::set<std::string> typen;
+    for (const std::string& z : katalog.sectionRawLines("Typen")) typen.insert(z);
+    ASSERT_FALSE(typen.empty());
+    for (const char* sprache : {"DE", "EN"})
+        for (const std::string& key : katalog.sectionKeys(sprache))
+            if (key.size() > 3 && key.compare(key.size() - 3, 3, "_V1") == 0)
+                EXPECT_TRUE(typen.count(key.substr(0, key.size() - 3))) << key.substr(0, key.size() - 3);
+}
