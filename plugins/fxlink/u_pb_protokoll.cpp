@@ -71,9 +71,24 @@ TPB_Protokoll::TPB_Protokoll(const TProtokollArt& Art_, int Nummer_, bool MitKom
     // Default names carry the caption with the number; the name formats put
     // the Bezeichnung in its place.
     const std::string titel = Bezeichnung;
+    const bool mitKomm = MitKommGestoert && dpTyp(Art, kKommGestoert);
+    const auto kommAnlegen = [&] {
+        const std::string format = fw::LadeString(197);
+        exportAnlegen(kKommGestoert, dpTyp(Art, kKommGestoert), fw::Formatieren(format, {std::to_string(Nummer)}),
+                      format);
+    };
+    // The data points follow the items: a communication-disturbed item among
+    // the head items comes first.
+    const bool kommVorne = std::any_of(Art.Kopf.begin(), Art.Kopf.end(),
+                                       [](const fw::TItemDef& d) { return std::string_view(d.Name) == kKommGestoert; });
+    if (mitKomm && kommVorne) kommAnlegen();
     for (const TExportDef& e : Art.Exporte) {
         const std::string format = fw::LadeString(e.Format);
-        if (e.Gruppe) {
+        if (e.Pfade) {
+            for (int pfad = 1; pfad <= e.Pfade; ++pfad)
+                exportAnlegen(fw::Formatieren(e.Item, {pfad}), dpTyp(Art, e.Item), fw::Formatieren(format, {titel, pfad}),
+                              fw::Formatieren(format, {"%s", pfad}));
+        } else if (e.Gruppe) {
             const std::string gruppe = fw::LadeString(e.Gruppe);
             exportAnlegen(e.Item, dpTyp(Art, e.Item), fw::Formatieren(format, {titel, gruppe}),
                           fw::Formatieren(format, {"%s", gruppe}));
@@ -86,11 +101,7 @@ TPB_Protokoll::TPB_Protokoll(const TProtokollArt& Art_, int Nummer_, bool MitKom
         exportAnlegen(p.Item, p.DPTyp, fw::Formatieren(format, {titel, p.Gruppe}),
                       fw::Formatieren(format, {"%s", p.Gruppe}));
     }
-    if (MitKommGestoert && dpTyp(Art, kKommGestoert)) {
-        const std::string format = fw::LadeString(197);
-        exportAnlegen(kKommGestoert, dpTyp(Art, kKommGestoert), fw::Formatieren(format, {std::to_string(Nummer)}),
-                      format);
-    }
+    if (mitKomm && !kommVorne) kommAnlegen();
 }
 
 TPB_Protokoll::~TPB_Protokoll() = default;

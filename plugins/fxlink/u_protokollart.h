@@ -37,10 +37,13 @@ struct TParamDef {
 
 // An export data point of a protocol block. Gruppe (a string number) is the
 // second argument of a two-argument format; 0: the format has one argument.
+// Pfade (when not 0): Item holds "%d", a run of data points over the path
+// numbers 1 to Pfade, the number being the format's second argument.
 struct TExportDef {
     const char* Item;
     int Format;
     int Gruppe = 0;
+    int Pfade = 0;
 };
 
 // One row of a value set: a plain export item, or (Komponenten) a components

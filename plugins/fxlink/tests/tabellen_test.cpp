@@ -38,6 +38,8 @@ TEST_F(ModulFixture, RecordSizesItemCountsAndBlockShapesPerKind) {
     const TSoll soll[] = {
         {ArtEGO, 2, 34, 767, 28, 6, "EGOProtokoll 1", "EGO_PROTOKOLL1", "EGO-Protokoll 1"},
         {ArtFe09, 3, 285, 5127, 6, 279, "FE09Protokoll 2", "FE09_PROTOKOLL2", "FE09-GC-Protokoll 2"},
+        {fxlink::ArtUniform, 4, 64, 1149, 6, 58, "UniformProtokoll 3", "UNIFORM_PROTOKOLL3", "Uniform-Protokoll 3"},
+        {fxlink::ArtFe09ERZ, 7, 41, 735, 6, 35, "FE09_ERZ_Protokoll 4", "FE09ERZ_PROTOKOLL4", "FE09-ERZ-Protokoll 4"},
     };
     for (const TSoll& s : soll) {
         SCOPED_TRACE(s.Objekt);
@@ -57,8 +59,8 @@ TEST_F(ModulFixture, RecordSizesItemCountsAndBlockShapesPerKind) {
         for (const auto& e : b.Exporte()) EXPECT_EQ(e->Objekt, o) << e->ItemName;
     }
     // The kinds not built yet make nothing.
-    EXPECT_EQ(m->ProtokollAnlegen(fxlink::ArtUniform, true), nullptr);
-    EXPECT_EQ(m->Laufnummer(), 3);
+    EXPECT_EQ(m->ProtokollAnlegen(fxlink::ArtRMG, true), nullptr);
+    EXPECT_EQ(m->Laufnummer(), 5);
 }
 
 TEST_F(ModulFixture, Fe09ItemNamesFollowTheirSets) {
@@ -109,6 +111,58 @@ TEST_F(ModulFixture, Fe09ExportNamesUnitsAndTypes) {
         EXPECT_EQ(e->GetEinheit(), s.Einheit) << s.Item;
         EXPECT_EQ(e->Kriterien.GetWert("Datentyp"), std::to_string(s.Typ)) << s.Item;
     }
+}
+
+// Path families, units, types and the place of the communication-disturbed
+// data point (last for Uniform, first for FE09-ERZ).
+TEST_F(ModulFixture, UniformAndFe09ERZItemsExportsAndHostOrder) {
+    const std::vector<std::string> u = itemNamen(*m->ProtokollAnlegen(fxlink::ArtUniform, true));
+    const std::vector<std::string> z = itemNamen(*m->ProtokollAnlegen(fxlink::ArtFe09ERZ, true));
+    const std::pair<int, const char*> uStellen[] = {
+        {7, "ExpTelOrdnr"}, {12, "ExpValidSamples1"}, {16, "ExpValidSamples5"}, {26, "ExpAgcLevel_B5"},
+        {37, "ExpSpeedOfSound"}, {44, "ExpCpp1"}, {53, "ExpVpp5"}, {58, "ExpTspare"}, {63, "ExpDiagBits5"},
+        {64, "ExpKommGestoert"},
+    };
+    for (const auto& [nr, name] : uStellen) EXPECT_EQ(u[nr - 1], name) << nr;
+    const std::pair<int, const char*> zStellen[] = {
+        {6, "SerBaudrate"}, {7, "ExpKommGestoert"}, {8, "ExpTelOrdNr"}, {32, "ExpZlw_q_FR2"}, {41, "ExpAlarm"},
+    };
+    for (const auto& [nr, name] : zStellen) EXPECT_EQ(z[nr - 1], name) << nr;
+    m->Aufloesen();
+    const auto& ub = *m->Sammlung(fxlink::ArtUniform).Bloecke()[0];
+    const auto& zb = *m->Sammlung(fxlink::ArtFe09ERZ).Bloecke()[0];
+    struct TSoll {
+        const fxlink::TPB_Protokoll* Block;
+        int Index;
+        const char* Item;
+        const char* Name;
+        int Einheit, Typ;
+    };
+    const TSoll soll[] = {
+        {&ub, 0, "ExpTelOrdnr", "Uniform-Protokoll 1: TelOrdnr", 0, 5},
+        {&ub, 6, "ExpValidSamples2", "Uniform-Protokoll 1: ValidSamples Pfad 2", 0, 3},
+        {&ub, 30, "ExpSpeedOfSound", "Uniform-Protokoll 1: SpeedOfSound", 49, 3},
+        {&ub, 32, "ExpPressure", "Uniform-Protokoll 1: Pressure", 40, 3},
+        {&ub, 33, "ExpTemperature", "Uniform-Protokoll 1: Temperature", 31, 3},
+        {&ub, 56, "ExpDiagBits5", "Uniform-Protokoll 1: Diagnosebits Pfad 5", 0, 5},
+        {&ub, 57, "ExpKommGestoert", "Kommunikation Kanal 1 gestört", 0, 4},
+        {&zb, 0, "ExpKommGestoert", "Kommunikation Kanal 2 gestört", 0, 4},
+        {&zb, 1, "ExpTelOrdNr", "FE09-ERZ-Protokoll 2: Ordnr", 0, 5},
+        {&zb, 2, "ExpDruck", "FE09-ERZ-Protokoll 2: Druck", 1, 3},
+        {&zb, 25, "ExpZlw_q_FR2", "FE09-ERZ-Protokoll 2: Hauptzählwerk E Fahrweg 2", 7, 1},
+        {&zb, 34, "ExpAlarm", "FE09-ERZ-Protokoll 2: Alarm / Warnung", 0, 5},
+    };
+    for (const TSoll& s : soll) {
+        ASSERT_LT(s.Index, static_cast<int>(s.Block->Exporte().size()));
+        auto& e = *s.Block->Exporte()[s.Index];
+        EXPECT_EQ(e.ItemName, s.Item);
+        EXPECT_EQ(e.GetBezeichnung(), s.Name);
+        EXPECT_EQ(e.GetEinheit(), s.Einheit) << s.Item;
+        EXPECT_EQ(e.Kriterien.GetWert("Datentyp"), std::to_string(s.Typ)) << s.Item;
+    }
+    std::vector<std::string> zeilen;
+    for (fw::TBasisParam* k : const_cast<fxlink::TPB_Protokoll&>(zb).GetKinder()) zeilen.push_back(k->Name);
+    EXPECT_EQ(zeilen.back(), "FE09ERZ_PROTOKOLL2.SERBAUDRATE");
 }
 
 TEST_F(ModulFixture, NumbersOnlyGrowAndDeletingAnUnknownBlockDoesNothing) {
