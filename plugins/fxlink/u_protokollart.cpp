@@ -1,5 +1,7 @@
 #include "plugins/fxlink/u_protokollart.h"
 
+#include "plugins/fxlink/edition.h"
+
 #include "framework/ustrings.h"
 
 #include <array>
@@ -148,8 +150,9 @@ constexpr TSatzZeile kKalGas[] = {
 };
 
 constexpr TSatzDef kFe09Saetze[] = {
-    {"WerteMessGas1", kMessRef, 120, 1}, {"WerteMessGas2", kMessRef, 120, 2}, {"WerteMessGas3", kMessRef, 120, 3},
-    {"WerteMessGas4", kMessRef, 120, 4}, {"WerteRefGas1", kMessRef, 121},    {"WerteKalGas", kKalGas, 122},
+    {"WerteMessGas1", kMessRef, 120, 1, 1}, {"WerteMessGas2", kMessRef, 120, 2, 2},
+    {"WerteMessGas3", kMessRef, 120, 3, 3}, {"WerteMessGas4", kMessRef, 120, 4, 4},
+    {"WerteRefGas1", kMessRef, 121, 1},     {"WerteKalGas", kKalGas, 122},
 };
 
 // --- Uniform ------------------------------------------------------------------
@@ -267,15 +270,16 @@ void zeileAusrollen(const TSatzZeile& z, const std::string& satz, const std::str
 const TProtokollArt& Art(int Index) { return kArten[Index]; }
 int ArtIndex(const TProtokollArt& Art_) { return static_cast<int>(&Art_ - kArten); }
 
-const TProtokollArt* ArtVonBedeutung(std::int32_t Bedeutung) {
+const TProtokollArt* ArtVonBedeutung(std::int32_t Bedeutung, const TFxlinkEdition& Edition) {
     for (const TProtokollArt& a : kArten)
-        if (a.Bedeutung == Bedeutung && a.Gebaut()) return &a;
+        if (a.Bedeutung == Bedeutung && a.Gebaut() && ArtVorhanden(Edition, ArtIndex(a))) return &a;
     return nullptr;
 }
 
-std::vector<TSatzPunkt> SaetzeAusrollen(const TProtokollArt& Art_, bool MitGruppen) {
+std::vector<TSatzPunkt> SaetzeAusrollen(const TProtokollArt& Art_, bool MitGruppen, int Stroeme) {
     std::vector<TSatzPunkt> liste;
     for (const TSatzDef& s : Art_.Saetze) {
+        if (s.Strom > Stroeme) continue;
         std::string gruppe;
         if (MitGruppen)
             gruppe = s.Nummer ? fw::TextFormatiert(s.Text, {s.Nummer}) : fw::LadeString(s.Text);

@@ -190,6 +190,7 @@ const fw::TStringEintrag StringsEnglisch[] = {
     {223, "New protocol..."},
     {224, "New FE09-ERZ protocol"},
     {225, "delete FE09-ERZ protocol..."},
+    // 226 to 233: direction-2 counters, which no English edition carries.
     {226, "%s: Main counter Q FD 2"},
     {227, "%s: V corrected FD 2"},
     {228, "%s: V FD 2"},

@@ -357,5 +357,27 @@ TEST_F(FxlinkTest, Fe09ERZBaudRateLastAndADeleteAskedFirst) {
     EXPECT_EQ(fwtest::Zeilen(p.exporte()).size(), exporte - 35);
 }
 
+// Every deliverable loads; its collections and the Fe09 caption of its row.
+TEST(Deliverables, AllSixLoadWithTheirCollections) {
+    struct TFall {
+        const char* Name;
+        std::size_t Sammlungen;
+        const char* Fe09;
+    };
+    const TFall faelle[] = {
+        {"fxlink_105", 5, "FE09-GC-Protokolle"}, {"fxlink_104_e", 5, "FE09-GC protocols"},
+        {"fxlink_103_e", 4, "Fe09 protocols"},   {"fxlink_102", 4, "Fe09-Protokolle"},
+        {"fxlink_101", 4, "Fe09-Protokolle"},    {"fxlink", 2, "Fe09-Protokolle"},
+    };
+    for (const TFall& f : faelle) {
+        fwtest::TPlugin p(f.Name);
+        ASSERT_TRUE(p.geladen()) << f.Name << ": " << p.fehler();
+        fwtest::SetOeffnen(p, "");
+        const std::vector<int> l = p.modulPListe();
+        ASSERT_EQ(l.size(), f.Sammlungen) << f.Name;
+        EXPECT_EQ(p.bezeichnung(l[1]), f.Fe09) << f.Name;
+    }
+}
+
 } // namespace
 } // namespace fxlinktest

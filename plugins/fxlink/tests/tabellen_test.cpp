@@ -3,6 +3,7 @@
 #include "plugins/fxlink/u_improzess.h"
 #include "plugins/fxlink/uparamitem_char2.h"
 
+#include "framework/testing/golden.h"
 #include "framework/testing/improzess.h"
 #include "framework/uimportpara.h"
 
@@ -179,6 +180,61 @@ TEST_F(ModulFixture, NumbersOnlyGrowAndDeletingAnUnknownBlockDoesNothing) {
     EXPECT_EQ(m->Objekte(ArtFe09).size(), 1u);
 }
 
+// Per edition and kind: items, record bytes and data points, as the editions'
+// notes give them (0: the edition has no such kind); beside it a snapshot of
+// every data point with its criteria.
+TEST(Editionen, KindsItemCountsRecordSizesAndExportsPerEdition) {
+    using E = fxlink::TEdition;
+    struct TSoll {
+        int Items, Bytes, Exporte;
+    };
+    struct TZeile {
+        E Edition;
+        TSoll Arten[4];  // EGO, Fe09, Uniform, FE09-ERZ
+    };
+    const TZeile soll[] = {
+        {E::fxlink_105, {{34, 767, 6}, {285, 5127, 279}, {64, 1149, 58}, {41, 735, 35}}},
+        {E::fxlink_104_e, {{34, 767, 6}, {204, 3669, 198}, {64, 1149, 58}, {33, 591, 27}}},
+        {E::fxlink_103_e, {{34, 767, 6}, {204, 3669, 198}, {64, 1149, 58}, {0, 0, 0}}},
+        {E::fxlink_102, {{33, 749, 5}, {203, 3651, 197}, {63, 1131, 57}, {0, 0, 0}}},
+        {E::fxlink_101, {{33, 749, 5}, {203, 3651, 197}, {63, 1131, 57}, {0, 0, 0}}},
+        {E::fxlink, {{33, 749, 5}, {203, 3651, 197}, {0, 0, 0}, {0, 0, 0}}},
+    };
+    const int arten[] = {ArtEGO, ArtFe09, fxlink::ArtUniform, fxlink::ArtFe09ERZ};
+    ASSERT_EQ(std::size(soll), fxlink::EditionAnzahl);
+    std::string schnappschuss;
+    for (const TZeile& z : soll) {
+        const std::string name = fxlink::EditionNamen[static_cast<int>(z.Edition)];
+        SCOPED_TRACE(name);
+        auto m = fxlink::ModulImProzess(z.Edition);
+        schnappschuss += "[" + name + "] collections " + std::to_string(m->GetParameterListe().size()) + "\n";
+        for (int i = 0; i < 4; ++i) {
+            fxlink::TPO_Protokoll* o = m->ProtokollAnlegen(arten[i], true);
+            const TSoll& s = z.Arten[i];
+            if (!s.Items) {
+                EXPECT_EQ(o, nullptr) << arten[i];
+                continue;
+            }
+            ASSERT_NE(o, nullptr) << arten[i];
+            m->Aufloesen();
+            const auto& b = *m->Sammlung(arten[i]).Bloecke().back();
+            EXPECT_EQ(static_cast<int>(o->GetKinder().size()), s.Items) << o->Name;
+            EXPECT_EQ(o->GetBinaerLaenge(), s.Bytes) << o->Name;
+            EXPECT_EQ(static_cast<int>(b.Exporte().size()), s.Exporte) << o->Name;
+            schnappschuss += o->Name + ": " + std::to_string(s.Items) + " items, " + std::to_string(o->GetBinaerLaenge()) +
+                             " bytes\n";
+            for (const auto& e : b.Exporte())
+                schnappschuss += "  " + e->ItemName + " " + e->GetBezeichnung() + " Datentyp=" +
+                                 e->Kriterien.GetWert("Datentyp") + " Einheit=" + std::to_string(e->GetEinheit()) + "\n";
+        }
+        // Only the kinds of the edition are read from an image.
+        EXPECT_EQ(fxlink::ArtVonBedeutung(7, fxlink::EditionVon(z.Edition)) != nullptr, z.Arten[3].Items != 0);
+        EXPECT_EQ(fxlink::ArtVonBedeutung(4, fxlink::EditionVon(z.Edition)) != nullptr, z.Arten[2].Items != 0);
+        fw::AktuellesModul = nullptr;
+    }
+    fwtest::GoldenVergleichen(KIVO_FXLINK_GOLDEN, "editionen", schnappschuss);
+}
+
 // Which deliverables carry the communication-disturbed item and export, as
 // the editions' notes give it (the older German editions do not).
 TEST(Merkmale, EveryDeliverableHasTheFeaturesOfItsEdition) {
@@ -186,6 +242,11 @@ TEST(Merkmale, EveryDeliverableHasTheFeaturesOfItsEdition) {
     for (const fw::TDeliverable& d : fxlink::Deliverables) {
         const auto& e = fxlink::EditionVon(static_cast<fxlink::TEdition>(d.Edition));
         EXPECT_EQ(e.MitKommGestoert, mitKommGestoert.count(d.Name) == 1) << d.Name;
+        EXPECT_EQ(e.MitFe09ERZ, d.Name == std::string("fxlink_105") || d.Name == std::string("fxlink_104_e")) << d.Name;
+        EXPECT_EQ(e.MitUniform, d.Name != std::string("fxlink")) << d.Name;
+        EXPECT_EQ(e.MitDruckbloecken, d.Name != std::string("fxlink")) << d.Name;
+        EXPECT_EQ(e.Fe09VierStroeme, d.Name == std::string("fxlink_105")) << d.Name;
+        EXPECT_EQ(e.MitFahrweg2, d.Name == std::string("fxlink_105")) << d.Name;
     }
 }
 
