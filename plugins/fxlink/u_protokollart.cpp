@@ -192,6 +192,21 @@ constexpr TExportDef kUniformExporte[] = {
     {"ExpReverseVolume", 148}, {"ExpTspare", 149},          {"ExpDiagBits%d", 150, 0, 5},
 };
 
+// --- RMG9000 ------------------------------------------------------------------
+
+constexpr TWahl kBaudRMG[] = {{0, 3}, {2400, 16}, {4800, 153}, {9600, 17}, {19200, 18}, {38400, 19}};
+constexpr std::array<fw::TItemDef, 7> kRMGItems = {
+    kGemeinsameItems[0], kGemeinsameItems[1], kGemeinsameItems[2], kGemeinsameItems[3],
+    kGemeinsameItems[4], kGemeinsameItems[5], I("TelegrammTimeout", A::Word),
+};
+constexpr std::array<TParamDef, 7> kRMGParameter = {{
+    kGemeinsameParameter[0], kGemeinsameParameter[1],
+    {"SERBAUDRATE", TParamArt::Auswahl, 15, "SerBaudrate", {}, kBaudRMG},
+    kGemeinsameParameter[3], kGemeinsameParameter[4], kGemeinsameParameter[5],
+    {"TELEGRAMM_TIMEOUT", TParamArt::Einheit, 162, "TelegrammTimeout", {}, {}, 22},
+}};
+constexpr std::uint8_t kRMGErzeugung[] = {0, 1, 2, 3, 4, 5, 6};
+
 // --- FE09-ERZ -----------------------------------------------------------------
 
 // Baud rate last.
@@ -246,7 +261,8 @@ constexpr TProtokollArt kArten[ArtAnzahl] = {
      .Erzeugung = kErzeugungWieAnzeige, .Exporte = kUniformExporte},
     {.Art = "RMG", .Bedeutung = 5, .ObjektName = "RMG9000Protokoll %d", .BlockName = "RMG_PROTOKOLL",
      .VorgabeName = "RMGProtokoll", .Bezeichnung = 159, .Sammlung = 156, .NeuInhalt = 157, .NeuTitel = 158,
-     .LoeschenInhalt = 160, .LoeschenFrage = 161, .Druckkopf = 193, .HilfeKontext = 7},
+     .LoeschenInhalt = 160, .LoeschenFrage = 161, .Druckkopf = 193, .HilfeKontext = 7,
+     .Kopf = kRMGItems, .Schluss = kKommGestoertItem, .Parameter = kRMGParameter, .Erzeugung = kRMGErzeugung},
     {.Art = "Fe09ERZ", .Bedeutung = 7, .ObjektName = "FE09_ERZ_Protokoll %d", .BlockName = "FE09ERZ_PROTOKOLL",
      .VorgabeName = "Fe09_ERZ_Protokoll", .Bezeichnung = 198, .Sammlung = 222, .NeuInhalt = 223, .NeuTitel = 224,
      .LoeschenInhalt = 225, .LoeschenFrage = 234, .Druckkopf = 199, .HilfeKontext = 8,

@@ -156,6 +156,7 @@ const fw::TStringEintrag StringsDeutsch[] = {
     {159, "RMG9000-Protokoll %d"},
     {160, "RMG9000-Protokoll löschen..."},
     {161, "Möchten Sie dieses RMG9000-Protokoll wirklich löschen?"},
+    {162, "Telegramm-Verzögerung"},
     {179, "1200 Baud"},
     {190, "EGO-Protokoll %s"},
     {191, "FE09-GC-Protokoll %s"},

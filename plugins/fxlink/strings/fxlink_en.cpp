@@ -156,6 +156,7 @@ const fw::TStringEintrag StringsEnglisch[] = {
     {159, "RMG9000 protocol %d"},
     {160, "delete RMG9000 protocol..."},
     {161, "Do you really want to delete this RMG9000 protocol?"},
+    {162, "Telegram timeout"},
     {179, "1200 Baud"},
     {190, "EGO protocol %s"},
     {191, "FE09-GC protocol %s"},

@@ -62,8 +62,6 @@ TEST_F(FxlinkTest, NumbersRunOnAfterADeleteAndTheDialogsAnswer) {
     const int block = P("FE09-GC-Protokolle/FE09-GC-Protokoll 6");
     EXPECT_EQ(p.inhalt(block), "FE09-GC-Protokoll löschen...");
     EXPECT_EQ(p.E().GetHilfeKontext(block), 4);
-    // The collections of the kinds not built yet make nothing.
-    EXPECT_FALSE(p.dialog(P("RMG9000-Protokolle")));
 }
 
 TEST_F(FxlinkTest, TheNameDialogTakesItsCaptionsFromTheKind) {
@@ -355,6 +353,22 @@ TEST_F(FxlinkTest, Fe09ERZBaudRateLastAndADeleteAskedFirst) {
     EXPECT_TRUE(Loeschen(block));
     EXPECT_TRUE(Protokolle(kERZ).empty());
     EXPECT_EQ(fwtest::Zeilen(p.exporte()).size(), exporte - 35);
+}
+
+TEST_F(FxlinkTest, RMG9000BaudRatesAndTelegramTimeout) {
+    ASSERT_TRUE(Neu("RMG9000-Protokolle"));
+    const std::string block = "RMG9000-Protokolle/RMG9000-Protokoll 1/";
+    const std::string wahl = p.moeglicheInhalte(P(block + "Baudrate"));
+    EXPECT_TRUE(enthaelt(wahl, "4800 Baud")) << wahl;
+    EXPECT_FALSE(enthaelt(wahl, "1200 Baud")) << wahl;
+    const int timeout = P(block + "Telegramm-Verzögerung");
+    p.setInhalt(timeout, "250");
+    EXPECT_EQ(p.inhalt(timeout), "250 ms");
+    for (const char* falsch : {"x", "65536", "-1"}) {
+        p.setInhalt(timeout, falsch);
+        EXPECT_EQ(p.inhalt(timeout), "250 ms") << falsch;
+    }
+    EXPECT_TRUE(enthaelt(p.exporte(), "Kommunikation Kanal 1 gestört"));
 }
 
 // Every deliverable loads; its collections and the Fe09 caption of its row.

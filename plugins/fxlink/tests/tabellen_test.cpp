@@ -41,6 +41,7 @@ TEST_F(ModulFixture, RecordSizesItemCountsAndBlockShapesPerKind) {
         {ArtFe09, 3, 285, 5127, 6, 279, "FE09Protokoll 2", "FE09_PROTOKOLL2", "FE09-GC-Protokoll 2"},
         {fxlink::ArtUniform, 4, 64, 1149, 6, 58, "UniformProtokoll 3", "UNIFORM_PROTOKOLL3", "Uniform-Protokoll 3"},
         {fxlink::ArtFe09ERZ, 7, 41, 735, 6, 35, "FE09_ERZ_Protokoll 4", "FE09ERZ_PROTOKOLL4", "FE09-ERZ-Protokoll 4"},
+        {fxlink::ArtRMG, 5, 8, 131, 7, 1, "RMG9000Protokoll 5", "RMG_PROTOKOLL5", "RMG9000-Protokoll 5"},
     };
     for (const TSoll& s : soll) {
         SCOPED_TRACE(s.Objekt);
@@ -59,9 +60,7 @@ TEST_F(ModulFixture, RecordSizesItemCountsAndBlockShapesPerKind) {
         m->Aufloesen();
         for (const auto& e : b.Exporte()) EXPECT_EQ(e->Objekt, o) << e->ItemName;
     }
-    // The kinds not built yet make nothing.
-    EXPECT_EQ(m->ProtokollAnlegen(fxlink::ArtRMG, true), nullptr);
-    EXPECT_EQ(m->Laufnummer(), 5);
+    EXPECT_EQ(m->Laufnummer(), 6);
 }
 
 TEST_F(ModulFixture, Fe09ItemNamesFollowTheirSets) {
@@ -190,17 +189,17 @@ TEST(Editionen, KindsItemCountsRecordSizesAndExportsPerEdition) {
     };
     struct TZeile {
         E Edition;
-        TSoll Arten[4];  // EGO, Fe09, Uniform, FE09-ERZ
+        TSoll Arten[5];  // EGO, Fe09, Uniform, FE09-ERZ, RMG9000 (without values)
     };
     const TZeile soll[] = {
-        {E::fxlink_105, {{34, 767, 6}, {285, 5127, 279}, {64, 1149, 58}, {41, 735, 35}}},
-        {E::fxlink_104_e, {{34, 767, 6}, {204, 3669, 198}, {64, 1149, 58}, {33, 591, 27}}},
-        {E::fxlink_103_e, {{34, 767, 6}, {204, 3669, 198}, {64, 1149, 58}, {0, 0, 0}}},
-        {E::fxlink_102, {{33, 749, 5}, {203, 3651, 197}, {63, 1131, 57}, {0, 0, 0}}},
-        {E::fxlink_101, {{33, 749, 5}, {203, 3651, 197}, {63, 1131, 57}, {0, 0, 0}}},
-        {E::fxlink, {{33, 749, 5}, {203, 3651, 197}, {0, 0, 0}, {0, 0, 0}}},
+        {E::fxlink_105, {{34, 767, 6}, {285, 5127, 279}, {64, 1149, 58}, {41, 735, 35}, {8, 131, 1}}},
+        {E::fxlink_104_e, {{34, 767, 6}, {204, 3669, 198}, {64, 1149, 58}, {33, 591, 27}, {8, 131, 1}}},
+        {E::fxlink_103_e, {{34, 767, 6}, {204, 3669, 198}, {64, 1149, 58}, {0, 0, 0}, {8, 131, 1}}},
+        {E::fxlink_102, {{33, 749, 5}, {203, 3651, 197}, {63, 1131, 57}, {0, 0, 0}, {7, 113, 0}}},
+        {E::fxlink_101, {{33, 749, 5}, {203, 3651, 197}, {63, 1131, 57}, {0, 0, 0}, {7, 113, 0}}},
+        {E::fxlink, {{33, 749, 5}, {203, 3651, 197}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
     };
-    const int arten[] = {ArtEGO, ArtFe09, fxlink::ArtUniform, fxlink::ArtFe09ERZ};
+    const int arten[] = {ArtEGO, ArtFe09, fxlink::ArtUniform, fxlink::ArtFe09ERZ, fxlink::ArtRMG};
     ASSERT_EQ(std::size(soll), fxlink::EditionAnzahl);
     std::string schnappschuss;
     for (const TZeile& z : soll) {
@@ -208,7 +207,7 @@ TEST(Editionen, KindsItemCountsRecordSizesAndExportsPerEdition) {
         SCOPED_TRACE(name);
         auto m = fxlink::ModulImProzess(z.Edition);
         schnappschuss += "[" + name + "] collections " + std::to_string(m->GetParameterListe().size()) + "\n";
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 5; ++i) {
             fxlink::TPO_Protokoll* o = m->ProtokollAnlegen(arten[i], true);
             const TSoll& s = z.Arten[i];
             if (!s.Items) {
