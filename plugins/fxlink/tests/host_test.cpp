@@ -59,4 +59,26 @@ TEST_F(FxlinkImHost, TheSampleDeviceOpensGetsAnEGOProtocolSavesAndReopens) {
     EXPECT_EQ(wieder.ParamInhaltVonName("FE09_PROTOKOLL3.SERPARITY"), "ungerade");
 }
 
+// New protocols of the other kinds take their defaults sections (the
+// FE09-ERZ section is spelled "Fe09_ERZ"), survive a save and reopen.
+TEST_F(FxlinkImHost, NewUniformRMGAndFe09ERZProtocolsTakeTheirDefaults) {
+    host::TDLLModul& m = oeffnen();
+    for (const char* sammlung : {"Uniform-Protokolle", "RMG9000-Protokolle", "FE09-ERZ-Protokolle"}) {
+        host::TDLLParameter* s = ParameterNachPfad(m.Parameter, {sammlung});
+        ASSERT_NE(s, nullptr) << sammlung;
+        fwtest::ModalBeantworten([](QWidget* w) { qobject_cast<QDialog*>(w)->done(1); });
+        ASSERT_TRUE(s->DialogAusfuehren(false)) << sammlung;
+        m.StrukturGeaendertPruefen();
+    }
+    EXPECT_EQ(m.ParamInhaltVonName("UNIFORM_PROTOKOLL3.SERBAUDRATE"), "4800 Baud");
+    EXPECT_EQ(m.ParamInhaltVonName("RMG_PROTOKOLL4.TELEGRAMM_TIMEOUT"), "250 ms");
+    EXPECT_EQ(m.ParamInhaltVonName("FE09ERZ_PROTOKOLL5.SERBAUDRATE"), "2400 Baud");
+    host::Datei->Geaendert = true;
+    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    host::TDLLModul& wieder = oeffnen();
+    EXPECT_EQ(wieder.ParamInhaltVonName("UNIFORM_PROTOKOLL3.SERBAUDRATE"), "4800 Baud");
+    EXPECT_EQ(wieder.ParamInhaltVonName("RMG_PROTOKOLL4.TELEGRAMM_TIMEOUT"), "250 ms");
+    EXPECT_EQ(wieder.ParamInhaltVonName("FE09ERZ_PROTOKOLL5.SERBAUDRATE"), "2400 Baud");
+}
+
 } // namespace
