@@ -7,13 +7,13 @@ namespace fxlink {
 TFxLinkModul::TFxLinkModul(const TFxlinkEdition& Edition)
     : fw::TModul(19), edition_(Edition),
       dyn_(
-          kPrefix, fw::TDynamischLesen::Hinzufuegen,
+          kPrefix, fw::TDynamischLesen::Ersetzen,
           [this](std::int32_t b) { return ArtVonBedeutung(b, edition_) != nullptr; },
           [this](std::int32_t b) -> fw::TParamObjekt* {
               const TProtokollArt* a = ArtVonBedeutung(b, edition_);
               return a ? ProtokollAnlegen(ArtIndex(*a), false) : nullptr;
           },
-          {}) {
+          [this] { alleEntfernen(); }) {
     for (int i = 0; i < ArtAnzahl; ++i)
         if (ArtVorhanden(edition_, i)) sammlungen_[i] = std::make_unique<TPB_Protokolle>(Art(i));
 }
@@ -51,7 +51,18 @@ bool TFxLinkModul::NeuesObjektAusBinaer(fw::TStream& Stream) {
     return dyn_.AusBinaer(Stream).value_or(geerbt);
 }
 
+// A set read onto a module that already holds protocols (a standard it is
+// converted onto) replaces them, numbered from 1 again.
+void TFxLinkModul::alleEntfernen() {
+    for (int i = 0; i < ArtAnzahl; ++i) {
+        if (!sammlungen_[i]) continue;
+        while (!sammlungen_[i]->Bloecke().empty()) ProtokollLoeschen(i, sammlungen_[i]->Bloecke().back().get());
+    }
+    laufnummer_ = 1;
+}
+
 bool TFxLinkModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
+    dyn_.LesenBeginnen();
     bool ok = fw::TModul::LeseIni(IniDatei, Modus);
     ok = dyn_.IniLesen(IniDatei, Modus) && ok;
     Aufloesen();
