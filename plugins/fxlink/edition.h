@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <span>
+#include <string_view>
 
 namespace fw {
 class TModul;
@@ -17,13 +18,28 @@ class TModul;
 namespace fxlink {
 
 struct TFxlinkEdition {
+    // Protocol kinds besides EGO and Fe09: their lists, collections and
+    // meanings.
+    bool MitUniform = true;
+    bool MitRMG = true;
+    bool MitFe09ERZ = true;
     // Every protocol carries the communication-disturbed item and export.
     bool MitKommGestoert = true;
+    // Fe09: four measured-gas streams (else one).
+    bool Fe09VierStroeme = true;
+    // FE09-ERZ: the counters of flow direction 2.
+    bool MitFahrweg2 = true;
+    bool MitDruckbloecken = true;
     // Texts of this edition that differ from the family's string tables.
     fw::TTextAenderungen Texte = {};
 };
 
 const TFxlinkEdition& EditionVon(TEdition Edition);
+// Whether the edition has the kind (an index of the collection order).
+bool ArtVorhanden(const TFxlinkEdition& Edition, int Art);
+// Whether the edition carries that item of a protocol record; the counters
+// of flow direction 2 are the items named with "_FR2".
+bool ItemVorhanden(const TFxlinkEdition& Edition, std::string_view Item);
 std::span<const fw::TMerkmalZeile<TFxlinkEdition, TEdition>> Merkmale();
 
 extern const fw::TStringEintrag StringsDeutsch[];

@@ -7,14 +7,15 @@ namespace fxlink {
 TFxLinkModul::TFxLinkModul(const TFxlinkEdition& Edition)
     : fw::TModul(19), edition_(Edition),
       dyn_(
-          kPrefix, fw::TDynamischLesen::Hinzufuegen,
-          [](std::int32_t b) { return ArtVonBedeutung(b) != nullptr; },
+          kPrefix, fw::TDynamischLesen::Ersetzen,
+          [this](std::int32_t b) { return ArtVonBedeutung(b, edition_) != nullptr; },
           [this](std::int32_t b) -> fw::TParamObjekt* {
-              const TProtokollArt* a = ArtVonBedeutung(b);
+              const TProtokollArt* a = ArtVonBedeutung(b, edition_);
               return a ? ProtokollAnlegen(ArtIndex(*a), false) : nullptr;
           },
-          {}) {
-    for (int i = 0; i < ArtAnzahl; ++i) sammlungen_[i] = std::make_unique<TPB_Protokolle>(Art(i));
+          [this] { alleEntfernen(); }) {
+    for (int i = 0; i < ArtAnzahl; ++i)
+        if (ArtVorhanden(edition_, i)) sammlungen_[i] = std::make_unique<TPB_Protokolle>(Art(i));
 }
 
 TFxLinkModul::~TFxLinkModul() {
@@ -24,7 +25,8 @@ TFxLinkModul::~TFxLinkModul() {
 
 fw::TParamListe TFxLinkModul::GetParameterListe() {
     fw::TParamListe l = fw::TModul::GetParameterListe();
-    for (const auto& s : sammlungen_) l.push_back(s.get());
+    for (const auto& s : sammlungen_)
+        if (s) l.push_back(s.get());
     return l;
 }
 
@@ -36,9 +38,11 @@ fw::TObjektListe TFxLinkModul::GetObjektListe() {
 }
 
 fw::TDruckbloecke TFxLinkModul::GetDruckbloecke(int Modus) {
+    if (!edition_.MitDruckbloecken) return fw::TModul::GetDruckbloecke(Modus);
     fw::TDruckbloecke l = fw::TModul::GetDruckbloecke(1);
     if (Modus != 1) return {};
-    for (const auto& s : sammlungen_) s->DruckbloeckeAnhaengen(l);
+    for (const auto& s : sammlungen_)
+        if (s) s->DruckbloeckeAnhaengen(l);
     return l;
 }
 
@@ -47,7 +51,18 @@ bool TFxLinkModul::NeuesObjektAusBinaer(fw::TStream& Stream) {
     return dyn_.AusBinaer(Stream).value_or(geerbt);
 }
 
+// A set read onto a module that already holds protocols (a standard it is
+// converted onto) replaces them, numbered from 1 again.
+void TFxLinkModul::alleEntfernen() {
+    for (int i = 0; i < ArtAnzahl; ++i) {
+        if (!sammlungen_[i]) continue;
+        while (!sammlungen_[i]->Bloecke().empty()) ProtokollLoeschen(i, sammlungen_[i]->Bloecke().back().get());
+    }
+    laufnummer_ = 1;
+}
+
 bool TFxLinkModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
+    dyn_.LesenBeginnen();
     bool ok = fw::TModul::LeseIni(IniDatei, Modus);
     ok = dyn_.IniLesen(IniDatei, Modus) && ok;
     Aufloesen();
@@ -58,11 +73,11 @@ std::string TFxLinkModul::GetModulBezeichnung() { return fw::LadeString(1); }
 
 TPO_Protokoll* TFxLinkModul::ProtokollAnlegen(int Art_, bool Interaktiv) {
     const TProtokollArt& a = Art(Art_);
-    if (!a.Gebaut()) return nullptr;
+    if (!a.Gebaut() || !sammlungen_[Art_]) return nullptr;
     const int n = laufnummer_;
-    objekte_[Art_].push_back(std::make_unique<TPO_Protokoll>(a, n, edition_.MitKommGestoert));
+    objekte_[Art_].push_back(std::make_unique<TPO_Protokoll>(a, n, edition_));
     TPO_Protokoll* o = objekte_[Art_].back().get();
-    sammlungen_[Art_]->BlockAnlegen(n, edition_.MitKommGestoert);
+    sammlungen_[Art_]->BlockAnlegen(n, edition_);
     StrukturGeaendert = true;
     ++laufnummer_;
     o->VorgabenLesen();
@@ -71,6 +86,7 @@ TPO_Protokoll* TFxLinkModul::ProtokollAnlegen(int Art_, bool Interaktiv) {
 }
 
 void TFxLinkModul::ProtokollLoeschen(int Art_, const fw::TBasisParam* Block) {
+    if (!sammlungen_[Art_]) return;
     const int i = sammlungen_[Art_]->BlockEntfernen(Block);
     if (i < 0) return;
     objekte_[Art_].erase(objekte_[Art_].begin() + i);

@@ -40,6 +40,8 @@ public:
     TPB_Protokolle& Sammlung(int Art) const { return *sammlungen_[Art]; }
 
 private:
+    void alleEntfernen();
+
     const TFxlinkEdition& edition_;
     int laufnummer_ = 1;
     // Declared before the collections: the blocks go first.

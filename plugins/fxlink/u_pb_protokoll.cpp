@@ -52,7 +52,7 @@ int dpTyp(const TProtokollArt& Art, std::string_view Item) {
 
 } // namespace
 
-TPB_Protokoll::TPB_Protokoll(const TProtokollArt& Art_, int Nummer_, bool MitKommGestoert)
+TPB_Protokoll::TPB_Protokoll(const TProtokollArt& Art_, int Nummer_, const TFxlinkEdition& Edition)
     : fw::TParameterBlock(Art_.BlockName + std::to_string(Nummer_), fw::TextFormatiert(Art_.Bezeichnung, {Nummer_}),
                           fw::BearbeitungDialog),
       Art(Art_), Nummer(Nummer_) {
@@ -71,9 +71,25 @@ TPB_Protokoll::TPB_Protokoll(const TProtokollArt& Art_, int Nummer_, bool MitKom
     // Default names carry the caption with the number; the name formats put
     // the Bezeichnung in its place.
     const std::string titel = Bezeichnung;
+    const bool mitKomm = Edition.MitKommGestoert && dpTyp(Art, kKommGestoert);
+    const auto kommAnlegen = [&] {
+        const std::string format = fw::LadeString(197);
+        exportAnlegen(kKommGestoert, dpTyp(Art, kKommGestoert), fw::Formatieren(format, {std::to_string(Nummer)}),
+                      format);
+    };
+    // The data points follow the items: a communication-disturbed item among
+    // the head items comes first.
+    const bool kommVorne = std::any_of(Art.Kopf.begin(), Art.Kopf.end(),
+                                       [](const fw::TItemDef& d) { return std::string_view(d.Name) == kKommGestoert; });
+    if (mitKomm && kommVorne) kommAnlegen();
     for (const TExportDef& e : Art.Exporte) {
+        if (!ItemVorhanden(Edition, e.Item)) continue;
         const std::string format = fw::LadeString(e.Format);
-        if (e.Gruppe) {
+        if (e.Pfade) {
+            for (int pfad = 1; pfad <= e.Pfade; ++pfad)
+                exportAnlegen(fw::Formatieren(e.Item, {pfad}), dpTyp(Art, e.Item), fw::Formatieren(format, {titel, pfad}),
+                              fw::Formatieren(format, {"%s", pfad}));
+        } else if (e.Gruppe) {
             const std::string gruppe = fw::LadeString(e.Gruppe);
             exportAnlegen(e.Item, dpTyp(Art, e.Item), fw::Formatieren(format, {titel, gruppe}),
                           fw::Formatieren(format, {"%s", gruppe}));
@@ -81,16 +97,12 @@ TPB_Protokoll::TPB_Protokoll(const TProtokollArt& Art_, int Nummer_, bool MitKom
             exportAnlegen(e.Item, dpTyp(Art, e.Item), fw::Formatieren(format, {titel}), format);
         }
     }
-    for (const TSatzPunkt& p : SaetzeAusrollen(Art, true)) {
+    for (const TSatzPunkt& p : SaetzeAusrollen(Art, true, Edition.Fe09VierStroeme ? 4 : 1)) {
         const std::string format = fw::LadeString(p.Format);
         exportAnlegen(p.Item, p.DPTyp, fw::Formatieren(format, {titel, p.Gruppe}),
                       fw::Formatieren(format, {"%s", p.Gruppe}));
     }
-    if (MitKommGestoert && dpTyp(Art, kKommGestoert)) {
-        const std::string format = fw::LadeString(197);
-        exportAnlegen(kKommGestoert, dpTyp(Art, kKommGestoert), fw::Formatieren(format, {std::to_string(Nummer)}),
-                      format);
-    }
+    if (mitKomm && !kommVorne) kommAnlegen();
 }
 
 TPB_Protokoll::~TPB_Protokoll() = default;
@@ -145,8 +157,8 @@ fw::TParamListe TPB_Protokolle::GetKinder() {
 
 std::string TPB_Protokolle::GetInhalt() { return fw::LadeString(Art.NeuInhalt); }
 
-TPB_Protokoll& TPB_Protokolle::BlockAnlegen(int Nummer, bool MitKommGestoert) {
-    bloecke_.push_back(std::make_unique<TPB_Protokoll>(Art, Nummer, MitKommGestoert));
+TPB_Protokoll& TPB_Protokolle::BlockAnlegen(int Nummer, const TFxlinkEdition& Edition) {
+    bloecke_.push_back(std::make_unique<TPB_Protokoll>(Art, Nummer, Edition));
     return *bloecke_.back();
 }
 

@@ -14,9 +14,11 @@
 
 namespace fxlink {
 
+struct TFxlinkEdition;
+
 class TPB_Protokoll : public fw::TParameterBlock {
 public:
-    TPB_Protokoll(const TProtokollArt& Art, int Nummer, bool MitKommGestoert);
+    TPB_Protokoll(const TProtokollArt& Art, int Nummer, const TFxlinkEdition& Edition);
     ~TPB_Protokoll() override;
 
     const TProtokollArt& Art;
@@ -49,7 +51,7 @@ public:
     fw::TParamListe GetKinder() override;
     std::string GetInhalt() override;
 
-    TPB_Protokoll& BlockAnlegen(int Nummer, bool MitKommGestoert);
+    TPB_Protokoll& BlockAnlegen(int Nummer, const TFxlinkEdition& Edition);
     // Frees the block; its former index, -1 when it is none of this collection.
     int BlockEntfernen(const fw::TBasisParam* Block);
     void DruckbloeckeAnhaengen(fw::TDruckbloecke& Liste);

@@ -1,5 +1,7 @@
 #include "plugins/fxlink/u_po_protokoll.h"
 
+#include "plugins/fxlink/edition.h"
+
 #include "framework/uparamitem_export.h"
 #include "framework/ustrings.h"
 
@@ -8,21 +10,22 @@
 namespace fxlink {
 namespace {
 
-void tabelleErzeugen(fw::TItemTabelle Tabelle, bool MitKommGestoert, std::vector<std::unique_ptr<fw::TParamItem>>& items) {
+void tabelleErzeugen(fw::TItemTabelle Tabelle, const TFxlinkEdition& Edition,
+                     std::vector<std::unique_ptr<fw::TParamItem>>& items) {
     for (const fw::TItemZeile& z : fw::ItemsAusrollen(Tabelle)) {
-        if (!MitKommGestoert && z.Name == kKommGestoert) continue;
+        if (!ItemVorhanden(Edition, z.Name)) continue;
         items.push_back(fw::ItemErzeugen(z));
     }
 }
 
 } // namespace
 
-TPO_Protokoll::TPO_Protokoll(const TProtokollArt& Art_, int Nummer, bool MitKommGestoert)
+TPO_Protokoll::TPO_Protokoll(const TProtokollArt& Art_, int Nummer, const TFxlinkEdition& Edition)
     : fw::TParamObjekt(fw::Formatieren(Art_.ObjektName, {Nummer}), static_cast<fw::Word>(Art_.Bedeutung)), Art(Art_) {
-    tabelleErzeugen(Art.Kopf, MitKommGestoert, items_);
-    for (const TSatzPunkt& p : SaetzeAusrollen(Art, false))
+    tabelleErzeugen(Art.Kopf, Edition, items_);
+    for (const TSatzPunkt& p : SaetzeAusrollen(Art, false, Edition.Fe09VierStroeme ? 4 : 1))
         items_.push_back(std::make_unique<fw::TParamItemExport>(p.Item, p.Einheit, p.DPTyp));
-    tabelleErzeugen(Art.Schluss, MitKommGestoert, items_);
+    tabelleErzeugen(Art.Schluss, Edition, items_);
 }
 
 TPO_Protokoll::~TPO_Protokoll() = default;

@@ -11,9 +11,11 @@
 
 namespace fxlink {
 
+struct TFxlinkEdition;
+
 class TPO_Protokoll : public fw::TParamObjekt {
 public:
-    TPO_Protokoll(const TProtokollArt& Art, int Nummer, bool MitKommGestoert);
+    TPO_Protokoll(const TProtokollArt& Art, int Nummer, const TFxlinkEdition& Edition);
     ~TPO_Protokoll() override;
 
     const TProtokollArt& Art;

@@ -1,5 +1,7 @@
 #include "plugins/fxlink/u_protokollart.h"
 
+#include "plugins/fxlink/edition.h"
+
 #include "framework/ustrings.h"
 
 #include <array>
@@ -109,7 +111,6 @@ constexpr std::array<fw::TItemDef, 3> kFe09Status = {
     Exp("ExpTelOrdnr", 5, 0), Exp("ExpGCTime", 5, 0), Exp("ExpAktFehler", 5, 0),
 };
 constexpr auto kFe09Kopf = verbinden(kGemeinsameItems, kFe09Status);
-constexpr std::uint8_t kFe09Erzeugung[] = {0, 1, 2, 3, 4, 5};
 constexpr TExportDef kFe09Exporte[] = {
     {"ExpTelOrdnr", 68, 123}, {"ExpGCTime", 69, 123}, {"ExpAktFehler", 70, 123},
 };
@@ -149,8 +150,95 @@ constexpr TSatzZeile kKalGas[] = {
 };
 
 constexpr TSatzDef kFe09Saetze[] = {
-    {"WerteMessGas1", kMessRef, 120, 1}, {"WerteMessGas2", kMessRef, 120, 2}, {"WerteMessGas3", kMessRef, 120, 3},
-    {"WerteMessGas4", kMessRef, 120, 4}, {"WerteRefGas1", kMessRef, 121},    {"WerteKalGas", kKalGas, 122},
+    {"WerteMessGas1", kMessRef, 120, 1, 1}, {"WerteMessGas2", kMessRef, 120, 2, 2},
+    {"WerteMessGas3", kMessRef, 120, 3, 3}, {"WerteMessGas4", kMessRef, 120, 4, 4},
+    {"WerteRefGas1", kMessRef, 121, 1},     {"WerteKalGas", kKalGas, 122},
+};
+
+// --- Uniform ------------------------------------------------------------------
+
+constexpr TWahl kBaudUniform[] = {{0, 3}, {1200, 179}, {2400, 16}, {4800, 153}, {9600, 17}, {19200, 18}, {38400, 19}};
+constexpr std::array<TParamDef, 6> kUniformParameter = {{
+    kGemeinsameParameter[0], kGemeinsameParameter[1],
+    {"SERBAUDRATE", TParamArt::Auswahl, 15, "SerBaudrate", {}, kBaudUniform},
+    kGemeinsameParameter[3], kGemeinsameParameter[4], kGemeinsameParameter[5],
+}};
+constexpr std::uint8_t kErzeugungWieAnzeige[] = {0, 1, 2, 3, 4, 5};
+
+constexpr std::array<fw::TItemDef, 25> kUniformEigeneItems = {
+    Exp("ExpTelOrdnr", 5, 0),   Exp("ExpVStatus", 5, 0),     Exp("ExpCRStatus", 5, 0),
+    Exp("ExpNumPaths", 5, 0),   Exp("ExpSampleRate", 3, 0),
+    Lauf(Exp("ExpValidSamples%d", 3, 0), 1, 5), Lauf(Exp("ExpAgcLevel_A%d", 3, 0), 1, 5),
+    Lauf(Exp("ExpAgcLevel_B%d", 3, 0), 1, 5),   Lauf(Exp("ExpAgcLimit_A%d", 3, 0), 1, 5),
+    Lauf(Exp("ExpAgcLimit_B%d", 3, 0), 1, 5),
+    Exp("ExpSpeedOfSound", 3, 49), Exp("ExpGasVelocity", 3, 49), Exp("ExpPressure", 3, 40),
+    Exp("ExpTemperature", 3, 31),  Exp("ExpQLine", 3, 4),        Exp("ExpQBase", 3, 4),
+    Exp("ExpStability", 5, 0),
+    Lauf(Exp("ExpCpp%d", 3, 49), 1, 5), Lauf(Exp("ExpVpp%d", 3, 49), 1, 5),
+    Exp("ExpMeterType", 5, 0),     Exp("ExpSequenceNum", 3, 0),  Exp("ExpForwardVolume", 3, 9),
+    Exp("ExpReverseVolume", 3, 9), Exp("ExpTspare", 3, 0),
+    Lauf(Exp("ExpDiagBits%d", 5, 0), 1, 5),
+};
+constexpr auto kUniformItems = verbinden(kGemeinsameItems, kUniformEigeneItems);
+constexpr TExportDef kUniformExporte[] = {
+    {"ExpTelOrdnr", 130},      {"ExpVStatus", 151},         {"ExpCRStatus", 152},
+    {"ExpNumPaths", 131},      {"ExpSampleRate", 132},
+    {"ExpValidSamples%d", 133, 0, 5}, {"ExpAgcLevel_A%d", 134, 0, 5}, {"ExpAgcLevel_B%d", 154, 0, 5},
+    {"ExpAgcLimit_A%d", 135, 0, 5},   {"ExpAgcLimit_B%d", 155, 0, 5},
+    {"ExpSpeedOfSound", 136},  {"ExpGasVelocity", 137},     {"ExpPressure", 138},
+    {"ExpTemperature", 139},   {"ExpQLine", 140},           {"ExpQBase", 141},
+    {"ExpStability", 142},     {"ExpCpp%d", 143, 0, 5},     {"ExpVpp%d", 144, 0, 5},
+    {"ExpMeterType", 145},     {"ExpSequenceNum", 146},     {"ExpForwardVolume", 147},
+    {"ExpReverseVolume", 148}, {"ExpTspare", 149},          {"ExpDiagBits%d", 150, 0, 5},
+};
+
+// --- RMG9000 ------------------------------------------------------------------
+
+constexpr TWahl kBaudRMG[] = {{0, 3}, {2400, 16}, {4800, 153}, {9600, 17}, {19200, 18}, {38400, 19}};
+constexpr std::array<fw::TItemDef, 7> kRMGItems = {
+    kGemeinsameItems[0], kGemeinsameItems[1], kGemeinsameItems[2], kGemeinsameItems[3],
+    kGemeinsameItems[4], kGemeinsameItems[5], I("TelegrammTimeout", A::Word),
+};
+constexpr std::array<TParamDef, 7> kRMGParameter = {{
+    kGemeinsameParameter[0], kGemeinsameParameter[1],
+    {"SERBAUDRATE", TParamArt::Auswahl, 15, "SerBaudrate", {}, kBaudRMG},
+    kGemeinsameParameter[3], kGemeinsameParameter[4], kGemeinsameParameter[5],
+    {"TELEGRAMM_TIMEOUT", TParamArt::Einheit, 162, "TelegrammTimeout", {}, {}, 22},
+}};
+constexpr std::uint8_t kRMGErzeugung[] = {0, 1, 2, 3, 4, 5, 6};
+
+// --- FE09-ERZ -----------------------------------------------------------------
+
+// Baud rate last.
+constexpr std::array<TParamDef, 6> kFe09ERZParameter = {{
+    kGemeinsameParameter[0], kGemeinsameParameter[1], kGemeinsameParameter[3],
+    kGemeinsameParameter[4], kGemeinsameParameter[5], kGemeinsameParameter[2],
+}};
+
+// The communication-disturbed item comes first here, before the values.
+constexpr std::array<fw::TItemDef, 35> kFe09ERZEigeneItems = {
+    Exp(kKommGestoert, 4, 0),
+    Exp("ExpTelOrdNr", 5, 0),    Exp("ExpDruck", 3, 1),     Exp("ExpHon", 3, 6),       Exp("ExpRhon", 3, 5),
+    Exp("ExpTemperatur", 3, 3),  Exp("ExpCO2", 3, 8),       Exp("ExpQbI", 3, 4),       Exp("ExpQbK", 3, 4),
+    Exp("ExpFMess", 3, 0),       Exp("ExpFVergl", 3, 0),    Exp("ExpWaerme", 3, 7),    Exp("ExpQn", 3, 4),
+    Exp("ExpZ", 3, 0),           Exp("ExpK", 3, 0),         Exp("ExpImpA1", 3, 0),     Exp("ExpImpA2", 3, 0),
+    Exp("ExpZlw_q", 1, 7),       Exp("ExpZlw_vbk", 1, 9),   Exp("ExpZlw_vb", 1, 9),    Exp("ExpZlw_vn", 1, 9),
+    Exp("ExpZlw_qf", 1, 7),      Exp("ExpZlw_vbkf", 1, 9),  Exp("ExpZlw_vbf", 1, 9),   Exp("ExpZlw_vnf", 1, 9),
+    Exp("ExpZlw_q_FR2", 1, 7),   Exp("ExpZlw_vbk_FR2", 1, 9), Exp("ExpZlw_vb_FR2", 1, 9), Exp("ExpZlw_vn_FR2", 1, 9),
+    Exp("ExpZlw_qf_FR2", 1, 7),  Exp("ExpZlw_vbkf_FR2", 1, 9), Exp("ExpZlw_vbf_FR2", 1, 9), Exp("ExpZlw_vnf_FR2", 1, 9),
+    Exp("ExpZf", 3, 0),          Exp("ExpAlarm", 5, 0),
+};
+constexpr auto kFe09ERZItems = verbinden(kGemeinsameItems, kFe09ERZEigeneItems);
+constexpr TExportDef kFe09ERZExporte[] = {
+    {"ExpTelOrdNr", 29},      {"ExpDruck", 200},         {"ExpHon", 26},            {"ExpRhon", 25},
+    {"ExpTemperatur", 201},   {"ExpCO2", 28},            {"ExpQbI", 202},           {"ExpQbK", 203},
+    {"ExpFMess", 204},        {"ExpFVergl", 205},        {"ExpWaerme", 206},        {"ExpQn", 207},
+    {"ExpZ", 208},            {"ExpK", 209},             {"ExpImpA1", 210},         {"ExpImpA2", 211},
+    {"ExpZlw_q", 212},        {"ExpZlw_vbk", 213},       {"ExpZlw_vb", 214},        {"ExpZlw_vn", 215},
+    {"ExpZlw_qf", 216},       {"ExpZlw_vbkf", 217},      {"ExpZlw_vbf", 218},       {"ExpZlw_vnf", 219},
+    {"ExpZlw_q_FR2", 226},    {"ExpZlw_vbk_FR2", 227},   {"ExpZlw_vb_FR2", 228},    {"ExpZlw_vn_FR2", 229},
+    {"ExpZlw_qf_FR2", 230},   {"ExpZlw_vbkf_FR2", 231},  {"ExpZlw_vbf_FR2", 232},   {"ExpZlw_vnf_FR2", 233},
+    {"ExpZf", 220},           {"ExpAlarm", 221},
 };
 
 // --- the kinds ----------------------------------------------------------------
@@ -165,16 +253,21 @@ constexpr TProtokollArt kArten[ArtAnzahl] = {
      .VorgabeName = "Fe09Protokoll", .Bezeichnung = 67, .Sammlung = 64, .NeuInhalt = 65, .NeuTitel = 66,
      .LoeschenInhalt = 71, .LoeschenFrage = 72, .Druckkopf = 191, .HilfeKontext = 4,
      .Kopf = kFe09Kopf, .Saetze = kFe09Saetze, .Schluss = kKommGestoertItem,
-     .Parameter = kGemeinsameParameter, .Erzeugung = kFe09Erzeugung, .Exporte = kFe09Exporte},
+     .Parameter = kGemeinsameParameter, .Erzeugung = kErzeugungWieAnzeige, .Exporte = kFe09Exporte},
     {.Art = "Uniform", .Bedeutung = 4, .ObjektName = "UniformProtokoll %d", .BlockName = "UNIFORM_PROTOKOLL",
      .VorgabeName = "UniformProtokoll", .Bezeichnung = 127, .Sammlung = 124, .NeuInhalt = 125, .NeuTitel = 126,
-     .LoeschenInhalt = 128, .LoeschenFrage = 129, .Druckkopf = 192, .HilfeKontext = 6},
+     .LoeschenInhalt = 128, .LoeschenFrage = 129, .Druckkopf = 192, .HilfeKontext = 6,
+     .Kopf = kUniformItems, .Schluss = kKommGestoertItem, .Parameter = kUniformParameter,
+     .Erzeugung = kErzeugungWieAnzeige, .Exporte = kUniformExporte},
     {.Art = "RMG", .Bedeutung = 5, .ObjektName = "RMG9000Protokoll %d", .BlockName = "RMG_PROTOKOLL",
      .VorgabeName = "RMGProtokoll", .Bezeichnung = 159, .Sammlung = 156, .NeuInhalt = 157, .NeuTitel = 158,
-     .LoeschenInhalt = 160, .LoeschenFrage = 161, .Druckkopf = 193, .HilfeKontext = 7},
+     .LoeschenInhalt = 160, .LoeschenFrage = 161, .Druckkopf = 193, .HilfeKontext = 7,
+     .Kopf = kRMGItems, .Schluss = kKommGestoertItem, .Parameter = kRMGParameter, .Erzeugung = kRMGErzeugung},
     {.Art = "Fe09ERZ", .Bedeutung = 7, .ObjektName = "FE09_ERZ_Protokoll %d", .BlockName = "FE09ERZ_PROTOKOLL",
      .VorgabeName = "Fe09_ERZ_Protokoll", .Bezeichnung = 198, .Sammlung = 222, .NeuInhalt = 223, .NeuTitel = 224,
-     .LoeschenInhalt = 225, .LoeschenFrage = 0, .Druckkopf = 199, .HilfeKontext = 8},
+     .LoeschenInhalt = 225, .LoeschenFrage = 234, .Druckkopf = 199, .HilfeKontext = 8,
+     .Kopf = kFe09ERZItems, .Parameter = kFe09ERZParameter, .Erzeugung = kErzeugungWieAnzeige,
+     .Exporte = kFe09ERZExporte},
 };
 
 void zeileAusrollen(const TSatzZeile& z, const std::string& satz, const std::string& gruppe, bool mitGruppen,
@@ -193,15 +286,16 @@ void zeileAusrollen(const TSatzZeile& z, const std::string& satz, const std::str
 const TProtokollArt& Art(int Index) { return kArten[Index]; }
 int ArtIndex(const TProtokollArt& Art_) { return static_cast<int>(&Art_ - kArten); }
 
-const TProtokollArt* ArtVonBedeutung(std::int32_t Bedeutung) {
+const TProtokollArt* ArtVonBedeutung(std::int32_t Bedeutung, const TFxlinkEdition& Edition) {
     for (const TProtokollArt& a : kArten)
-        if (a.Bedeutung == Bedeutung && a.Gebaut()) return &a;
+        if (a.Bedeutung == Bedeutung && a.Gebaut() && ArtVorhanden(Edition, ArtIndex(a))) return &a;
     return nullptr;
 }
 
-std::vector<TSatzPunkt> SaetzeAusrollen(const TProtokollArt& Art_, bool MitGruppen) {
+std::vector<TSatzPunkt> SaetzeAusrollen(const TProtokollArt& Art_, bool MitGruppen, int Stroeme) {
     std::vector<TSatzPunkt> liste;
     for (const TSatzDef& s : Art_.Saetze) {
+        if (s.Strom > Stroeme) continue;
         std::string gruppe;
         if (MitGruppen)
             gruppe = s.Nummer ? fw::TextFormatiert(s.Text, {s.Nummer}) : fw::LadeString(s.Text);

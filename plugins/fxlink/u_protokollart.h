@@ -37,10 +37,13 @@ struct TParamDef {
 
 // An export data point of a protocol block. Gruppe (a string number) is the
 // second argument of a two-argument format; 0: the format has one argument.
+// Pfade (when not 0): Item holds "%d", a run of data points over the path
+// numbers 1 to Pfade, the number being the format's second argument.
 struct TExportDef {
     const char* Item;
     int Format;
     int Gruppe = 0;
+    int Pfade = 0;
 };
 
 // One row of a value set: a plain export item, or (Komponenten) a components
@@ -55,11 +58,13 @@ struct TSatzZeile {
 
 // A value set of a protocol: its name, rows and caption (string Text,
 // formatted with Nummer when that is not 0).
+// Strom: the measured-gas stream the set belongs to (0: every edition).
 struct TSatzDef {
     const char* Name;
     std::span<const TSatzZeile> Zeilen;
     int Text;
     int Nummer = 0;
+    int Strom = 0;
 };
 
 struct TProtokollArt {
@@ -93,8 +98,10 @@ struct TProtokollArt {
 enum TArtIndex : std::uint8_t { ArtEGO, ArtFe09, ArtUniform, ArtRMG, ArtFe09ERZ, ArtAnzahl };
 const TProtokollArt& Art(int Index);
 int ArtIndex(const TProtokollArt& Art);
-// The kind of a meaning; null for one that is no protocol kind built here.
-const TProtokollArt* ArtVonBedeutung(std::int32_t Bedeutung);
+struct TFxlinkEdition;
+// The kind of a meaning; null for one that is no protocol kind of the
+// edition built here.
+const TProtokollArt* ArtVonBedeutung(std::int32_t Bedeutung, const TFxlinkEdition& Edition);
 
 inline constexpr const char* kPrefix = "FX-LINK";
 inline constexpr const char* kKommGestoert = "ExpKommGestoert";
@@ -111,6 +118,7 @@ struct TSatzPunkt {
 // The export items of a kind's value sets in device order; both the object
 // (its items) and the block (its data points) are built from this list.
 // Without MitGruppen the captions stay empty.
-std::vector<TSatzPunkt> SaetzeAusrollen(const TProtokollArt& Art, bool MitGruppen);
+// Sets of a stream above Stroeme are left out.
+std::vector<TSatzPunkt> SaetzeAusrollen(const TProtokollArt& Art, bool MitGruppen, int Stroeme);
 
 } // namespace fxlink

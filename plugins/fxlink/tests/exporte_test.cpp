@@ -16,6 +16,8 @@ namespace {
 
 const char* const kEGO = "EGO-Protokolle";
 const char* const kFe09 = "FE09-GC-Protokolle";
+const char* const kUniform = "Uniform-Protokolle";
+const char* const kERZ = "FE09-ERZ-Protokolle";
 
 std::string druck(const fwtest::TPlugin& p, int modus) {
     const std::string datei = fwtest::TempDatei("druck.txt");
@@ -60,8 +62,6 @@ TEST_F(FxlinkTest, NumbersRunOnAfterADeleteAndTheDialogsAnswer) {
     const int block = P("FE09-GC-Protokolle/FE09-GC-Protokoll 6");
     EXPECT_EQ(p.inhalt(block), "FE09-GC-Protokoll löschen...");
     EXPECT_EQ(p.E().GetHilfeKontext(block), 4);
-    // The collections of the kinds not built yet make nothing.
-    EXPECT_FALSE(p.dialog(P("Uniform-Protokolle")));
 }
 
 TEST_F(FxlinkTest, TheNameDialogTakesItsCaptionsFromTheKind) {
@@ -209,14 +209,15 @@ TEST_F(FxlinkTest, SectionsAreReadInFileOrderAndForeignOnesSkipped) {
             "[FX-LINK_RMG9000Protokoll 1_Wert]\nBedeutung=6\n"
             "[FX-LINK_EGOProtokoll 2]\nBedeutung=2\nSerBaudrate_Inhalt=38400\nUnsinn=1\n");
     EXPECT_EQ(Protokolle(kFe09), (std::vector<std::string>{"FE09-GC-Protokoll 1"}));
-    EXPECT_EQ(Protokolle(kEGO), (std::vector<std::string>{"EGO-Protokoll 2"}));
+    EXPECT_EQ(Protokolle(kEGO), (std::vector<std::string>{"EGO-Protokoll 3"}));
     EXPECT_GE(p.pnr("FE09-GC-Protokolle/FE09-GC-Protokoll 1/Baudrate"), 0);
     EXPECT_EQ(p.inhalt(P("FE09-GC-Protokolle/FE09-GC-Protokoll 1/Baudrate")), "9600 Baud");
-    EXPECT_EQ(p.inhalt(P("EGO-Protokolle/EGO-Protokoll 2/Baudrate")), "38400 Baud");
-    EXPECT_TRUE(p.blockPListe(P("Uniform-Protokolle")).empty());
+    EXPECT_EQ(p.inhalt(P("EGO-Protokolle/EGO-Protokoll 3/Baudrate")), "38400 Baud");
+    EXPECT_EQ(Protokolle(kUniform), (std::vector<std::string>{"Uniform-Protokoll 2"}));
     const std::string datei = Gespeichert();
     EXPECT_TRUE(enthaelt(datei, "[FX-LINK_FE09Protokoll 1]"));
-    EXPECT_TRUE(enthaelt(datei, "[FX-LINK_EGOProtokoll 2]"));
+    EXPECT_TRUE(enthaelt(datei, "[FX-LINK_EGOProtokoll 3]"));
+    EXPECT_TRUE(enthaelt(datei, "[FX-LINK_UniformProtokoll 2]"));
 }
 
 std::string hex(const std::vector<std::uint8_t>& b) {
@@ -306,6 +307,90 @@ TEST_F(FxlinkTest, Fe09ExportNamesWithAndWithoutABezeichnung) {
     for (const char* name : {"GC %s: Status GCTime", "GC %s: Messgaswerte Strom 2 Hon", "Kommunikation Kanal GC %s gestört"})
         EXPECT_TRUE(enthaelt(mit, std::string(name) + "\n")) << name;
     fwtest::GoldenVergleichen(KIVO_FXLINK_GOLDEN, "fe09_namen_mit", mit);
+}
+
+TEST_F(FxlinkTest, UniformNameReplacesTheCaptionPathNumbersStay) {
+    ASSERT_TRUE(Neu(kEGO));
+    ASSERT_TRUE(Neu(kUniform));
+    EXPECT_EQ(Protokolle(kUniform), (std::vector<std::string>{"Uniform-Protokoll 2"}));
+    const int block = P("Uniform-Protokolle/Uniform-Protokoll 2");
+    EXPECT_EQ(p.inhalt(block), "Uniform-Protokoll löschen...");
+    EXPECT_EQ(p.E().GetHilfeKontext(block), 6);
+    const std::string vorher = p.exporte();
+    for (const char* name : {"Uniform-Protokoll 2: QBase", "Uniform-Protokoll 2: ValidSamples Pfad 3",
+                             "Uniform-Protokoll 2: Diagnosebits Pfad 5", "Kommunikation Kanal 2 gestört"})
+        EXPECT_TRUE(enthaelt(vorher, name)) << name;
+    p.setInhalt(P("Uniform-Protokolle/Uniform-Protokoll 2/Bezeichnung"), "Nord");
+    EXPECT_EQ(Protokolle(kUniform), (std::vector<std::string>{"Nord"}));
+    const std::string nachher = p.exporte();
+    for (const char* name : {"Nord: QBase", "Nord: ValidSamples Pfad 3", "Nord: Diagnosebits Pfad 5",
+                             "Kommunikation Kanal Nord gestört"})
+        EXPECT_TRUE(enthaelt(nachher, name)) << name;
+    EXPECT_FALSE(enthaelt(nachher, "Uniform-Protokoll 2:"));
+    const int baud = P("Uniform-Protokolle/Nord/Baudrate");
+    const std::string wahl = p.moeglicheInhalte(baud);
+    std::size_t pos = 0;
+    for (const char* w : {"<ungültig>", "1200 Baud", "2400 Baud", "4800 Baud", "9600 Baud", "19200 Baud", "38400 Baud"}) {
+        const std::size_t n = wahl.find(w, pos);
+        EXPECT_NE(n, std::string::npos) << w << " in " << wahl;
+        if (n != std::string::npos) pos = n;
+    }
+    const std::string d = druck(p, 1);
+    EXPECT_TRUE(enthaelt(d, "Uniform-Protokoll Nord")) << d;
+}
+
+TEST_F(FxlinkTest, Fe09ERZBaudRateLastAndADeleteAskedFirst) {
+    ASSERT_TRUE(Neu(kERZ));
+    const std::string block = "FE09-ERZ-Protokolle/FE09-ERZ-Protokoll 1";
+    std::vector<std::string> zeilen;
+    for (int k : p.blockPListe(P(block))) zeilen.push_back(p.bezeichnung(k));
+    EXPECT_EQ(zeilen.back(), "Baudrate");
+    EXPECT_EQ(zeilen.size(), 6u);
+    EXPECT_TRUE(enthaelt(p.exporte(), "FE09-ERZ-Protokoll 1: Ordnr"));
+    const std::size_t exporte = fwtest::Zeilen(p.exporte()).size();
+    EXPECT_FALSE(Loeschen(block, 7));
+    EXPECT_EQ(fwtest::Zeilen(p.exporte()).size(), exporte);
+    EXPECT_TRUE(Loeschen(block));
+    EXPECT_TRUE(Protokolle(kERZ).empty());
+    EXPECT_EQ(fwtest::Zeilen(p.exporte()).size(), exporte - 35);
+}
+
+TEST_F(FxlinkTest, RMG9000BaudRatesAndTelegramTimeout) {
+    ASSERT_TRUE(Neu("RMG9000-Protokolle"));
+    const std::string block = "RMG9000-Protokolle/RMG9000-Protokoll 1/";
+    const std::string wahl = p.moeglicheInhalte(P(block + "Baudrate"));
+    EXPECT_TRUE(enthaelt(wahl, "4800 Baud")) << wahl;
+    EXPECT_FALSE(enthaelt(wahl, "1200 Baud")) << wahl;
+    const int timeout = P(block + "Telegramm-Verzögerung");
+    p.setInhalt(timeout, "250");
+    EXPECT_EQ(p.inhalt(timeout), "250 ms");
+    for (const char* falsch : {"x", "65536", "-1"}) {
+        p.setInhalt(timeout, falsch);
+        EXPECT_EQ(p.inhalt(timeout), "250 ms") << falsch;
+    }
+    EXPECT_TRUE(enthaelt(p.exporte(), "Kommunikation Kanal 1 gestört"));
+}
+
+// Every deliverable loads; its collections and the Fe09 caption of its row.
+TEST(Deliverables, AllSixLoadWithTheirCollections) {
+    struct TFall {
+        const char* Name;
+        std::size_t Sammlungen;
+        const char* Fe09;
+    };
+    const TFall faelle[] = {
+        {"fxlink_105", 5, "FE09-GC-Protokolle"}, {"fxlink_104_e", 5, "FE09-GC protocols"},
+        {"fxlink_103_e", 4, "Fe09 protocols"},   {"fxlink_102", 4, "Fe09-Protokolle"},
+        {"fxlink_101", 4, "Fe09-Protokolle"},    {"fxlink", 2, "Fe09-Protokolle"},
+    };
+    for (const TFall& f : faelle) {
+        fwtest::TPlugin p(f.Name);
+        ASSERT_TRUE(p.geladen()) << f.Name << ": " << p.fehler();
+        fwtest::SetOeffnen(p, "");
+        const std::vector<int> l = p.modulPListe();
+        ASSERT_EQ(l.size(), f.Sammlungen) << f.Name;
+        EXPECT_EQ(p.bezeichnung(l[1]), f.Fe09) << f.Name;
+    }
 }
 
 } // namespace

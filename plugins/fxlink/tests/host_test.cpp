@@ -59,4 +59,72 @@ TEST_F(FxlinkImHost, TheSampleDeviceOpensGetsAnEGOProtocolSavesAndReopens) {
     EXPECT_EQ(wieder.ParamInhaltVonName("FE09_PROTOKOLL3.SERPARITY"), "ungerade");
 }
 
+// New protocols of the other kinds take their defaults sections (the
+// FE09-ERZ section is spelled "Fe09_ERZ"), survive a save and reopen.
+TEST_F(FxlinkImHost, NewUniformRMGAndFe09ERZProtocolsTakeTheirDefaults) {
+    host::TDLLModul& m = oeffnen();
+    for (const char* sammlung : {"Uniform-Protokolle", "RMG9000-Protokolle", "FE09-ERZ-Protokolle"}) {
+        host::TDLLParameter* s = ParameterNachPfad(m.Parameter, {sammlung});
+        ASSERT_NE(s, nullptr) << sammlung;
+        fwtest::ModalBeantworten([](QWidget* w) { qobject_cast<QDialog*>(w)->done(1); });
+        ASSERT_TRUE(s->DialogAusfuehren(false)) << sammlung;
+        m.StrukturGeaendertPruefen();
+    }
+    EXPECT_EQ(m.ParamInhaltVonName("UNIFORM_PROTOKOLL3.SERBAUDRATE"), "4800 Baud");
+    EXPECT_EQ(m.ParamInhaltVonName("RMG_PROTOKOLL4.TELEGRAMM_TIMEOUT"), "250 ms");
+    EXPECT_EQ(m.ParamInhaltVonName("FE09ERZ_PROTOKOLL5.SERBAUDRATE"), "2400 Baud");
+    host::Datei->Geaendert = true;
+    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    host::TDLLModul& wieder = oeffnen();
+    EXPECT_EQ(wieder.ParamInhaltVonName("UNIFORM_PROTOKOLL3.SERBAUDRATE"), "4800 Baud");
+    EXPECT_EQ(wieder.ParamInhaltVonName("RMG_PROTOKOLL4.TELEGRAMM_TIMEOUT"), "250 ms");
+    EXPECT_EQ(wieder.ParamInhaltVonName("FE09ERZ_PROTOKOLL5.SERBAUDRATE"), "2400 Baud");
+}
+
+// Version 1.01 (fxlink_101: no FE09-ERZ, no communication-disturbed export)
+// opened from its standard, edited, saved, and converted onto the standard of
+// 1.05 as the main window converts.
+class FxlinkKonvertierung : public hosttest::MusterGeraetTest {
+protected:
+    void SetUp() override {
+        MusterGeraetTest::SetUp();
+        Einrichten(KIVO_BIN_DIR, KIVO_DATA_DIR, {"basis_410.so", "fxlink_101.so", "fxlink_105.so"}, "KIVO-F", "1.01");
+    }
+};
+
+TEST_F(FxlinkKonvertierung, ASetOf101ConvertsOntoTheStandardOf105) {
+    host::TDLLModul& m = Oeffnen("FXLINK");
+    EXPECT_EQ(ParameterNachPfad(m.Parameter, {"FE09-ERZ-Protokolle"}), nullptr);
+    EXPECT_NE(ParameterNachPfad(m.Parameter, {"Fe09-Protokolle", "GC Station"}), nullptr);
+    EXPECT_EQ(m.ParamInhaltVonName("UNIFORM_PROTOKOLL3.SERBAUDRATE"), "4800 Baud");
+    host::TDLLParameter* name = ParameterNachPfad(m.Parameter, {"Uniform-Protokolle", "USZ Sued", "Bezeichnung"});
+    ASSERT_NE(name, nullptr);
+    name->SetInhalt("USZ Umbau");
+    host::Datei->Geaendert = true;
+    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    const std::string alt = host::Datei->Dateiname;
+
+    host::Datei = std::make_unique<host::TDatei>();
+    host::Datei->Geraet = "KIVO-F";
+    host::Datei->Version = "1.05";
+    ASSERT_TRUE(host::Datei->StandardOeffnen(std::string(KIVO_DATA_DIR) + "/DE/KIVO-F/1.05/Standard.KVP"));
+    host::Datei->Dateiname = alt;
+    host::Datei->KonvertiertLesen();
+    host::TDLLModul* neu = host::Datei->ModulMitName("FXLINK");
+    ASSERT_NE(neu, nullptr);
+    EXPECT_NE(ParameterNachPfad(neu->Parameter, {"FE09-ERZ-Protokolle"}), nullptr);
+    EXPECT_NE(ParameterNachPfad(neu->Parameter, {"Uniform-Protokolle", "USZ Umbau"}), nullptr);
+    EXPECT_NE(ParameterNachPfad(neu->Parameter, {"FE09-GC-Protokolle", "GC Station"}), nullptr);
+    const std::string ziel = Pfad("station_105.kvp");
+    host::Datei->Dateiname = ziel;
+    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    const platform::IniFile ini(ziel);
+    EXPECT_EQ(ini.readString("Inhalt", "Version"), "1.05");
+    std::string sektionen;
+    for (const std::string& s : ini.sections())
+        if (s.starts_with("FX-LINK")) sektionen += s + ";";
+    // The set's protocols replace those of the standard.
+    EXPECT_EQ(sektionen, "FX-LINK_EGOProtokoll 1;FX-LINK_FE09Protokoll 2;FX-LINK_UniformProtokoll 3;");
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "plugins/fxlink/u_improzess.h"
 #include "plugins/fxlink/uparamitem_char2.h"
 
+#include "framework/testing/golden.h"
 #include "framework/testing/improzess.h"
 #include "framework/uimportpara.h"
 
@@ -38,6 +39,9 @@ TEST_F(ModulFixture, RecordSizesItemCountsAndBlockShapesPerKind) {
     const TSoll soll[] = {
         {ArtEGO, 2, 34, 767, 28, 6, "EGOProtokoll 1", "EGO_PROTOKOLL1", "EGO-Protokoll 1"},
         {ArtFe09, 3, 285, 5127, 6, 279, "FE09Protokoll 2", "FE09_PROTOKOLL2", "FE09-GC-Protokoll 2"},
+        {fxlink::ArtUniform, 4, 64, 1149, 6, 58, "UniformProtokoll 3", "UNIFORM_PROTOKOLL3", "Uniform-Protokoll 3"},
+        {fxlink::ArtFe09ERZ, 7, 41, 735, 6, 35, "FE09_ERZ_Protokoll 4", "FE09ERZ_PROTOKOLL4", "FE09-ERZ-Protokoll 4"},
+        {fxlink::ArtRMG, 5, 8, 131, 7, 1, "RMG9000Protokoll 5", "RMG_PROTOKOLL5", "RMG9000-Protokoll 5"},
     };
     for (const TSoll& s : soll) {
         SCOPED_TRACE(s.Objekt);
@@ -56,9 +60,7 @@ TEST_F(ModulFixture, RecordSizesItemCountsAndBlockShapesPerKind) {
         m->Aufloesen();
         for (const auto& e : b.Exporte()) EXPECT_EQ(e->Objekt, o) << e->ItemName;
     }
-    // The kinds not built yet make nothing.
-    EXPECT_EQ(m->ProtokollAnlegen(fxlink::ArtUniform, true), nullptr);
-    EXPECT_EQ(m->Laufnummer(), 3);
+    EXPECT_EQ(m->Laufnummer(), 6);
 }
 
 TEST_F(ModulFixture, Fe09ItemNamesFollowTheirSets) {
@@ -111,6 +113,58 @@ TEST_F(ModulFixture, Fe09ExportNamesUnitsAndTypes) {
     }
 }
 
+// Path families, units, types and the place of the communication-disturbed
+// data point (last for Uniform, first for FE09-ERZ).
+TEST_F(ModulFixture, UniformAndFe09ERZItemsExportsAndHostOrder) {
+    const std::vector<std::string> u = itemNamen(*m->ProtokollAnlegen(fxlink::ArtUniform, true));
+    const std::vector<std::string> z = itemNamen(*m->ProtokollAnlegen(fxlink::ArtFe09ERZ, true));
+    const std::pair<int, const char*> uStellen[] = {
+        {7, "ExpTelOrdnr"}, {12, "ExpValidSamples1"}, {16, "ExpValidSamples5"}, {26, "ExpAgcLevel_B5"},
+        {37, "ExpSpeedOfSound"}, {44, "ExpCpp1"}, {53, "ExpVpp5"}, {58, "ExpTspare"}, {63, "ExpDiagBits5"},
+        {64, "ExpKommGestoert"},
+    };
+    for (const auto& [nr, name] : uStellen) EXPECT_EQ(u[nr - 1], name) << nr;
+    const std::pair<int, const char*> zStellen[] = {
+        {6, "SerBaudrate"}, {7, "ExpKommGestoert"}, {8, "ExpTelOrdNr"}, {32, "ExpZlw_q_FR2"}, {41, "ExpAlarm"},
+    };
+    for (const auto& [nr, name] : zStellen) EXPECT_EQ(z[nr - 1], name) << nr;
+    m->Aufloesen();
+    const auto& ub = *m->Sammlung(fxlink::ArtUniform).Bloecke()[0];
+    const auto& zb = *m->Sammlung(fxlink::ArtFe09ERZ).Bloecke()[0];
+    struct TSoll {
+        const fxlink::TPB_Protokoll* Block;
+        int Index;
+        const char* Item;
+        const char* Name;
+        int Einheit, Typ;
+    };
+    const TSoll soll[] = {
+        {&ub, 0, "ExpTelOrdnr", "Uniform-Protokoll 1: TelOrdnr", 0, 5},
+        {&ub, 6, "ExpValidSamples2", "Uniform-Protokoll 1: ValidSamples Pfad 2", 0, 3},
+        {&ub, 30, "ExpSpeedOfSound", "Uniform-Protokoll 1: SpeedOfSound", 49, 3},
+        {&ub, 32, "ExpPressure", "Uniform-Protokoll 1: Pressure", 40, 3},
+        {&ub, 33, "ExpTemperature", "Uniform-Protokoll 1: Temperature", 31, 3},
+        {&ub, 56, "ExpDiagBits5", "Uniform-Protokoll 1: Diagnosebits Pfad 5", 0, 5},
+        {&ub, 57, "ExpKommGestoert", "Kommunikation Kanal 1 gestört", 0, 4},
+        {&zb, 0, "ExpKommGestoert", "Kommunikation Kanal 2 gestört", 0, 4},
+        {&zb, 1, "ExpTelOrdNr", "FE09-ERZ-Protokoll 2: Ordnr", 0, 5},
+        {&zb, 2, "ExpDruck", "FE09-ERZ-Protokoll 2: Druck", 1, 3},
+        {&zb, 25, "ExpZlw_q_FR2", "FE09-ERZ-Protokoll 2: Hauptzählwerk E Fahrweg 2", 7, 1},
+        {&zb, 34, "ExpAlarm", "FE09-ERZ-Protokoll 2: Alarm / Warnung", 0, 5},
+    };
+    for (const TSoll& s : soll) {
+        ASSERT_LT(s.Index, static_cast<int>(s.Block->Exporte().size()));
+        auto& e = *s.Block->Exporte()[s.Index];
+        EXPECT_EQ(e.ItemName, s.Item);
+        EXPECT_EQ(e.GetBezeichnung(), s.Name);
+        EXPECT_EQ(e.GetEinheit(), s.Einheit) << s.Item;
+        EXPECT_EQ(e.Kriterien.GetWert("Datentyp"), std::to_string(s.Typ)) << s.Item;
+    }
+    std::vector<std::string> zeilen;
+    for (fw::TBasisParam* k : const_cast<fxlink::TPB_Protokoll&>(zb).GetKinder()) zeilen.push_back(k->Name);
+    EXPECT_EQ(zeilen.back(), "FE09ERZ_PROTOKOLL2.SERBAUDRATE");
+}
+
 TEST_F(ModulFixture, NumbersOnlyGrowAndDeletingAnUnknownBlockDoesNothing) {
     for (int i = 0; i < 3; ++i) m->ProtokollAnlegen(ArtEGO, true);
     m->ProtokollLoeschen(ArtEGO, m->Sammlung(ArtEGO).Bloecke()[1].get());
@@ -125,6 +179,61 @@ TEST_F(ModulFixture, NumbersOnlyGrowAndDeletingAnUnknownBlockDoesNothing) {
     EXPECT_EQ(m->Objekte(ArtFe09).size(), 1u);
 }
 
+// Per edition and kind: items, record bytes and data points, as the editions'
+// notes give them (0: the edition has no such kind); beside it a snapshot of
+// every data point with its criteria.
+TEST(Editionen, KindsItemCountsRecordSizesAndExportsPerEdition) {
+    using E = fxlink::TEdition;
+    struct TSoll {
+        int Items, Bytes, Exporte;
+    };
+    struct TZeile {
+        E Edition;
+        TSoll Arten[5];  // EGO, Fe09, Uniform, FE09-ERZ, RMG9000 (without values)
+    };
+    const TZeile soll[] = {
+        {E::fxlink_105, {{34, 767, 6}, {285, 5127, 279}, {64, 1149, 58}, {41, 735, 35}, {8, 131, 1}}},
+        {E::fxlink_104_e, {{34, 767, 6}, {204, 3669, 198}, {64, 1149, 58}, {33, 591, 27}, {8, 131, 1}}},
+        {E::fxlink_103_e, {{34, 767, 6}, {204, 3669, 198}, {64, 1149, 58}, {0, 0, 0}, {8, 131, 1}}},
+        {E::fxlink_102, {{33, 749, 5}, {203, 3651, 197}, {63, 1131, 57}, {0, 0, 0}, {7, 113, 0}}},
+        {E::fxlink_101, {{33, 749, 5}, {203, 3651, 197}, {63, 1131, 57}, {0, 0, 0}, {7, 113, 0}}},
+        {E::fxlink, {{33, 749, 5}, {203, 3651, 197}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
+    };
+    const int arten[] = {ArtEGO, ArtFe09, fxlink::ArtUniform, fxlink::ArtFe09ERZ, fxlink::ArtRMG};
+    ASSERT_EQ(std::size(soll), fxlink::EditionAnzahl);
+    std::string schnappschuss;
+    for (const TZeile& z : soll) {
+        const std::string name = fxlink::EditionNamen[static_cast<int>(z.Edition)];
+        SCOPED_TRACE(name);
+        auto m = fxlink::ModulImProzess(z.Edition);
+        schnappschuss += "[" + name + "] collections " + std::to_string(m->GetParameterListe().size()) + "\n";
+        for (int i = 0; i < 5; ++i) {
+            fxlink::TPO_Protokoll* o = m->ProtokollAnlegen(arten[i], true);
+            const TSoll& s = z.Arten[i];
+            if (!s.Items) {
+                EXPECT_EQ(o, nullptr) << arten[i];
+                continue;
+            }
+            ASSERT_NE(o, nullptr) << arten[i];
+            m->Aufloesen();
+            const auto& b = *m->Sammlung(arten[i]).Bloecke().back();
+            EXPECT_EQ(static_cast<int>(o->GetKinder().size()), s.Items) << o->Name;
+            EXPECT_EQ(o->GetBinaerLaenge(), s.Bytes) << o->Name;
+            EXPECT_EQ(static_cast<int>(b.Exporte().size()), s.Exporte) << o->Name;
+            schnappschuss += o->Name + ": " + std::to_string(s.Items) + " items, " + std::to_string(o->GetBinaerLaenge()) +
+                             " bytes\n";
+            for (const auto& e : b.Exporte())
+                schnappschuss += "  " + e->ItemName + " " + e->GetBezeichnung() + " Datentyp=" +
+                                 e->Kriterien.GetWert("Datentyp") + " Einheit=" + std::to_string(e->GetEinheit()) + "\n";
+        }
+        // Only the kinds of the edition are read from an image.
+        EXPECT_EQ(fxlink::ArtVonBedeutung(7, fxlink::EditionVon(z.Edition)) != nullptr, z.Arten[3].Items != 0);
+        EXPECT_EQ(fxlink::ArtVonBedeutung(4, fxlink::EditionVon(z.Edition)) != nullptr, z.Arten[2].Items != 0);
+        fw::AktuellesModul = nullptr;
+    }
+    fwtest::GoldenVergleichen(KIVO_FXLINK_GOLDEN, "editionen", schnappschuss);
+}
+
 // Which deliverables carry the communication-disturbed item and export, as
 // the editions' notes give it (the older German editions do not).
 TEST(Merkmale, EveryDeliverableHasTheFeaturesOfItsEdition) {
@@ -132,6 +241,11 @@ TEST(Merkmale, EveryDeliverableHasTheFeaturesOfItsEdition) {
     for (const fw::TDeliverable& d : fxlink::Deliverables) {
         const auto& e = fxlink::EditionVon(static_cast<fxlink::TEdition>(d.Edition));
         EXPECT_EQ(e.MitKommGestoert, mitKommGestoert.count(d.Name) == 1) << d.Name;
+        EXPECT_EQ(e.MitFe09ERZ, d.Name == std::string("fxlink_105") || d.Name == std::string("fxlink_104_e")) << d.Name;
+        EXPECT_EQ(e.MitUniform, d.Name != std::string("fxlink")) << d.Name;
+        EXPECT_EQ(e.MitDruckbloecken, d.Name != std::string("fxlink")) << d.Name;
+        EXPECT_EQ(e.Fe09VierStroeme, d.Name == std::string("fxlink_105")) << d.Name;
+        EXPECT_EQ(e.MitFahrweg2, d.Name == std::string("fxlink_105")) << d.Name;
     }
 }
 
