@@ -1,7 +1,9 @@
 #include "plugins/convmod/u_convmod.h"
 
 #include "plugins/convmod/u_pb_archiv.h"
+#include "plugins/convmod/u_pb_druck.h"
 #include "plugins/convmod/u_pb_dsfg.h"
+#include "plugins/convmod/u_pb_temp.h"
 #include "plugins/convmod/u_pb_umwertung.h"
 #include "plugins/convmod/u_pd_umwertung.h"
 #include "plugins/convmod/u_pd_allgemein.h"
@@ -27,6 +29,8 @@ TLegalconvoffModul::TLegalconvoffModul() : fw::TModul(Instanz().ModulId) {
     Archiv = std::make_unique<TPO_Archiv>(e.ItemsArchiv);
     DSfG = std::make_unique<TPO_DSfG>();
     // The order of creation gives the P-numbers.
+    BlockDruck = std::make_unique<TPB_Druck>();
+    BlockTemp = std::make_unique<TPB_Temp>();
     BlockUmwertung = std::make_unique<TPB_Umwertung>();
     BlockAllgemein = std::make_unique<TPB_Archiv>();
     BlockDSfG = std::make_unique<TPB_DSfG>();
@@ -34,6 +38,8 @@ TLegalconvoffModul::TLegalconvoffModul() : fw::TModul(Instanz().ModulId) {
 
 TLegalconvoffModul::~TLegalconvoffModul() {
     BlockAllgemein.reset();
+    BlockDruck.reset();
+    BlockTemp.reset();
     BlockUmwertung.reset();
     BlockDSfG.reset();
 }
@@ -41,6 +47,8 @@ TLegalconvoffModul::~TLegalconvoffModul() {
 fw::TParamListe TLegalconvoffModul::GetParameterListe() {
     fw::TParamListe l = fw::TModul::GetParameterListe();
     l.push_back(BlockAllgemein.get());
+    l.push_back(BlockTemp.get());
+    l.push_back(BlockDruck.get());
     l.push_back(BlockUmwertung.get());
     l.push_back(BlockDSfG.get());
     return l;
@@ -77,7 +85,8 @@ bool TLegalconvoffModul::IstAbgeschaltet() {
 }
 
 void TLegalconvoffModul::bloeckeSichtbar(bool Wert) {
-    for (fw::TBasisParam* b : std::initializer_list<fw::TBasisParam*>{BlockUmwertung.get(), BlockDSfG.get()})
+    for (fw::TBasisParam* b : std::initializer_list<fw::TBasisParam*>{BlockDruck.get(), BlockTemp.get(), BlockUmwertung.get(),
+                                                                BlockDSfG.get()})
         if (b) b->SetSichtbar(Wert);
 }
 

@@ -21,6 +21,8 @@ class TPO_DSfG;
 class TPB_Archiv;
 class TPB_DSfG;
 class TPB_Umwertung;
+class TPB_Druck;
+class TPB_Temp;
 
 class TLegalconvoffModul : public fw::TModul, public IUmwerterModul {
 public:
@@ -52,7 +54,9 @@ public:
     std::unique_ptr<TPO_Archiv> Archiv;
     std::unique_ptr<TPO_DSfG> DSfG;
 
-    // The meter, transmitter and conversion blocks join with their units.
+    // The meter blocks join with their unit.
+    std::unique_ptr<TPB_Druck> BlockDruck;
+    std::unique_ptr<TPB_Temp> BlockTemp;
     std::unique_ptr<TPB_Umwertung> BlockUmwertung;
     std::unique_ptr<TPB_Archiv> BlockAllgemein;
     std::unique_ptr<TPB_DSfG> BlockDSfG;
