@@ -3,6 +3,7 @@
 #include "plugins/convmod/u_pb_archiv.h"
 #include "plugins/convmod/u_pb_druck.h"
 #include "plugins/convmod/u_pb_dsfg.h"
+#include "plugins/convmod/u_pb_gaszaehler.h"
 #include "plugins/convmod/u_pb_temp.h"
 #include "plugins/convmod/u_pb_umwertung.h"
 #include "plugins/convmod/u_pd_umwertung.h"
@@ -29,6 +30,7 @@ TLegalconvoffModul::TLegalconvoffModul() : fw::TModul(Instanz().ModulId) {
     Archiv = std::make_unique<TPO_Archiv>(e.ItemsArchiv);
     DSfG = std::make_unique<TPO_DSfG>();
     // The order of creation gives the P-numbers.
+    BlockGaszaehler = std::make_unique<TPB_Gaszaehler>();
     BlockDruck = std::make_unique<TPB_Druck>();
     BlockTemp = std::make_unique<TPB_Temp>();
     BlockUmwertung = std::make_unique<TPB_Umwertung>();
@@ -38,6 +40,7 @@ TLegalconvoffModul::TLegalconvoffModul() : fw::TModul(Instanz().ModulId) {
 
 TLegalconvoffModul::~TLegalconvoffModul() {
     BlockAllgemein.reset();
+    BlockGaszaehler.reset();
     BlockDruck.reset();
     BlockTemp.reset();
     BlockUmwertung.reset();
@@ -47,6 +50,7 @@ TLegalconvoffModul::~TLegalconvoffModul() {
 fw::TParamListe TLegalconvoffModul::GetParameterListe() {
     fw::TParamListe l = fw::TModul::GetParameterListe();
     l.push_back(BlockAllgemein.get());
+    l.push_back(BlockGaszaehler.get());
     l.push_back(BlockTemp.get());
     l.push_back(BlockDruck.get());
     l.push_back(BlockUmwertung.get());
@@ -85,7 +89,7 @@ bool TLegalconvoffModul::IstAbgeschaltet() {
 }
 
 void TLegalconvoffModul::bloeckeSichtbar(bool Wert) {
-    for (fw::TBasisParam* b : std::initializer_list<fw::TBasisParam*>{BlockDruck.get(), BlockTemp.get(), BlockUmwertung.get(),
+    for (fw::TBasisParam* b : std::initializer_list<fw::TBasisParam*>{BlockGaszaehler.get(), BlockDruck.get(), BlockTemp.get(), BlockUmwertung.get(),
                                                                 BlockDSfG.get()})
         if (b) b->SetSichtbar(Wert);
 }
@@ -96,14 +100,17 @@ void TLegalconvoffModul::BloeckeVerbergen() { bloeckeSichtbar(false); }
 void TLegalconvoffModul::DruckEinheitMelden(int Einheit) {
     if (BlockAllgemein) BlockAllgemein->DruckEinheitSetzen(Einheit);
     if (BlockUmwertung) BlockUmwertung->SetDruckEinheit(Einheit);
+    if (BlockGaszaehler) BlockGaszaehler->SetDruckEinheit(Einheit);
 }
 
 void TLegalconvoffModul::ZweiFahrtrichtungenMelden(const std::string& Inhalt) {
+    if (BlockGaszaehler) BlockGaszaehler->SetZweiFahrtrichtungen(Inhalt != "0");
     if (BlockAllgemein) BlockAllgemein->FahrtrichtungSetzen(2, Inhalt != "0");
     if (BlockUmwertung) BlockUmwertung->SetZweiFahrtrichtungen(Inhalt != "0");
 }
 
 void TLegalconvoffModul::CoriolisMelden(bool Coriolis) {
+    if (BlockGaszaehler) BlockGaszaehler->SetMassezaehler(Coriolis);
     if (BlockUmwertung) BlockUmwertung->SetMassezaehler(Coriolis);
 }
 
@@ -114,6 +121,12 @@ void TLegalconvoffModul::DruckaufnehmerMelden(bool Verbunden) {
 void TLegalconvoffModul::TemperaturaufnehmerMelden(bool Verbunden) {
     if (BlockUmwertung) BlockUmwertung->SetTemperaturaufnehmer(Verbunden);
 }
+
+void TLegalconvoffModul::QbMaxMelden(const std::string& Inhalt) {
+    if (BlockGaszaehler) BlockGaszaehler->GleichlaufWerteVorschlagen(Inhalt);
+}
+
+std::string TLegalconvoffModul::GetQbMax() { return BlockGaszaehler ? BlockGaszaehler->GetQbMax() : std::string(); }
 
 bool TLegalconvoffModul::IstVmBerechnungAktiv() { return BlockAllgemein && BlockAllgemein->MasseBerechnet(); }
 bool TLegalconvoffModul::IstVeBerechnungAktiv() { return BlockAllgemein && BlockAllgemein->EnergieBerechnet(); }

@@ -2,7 +2,6 @@
 
 #include "plugins/convmod/edition.h"
 
-#include "framework/u_fctools.h"
 #include "framework/uimportpara.h"
 #include "framework/uparameter.h"
 
@@ -13,14 +12,8 @@ TPB_Aufnehmer::TPB_Aufnehmer(const char* Block, int Bezeichnung, const char* Obj
     : fw::TParameterBlock(Block, Text(Bezeichnung), fw::BearbeitungKeine), kinder_(Kinder) {
     eintraege_.Bauen(Name, Objekt, Zeilen);
     const std::string b = Name;
-    auto paar = [&](const char* unten, const char* oben) {
-        fw::TParameter* u = eintraege_.P(b + unten);
-        fw::TParameter* o = eintraege_.P(b + oben);
-        u->OnSetInhalt = [o](const std::string& t, bool& ab) { ab = !fw::MinMaxPruefen(t, o->GetInhalt()); };
-        o->OnSetInhalt = [u](const std::string& t, bool& ab) { ab = !fw::MinMaxPruefen(u->GetInhalt(), t); };
-    };
-    paar(".ALARM_UNTEN", ".ALARM_OBEN");
-    paar(".HINWEIS_UNTEN", ".HINWEIS_OBEN");
+    GrenzenPaar(eintraege_.P(b + ".ALARM_UNTEN"), eintraege_.P(b + ".ALARM_OBEN"));
+    GrenzenPaar(eintraege_.P(b + ".HINWEIS_UNTEN"), eintraege_.P(b + ".HINWEIS_OBEN"));
     eintraege_.P(b + ".IMP_GRUPPE")->OnInhaltGesetzt = [this](const std::string&) { ImportGesetzt(); };
 }
 
