@@ -1,6 +1,7 @@
 #include "plugins/convmod/u_pb_gaszaehler.h"
 
 #include "plugins/convmod/edition.h"
+#include "plugins/convmod/u_pb_kennlinien.h"
 #include "plugins/convmod/u_umwerter.h"
 
 #include "framework/u_fctools.h"
@@ -286,6 +287,7 @@ TPB_Gaszaehler::TPB_Gaszaehler() : fw::TParameterBlock(kBlock, Text(41), fw::Bea
     EA = std::make_unique<TPB_GZEA>();
     Alarmgrenzen = std::make_unique<TPB_Alarmgrenzen>();
     Hinweisgrenzen = std::make_unique<TPB_Hinweisgrenzen>();
+    Kennlinien = std::make_unique<TPB_GZKennlinien>();
 }
 
 TPB_Gaszaehler::~TPB_Gaszaehler() {
@@ -293,15 +295,20 @@ TPB_Gaszaehler::~TPB_Gaszaehler() {
     EA.reset();
     Alarmgrenzen.reset();
     Hinweisgrenzen.reset();
+    Kennlinien.reset();
 }
 
 fw::TParamListe TPB_Gaszaehler::GetKinder() {
-    return {Allgemein.get(), EA.get(), Alarmgrenzen.get(), Hinweisgrenzen.get()};
+    return {Allgemein.get(), EA.get(), Alarmgrenzen.get(), Hinweisgrenzen.get(), Kennlinien.get()};
 }
 
-// The curves join with their block.
-void TPB_Gaszaehler::SetZweiFahrtrichtungen(bool) {}
-void TPB_Gaszaehler::SetDruckEinheit(int) {}
+void TPB_Gaszaehler::SetZweiFahrtrichtungen(bool Wert) {
+    if (Kennlinien) Kennlinien->SetZweiFahrtrichtungen(Wert);
+}
+
+void TPB_Gaszaehler::SetDruckEinheit(int Einheit) {
+    if (Kennlinien) Kennlinien->SetDruckEinheit(Einheit);
+}
 
 void TPB_Gaszaehler::GleichlaufWerteVorschlagen(const std::string& QbMax) {
     if (EA) EA->GleichlaufWerteVorschlagen(QbMax);
@@ -313,6 +320,7 @@ void TPB_Gaszaehler::SetMassezaehler(bool Wert) {
     if (EA) EA->SetMassezaehler(Wert);
     if (Alarmgrenzen) Alarmgrenzen->SetMassezaehler(Wert);
     if (Hinweisgrenzen) Hinweisgrenzen->SetMassezaehler(Wert);
+    if (Kennlinien) Kennlinien->SetMassezaehler(Wert);
 }
 
 } // namespace convmod

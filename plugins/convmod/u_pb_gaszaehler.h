@@ -75,6 +75,8 @@ private:
     TEintraege eintraege_;
 };
 
+class TPB_GZKennlinien;
+
 class TPB_Gaszaehler : public fw::TParameterBlock {
 public:
     TPB_Gaszaehler();
@@ -91,6 +93,7 @@ public:
     std::unique_ptr<TPB_GZEA> EA;
     std::unique_ptr<TPB_Alarmgrenzen> Alarmgrenzen;
     std::unique_ptr<TPB_Hinweisgrenzen> Hinweisgrenzen;
+    std::unique_ptr<TPB_GZKennlinien> Kennlinien;
 };
 
 } // namespace convmod

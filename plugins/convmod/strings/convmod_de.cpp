@@ -280,6 +280,18 @@ const fw::TStringEintrag StringsDeutsch[] = {
     {31054, "obere Hinweisgrenze Qm"},
     {31055, "untere Hinweisgrenze Qb"},
     {31056, "untere Hinweisgrenze Qm"},
+    {31060, "Kennlinien-Korrektur"},
+    {31061, "Korrektur-Typ"},
+    {31062, "keine Korrektur"},
+    {31063, "Q = korrigierter Wert"},
+    {31064, "Q = gemessener Wert"},
+    {31065, "FR1"},
+    {31066, "FR2"},
+    {31067, "Kurve %s"},
+    {31068, "(hier bitte einstellen...)"},
+    {31069, "Prüfdruck %d"},
+    {31070, "Q %d"},
+    {31071, "Abweichung %d"},
 };
 const std::size_t StringsDeutschAnzahl = sizeof(StringsDeutsch) / sizeof(StringsDeutsch[0]);
 

@@ -280,6 +280,18 @@ const fw::TStringEintrag StringsEnglisch[] = {
     {31054, "upper hint limit Qm"},
     {31055, "lower hint limit Qb"},
     {31056, "lower hint limit Qm"},
+    {31060, "Characteristic-curve correction"},
+    {31061, "Correction type"},
+    {31062, "no correction"},
+    {31063, "Q = corrected value"},
+    {31064, "Q = measured value"},
+    {31065, "FD1"},
+    {31066, "FD2"},
+    {31067, "Curve %s"},
+    {31068, "(please set here...)"},
+    {31069, "Test pressure %d"},
+    {31070, "Q %d"},
+    {31071, "Deviation %d"},
 };
 const std::size_t StringsEnglischAnzahl = sizeof(StringsEnglisch) / sizeof(StringsEnglisch[0]);
 

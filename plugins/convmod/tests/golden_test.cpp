@@ -43,13 +43,14 @@ TEST_P(Schnappschuss, MatchesTheSnapshotAndTheInstanceConstants) {
                              "Umwertung", "DSfG-Referenzen"};
     for (std::size_t i = 0; i < liste.size(); ++i) EXPECT_EQ(p.bezeichnung(liste[i]), bloecke[i]);
     EXPECT_FALSE(p.sichtbar(liste[5]));
-    // The meter folder: general data, I/O link and the two limit blocks with
-    // 7, 10 (the synchronism block of 4 among them), 7 and 3 entries.
+    // The meter folder: general data, I/O link, the two limit blocks and the
+    // curves with 7, 10 (the synchronism block of 4 among them), 7, 3 and 5
+    // (the type and four curves of 21 each) entries.
     const std::vector<int> meter = p.blockPListe(liste[1]);
-    ASSERT_EQ(meter.size(), 4u);
+    ASSERT_EQ(meter.size(), 5u);
     std::vector<std::size_t> groessen;
     for (int b : meter) groessen.push_back(p.blockPListe(b).size());
-    EXPECT_EQ(groessen, (std::vector<std::size_t>{7, 10, 7, 3}));
+    EXPECT_EQ(groessen, (std::vector<std::size_t>{7, 10, 7, 3, 5}));
     // The transmitters with 13 parameters each; the conversion block: 21
     // parameters and its two sub-blocks.
     EXPECT_EQ(p.blockPListe(liste[2]).size(), 13u);
