@@ -1,11 +1,17 @@
 #include "plugins/convmod/u_pb_kennlinien.h"
 
 #include "plugins/convmod/edition.h"
+#include "plugins/convmod/fdlg_kennlinie.h"
 
+#include "framework/ueinheiten.h"
 #include "framework/ueinheitparameter.h"
 #include "framework/uparaaufzaehl.h"
 #include "framework/uparameter.h"
 #include "platform/decimal.h"
+#include "kit/ModernButtons.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 namespace convmod {
 namespace {
@@ -35,6 +41,7 @@ TPB_Zaehlerkorrektur::TPB_Zaehlerkorrektur(int Nr, TPB_Zaehlerkorrektur* Partner
                           fw::BearbeitungDialog),
       nr_(Nr), partner_(Partner) {
     HilfeKontext = kHilfe;
+    OnDialog = [this](bool NurLesen) { return DialogAusfuehren(NurLesen); };
     const int d = Nr <= 2 ? Nr : Nr - 2;
     const std::string n = std::to_string(Nr);
     parameter_.Anhaengen(punkt(Name + ".PRUEFDRUCK" + n, fw::TextFormatiert(31069, {d}), "Pruefdruck" + n, 1));
@@ -78,6 +85,37 @@ void TPB_Zaehlerkorrektur::EichListeSammeln(fw::TStringListe& Liste, int) {
         zeile(GetDurchfluss(i));
         zeile(GetAbweichung(i));
     }
+}
+
+bool TPB_Zaehlerkorrektur::DialogAusfuehren(bool NurLesen) {
+    TFmKennlinie form;
+    form.setWindowTitle(QString::fromStdString(Bezeichnung));
+    form.cPbOk->setEnabled(!NurLesen);
+    auto text = [](fw::TParameter* p) { return QString::fromStdString(p->GetInhalt()); };
+    form.cPruefdruck->setText(text(GetPruefdruck()));
+    for (int i = 1; i <= 10; ++i) {
+        form.cQ[i - 1]->setText(text(GetDurchfluss(i)));
+        form.cFehler[i - 1]->setText(text(GetAbweichung(i)));
+    }
+    form.EnhLabel->setText(QString::fromStdString(fw::EinheitText(GetPruefdruck()->Einheit)));
+    form.EnhLabel->adjustSize();
+    form.Label4->setText(QString::fromStdString(Text(GetDurchfluss(1)->Einheit == 4 ? 31082 : 31083)));
+    form.Label4->adjustSize();
+    form.cbTo2FR->setEnabled(partner_ && partner_->GetSichtbar());
+    form.cbTo2FR->SetDown(false);
+    form.ZugriffAnzeigen(GetPruefdruck()->GetZugriffsflag(0), GetPruefdruck()->GetZugriffsflag(1),
+                         GetPruefdruck()->GetZugriffsflag(2));
+    if (form.exec() != 1) return false;
+    auto schreiben = [&](const TPB_Zaehlerkorrektur& k) {
+        k.GetPruefdruck()->SetInhalt(form.cPruefdruck->text().toStdString());
+        for (int i = 1; i <= 10; ++i) {
+            k.GetDurchfluss(i)->SetInhalt(form.cQ[i - 1]->text().toStdString());
+            k.GetAbweichung(i)->SetInhalt(form.cFehler[i - 1]->text().toStdString());
+        }
+    };
+    schreiben(*this);
+    if (form.cbTo2FR->Down() && partner_) schreiben(*partner_);
+    return true;
 }
 
 void TPB_Zaehlerkorrektur::SetDruckEinheit(int Einheit) { GetPruefdruck()->SetEinheit(Einheit); }

@@ -31,6 +31,8 @@ public:
     fw::TEinheitParameter* GetDurchfluss(int Index) const;
     fw::TEinheitParameter* GetAbweichung(int Index) const;
     TPB_Zaehlerkorrektur* Partner() const { return partner_; }
+    // The curve's dialog: true when its values were written.
+    bool DialogAusfuehren(bool NurLesen);
     // Test pressure, then Q and deviation of each point.
     const TParameterReihe& Parameter() const { return parameter_; }
 

@@ -292,6 +292,16 @@ const fw::TStringEintrag StringsDeutsch[] = {
     {31069, "Prüfdruck %d"},
     {31070, "Q %d"},
     {31071, "Abweichung %d"},
+    {31080, "Prüfdruck"},
+    {31081, "Messpunkt %d"},
+    {31082, "Q in m³/h"},
+    {31083, "Q in kg/h"},
+    {31084, "Abw. in %"},
+    {31085, "Ok"},
+    {31086, "Abbruch"},
+    {31087, "löschen"},
+    {31088, "in andere FR übernehmen"},
+    {31089, "Wert ist nicht numerisch!"},
 };
 const std::size_t StringsDeutschAnzahl = sizeof(StringsDeutsch) / sizeof(StringsDeutsch[0]);
 

@@ -292,6 +292,16 @@ const fw::TStringEintrag StringsEnglisch[] = {
     {31069, "Test pressure %d"},
     {31070, "Q %d"},
     {31071, "Deviation %d"},
+    {31080, "Test pressure"},
+    {31081, "Measuring point %d"},
+    {31082, "Q in m³/h"},
+    {31083, "Q in kg/h"},
+    {31084, "Dev. in %"},
+    {31085, "Ok"},
+    {31086, "Cancel"},
+    {31087, "delete"},
+    {31088, "copy to the other FD"},
+    {31089, "Value is not numeric!"},
 };
 const std::size_t StringsEnglischAnzahl = sizeof(StringsEnglisch) / sizeof(StringsEnglisch[0]);
 

@@ -1,15 +1,26 @@
 // The characteristic curves of the gas meter in the test's own process: which
 // curves show, the units they follow and their calibration lines.
+#include "plugins/convmod/fdlg_kennlinie.h"
 #include "plugins/convmod/u_convmod.h"
 #include "plugins/convmod/u_improzess.h"
 #include "plugins/convmod/u_pb_gaszaehler.h"
 #include "plugins/convmod/u_pb_kennlinien.h"
 
 #include "framework/testing/golden.h"
+#include "framework/testing/modal.h"
 #include "framework/ueinheitparameter.h"
+#include "framework/umeldung.h"
 #include "framework/uparameter.h"
 
+#include "kit/ModernButtons.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -91,6 +102,100 @@ TEST_F(Kennlinien, CalibrationLinesOfACurveWithTwoPoints) {
     fwtest::GoldenVergleichen(KIVO_CONVMOD_GOLDEN, "eichliste_kennlinie_205", text);
     ASSERT_EQ(zeilen.size(), 5u);
     EXPECT_EQ(zeilen[0].substr(0, zeilen[0].find('\t')), "FR1 Kurve 1 Prüfdruck 1");
+}
+
+// Runs the curve's dialog with Antwort on the open form.
+bool dialog(convmod::TPB_Zaehlerkorrektur& Kurve, std::function<void(convmod::TFmKennlinie&)> Antwort,
+            bool NurLesen = false) {
+    fwtest::ModalBeantworten([Antwort](QWidget* w) {
+        auto* f = dynamic_cast<convmod::TFmKennlinie*>(w);
+        ASSERT_NE(f, nullptr);
+        Antwort(*f);
+    });
+    return Kurve.DialogAusfuehren(NurLesen);
+}
+
+TEST_F(Kennlinien, TheCopyButtonNeedsAVisiblePartner) {
+    k->Korrekturart()->SetInhalt("2");
+    auto kopieren = [&](int n) {
+        bool an = true;
+        dialog(k->Kurve(n), [&](convmod::TFmKennlinie& f) {
+            an = f.cbTo2FR->isEnabled();
+            f.cPbAbbrechen->click();
+        });
+        return an;
+    };
+    EXPECT_FALSE(kopieren(1));
+    P("ALLGEMEIN.ZWEIFAHRTRICHTUNGEN").SetInhalt("1");
+    EXPECT_TRUE(kopieren(1));
+    EXPECT_TRUE(kopieren(2));
+    EXPECT_FALSE(kopieren(3));
+    EXPECT_FALSE(kopieren(4));
+}
+
+TEST_F(Kennlinien, OkWithCopyWritesBothCurvesAndDeleteZeroesThePoints) {
+    k->Korrekturart()->SetInhalt("2");
+    P("ALLGEMEIN.ZWEIFAHRTRICHTUNGEN").SetInhalt("1");
+    const bool ok = dialog(k->Kurve(1), [](convmod::TFmKennlinie& f) {
+        EXPECT_EQ(f.windowTitle().toStdString(), "FR1 Kurve 1");
+        EXPECT_EQ(f.EnhLabel->text().toStdString(), "bar");
+        EXPECT_EQ(f.Label4->text().toStdString(), "Q in m³/h");
+        f.cPruefdruck->setText("50");
+        for (int i = 0; i < 10; ++i) {
+            f.cQ[i]->setText(QString::number(100 * (i + 1)));
+            f.cFehler[i]->setText(QString("0,%1").arg(i));
+        }
+        f.cbTo2FR->SetDown(true);
+        f.cPbOk->click();
+    });
+    EXPECT_TRUE(ok);
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_EQ(k->Kurve(3).GetDurchfluss(i)->GetInhalt(), k->Kurve(1).GetDurchfluss(i)->GetInhalt()) << i;
+        EXPECT_EQ(k->Kurve(3).GetAbweichung(i)->GetInhalt(), k->Kurve(1).GetAbweichung(i)->GetInhalt()) << i;
+    }
+    EXPECT_EQ(k->Kurve(1).GetDurchfluss(10)->GetInhalt(), "1000");
+    EXPECT_EQ(k->Kurve(3).GetPruefdruck()->GetInhalt(), "50");
+    // Delete: the twenty point fields become 0, the test pressure stays.
+    dialog(k->Kurve(1), [](convmod::TFmKennlinie& f) {
+        f.cPbLoeschen->click();
+        EXPECT_EQ(f.cPruefdruck->text().toStdString(), "50");
+        f.cPbOk->click();
+    });
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(k->Kurve(1).GetDurchfluss(i)->GetInhalt(), "0") << i;
+    EXPECT_EQ(k->Kurve(1).GetAbweichung(5)->GetInhalt(), "0");
+    EXPECT_EQ(k->Kurve(3).GetDurchfluss(1)->GetInhalt(), "100");
+}
+
+TEST_F(Kennlinien, ANonNumericFieldKeepsTheDialogOpen) {
+    k->Korrekturart()->SetInhalt("2");
+    std::string meldung;
+    bool offen = false, fokus = false;
+    const bool ok = dialog(k->Kurve(2), [&](convmod::TFmKennlinie& f) {
+        f.cQ[4]->setText("x");
+        fw::MeldungsAnzeigeSetzen([&](const std::string& t, bool) {
+            meldung = t;
+            return 1;
+        });
+        f.cPbOk->click();
+        fw::MeldungsAnzeigeSetzen({});
+        offen = f.isVisible();
+        fokus = f.focusWidget() == f.cQ[4];
+        if (const char* ordner = std::getenv("KIVO_ARTIFACT_DIR"); ordner && *ordner)
+            f.grab().save(QString::fromStdString(std::string(ordner) + "/convmod_kennlinie.png"));
+        f.cPbAbbrechen->click();
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(meldung, "Wert ist nicht numerisch!");
+    EXPECT_TRUE(offen);
+    EXPECT_TRUE(fokus);
+    EXPECT_EQ(k->Kurve(2).GetDurchfluss(5)->GetInhalt(), "0");
+    // Read only: OK is disabled.
+    bool okAn = true;
+    dialog(k->Kurve(2), [&](convmod::TFmKennlinie& f) {
+        okAn = f.cPbOk->isEnabled();
+        f.cPbAbbrechen->click();
+    }, true);
+    EXPECT_FALSE(okAn);
 }
 
 } // namespace
