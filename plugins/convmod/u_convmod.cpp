@@ -8,6 +8,7 @@
 #include "plugins/convmod/u_pb_umwertung.h"
 #include "plugins/convmod/u_pd_umwertung.h"
 #include "plugins/convmod/u_pd_allgemein.h"
+#include "plugins/convmod/u_pd_gaszaehler.h"
 #include "plugins/convmod/u_po_archiv.h"
 #include "plugins/convmod/u_po_druck.h"
 #include "plugins/convmod/u_po_dsfg.h"
@@ -73,6 +74,9 @@ fw::TDruckbloecke TLegalconvoffModul::GetDruckbloecke(int Modus) {
     auto allgemein = std::make_unique<TPD_Allgemein>();
     if (!allgemein->IstDruckbar()) return l;
     l.push_back(std::move(allgemein));
+    l.push_back(std::make_unique<TPD_Gaszaehler>());
+    l.push_back(std::make_unique<fw::TDruckblock>("TEMPERATURAUFNEHMER", true));
+    l.push_back(std::make_unique<fw::TDruckblock>("DRUCKAUFNEHMER", true));
     l.push_back(std::make_unique<TPD_Umwertung>());
     return l;
 }

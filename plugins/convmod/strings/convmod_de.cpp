@@ -302,6 +302,9 @@ const fw::TStringEintrag StringsDeutsch[] = {
     {31087, "löschen"},
     {31088, "in andere FR übernehmen"},
     {31089, "Wert ist nicht numerisch!"},
+    {31090, "Kennlinienkorrektur %s (Prüfdruck %s, %s)"},
+    {31091, "bei Q = %s"},
+    {31092, "beträgt die Abweichung %s"},
 };
 const std::size_t StringsDeutschAnzahl = sizeof(StringsDeutsch) / sizeof(StringsDeutsch[0]);
 

@@ -302,6 +302,9 @@ const fw::TStringEintrag StringsEnglisch[] = {
     {31087, "delete"},
     {31088, "copy to the other FD"},
     {31089, "Value is not numeric!"},
+    {31090, "Characteristic curve %s (test pressure %s, %s)"},
+    {31091, "at Q = %s"},
+    {31092, "the deviation is %s"},
 };
 const std::size_t StringsEnglischAnzahl = sizeof(StringsEnglisch) / sizeof(StringsEnglisch[0]);
 

@@ -5,6 +5,7 @@
 #include "plugins/convmod/u_improzess.h"
 #include "plugins/convmod/u_pb_gaszaehler.h"
 #include "plugins/convmod/u_pb_kennlinien.h"
+#include "plugins/convmod/u_pd_gaszaehler.h"
 
 #include "framework/testing/golden.h"
 #include "framework/testing/modal.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -102,6 +104,19 @@ TEST_F(Kennlinien, CalibrationLinesOfACurveWithTwoPoints) {
     fwtest::GoldenVergleichen(KIVO_CONVMOD_GOLDEN, "eichliste_kennlinie_205", text);
     ASSERT_EQ(zeilen.size(), 5u);
     EXPECT_EQ(zeilen[0].substr(0, zeilen[0].find('\t')), "FR1 Kurve 1 Prüfdruck 1");
+
+    // The print: only curve 1 has a test pressure.
+    convmod::TPD_Gaszaehler druck;
+    fw::TStringListe druckzeilen;
+    druck.ZeilenSammeln(druck.GetBezeichnung(), druckzeilen);
+    std::string kurve;
+    for (const std::string& z : druckzeilen)
+        if (z.find("Kennlinienkorrektur") != std::string::npos) kurve += z + "\n";
+    fwtest::GoldenVergleichen(KIVO_CONVMOD_GOLDEN, "druck_kennlinie_205", kurve);
+    EXPECT_NE(kurve.find("Kennlinienkorrektur FR1 Kurve 1 (Prüfdruck 50 bar, Q = gemessener Wert)"), std::string::npos)
+        << kurve;
+    EXPECT_EQ(std::count(kurve.begin(), kurve.end(), '\n'), 2);
+    EXPECT_EQ(kurve.find("Kurve 2"), std::string::npos);
 }
 
 // Runs the curve's dialog with Antwort on the open form.
