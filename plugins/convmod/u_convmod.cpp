@@ -1,10 +1,14 @@
 #include "plugins/convmod/u_convmod.h"
 
 #include "plugins/convmod/u_pb_archiv.h"
+#include "plugins/convmod/u_pb_druck.h"
 #include "plugins/convmod/u_pb_dsfg.h"
+#include "plugins/convmod/u_pb_gaszaehler.h"
+#include "plugins/convmod/u_pb_temp.h"
 #include "plugins/convmod/u_pb_umwertung.h"
 #include "plugins/convmod/u_pd_umwertung.h"
 #include "plugins/convmod/u_pd_allgemein.h"
+#include "plugins/convmod/u_pd_gaszaehler.h"
 #include "plugins/convmod/u_po_archiv.h"
 #include "plugins/convmod/u_po_druck.h"
 #include "plugins/convmod/u_po_dsfg.h"
@@ -27,6 +31,9 @@ TLegalconvoffModul::TLegalconvoffModul() : fw::TModul(Instanz().ModulId) {
     Archiv = std::make_unique<TPO_Archiv>(e.ItemsArchiv);
     DSfG = std::make_unique<TPO_DSfG>();
     // The order of creation gives the P-numbers.
+    BlockGaszaehler = std::make_unique<TPB_Gaszaehler>();
+    BlockDruck = std::make_unique<TPB_Druck>();
+    BlockTemp = std::make_unique<TPB_Temp>();
     BlockUmwertung = std::make_unique<TPB_Umwertung>();
     BlockAllgemein = std::make_unique<TPB_Archiv>();
     BlockDSfG = std::make_unique<TPB_DSfG>();
@@ -34,6 +41,9 @@ TLegalconvoffModul::TLegalconvoffModul() : fw::TModul(Instanz().ModulId) {
 
 TLegalconvoffModul::~TLegalconvoffModul() {
     BlockAllgemein.reset();
+    BlockGaszaehler.reset();
+    BlockDruck.reset();
+    BlockTemp.reset();
     BlockUmwertung.reset();
     BlockDSfG.reset();
 }
@@ -41,6 +51,9 @@ TLegalconvoffModul::~TLegalconvoffModul() {
 fw::TParamListe TLegalconvoffModul::GetParameterListe() {
     fw::TParamListe l = fw::TModul::GetParameterListe();
     l.push_back(BlockAllgemein.get());
+    l.push_back(BlockGaszaehler.get());
+    l.push_back(BlockTemp.get());
+    l.push_back(BlockDruck.get());
     l.push_back(BlockUmwertung.get());
     l.push_back(BlockDSfG.get());
     return l;
@@ -61,6 +74,9 @@ fw::TDruckbloecke TLegalconvoffModul::GetDruckbloecke(int Modus) {
     auto allgemein = std::make_unique<TPD_Allgemein>();
     if (!allgemein->IstDruckbar()) return l;
     l.push_back(std::move(allgemein));
+    l.push_back(std::make_unique<TPD_Gaszaehler>());
+    l.push_back(std::make_unique<fw::TDruckblock>("TEMPERATURAUFNEHMER", true));
+    l.push_back(std::make_unique<fw::TDruckblock>("DRUCKAUFNEHMER", true));
     l.push_back(std::make_unique<TPD_Umwertung>());
     return l;
 }
@@ -77,7 +93,8 @@ bool TLegalconvoffModul::IstAbgeschaltet() {
 }
 
 void TLegalconvoffModul::bloeckeSichtbar(bool Wert) {
-    for (fw::TBasisParam* b : std::initializer_list<fw::TBasisParam*>{BlockUmwertung.get(), BlockDSfG.get()})
+    for (fw::TBasisParam* b : std::initializer_list<fw::TBasisParam*>{BlockGaszaehler.get(), BlockDruck.get(), BlockTemp.get(), BlockUmwertung.get(),
+                                                                BlockDSfG.get()})
         if (b) b->SetSichtbar(Wert);
 }
 
@@ -87,14 +104,17 @@ void TLegalconvoffModul::BloeckeVerbergen() { bloeckeSichtbar(false); }
 void TLegalconvoffModul::DruckEinheitMelden(int Einheit) {
     if (BlockAllgemein) BlockAllgemein->DruckEinheitSetzen(Einheit);
     if (BlockUmwertung) BlockUmwertung->SetDruckEinheit(Einheit);
+    if (BlockGaszaehler) BlockGaszaehler->SetDruckEinheit(Einheit);
 }
 
 void TLegalconvoffModul::ZweiFahrtrichtungenMelden(const std::string& Inhalt) {
+    if (BlockGaszaehler) BlockGaszaehler->SetZweiFahrtrichtungen(Inhalt != "0");
     if (BlockAllgemein) BlockAllgemein->FahrtrichtungSetzen(2, Inhalt != "0");
     if (BlockUmwertung) BlockUmwertung->SetZweiFahrtrichtungen(Inhalt != "0");
 }
 
 void TLegalconvoffModul::CoriolisMelden(bool Coriolis) {
+    if (BlockGaszaehler) BlockGaszaehler->SetMassezaehler(Coriolis);
     if (BlockUmwertung) BlockUmwertung->SetMassezaehler(Coriolis);
 }
 
@@ -105,6 +125,12 @@ void TLegalconvoffModul::DruckaufnehmerMelden(bool Verbunden) {
 void TLegalconvoffModul::TemperaturaufnehmerMelden(bool Verbunden) {
     if (BlockUmwertung) BlockUmwertung->SetTemperaturaufnehmer(Verbunden);
 }
+
+void TLegalconvoffModul::QbMaxMelden(const std::string& Inhalt) {
+    if (BlockGaszaehler) BlockGaszaehler->GleichlaufWerteVorschlagen(Inhalt);
+}
+
+std::string TLegalconvoffModul::GetQbMax() { return BlockGaszaehler ? BlockGaszaehler->GetQbMax() : std::string(); }
 
 bool TLegalconvoffModul::IstVmBerechnungAktiv() { return BlockAllgemein && BlockAllgemein->MasseBerechnet(); }
 bool TLegalconvoffModul::IstVeBerechnungAktiv() { return BlockAllgemein && BlockAllgemein->EnergieBerechnet(); }

@@ -21,6 +21,9 @@ class TPO_DSfG;
 class TPB_Archiv;
 class TPB_DSfG;
 class TPB_Umwertung;
+class TPB_Druck;
+class TPB_Gaszaehler;
+class TPB_Temp;
 
 class TLegalconvoffModul : public fw::TModul, public IUmwerterModul {
 public:
@@ -43,6 +46,8 @@ public:
     void CoriolisMelden(bool Coriolis) override;
     void DruckaufnehmerMelden(bool Verbunden) override;
     void TemperaturaufnehmerMelden(bool Verbunden) override;
+    void QbMaxMelden(const std::string& Inhalt) override;
+    std::string GetQbMax() override;
 
     std::unique_ptr<TPO_GZ> Gaszaehler;
     std::unique_ptr<TPO_Druck> Druck;
@@ -52,7 +57,9 @@ public:
     std::unique_ptr<TPO_Archiv> Archiv;
     std::unique_ptr<TPO_DSfG> DSfG;
 
-    // The meter, transmitter and conversion blocks join with their units.
+    std::unique_ptr<TPB_Gaszaehler> BlockGaszaehler;
+    std::unique_ptr<TPB_Druck> BlockDruck;
+    std::unique_ptr<TPB_Temp> BlockTemp;
     std::unique_ptr<TPB_Umwertung> BlockUmwertung;
     std::unique_ptr<TPB_Archiv> BlockAllgemein;
     std::unique_ptr<TPB_DSfG> BlockDSfG;

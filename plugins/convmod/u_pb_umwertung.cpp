@@ -89,10 +89,7 @@ TPB_Umwertung::TPB_Umwertung() : fw::TParameterBlock("UMWERTUNG", Text(52), fw::
     };
     eintraege_.P("UMWERTUNG.KZAHL_TYP")->OnInhaltGesetzt = [this](const std::string& t) { KZahlTypGesetzt(t); };
     eintraege_.P("UMWERTUNG.DATEINAME_GASART")->OnDialog = [this](bool NurLesen) { return TabelleOeffnen(NurLesen); };
-    fw::TParameter* unten = eintraege_.P("UMWERTUNG.HINWEIS_UNTEN");
-    fw::TParameter* oben = eintraege_.P("UMWERTUNG.HINWEIS_OBEN");
-    unten->OnSetInhalt = [oben](const std::string& t, bool& ab) { ab = !fw::MinMaxPruefen(t, oben->GetInhalt()); };
-    oben->OnSetInhalt = [unten](const std::string& t, bool& ab) { ab = !fw::MinMaxPruefen(unten->GetInhalt(), t); };
+    GrenzenPaar(eintraege_.P("UMWERTUNG.HINWEIS_UNTEN"), eintraege_.P("UMWERTUNG.HINWEIS_OBEN"));
 }
 
 TPB_Umwertung::~TPB_Umwertung() = default;

@@ -2,6 +2,7 @@
 
 #include "plugins/convmod/edition.h"
 
+#include "framework/u_fctools.h"
 #include "framework/ueinheitparameter.h"
 #include "framework/uexportwert.h"
 #include "framework/uimportpara.h"
@@ -105,6 +106,23 @@ void TEintraege::Sichtbar(std::string_view Name, bool Wert) const {
 bool TEintraege::IstSichtbar(std::string_view Name) const {
     fw::TBasisParam* e = Eintrag(Name);
     return e && e->GetSichtbar();
+}
+
+void GrenzenPaar(fw::TParameter* Unten, fw::TParameter* Oben) {
+    Unten->OnSetInhalt = [Oben](const std::string& t, bool& ab) { ab = !fw::MinMaxPruefen(t, Oben->GetInhalt()); };
+    Oben->OnSetInhalt = [Unten](const std::string& t, bool& ab) { ab = !fw::MinMaxPruefen(Unten->GetInhalt(), t); };
+}
+
+void MasseUmschalten(const TEintraege& Eintraege, const std::string& Block, std::span<const TMasseZeile> Zeilen,
+                     bool Masse) {
+    for (const TMasseZeile& z : Zeilen) {
+        fw::TParameter* p = Eintraege.P(Block + z.Name);
+        if (!p) continue;
+        const int text = Masse ? z.Masse : z.Volumen;
+        if (text) p->Bezeichnung = Text(text);
+        if (auto* e = dynamic_cast<fw::TEinheitParameter*>(p); e && z.EinheitVolumen)
+            e->SetEinheit(Masse ? z.EinheitMasse : z.EinheitVolumen);
+    }
 }
 
 fw::TExportwert* TEintraege::Export(std::string_view Item) const {

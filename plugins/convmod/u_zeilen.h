@@ -93,6 +93,20 @@ private:
     std::vector<TExport> exporte_;
 };
 
+// A lower and an upper limit that refuse, silently, a content putting the
+// lower one above the upper one (a non-number is refused too).
+void GrenzenPaar(fw::TParameter* Unten, fw::TParameter* Oben);
+
+// A parameter whose caption and unit differ for a mass meter; a caption 0
+// stays, a unit 0 is none.
+struct TMasseZeile {
+    const char* Name;
+    int Volumen, Masse;
+    int EinheitVolumen = 0, EinheitMasse = 0;
+};
+void MasseUmschalten(const TEintraege& Eintraege, const std::string& Block, std::span<const TMasseZeile> Zeilen,
+                     bool Masse);
+
 // The display name of an export row for this instance.
 std::string ExportName(const TExportZeile& Zeile);
 

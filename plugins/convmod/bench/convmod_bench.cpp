@@ -16,8 +16,9 @@
 
 namespace {
 
-// The module of an instance, with conversion on, two flow directions and the
-// 20 x 20 zb table read from its file.
+// The module of an instance, with conversion on, two flow directions, linked
+// transmitters and meter inputs, a used curve and the 20 x 20 zb table read
+// from its file.
 fw::TModul& modul(int instanz) {
     // Kept to the end of the process: the framework's lists it is entered in
     // are made after this holder and would go before it.
@@ -32,6 +33,14 @@ fw::TModul& modul(int instanz) {
                                                 "para.kvp");
         m->LeseIni(ini, 1);
         m->RefNrVergeben();
+        // Linked transmitters and meter inputs, and a used curve.
+        for (auto [name, text] : {std::pair{"DRUCKAUFNEHMER.IMP_GRUPPE", "5.1.1"},
+                                  {"TEMPERATURAUFNEHMER.IMP_GRUPPE", "5.2.3"}, {"GASZAEHLER.IMP_GRUPPE1", "5.3.9"},
+                                  {"GASZAEHLER.IMP_GRUPPE2", "5.4.9"}, {"GASZAEHLER.KORREKTURART", "2"},
+                                  {"GASZAEHLER.ZAEHLERKORREKTUR1.PRUEFDRUCK1", "50"},
+                                  {"GASZAEHLER.ZAEHLERKORREKTUR1.QO1", "100"},
+                                  {"GASZAEHLER.ZAEHLERKORREKTUR1.FEHLER1", "0,5"}})
+            if (fw::TBasisParam* p = m->SucheParameter(name)) p->SetInhalt(text);
         std::string pruefsumme, gasart;
         if (auto* u = static_cast<convmod::TLegalconvoffModul&>(*m).BlockUmwertung.get())
             u->KTabelle().DateiEinlesen(platform::joinPath(KIVO_BIN_DIR, "gastables/testgas_20x20.txt"), pruefsumme,

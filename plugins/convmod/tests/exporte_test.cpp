@@ -123,8 +123,8 @@ TEST_F(ConvmodTest, SwitchedOffOnlyTheSwitchAndTheMeteringPointNamesShow) {
         if (p.sichtbar(k)) sichtbar.push_back(p.bezeichnung(k));
     EXPECT_EQ(sichtbar, (std::vector<std::string>{"Umwertung aktiviert", "Zählpunktbezeichnung (Teil 1)",
                                                   "Zählpunktbezeichnung (Nummer)"}));
-    EXPECT_FALSE(p.sichtbar(liste[1]));
-    EXPECT_FALSE(p.sichtbar(liste[2]));
+    // Meter, transmitters, conversion and references.
+    for (int i : {1, 2, 3, 4, 5}) EXPECT_FALSE(p.sichtbar(liste[i])) << i;
     EXPECT_TRUE(p.E().IstAbgeschaltet());
     EXPECT_TRUE(angeboten(p).empty());
     const std::string druck = fwtest::TempDatei("druck.txt");
@@ -134,8 +134,8 @@ TEST_F(ConvmodTest, SwitchedOffOnlyTheSwitchAndTheMeteringPointNamesShow) {
     // Switched on: the general block prints, without the switch itself.
     Setzen(pfad("Umwertung aktiviert"), "Ja");
     EXPECT_FALSE(p.E().IstAbgeschaltet());
-    EXPECT_TRUE(p.sichtbar(liste[1]));
-    EXPECT_FALSE(p.sichtbar(liste[2]));
+    for (int i : {1, 2, 3, 4}) EXPECT_TRUE(p.sichtbar(liste[i])) << i;
+    EXPECT_FALSE(p.sichtbar(liste[5]));
     p.druckdatei(druck, 1);
     const std::string zeilen = platform::ansiToUtf8(fwtest::DateiText(druck));
     EXPECT_NE(zeilen.find("Umwertung 1;Allgemeine Parameter;Intervall-Länge;<ungültig>"), std::string::npos) << zeilen;

@@ -35,16 +35,27 @@ TEST_P(Schnappschuss, MatchesTheSnapshotAndTheInstanceConstants) {
                    "BerechnungVb_Inhalt=1\r\nBerechnungVn_Inhalt=1\r\nBerechnungVm_Inhalt=1\r\nBerechnungVe_Inhalt=1\r\n");
     EXPECT_EQ(p.modulId(), w.ModulId);
     EXPECT_EQ(p.modulBezeichnung(), w.Bezeichnung);
-    // The P-list begins with the general block, the conversion follows; the
-    // DSfG block is never shown.
+    // The P-list: general block, meter, transmitters, conversion; the DSfG
+    // block is never shown.
     const std::vector<int> liste = p.modulPListe();
-    ASSERT_EQ(liste.size(), 3u);
-    EXPECT_EQ(p.bezeichnung(liste[0]), "Allgemeine Parameter");
-    EXPECT_EQ(p.bezeichnung(liste[1]), "Umwertung");
-    EXPECT_EQ(p.bezeichnung(liste[2]), "DSfG-Referenzen");
-    EXPECT_FALSE(p.sichtbar(liste[2]));
-    // The conversion block: 21 parameters and its two sub-blocks.
-    EXPECT_EQ(p.blockPListe(liste[1]).size(), 23u);
+    ASSERT_EQ(liste.size(), 6u);
+    const char* bloecke[] = {"Allgemeine Parameter", "Gaszähler", "Temperaturaufnehmer", "Druckaufnehmer",
+                             "Umwertung", "DSfG-Referenzen"};
+    for (std::size_t i = 0; i < liste.size(); ++i) EXPECT_EQ(p.bezeichnung(liste[i]), bloecke[i]);
+    EXPECT_FALSE(p.sichtbar(liste[5]));
+    // The meter folder: general data, I/O link, the two limit blocks and the
+    // curves with 7, 10 (the synchronism block of 4 among them), 7, 3 and 5
+    // (the type and four curves of 21 each) entries.
+    const std::vector<int> meter = p.blockPListe(liste[1]);
+    ASSERT_EQ(meter.size(), 5u);
+    std::vector<std::size_t> groessen;
+    for (int b : meter) groessen.push_back(p.blockPListe(b).size());
+    EXPECT_EQ(groessen, (std::vector<std::size_t>{7, 10, 7, 3, 5}));
+    // The transmitters with 13 parameters each; the conversion block: 21
+    // parameters and its two sub-blocks.
+    EXPECT_EQ(p.blockPListe(liste[2]).size(), 13u);
+    EXPECT_EQ(p.blockPListe(liste[3]).size(), 13u);
+    EXPECT_EQ(p.blockPListe(liste[4]).size(), 23u);
     // 19 parameters and 53 exports; the exports all named with the digit.
     EXPECT_EQ(p.blockPListe(liste[0]).size(), 19u);
     const std::vector<std::string> exporte = fwtest::Zeilen(p.exporte());

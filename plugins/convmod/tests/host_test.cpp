@@ -94,4 +94,38 @@ TEST_F(ConvmodImHost, TheSampleDeviceOpensEditsSavesAndReopens) {
     EXPECT_EQ(modul("CVM1").ParamInhaltVonName("UMWERTUNG.PRUEFSUMME"), "SYN-0203");
 }
 
+TEST_F(ConvmodImHost, ThePulseInputLinksToABaseSystemChannel) {
+    oeffnen();
+    host::TDLLModul& eins = modul("CVM1");
+    struct Import {
+        std::vector<std::string> Pfad;
+        std::string Name;
+        std::string Link;
+    } importe[] = {{{"Gaszähler", "E/A-Anbindung", "Impulsgeber 1"}, "GASZAEHLER.IMP_GRUPPE1", ""}};
+    for (Import& i : importe) {
+        host::TDLLParameter* p = ParameterNachPfad(eins.Parameter, i.Pfad);
+        ASSERT_NE(p, nullptr) << i.Name;
+        std::vector<std::string> l;
+        p->MoeglicheInhalte(l);
+        // A base-system export after the unlinked entry.
+        ASSERT_GE(l.size(), 2u) << i.Name;
+        i.Link = l[1];
+        ASSERT_EQ(i.Link.rfind("1.", 0), 0u) << i.Link;
+        p->SetInhalt(i.Link);
+        std::uint16_t m = 0, d = 0, e = 0;
+        p->VerknuepfterExport(m, d, e);
+        EXPECT_EQ(m, 1) << i.Name;
+    }
+    host::Datei->Geaendert = true;
+    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    oeffnen();
+    for (const Import& i : importe) {
+        host::TDLLParameter* p = ParameterNachPfad(modul("CVM1").Parameter, i.Pfad);
+        ASSERT_NE(p, nullptr);
+        std::uint16_t m = 0, d = 0, e = 0;
+        p->VerknuepfterExport(m, d, e);
+        EXPECT_EQ(std::to_string(m) + "." + std::to_string(d) + "." + std::to_string(e), i.Link) << i.Name;
+    }
+}
+
 } // namespace

@@ -55,9 +55,8 @@ protected:
         archiv("BerechnungVm", masse ? "1" : "0");
         P("ALLGEMEIN.CORIOLISZAEHLER").SetInhalt(coriolis ? "1" : "0");
         P("ALLGEMEIN.ZWEIFAHRTRICHTUNGEN").SetInhalt(zwei ? "1" : "0");
-        auto* modul = dynamic_cast<convmod::IUmwerterModul*>(m.get());
-        modul->DruckaufnehmerMelden(verbunden);
-        modul->TemperaturaufnehmerMelden(verbunden);
+        P("DRUCKAUFNEHMER.IMP_GRUPPE").SetInhalt(verbunden ? "5.1.1" : "0.0.0");
+        P("TEMPERATURAUFNEHMER.IMP_GRUPPE").SetInhalt(verbunden ? "5.2.3" : "0.0.0");
         m->SucheObjekt("Mengenumwerter")->SucheItem("KTyp")->SetAttribut("Inhalt", std::to_string(verfahren));
         P("UMWERTUNG.GASBESCHAFFENHEIT.LEBENDE_GBH").SetInhalt(lebend ? "1" : "0");
         m->Aktualisieren();

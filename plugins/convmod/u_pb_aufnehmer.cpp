@@ -1,0 +1,42 @@
+#include "plugins/convmod/u_pb_aufnehmer.h"
+
+#include "plugins/convmod/edition.h"
+
+#include "framework/uimportpara.h"
+#include "framework/uparameter.h"
+
+namespace convmod {
+
+TPB_Aufnehmer::TPB_Aufnehmer(const char* Block, int Bezeichnung, const char* Objekt,
+                             std::span<const TParamZeile> Zeilen, std::span<const char* const> Kinder)
+    : fw::TParameterBlock(Block, Text(Bezeichnung), fw::BearbeitungKeine), kinder_(Kinder) {
+    eintraege_.Bauen(Name, Objekt, Zeilen);
+    const std::string b = Name;
+    GrenzenPaar(eintraege_.P(b + ".ALARM_UNTEN"), eintraege_.P(b + ".ALARM_OBEN"));
+    GrenzenPaar(eintraege_.P(b + ".HINWEIS_UNTEN"), eintraege_.P(b + ".HINWEIS_OBEN"));
+    eintraege_.P(b + ".IMP_GRUPPE")->OnInhaltGesetzt = [this](const std::string&) { ImportGesetzt(); };
+}
+
+fw::TParamListe TPB_Aufnehmer::GetKinder() { return eintraege_.Liste(kinder_); }
+
+void TPB_Aufnehmer::Aktualisieren() {
+    fw::TParameterBlock::Aktualisieren();
+    ImportGesetzt();
+}
+
+bool TPB_Aufnehmer::IstVerbunden() const {
+    auto* i = dynamic_cast<fw::TImportParameter*>(eintraege_.P(Name + ".IMP_GRUPPE"));
+    return i && i->IstVerknuepft();
+}
+
+void TPB_Aufnehmer::ImportGesetzt() {
+    const bool verbunden = IstVerbunden();
+    const std::string import = Name + ".IMP_GRUPPE";
+    for (const char* k : kinder_) {
+        const std::string n = k[0] == '.' ? Name + k : k;
+        if (n != import) eintraege_.Sichtbar(n, verbunden);
+    }
+    Melden(verbunden);
+}
+
+} // namespace convmod

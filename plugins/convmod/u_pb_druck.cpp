@@ -1,0 +1,63 @@
+#include "plugins/convmod/u_pb_druck.h"
+
+#include "plugins/convmod/u_umwerter.h"
+
+#include "framework/ueinheiten.h"
+#include "framework/ueinheitparameter.h"
+#include "framework/uimportpara.h"
+#include "framework/umodul.h"
+
+namespace convmod {
+namespace {
+
+using A = TParamArt;
+
+constexpr TWertText kStrategie[] = {{0, 64}, {1, 157}, {2, 158}};
+constexpr const char* kKriterien[] = {"Datentyp=7", "Art=4", "Groesse=1000"};
+
+// Creation order.
+constexpr TParamZeile kZeilen[] = {
+    {.Name = ".ALARM_UNTEN", .Art = A::Einheit, .Bezeichnung = 30, .Item = "UntererAlarm", .Hilfe = 16, .Einheit = 1},
+    {.Name = ".ALARM_OBEN", .Art = A::Einheit, .Bezeichnung = 31, .Item = "ObererAlarm", .Hilfe = 16, .Einheit = 1},
+    {.Name = ".ERSATZWERT", .Art = A::Einheit, .Bezeichnung = 34, .Item = "Ersatzwert", .Hilfe = 17, .Einheit = 1},
+    {.Name = ".HINWEIS_UNTEN", .Art = A::Einheit, .Bezeichnung = 104, .Item = "UntererHinweis", .Hilfe = 5,
+     .Einheit = 1},
+    {.Name = ".HINWEIS_OBEN", .Art = A::Einheit, .Bezeichnung = 108, .Item = "ObererHinweis", .Hilfe = 5, .Einheit = 1},
+    {.Name = ".HYSTERESE", .Art = A::Einheit, .Bezeichnung = 35, .Item = "Hysterese", .Hilfe = 5, .Einheit = 12},
+    {.Name = ".UMGEBUNG", .Art = A::Einheit, .Bezeichnung = 222, .Item = "Umgebungsdruck", .Hilfe = 32, .Einheit = 1},
+    {.Name = ".HERSTELLER", .Art = A::Feld, .Bezeichnung = 65, .Item = "Hersteller", .Hilfe = 23},
+    {.Name = ".BAUJAHR", .Art = A::Feld, .Bezeichnung = 66, .Item = "Baujahr", .Hilfe = 23},
+    {.Name = ".AUFNEHMERTYP", .Art = A::Feld, .Bezeichnung = 67, .Item = "Aufnehmertyp", .Hilfe = 23},
+    {.Name = ".FABRIKNR", .Art = A::Feld, .Bezeichnung = 106, .Item = "Fabriknr", .Hilfe = 23},
+    {.Name = ".ERSATZWERT_STRATEGIE", .Art = A::Aufzaehl, .Bezeichnung = 156, .Item = "ErsatzwertStrategie",
+     .Hilfe = 29, .Werte = kStrategie},
+    {.Name = ".IMP_GRUPPE", .Art = A::Import, .Bezeichnung = 29, .Item = "ImpGruppe", .Hilfe = 23,
+     .Kriterien = kKriterien},
+};
+constexpr const char* kKinder[] = {".IMP_GRUPPE",   ".HERSTELLER", ".BAUJAHR",       ".AUFNEHMERTYP",
+                                   ".FABRIKNR",     ".ALARM_OBEN", ".HINWEIS_OBEN",  ".HYSTERESE",
+                                   ".HINWEIS_UNTEN", ".ALARM_UNTEN", ".ERSATZWERT",  ".UMGEBUNG",
+                                   ".ERSATZWERT_STRATEGIE"};
+
+IUmwerterModul* modul() { return fw::ModulSchnittstelle<IUmwerterModul>(); }
+
+} // namespace
+
+TPB_Druck::TPB_Druck() : TPB_Aufnehmer("DRUCKAUFNEHMER", 28, "Druck", kZeilen, kKinder) {}
+
+void TPB_Druck::ImportGesetzt() {
+    auto* i = dynamic_cast<fw::TImportParameter*>(eintraege_.P(Name + ".IMP_GRUPPE"));
+    const int einheit = i ? i->GetImportEinheit() : 0;
+    if (fw::EinheitGruppe(einheit) == fw::GruppeDruck) {
+        for (const char* n : {".ALARM_UNTEN", ".ALARM_OBEN", ".ERSATZWERT", ".HINWEIS_UNTEN", ".HINWEIS_OBEN", ".UMGEBUNG"})
+            if (auto* p = dynamic_cast<fw::TEinheitParameter*>(eintraege_.P(Name + n))) p->SetEinheit(einheit);
+        if (IUmwerterModul* m = modul()) m->DruckEinheitMelden(einheit);
+    }
+    TPB_Aufnehmer::ImportGesetzt();
+}
+
+void TPB_Druck::Melden(bool Verbunden) {
+    if (IUmwerterModul* m = modul()) m->DruckaufnehmerMelden(Verbunden);
+}
+
+} // namespace convmod

@@ -1,0 +1,17 @@
+#pragma once
+// The pressure transmitter "DRUCKAUFNEHMER" (object "Druck"): its limits
+// follow the unit of the linked pressure, which it passes to the converter.
+#include "plugins/convmod/u_pb_aufnehmer.h"
+
+namespace convmod {
+
+class TPB_Druck : public TPB_Aufnehmer {
+public:
+    TPB_Druck();
+
+protected:
+    void ImportGesetzt() override;
+    void Melden(bool Verbunden) override;
+};
+
+} // namespace convmod
