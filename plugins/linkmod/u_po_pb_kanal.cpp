@@ -2,6 +2,7 @@
 
 #include "plugins/linkmod/edition.h"
 #include "plugins/linkmod/u_hxlnkmodul.h"
+#include "plugins/linkmod/u_pb_impbasis.h"
 
 #include "framework/u_dynamisch.h"
 #include "framework/u_ipparameter.h"
@@ -296,6 +297,7 @@ TPB_Kanal::TPB_Kanal(int Nummer)
     : fw::TParameterBlock(kanalName(Nummer), fw::LadeString(197) + " " + std::to_string(Nummer),
                           fw::BearbeitungDialog) {
     Protokoll = std::make_unique<TPB_Protokoll>(*this, Nummer);
+    Importe = std::make_unique<TPB_Importe>(*this);
     OnDialog = [this](bool NurLesen) { return Loeschen(NurLesen); };
 }
 
@@ -305,7 +307,7 @@ std::string TPB_Kanal::GetInhalt() { return fw::LadeString(201); }
 
 fw::TParamListe TPB_Kanal::GetKinder() {
     if (!Protokoll) return {};
-    return {Protokoll.get()};
+    return {Protokoll.get(), Importe.get()};
 }
 
 std::string TPB_Kanal::GetBezeichnung() {
@@ -354,6 +356,7 @@ TRegisterTreffer TPB_Kanal::BelegungSuchen(int DB, int Von, int Bis) const {
 
 void TPB_Kanal::ProtokollAnwenden(int Code) {
     HxLnkModul().ProtokollAnObjekte(this, Code);
+    if (Importe) Importe->ProtokollAnwenden(Code);
     if (Protokoll) Protokoll->AuswahlEinschraenken(HatDatenpunkte(), MehrereSlaves());
 }
 

@@ -23,6 +23,7 @@ class TStream;
 
 namespace linkmod {
 
+class TPB_Importe;
 class TPB_Kanal;
 
 class TPO_Protokoll : public fw::TPO_Datensatz {
@@ -95,6 +96,7 @@ public:
     ~TPB_Kanal() override;
 
     std::unique_ptr<TPB_Protokoll> Protokoll;
+    std::unique_ptr<TPB_Importe> Importe;
     // The channel's data points as the register searches see them; filled by
     // the blocks of the data points.
     TRegisterBelegung Belegung;

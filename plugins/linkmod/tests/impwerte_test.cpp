@@ -1,0 +1,159 @@
+// Import values through the exports: the sorted list, captions and register
+// texts under each protocol, the mask, the register checks, their export data
+// points and the clip bounds.
+#include "fixture.h"
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using linktest::LinkTest;
+using fwtest::Zeilen;
+
+// A channel of that protocol code with import values given as
+// "<kind> <number> <DB> <DW> <type>" (kind 0 to 3).
+struct TWert {
+    int Art, Nummer, DB, DW, Typ;
+    std::string Zusatz = {};
+};
+std::string datei(int Protokoll, bool Master, std::initializer_list<TWert> Werte) {
+    static const char* art[] = {"ImportMeldung", "ImportDWordInt", "ImportMesswert", "ImportZaehler"};
+    std::string t = "[HX-LNK_K1]\r\nRefNr=1\r\nBedeutung=14\r\nRK512_Inhalt=" + std::to_string(Protokoll) +
+                    "\r\nMasterSlave_Inhalt=" + (Master ? "1" : "0") + "\r\n";
+    for (const auto& w : Werte)
+        t += "[HX-LNK_K1_" + std::string(art[w.Art]) + " " + std::to_string(w.Nummer) + "]\r\nBedeutung=" +
+             std::to_string(6 + w.Art) + "\r\nRegisterDB_Inhalt=" + std::to_string(w.DB) + "\r\nRegisterDW_Inhalt=" +
+             std::to_string(w.DW) + "\r\nRegistertyp_Inhalt=" + std::to_string(w.Typ) + "\r\n" + w.Zusatz;
+    return t;
+}
+
+// Caption and content of every import value in list order.
+std::vector<std::string> werte(const fwtest::TPlugin& p) {
+    const int kanal = p.blockPListe(p.modulPListe().at(0)).at(0);
+    const int liste = p.blockPListe(kanal).at(1);
+    std::vector<std::string> l;
+    for (int nr : p.blockPListe(liste)) l.push_back(p.bezeichnung(nr) + " = " + p.inhalt(nr));
+    return l;
+}
+
+// Captions of the parameters of the i-th import value in list order.
+std::vector<std::string> kinder(const fwtest::TPlugin& p, std::size_t i) {
+    const int kanal = p.blockPListe(p.modulPListe().at(0)).at(0);
+    const int wert = p.blockPListe(p.blockPListe(kanal).at(1)).at(i);
+    std::vector<std::string> l;
+    for (int nr : p.blockPListe(wert)) l.push_back(p.bezeichnung(nr));
+    return l;
+}
+
+bool beginnt(const std::string& Text, const std::string& Anfang) { return Text.rfind(Anfang, 0) == 0; }
+
+TEST_F(LinkTest, ImportValuesAreListedByAddressAndSavedInCreationOrder) {
+    laden();
+    lesen(datei(1, false, {{0, 1, 2, 10, 1}, {0, 2, 1, 20, 1}, {0, 3, 1, 5, 1}}));
+    EXPECT_EQ(werte(p()), (std::vector<std::string>{
+                              "Importwert Meldung 3 = bearbeiten / löschen... [ 1 : 5 ]",
+                              "Importwert Meldung 2 = bearbeiten / löschen... [ 1 : 20 ]",
+                              "Importwert Meldung 1 = bearbeiten / löschen... [ 2 : 10 ]",
+                          }));
+    EXPECT_EQ(linktest::Sektionen(speichern()), (std::vector<std::string>{"HX-LNK_K1", "HX-LNK_K1_ImportMeldung 1",
+                                                                "HX-LNK_K1_ImportMeldung 2",
+                                                                "HX-LNK_K1_ImportMeldung 3"}));
+}
+
+TEST_F(LinkTest, ImportValuesOfEqualAddressKeepTheirCreationOrder) {
+    laden();
+    lesen(datei(1, false, {{1, 1, 3, 4, 1}, {2, 2, 3, 4, 1}, {3, 3, 1, 1, 5}}));
+    const auto l = werte(p());
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_TRUE(beginnt(l[0], "Importwert Zähler 3")) << l[0];
+    EXPECT_TRUE(beginnt(l[1], " <UNGÜLTIG> Importwert Bitleiste 1")) << l[1];
+    EXPECT_TRUE(beginnt(l[2], " <UNGÜLTIG> Importwert Messwert 2")) << l[2];
+}
+
+TEST_F(LinkTest, ImportCaptionsAndRegisterTextsFollowTheProtocol) {
+    laden();
+    lesen(datei(1, false, {{0, 1, 5, 10, 2, "Bezeichnung_Inhalt=Tuer\r\n"}, {1, 2, 5, 300, 0}}));
+    EXPECT_EQ(werte(p()), (std::vector<std::string>{
+                              " <UNGÜLTIG> Importwert Bitleiste 2 = bearbeiten / löschen... [ 5 : 0 ]",
+                              "Tuer = bearbeiten / löschen... [ 5 : 10-11 ]",
+                          }));
+    // The register number 300 did not fit under RK512; the record kept 0.
+    EXPECT_EQ(wert("IMP_DWORDINT2.REGISTER_DW"), "0");
+    EXPECT_EQ(wert("IMP_MELDUNG1.ANZEIGE"), "[ 5 : 10-11 ] DWord");
+    struct Fall {
+        const char* Protokoll;
+        const char* Master;
+        const char* Text;
+        const char* DB;
+        const char* DW;
+    };
+    for (const Fall& f : {Fall{"2", "1", "[ 5 : 10-11 ]", "Slave-ID", "Register Nr."},
+                          Fall{"2", "0", "[ 10-11 ]", "Slave-ID", "Register Nr."},
+                          Fall{"0", "0", "[ 10-11 ]", "Register-DB", "Register-DW"},
+                          Fall{"1", "0", "[ 5 : 10-11 ]", "Register-DB", "Register-DW"}}) {
+        SCOPED_TRACE(f.Protokoll + std::string(f.Master));
+        setzen("Kanäle/Kanal 1 <UNGÜLTIG>/Protokoll <UNGÜLTIG>/Master", f.Master);
+        setzen("Kanäle/Kanal 1 <UNGÜLTIG>/Protokoll <UNGÜLTIG>/Protokoll", f.Protokoll);
+        EXPECT_EQ(werte(p()).at(1), std::string("Tuer = bearbeiten / löschen... ") + f.Text);
+        const std::vector<std::string> k = kinder(p(), 1);
+        ASSERT_GE(k.size(), 4u);
+        EXPECT_EQ(k[2], f.DB);
+        EXPECT_EQ(k[3], f.DW);
+    }
+}
+
+TEST_F(LinkTest, ImportRegisterChecksFindCollisionsAndRecover) {
+    laden();
+    // DWord at DB 10 DW 5 collides with a Word at DW 6 of DB 10, not of DB 11;
+    // a value without type is invalid.
+    lesen(datei(1, false, {{0, 1, 10, 5, 2}, {0, 2, 10, 6, 1}, {0, 3, 11, 6, 1}, {2, 4, 12, 1, 0}}));
+    EXPECT_EQ(werte(p()), (std::vector<std::string>{
+                              " <UNGÜLTIG> Importwert Meldung 1 = bearbeiten / löschen... [ 10 : 5-6 ]",
+                              " <UNGÜLTIG> Importwert Meldung 2 = bearbeiten / löschen... [ 10 : 6 ]",
+                              "Importwert Meldung 3 = bearbeiten / löschen... [ 11 : 6 ]",
+                              " <UNGÜLTIG> Importwert Messwert 4 = bearbeiten / löschen... [ 12 : 1 ]",
+                          }));
+    // 3964R ignores the DB: now all three Meldung values collide at DW 6.
+    setzen("Kanäle/Kanal 1 <UNGÜLTIG>/Protokoll <UNGÜLTIG>/Protokoll", "0");
+    EXPECT_TRUE(beginnt(werte(p()).at(2), " <UNGÜLTIG>")) << werte(p()).at(2);
+    // A Modbus master separates slaves, a slave does not.
+    setzen("Kanäle/Kanal 1 <UNGÜLTIG>/Protokoll <UNGÜLTIG>/Master", "1");
+    setzen("Kanäle/Kanal 1 <UNGÜLTIG>/Protokoll <UNGÜLTIG>/Protokoll", "2");
+    EXPECT_TRUE(beginnt(werte(p()).at(2), "Importwert Meldung 3")) << werte(p()).at(2);
+    setzen("Kanäle/Kanal 1 <UNGÜLTIG>/Protokoll <UNGÜLTIG>/Master", "0");
+    setzen("Kanäle/Kanal 1 <UNGÜLTIG>/Protokoll <UNGÜLTIG>/Protokoll", "2");
+    EXPECT_TRUE(beginnt(werte(p()).at(2), " <UNGÜLTIG>")) << werte(p()).at(2);
+}
+
+TEST_F(LinkTest, AMaskLosesItsHighWordOnAWordRegister) {
+    laden();
+    lesen(datei(1, false, {{0, 1, 1, 1, 2, "Maske_Inhalt=305419896\r\n"}, {0, 2, 1, 5, 1, "Maske_Inhalt=305419896\r\n"}}));
+    EXPECT_EQ(wert("IMP_MELDUNG1.MASKE"), "305419896");
+    EXPECT_EQ(wert("IMP_MELDUNG2.MASKE"), "22136");
+}
+
+TEST_F(LinkTest, ImportValuesAreExportDataPointsOfTheirKind) {
+    laden();
+    lesen(datei(1, false, {{0, 1, 1, 1, 1}, {1, 2, 1, 2, 1}, {2, 3, 1, 3, 1}, {3, 4, 1, 4, 5, "Bezeichnung_Inhalt=Gas\r\n"}}));
+    const std::string e = p().exporte();
+    EXPECT_NE(e.find("import. Hostwert (unbenannt)"), std::string::npos) << e;
+    EXPECT_NE(e.find("Gas"), std::string::npos) << e;
+    struct Fall {
+        const char* Kriterien;
+        std::size_t Anzahl;
+    };
+    // Datentyp 4 also finds the channel's own fault message.
+    for (const Fall& f : {Fall{"Datentyp=4", 2}, Fall{"Datentyp=5", 1}, Fall{"Datentyp=3", 1},
+                          Fall{"Datentyp=1", 1}, Fall{"Datentyp=1\nKomm=1", 0}, Fall{"Datentyp=1\nKomm=2", 1}}) {
+        SCOPED_TRACE(f.Kriterien);
+        EXPECT_EQ(Zeilen(p().exportWerte(f.Kriterien)).size(), f.Anzahl) << p().exportWerte(f.Kriterien);
+    }
+    // The counter offers no scaling by -9.
+    const int kanal = p().blockPListe(p().modulPListe().at(0)).at(0);
+    const int zaehler = p().blockPListe(p().blockPListe(kanal).at(1)).at(3);
+    const std::vector<int> k = p().blockPListe(zaehler);
+    EXPECT_EQ(p().bezeichnung(k.back()), "Wert skalieren");
+    EXPECT_EQ(Zeilen(p().moeglicheInhalte(k.back())).size(), 9u) << p().moeglicheInhalte(k.back());
+}
+
+} // namespace
