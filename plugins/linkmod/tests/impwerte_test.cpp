@@ -11,37 +11,42 @@ using linktest::LinkTest;
 using fwtest::Zeilen;
 
 // A channel of that protocol code with import values given as
-// "<kind> <number> <DB> <DW> <type>" (kind 0 to 3).
+// kind (0 to 3 import, 4 to 7 export), number, DB, DW, type and more keys.
 struct TWert {
     int Art, Nummer, DB, DW, Typ;
     std::string Zusatz = {};
 };
 std::string datei(int Protokoll, bool Master, std::initializer_list<TWert> Werte) {
-    static const char* art[] = {"ImportMeldung", "ImportDWordInt", "ImportMesswert", "ImportZaehler"};
+    static const char* art[] = {"ImportMeldung", "ImportDWordInt", "ImportMesswert", "ImportZaehler",
+                                "ExportMeldung", "ExportDWordInt", "ExportMesswert", "ExportZaehler"};
     std::string t = "[HX-LNK_K1]\r\nRefNr=1\r\nBedeutung=14\r\nRK512_Inhalt=" + std::to_string(Protokoll) +
                     "\r\nMasterSlave_Inhalt=" + (Master ? "1" : "0") + "\r\n";
     for (const auto& w : Werte)
         t += "[HX-LNK_K1_" + std::string(art[w.Art]) + " " + std::to_string(w.Nummer) + "]\r\nBedeutung=" +
-             std::to_string(6 + w.Art) + "\r\nRegisterDB_Inhalt=" + std::to_string(w.DB) + "\r\nRegisterDW_Inhalt=" +
+             std::to_string(w.Art < 4 ? 6 + w.Art : w.Art - 2) + "\r\nRegisterDB_Inhalt=" + std::to_string(w.DB) + "\r\nRegisterDW_Inhalt=" +
              std::to_string(w.DW) + "\r\nRegistertyp_Inhalt=" + std::to_string(w.Typ) + "\r\n" + w.Zusatz;
     return t;
 }
 
-// Caption and content of every import value in list order.
-std::vector<std::string> werte(const fwtest::TPlugin& p) {
+// Caption and content of every import (export) value in list order.
+std::vector<std::string> werte(const fwtest::TPlugin& p, std::size_t Liste = 1) {
     const int kanal = p.blockPListe(p.modulPListe().at(0)).at(0);
-    const int liste = p.blockPListe(kanal).at(1);
+    const int liste = p.blockPListe(kanal).at(Liste);
     std::vector<std::string> l;
     for (int nr : p.blockPListe(liste)) l.push_back(p.bezeichnung(nr) + " = " + p.inhalt(nr));
     return l;
 }
 
+// The P-numbers of the parameters of the i-th value of a list.
+std::vector<int> params(const fwtest::TPlugin& p, std::size_t i, std::size_t Liste = 1) {
+    const int kanal = p.blockPListe(p.modulPListe().at(0)).at(0);
+    return p.blockPListe(p.blockPListe(p.blockPListe(kanal).at(Liste)).at(i));
+}
+
 // Captions of the parameters of the i-th import value in list order.
 std::vector<std::string> kinder(const fwtest::TPlugin& p, std::size_t i) {
-    const int kanal = p.blockPListe(p.modulPListe().at(0)).at(0);
-    const int wert = p.blockPListe(p.blockPListe(kanal).at(1)).at(i);
     std::vector<std::string> l;
-    for (int nr : p.blockPListe(wert)) l.push_back(p.bezeichnung(nr));
+    for (int nr : params(p, i)) l.push_back(p.bezeichnung(nr));
     return l;
 }
 
@@ -149,11 +154,38 @@ TEST_F(LinkTest, ImportValuesAreExportDataPointsOfTheirKind) {
         EXPECT_EQ(Zeilen(p().exportWerte(f.Kriterien)).size(), f.Anzahl) << p().exportWerte(f.Kriterien);
     }
     // The counter offers no scaling by -9.
-    const int kanal = p().blockPListe(p().modulPListe().at(0)).at(0);
-    const int zaehler = p().blockPListe(p().blockPListe(kanal).at(1)).at(3);
-    const std::vector<int> k = p().blockPListe(zaehler);
+    const std::vector<int> k = params(p(), 3);
     EXPECT_EQ(p().bezeichnung(k.back()), "Wert skalieren");
     EXPECT_EQ(Zeilen(p().moeglicheInhalte(k.back())).size(), 9u) << p().moeglicheInhalte(k.back());
+}
+
+TEST_F(LinkTest, ExportValuesNeedTheirSourceAndFitTheirRegister) {
+    laden();
+    lesen(datei(1, false, {{4, 1, 1, 1, 2, "Bitposition_Inhalt=31\r\n"}, {4, 2, 1, 5, 1, "Bitposition_Inhalt=20\r\n"},
+                           {7, 3, 1, 9, 5}}));
+    EXPECT_EQ(wert("EXP_MELDUNG1.BITPOSITION"), "31");
+    EXPECT_EQ(wert("EXP_MELDUNG2.BITPOSITION"), "15");
+    EXPECT_EQ(werte(p(), 2), (std::vector<std::string>{
+                                 " <UNGÜLTIG> Exportwert Meldung 1 = bearbeiten / löschen... [ 1 : 1-2 ]",
+                                 " <UNGÜLTIG> Exportwert Meldung 2 = bearbeiten / löschen... [ 1 : 5 ]",
+                                 " <UNGÜLTIG> Exportwert Zähler 3 = bearbeiten / löschen... [ 1 : 9-10 ]",
+                             }));
+    // Linking the source makes it valid at once, unlinking invalid again.
+    const int quelle = params(p(), 0, 2).at(5);
+    EXPECT_EQ(p().bezeichnung(quelle), "Wert");
+    p().setInhalt(quelle, "5.3.0");
+    EXPECT_EQ(werte(p(), 2).at(0), "Exportwert Meldung 1 = bearbeiten / löschen... [ 1 : 1-2 ]");
+    p().setInhalt(quelle, "0.0.0");
+    EXPECT_TRUE(beginnt(werte(p(), 2).at(0), " <UNGÜLTIG>"));
+
+    // The counter asks for counters and scales down to -9.
+    const std::vector<int> z = params(p(), 2, 2);
+    EXPECT_NE(p().moeglicheInhalte(z.at(5)).find("Datentyp=1"), std::string::npos) << p().moeglicheInhalte(z.at(5));
+    EXPECT_EQ(p().bezeichnung(z.back()), "Wert skalieren");
+    EXPECT_EQ(Zeilen(p().moeglicheInhalte(z.back())).at(0), "/ 1.000.000.000");
+    EXPECT_EQ(Zeilen(p().moeglicheInhalte(z.back())).size(), 10u);
+    // Export values take no export data point: the channel's own is the only one.
+    EXPECT_EQ(Zeilen(p().exporte()).size(), 1u) << p().exporte();
 }
 
 } // namespace
