@@ -1,6 +1,8 @@
 #include "plugins/linkmod/u_pb_wertbasis.h"
 
+#include "plugins/linkmod/fdlg_neuerwert.h"
 #include "plugins/linkmod/u_hxlnkmodul.h"
+#include "plugins/linkmod/u_pb_impbasis.h"
 #include "plugins/linkmod/u_po_pb_kanal.h"
 #include "plugins/linkmod/uanzeigeparam.h"
 
@@ -10,6 +12,9 @@
 #include "framework/uparaaufzaehl.h"
 
 #include <algorithm>
+
+#include <QGuiApplication>
+#include <QLineEdit>
 
 namespace linkmod {
 namespace {
@@ -41,6 +46,7 @@ TPB_WertBasis::TPB_WertBasis(TPB_Werte& Liste, int Nummer_, int Wertart_, const 
     Typ->WertHinzufuegen("0=" + fw::LadeString(54));
     for (const auto& [code, text] : Typen) Typ->WertHinzufuegen(std::to_string(code) + "=" + fw::LadeString(text));
     for (fw::TParameter* p : {Bezeichnung_, DB, DW, static_cast<fw::TParameter*>(Typ)}) p->SetSichtbar(false);
+    OnDialog = [this](bool NurLesen) { return WertBearbeiten(NurLesen); };
 }
 
 TPB_WertBasis::~TPB_WertBasis() = default;
@@ -155,6 +161,47 @@ bool TPB_WertBasis::WertLoeschen(bool NurLesen) {
     return true;
 }
 
+void SucheSetzen(TFmNeuerWert& Form, TPB_Kanal& Kanal) {
+    Form.UeberlappungSuchen = [&Kanal](int DB, int Nr, int Typ) -> std::optional<std::pair<std::string, std::string>> {
+        const TRegisterTreffer t = Kanal.UeberlappungSuchen(DB, Nr, Typ);
+        if (!t) return std::nullopt;
+        if (t.Basisbreite) return std::pair{fw::LadeString(216), std::string()};
+        auto* w = dynamic_cast<TPB_WertBasis*>(const_cast<TRegisterWert*>(t.Wert));
+        if (!w) return std::pair{std::string(), std::string()};
+        return std::pair{fw::LadeString(dynamic_cast<TPB_ImpBasis*>(w) ? 234 : 235), w->GetBezeichnung()};
+    };
+}
+
+bool TPB_WertBasis::WertBearbeiten(bool NurLesen) {
+    if (NurLesen) return false;
+    TPB_Kanal& k = Kanal();
+    TFmNeuerWert form;
+    form.setProperty("HelpContext", seite_.Hilfe);
+    k.AusschlussName = Name;
+    SucheSetzen(form, k);
+    form.BearbeitenVorbereiten(k.GetProtokoll(), k.IstMaster(), Registertyp(), DW->GetInhalt(), DB->GetInhalt(),
+                               Bezeichnung_->GetInhalt(), Wertart);
+    const int ergebnis = form.exec();
+    k.AusschlussName.clear();
+    if (ergebnis == 1) {
+        Bezeichnung_->SetInhalt(form.cBezeichnung->text().toStdString());
+        DB->SetInhalt(form.cDB_Slave->text().toStdString());
+        DW->SetInhalt(form.cRegNummer->text().toStdString());
+        Typ->SetInhalt(std::to_string(form.GetRegisterTyp()));
+        Basisbreite = k.BasisbreiteAn(RegisterDB(), RegisterDW());
+        k.ProtokollAnwenden(k.GetProtokoll());
+        HxLnkModul().StrukturGeaendert = true;
+        return true;
+    }
+    if (ergebnis == 3) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool geloescht = WertLoeschen(false);
+        QGuiApplication::restoreOverrideCursor();
+        return geloescht;
+    }
+    return false;
+}
+
 bool WertVergleich(const TPB_WertBasis& A, const TPB_WertBasis& B) {
     std::int32_t a = 0, b = 0;
     if (!fw::TextZuInteger(A.DB->GetInhalt(), a) || !fw::TextZuInteger(B.DB->GetInhalt(), b)) return false;
@@ -169,6 +216,7 @@ TPB_Werte::TPB_Werte(TPB_Kanal& Kanal_, std::int32_t Bedeutung_, int Titel, int 
     : fw::TParameterBlock("", fw::LadeString(Titel), fw::BearbeitungDialog), Kanal(Kanal_), Bedeutung(Bedeutung_),
       inhalt_(Inhalt) {
     HilfeKontext = 8;
+    OnDialog = [this](bool NurLesen) { return NeuerWert(NurLesen); };
 }
 
 TPB_Werte::~TPB_Werte() = default;
@@ -208,6 +256,26 @@ void TPB_Werte::WertEntfernen(TPB_WertBasis* Block) {
 
 void TPB_Werte::ProtokollAnwenden(int Protokoll) {
     for (const auto& w : Werte) w->ProtokollAnwenden(Protokoll);
+}
+
+bool TPB_Werte::NeuerWert(bool NurLesen) {
+    if (NurLesen) return false;
+    TFmNeuerWert form;
+    form.NeuVorbereiten(Kanal.GetProtokoll(), Kanal.IstMaster());
+    Kanal.AusschlussName.clear();
+    SucheSetzen(form, Kanal);
+    form.setProperty("HelpContext", Bedeutung == BedeutungImport ? 6 : 5);
+    if (form.exec() != 1) return false;
+    if (!HxLnkModul().DatenpunktAnlegen(&Kanal, Bedeutung + form.Art(), true) || Werte.empty()) return false;
+    TPB_WertBasis& b = *Werte.back();
+    b.Bezeichnung_->SetInhalt(form.cBezeichnung->text().toStdString());
+    b.DB->SetInhalt(form.cDB_Slave->text().toStdString());
+    b.DW->SetInhalt(form.cRegNummer->text().toStdString());
+    b.Typ->SetInhalt(std::to_string(form.GetRegisterTyp()));
+    b.Basisbreite = Kanal.BasisbreiteAn(b.RegisterDB(), b.RegisterDW());
+    b.ProtokollAnwenden(Kanal.GetProtokoll());
+    SetExpanded(0);
+    return true;
 }
 
 void TPB_Werte::AlleLoeschen() {

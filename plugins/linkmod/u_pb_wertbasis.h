@@ -21,6 +21,7 @@ class TParameter;
 
 namespace linkmod {
 
+class TFmNeuerWert;
 class TPB_Kanal;
 class TPB_Werte;
 
@@ -58,6 +59,8 @@ public:
     int RegisterAnzahl() const;
     std::string RegisterText() const;
     bool WertLoeschen(bool NurLesen);
+    // The value dialog: edits or deletes the value.
+    bool WertBearbeiten(bool NurLesen);
     TPB_Kanal& Kanal() const;
 
     // TRegisterWert
@@ -91,6 +94,9 @@ protected:
     std::vector<std::unique_ptr<fw::TParameter>> kinder_;
 };
 
+// Gives the dialog the channel's overlap search.
+void SucheSetzen(TFmNeuerWert& Form, TPB_Kanal& Kanal);
+
 // Order of a sorted list: DB, then DW, as numbers; not a number: equal.
 bool WertVergleich(const TPB_WertBasis& A, const TPB_WertBasis& B);
 
@@ -115,6 +121,8 @@ public:
     void BlockEntfernen(std::size_t Index);
     void ProtokollAnwenden(int Protokoll);
     void AlleLoeschen();
+    // The value dialog: creates a value.
+    bool NeuerWert(bool NurLesen);
 
 private:
     std::vector<const TRegisterWert*>& belegung();

@@ -2,6 +2,13 @@
 // texts under each protocol, the mask, the register checks, their export data
 // points and the clip bounds.
 #include "fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <algorithm>
 #include <array>
 
@@ -186,6 +193,126 @@ TEST_F(LinkTest, ExportValuesNeedTheirSourceAndFitTheirRegister) {
     EXPECT_EQ(Zeilen(p().moeglicheInhalte(z.back())).size(), 10u);
     // Export values take no export data point: the channel's own is the only one.
     EXPECT_EQ(Zeilen(p().exporte()).size(), 1u) << p().exporte();
+}
+
+// --- The value dialog ---------------------------------------------------------
+
+const std::string kListe = "Kanäle/Kanal 1 <UNGÜLTIG>/Import-Werte";
+
+QLineEdit* feld(QWidget* w, const char* Name) { return w->findChild<QLineEdit*>(Name); }
+
+void klicken(QWidget* w, const char* Name) {
+    QWidget* k = w->findChild<QWidget*>(Name);
+    ASSERT_NE(k, nullptr) << Name;
+    if (auto* b = qobject_cast<QAbstractButton*>(k)) return b->click();
+    const QPointF mitte(k->width() / 2.0, k->height() / 2.0);
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(t, mitte, k->mapToGlobal(mitte), Qt::LeftButton,
+                      t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(k, &e);
+    }
+}
+
+// Creates a Meldung value through the dialog.
+bool anlegen(fwtest::TPlugin& p, int Liste, const std::string& DB, const std::string& DW) {
+    fwtest::ModalBeantworten([&](QWidget* w) {
+        feld(w, "cBezeichnung")->setText("W");
+        feld(w, "cDB_Slave")->setText(QString::fromStdString(DB));
+        feld(w, "cRegNummer")->setText(QString::fromStdString(DW));
+        klicken(w, "cPbOk");
+    });
+    return p.dialog(Liste);
+}
+
+TEST_F(LinkTest, ValuesMadeInTheDialogAreSortedAndDeletedWithTheirRecords) {
+    laden();
+    lesen(datei(1, false, {}));
+    const int liste = pnr(kListe);
+    ASSERT_TRUE(anlegen(p(), liste, "2", "10"));
+    ASSERT_TRUE(anlegen(p(), liste, "1", "20"));
+    ASSERT_TRUE(anlegen(p(), liste, "1", "5"));
+    std::vector<std::string> l = werte(p());
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[0], "W = bearbeiten / löschen... [ 1 : 5 ]");
+    EXPECT_EQ(l[1], "W = bearbeiten / löschen... [ 1 : 20 ]");
+    EXPECT_EQ(l[2], "W = bearbeiten / löschen... [ 2 : 10 ]");
+    EXPECT_EQ(linktest::Sektionen(speichern()),
+              (std::vector<std::string>{"HX-LNK_K1", "HX-LNK_K1_ImportMeldung 1", "HX-LNK_K1_ImportMeldung 2",
+                                        "HX-LNK_K1_ImportMeldung 3"}));
+
+    // Editing a value onto another's register is refused; cancel changes nothing.
+    const int kanal = p().blockPListe(p().modulPListe().at(0)).at(0);
+    const int erster = p().blockPListe(p().blockPListe(kanal).at(1)).at(0);
+    std::string meldung;
+    bool okAn = true;
+    fwtest::ModalBeantworten([&](QWidget* w) {
+        feld(w, "cRegNummer")->setText("5");  // itself: no collision
+        EXPECT_TRUE(w->findChild<QWidget*>("cPbOk")->isEnabled());
+        feld(w, "cRegNummer")->setText("20");
+        meldung = w->findChild<QLabel*>("UeberLabel")->text().toStdString();
+        okAn = w->findChild<QWidget*>("cPbOk")->isEnabled();
+        klicken(w, "cPbAbbrechen");
+    });
+    EXPECT_FALSE(p().dialog(erster));
+    EXPECT_EQ(meldung, "Überlappung mit Import-Wert W");
+    EXPECT_FALSE(okAn);
+    EXPECT_EQ(werte(p()), l);
+
+    // Deleting the middle one (DB 1, DW 20, record 2) through the dialog.
+    const int mitte = p().blockPListe(p().blockPListe(kanal).at(1)).at(1);
+    fwtest::ModalBeantworten([&](QWidget* w) { klicken(w, "cPbDelete"); });
+    fwtest::MeldungBestaetigen();
+    EXPECT_TRUE(p().dialog(mitte));
+    l = werte(p());
+    EXPECT_EQ(l, (std::vector<std::string>{"W = bearbeiten / löschen... [ 1 : 5 ]",
+                                           "W = bearbeiten / löschen... [ 2 : 10 ]"}));
+    EXPECT_EQ(linktest::Sektionen(speichern()),
+              (std::vector<std::string>{"HX-LNK_K1", "HX-LNK_K1_ImportMeldung 1", "HX-LNK_K1_ImportMeldung 3"}));
+}
+
+TEST_F(LinkTest, TheValueDialogChecksWhatIsTyped) {
+    laden();
+    lesen(datei(2, true, {{0, 1, 1, 100, 2}}));
+    struct Fall {
+        const char* DB;
+        const char* Nr;
+        const char* Meldung;  // empty: accepted
+    };
+    std::vector<std::string> gesehen;
+    std::vector<int> typen;
+    std::string titel;
+    fwtest::ModalBeantworten([&](QWidget* w) {
+        titel = w->windowTitle().toStdString();
+        // A new value opens accepted, unchecked.
+        EXPECT_TRUE(w->findChild<QWidget*>("cPbOk")->isEnabled());
+        feld(w, "cBezeichnung")->setText("X");
+        for (const Fall& f : {Fall{"1", "65536", "Eingabe ungültig!"}, Fall{"1", "65535", ""},
+                              Fall{"256", "5", "Eingabe ungültig!"}, Fall{"1", "x", "Eingabe ungültig!"},
+                              Fall{"1", "101", "Überlappung mit Import-Wert Importwert Meldung 1"},
+                              Fall{"2", "101", ""}}) {
+            feld(w, "cDB_Slave")->setText(f.DB);
+            feld(w, "cRegNummer")->setText(f.Nr);
+            auto* l = w->findChild<QLabel*>("UeberLabel");
+            gesehen.push_back(std::string(f.DB) + "/" + f.Nr + ": " + (l->isVisible() ? l->text().toStdString() : "") +
+                              (w->findChild<QWidget*>("cPbOk")->isEnabled() ? " ok" : ""));
+        }
+        feld(w, "cBezeichnung")->setText("");
+        gesehen.push_back(w->findChild<QLabel*>("UeberLabel")->text().toStdString());
+        for (const char* k : {"optTyp0", "optTyp1", "optTyp2", "optTyp3"}) {
+            klicken(w, k);
+            typen.push_back(w->findChild<QComboBox*>("cRegTyp")->count());
+        }
+        klicken(w, "cPbAbbrechen");
+    });
+    const std::string vorher = speichern();
+    EXPECT_FALSE(p().dialog(pnr("Kanäle/Kanal 1 <UNGÜLTIG>/Import-Werte")));
+    EXPECT_EQ(titel, "Neuen Wert anlegen");
+    EXPECT_EQ(gesehen, (std::vector<std::string>{"1/65536: Eingabe ungültig!", "1/65535:  ok",
+                                                  "256/5: Eingabe ungültig!", "1/x: Eingabe ungültig!",
+                                                  "1/101: Überlappung mit Import-Wert Importwert Meldung 1",
+                                                  "2/101:  ok", "Bezeichnung fehlt"}));
+    EXPECT_EQ(typen, (std::vector<int>{2, 2, 5, 5}));
+    EXPECT_EQ(speichern(), vorher);
 }
 
 } // namespace
