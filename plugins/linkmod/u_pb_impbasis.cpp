@@ -83,7 +83,8 @@ TPB_ImpMesswert::TPB_ImpMesswert(TPB_Werte& Liste, int Nummer_)
 void TPB_ImpMesswert::einheitGesetzt(const std::string& Inhalt) {
     Export->Aufloesen();
     const int code = zahlOder0(Inhalt);
-    Export->SetEinheit(code);
+    // Setting the unit marks the structure changed: only on a change, or every refresh would.
+    if (Export->GetEinheit() != code) Export->SetEinheit(code);
     grenzenUmrechnen(code);
 }
 
@@ -103,7 +104,7 @@ TPB_ImpZaehler::TPB_ImpZaehler(TPB_Werte& Liste, int Nummer_)
     fw::EinheitenAuflisten(*Einheit);
     Einheit->OnInhaltGesetzt = [this](const std::string& t) {
         Export->Aufloesen();
-        Export->SetEinheit(zahlOder0(t));
+        if (Export->GetEinheit() != zahlOder0(t)) Export->SetEinheit(zahlOder0(t));
     };
     skalierungen(*wahl(".EXP_SHIFT", 85, "ExpShift", "Inhalt"));
 }
