@@ -195,6 +195,28 @@ TEST_F(LinkTest, ExportValuesNeedTheirSourceAndFitTheirRegister) {
     EXPECT_EQ(Zeilen(p().exporte()).size(), 1u) << p().exporte();
 }
 
+TEST_F(LinkTest, ClipBoundsAreRefusedOutOfOrderOrWhenNoNumber) {
+    laden();
+    lesen(datei(1, false, {{2, 1, 1, 1, 3}}));
+    const std::vector<int> k = params(p(), 0);
+    const int unten = k.at(9), oben = k.at(10);
+    ASSERT_EQ(p().bezeichnung(unten), "untere Begrenzung");
+    ASSERT_EQ(p().bezeichnung(oben), "obere Begrenzung");
+    struct Fall {
+        int Nr;
+        const char* Text;
+        const char* Unten;
+        const char* Oben;
+    };
+    for (const Fall& f : {Fall{oben, "10", "0", "10"}, Fall{unten, "20", "0", "10"}, Fall{unten, "5", "5", "10"},
+                          Fall{oben, "4", "5", "10"}, Fall{unten, "x", "5", "10"}, Fall{oben, "5", "5", "5"}}) {
+        SCOPED_TRACE(std::string(f.Text));
+        p().setInhalt(f.Nr, f.Text);
+        EXPECT_EQ(p().inhalt(unten), f.Unten);
+        EXPECT_EQ(p().inhalt(oben), f.Oben);
+    }
+}
+
 // --- The value dialog ---------------------------------------------------------
 
 const std::string kListe = "Kanäle/Kanal 1 <UNGÜLTIG>/Import-Werte";
