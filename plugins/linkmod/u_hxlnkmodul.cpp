@@ -1,6 +1,8 @@
 #include "plugins/linkmod/u_hxlnkmodul.h"
 
 #include "plugins/linkmod/edition.h"
+#include "plugins/linkmod/u_pb_expbasis.h"
+#include "plugins/linkmod/u_pb_impbasis.h"
 #include "plugins/linkmod/u_po_pb_kanal.h"
 
 #include "framework/u_dynamisch.h"
@@ -115,6 +117,8 @@ void THxLnkModul::KanalLoeschen(TPB_Kanal* Block) {
     // The block's dialog is running: its parameters and export go now, the
     // empty block at the next change of the channels.
     entsorgt_.clear();
+    block->Exporte.reset();
+    block->Importe.reset();
     block->Protokoll.reset();
     entsorgt_.push_back(std::move(block));
     objekt.reset();
@@ -125,10 +129,12 @@ TPO_Datenpunkt* THxLnkModul::DatenpunktAnlegen(TPB_Kanal* Block, std::int32_t Be
     if (i < 0) return nullptr;
     TPO_Datenpunkt* neu = Kanaele[static_cast<std::size_t>(i)]->Hinzufuegen(Bedeutung, Laufnummer, Interaktiv);
     if (!neu) return nullptr;
+    TPB_Kanal* b = KanalBloecke[static_cast<std::size_t>(i)].get();
+    if (IstImport(Bedeutung)) b->ImportBlockAnlegen(Laufnummer, Bedeutung - BedeutungImport, Interaktiv);
+    if (IstExport(Bedeutung)) b->ExportBlockAnlegen(Laufnummer, Bedeutung - BedeutungExport, Interaktiv);
     ++Laufnummer;
     if (Interaktiv) {
         Aufloesen();
-        TPB_Kanal* b = KanalBloecke[static_cast<std::size_t>(i)].get();
         if (IstGruppe(Bedeutung)) b->ProtokollAnwenden(b->GetProtokoll());
         StrukturGeaendert = true;
     }
@@ -138,6 +144,7 @@ TPO_Datenpunkt* THxLnkModul::DatenpunktAnlegen(TPB_Kanal* Block, std::int32_t Be
 void THxLnkModul::DatenpunktLoeschen(TPB_Kanal* Block, std::int32_t Bedeutung, std::size_t Index) {
     const int i = kanalIndex(Block);
     if (i < 0) return;
+    if (TPB_Werte* l = Block->WerteVon(Bedeutung)) l->BlockEntfernen(Index);
     Kanaele[static_cast<std::size_t>(i)]->Entfernen(Bedeutung, Index);
     StrukturGeaendert = true;
     Aufloesen();

@@ -2,6 +2,8 @@
 
 #include "plugins/linkmod/edition.h"
 #include "plugins/linkmod/u_hxlnkmodul.h"
+#include "plugins/linkmod/u_pb_expbasis.h"
+#include "plugins/linkmod/u_pb_impbasis.h"
 
 #include "framework/u_dynamisch.h"
 #include "framework/u_ipparameter.h"
@@ -296,6 +298,8 @@ TPB_Kanal::TPB_Kanal(int Nummer)
     : fw::TParameterBlock(kanalName(Nummer), fw::LadeString(197) + " " + std::to_string(Nummer),
                           fw::BearbeitungDialog) {
     Protokoll = std::make_unique<TPB_Protokoll>(*this, Nummer);
+    Importe = std::make_unique<TPB_Importe>(*this);
+    Exporte = std::make_unique<TPB_Exporte>(*this);
     OnDialog = [this](bool NurLesen) { return Loeschen(NurLesen); };
 }
 
@@ -305,7 +309,7 @@ std::string TPB_Kanal::GetInhalt() { return fw::LadeString(201); }
 
 fw::TParamListe TPB_Kanal::GetKinder() {
     if (!Protokoll) return {};
-    return {Protokoll.get()};
+    return {Protokoll.get(), Importe.get(), Exporte.get()};
 }
 
 std::string TPB_Kanal::GetBezeichnung() {
@@ -354,7 +358,27 @@ TRegisterTreffer TPB_Kanal::BelegungSuchen(int DB, int Von, int Bis) const {
 
 void TPB_Kanal::ProtokollAnwenden(int Code) {
     HxLnkModul().ProtokollAnObjekte(this, Code);
+    if (Importe) Importe->ProtokollAnwenden(Code);
+    if (Exporte) Exporte->ProtokollAnwenden(Code);
     if (Protokoll) Protokoll->AuswahlEinschraenken(HatDatenpunkte(), MehrereSlaves());
 }
+
+TPB_Werte* TPB_Kanal::WerteVon(std::int32_t Bedeutung) const {
+    if (IstImport(Bedeutung)) return Importe.get();
+    if (IstExport(Bedeutung)) return Exporte.get();
+    return nullptr;
+}
+
+static void blockAnlegen(TPB_Werte* Liste, int Nummer, int Art, bool Interaktiv) {
+    if (!Liste) return;
+    std::unique_ptr<TPB_WertBasis> b = Liste->BlockErzeugen(Nummer, Art);
+    if (!b) return;
+    if (Interaktiv) b->SetExpanded(0);
+    Liste->WertHinzufuegen(std::move(b));
+}
+
+void TPB_Kanal::ImportBlockAnlegen(int Nummer, int Art, bool Interaktiv) { blockAnlegen(Importe.get(), Nummer, Art, Interaktiv); }
+
+void TPB_Kanal::ExportBlockAnlegen(int Nummer, int Art, bool Interaktiv) { blockAnlegen(Exporte.get(), Nummer, Art, Interaktiv); }
 
 } // namespace linkmod

@@ -23,6 +23,9 @@ class TStream;
 
 namespace linkmod {
 
+class TPB_Exporte;
+class TPB_Importe;
+class TPB_Werte;
 class TPB_Kanal;
 
 class TPO_Protokoll : public fw::TPO_Datensatz {
@@ -95,6 +98,8 @@ public:
     ~TPB_Kanal() override;
 
     std::unique_ptr<TPB_Protokoll> Protokoll;
+    std::unique_ptr<TPB_Importe> Importe;
+    std::unique_ptr<TPB_Exporte> Exporte;
     // The channel's data points as the register searches see them; filled by
     // the blocks of the data points.
     TRegisterBelegung Belegung;
@@ -116,6 +121,11 @@ public:
     TRegisterTreffer UeberlappungSuchen(int DB, int Start, int Registertyp) const;
     TRegisterTreffer BelegungSuchen(int DB, int Von, int Bis) const;
     void ProtokollAnwenden(int Protokoll);
+    // The value list of a record meaning; null for a meaning that is no value.
+    TPB_Werte* WerteVon(std::int32_t Bedeutung) const;
+    // The value block of kind Art and that number, added to its list.
+    void ImportBlockAnlegen(int Nummer, int Art, bool Interaktiv);
+    void ExportBlockAnlegen(int Nummer, int Art, bool Interaktiv);
 
 private:
     std::string bezeichnung_;

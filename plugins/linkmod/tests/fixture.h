@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace linktest {
 
@@ -26,6 +27,14 @@ namespace fs = std::filesystem;
 inline const char* kVorgaben =
     "[HX-LNK_K]\r\nRK512_Inhalt=1\r\nSerBaudrate_Inhalt=9600\r\nSerDataBits_Inhalt=8\r\n"
     "TransaktionsTO_Inhalt=1000\r\n";
+
+// Sections of a saved file, in file order.
+inline std::vector<std::string> Sektionen(const std::string& Text) {
+    std::vector<std::string> l;
+    for (const std::string& z : fwtest::Zeilen(Text))
+        if (!z.empty() && z[0] == '[') l.push_back(z.substr(1, z.find(']') - 1));
+    return l;
+}
 
 class LinkTest : public ::testing::Test {
 protected:

@@ -27,14 +27,6 @@ int param(const fwtest::TPlugin& p, std::size_t k, const std::string& Caption) {
     return -1;
 }
 
-// Sections of a saved file, in file order.
-std::vector<std::string> sektionen(const std::string& Text) {
-    std::vector<std::string> l;
-    for (const std::string& z : Zeilen(Text))
-        if (!z.empty() && z[0] == '[') l.push_back(z.substr(1, z.find(']') - 1));
-    return l;
-}
-
 TEST_F(LinkTest, ChannelsAreNumberedOnceWhileTheLibraryIsLoaded) {
     laden(linktest::kVorgaben);
     EXPECT_EQ(p().baum(), "Kanäle | Kanäle = neuen Kanal einrichten... [2]\n");
@@ -63,7 +55,7 @@ TEST_F(LinkTest, ChannelsAreNumberedOnceWhileTheLibraryIsLoaded) {
     EXPECT_TRUE(neuerKanal());
     EXPECT_EQ(kanaele(p()), (std::vector<std::string>{"Kanal 1 <UNGÜLTIG>", "Kanal 3 <UNGÜLTIG>", "Kanal 4 <UNGÜLTIG>"}));
     EXPECT_EQ(Zeilen(p().exporte()).size(), 3u);
-    EXPECT_EQ(sektionen(speichern()), (std::vector<std::string>{"HX-LNK_K1", "HX-LNK_K3", "HX-LNK_K4"}));
+    EXPECT_EQ(linktest::Sektionen(speichern()), (std::vector<std::string>{"HX-LNK_K1", "HX-LNK_K3", "HX-LNK_K4"}));
 }
 
 TEST_F(LinkTest, AFileWithGapsIsReadRenumberedAndSavedUnchangedAfterThat) {
@@ -81,7 +73,7 @@ TEST_F(LinkTest, AFileWithGapsIsReadRenumberedAndSavedUnchangedAfterThat) {
           "[HX-LNK_X]\r\nBedeutung=7\r\n");
     EXPECT_EQ(kanaele(p()), (std::vector<std::string>{"Nord <UNGÜLTIG>", "Kanal 2 <UNGÜLTIG>"}));
     const std::string text = speichern();
-    EXPECT_EQ(sektionen(text), (std::vector<std::string>{"HX-LNK_K1", "HX-LNK_K1_ExportZaehler 2",
+    EXPECT_EQ(linktest::Sektionen(text), (std::vector<std::string>{"HX-LNK_K1", "HX-LNK_K1_ExportZaehler 2",
                                                           "HX-LNK_K1_ImportMesswert 1", "HX-LNK_K2",
                                                           "HX-LNK_K2_ImportGruppe 3", "HX-LNK_K2_ExportZaehler 4"}));
     EXPECT_NE(text.find("RegisterDW_Inhalt=300"), std::string::npos);
@@ -102,7 +94,7 @@ TEST_F(LinkTest, AFileWithGapsIsReadRenumberedAndSavedUnchangedAfterThat) {
         return speichern();
     };
     const std::string geordnet = frisch(text);
-    EXPECT_EQ(sektionen(geordnet)[1], "HX-LNK_K1_ExportZaehler 1");
+    EXPECT_EQ(linktest::Sektionen(geordnet)[1], "HX-LNK_K1_ExportZaehler 1");
     EXPECT_EQ(frisch(geordnet), geordnet);
 }
 
@@ -211,7 +203,7 @@ TEST_F(LinkTest, TheOlderGeneralRecordBecomesTheFirstChannelAndTheRestIsReported
     EXPECT_EQ(wert("K1.SERBAUDRATE"), "19200 Baud");
     EXPECT_EQ(wert("K1.MASTER_SLAVE"), "Ja");
     const std::string text = speichern();
-    EXPECT_EQ(sektionen(text), std::vector<std::string>{"HX-LNK_K1"});
+    EXPECT_EQ(linktest::Sektionen(text), std::vector<std::string>{"HX-LNK_K1"});
     EXPECT_NE(text.find("RefNr=9\r\nBedeutung=14\r\nZugriffsflags=1"), std::string::npos) << text;
     const std::string datei = fwtest::TempDatei("wieder.kvp");
     fwtest::DateiSchreiben(datei, text);

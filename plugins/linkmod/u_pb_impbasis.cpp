@@ -1,0 +1,123 @@
+#include "plugins/linkmod/u_pb_impbasis.h"
+
+#include "plugins/linkmod/u_po_datenpunkte.h"
+#include "plugins/linkmod/u_po_pb_kanal.h"
+
+#include "framework/ueinheiten.h"
+#include "framework/uexportwert.h"
+#include "framework/uimportpara.h"
+#include "framework/ustrings.h"
+#include "framework/uparaaufzaehl.h"
+
+namespace linkmod {
+namespace {
+
+constexpr TWertSeite kSeite[] = {
+    {"IMP_MELDUNG", "ImportMeldung ", 88, 6, fw::BearbeitungEdit},
+    {"IMP_DWORDINT", "ImportDWordInt ", 90, 6, fw::BearbeitungEdit},
+    {"IMP_MESSWERT", "ImportMesswert ", 91, 6, fw::BearbeitungEdit},
+    {"IMP_ZAEHLER", "ImportZaehler ", 92, 6, fw::BearbeitungEdit},
+};
+constexpr const char* kDatentyp[] = {"4", "5", "3", "1"};
+
+int zahlOder0(const std::string& Text) {
+    std::int32_t v = 0;
+    return fw::TextZuInteger(Text, v) ? v : 0;
+}
+
+} // namespace
+
+TPB_ImpBasis::TPB_ImpBasis(TPB_Werte& Liste, int Nummer_, int Wertart_,
+                           std::initializer_list<std::pair<int, int>> Typen)
+    : TPB_WertBasis(Liste, Nummer_, Wertart_, kSeite[Wertart_], Typen) {
+    auto g = std::make_unique<fw::TImportParameter>("ImpGruppe", fw::LadeString(86), satzName(), "ImpGruppe", "Inhalt");
+    g->MoeglicheInhalte = {"Datentyp=7", "Art=2", "ImportGruppe=" + Liste.Kanal.Name};
+    Gruppe = static_cast<fw::TImportParameter*>(neu(std::move(g)));
+    Export = std::make_unique<fw::TExportwert>(fw::LadeString(87), satzName(), "ExpWert");
+    Export->Kriterien.SetKriterium("Datentyp", kDatentyp[Wertart_]);
+    if (Wertart_ == 3) Export->Kriterien.SetKriterium("Komm", "2");
+    Export->SetBezeichnungsParameter(Bezeichnung_, "%s");
+}
+
+TPB_ImpBasis::~TPB_ImpBasis() = default;
+
+bool TPB_ImpBasis::GehoertZuGruppe(std::int32_t DPId) const {
+    return static_cast<std::uint16_t>(Gruppe->GetExpDPId()) == static_cast<std::uint16_t>(DPId);
+}
+
+TPB_ImpMeldung::TPB_ImpMeldung(TPB_Werte& Liste, int Nummer_) : TPB_ImpBasis(Liste, Nummer_, 0, {{1, 55}, {2, 57}}) {
+    Maske = edit(".MASKE", 89, "Maske", fw::BearbeitungEdit);
+}
+
+bool TPB_ImpMeldung::RegisterPruefen() {
+    const bool ok = TPB_ImpBasis::RegisterPruefen();
+    if (Typ->GetInhalt() == "2") {
+        Maske->SetMax(4294967295.0L);
+        return ok;
+    }
+    const std::string alt = Maske->GetInhalt();
+    Maske->SetMax(65535);
+    if (Maske->GetInhalt() != alt) {
+        std::uint64_t wert = 0;
+        try {
+            wert = std::stoull(alt);
+        } catch (...) {
+        }
+        Maske->SetInhalt(std::to_string(wert & 0xFFFF));
+    }
+    return ok;
+}
+
+TPB_ImpDWordInt::TPB_ImpDWordInt(TPB_Werte& Liste, int Nummer_) : TPB_ImpBasis(Liste, Nummer_, 1, {{1, 55}, {2, 57}}) {}
+
+TPB_ImpMesswert::TPB_ImpMesswert(TPB_Werte& Liste, int Nummer_)
+    : TPB_ImpBasis(Liste, Nummer_, 2, {{1, 55}, {2, 57}, {3, 59}, {4, 60}, {8, 259}}) {
+    Einheit = wahl(".EINHEIT", 165, "ExpWert", "Einheit");
+    fw::EinheitenAuflisten(*Einheit);
+    Einheit->OnInhaltGesetzt = [this](const std::string& t) { einheitGesetzt(t); };
+    edit(".SKALIERUNG", 80, "Skalierung", fw::BearbeitungEdit);
+    edit(".SKAL_BASIS", 79, "SkalBasis", fw::BearbeitungEdit);
+    grenzenAnlegen();
+}
+
+void TPB_ImpMesswert::einheitGesetzt(const std::string& Inhalt) {
+    Export->Aufloesen();
+    const int code = zahlOder0(Inhalt);
+    // Setting the unit marks the structure changed: only on a change, or every refresh would.
+    if (Export->GetEinheit() != code) Export->SetEinheit(code);
+    grenzenUmrechnen(code);
+}
+
+void TPB_ImpMesswert::Aktualisieren() {
+    TPB_ImpBasis::Aktualisieren();
+    einheitGesetzt(Einheit->GetInhalt());
+}
+
+void TPB_ImpMesswert::ChangeEinheit(int AlteEinheit, int NeueEinheit) {
+    TPB_ImpBasis::ChangeEinheit(AlteEinheit, NeueEinheit);
+    fw::EinheitenAuflisten(*Einheit);
+}
+
+TPB_ImpZaehler::TPB_ImpZaehler(TPB_Werte& Liste, int Nummer_)
+    : TPB_ImpBasis(Liste, Nummer_, 3, {{5, 61}, {6, 62}, {7, 63}, {2, 57}}) {
+    Einheit = wahl(".EINHEIT", 125, "ExpWert", "Einheit");
+    fw::EinheitenAuflisten(*Einheit);
+    Einheit->OnInhaltGesetzt = [this](const std::string& t) {
+        Export->Aufloesen();
+        if (Export->GetEinheit() != zahlOder0(t)) Export->SetEinheit(zahlOder0(t));
+    };
+    skalierungen(*wahl(".EXP_SHIFT", 85, "ExpShift", "Inhalt"));
+}
+
+void TPB_ImpZaehler::ChangeEinheit(int AlteEinheit, int NeueEinheit) {
+    TPB_ImpBasis::ChangeEinheit(AlteEinheit, NeueEinheit);
+    fw::EinheitenAuflisten(*Einheit);
+}
+
+TPB_Importe::TPB_Importe(TPB_Kanal& Kanal_) : TPB_Werte(Kanal_, BedeutungImport, 108, 107) {}
+
+std::unique_ptr<TPB_WertBasis> TPB_Importe::BlockErzeugen(int Nummer, int Wertart) {
+    return BlockNachArt<TPB_ImpMeldung, TPB_ImpDWordInt, TPB_ImpMesswert, TPB_ImpZaehler>(*this, Nummer, Wertart);
+}
+
+} // namespace linkmod

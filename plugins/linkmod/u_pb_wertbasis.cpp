@@ -1,0 +1,293 @@
+#include "plugins/linkmod/u_pb_wertbasis.h"
+
+#include "plugins/linkmod/fdlg_neuerwert.h"
+#include "plugins/linkmod/u_hxlnkmodul.h"
+#include "plugins/linkmod/u_pb_impbasis.h"
+#include "plugins/linkmod/u_po_pb_kanal.h"
+#include "plugins/linkmod/uanzeigeparam.h"
+
+#include "framework/u_fctools.h"
+#include "framework/ueinheitparameter.h"
+#include "framework/umeldung.h"
+#include "framework/uparaaufzaehl.h"
+
+#include <algorithm>
+
+#include <QGuiApplication>
+#include <QLineEdit>
+
+namespace linkmod {
+namespace {
+
+int zahlOder0(const std::string& Text) {
+    std::int32_t v = 0;
+    return fw::TextZuInteger(Text, v) ? v : 0;
+}
+
+} // namespace
+
+// --- One value ----------------------------------------------------------------
+
+TPB_WertBasis::TPB_WertBasis(TPB_Werte& Liste, int Nummer_, int Wertart_, const TWertSeite& Seite,
+                             std::initializer_list<std::pair<int, int>> Typen)
+    : fw::TParameterBlock(Seite.Schluessel + std::to_string(Nummer_), fw::TextFormatiert(Seite.Titel, {Nummer_}),
+                          fw::BearbeitungDialog),
+      Nummer(Nummer_), Wertart(Wertart_), liste_(Liste), seite_(Seite) {
+    HilfeKontext = Seite.Hilfe;
+    kinder_.push_back(std::make_unique<TAnzeigeParameter>(
+        Name + ".ANZEIGE",
+        [this](std::string& t) { t = Wertart >= 0 && Wertart < WertartAnzahl ? fw::LadeString(113 + Wertart) : ""; },
+        [this](std::string& t) { t = RegisterText() + " " + fw::InhaltAlsText(*Typ); }));
+    Bezeichnung_ = edit(".BEZEICHNUNG", 93, "Bezeichnung", Seite.Bearbeitung);
+    DB = edit(".REGISTER_DB", 68, "RegisterDB", Seite.Bearbeitung);
+    DW = edit(".REGISTER_DW", 69, "RegisterDW", Seite.Bearbeitung);
+    Typ = wahl(".REGISTERTYP", 53, "Registertyp", "Inhalt");
+    Typ->Bearbeitungsart = Seite.Bearbeitung == fw::BearbeitungEdit ? fw::BearbeitungListe : Seite.Bearbeitung;
+    Typ->WertHinzufuegen("0=" + fw::LadeString(54));
+    for (const auto& [code, text] : Typen) Typ->WertHinzufuegen(std::to_string(code) + "=" + fw::LadeString(text));
+    for (fw::TParameter* p : {Bezeichnung_, DB, DW, static_cast<fw::TParameter*>(Typ)}) p->SetSichtbar(false);
+    OnDialog = [this](bool NurLesen) { return WertBearbeiten(NurLesen); };
+}
+
+TPB_WertBasis::~TPB_WertBasis() = default;
+
+std::string TPB_WertBasis::satzName() const { return seite_.Satz + std::to_string(Nummer); }
+
+TPB_Kanal& TPB_WertBasis::Kanal() const { return liste_.Kanal; }
+
+fw::TParameter* TPB_WertBasis::neu(std::unique_ptr<fw::TParameter> P) {
+    P->HilfeKontext = seite_.Hilfe;
+    kinder_.push_back(std::move(P));
+    return kinder_.back().get();
+}
+
+fw::TParameter* TPB_WertBasis::edit(const char* Suffix, int Text, const char* Item, std::uint8_t Bearbeitung) {
+    return neu(std::make_unique<fw::TParameter>(Name + Suffix, fw::LadeString(Text), Bearbeitung, satzName(), Item,
+                                                "Inhalt"));
+}
+
+fw::TAufzaehlParameter* TPB_WertBasis::wahl(const char* Suffix, int Text, const char* Item, const char* Attribut) {
+    return static_cast<fw::TAufzaehlParameter*>(neu(
+        std::make_unique<fw::TAufzaehlParameter>(Name + Suffix, fw::LadeString(Text), satzName(), Item, Attribut)));
+}
+
+void TPB_WertBasis::grenzenAnlegen() {
+    const auto grenze = [&](const char* Suffix, int Text, const char* Item) {
+        return static_cast<fw::TEinheitParameter*>(neu(std::make_unique<fw::TEinheitParameter>(
+            Name + Suffix, fw::LadeString(Text), 0, fw::BearbeitungEdit, satzName(), Item, "Inhalt")));
+    };
+    clipUnten_ = grenze(".CLIP_UNTERGRENZE", 81, "ClipUntergrenze");
+    clipOben_ = grenze(".CLIP_OBERGRENZE", 82, "ClipObergrenze");
+    fw::TEinheitParameter* unten = clipUnten_;
+    fw::TEinheitParameter* oben = clipOben_;
+    unten->OnSetInhalt = [oben](const std::string& t, bool& abgelehnt) {
+        if (!fw::MinMaxPruefen(t, oben->GetInhalt())) abgelehnt = true;
+    };
+    oben->OnSetInhalt = [unten](const std::string& t, bool& abgelehnt) {
+        if (!fw::MinMaxPruefen(unten->GetInhalt(), t)) abgelehnt = true;
+    };
+}
+
+void TPB_WertBasis::grenzenUmrechnen(int Einheit) {
+    clipUnten_->SetEinheit(Einheit);
+    clipOben_->SetEinheit(Einheit);
+    clipUnten_->SetEinheit(Einheit);
+}
+
+void TPB_WertBasis::skalierungen(fw::TAufzaehlParameter& P) {
+    for (int i = -4; i <= 4; ++i) P.WertHinzufuegen(std::to_string(i) + "=" + fw::LadeString(154 + i));
+}
+
+std::string TPB_WertBasis::GetInhalt() { return fw::LadeString(226) + " " + RegisterText(); }
+
+fw::TParamListe TPB_WertBasis::GetKinder() {
+    fw::TParamListe l;
+    for (const auto& p : kinder_) l.push_back(p.get());
+    return l;
+}
+
+std::string TPB_WertBasis::GetBezeichnung() {
+    std::string text = Bezeichnung;
+    const std::string eigene = Bezeichnung_->GetInhalt();
+    if (!eigene.empty()) text = eigene;
+    if (!Gueltig) text = fw::LadeString(161) + " " + text;
+    return text;
+}
+
+int TPB_WertBasis::RegisterDB() const { return zahlOder0(DB->GetInhalt()); }
+int TPB_WertBasis::RegisterDW() const { return zahlOder0(DW->GetInhalt()); }
+int TPB_WertBasis::Registertyp() const { return zahlOder0(Typ->GetInhalt()); }
+
+int TPB_WertBasis::RegisterAnzahl() const {
+    int n = linkmod::RegisterAnzahl(Registertyp());
+    if (Basisbreite == 1) n = (n + 1) / 2;
+    else if (Basisbreite == 2) n = 1;
+    return n;
+}
+
+std::string TPB_WertBasis::RegisterText() const {
+    std::string text = "[ ";
+    if (DBRegel(Kanal().GetProtokoll(), Kanal().IstMaster())) text += DB->GetInhalt() + " : ";
+    text += DW->GetInhalt();
+    const int n = RegisterAnzahl();
+    if (n > 1) text += "-" + std::to_string(RegisterDW() + n - 1);
+    return text + " ]";
+}
+
+bool TPB_WertBasis::RegisterPruefen() {
+    if (Typ->GetInhalt() == "0") return false;
+    TPB_Kanal& k = Kanal();
+    k.AusschlussName = Name;
+    const bool frei = !k.UeberlappungSuchen(RegisterDB(), RegisterDW(), Registertyp());
+    k.AusschlussName.clear();
+    return frei;
+}
+
+void TPB_WertBasis::ProtokollAnwenden(int Protokoll) {
+    const bool modbus = Protokoll > 1;
+    DB->Bezeichnung = fw::LadeString(modbus ? 203 : 68);
+    DW->Bezeichnung = fw::LadeString(modbus ? 160 : 69);
+    MaxRegisterNr = modbus ? 65535 : 255;
+    if (RegisterDW() > MaxRegisterNr) DW->SetInhalt("0");
+    Basisbreite = Kanal().BasisbreiteAn(RegisterDB(), RegisterDW());
+    Gueltig = RegisterPruefen();
+}
+
+bool TPB_WertBasis::WertLoeschen(bool NurLesen) {
+    if (NurLesen) return false;
+    const int antwort = fw::FrageZeigen(fw::TextFormatiert(109, {GetBezeichnung()}));
+    if (antwort != fw::MeldungOk && antwort != fw::FrageJa) return false;
+    liste_.WertEntfernen(this);
+    return true;
+}
+
+void SucheSetzen(TFmNeuerWert& Form, TPB_Kanal& Kanal) {
+    Form.UeberlappungSuchen = [&Kanal](int DB, int Nr, int Typ) -> std::optional<std::pair<std::string, std::string>> {
+        const TRegisterTreffer t = Kanal.UeberlappungSuchen(DB, Nr, Typ);
+        if (!t) return std::nullopt;
+        if (t.Basisbreite) return std::pair{fw::LadeString(216), std::string()};
+        auto* w = dynamic_cast<TPB_WertBasis*>(const_cast<TRegisterWert*>(t.Wert));
+        if (!w) return std::pair{std::string(), std::string()};
+        return std::pair{fw::LadeString(dynamic_cast<TPB_ImpBasis*>(w) ? 234 : 235), w->GetBezeichnung()};
+    };
+}
+
+bool TPB_WertBasis::WertBearbeiten(bool NurLesen) {
+    if (NurLesen) return false;
+    TPB_Kanal& k = Kanal();
+    TFmNeuerWert form;
+    form.setProperty("HelpContext", seite_.Hilfe);
+    k.AusschlussName = Name;
+    SucheSetzen(form, k);
+    form.BearbeitenVorbereiten(k.GetProtokoll(), k.IstMaster(), Registertyp(), DW->GetInhalt(), DB->GetInhalt(),
+                               Bezeichnung_->GetInhalt(), Wertart);
+    const int ergebnis = form.exec();
+    k.AusschlussName.clear();
+    if (ergebnis == 1) {
+        Bezeichnung_->SetInhalt(form.cBezeichnung->text().toStdString());
+        DB->SetInhalt(form.cDB_Slave->text().toStdString());
+        DW->SetInhalt(form.cRegNummer->text().toStdString());
+        Typ->SetInhalt(std::to_string(form.GetRegisterTyp()));
+        Basisbreite = k.BasisbreiteAn(RegisterDB(), RegisterDW());
+        k.ProtokollAnwenden(k.GetProtokoll());
+        HxLnkModul().StrukturGeaendert = true;
+        return true;
+    }
+    if (ergebnis == 3) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool geloescht = WertLoeschen(false);
+        QGuiApplication::restoreOverrideCursor();
+        return geloescht;
+    }
+    return false;
+}
+
+bool WertVergleich(const TPB_WertBasis& A, const TPB_WertBasis& B) {
+    std::int32_t a = 0, b = 0;
+    if (!fw::TextZuInteger(A.DB->GetInhalt(), a) || !fw::TextZuInteger(B.DB->GetInhalt(), b)) return false;
+    if (a != b) return a < b;
+    if (!fw::TextZuInteger(A.DW->GetInhalt(), a) || !fw::TextZuInteger(B.DW->GetInhalt(), b)) return false;
+    return a < b;
+}
+
+// --- The list -----------------------------------------------------------------
+
+TPB_Werte::TPB_Werte(TPB_Kanal& Kanal_, std::int32_t Bedeutung_, int Titel, int Inhalt)
+    : fw::TParameterBlock("", fw::LadeString(Titel), fw::BearbeitungDialog), Kanal(Kanal_), Bedeutung(Bedeutung_),
+      inhalt_(Inhalt) {
+    HilfeKontext = 8;
+    OnDialog = [this](bool NurLesen) { return NeuerWert(NurLesen); };
+}
+
+TPB_Werte::~TPB_Werte() = default;
+
+std::string TPB_Werte::GetInhalt() { return fw::LadeString(inhalt_); }
+
+std::vector<const TRegisterWert*>& TPB_Werte::belegung() {
+    return Bedeutung == BedeutungImport ? Kanal.Belegung.Importe : Kanal.Belegung.Exporte;
+}
+
+fw::TParamListe TPB_Werte::GetKinder() {
+    std::vector<TPB_WertBasis*> s;
+    for (const auto& w : Werte) s.push_back(w.get());
+    std::stable_sort(s.begin(), s.end(), [](const TPB_WertBasis* a, const TPB_WertBasis* b) { return WertVergleich(*a, *b); });
+    return fw::TParamListe(s.begin(), s.end());
+}
+
+int TPB_Werte::WertHinzufuegen(std::unique_ptr<TPB_WertBasis> Block) {
+    if (!Block) return -1;
+    belegung().push_back(Block.get());
+    Werte.push_back(std::move(Block));
+    return static_cast<int>(Werte.size()) - 1;
+}
+
+void TPB_Werte::BlockEntfernen(std::size_t Index) {
+    if (Index >= Werte.size()) return;
+    auto& b = belegung();
+    b.erase(std::remove(b.begin(), b.end(), static_cast<const TRegisterWert*>(Werte[Index].get())), b.end());
+    Werte.erase(Werte.begin() + static_cast<std::ptrdiff_t>(Index));
+}
+
+void TPB_Werte::WertEntfernen(TPB_WertBasis* Block) {
+    const auto it = std::find_if(Werte.begin(), Werte.end(), [&](const auto& w) { return w.get() == Block; });
+    if (it == Werte.end()) return;
+    HxLnkModul().DatenpunktLoeschen(&Kanal, Bedeutung, static_cast<std::size_t>(it - Werte.begin()));
+}
+
+void TPB_Werte::ProtokollAnwenden(int Protokoll) {
+    for (const auto& w : Werte) w->ProtokollAnwenden(Protokoll);
+}
+
+bool TPB_Werte::NeuerWert(bool NurLesen) {
+    if (NurLesen) return false;
+    TFmNeuerWert form;
+    form.NeuVorbereiten(Kanal.GetProtokoll(), Kanal.IstMaster());
+    Kanal.AusschlussName.clear();
+    SucheSetzen(form, Kanal);
+    form.setProperty("HelpContext", Bedeutung == BedeutungImport ? 6 : 5);
+    if (form.exec() != 1) return false;
+    if (!HxLnkModul().DatenpunktAnlegen(&Kanal, Bedeutung + form.Art(), true) || Werte.empty()) return false;
+    TPB_WertBasis& b = *Werte.back();
+    b.Bezeichnung_->SetInhalt(form.cBezeichnung->text().toStdString());
+    b.DB->SetInhalt(form.cDB_Slave->text().toStdString());
+    b.DW->SetInhalt(form.cRegNummer->text().toStdString());
+    b.Typ->SetInhalt(std::to_string(form.GetRegisterTyp()));
+    b.Basisbreite = Kanal.BasisbreiteAn(b.RegisterDB(), b.RegisterDW());
+    b.ProtokollAnwenden(Kanal.GetProtokoll());
+    SetExpanded(0);
+    return true;
+}
+
+void TPB_Werte::AlleLoeschen() {
+    THxLnkModul& m = HxLnkModul();
+    TPO_Protokoll* k = m.KanalVon(&Kanal);
+    while (!Werte.empty()) {
+        BlockEntfernen(0);
+        if (k) k->Entfernen(Bedeutung, 0);
+    }
+    m.StrukturGeaendert = true;
+    m.Aufloesen();
+    Kanal.ProtokollAnwenden(Kanal.GetProtokoll());
+}
+
+} // namespace linkmod

@@ -1,0 +1,144 @@
+#pragma once
+// What import and export values of a channel share: the value block (name,
+// registers and register type bound to the record of the same number, the
+// register check, text and caption under the channel's protocol) and the
+// channel's sorted list of them, index for index with the records.
+
+#include "plugins/linkmod/u_register.h"
+
+#include "framework/uparamblock.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fw {
+class TAufzaehlParameter;
+class TEinheitParameter;
+class TParameter;
+} // namespace fw
+
+namespace linkmod {
+
+class TFmNeuerWert;
+class TPB_Kanal;
+class TPB_Werte;
+
+// Kind index of a value: 0 Meldung, 1 DWordInt (Bitleiste), 2 Messwert, 3 Zaehler.
+constexpr int WertartAnzahl = 4;
+
+// What differs between the import and the export side of a kind.
+struct TWertSeite {
+    const char* Schluessel;   // block name before the number
+    const char* Satz;         // record name before the number
+    int Titel;                // caption format
+    int Hilfe;
+    std::uint8_t Bearbeitung; // edit kind of the hidden parameters
+};
+
+class TPB_WertBasis : public fw::TParameterBlock, public TRegisterWert {
+public:
+    // Typen: the kind's register type codes with their string numbers.
+    TPB_WertBasis(TPB_Werte& Liste, int Nummer, int Wertart, const TWertSeite& Seite,
+                  std::initializer_list<std::pair<int, int>> Typen);
+    ~TPB_WertBasis() override;
+
+    const int Nummer;
+    const int Wertart;
+    std::uint16_t MaxRegisterNr = 255;
+    int Basisbreite = 0;
+    bool Gueltig = false;
+
+    std::string GetInhalt() override;
+    fw::TParamListe GetKinder() override;
+    std::string GetBezeichnung() override;
+
+    virtual bool RegisterPruefen();
+    void ProtokollAnwenden(int Protokoll);
+    int RegisterAnzahl() const;
+    std::string RegisterText() const;
+    bool WertLoeschen(bool NurLesen);
+    // The value dialog: edits or deletes the value.
+    bool WertBearbeiten(bool NurLesen);
+    TPB_Kanal& Kanal() const;
+
+    // TRegisterWert
+    std::string WertName() const override { return Name; }
+    int RegisterDB() const override;
+    int RegisterDW() const override;
+    int Registeranzahl() const override { return RegisterAnzahl(); }
+    int Registertyp() const;
+
+    fw::TParameter* Bezeichnung_ = nullptr;
+    fw::TParameter* DB = nullptr;
+    fw::TParameter* DW = nullptr;
+    fw::TAufzaehlParameter* Typ = nullptr;
+
+protected:
+    // The name of the bound record, "ImportMesswert 12".
+    std::string satzName() const;
+    fw::TParameter* neu(std::unique_ptr<fw::TParameter> P);
+    fw::TParameter* edit(const char* Suffix, int Text, const char* Item, std::uint8_t Bearbeitung);
+    fw::TAufzaehlParameter* wahl(const char* Suffix, int Text, const char* Item, const char* Attribut);
+    // The clip bounds of a measured value, each refused out of order.
+    void grenzenAnlegen();
+    // Converts the clip bounds to that unit: lower, upper, lower again.
+    void grenzenUmrechnen(int Einheit);
+    // The scaling choices -4 to 4.
+    static void skalierungen(fw::TAufzaehlParameter& P);
+    fw::TEinheitParameter* clipUnten_ = nullptr;
+    fw::TEinheitParameter* clipOben_ = nullptr;
+    TPB_Werte& liste_;
+    const TWertSeite& seite_;
+    std::vector<std::unique_ptr<fw::TParameter>> kinder_;
+};
+
+// Gives the dialog the channel's overlap search.
+void SucheSetzen(TFmNeuerWert& Form, TPB_Kanal& Kanal);
+
+// Order of a sorted list: DB, then DW, as numbers; not a number: equal.
+bool WertVergleich(const TPB_WertBasis& A, const TPB_WertBasis& B);
+
+// "Import-Werte" or "Export-Werte" of a channel.
+class TPB_Werte : public fw::TParameterBlock {
+public:
+    TPB_Werte(TPB_Kanal& Kanal, std::int32_t Bedeutung, int Titel, int Inhalt);
+    ~TPB_Werte() override;
+
+    TPB_Kanal& Kanal;
+    // The records' meaning of kind 0.
+    const std::int32_t Bedeutung;
+    std::vector<std::unique_ptr<TPB_WertBasis>> Werte;
+
+    std::string GetInhalt() override;
+    fw::TParamListe GetKinder() override;
+    // A new block of that kind and number (the record must exist).
+    virtual std::unique_ptr<TPB_WertBasis> BlockErzeugen(int Nummer, int Wertart) = 0;
+    int WertHinzufuegen(std::unique_ptr<TPB_WertBasis> Block);
+    void WertEntfernen(TPB_WertBasis* Block);
+    // Drops the block of that index without touching the records.
+    void BlockEntfernen(std::size_t Index);
+    void ProtokollAnwenden(int Protokoll);
+    void AlleLoeschen();
+    // The value dialog: creates a value.
+    bool NeuerWert(bool NurLesen);
+
+private:
+    std::vector<const TRegisterWert*>& belegung();
+    int inhalt_;
+};
+
+// The block of kind Art (0 to 3 in kind order) for a list; null for another kind.
+template <class Meldung, class DWordInt, class Messwert, class Zaehler>
+std::unique_ptr<TPB_WertBasis> BlockNachArt(TPB_Werte& Liste, int Nummer, int Art) {
+    switch (Art) {
+    case 0: return std::make_unique<Meldung>(Liste, Nummer);
+    case 1: return std::make_unique<DWordInt>(Liste, Nummer);
+    case 2: return std::make_unique<Messwert>(Liste, Nummer);
+    case 3: return std::make_unique<Zaehler>(Liste, Nummer);
+    default: return nullptr;
+    }
+}
+
+} // namespace linkmod
