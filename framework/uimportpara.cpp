@@ -39,7 +39,10 @@ void TImportParameter::SetInhalt(const std::string& Text) {
     bool abgelehnt = false;
     if (OnSetInhalt) OnSetInhalt(Text, abgelehnt);
     if (abgelehnt) return;
-    if (!linkSchreiben(Text)) return;
+    // A text with one dot still takes the module id; the handler must see that
+    // change too, or what depends on the link stays as it was.
+    const std::string vorher = GetInhalt();
+    if (!linkSchreiben(Text) && GetInhalt() == vorher) return;
     if (OnInhaltGesetzt) OnInhaltGesetzt(Text);
 }
 

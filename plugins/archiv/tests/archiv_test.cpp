@@ -75,6 +75,22 @@ TEST_F(Archiv, AnUnlinkedImportWithAUnitFieldBooksNothing) {
     EXPECT_EQ(Druck(), "");
 }
 
+// Found by the fuzzer: "0.0221" takes only the module id 0, which unlinks the
+// group; its entry length and booking follow. A text without a dot changes nothing.
+TEST_F(Archiv, AHalfLinkTextUnlinksTheGroupWithItsBooking) {
+    p.setInhalt(Zuordnung(3), "12.40.20");
+    ASSERT_EQ(p.inhalt(Laenge(3)), "20");
+    for (const char* kein : {"0", ""}) {
+        p.setInhalt(Zuordnung(3), kein);
+        EXPECT_EQ(p.inhalt(Zuordnung(3)), "12.40.20") << kein;
+        EXPECT_EQ(p.inhalt(Laenge(3)), "20") << kein;
+    }
+    p.setInhalt(Zuordnung(3), "0.0221");
+    EXPECT_EQ(p.inhalt(Zuordnung(3)), "0.40.20");
+    EXPECT_EQ(p.inhalt(Laenge(3)), "0");
+    EXPECT_EQ(host.gebucht(Speicher::Flash2), 0);
+}
+
 TEST_F(Archiv, ARefusedDepthReturnsToTheOldOneWithOneMessage) {
     host.setBudget(Speicher::Flash2, 32 * 20 + 100);
     p.setInhalt(Zuordnung(1), "12.40.20");
