@@ -59,7 +59,8 @@ std::vector<std::uint8_t> Bild(fw::TModul& m) {
 constexpr std::size_t kSchiene3 = 104, kDSfG = 208, kAllgemein = 260, kGruppe3 = 474 + 2 * 150,
                       kMeldung1 = 474 + 32 * 150, kSummen = kMeldung1 + 64 * 205;
 
-TEST(SupvRecords, EachRecordKindWritesItsLayoutAndReadsBack) {
+// One record of each kind with known contents.
+std::unique_ptr<TUmwertungBetrieblichModul> MitBekanntenInhalten() {
     auto m = ModulImProzess(TEdition::supvmod_311);
     Fuellen(*m->SucheObjekt("Schiene3"), 7,
             {{"Vergleichsart", "Inhalt", "2"}, {"EADR1", "Inhalt", "65"}, {"EADR2", "Inhalt", "66"},
@@ -91,7 +92,11 @@ TEST(SupvRecords, EachRecordKindWritesItsLayoutAndReadsBack) {
     Fuellen(*m->SucheObjekt("Datenpunkte zweite Schiene"), 5,
             {{"EADR1", "Inhalt", "65"}, {"EADR2", "Inhalt", "95"}, {"ExpSumme_Qb", "DPId", "7001"},
              {"ExpSumme_Qn", "DPId", "7002"}});
+    return m;
+}
 
+TEST(SupvRecords, EachRecordKindWritesItsLayoutAndReadsBack) {
+    auto m = MitBekanntenInhalten();
     const std::vector<std::uint8_t> bild = Bild(*m);
     ASSERT_EQ(bild.size(), kSummen + 420);
 
@@ -152,6 +157,37 @@ TEST(SupvRecords, EachRecordKindWritesItsLayoutAndReadsBack) {
     EXPECT_EQ(m->SucheObjekt("Meldung1")->SucheItem("RefString")->AttributText("Inhalt"), "Druck Ueber 5 bar");
     EXPECT_EQ(m->SucheObjekt("DIN192353")->SucheItem("RefString")->AttributText("Inhalt"), "Gruppe Sued");
     EXPECT_EQ(m->SucheObjekt("Schiene3")->SucheItem("MaxAbweichung")->AttributText("Mantisse"), "-125");
+    fw::AktuellesModul = nullptr;
+}
+
+// Bad images are refused with the framework's message; the module keeps its
+// length and reads the good image again.
+TEST(SupvRecords, BadImagesAreRefusedWithAMessage) {
+    auto m = MitBekanntenInhalten();
+    const std::vector<std::uint8_t> bild = Bild(*m);
+    std::vector<std::uint8_t> alt(bild.begin(), bild.begin() + kMeldung1 + 168);  // 13 items, as before 2.0.5
+    alt.insert(alt.end(), bild.begin() + kMeldung1 + 205, bild.end());
+    std::vector<std::uint8_t> art13 = bild;
+    art13[kMeldung1 + 4] = 13;
+    const struct {
+        const char* Fall;
+        std::vector<std::uint8_t> Bild;
+    } schlecht[] = {{"cut inside a message", {bild.begin(), bild.begin() + kMeldung1 + 100}},
+                    {"message record of an older edition", alt},
+                    {"message of an unknown kind", art13}};
+    for (const auto& f : schlecht) {
+        std::string meldung;
+        fw::MeldungsAnzeigeSetzen([&meldung](const std::string& t, bool) {
+            meldung = t;
+            return fw::MeldungOk;
+        });
+        EXPECT_FALSE(m->SetBinaerdaten(f.Bild.data(), static_cast<std::int64_t>(f.Bild.size()))) << f.Fall;
+        EXPECT_FALSE(meldung.empty()) << f.Fall;
+        EXPECT_EQ(Bild(*m).size(), bild.size()) << f.Fall;
+        ASSERT_TRUE(m->SetBinaerdaten(bild.data(), static_cast<std::int64_t>(bild.size()))) << f.Fall;
+        EXPECT_EQ(Bild(*m), bild) << f.Fall;
+    }
+    fw::MeldungsAnzeigeSetzen({});
     fw::AktuellesModul = nullptr;
 }
 
