@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,17 @@ void GoldenVergleichen(const std::string& Ordner, const std::string& Name, const
         ASSERT_EQ(za, zb) << Name << " line " << zeile;
     }
     EXPECT_FALSE(static_cast<bool>(std::getline(a, za))) << Name << ": more lines than the snapshot: " << za;
+}
+
+std::string HexZeilen(std::span<const std::uint8_t> Bytes) {
+    std::string out;
+    for (std::size_t i = 0; i < Bytes.size(); ++i) {
+        char zahl[4];
+        std::snprintf(zahl, sizeof zahl, "%02x", Bytes[i]);
+        out += zahl;
+        out += (i % 32 == 31 || i + 1 == Bytes.size()) ? '\n' : ' ';
+    }
+    return out;
 }
 
 } // namespace fwtest
