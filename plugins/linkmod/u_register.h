@@ -39,7 +39,7 @@ public:
     virtual int TriggerRegisteranzahl() const = 0;
 };
 
-// A base-width specification: a register range of 32 (code 1) or 64 (code 2) bits.
+// A base-width range: a register range of 32 (code 1) or 64 (code 2) bits.
 class TBasisbreitenBereich {
 public:
     virtual ~TBasisbreitenBereich() = default;
@@ -67,7 +67,7 @@ struct TRegisterTreffer {
     explicit operator bool() const { return Basisbreite || Wert || Gruppe; }
 };
 
-// The width code of the last specification covering (DB, Register); 0 = 16 bit.
+// The width code of the last range covering (DB, Register); 0 = 16 bit.
 int BasisbreiteAn(const TRegisterBelegung& Belegung, int DB, int Register);
 // The first base width or value a value at (DB, Start) of that type runs into;
 // the value named Ausschluss is skipped.

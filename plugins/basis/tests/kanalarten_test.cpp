@@ -332,7 +332,7 @@ TEST_F(Kanalarten, ThePulseWidthGivesTheHighestOutputFrequency) {
     EXPECT_EQ(werte.back(), "500 ms");
 }
 
-// Visibility under the Parts' conditions: after loading (and the steps), which
+// Visibility under each condition of the channel kinds: after loading (and the steps), which
 // parameters below the channel show and what they hold.
 struct TSichtFall {
     const char* Fall;

@@ -101,7 +101,7 @@ TEST_F(Register, BaseWidthsShrinkOrStopAValue) {
     const TBreite b64(1, 30, 30, 2);
     b.Basisbreiten = {&b32, &b64};
     EXPECT_FALSE(UeberlappungSuchen(b, true, "", 1, 30, 4));
-    // The last covering specification gives the width.
+    // The last covering range gives the width.
     const TBreite spaet(1, 15, 16, 2);
     b.Basisbreiten = {&b32, &spaet};
     EXPECT_EQ(BasisbreiteAn(b, 1, 15), 2);
