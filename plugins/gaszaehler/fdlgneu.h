@@ -1,28 +1,8 @@
 #pragma once
-// The name dialog of a new record: one text field, OK and cancel. The caller
-// sets the captions and reads the field.
+// The name dialog of a new record is the framework's.
 
-#include <QDialog>
-
-class QLabel;
-class QLineEdit;
-
-namespace kit {
-class TModernPanel;
-class TModernBitBtn;
-} // namespace kit
+#include "framework/fdlg_neu.h"
 
 namespace gaszaehler {
-
-class TfrmDlgNeu : public QDialog {
-public:
-    explicit TfrmDlgNeu(QWidget* parent);
-
-    kit::TModernPanel* ModernPanel1;
-    QLabel* Label1;
-    QLineEdit* txtBezeichnung;
-    kit::TModernBitBtn* cPbOk;
-    kit::TModernBitBtn* cPbAbbrechen;
-};
-
+using fw::TfrmDlgNeu;
 } // namespace gaszaehler

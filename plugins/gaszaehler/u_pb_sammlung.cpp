@@ -65,6 +65,7 @@ bool TPB_Sammlung::NeuDialog(bool) {
     TGaszaehlerModul& modul = GaszaehlerModul();
     if (modul.GrenzeErreicht(Art)) return false;
     TfrmDlgNeu dlg(nullptr);
+    dlg.txtBezeichnung->setMaxLength(15);
     dlg.setWindowTitle(QString::fromStdString(Text(ArtDef(Art).DialogTitel)));
     dlg.Label1->setText(QString::fromStdString(Text(11)));
     if (dlg.exec() != 1) return false;

@@ -3,33 +3,14 @@
 #include "ModernButtons.h"
 #include "NewCtrls.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace iec870 {
 
-TfrmDlgNeu::TfrmDlgNeu(QWidget* parent) : QDialog(parent) {
-    setFont(QApplication::font());
-    setWindowTitle(QStringLiteral("Neu"));
-    setFixedSize(459, 200);
-
-    ModernPanel1 = new kit::TModernPanel(this);
-    ModernPanel1->setObjectName("ModernPanel1");
-    ModernPanel1->SetBevelOuter(kit::bvNone);
-    ModernPanel1->setGeometry(0, 0, 459, 200);
-
-    Label1 = new QLabel(QStringLiteral("Bezeichnung"), ModernPanel1);
-    Label1->setObjectName("Label1");
-    Label1->setAttribute(Qt::WA_TranslucentBackground);
-    Label1->move(16, 16);
-
-    txtBezeichnung = new QLineEdit(ModernPanel1);
-    txtBezeichnung->setObjectName("txtBezeichnung");
+TfrmDlgNeu::TfrmDlgNeu(QWidget* parent) : fw::TfrmDlgNeu(parent, 200) {
     txtBezeichnung->setMaxLength(15);
-    txtBezeichnung->setGeometry(16, 40, 321, txtBezeichnung->sizeHint().height());
-
     cTyp = new QGroupBox(QStringLiteral("Datentyp"), ModernPanel1);
     cTyp->setObjectName("cTyp");
     cTyp->setGeometry(16, 72, 321, 116);
@@ -45,20 +26,6 @@ TfrmDlgNeu::TfrmDlgNeu(QWidget* parent) : QDialog(parent) {
         lblTyp[i]->move(36, 20 + 23 * i);
     }
     optTyp[0]->SetDown(true);
-
-    cPbOk = new kit::TModernBitBtn(ModernPanel1);
-    cPbOk->setObjectName("cPbOk");
-    cPbOk->SetCaption(QStringLiteral("&Ok"));
-    cPbOk->SetDefault(true);
-    cPbOk->SetModalResult(1);
-    cPbOk->setGeometry(352, 8, 101, 31);
-
-    cPbAbbrechen = new kit::TModernBitBtn(ModernPanel1);
-    cPbAbbrechen->setObjectName("cPbAbbrechen");
-    cPbAbbrechen->SetCaption(QStringLiteral("&abbrechen"));
-    cPbAbbrechen->SetCancel(true);
-    cPbAbbrechen->SetModalResult(2);
-    cPbAbbrechen->setGeometry(352, 48, 101, 31);
 }
 
 } // namespace iec870

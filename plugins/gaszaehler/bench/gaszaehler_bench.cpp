@@ -3,8 +3,7 @@
 // image round trip, for the dialog's full set (100 meters, 25 sum meters,
 // 5 conversion factors) and synthetic files of 1,000 and 10,000 records.
 // The times per record should stay flat as the record count grows.
-#include "platform/dynlib.h"
-#include "platform/exports.h"
+#include "framework/testing/benchplugin.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,27 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TUmgebung {
-    TUmgebung() : lib(std::string(KIVO_BIN_DIR) + "/gaszaehler_105.so") {
-        if (!lib.isLoaded() || !boundary::bindExports(lib, e)) {
-            std::fprintf(stderr, "gaszaehler_105 not loaded: %s\n", lib.error().c_str());
-            std::exit(1);
-        }
-        std::string muster = (fs::temp_directory_path() / "gaszaehler_bench_XXXXXX").string();
-        if (!::mkdtemp(muster.data())) std::exit(1);
-        ordner = muster;
-    }
-    ~TUmgebung() {
-        std::error_code ec;
-        fs::remove_all(ordner, ec);
-    }
-    platform::DynLib lib;
-    boundary::Exports e;
-    fs::path ordner;
-};
+using TUmgebung = fwbench::TBenchPlugin;
 
 TUmgebung& umgebung() {
-    static TUmgebung u;
+    static TUmgebung u("gaszaehler_105");
     return u;
 }
 

@@ -1,4 +1,4 @@
-#include "plugins/gaszaehler/fdlgneu.h"
+#include "framework/fdlg_neu.h"
 
 #include "ModernButtons.h"
 #include "NewCtrls.h"
@@ -7,17 +7,17 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace gaszaehler {
+namespace fw {
 
-TfrmDlgNeu::TfrmDlgNeu(QWidget* parent) : QDialog(parent) {
+TfrmDlgNeu::TfrmDlgNeu(QWidget* parent, int Hoehe) : QDialog(parent) {
     setFont(QApplication::font());
     setWindowTitle(QStringLiteral("Neu"));
-    setFixedSize(459, 88);
+    setFixedSize(459, Hoehe);
 
     ModernPanel1 = new kit::TModernPanel(this);
     ModernPanel1->setObjectName("ModernPanel1");
     ModernPanel1->SetBevelOuter(kit::bvNone);
-    ModernPanel1->setGeometry(0, 0, 459, 88);
+    ModernPanel1->setGeometry(0, 0, 459, Hoehe);
 
     Label1 = new QLabel(QStringLiteral("Bezeichnung"), ModernPanel1);
     Label1->setObjectName("Label1");
@@ -26,7 +26,6 @@ TfrmDlgNeu::TfrmDlgNeu(QWidget* parent) : QDialog(parent) {
 
     txtBezeichnung = new QLineEdit(ModernPanel1);
     txtBezeichnung->setObjectName("txtBezeichnung");
-    txtBezeichnung->setMaxLength(15);
     txtBezeichnung->setGeometry(16, 40, 321, txtBezeichnung->sizeHint().height());
 
     cPbOk = new kit::TModernBitBtn(ModernPanel1);
@@ -44,4 +43,4 @@ TfrmDlgNeu::TfrmDlgNeu(QWidget* parent) : QDialog(parent) {
     cPbAbbrechen->setGeometry(352, 48, 101, 31);
 }
 
-} // namespace gaszaehler
+} // namespace fw
