@@ -92,11 +92,19 @@ Word NeueDPId(TIdArt Art) {
 void ObjektRefNrGelesen(std::int32_t RefNr) {
     if (RefNr > Daten().HoechsteObjektRefNr) Daten().HoechsteObjektRefNr = RefNr;
 }
-std::int32_t NeueObjektRefNr() { return ++Daten().HoechsteObjektRefNr; }
+namespace {
+// A file may bring the highest number; the next one wraps instead of overflowing.
+std::int32_t naechste(std::int32_t& Hoechste) {
+    Hoechste = static_cast<std::int32_t>(static_cast<std::uint32_t>(Hoechste) + 1u);
+    return Hoechste;
+}
+} // namespace
+
+std::int32_t NeueObjektRefNr() { return naechste(Daten().HoechsteObjektRefNr); }
 void ItemRefNrGelesen(std::int32_t RefNr) {
     if (RefNr > Daten().HoechsteItemRefNr) Daten().HoechsteItemRefNr = RefNr;
 }
-std::int32_t NeueItemRefNr() { return ++Daten().HoechsteItemRefNr; }
+std::int32_t NeueItemRefNr() { return naechste(Daten().HoechsteItemRefNr); }
 
 bool DPIdKorrigieren(TDPIdItem& Item, KivoWnd Host, Word ModulId) {
     const std::int32_t alt = Item.GetDPId();

@@ -231,7 +231,27 @@ void TModul::GetSchnittstellenInfo(bool&, bool&, bool&) {}
 bool TModul::IstAbgeschaltet() { return false; }
 std::int32_t TModul::GetIECInfo(std::int32_t, std::int32_t) { return 0; }
 
+namespace {
+
+void indexFuellen(TObjektIndex& Index, TParamObjekt& Objekt) {
+    Index.Eintragen(Objekt);
+    for (const TParamKind& kind : Objekt.GetKinder())
+        if (TParamObjekt* o = kind.Objekt()) indexFuellen(Index, *o);
+}
+
+} // namespace
+
 void TModul::Aufloesen() {
+    // Every entry binds its object by name: one index for the whole pass
+    // instead of a walk through the object tree per entry.
+    TObjektIndex index;
+    for (TParamObjekt* objekt : GetObjektListe())
+        if (objekt) indexFuellen(index, *objekt);
+    struct Zuruecksetzen {
+        TObjektIndex*& z;
+        ~Zuruecksetzen() { z = nullptr; }
+    } zurueck{aufloeseIndex_};
+    aufloeseIndex_ = &index;
     for (TBasisParam* e : GetParameterListe())
         if (e) e->Aufloesen();
     for (TExportwert* exp : ExportwertListe())
@@ -329,6 +349,7 @@ std::int32_t TModul::GetExportEinheit(std::int32_t DPId) {
 }
 
 TParamObjekt* TModul::SucheObjekt(const std::string& Name) {
+    if (aufloeseIndex_) return aufloeseIndex_->Suche(Name);
     for (TParamObjekt* objekt : GetObjektListe())
         if (objekt)
             if (TParamObjekt* gefunden = objekt->SucheObjekt(Name)) return gefunden;

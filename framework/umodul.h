@@ -4,6 +4,7 @@
 // parameters, blocks and export data points in its constructor and overrides
 // the few operations that describe the family.
 
+#include "framework/u_objektindex.h"
 #include "framework/data.h"
 #include "framework/u_druckblock.h"
 #include "framework/ulisten.h"
@@ -109,6 +110,10 @@ public:
     void EinheitAenderungMelden(int AlteEinheit, int NeueEinheit);
     void ChangeExportDPIdFesteImports(Word ModulId, Word AlteId, Word NeueId);
     void GeaenderteExportDPidsAbarbeiten();
+
+private:
+    // While Aufloesen runs: the module's objects by name, first in tree order.
+    TObjektIndex* aufloeseIndex_ = nullptr;
 };
 
 // The plug-in's module object; blocks and objects reach it through this.

@@ -60,7 +60,9 @@ std::string TParamObjekt::SektionsName(std::string_view Prefix) const {
 bool TParamObjekt::LeseIni(std::string_view Prefix, const TSection& Sektion, const platform::IniFile* IniFile,
                            int Modus) {
     if (Modus != ModusKonvertiert) {
-        Bedeutung = Sektion.ReadInteger("Bedeutung", Bedeutung);
+        // A record type given by the class stays: a file naming another one
+        // would make the record unreadable for every later image.
+        if (Bedeutung == 0) Bedeutung = Sektion.ReadInteger("Bedeutung", Bedeutung);
         Zugriffsflags = flagWort(Sektion, Zugriffsflags);
         RefNr = Sektion.ReadInteger("RefNr", IniDateiNameIst(IniFile, "konvert.kvp") ? RefNr : 0);
     }

@@ -10,6 +10,7 @@
 #include "platform/inifile.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -22,13 +23,19 @@ inline std::vector<std::uint8_t> Bild(fw::TModul& m) {
     return b;
 }
 
+[[noreturn]] inline void Fehler(const char* Was) {
+    std::fprintf(stderr, "%s\n", Was);
+    std::abort();
+}
+
 // Starts from the image Anfang; the first byte chooses the kind of input.
 inline int ModulEingabe(fw::TModul& m, const std::vector<std::uint8_t>& Anfang, const std::uint8_t* data,
                         std::size_t size) {
     if (size == 0) return 0;
     fw::IdVerwaltungZuruecksetzen();
     fw::ExpDPIdAenderungenLoeschen();
-    if (!m.SetBinaerdaten(Anfang.data(), static_cast<std::int64_t>(Anfang.size()))) std::abort();
+    if (!m.SetBinaerdaten(Anfang.data(), static_cast<std::int64_t>(Anfang.size())))
+        Fehler("the starting image does not read");
 
     const std::uint8_t wahl = data[0];
     const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
@@ -57,9 +64,15 @@ inline int ModulEingabe(fw::TModul& m, const std::vector<std::uint8_t>& Anfang, 
     fw::ExpDPIdAenderungenLoeschen();
 
     const std::vector<std::uint8_t> b = Bild(m);
-    if (b.size() != Anfang.size()) std::abort();
-    if (!m.SetBinaerdaten(b.data(), static_cast<std::int64_t>(b.size()))) std::abort();
-    if (Bild(m) != b) std::abort();
+    if (b.size() != Anfang.size()) Fehler("the image changed its size");
+    if (!m.SetBinaerdaten(b.data(), static_cast<std::int64_t>(b.size()))) Fehler("the image written does not read");
+    const std::vector<std::uint8_t> c = Bild(m);
+    if (c != b) {
+        std::size_t i = 0;
+        while (i < b.size() && i < c.size() && b[i] == c[i]) ++i;
+        std::fprintf(stderr, "image read back differs at byte %zu of %zu\n", i, b.size());
+        Fehler("the image does not read back the same");
+    }
     auto ini = platform::IniFile::emptyOn("para.kvp");
     m.SchreibeIni(ini, 1);
     return 0;

@@ -2,6 +2,7 @@
 #include "framework/uidverwaltung.h"
 #include "testutil.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -112,6 +113,11 @@ TEST_F(FrameworkIdVerwaltung, ReferenceNumbers) {
     fw::IdVerwaltungZuruecksetzen();
     EXPECT_EQ(fw::NeueObjektRefNr(), 1);
     EXPECT_EQ(fw::NeueItemRefNr(), 1);
+    // A file that brings the highest number: the next one wraps (no overflow).
+    fw::ObjektRefNrGelesen(INT32_MAX);
+    fw::ItemRefNrGelesen(INT32_MAX);
+    EXPECT_EQ(fw::NeueObjektRefNr(), INT32_MIN);
+    EXPECT_EQ(fw::NeueItemRefNr(), INT32_MIN);
 }
 
 TEST_F(FrameworkIdVerwaltung, ShiftedIdsMoveToTheLowestFreeIdsAndAreAnnounced) {

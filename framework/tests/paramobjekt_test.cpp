@@ -379,8 +379,29 @@ TEST_F(FrameworkParamObjekt, IniSectionsOfObjectsAndNestedObjects) {
     EXPECT_EQ(p.Bedeutung, 1);
     ASSERT_TRUE(p.LeseIniSektion("Basissystem", iniAus("[Basissystem_Aussen]\r\nRefNr=8\r\nBedeutung=5\r\n"), 1));
     EXPECT_EQ(p.RefNr, 8);
-    EXPECT_EQ(p.Bedeutung, 5);
+    EXPECT_EQ(p.Bedeutung, 1);  // the class's record type stays
     EXPECT_EQ(fw::Daten().HoechsteObjektRefNr, 8);
+    TestObjekt blank("Aussen", 0, {});
+    ASSERT_TRUE(blank.LeseIniSektion("Basissystem", iniAus("[Basissystem_Aussen]\r\nBedeutung=5\r\n"), 1));
+    EXPECT_EQ(blank.Bedeutung, 5);
+}
+
+// A file naming another record type for a fixed record leaves an image that
+// the next module reads.
+TEST_F(FrameworkParamObjekt, ForeignRecordTypeInTheFileKeepsTheImageReadable) {
+    fw::TParamItemByte b("B");
+    TestObjekt o("O", 14, {&b});
+    ASSERT_TRUE(o.LeseIniSektion("P", iniAus("[P_O]\r\nBedeutung=16\r\nB_Inhalt=3\r\n"), 1));
+    EXPECT_EQ(b.Wert, 3);
+    std::vector<std::uint8_t> bild(static_cast<std::size_t>(o.GetBinaerLaenge()));
+    fw::TKivoMemoryStream aus(bild.data(), static_cast<std::int64_t>(bild.size()));
+    o.SchreibeBinaer(aus);
+    fw::TParamItemByte b2("B");
+    TestObjekt frisch("O", 14, {&b2});
+    fw::TKivoMemoryStream ein(bild.data(), static_cast<std::int64_t>(bild.size()));
+    ASSERT_TRUE(frisch.LeseBinaer(ein));
+    EXPECT_TRUE(frisch.Gefuellt);
+    EXPECT_EQ(b2.Wert, 3);
 }
 
 TEST_F(FrameworkParamObjekt, MissingRefNrKeepsTheNumberOnlyInKonvertKvp) {
