@@ -39,6 +39,13 @@ protected:
         host::Datei->Dateiname = datei_;
         EXPECT_TRUE(host::Datei->Oeffnen());
     }
+    // What the host does after opening a file: the links checked against the
+    // exports, then the modules told they are loaded.
+    void oeffnenWieDerHost() {
+        oeffnen();
+        host::Datei->AlleVerknuepfungenPruefen();
+        host::Datei->Bekanntgeben();
+    }
     host::TDLLModul& modul(const char* name) {
         host::TDLLModul* m = host::Datei->ModulMitName(name);
         EXPECT_NE(m, nullptr) << name;
@@ -126,6 +133,145 @@ TEST_F(ConvmodImHost, ThePulseInputLinksToABaseSystemChannel) {
         p->VerknuepfterExport(m, d, e);
         EXPECT_EQ(std::to_string(m) + "." + std::to_string(d) + "." + std::to_string(e), i.Link) << i.Name;
     }
+}
+
+
+// What the converter offers in the pressure group (link texts module.dp.unit).
+std::vector<std::string> druckExporte(host::TDLLModul& m) {
+    std::vector<std::string> t;
+    m.ExportWerteLesen({"Groesse=1000"}, t);
+    return t;
+}
+
+bool endetMit(const std::string& s, const std::string& ende) {
+    return s.size() >= ende.size() && s.compare(s.size() - ende.size(), ende.size(), ende) == 0;
+}
+
+// Board 1 of the sample standard carries a resistance thermometer in °C (channel 3)
+// and a pressure channel in kPa (channel 4); the first converter's transmitters
+// link to their measured-value groups.
+TEST_F(ConvmodImHost, TheTransmittersLinkToThePressureAndTemperatureChannels) {
+    oeffnenWieDerHost();
+    host::TDLLModul& basis = modul("BASIS");
+    EXPECT_EQ(basis.ParamInhaltVonName("EAKANAL_1_3.REFSTRING"), "Gastemperatur");
+    EXPECT_EQ(basis.ParamInhaltVonName("EAKANAL_1_4.REFSTRING"), "Gasdruck");
+    EXPECT_EQ(basis.ParamInhaltVonName("EAKANAL_1_4.EINHEIT"), "kPa");
+
+    host::TDLLModul& eins = modul("CVM1");
+    host::TDLLParameter* druck = ParameterNachPfad(eins.Parameter, {"Druckaufnehmer", "Messdruck"});
+    host::TDLLParameter* temp = ParameterNachPfad(eins.Parameter, {"Temperaturaufnehmer", "Messtemperatur"});
+    host::TDLLParameter* alarmOben = ParameterNachPfad(eins.Parameter, {"Druckaufnehmer", "obere Alarmgrenze"});
+    host::TDLLParameter* tempAlarm = ParameterNachPfad(eins.Parameter, {"Temperaturaufnehmer", "obere Alarmgrenze"});
+    host::TDLLParameter* faktor = ParameterNachPfad(eins.Parameter, {"Umwertung", "Umrechnungsfaktor Hon"});
+    ASSERT_TRUE(druck && temp && alarmOben && tempAlarm && faktor);
+    EXPECT_FALSE(alarmOben->Sichtbar());
+    EXPECT_FALSE(tempAlarm->Sichtbar());
+    EXPECT_FALSE(faktor->Sichtbar());
+    EXPECT_EQ(eins.ParamInhaltVonName("DRUCKAUFNEHMER.ALARM_OBEN"), "5 bar");
+    EXPECT_EQ(eins.ParamInhaltVonName("UMWERTUNG.PNORM"), "1,01325 bar");
+    for (const std::string& e : druckExporte(eins)) EXPECT_TRUE(endetMit(e, ".1")) << e;
+
+    // Each import is offered the group of its own channel only: the
+    // thermometer's group is no pressure, the pressure group is not in °C.
+    std::vector<std::string> angebot;
+    druck->MoeglicheInhalte(angebot);
+    ASSERT_EQ(angebot.size(), 2u);
+    const std::string druckLink = angebot[1];
+    temp->MoeglicheInhalte(angebot);
+    ASSERT_EQ(angebot.size(), 2u);
+    const std::string tempLink = angebot[1];
+    EXPECT_EQ(druckLink.rfind("1.", 0), 0u);
+    EXPECT_TRUE(endetMit(druckLink, ".40")) << druckLink;
+    EXPECT_EQ(tempLink.rfind("1.", 0), 0u);
+    EXPECT_TRUE(endetMit(tempLink, ".3")) << tempLink;
+
+    druck->SetInhalt(druckLink);
+    EXPECT_TRUE(alarmOben->Sichtbar());
+    EXPECT_FALSE(faktor->Sichtbar());  // until both transmitters are linked
+    temp->SetInhalt(tempLink);
+    EXPECT_TRUE(tempAlarm->Sichtbar());
+    EXPECT_TRUE(faktor->Sichtbar());
+
+    // The pressure unit reaches the limits, the offset, the base pressure, the
+    // test pressures and the converter's pressure exports; values are converted.
+    const std::pair<const char*, const char*> nachDemLink[] = {
+        {"DRUCKAUFNEHMER.ALARM_OBEN", "500 kPa"},
+        {"DRUCKAUFNEHMER.ERSATZWERT", "0 kPa"},
+        {"DRUCKAUFNEHMER.HINWEIS_UNTEN", "0 kPa"},
+        {"DRUCKAUFNEHMER.HINWEIS_OBEN", "0 kPa"},
+        {"DRUCKAUFNEHMER.UMGEBUNG", "0 kPa"},
+        {"DRUCKAUFNEHMER.HYSTERESE", "0,5 %"},
+        {"UMWERTUNG.PNORM", "101,325 kPa"},
+        {"GASZAEHLER.ZAEHLERKORREKTUR1.PRUEFDRUCK1", "0 kPa"},
+        {"GASZAEHLER.ZAEHLERKORREKTUR4.PRUEFDRUCK4", "0 kPa"},
+        {"TEMPERATURAUFNEHMER.ALARM_OBEN", "60 °C"},
+    };
+    for (const auto& [name, inhalt] : nachDemLink) EXPECT_EQ(eins.ParamInhaltVonName(name), inhalt) << name;
+    const std::vector<std::string> exporte = druckExporte(eins);
+    EXPECT_FALSE(exporte.empty());
+    for (const std::string& e : exporte) EXPECT_TRUE(endetMit(e, ".40")) << e;
+
+    host::Datei->Geaendert = true;
+    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    {
+        const platform::IniFile ini(datei_);
+        const auto link = [&ini](const char* sektion) {
+            return ini.readString(sektion, "ImpGruppe_ExpModulId") + "." + ini.readString(sektion, "ImpGruppe_ExpDPId") +
+                   "." + ini.readString(sektion, "ImpGruppe_Einheit");
+        };
+        EXPECT_EQ(link("CV-M1_Druck"), druckLink);
+        EXPECT_EQ(link("CV-M1_Temperatur"), tempLink);
+        EXPECT_EQ(link("CV-M2_Druck"), "0.0.1");  // the other converters stay unlinked
+        // 500 kPa and 101,325 kPa as stored fixed-point values.
+        const char* const gespeichert[][3] = {
+            {"CV-M1_Druck", "ObererAlarm_Mantisse", "5"},
+            {"CV-M1_Druck", "ObererAlarm_Exponent", "3"},
+            {"CV-M1_Mengenumwerter", "PNorm_Mantisse", "101325"},
+            {"CV-M1_Mengenumwerter", "PNorm_Exponent", "3"},
+        };
+        for (const auto& g : gespeichert) EXPECT_EQ(ini.readString(g[0], g[1]), g[2]) << g[1];
+    }
+
+    // Read again, the links are found and the values are converted no second time.
+    oeffnenWieDerHost();
+    host::TDLLModul& wieder = modul("CVM1");
+    const struct {
+        std::vector<std::string> Pfad;
+        std::string Link;
+    } links[] = {{{"Druckaufnehmer", "Messdruck"}, druckLink}, {{"Temperaturaufnehmer", "Messtemperatur"}, tempLink}};
+    for (const auto& l : links) {
+        host::TDLLParameter* p = ParameterNachPfad(wieder.Parameter, l.Pfad);
+        ASSERT_NE(p, nullptr) << l.Link;
+        std::uint16_t m = 0, d = 0, e = 0;
+        p->VerknuepfterExport(m, d, e);
+        EXPECT_EQ(std::to_string(m) + "." + std::to_string(d), l.Link.substr(0, l.Link.rfind('.')));
+    }
+    EXPECT_EQ(wieder.ParamInhaltVonName("DRUCKAUFNEHMER.IMP_GRUPPE"), "Gasdruck");
+    EXPECT_EQ(wieder.ParamInhaltVonName("TEMPERATURAUFNEHMER.IMP_GRUPPE"), "Gastemperatur");
+    for (const auto& [name, inhalt] : nachDemLink) EXPECT_EQ(wieder.ParamInhaltVonName(name), inhalt) << name;
+    for (const std::string& e : druckExporte(wieder)) EXPECT_TRUE(endetMit(e, ".40")) << e;
+    host::TDLLParameter* faktorWieder = ParameterNachPfad(wieder.Parameter, {"Umwertung", "Umrechnungsfaktor Hon"});
+    ASSERT_NE(faktorWieder, nullptr);
+    EXPECT_TRUE(faktorWieder->Sichtbar());
+}
+
+// The lower alarm limit is converted first and compared with the upper one still
+// in bar (80 > 5), so the order check refuses it and it keeps bar while the
+// others turn to kPa; read again it becomes 0,8 kPa. Enabled once the unit rule
+// converts the limits in an order the checks accept.
+TEST_F(ConvmodImHost, DISABLED_TheLowerAlarmLimitFollowsTheLinkedUnitLikeTheOthers) {
+    oeffnenWieDerHost();
+    host::TDLLParameter* druck = ParameterNachPfad(modul("CVM1").Parameter, {"Druckaufnehmer", "Messdruck"});
+    ASSERT_NE(druck, nullptr);
+    std::vector<std::string> angebot;
+    druck->MoeglicheInhalte(angebot);
+    ASSERT_EQ(angebot.size(), 2u);
+    druck->SetInhalt(angebot[1]);
+    EXPECT_EQ(modul("CVM1").ParamInhaltVonName("DRUCKAUFNEHMER.ALARM_UNTEN"), "80 kPa");
+    host::Datei->Geaendert = true;
+    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    oeffnenWieDerHost();
+    EXPECT_EQ(modul("CVM1").ParamInhaltVonName("DRUCKAUFNEHMER.ALARM_UNTEN"), "80 kPa");
 }
 
 } // namespace
