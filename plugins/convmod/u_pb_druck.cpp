@@ -49,8 +49,11 @@ void TPB_Druck::ImportGesetzt() {
     auto* i = dynamic_cast<fw::TImportParameter*>(eintraege_.P(Name + ".IMP_GRUPPE"));
     const int einheit = i ? i->GetImportEinheit() : 0;
     if (fw::EinheitGruppe(einheit) == fw::GruppeDruck) {
-        for (const char* n : {".ALARM_UNTEN", ".ALARM_OBEN", ".ERSATZWERT", ".HINWEIS_UNTEN", ".HINWEIS_OBEN", ".UMGEBUNG"})
-            if (auto* p = dynamic_cast<fw::TEinheitParameter*>(eintraege_.P(Name + n))) p->SetEinheit(einheit);
+        // Each limit is checked against its partner as it converts: a pair refused
+        // in the first pass (partner still in the old unit) converts in the second.
+        for (int pass = 0; pass < 2; ++pass)
+            for (const char* n : {".ALARM_UNTEN", ".ALARM_OBEN", ".ERSATZWERT", ".HINWEIS_UNTEN", ".HINWEIS_OBEN", ".UMGEBUNG"})
+                if (auto* p = dynamic_cast<fw::TEinheitParameter*>(eintraege_.P(Name + n))) p->SetEinheit(einheit);
         if (IUmwerterModul* m = modul()) m->DruckEinheitMelden(einheit);
     }
     TPB_Aufnehmer::ImportGesetzt();

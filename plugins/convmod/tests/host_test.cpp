@@ -255,11 +255,10 @@ TEST_F(ConvmodImHost, TheTransmittersLinkToThePressureAndTemperatureChannels) {
     EXPECT_TRUE(faktorWieder->Sichtbar());
 }
 
-// The lower alarm limit is converted first and compared with the upper one still
-// in bar (80 > 5), so the order check refuses it and it keeps bar while the
-// others turn to kPa; read again it becomes 0,8 kPa. Enabled once the unit rule
-// converts the limits in an order the checks accept.
-TEST_F(ConvmodImHost, DISABLED_TheLowerAlarmLimitFollowsTheLinkedUnitLikeTheOthers) {
+// The lower alarm limit converts first and meets the upper one still in bar
+// (80 > 5): refused once, it must still follow the link (not stay 0,8 bar and
+// read again as 0,8 kPa).
+TEST_F(ConvmodImHost, TheLowerAlarmLimitFollowsTheLinkedUnitLikeTheOthers) {
     oeffnenWieDerHost();
     host::TDLLParameter* druck = ParameterNachPfad(modul("CVM1").Parameter, {"Druckaufnehmer", "Messdruck"});
     ASSERT_NE(druck, nullptr);
