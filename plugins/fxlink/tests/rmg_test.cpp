@@ -212,6 +212,19 @@ TEST_F(RMGTest, EqualKeysAreBothKeptTheLaterWrittenFirst) {
     EXPECT_EQ(Werte(std::string(kRMG) + "/RMG9000-Protokoll 1"),
               (std::vector<std::string>{"zweiter", "erster", "zb"}));
     EXPECT_EQ(p.inhalt(P(std::string(kRMG) + "/RMG9000-Protokoll 1/Werte/zb/Spalte")), "ZB");
+    EXPECT_TRUE(enthaelt(datei, "Spalte_Inhalt=\\\r\n")) << datei;
+}
+
+// A new value keeps row 0 (below its limits) through a save and a reopen.
+TEST_F(RMGTest, ANewValuesRowZeroSurvivesASave) {
+    const std::string prot = Protokoll();
+    ASSERT_TRUE(Neu(prot + "/Werte", "neu"));
+    const std::string datei = Gespeichert();
+    EXPECT_TRUE(enthaelt(datei, "Zeile_Inhalt=0")) << datei;
+    ASSERT_TRUE(p.neuLaden());
+    Oeffnen(datei);
+    EXPECT_EQ(p.inhalt(P(prot + "/Werte/neu/Zeile")), "0");
+    EXPECT_EQ(Gespeichert(), datei);
 }
 
 TEST_F(RMGTest, TheDataTypeShowsAndHidesTheUnitRowWithTheUnitKept) {
@@ -369,10 +382,14 @@ TEST(RMGEditionen, TheValueRecordPerEdition) {
         const char* Name;
         std::size_t Protokoll, Wert;
         std::size_t Zeilen;
+        const char* Werte;
+        const char* Titel;
     };
-    for (const TFall& f : {TFall{"fxlink_105", 131, 87, 6}, TFall{"fxlink_104_e", 131, 87, 6},
-                           TFall{"fxlink_103_e", 131, 87, 6}, TFall{"fxlink_102", 113, 87, 6},
-                           TFall{"fxlink_101", 113, 80, 5}}) {
+    for (const TFall& f : {TFall{"fxlink_105", 131, 87, 6, "Werte", "RMG9000 Wert 2"},
+                           TFall{"fxlink_104_e", 131, 87, 6, "Values", "RMG9000 value 2"},
+                           TFall{"fxlink_103_e", 131, 87, 6, "Values", "RMG9000 value 2"},
+                           TFall{"fxlink_102", 113, 87, 6, "Werte", "RMG9000 Wert 2"},
+                           TFall{"fxlink_101", 113, 80, 5, "Werte", "RMG9000 Wert 2"}}) {
         fwtest::TPlugin p(f.Name);
         ASSERT_TRUE(p.geladen()) << f.Name << ": " << p.fehler();
         fwtest::SetOeffnen(p, "[FX-LINK_RMG9000Protokoll 1]\nBedeutung=5\n"
@@ -382,6 +399,9 @@ TEST(RMGEditionen, TheValueRecordPerEdition) {
         const int block = p.blockPListe(p.blockPListe(rmg)[0]).back();
         const int wert = p.blockPListe(block)[0];
         EXPECT_EQ(p.blockPListe(wert).size(), f.Zeilen) << f.Name;
+        EXPECT_EQ(p.bezeichnung(block), f.Werte) << f.Name;
+        EXPECT_EQ(p.bezeichnung(wert), f.Titel) << f.Name;
+        EXPECT_EQ(p.inhalt(p.blockPListe(wert)[4]), "3") << f.Name;
     }
 }
 
