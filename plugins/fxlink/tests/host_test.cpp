@@ -60,7 +60,8 @@ TEST_F(FxlinkImHost, TheSampleDeviceOpensGetsAnEGOProtocolSavesAndReopens) {
 }
 
 // New protocols of the other kinds take their defaults sections (the
-// FE09-ERZ section is spelled "Fe09_ERZ"), survive a save and reopen.
+// FE09-ERZ section is spelled "Fe09_ERZ"), and a new RMG9000 value those of
+// the values; all survive a save and reopen.
 TEST_F(FxlinkImHost, NewUniformRMGAndFe09ERZProtocolsTakeTheirDefaults) {
     host::TDLLModul& m = oeffnen();
     for (const char* sammlung : {"Uniform-Protokolle", "RMG9000-Protokolle", "FE09-ERZ-Protokolle"}) {
