@@ -53,6 +53,8 @@ constexpr fw::TMerkmalZeile<TFxlinkEdition, E> kMerkmale[] = {
     {&TFxlinkEdition::Fe09VierStroeme, fw::TListe::Nur, {E::fxlink_105}},
     {&TFxlinkEdition::MitFahrweg2, fw::TListe::Nur, {E::fxlink_105}},
     {&TFxlinkEdition::MitDruckbloecken, fw::TListe::Ohne, {E::fxlink}},
+    {&TFxlinkEdition::MitPriorisiert, fw::TListe::Ohne, {E::fxlink_101}},
+    {&TFxlinkEdition::MitWertVorgaben, fw::TListe::Ohne, {E::fxlink_101}},
 };
 
 TFxlinkEdition ausZeile(E Edition_) {
@@ -82,6 +84,7 @@ bool ArtVorhanden(const TFxlinkEdition& e, int Art_) {
 
 bool ItemVorhanden(const TFxlinkEdition& e, std::string_view Item) {
     if (Item == kKommGestoert) return e.MitKommGestoert;
+    if (Item == "Priorisiert") return e.MitPriorisiert;
     if (Item.ends_with("_FR2")) return e.MitFahrweg2;
     return true;
 }

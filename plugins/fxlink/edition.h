@@ -30,6 +30,9 @@ struct TFxlinkEdition {
     // FE09-ERZ: the counters of flow direction 2.
     bool MitFahrweg2 = true;
     bool MitDruckbloecken = true;
+    // RMG9000 values: the priority flag, and defaults read by a new value.
+    bool MitPriorisiert = true;
+    bool MitWertVorgaben = true;
     // Texts of this edition that differ from the family's string tables.
     fw::TTextAenderungen Texte = {};
 };
@@ -38,7 +41,8 @@ const TFxlinkEdition& EditionVon(TEdition Edition);
 // Whether the edition has the kind (an index of the collection order).
 bool ArtVorhanden(const TFxlinkEdition& Edition, int Art);
 // Whether the edition carries that item of a protocol record; the counters
-// of flow direction 2 are the items named with "_FR2".
+// of flow direction 2 are the items named with "_FR2". Also the items of
+// an RMG9000 value.
 bool ItemVorhanden(const TFxlinkEdition& Edition, std::string_view Item);
 std::span<const fw::TMerkmalZeile<TFxlinkEdition, TEdition>> Merkmale();
 

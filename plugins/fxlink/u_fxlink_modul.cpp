@@ -1,5 +1,7 @@
 #include "plugins/fxlink/u_fxlink_modul.h"
 
+#include "plugins/fxlink/u_pb_protrmg.h"
+
 #include "framework/ustrings.h"
 
 namespace fxlink {
@@ -47,6 +49,10 @@ fw::TDruckbloecke TFxLinkModul::GetDruckbloecke(int Modus) {
 }
 
 bool TFxLinkModul::NeuesObjektAusBinaer(fw::TStream& Stream) {
+    // A record of no protocol kind behind an RMG9000 protocol: one of its values.
+    const std::optional<fw::TBinaerKopf> kopf = fw::BinaerKopfLesen(Stream);
+    if (kopf && !ArtVonBedeutung(kopf->Bedeutung, edition_) && !objekte_[ArtRMG].empty())
+        if (static_cast<TPO_ProtRMG&>(*objekte_[ArtRMG].back()).WertLesenBinaer(Stream)) return true;
     const bool geerbt = fw::TModul::NeuesObjektAusBinaer(Stream);
     return dyn_.AusBinaer(Stream).value_or(geerbt);
 }
@@ -54,9 +60,11 @@ bool TFxLinkModul::NeuesObjektAusBinaer(fw::TStream& Stream) {
 // A set read onto a module that already holds protocols (a standard it is
 // converted onto) replaces them, numbered from 1 again.
 void TFxLinkModul::alleEntfernen() {
+    // The read binds everything once it is done.
     for (int i = 0; i < ArtAnzahl; ++i) {
         if (!sammlungen_[i]) continue;
-        while (!sammlungen_[i]->Bloecke().empty()) ProtokollLoeschen(i, sammlungen_[i]->Bloecke().back().get());
+        while (!sammlungen_[i]->Bloecke().empty())
+            if (entfernen(i, sammlungen_[i]->Bloecke().back().get())) StrukturGeaendert = true;
     }
     laufnummer_ = 1;
 }
@@ -69,13 +77,24 @@ bool TFxLinkModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
     return ok;
 }
 
+bool TFxLinkModul::SetBinaerdaten(const void* Puffer, std::int64_t Laenge) {
+    dyn_.LesenBeginnen();
+    return fw::TModul::SetBinaerdaten(Puffer, Laenge);
+}
+
 std::string TFxLinkModul::GetModulBezeichnung() { return fw::LadeString(1); }
 
 TPO_Protokoll* TFxLinkModul::ProtokollAnlegen(int Art_, bool Interaktiv) {
     const TProtokollArt& a = Art(Art_);
     if (!a.Gebaut() || !sammlungen_[Art_]) return nullptr;
     const int n = laufnummer_;
-    objekte_[Art_].push_back(std::make_unique<TPO_Protokoll>(a, n, edition_));
+    if (Art_ == ArtRMG) {
+        auto rmg = std::make_unique<TPO_ProtRMG>(a, n, edition_);
+        rmg->WertNeu = [this] { return RMGWertAnlegen(nullptr, false); };
+        objekte_[Art_].push_back(std::move(rmg));
+    } else {
+        objekte_[Art_].push_back(std::make_unique<TPO_Protokoll>(a, n, edition_));
+    }
     TPO_Protokoll* o = objekte_[Art_].back().get();
     sammlungen_[Art_]->BlockAnlegen(n, edition_);
     StrukturGeaendert = true;
@@ -85,12 +104,44 @@ TPO_Protokoll* TFxLinkModul::ProtokollAnlegen(int Art_, bool Interaktiv) {
     return o;
 }
 
-void TFxLinkModul::ProtokollLoeschen(int Art_, const fw::TBasisParam* Block) {
-    if (!sammlungen_[Art_]) return;
+bool TFxLinkModul::entfernen(int Art_, const fw::TBasisParam* Block) {
+    if (!sammlungen_[Art_]) return false;
     const int i = sammlungen_[Art_]->BlockEntfernen(Block);
-    if (i < 0) return;
+    if (i < 0) return false;
     objekte_[Art_].erase(objekte_[Art_].begin() + i);
+    return true;
+}
+
+void TFxLinkModul::ProtokollLoeschen(int Art_, const fw::TBasisParam* Block) {
+    if (!entfernen(Art_, Block)) return;
     Aufloesen();
+    StrukturGeaendert = true;
+}
+
+int TFxLinkModul::rmgIndex(const TPB_Protokoll* Block) const {
+    if (!sammlungen_[ArtRMG]) return -1;
+    const auto& bloecke = sammlungen_[ArtRMG]->Bloecke();
+    if (!Block) return static_cast<int>(bloecke.size()) - 1;
+    return IndexVon(bloecke, Block);
+}
+
+TPO_RMGWert* TFxLinkModul::RMGWertAnlegen(const TPB_Protokoll* Block, bool Interaktiv) {
+    const int i = rmgIndex(Block);
+    if (i < 0 || static_cast<std::size_t>(i) >= objekte_[ArtRMG].size()) return nullptr;
+    auto& objekt = static_cast<TPO_ProtRMG&>(*objekte_[ArtRMG][static_cast<std::size_t>(i)]);
+    auto& block = static_cast<TPB_ProtRMG&>(*sammlungen_[ArtRMG]->Bloecke()[static_cast<std::size_t>(i)]);
+    const int n = laufnummer_;
+    TPO_RMGWert& w = objekt.WertAnlegen(n, Interaktiv);
+    block.Werte().WertBlockAnlegen(n);
+    ++laufnummer_;
+    StrukturGeaendert = true;
+    return &w;
+}
+
+void TFxLinkModul::RMGWertLoeschen(const TPB_Protokoll& Block, int Index) {
+    const int i = rmgIndex(&Block);
+    if (i < 0 || static_cast<std::size_t>(i) >= objekte_[ArtRMG].size()) return;
+    static_cast<TPO_ProtRMG&>(*objekte_[ArtRMG][static_cast<std::size_t>(i)]).WertLoeschen(Index);
     StrukturGeaendert = true;
 }
 

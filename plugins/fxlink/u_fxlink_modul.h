@@ -5,6 +5,7 @@
 #include "plugins/fxlink/edition.h"
 #include "plugins/fxlink/u_pb_protokoll.h"
 #include "plugins/fxlink/u_po_protokoll.h"
+#include "plugins/fxlink/u_po_protrmg.h"
 
 #include "framework/u_dynamisch.h"
 #include "framework/umodul.h"
@@ -26,6 +27,8 @@ public:
     bool NeuesObjektAusBinaer(fw::TStream& Stream) override;
     std::string GetSektionsPrefix() override { return kPrefix; }
     bool LeseIni(platform::IniFile& IniDatei, int Modus) override;
+    // An image replaces the protocols there, as a file does.
+    bool SetBinaerdaten(const void* Puffer, std::int64_t Laenge) override;
     std::string GetModulBezeichnung() override;
 
     // A new protocol of the kind (an index of the collection order); null for
@@ -35,12 +38,24 @@ public:
     // collection does not hold.
     void ProtokollLoeschen(int Art, const fw::TBasisParam* Block);
 
+    // A new value with the next running number on the RMG9000 protocol of
+    // that block (null: the last one): its record and its block. Null when
+    // there is no such protocol.
+    TPO_RMGWert* RMGWertAnlegen(const TPB_Protokoll* Block, bool Interaktiv);
+    // Drops the record of that index of the protocol of that block (its block
+    // is already gone).
+    void RMGWertLoeschen(const TPB_Protokoll& Block, int Index);
+
     int Laufnummer() const { return laufnummer_; }
     const std::vector<std::unique_ptr<TPO_Protokoll>>& Objekte(int Art) const { return objekte_[Art]; }
     TPB_Protokolle& Sammlung(int Art) const { return *sammlungen_[Art]; }
 
 private:
     void alleEntfernen();
+    // Frees the protocol of that block with its values; false for none.
+    bool entfernen(int Art, const fw::TBasisParam* Block);
+    // The index of an RMG9000 protocol's block; -1 for none.
+    int rmgIndex(const TPB_Protokoll* Block) const;
 
     const TFxlinkEdition& edition_;
     int laufnummer_ = 1;

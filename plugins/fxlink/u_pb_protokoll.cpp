@@ -2,6 +2,7 @@
 
 #include "plugins/fxlink/fdlgneu.h"
 #include "plugins/fxlink/u_fxlink_modul.h"
+#include "plugins/fxlink/u_pb_protrmg.h"
 #include "plugins/fxlink/u_pd_protokoll.h"
 
 #include "framework/ueinheitparameter.h"
@@ -51,6 +52,21 @@ int dpTyp(const TProtokollArt& Art, std::string_view Item) {
 }
 
 } // namespace
+
+std::optional<std::string> NameErfragen(int Titel) {
+    TfrmDlgNeu dlg;
+    dlg.setWindowTitle(QString::fromStdString(fw::LadeString(Titel)));
+    dlg.Label1->setText(QString::fromStdString(fw::LadeString(54)));
+    dlg.Label1->adjustSize();
+    if (dlg.exec() != 1) return std::nullopt;
+    return dlg.txtBezeichnung->text().toStdString();
+}
+
+bool LoeschenBestaetigt(bool NurLesen, int Frage) {
+    if (NurLesen) return false;
+    const int antwort = kit::FrageZeigen(QString::fromStdString(fw::LadeString(Frage)));
+    return antwort == kit::mrOk || antwort == kit::mrYes;
+}
 
 TPB_Protokoll::TPB_Protokoll(const TProtokollArt& Art_, int Nummer_, const TFxlinkEdition& Edition)
     : fw::TParameterBlock(Art_.BlockName + std::to_string(Nummer_), fw::TextFormatiert(Art_.Bezeichnung, {Nummer_}),
@@ -116,9 +132,7 @@ void TPB_Protokoll::exportAnlegen(const std::string& Item, int DPTyp, const std:
 }
 
 fw::TParamListe TPB_Protokoll::GetKinder() {
-    fw::TParamListe l;
-    for (const auto& p : parameter_) l.push_back(p.get());
-    return l;
+    return KinderListe(parameter_);
 }
 
 std::string TPB_Protokoll::GetInhalt() { return fw::LadeString(Art.LoeschenInhalt); }
@@ -132,9 +146,7 @@ std::string TPB_Protokoll::GetBezeichnung() {
 }
 
 bool TPB_Protokoll::LoeschenDialog(bool NurLesen) {
-    if (NurLesen) return false;
-    const int antwort = kit::FrageZeigen(QString::fromStdString(fw::LadeString(Art.LoeschenFrage)));
-    if (antwort != kit::mrOk && antwort != kit::mrYes) return false;
+    if (!LoeschenBestaetigt(NurLesen, Art.LoeschenFrage)) return false;
     auto* modul = fw::ModulSchnittstelle<TFxLinkModul>();
     if (!modul) return false;
     modul->ProtokollLoeschen(ArtIndex(Art), this);  // frees this block
@@ -150,23 +162,23 @@ TPB_Protokolle::TPB_Protokolle(const TProtokollArt& Art_)
 TPB_Protokolle::~TPB_Protokolle() = default;
 
 fw::TParamListe TPB_Protokolle::GetKinder() {
-    fw::TParamListe l;
-    for (const auto& b : bloecke_) l.push_back(b.get());
-    return l;
+    return KinderListe(bloecke_);
 }
 
 std::string TPB_Protokolle::GetInhalt() { return fw::LadeString(Art.NeuInhalt); }
 
 TPB_Protokoll& TPB_Protokolle::BlockAnlegen(int Nummer, const TFxlinkEdition& Edition) {
-    bloecke_.push_back(std::make_unique<TPB_Protokoll>(Art, Nummer, Edition));
+    if (ArtIndex(Art) == ArtRMG) bloecke_.push_back(std::make_unique<TPB_ProtRMG>(Art, Nummer, Edition));
+    else bloecke_.push_back(std::make_unique<TPB_Protokoll>(Art, Nummer, Edition));
     return *bloecke_.back();
 }
 
 int TPB_Protokolle::BlockEntfernen(const fw::TBasisParam* Block) {
-    const auto it = std::find_if(bloecke_.begin(), bloecke_.end(), [&](const auto& b) { return b.get() == Block; });
-    if (it == bloecke_.end()) return -1;
-    const int i = static_cast<int>(it - bloecke_.begin());
-    bloecke_.erase(it);
+    const int i = IndexVon(bloecke_, Block);
+    if (i < 0) return -1;
+    // The values go first, each with its record.
+    if (auto* rmg = dynamic_cast<TPB_ProtRMG*>(bloecke_[static_cast<std::size_t>(i)].get())) rmg->AlleWerteEntfernen();
+    bloecke_.erase(bloecke_.begin() + i);
     return i;
 }
 
@@ -183,16 +195,12 @@ bool TPB_Protokolle::NeuDialog(bool) {
     // set that cannot be saved.
     auto* modul = fw::ModulSchnittstelle<TFxLinkModul>();
     if (!modul || !Art.Gebaut()) return false;
-    TfrmDlgNeu dlg;
-    dlg.setWindowTitle(QString::fromStdString(fw::LadeString(Art.NeuTitel)));
-    dlg.Label1->setText(QString::fromStdString(fw::LadeString(54)));
-    dlg.Label1->adjustSize();
-    if (dlg.exec() != 1) return false;
+    const std::optional<std::string> name = NameErfragen(Art.NeuTitel);
+    if (!name) return false;
     modul->ProtokollAnlegen(ArtIndex(Art), true);
     modul->Aufloesen();
     if (!bloecke_.empty())
-        if (fw::TParameter* b = bloecke_.back()->BezeichnungsParameter())
-            b->SetInhalt(dlg.txtBezeichnung->text().toStdString());
+        if (fw::TParameter* b = bloecke_.back()->BezeichnungsParameter()) b->SetInhalt(*name);
     return true;
 }
 

@@ -10,11 +10,35 @@
 #include "framework/uparameter.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace fxlink {
 
 struct TFxlinkEdition;
+
+// The entries of an owned list, in its order.
+template <class T>
+fw::TParamListe KinderListe(const std::vector<std::unique_ptr<T>>& Liste) {
+    fw::TParamListe l;
+    l.reserve(Liste.size());
+    for (const auto& e : Liste) l.push_back(e.get());
+    return l;
+}
+// The index of an entry of an owned list; -1 when it is none of it.
+template <class T>
+int IndexVon(const std::vector<std::unique_ptr<T>>& Liste, const fw::TBasisParam* Eintrag) {
+    for (std::size_t i = 0; i < Liste.size(); ++i)
+        if (Liste[i].get() == Eintrag) return static_cast<int>(i);
+    return -1;
+}
+
+// The name dialog titled with string Titel; the typed name on OK, nothing on
+// cancel.
+std::optional<std::string> NameErfragen(int Titel);
+// Not read-only and the question (string Frage) answered yes.
+bool LoeschenBestaetigt(bool NurLesen, int Frage);
 
 class TPB_Protokoll : public fw::TParameterBlock {
 public:

@@ -1,9 +1,11 @@
 #include "plugins/fxlink/u_pd_protokoll.h"
 
+#include "plugins/fxlink/u_pb_protrmg.h"
+#include "plugins/fxlink/u_pd_protrmg.h"
+
 #include "framework/u_druckparameter.h"
 #include "framework/ustrings.h"
 
-#include <algorithm>
 
 namespace fxlink {
 
@@ -16,10 +18,15 @@ std::string TPD_Protokoll::GetBezeichnung() {
 
 fw::TDruckEintraege TPD_Protokoll::GetEintraege() {
     fw::TDruckEintraege e = fw::TDruckblock::GetEintraege();
-    std::erase_if(e, [](const std::unique_ptr<fw::TDruckEintrag>& x) {
-        const auto* p = dynamic_cast<const fw::TDruckParameter*>(x.get());
-        return p && p->IstParameter("BEZEICHNUNG");
-    });
+    fw::EintraegeOhne(e, "BEZEICHNUNG");
+    // The value list prints as its lines of values.
+    for (auto& x : e)
+        if (auto* b = dynamic_cast<fw::TDruckblock*>(x.get()))
+            if (auto* liste = dynamic_cast<TPB_RMGWerteListe*>(b->Block)) {
+                auto w = std::make_unique<TPD_RMGWerte>();
+                w->SetBlock(liste);
+                x = std::move(w);
+            }
     return e;
 }
 

@@ -2,6 +2,10 @@
 // 20 and of 40 Fe09 protocols (5,580 and 11,160 export data points): refresh,
 // save, read, binary image and one more protocol. The ratio of the 40 to the
 // 20 runs is the growth when the protocols double.
+// RMG9000: 20 protocols of 200 values each (the reference), then 40 of 200
+// and 20 of 400, saved and read; every protocol scans the file's section
+// names for its values. The ratios to the reference are the growth when the
+// protocols or the values double.
 #include "plugins/fxlink/u_improzess.h"
 
 #include "platform/dynlib.h"
@@ -51,8 +55,7 @@ void BM_Speichern(benchmark::State& state) {
 BENCHMARK(BM_Speichern)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 
 // Reading adds protocols: each run reads into a fresh module.
-void BM_Lesen(benchmark::State& state) {
-    const std::string text = dateiText(*satz(static_cast<int>(state.range(0))));
+void lesen(benchmark::State& state, const std::string& text) {
     auto ini = platform::IniFile::fromBytes(text, "para.kvp");
     for (auto _ : state) {
         state.PauseTiming();
@@ -66,17 +69,21 @@ void BM_Lesen(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+
+void BM_Lesen(benchmark::State& state) { lesen(state, dateiText(*satz(static_cast<int>(state.range(0))))); }
 BENCHMARK(BM_Lesen)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 
-void BM_Binaerbild(benchmark::State& state) {
-    auto m = satz(static_cast<int>(state.range(0)));
-    std::vector<std::uint8_t> b(static_cast<std::size_t>(m->GetBinaerLaenge(false)));
+// The image written and read back (the read replaces the protocols).
+void bild(benchmark::State& state, fxlink::TFxLinkModul& m) {
+    std::vector<std::uint8_t> b(static_cast<std::size_t>(m.GetBinaerLaenge(false)));
     for (auto _ : state) {
-        m->GetBinaerdaten(b.data(), static_cast<std::int64_t>(b.size()), false);
-        benchmark::DoNotOptimize(m->SetBinaerdaten(b.data(), static_cast<std::int64_t>(b.size())));
+        m.GetBinaerdaten(b.data(), static_cast<std::int64_t>(b.size()), false);
+        benchmark::DoNotOptimize(m.SetBinaerdaten(b.data(), static_cast<std::int64_t>(b.size())));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * b.size()));
 }
+
+void BM_Binaerbild(benchmark::State& state) { bild(state, *satz(static_cast<int>(state.range(0)))); }
 BENCHMARK(BM_Binaerbild)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 
 // One more protocol in the set, bound as the name dialog binds it; removed
@@ -92,6 +99,42 @@ void BM_Anlegen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Anlegen)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+
+// Values of all columns and rows, created out of key order.
+std::unique_ptr<fxlink::TFxLinkModul> rmgSatz(int Protokolle, int Werte) {
+    auto m = fxlink::ModulImProzess();
+    for (int i = 0; i < Protokolle; ++i) {
+        m->ProtokollAnlegen(fxlink::ArtRMG, true);
+        const fxlink::TPB_Protokoll* block = m->Sammlung(fxlink::ArtRMG).Bloecke().back().get();
+        for (int w = 0; w < Werte; ++w) {
+            fxlink::TPO_RMGWert* wert = m->RMGWertAnlegen(block, true);
+            wert->SucheItem("Spalte")->SetAttribut("Inhalt", std::string(1, static_cast<char>('Z' - w % 26)));
+            wert->SucheItem("Zeile")->SetAttribut("Inhalt", std::to_string(1 + w % 47));
+        }
+    }
+    m->Aufloesen();
+    return m;
+}
+
+void rmgArgumente(benchmark::internal::Benchmark* b) {
+    b->Args({20, 200})->Args({40, 200})->Args({20, 400})->Unit(benchmark::kMillisecond);
+}
+
+void BM_RMGSpeichern(benchmark::State& state) {
+    auto m = rmgSatz(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (auto _ : state) benchmark::DoNotOptimize(dateiText(*m));
+}
+BENCHMARK(BM_RMGSpeichern)->Apply(rmgArgumente);
+
+void BM_RMGLesen(benchmark::State& state) {
+    lesen(state, dateiText(*rmgSatz(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)))));
+}
+BENCHMARK(BM_RMGLesen)->Apply(rmgArgumente);
+
+void BM_RMGBinaerbild(benchmark::State& state) {
+    bild(state, *rmgSatz(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+}
+BENCHMARK(BM_RMGBinaerbild)->Apply(rmgArgumente);
 
 } // namespace
 

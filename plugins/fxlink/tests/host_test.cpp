@@ -60,7 +60,8 @@ TEST_F(FxlinkImHost, TheSampleDeviceOpensGetsAnEGOProtocolSavesAndReopens) {
 }
 
 // New protocols of the other kinds take their defaults sections (the
-// FE09-ERZ section is spelled "Fe09_ERZ"), survive a save and reopen.
+// FE09-ERZ section is spelled "Fe09_ERZ"), and a new RMG9000 value those of
+// the values; all survive a save and reopen.
 TEST_F(FxlinkImHost, NewUniformRMGAndFe09ERZProtocolsTakeTheirDefaults) {
     host::TDLLModul& m = oeffnen();
     for (const char* sammlung : {"Uniform-Protokolle", "RMG9000-Protokolle", "FE09-ERZ-Protokolle"}) {
@@ -73,16 +74,35 @@ TEST_F(FxlinkImHost, NewUniformRMGAndFe09ERZProtocolsTakeTheirDefaults) {
     EXPECT_EQ(m.ParamInhaltVonName("UNIFORM_PROTOKOLL3.SERBAUDRATE"), "4800 Baud");
     EXPECT_EQ(m.ParamInhaltVonName("RMG_PROTOKOLL4.TELEGRAMM_TIMEOUT"), "250 ms");
     EXPECT_EQ(m.ParamInhaltVonName("FE09ERZ_PROTOKOLL5.SERBAUDRATE"), "2400 Baud");
+    // A value of the RMG9000 protocol takes the values' defaults (row 1).
+    host::TDLLParameter* werte = ParameterNachPfad(m.Parameter, {"RMG9000-Protokolle", "RMG9000-Protokoll 4", "Werte"});
+    ASSERT_NE(werte, nullptr);
+    fwtest::ModalBeantworten([](QWidget* w) {
+        w->findChild<QLineEdit*>("txtBezeichnung")->setText("Druck");
+        qobject_cast<QDialog*>(w)->done(1);
+    });
+    ASSERT_TRUE(werte->DialogAusfuehren(false));
+    m.StrukturGeaendertPruefen();
+    EXPECT_EQ(m.ParamInhaltVonName("RMG_WERT6.ZEILE"), "1");
+    host::TDLLParameter* spalte =
+        ParameterNachPfad(m.Parameter, {"RMG9000-Protokolle", "RMG9000-Protokoll 4", "Werte", "Druck", "Spalte"});
+    ASSERT_NE(spalte, nullptr);
+    spalte->SetInhalt("C");
     host::Datei->Geaendert = true;
     ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    const platform::IniFile ini(datei_);
+    EXPECT_EQ(ini.readString("FX-LINK_RMG9000Protokoll 4_RMG9000Wert 6", "Spalte_Inhalt"), "C");
+    // Reopened in file order: the value (written behind its protocol) takes 5.
     host::TDLLModul& wieder = oeffnen();
     EXPECT_EQ(wieder.ParamInhaltVonName("UNIFORM_PROTOKOLL3.SERBAUDRATE"), "4800 Baud");
     EXPECT_EQ(wieder.ParamInhaltVonName("RMG_PROTOKOLL4.TELEGRAMM_TIMEOUT"), "250 ms");
-    EXPECT_EQ(wieder.ParamInhaltVonName("FE09ERZ_PROTOKOLL5.SERBAUDRATE"), "2400 Baud");
+    EXPECT_EQ(wieder.ParamInhaltVonName("FE09ERZ_PROTOKOLL6.SERBAUDRATE"), "2400 Baud");
+    EXPECT_NE(ParameterNachPfad(wieder.Parameter, {"RMG9000-Protokolle", "RMG9000-Protokoll 4", "Werte", "Druck"}), nullptr);
+    EXPECT_EQ(wieder.ParamInhaltVonName("RMG_WERT5.SPALTE"), "C");
 }
 
-// Version 1.01 (fxlink_101: no FE09-ERZ, no communication-disturbed export)
-// opened from its standard, edited, saved, and converted onto the standard of
+// Version 1.01 (fxlink_101: no FE09-ERZ, no communication-disturbed export,
+// no priority of RMG9000 values) opened from its standard, edited, saved, and converted onto the standard of
 // 1.05 as the main window converts.
 class FxlinkKonvertierung : public hosttest::MusterGeraetTest {
 protected:
@@ -97,6 +117,13 @@ TEST_F(FxlinkKonvertierung, ASetOf101ConvertsOntoTheStandardOf105) {
     EXPECT_EQ(ParameterNachPfad(m.Parameter, {"FE09-ERZ-Protokolle"}), nullptr);
     EXPECT_NE(ParameterNachPfad(m.Parameter, {"Fe09-Protokolle", "GC Station"}), nullptr);
     EXPECT_EQ(m.ParamInhaltVonName("UNIFORM_PROTOKOLL3.SERBAUDRATE"), "4800 Baud");
+    // The standard's RMG9000 values, in file order; 1.01 has no priority row.
+    EXPECT_EQ(m.ParamInhaltVonName("RMG_WERT5.BEZEICHNUNG"), "Druck");
+    EXPECT_EQ(m.ParamInhaltVonName("RMG_WERT6.ZEILE"), "12");
+    EXPECT_EQ(ParameterNachPfad(m.Parameter, {"RMG9000-Protokolle", "RMG Eingang", "Werte", "Druck", "Priorisiert"}),
+              nullptr);
+    EXPECT_NE(ParameterNachPfad(m.Parameter, {"RMG9000-Protokolle", "RMG Eingang", "Werte", "Druck", "Einheit"}),
+              nullptr);
     host::TDLLParameter* name = ParameterNachPfad(m.Parameter, {"Uniform-Protokolle", "USZ Sued", "Bezeichnung"});
     ASSERT_NE(name, nullptr);
     name->SetInhalt("USZ Umbau");
@@ -123,8 +150,15 @@ TEST_F(FxlinkKonvertierung, ASetOf101ConvertsOntoTheStandardOf105) {
     std::string sektionen;
     for (const std::string& s : ini.sections())
         if (s.starts_with("FX-LINK")) sektionen += s + ";";
-    // The set's protocols replace those of the standard.
-    EXPECT_EQ(sektionen, "FX-LINK_EGOProtokoll 1;FX-LINK_FE09Protokoll 2;FX-LINK_UniformProtokoll 3;");
+    // The set's protocols replace those of the standard. The 1.01 set was
+    // saved in key order (column A before B), so its values are numbered
+    // in that order now.
+    EXPECT_EQ(sektionen, "FX-LINK_EGOProtokoll 1;FX-LINK_FE09Protokoll 2;FX-LINK_UniformProtokoll 3;"
+                         "FX-LINK_RMG9000Protokoll 4;FX-LINK_RMG9000Protokoll 4_RMG9000Wert 5;"
+                         "FX-LINK_RMG9000Protokoll 4_RMG9000Wert 6;");
+    EXPECT_EQ(ini.readString("FX-LINK_RMG9000Protokoll 4_RMG9000Wert 5", "Zeile_Inhalt"), "12");
+    EXPECT_EQ(ini.readString("FX-LINK_RMG9000Protokoll 4_RMG9000Wert 6", "Bezeichnung_Inhalt"), "Druck");
+    EXPECT_EQ(ini.readString("FX-LINK_RMG9000Protokoll 4_RMG9000Wert 6", "ExpWert_DPTyp"), "3");
 }
 
 } // namespace

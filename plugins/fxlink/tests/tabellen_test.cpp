@@ -1,6 +1,7 @@
 // The protocol records and blocks built in process, against the sizes, item
 // lists and names written down from the description of the module.
 #include "plugins/fxlink/u_improzess.h"
+#include "plugins/fxlink/u_pb_protrmg.h"
 #include "plugins/fxlink/uparamitem_char2.h"
 
 #include "framework/testing/golden.h"
@@ -41,7 +42,7 @@ TEST_F(ModulFixture, RecordSizesItemCountsAndBlockShapesPerKind) {
         {ArtFe09, 3, 285, 5127, 6, 279, "FE09Protokoll 2", "FE09_PROTOKOLL2", "FE09-GC-Protokoll 2"},
         {fxlink::ArtUniform, 4, 64, 1149, 6, 58, "UniformProtokoll 3", "UNIFORM_PROTOKOLL3", "Uniform-Protokoll 3"},
         {fxlink::ArtFe09ERZ, 7, 41, 735, 6, 35, "FE09_ERZ_Protokoll 4", "FE09ERZ_PROTOKOLL4", "FE09-ERZ-Protokoll 4"},
-        {fxlink::ArtRMG, 5, 8, 131, 7, 1, "RMG9000Protokoll 5", "RMG_PROTOKOLL5", "RMG9000-Protokoll 5"},
+        {fxlink::ArtRMG, 5, 8, 131, 8, 1, "RMG9000Protokoll 5", "RMG_PROTOKOLL5", "RMG9000-Protokoll 5"},
     };
     for (const TSoll& s : soll) {
         SCOPED_TRACE(s.Objekt);
@@ -190,14 +191,15 @@ TEST(Editionen, KindsItemCountsRecordSizesAndExportsPerEdition) {
     struct TZeile {
         E Edition;
         TSoll Arten[5];  // EGO, Fe09, Uniform, FE09-ERZ, RMG9000 (without values)
+        TSoll Wert;      // one RMG9000 value: items, record bytes, block rows
     };
     const TZeile soll[] = {
-        {E::fxlink_105, {{34, 767, 6}, {285, 5127, 279}, {64, 1149, 58}, {41, 735, 35}, {8, 131, 1}}},
-        {E::fxlink_104_e, {{34, 767, 6}, {204, 3669, 198}, {64, 1149, 58}, {33, 591, 27}, {8, 131, 1}}},
-        {E::fxlink_103_e, {{34, 767, 6}, {204, 3669, 198}, {64, 1149, 58}, {0, 0, 0}, {8, 131, 1}}},
-        {E::fxlink_102, {{33, 749, 5}, {203, 3651, 197}, {63, 1131, 57}, {0, 0, 0}, {7, 113, 0}}},
-        {E::fxlink_101, {{33, 749, 5}, {203, 3651, 197}, {63, 1131, 57}, {0, 0, 0}, {7, 113, 0}}},
-        {E::fxlink, {{33, 749, 5}, {203, 3651, 197}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
+        {E::fxlink_105, {{34, 767, 6}, {285, 5127, 279}, {64, 1149, 58}, {41, 735, 35}, {8, 131, 1}}, {5, 87, 6}},
+        {E::fxlink_104_e, {{34, 767, 6}, {204, 3669, 198}, {64, 1149, 58}, {33, 591, 27}, {8, 131, 1}}, {5, 87, 6}},
+        {E::fxlink_103_e, {{34, 767, 6}, {204, 3669, 198}, {64, 1149, 58}, {0, 0, 0}, {8, 131, 1}}, {5, 87, 6}},
+        {E::fxlink_102, {{33, 749, 5}, {203, 3651, 197}, {63, 1131, 57}, {0, 0, 0}, {7, 113, 0}}, {5, 87, 6}},
+        {E::fxlink_101, {{33, 749, 5}, {203, 3651, 197}, {63, 1131, 57}, {0, 0, 0}, {7, 113, 0}}, {4, 80, 5}},
+        {E::fxlink, {{33, 749, 5}, {203, 3651, 197}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {0, 0, 0}},
     };
     const int arten[] = {ArtEGO, ArtFe09, fxlink::ArtUniform, fxlink::ArtFe09ERZ, fxlink::ArtRMG};
     ASSERT_EQ(std::size(soll), fxlink::EditionAnzahl);
@@ -225,6 +227,20 @@ TEST(Editionen, KindsItemCountsRecordSizesAndExportsPerEdition) {
             for (const auto& e : b.Exporte())
                 schnappschuss += "  " + e->ItemName + " " + e->GetBezeichnung() + " Datentyp=" +
                                  e->Kriterien.GetWert("Datentyp") + " Einheit=" + std::to_string(e->GetEinheit()) + "\n";
+            if (arten[i] != fxlink::ArtRMG) continue;
+            // A value: its record follows the protocol's.
+            fxlink::TPO_RMGWert* w = m->RMGWertAnlegen(&b, true);
+            ASSERT_NE(w, nullptr);
+            m->Aufloesen();
+            EXPECT_EQ(static_cast<int>(w->GetKinder().size()), z.Wert.Items);
+            EXPECT_EQ(w->GetBinaerLaenge(), z.Wert.Bytes);
+            EXPECT_EQ(o->GetBinaerLaenge(), s.Bytes + z.Wert.Bytes);
+            const auto& wb = *static_cast<const fxlink::TPB_ProtRMG&>(b).Werte().Bloecke().back();
+            EXPECT_EQ(static_cast<int>(const_cast<fxlink::TPB_RMGWert&>(wb).GetKinder().size()), z.Wert.Exporte);
+            schnappschuss += w->Name + ": " + std::to_string(z.Wert.Items) + " items, " +
+                             std::to_string(w->GetBinaerLaenge()) + " bytes\n  " + wb.Export().ItemName + " " +
+                             wb.Export().GetBezeichnung() + " Datentyp=" + wb.Export().Kriterien.GetWert("Datentyp") +
+                             " Einheit=" + wb.Export().Kriterien.GetWert("Einheit") + "\n";
         }
         // Only the kinds of the edition are read from an image.
         EXPECT_EQ(fxlink::ArtVonBedeutung(7, fxlink::EditionVon(z.Edition)) != nullptr, z.Arten[3].Items != 0);
@@ -246,7 +262,32 @@ TEST(Merkmale, EveryDeliverableHasTheFeaturesOfItsEdition) {
         EXPECT_EQ(e.MitDruckbloecken, d.Name != std::string("fxlink")) << d.Name;
         EXPECT_EQ(e.Fe09VierStroeme, d.Name == std::string("fxlink_105")) << d.Name;
         EXPECT_EQ(e.MitFahrweg2, d.Name == std::string("fxlink_105")) << d.Name;
+        EXPECT_EQ(e.MitPriorisiert, d.Name != std::string("fxlink_101")) << d.Name;
+        EXPECT_EQ(e.MitWertVorgaben, d.Name != std::string("fxlink_101")) << d.Name;
     }
+}
+
+// The ordering key of a value: column code, then the row with two digits.
+TEST_F(ModulFixture, TheValueOrderingKey) {
+    m->ProtokollAnlegen(fxlink::ArtRMG, true);
+    struct TFall {
+        const char* Spalte;
+        const char* Zeile;
+        const char* Schluessel;
+    };
+    const TFall faelle[] = {
+        {"B", "7", "6607"}, {"[", "12", "9112"}, {"\\", "1", "9201"}, {"]", "47", "9347"}, {"A", nullptr, "6500"},
+    };
+    for (const TFall& f : faelle) {
+        fxlink::TPO_RMGWert* w = m->RMGWertAnlegen(nullptr, false);
+        ASSERT_NE(w, nullptr);
+        w->SucheItem("Spalte")->SetAttribut("Inhalt", f.Spalte);
+        if (f.Zeile) w->SucheItem("Zeile")->SetAttribut("Inhalt", f.Zeile);
+        EXPECT_EQ(w->SortierSchluessel(), f.Schluessel) << f.Spalte;
+    }
+    // Without an RMG9000 protocol no value is made.
+    auto ohne = fxlink::ModulImProzess(fxlink::TEdition::fxlink);
+    EXPECT_EQ(ohne->RMGWertAnlegen(nullptr, false), nullptr);
 }
 
 TEST(Char2, TheByteIsTheWindows1252CodeOfTheFirstCharacter) {
