@@ -5,7 +5,10 @@
 
 #include "framework/umeldung.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace supvmod {
 
@@ -30,6 +33,37 @@ inline void VollerSatz(TUmwertungBetrieblichModul& m, int Anzahl) {
     }
     for (int g = 1; g <= 32; ++g) m.Gruppen().Gruppe(g)->MeldeTyp.SetInhalt("1");
     m.Aktualisieren();
+}
+
+// The module's binary image.
+inline std::vector<std::uint8_t> BinaerBild(fw::TModul& m) {
+    std::vector<std::uint8_t> b(static_cast<std::size_t>(m.GetBinaerLaenge(false)));
+    m.GetBinaerdaten(b.data(), static_cast<std::int64_t>(b.size()), false);
+    return b;
+}
+
+// Where a record starts in the image (the order of the record list); the
+// image's length for a name not listed.
+inline std::size_t RecordStart(fw::TModul& m, const std::string& Name) {
+    std::size_t von = 0;
+    for (auto* o : m.GetObjektListe()) {
+        if (o->Name == Name) return von;
+        von += static_cast<std::size_t>(o->GetBinaerLaenge());
+    }
+    return von;
+}
+
+// The print lines of the module: "<path>;<caption>;<content>".
+inline std::vector<std::string> DruckZeilen(TUmwertungBetrieblichModul& m) {
+    fw::TStringListe l;
+    for (auto& b : m.GetDruckbloecke(0)) b->ZeilenSammeln("", l);
+    return l;
+}
+
+inline bool ZeileMit(const std::vector<std::string>& Zeilen, const std::string& Teil) {
+    for (const auto& z : Zeilen)
+        if (z.find(Teil) != std::string::npos) return true;
+    return false;
 }
 
 } // namespace supvmod

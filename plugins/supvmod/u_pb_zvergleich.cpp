@@ -1,5 +1,7 @@
 #include "u_pb_zvergleich.h"
 
+#include "edition.h"
+
 #include "framework/uparamitem.h"
 #include "framework/ustrings.h"
 
@@ -7,10 +9,6 @@ namespace supvmod {
 namespace {
 
 constexpr const char* kZusatz = "Datenpunkte zweite Schiene";
-
-void vorhandenSetzen(std::vector<std::unique_ptr<fw::TExportwert>>& Exporte, bool Wert) {
-    for (auto& e : Exporte) e->Kriterien.SetKriterium("vorhanden", Wert ? "1" : "0");
-}
 
 } // namespace
 
@@ -54,7 +52,7 @@ TPB_Schiene2::TPB_Schiene2(int Nummer)
     abw->Kriterien.SetKriterium("Datentyp", "3");
     Exporte.push_back(std::move(meldung));
     Exporte.push_back(std::move(abw));
-    vorhandenSetzen(Exporte, true);
+    VorhandenSetzen(Exporte, true);
 }
 
 fw::TParamListe TPB_Schiene2::GetKinder() {
@@ -87,7 +85,7 @@ void TPB_Schiene2::Aktualisieren() {
 
 void TPB_Schiene2::SichtbarSetzen(bool Wert) {
     SetSichtbar(Wert);
-    vorhandenSetzen(Exporte, GetSichtbar());
+    VorhandenSetzen(Exporte, GetSichtbar());
 }
 
 TPO_ZusatzDPs::TPO_ZusatzDPs(fw::TItemTabelle Items) : fw::TPO_Datensatz(kZusatz, 5, Items) {}
@@ -121,7 +119,7 @@ TPB_ZusatzDPs::TPB_ZusatzDPs()
         e->Kriterien.SetKriterium("Datentyp", n++ < 15 ? "1" : "3");
         Exporte.push_back(std::move(e));
     }
-    vorhandenSetzen(Exporte, true);
+    VorhandenSetzen(Exporte, true);
 }
 
 fw::TParamListe TPB_ZusatzDPs::GetKinder() { return {&Eadr1, &Eadr2}; }
@@ -130,7 +128,7 @@ bool TPB_ZusatzDPs::IstAktiv() { return Eadr1.GetInhalt() != "0" && Eadr2.GetInh
 
 void TPB_ZusatzDPs::SichtbarSetzen(bool Wert) {
     SetSichtbar(Wert);
-    vorhandenSetzen(Exporte, GetSichtbar());
+    VorhandenSetzen(Exporte, GetSichtbar());
 }
 
 } // namespace supvmod
