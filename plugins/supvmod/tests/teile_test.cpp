@@ -3,7 +3,10 @@
 #include "plugins/supvmod/u_improzess.h"
 
 #include "framework/data.h"
+#include "framework/testing/tempordner.h"
 #include "framework/uparamitem.h"
+#include "framework/ustrings.h"
+#include "platform/inifile.h"
 
 #include <gtest/gtest.h>
 
@@ -336,6 +339,33 @@ TEST_F(Teile, SwitchedOffExactlyWhileThePlaceholderShowsAndTheGeneralBlockIsHidd
         modul->Allgemein()->ErweiterteFunkt.SetInhalt("0");
         EXPECT_FALSE(modul->IstAbgeschaltet()) << static_cast<int>(e);
     }
+}
+
+// Values off their lists, a cycle that is no number, decimals outside 1 to 8
+// and keys of nothing: read without a crash; a value off its list stays as
+// read and is never offered, the items keep their limits.
+TEST_F(Teile, BadValuesFromAFileAreReadAndShownButNotTaken) {
+    const std::string datei = fwtest::TempDatei("schlecht.kvp");
+    fwtest::DateiSchreiben(datei, "[S-UPV_Archiv1]\nIntervall_Inhalt=8\nMitteln_3_Inhalt=7\nUnbekannt_Inhalt=1\n"
+                                  "[S-UPV_Archiv9]\nIntervall_Inhalt=2048\n"
+                                  "[S-UPV_Schleppzeiger2]\nResetTrigger_Inhalt=12345\nAnzNachStellen_Inhalt=9\n"
+                                  "[S-UPV_Schmierung1]\nKalZyklus_Inhalt=x\nKalUhrzeit_Inhalt=30\n"
+                                  "[S-UPV_Schalter]\nZugriffsschutz3_Inhalt=junk\n");
+    platform::IniFile ini(datei);
+    modul->LeseIni(ini, 1);
+    modul->Aktualisieren();
+    auto& g = *modul->Archiv(1);
+    EXPECT_EQ(g.Intervall.GetInhalt(), "8");
+    EXPECT_EQ(std::count(g.Intervall.MoeglicheInhalte.begin(), g.Intervall.MoeglicheInhalte.end(), "8"), 0);
+    EXPECT_EQ(modul->Schlepp(2)->ResetTrigger.GetInhalt(), "12345");
+    EXPECT_EQ(modul->Schlepp(2)->AnzNachStellen.GetInhalt(), "1");
+    EXPECT_FALSE(modul->Schmierung(1)->KalWochentag.GetSichtbar());
+    EXPECT_EQ(modul->Schmierung(1)->KalUhrzeit.GetInhalt(), "0");
+    // The lists' own values are taken.
+    g.Intervall.SetInhalt("2048");
+    EXPECT_EQ(g.Intervall.InhaltZuText(g.Intervall.GetInhalt()), "jede Minute");
+    modul->Schlepp(2)->ResetTrigger.SetInhalt("8");
+    EXPECT_EQ(modul->Schlepp(2)->ResetTrigger.InhaltZuText("8"), "alle 4 Sekunden");
 }
 
 } // namespace
