@@ -184,8 +184,10 @@ constexpr std::int32_t kArten12[] = {10, 11, 12};
 constexpr fw::TStringEintrag kLebendkontaktDe[] = {{246, "Lebendkontakt"}};
 constexpr fw::TStringEintrag kLebendkontaktEn[] = {{246, "Alive contact"}};
 constexpr fw::TTextAenderungen kLebendkontakt{.Deutsch = kLebendkontaktDe, .Englisch = kLebendkontaktEn};
-constexpr fw::TStringEintrag kSchiene11De[] = {{246, "Lebendkontakt"}, {2, "Schiene 2"}};
-constexpr fw::TStringEintrag kSchiene11En[] = {{246, "Alive contact"}, {2, "Rail 2"}};
+constexpr fw::TStringEintrag kSchiene11De[] = {
+    {246, "Lebendkontakt"}, {2, "Schiene 2"}, {106, "Max. Abweichung Zählervergleich"}};
+constexpr fw::TStringEintrag kSchiene11En[] = {
+    {246, "Alive contact"}, {2, "Rail 2"}, {106, "Max. deviation meter comparison"}};
 constexpr fw::TTextAenderungen kTexte11{.Deutsch = kSchiene11De, .Englisch = kSchiene11En};
 
 // One row per edition: counts and tables; the named flags follow below.

@@ -14,7 +14,7 @@ namespace supvmod {
 
 inline std::unique_ptr<TUmwertungBetrieblichModul> ModulImProzess(TEdition Edition_) {
     fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
-    fw::StringTabelleSetzen(fw::TSprache::Deutsch, {StringsDeutsch, StringsDeutschAnzahl});
+    fw::StringTabelleSetzen(fw::TSprache::Deutsch, {StringsDeutsch, StringsDeutschAnzahl}, EditionVon(Edition_).Texte);
     auto m = std::make_unique<TUmwertungBetrieblichModul>(EditionVon(Edition_));
     fw::AktuellesModul = m.get();
     m->Aufloesen();
@@ -32,6 +32,28 @@ inline void VollerSatz(TUmwertungBetrieblichModul& m, int Anzahl) {
         b->InGruppe.SetInhalt(std::to_string(1u << ((n - 1) % 32)));
     }
     for (int g = 1; g <= 32; ++g) m.Gruppen().Gruppe(g)->MeldeTyp.SetInhalt("1");
+    m.Aktualisieren();
+}
+
+// Fills Gruppen archive groups (every channel linked), links every drag
+// pointer and names and switches on the lubrication units.
+inline void ArchiveUndMehr(TUmwertungBetrieblichModul& m, int Gruppen) {
+    for (int g = 1; g <= Gruppen; ++g) {
+        auto* a = m.Archiv(g);
+        if (!a) break;
+        a->Intervall.SetInhalt("32768");
+        for (int k = 1; k <= 8; ++k) {
+            a->Kanal(k).Messwert.SetInhalt("1." + std::to_string(g * 10 + k) + ".3");
+            a->Kanal(k).RefString.SetInhalt("Kanal " + std::to_string(g) + "." + std::to_string(k));
+        }
+    }
+    for (int n = 1; auto* s = m.Schlepp(n); ++n) s->Quelle.SetInhalt("1." + std::to_string(200 + n) + ".4");
+    m.DSfG().MitZaehlerschmierung.SetInhalt("1");
+    for (int n = 1; auto* s = m.Schmierung(n); ++n) {
+        s->RefString.SetInhalt("Turbine " + std::to_string(n));
+        s->KalZyklus.SetInhalt("7");
+        s->ImpQb.SetInhalt("1." + std::to_string(300 + n) + ".4");
+    }
     m.Aktualisieren();
 }
 

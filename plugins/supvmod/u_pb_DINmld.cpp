@@ -395,6 +395,8 @@ bool TPB_DINmeldungen::neueMeldung(bool NurLesen) {
     }
     const int n = AnzahlSichtbar();
     TFmNeueMldDlg dlg;
+    // Older builds know only the first kinds.
+    if (auto* m = Modul()) dlg.ArtenBegrenzen(m->Edition().Meldungsarten.size());
     for (int i = 0; i < n; ++i) dlg.EintragHinzufuegen(sortiert_[static_cast<std::size_t>(i)]->GetBezeichnung());
     if (dlg.exec() != 1) return false;
     return MeldungEinfuegen(dlg.Art(), dlg.Position());

@@ -17,7 +17,9 @@ void AdressListeFuellen(fw::TAufzaehlParameter& Parameter);
 
 class TPB_Schiene2 : public fw::TParameterBlock {
 public:
-    explicit TPB_Schiene2(int Nummer);
+    // AufAnforderung: the 1.1 comparison, whose addresses ask the module for
+    // the second rail's sums instead of showing parameters.
+    explicit TPB_Schiene2(int Nummer, bool AufAnforderung = false);
     fw::TParamListe GetKinder() override;
     void Aktualisieren() override;
     void SichtbarSetzen(bool Wert);
@@ -31,6 +33,7 @@ public:
 private:
     void adressRegel();
     void automatikRegel();
+    bool aufAnforderung_;
 };
 
 // The sums' record reads its defaults item by item from its own section.
@@ -42,13 +45,19 @@ public:
 
 class TPB_ZusatzDPs : public fw::TParameterBlock {
 public:
-    TPB_ZusatzDPs();
+    // AufAnforderung: the 1.1 block, made on demand: no parameters, never
+    // shown, the sums without the revision flows.
+    explicit TPB_ZusatzDPs(bool AufAnforderung = false);
     fw::TParamListe GetKinder() override;
+    bool GetSichtbar() override { return !aufAnforderung_ && fw::TParameterBlock::GetSichtbar(); }
     void SichtbarSetzen(bool Wert);
     bool IstAktiv();
 
     fw::TAufzaehlParameter Eadr1, Eadr2;
     std::vector<std::unique_ptr<fw::TExportwert>> Exporte;
+
+private:
+    bool aufAnforderung_;
 };
 
 // Every item of a record reads one section of the defaults file (mode 5).

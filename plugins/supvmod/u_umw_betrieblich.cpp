@@ -48,7 +48,8 @@ TUmwertungBetrieblichModul::TUmwertungBetrieblichModul(const TSupvEdition& Editi
         summenObj_.push_back(
             std::make_unique<fw::TPO_Datensatz>(fw::Formatieren("Summenzaehler %d", {k}), 17, Edition.Sumzaehler));
 
-    for (int i = 1; i <= Edition.Schienen; ++i) schienenBloecke_.push_back(std::make_unique<TPB_Schiene2>(i));
+    for (int i = 1; i <= Edition.Schienen; ++i)
+        schienenBloecke_.push_back(std::make_unique<TPB_Schiene2>(i, Edition.ZusatzAufAnforderung));
     if (Edition.MitRevision) revisionBlock_ = std::make_unique<TPB_Revision>();
     if (zusatz_) zusatzBlock_ = std::make_unique<TPB_ZusatzDPs>();
     dsfgBlock_ = std::make_unique<TPB_DSfG>();
@@ -132,6 +133,27 @@ fw::TObjektListe TUmwertungBetrieblichModul::GetObjektListe() {
     return l;
 }
 
+void TUmwertungBetrieblichModul::zusatzErzeugen() {
+    zusatz_ = std::make_unique<TPO_ZusatzDPs>(edition_.ZusatzDPs);
+    zusatzBlock_ = std::make_unique<TPB_ZusatzDPs>(true);
+    Aufloesen();
+}
+
+void TUmwertungBetrieblichModul::ZusatzAnfordern(bool Wert) {
+    if (!edition_.ZusatzAufAnforderung || Wert == (zusatz_ != nullptr)) return;
+    if (Wert) {
+        zusatzErzeugen();
+        zusatz_->VorgabenLesen();
+        RefNrVergeben();
+        zusatzBlock_->Aktualisieren();
+    } else {
+        zusatzBlock_.reset();
+        zusatz_.reset();
+        Aufloesen();
+    }
+    StrukturGeaendert = true;
+}
+
 bool TUmwertungBetrieblichModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
     if (Modus == 4) {
         for (int n = 1; n <= static_cast<int>(meldungObj_.size()); ++n) {
@@ -140,21 +162,35 @@ bool TUmwertungBetrieblichModul::LeseIni(platform::IniFile& IniDatei, int Modus)
             if (art == 10 || art == 11 || art == 12 || art == 15 || art == 16) MeldungsartSetzen(n, art);
         }
     }
-    const bool ok = fw::TModul::LeseIni(IniDatei, Modus);
+    bool ok = fw::TModul::LeseIni(IniDatei, Modus);
+    // The 1.1 sums come with their section.
+    if (edition_.ZusatzAufAnforderung && !zusatz_) {
+        const fw::TSection s(&IniDatei, GetSektionsPrefix() + "_Datenpunkte zweite Schiene");
+        if (s.ReadInteger("Bedeutung", 0) == 5) {
+            zusatzErzeugen();
+            ok = zusatz_->LeseIniSektion(GetSektionsPrefix(), IniDatei, Modus) && ok;
+            StrukturGeaendert = true;
+        }
+    }
     MeldungsAnzeigeAktualisieren();
     return ok;
 }
 
 bool TUmwertungBetrieblichModul::NeuesObjektAusBinaer(fw::TStream& Stream) {
-    const bool ergebnis = fw::TModul::NeuesObjektAusBinaer(Stream);
+    bool ergebnis = fw::TModul::NeuesObjektAusBinaer(Stream);
     const std::int64_t position = Stream.GetPosition();
-    char kopf[8];
-    if (Stream.Read(kopf, 8) == 8) {
-        Stream.SetPosition(position);
-        MeldungsAnzeigeAktualisieren();
-    } else {
-        Stream.SetPosition(position);
+    std::uint8_t kopf[8];
+    const bool gelesen = Stream.Read(kopf, 8) == 8;
+    Stream.SetPosition(position);
+    if (!gelesen) return ergebnis;
+    // An unclaimed record of meaning 5 brings the 1.1 sums.
+    const std::uint32_t bedeutung = kopf[4] | kopf[5] << 8 | kopf[6] << 16 | static_cast<std::uint32_t>(kopf[7]) << 24;
+    if (!ergebnis && edition_.ZusatzAufAnforderung && !zusatz_ && bedeutung == 5) {
+        zusatzErzeugen();
+        ergebnis = zusatz_->LeseBinaer(Stream);
+        StrukturGeaendert = true;
     }
+    MeldungsAnzeigeAktualisieren();
     return ergebnis;
 }
 
@@ -211,8 +247,10 @@ bool TUmwertungBetrieblichModul::IstAbgeschaltet() {
 }
 
 void TUmwertungBetrieblichModul::UmwerterAbfrageSetzen(bool Wert) {
-    for (auto& s : schienenBloecke_) s->SichtbarSetzen(Wert);
-    if (zusatzBlock_) zusatzBlock_->SichtbarSetzen(Wert);
+    if (!edition_.ZusatzAufAnforderung) {
+        for (auto& s : schienenBloecke_) s->SichtbarSetzen(Wert);
+        if (zusatzBlock_) zusatzBlock_->SichtbarSetzen(Wert);
+    }
     if (dummy_) dummy_->UmwerterAbfrageSetzen(Wert);
 }
 

@@ -54,6 +54,8 @@ public:
     void ErweiterteFunktionenSetzen(bool Wert);
     void SchmierungSetzen(bool Wert);
     void SummenzaehlerSetzen(bool Wert);
+    // The 1.1 editions: makes (with defaults) or removes the second rail's sums.
+    void ZusatzAnfordern(bool Wert);
     void MeldungsartSetzen(int Nummer, int Art);
     void PrioritaetVerschieben(int Neu, int Alt);
     std::string AnzahlMeldungenText();
@@ -70,6 +72,7 @@ public:
     TPB_DINGruppen& Gruppen() { return *gruppen_; }
     TPB_Schiene2& Schiene(int Nummer) { return *schienenBloecke_.at(static_cast<std::size_t>(Nummer - 1)); }
     TPB_ZusatzDPs& Zusatz() { return *zusatzBlock_; }
+    bool HatZusatz() const { return zusatzBlock_ != nullptr; }
     TPB_DSfG& DSfG() { return *dsfgBlock_; }
     TPB_Allgemein* Allgemein() { return allgemeinBlock_.get(); }
     TPB_dummy* Platzhalter() { return dummy_.get(); }
@@ -83,6 +86,7 @@ public:
     TPB_Revision* Revision() { return revisionBlock_.get(); }
 
 private:
+    void zusatzErzeugen();
     template <class T>
     static T* nter(std::vector<std::unique_ptr<T>>& Liste, int n) {
         return n >= 1 && n <= static_cast<int>(Liste.size()) ? Liste[static_cast<std::size_t>(n - 1)].get() : nullptr;

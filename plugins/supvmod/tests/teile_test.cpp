@@ -8,7 +8,11 @@
 #include "framework/ustrings.h"
 #include "platform/inifile.h"
 
+#include "framework/testing/modal.h"
+
 #include <gtest/gtest.h>
+
+#include <QAbstractButton>
 
 #include <string>
 #include <vector>
@@ -341,6 +345,24 @@ TEST_F(Teile, SwitchedOffExactlyWhileThePlaceholderShowsAndTheGeneralBlockIsHidd
     }
 }
 
+// The 1.2 builds know three kinds of message: the new-message dialog offers
+// only those.
+TEST_F(Teile, TheNewMessageDialogOfA12BuildOffersThreeKinds) {
+    Laden(TEdition::supvmod_203);
+    std::vector<bool> angeboten;
+    fwtest::ModalBeantworten([&](QWidget* w) {
+        for (int i = 0; i < 5; ++i)
+            angeboten.push_back(w->findChild<QAbstractButton*>(QStringLiteral("optTyp%1").arg(i))->isVisibleTo(w));
+        w->findChild<QAbstractButton*>("cPbAbbrechen")->click();
+    });
+    EXPECT_FALSE(modul->Meldungen().OnDialog(false));
+    EXPECT_EQ(angeboten, (std::vector<bool>{true, true, true, false, false}));
+    // Their messages have neither the alternative flow nor its limit.
+    const auto kinder = modul->Meldungen().Meldung(1)->GetKinder();
+    EXPECT_EQ(kinder.size(), 14u);
+    EXPECT_EQ(std::count(kinder.begin(), kinder.end(), &modul->Meldungen().Meldung(1)->Durchfluss), 0);
+}
+
 // Values off their lists, a cycle that is no number, decimals outside 1 to 8
 // and keys of nothing: read without a crash; a value off its list stays as
 // read and is never offered, the items keep their limits.
@@ -366,6 +388,84 @@ TEST_F(Teile, BadValuesFromAFileAreReadAndShownButNotTaken) {
     EXPECT_EQ(g.Intervall.InhaltZuText(g.Intervall.GetInhalt()), "jede Minute");
     modul->Schlepp(2)->ResetTrigger.SetInhalt("8");
     EXPECT_EQ(modul->Schlepp(2)->ResetTrigger.InhaltZuText("8"), "alle 4 Sekunden");
+}
+
+} // namespace
+
+namespace {
+
+using namespace supvmod;
+
+// The 1.1 row: one rail whose two addresses make or remove the second rail's
+// sums, which also come with a file section or an image record of theirs.
+class Supv11 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        modul = ModulImProzess(TEdition::supvmod_101);
+        modul->Aktualisieren();
+    }
+    void TearDown() override {
+        fw::AktuellesModul = nullptr;
+        modul.reset();
+    }
+    std::size_t records() { return modul->GetObjektListe().size(); }
+    std::unique_ptr<TUmwertungBetrieblichModul> modul;
+};
+
+TEST_F(Supv11, BothAddressesMakeTheSumsAndOneRemovesThem) {
+    ASSERT_EQ(records(), 4u);
+    EXPECT_FALSE(modul->HatZusatz());
+    auto& s = modul->Schiene(1);
+    EXPECT_EQ(s.GetBezeichnung(), "Schiene 2");
+    EXPECT_EQ(s.GetKinder().size(), 6u);
+    EXPECT_EQ(s.Exporte.size(), 1u);
+    EXPECT_EQ(s.Exporte[0]->GetBezeichnung(), "Max. Abweichung Zählervergleich");
+    s.Eadr1.SetInhalt("65");
+    EXPECT_FALSE(modul->HatZusatz());
+    EXPECT_TRUE(s.Vergleichsart.GetSichtbar());
+    modul->StrukturGeaendert = false;
+    s.Eadr2.SetInhalt("66");
+    ASSERT_TRUE(modul->HatZusatz());
+    EXPECT_TRUE(modul->StrukturGeaendert);
+    EXPECT_EQ(records(), 5u);
+    EXPECT_EQ(modul->GetObjektListe().back()->Name, "Datenpunkte zweite Schiene");
+    EXPECT_EQ(modul->GetObjektListe().back()->GetBinaerLaenge(), 10 + 19 * 18);
+    auto& z = modul->Zusatz();
+    EXPECT_FALSE(z.GetSichtbar());
+    EXPECT_TRUE(z.GetKinder().empty());
+    ASSERT_EQ(z.Exporte.size(), 19u);
+    EXPECT_EQ(z.Exporte[15]->ItemName, "ExpSumme_Qn");
+    EXPECT_EQ(z.Exporte[16]->ItemName, "ExpSumme_Qb");
+    EXPECT_NE(z.Exporte[15]->Item, nullptr);
+    // The automatic rule alone shows the time.
+    s.Automatisch.SetInhalt("1");
+    EXPECT_TRUE(s.Zeit.GetSichtbar());
+    s.Automatisch.SetInhalt("0");
+    EXPECT_FALSE(s.Zeit.GetSichtbar());
+    s.Eadr1.SetInhalt("0");
+    EXPECT_FALSE(modul->HatZusatz());
+    EXPECT_EQ(records(), 4u);
+}
+
+TEST_F(Supv11, TheSumsComeWithTheirSectionOrRecord) {
+    const std::string datei = fwtest::TempDatei("summen.kvp");
+    fwtest::DateiSchreiben(datei, "[S-UPV_Datenpunkte zweite Schiene]\nBedeutung=5\nExpSumme_Qb_DPId=77\n");
+    {
+        platform::IniFile ini(datei);
+        modul->LeseIni(ini, 1);
+    }
+    ASSERT_TRUE(modul->HatZusatz());
+    EXPECT_EQ(modul->SucheObjekt("Datenpunkte zweite Schiene")->SucheItem("ExpSumme_Qb")->AttributText("DPId"), "77");
+    const auto bild = BinaerBild(*modul);
+    ASSERT_EQ(bild.size(), 75u + 52 + 118 + 100 + 10 + 19 * 18);
+
+    // A fresh module takes the record.
+    fw::AktuellesModul = nullptr;
+    modul = ModulImProzess(TEdition::supvmod_101);
+    ASSERT_FALSE(modul->HatZusatz());
+    ASSERT_TRUE(modul->SetBinaerdaten(bild.data(), static_cast<std::int64_t>(bild.size())));
+    ASSERT_TRUE(modul->HatZusatz());
+    EXPECT_EQ(BinaerBild(*modul), bild);
 }
 
 } // namespace
