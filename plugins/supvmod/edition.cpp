@@ -230,6 +230,7 @@ constexpr M kMerkmale[] = {
     {&TSupvEdition::MitPlatzhalter, TListe::Ohne, {E::supvmod_203, E::supvmod_202, E::supvmod_201_e, E::supvmod_200_e, E::supvmod_101, E::supvmod}},
     {&TSupvEdition::PlatzhalterNachAbfrage, TListe::Nur, {E::supvmod_204, E::supvmod_205, E::supvmod_206_e, E::supvmod_300}},
     {&TSupvEdition::AbschaltbarOhneAllgemein, TListe::Nur, {E::supvmod_206_e, E::supvmod_300}},
+    {&TSupvEdition::SchieneEinfacheRegeln, TListe::Nur, {E::supvmod_205, E::supvmod_204, E::supvmod_203, E::supvmod_202, E::supvmod_201_e, E::supvmod_200_e}},
     {&TSupvEdition::MeldungMitDurchfluss, TListe::Ohne, {E::supvmod_204, E::supvmod_203, E::supvmod_202, E::supvmod_201_e, E::supvmod_200_e, E::supvmod_101, E::supvmod}},
     {&TSupvEdition::MeldungMitDSfG, TListe::Ohne, {E::supvmod_200_e, E::supvmod_101, E::supvmod}},
     {&TSupvEdition::MitAllgemein, TListe::Ohne, {E::supvmod_101, E::supvmod}},

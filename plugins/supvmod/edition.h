@@ -33,6 +33,9 @@ struct TSupvEdition {
     // (and, with summation counters, the first of them too).
     bool AbschaltbarOhneAllgemein = false;
 
+    // Meter comparisons with the simpler rules of the 1.2 and 2.0.5 builds.
+    bool SchieneEinfacheRegeln = false;
+
     // Single messages: the alternative flow; the DSfG representation.
     bool MeldungMitDurchfluss = true;
     bool MeldungMitDSfG = true;

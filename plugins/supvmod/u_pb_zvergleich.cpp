@@ -27,7 +27,7 @@ bool ItemsVorgabenLesen(const fw::TItemListe& Items, const std::string& Sektion,
     return ok;
 }
 
-TPB_Schiene2::TPB_Schiene2(int Nummer, bool AufAnforderung)
+TPB_Schiene2::TPB_Schiene2(int Nummer, TSchienenRegeln Regeln)
     : fw::TParameterBlock("SCHIENE" + std::to_string(Nummer + 1), fw::TextFormatiert(2, {Nummer}),
                           fw::BearbeitungKeine),
       Eadr1(Name + ".EADR1", fw::LadeString(4), "Schiene" + std::to_string(Nummer + 1), "EADR1", "Inhalt"),
@@ -39,7 +39,7 @@ TPB_Schiene2::TPB_Schiene2(int Nummer, bool AufAnforderung)
       MaxAbweichung(Name + ".MAX_ABWEICHUNG", fw::LadeString(105), 12, fw::BearbeitungEdit, Eadr1.ObjektName,
                     "MaxAbweichung", "Inhalt"),
       QnMin(Name + ".QNMIN", fw::LadeString(250), 4, fw::BearbeitungEdit, Eadr1.ObjektName, "QnMin", "Inhalt"),
-      aufAnforderung_(AufAnforderung) {
+      regeln_(Regeln) {
     for (auto* p : GetKinder()) p->HilfeKontext = 2;
     AdressListeFuellen(Eadr1);
     AdressListeFuellen(Eadr2);
@@ -50,7 +50,7 @@ TPB_Schiene2::TPB_Schiene2(int Nummer, bool AufAnforderung)
     Automatisch.OnInhaltGesetzt = [this](const std::string&) { automatikRegel(); };
     auto meldung = std::make_unique<fw::TExportwert>(fw::TextFormatiert(106, {Nummer}), Eadr1.ObjektName, "ExpMeldung");
     meldung->Kriterien.SetKriterium("Datentyp", "4");
-    if (AufAnforderung) {
+    if (Regeln == TSchienenRegeln::AufAnforderung) {
         Exporte.push_back(std::move(meldung));
         return;
     }
@@ -62,7 +62,8 @@ TPB_Schiene2::TPB_Schiene2(int Nummer, bool AufAnforderung)
 }
 
 fw::TParamListe TPB_Schiene2::GetKinder() {
-    if (aufAnforderung_) return {&Eadr1, &Eadr2, &Vergleichsart, &Automatisch, &Zeit, &MaxAbweichung};
+    if (regeln_ == TSchienenRegeln::AufAnforderung)
+        return {&Eadr1, &Eadr2, &Vergleichsart, &Automatisch, &Zeit, &MaxAbweichung};
     return {&Eadr1, &Eadr2, &Vergleichsart, &Automatisch, &Zeit, &MaxAbweichung, &QnMin};
 }
 
@@ -70,11 +71,11 @@ bool TPB_Schiene2::IstAktiv() { return Eadr1.GetInhalt() != "0" && Eadr2.GetInha
 
 void TPB_Schiene2::adressRegel() {
     const bool aktiv = IstAktiv();
-    if (aufAnforderung_) {
+    if (regeln_ == TSchienenRegeln::AufAnforderung) {
         if (auto* m = Modul()) m->ZusatzAnfordern(aktiv);
         return;
     }
-    const bool automatisch = aktiv && Automatisch.GetInhalt() == "1";
+    const bool automatisch = regeln_ == TSchienenRegeln::Einfach ? aktiv : aktiv && Automatisch.GetInhalt() == "1";
     Vergleichsart.SetSichtbar(aktiv);
     Automatisch.SetSichtbar(aktiv);
     QnMin.SetSichtbar(aktiv);
@@ -83,14 +84,14 @@ void TPB_Schiene2::adressRegel() {
 }
 
 void TPB_Schiene2::automatikRegel() {
-    const bool zeigen = Automatisch.GetInhalt() != "0" && (aufAnforderung_ || IstAktiv());
+    const bool zeigen = Automatisch.GetInhalt() != "0" && (regeln_ != TSchienenRegeln::Neu || IstAktiv());
     Zeit.SetSichtbar(zeigen);
     MaxAbweichung.SetSichtbar(zeigen);
 }
 
 void TPB_Schiene2::Aktualisieren() {
     fw::TParameterBlock::Aktualisieren();
-    if (!aufAnforderung_) adressRegel();
+    if (regeln_ != TSchienenRegeln::AufAnforderung) adressRegel();
     automatikRegel();
 }
 

@@ -15,11 +15,15 @@ namespace supvmod {
 // The DSfG address list: none, A..Z, the three umlauts, "^" and the master.
 void AdressListeFuellen(fw::TAufzaehlParameter& Parameter);
 
+// The rules of a meter comparison: the newest; the simpler ones of the 1.2
+// and 2.0.5 builds (addresses show all, the automatic switch shows its two
+// whatever the addresses); the 1.1 one, whose addresses ask the module for
+// the second rail's sums instead of showing parameters.
+enum class TSchienenRegeln { Neu, Einfach, AufAnforderung };
+
 class TPB_Schiene2 : public fw::TParameterBlock {
 public:
-    // AufAnforderung: the 1.1 comparison, whose addresses ask the module for
-    // the second rail's sums instead of showing parameters.
-    explicit TPB_Schiene2(int Nummer, bool AufAnforderung = false);
+    explicit TPB_Schiene2(int Nummer, TSchienenRegeln Regeln = TSchienenRegeln::Neu);
     fw::TParamListe GetKinder() override;
     void Aktualisieren() override;
     void SichtbarSetzen(bool Wert);
@@ -33,7 +37,7 @@ public:
 private:
     void adressRegel();
     void automatikRegel();
-    bool aufAnforderung_;
+    TSchienenRegeln regeln_;
 };
 
 // The sums' record reads its defaults item by item from its own section.

@@ -49,7 +49,10 @@ TUmwertungBetrieblichModul::TUmwertungBetrieblichModul(const TSupvEdition& Editi
             std::make_unique<fw::TPO_Datensatz>(fw::Formatieren("Summenzaehler %d", {k}), 17, Edition.Sumzaehler));
 
     for (int i = 1; i <= Edition.Schienen; ++i)
-        schienenBloecke_.push_back(std::make_unique<TPB_Schiene2>(i, Edition.ZusatzAufAnforderung));
+        schienenBloecke_.push_back(std::make_unique<TPB_Schiene2>(
+            i, Edition.ZusatzAufAnforderung   ? TSchienenRegeln::AufAnforderung
+               : Edition.SchieneEinfacheRegeln ? TSchienenRegeln::Einfach
+                                               : TSchienenRegeln::Neu));
     if (Edition.MitRevision) revisionBlock_ = std::make_unique<TPB_Revision>();
     if (zusatz_) zusatzBlock_ = std::make_unique<TPB_ZusatzDPs>();
     dsfgBlock_ = std::make_unique<TPB_DSfG>();
@@ -86,6 +89,7 @@ TUmwertungBetrieblichModul::~TUmwertungBetrieblichModul() {
     gruppen_.reset();
     archivBloecke_.clear();
     allgemeinBlock_.reset();
+    gasquaBlock_.reset();
     schalterAlt_.reset();
     schalterBloecke_.clear();
     dsfgBlock_.reset();
@@ -104,6 +108,7 @@ fw::TParamListe TUmwertungBetrieblichModul::GetParameterListe() {
     l.push_back(dsfgBlock_.get());
     for (auto& s : schalterBloecke_) l.push_back(s.get());
     if (schalterAlt_) l.push_back(schalterAlt_.get());
+    if (gasquaBlock_) l.push_back(gasquaBlock_.get());
     if (allgemeinBlock_) l.push_back(allgemeinBlock_.get());
     if (dummy_) l.push_back(dummy_.get());
     for (auto& a : archivBloecke_) l.push_back(a.get());
@@ -122,6 +127,7 @@ fw::TObjektListe TUmwertungBetrieblichModul::GetObjektListe() {
     l.push_back(dsfg_.get());
     if (revision_) l.push_back(revision_.get());
     l.push_back(schalter_.get());
+    if (gasqualitaet_) l.push_back(gasqualitaet_.get());
     for (auto& a : archive_) l.push_back(a.get());
     if (allgemein_) l.push_back(allgemein_.get());
     for (auto& s : schleppObj_) l.push_back(s.get());
@@ -137,6 +143,15 @@ void TUmwertungBetrieblichModul::zusatzErzeugen() {
     zusatz_ = std::make_unique<TPO_ZusatzDPs>(edition_.ZusatzDPs);
     zusatzBlock_ = std::make_unique<TPB_ZusatzDPs>(true);
     Aufloesen();
+}
+
+void TUmwertungBetrieblichModul::GasqualitaetEinsetzen(std::unique_ptr<fw::TParamObjekt> Objekt,
+                                                       std::unique_ptr<fw::TParameterBlock> Block) {
+    if (!edition_.MitGasqualitaet) return;
+    gasquaBlock_ = std::move(Block);
+    gasqualitaet_ = std::move(Objekt);
+    Aufloesen();
+    StrukturGeaendert = true;
 }
 
 void TUmwertungBetrieblichModul::ZusatzAnfordern(bool Wert) {

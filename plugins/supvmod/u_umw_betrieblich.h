@@ -56,6 +56,9 @@ public:
     void SummenzaehlerSetzen(bool Wert);
     // The 1.1 editions: makes (with defaults) or removes the second rail's sums.
     void ZusatzAnfordern(bool Wert);
+    // The editions with gas quality: its record joins after the switches in
+    // the image, its block after the switch block in the tree.
+    void GasqualitaetEinsetzen(std::unique_ptr<fw::TParamObjekt> Objekt, std::unique_ptr<fw::TParameterBlock> Block);
     void MeldungsartSetzen(int Nummer, int Art);
     void PrioritaetVerschieben(int Neu, int Alt);
     std::string AnzahlMeldungenText();
@@ -95,6 +98,7 @@ private:
     std::vector<std::unique_ptr<fw::TPO_Datensatz>> schienen_;
     std::unique_ptr<TPO_ZusatzDPs> zusatz_;
     std::unique_ptr<fw::TPO_Datensatz> dsfg_, allgemein_, schalter_, revision_;
+    std::unique_ptr<fw::TParamObjekt> gasqualitaet_;
     std::vector<std::unique_ptr<TPO_Archiv>> archive_;
     std::vector<std::unique_ptr<fw::TPO_Datensatz>> schleppObj_, schmierObj_, summenObj_;
     std::vector<std::unique_ptr<fw::TPO_Datensatz>> gruppenObj_;
@@ -105,6 +109,7 @@ private:
     std::unique_ptr<TPB_Allgemein> allgemeinBlock_;
     std::vector<std::unique_ptr<TPB_Schalter>> schalterBloecke_;
     std::unique_ptr<TPB_SchalterAlt> schalterAlt_;
+    std::unique_ptr<fw::TParameterBlock> gasquaBlock_;
     std::unique_ptr<TPB_Revision> revisionBlock_;
     std::vector<std::unique_ptr<TPB_ArchivGruppe>> archivBloecke_;
     std::unique_ptr<TPB_SchleppAllgemein> schleppAllgemein_;

@@ -57,6 +57,7 @@ TEST(SupvMerkmale, EveryEditionHasTheFeaturesOfItsNotes) {
         {"placeholder", &TSupvEdition::MitPlatzhalter, ab("supvmod_204")},
         {"placeholder by the converter query", &TSupvEdition::PlatzhalterNachAbfrage, zwischen("supvmod_300", "supvmod_204")},
         {"switched off without general block", &TSupvEdition::AbschaltbarOhneAllgemein, {"supvmod_206_e", "supvmod_300"}},
+        {"simpler rail rules", &TSupvEdition::SchieneEinfacheRegeln, zwischen("supvmod_205", "supvmod_200_e")},
         {"alternative flow of messages", &TSupvEdition::MeldungMitDurchfluss, ab("supvmod_205")},
         {"DSfG representation of messages", &TSupvEdition::MeldungMitDSfG, ab("supvmod_201_e")},
         {"general block", &TSupvEdition::MitAllgemein, ab("supvmod_200_e")},

@@ -363,6 +363,45 @@ TEST_F(Teile, TheNewMessageDialogOfA12BuildOffersThreeKinds) {
     EXPECT_EQ(std::count(kinder.begin(), kinder.end(), &modul->Meldungen().Meldung(1)->Durchfluss), 0);
 }
 
+// The 1.2 and 2.0.5 rails: the addresses show or hide the other five
+// together, the automatic switch its two whatever the addresses.
+TEST_F(Teile, TheSimplerRailRulesOfThe12Builds) {
+    Laden(TEdition::supvmod_205);
+    auto& s = modul->Schiene(1);
+    s.Eadr1.SetInhalt("65");
+    s.Eadr2.SetInhalt("66");
+    for (auto* p : {&s.Zeit, &s.MaxAbweichung, &s.QnMin}) EXPECT_TRUE(p->GetSichtbar()) << p->Name;
+    s.Automatisch.SetInhalt("0");
+    EXPECT_FALSE(s.Zeit.GetSichtbar());
+    EXPECT_TRUE(s.QnMin.GetSichtbar());
+    s.Eadr2.SetInhalt("0");
+    s.Automatisch.SetInhalt("1");
+    EXPECT_TRUE(s.Zeit.GetSichtbar());
+    EXPECT_FALSE(s.QnMin.GetSichtbar());
+}
+
+// The slot of the gas quality: only editions that have it take a record
+// there, listed after the switches in the image and after the switch block in
+// the tree.
+TEST_F(Teile, TheGasQualityJoinsAfterTheSwitches) {
+    constexpr fw::TItemDef kItems[] = {fw::tabelle::I("Methode", fw::TItemArt::Byte)};
+    for (const TEdition e : {TEdition::supvmod_202, TEdition::supvmod_203}) {
+        Laden(e);
+        modul->GasqualitaetEinsetzen(std::make_unique<fw::TPO_Datensatz>("Gasqualitaet", 7, kItems),
+                                     std::make_unique<fw::TParameterBlock>("GASQUALITAET", "Gas", fw::BearbeitungKeine));
+        const auto records = modul->GetObjektListe();
+        const auto bloecke = modul->GetParameterListe();
+        if (e == TEdition::supvmod_203) {
+            EXPECT_EQ(modul->SucheObjekt("Gasqualitaet"), nullptr);
+            continue;
+        }
+        ASSERT_EQ(records.at(4)->Name, "Gasqualitaet");
+        EXPECT_EQ(records.at(3)->Name, "Schalter");
+        EXPECT_EQ(bloecke.at(5)->Name, "GASQUALITAET");
+        EXPECT_EQ(bloecke.at(4), modul->SchalterAlt());
+    }
+}
+
 // Values off their lists, a cycle that is no number, decimals outside 1 to 8
 // and keys of nothing: read without a crash; a value off its list stays as
 // read and is never offered, the items keep their limits.
