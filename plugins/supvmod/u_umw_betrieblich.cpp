@@ -6,6 +6,8 @@
 #include "framework/ustrings.h"
 #include "platform/inifile.h"
 
+#include <algorithm>
+
 namespace supvmod {
 
 TUmwertungBetrieblichModul* Modul() { return fw::ModulSchnittstelle<TUmwertungBetrieblichModul>(); }
@@ -174,7 +176,9 @@ bool TUmwertungBetrieblichModul::LeseIni(platform::IniFile& IniDatei, int Modus)
         for (int n = 1; n <= static_cast<int>(meldungObj_.size()); ++n) {
             const fw::TSection s(&IniDatei, GetSektionsPrefix() + "_Meldung" + std::to_string(n));
             const int art = s.ReadInteger("Bedeutung", 0);
-            if (art == 10 || art == 11 || art == 12 || art == 15 || art == 16) MeldungsartSetzen(n, art);
+            // Only the kinds the edition knows.
+            const auto& arten = edition_.Meldungsarten;
+            if (std::find(arten.begin(), arten.end(), art) != arten.end()) MeldungsartSetzen(n, art);
         }
     }
     bool ok = fw::TModul::LeseIni(IniDatei, Modus);

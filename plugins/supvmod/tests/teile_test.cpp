@@ -357,6 +357,14 @@ TEST_F(Teile, TheNewMessageDialogOfA12BuildOffersThreeKinds) {
     });
     EXPECT_FALSE(modul->Meldungen().OnDialog(false));
     EXPECT_EQ(angeboten, (std::vector<bool>{true, true, true, false, false}));
+    // Nor does a standard give a message a kind of a later build.
+    const std::string datei = fwtest::TempDatei("standard.kvp");
+    fwtest::DateiSchreiben(datei, "[S-UPV_Meldung2]\nBedeutung=16\n[S-UPV_Meldung3]\nBedeutung=12\n");
+    platform::IniFile ini(datei);
+    modul->LeseIni(ini, 4);
+    modul->Aktualisieren();
+    EXPECT_EQ(modul->Meldungen().Meldung(2)->Art(), 10);
+    EXPECT_EQ(modul->Meldungen().Meldung(3)->Art(), 12);
     // Their messages have neither the alternative flow nor its limit.
     const auto kinder = modul->Meldungen().Meldung(1)->GetKinder();
     EXPECT_EQ(kinder.size(), 14u);
