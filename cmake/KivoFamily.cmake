@@ -17,6 +17,9 @@ endfunction()
 #   SOURCE <file>             the family's deliverable source: KIVO_DELIVERABLE(<ns>, <creator>)
 #   STRINGS <language> <target> ...   the string-table library of each language
 #   DELIVERABLES <name> <language> <edition row> <instance> ...
+#   [TEST_DELIVERABLES <name> <language> <edition row> <instance> ...]
+#                             deliverables built only for the tests (tests' folder)
+#   [EDITIONS <edition row> ...]      edition rows no deliverable of the list uses yet
 #   [TEST_ONLY])              a family for the tests: its plug-ins go to the tests' folder
 #
 # The deliverable list is written once, here. From it come:
@@ -30,7 +33,7 @@ endfunction()
 #   scope, for the family's tests.
 # The family library gets the plug-in compile flags.
 function(kivo_add_family family)
-  cmake_parse_arguments(F "TEST_ONLY" "NAMESPACE;LIBRARY;SOURCE" "STRINGS;DELIVERABLES" ${ARGN})
+  cmake_parse_arguments(F "TEST_ONLY" "NAMESPACE;LIBRARY;SOURCE" "STRINGS;DELIVERABLES;TEST_DELIVERABLES;EDITIONS" ${ARGN})
   foreach(pflicht NAMESPACE LIBRARY SOURCE STRINGS DELIVERABLES)
     if(NOT F_${pflicht})
       message(FATAL_ERROR "kivo_add_family(${family}): ${pflicht} missing")
@@ -45,13 +48,17 @@ function(kivo_add_family family)
     target_link_libraries(${ziel} PRIVATE kivo_plugin_code)
   endwhile()
 
-  list(LENGTH F_DELIVERABLES n)
-  math(EXPR rest "${n} % 4")
-  if(NOT rest EQUAL 0)
-    message(FATAL_ERROR "kivo_add_family(${family}): each deliverable needs name, language, edition row and instance")
-  endif()
+  foreach(l F_DELIVERABLES F_TEST_DELIVERABLES)
+    list(LENGTH ${l} n)
+    math(EXPR rest "${n} % 4")
+    if(NOT rest EQUAL 0)
+      message(FATAL_ERROR "kivo_add_family(${family}): each deliverable needs name, language, edition row and instance")
+    endif()
+  endforeach()
+  list(LENGTH F_DELIVERABLES anzahlAusgeliefert)
+  math(EXPR anzahlAusgeliefert "${anzahlAusgeliefert} / 4")
 
-  set(liste ${F_DELIVERABLES})
+  set(liste ${F_DELIVERABLES} ${F_TEST_DELIVERABLES})
   set(editionen)
   set(namen)
   set(zeilen "")
@@ -72,6 +79,12 @@ function(kivo_add_family family)
     set(d_${index} ${name} ${sprache})
     math(EXPR index "${index} + 1")
   endwhile()
+
+  foreach(e IN LISTS F_EDITIONS)
+    if(NOT e IN_LIST editionen)
+      list(APPEND editionen ${e})
+    endif()
+  endforeach()
 
   set(enum "")
   set(enamen "")
@@ -109,7 +122,7 @@ ${zeilen}};
   foreach(i RANGE ${letzter})
     list(GET d_${i} 0 name)
     list(GET d_${i} 1 sprache)
-    if(F_TEST_ONLY)
+    if(F_TEST_ONLY OR i GREATER_EQUAL anzahlAusgeliefert)
       kivo_add_test_plugin(${name} SOURCES ${F_SOURCE} LIBS ${F_LIBRARY} ${strings_${sprache}})
     else()
       kivo_add_module_plugin(${name} SOURCES ${F_SOURCE} LIBS ${F_LIBRARY} ${strings_${sprache}})

@@ -3,12 +3,17 @@
 // families, message kinds, named features) and the records as item tables.
 #include "framework/u_editionen.h"
 #include "framework/u_itemtabelle.h"
+#include "framework/uexportwert.h"
 #include "framework/umodul.h"
+#include "framework/uparameter.h"
 #include "framework/ustrings.h"
 #include "supvmod/deliverables.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
 #include <memory>
 #include <span>
 #include <string>
@@ -22,7 +27,58 @@ struct TSupvEdition {
     std::span<const std::int32_t> Meldungsarten;  // kinds in the order the binary read tries them
     bool MitFreeze = true;   // attention type "Freeze" of the groups
     bool MitPlatzhalter = true;
-    fw::TItemTabelle Schiene, ZusatzDPs, DSfG, Allgemein, Gruppe, Meldung;
+    // The placeholder shows exactly while the converters are not queried.
+    bool PlatzhalterNachAbfrage = false;
+    // Switched off while the placeholder shows and the general block is hidden
+    // (and, with summation counters, the first of them too).
+    bool AbschaltbarOhneAllgemein = false;
+
+    // Meter comparisons with the simpler rules of the 1.2 and 2.0.5 builds.
+    bool SchieneEinfacheRegeln = false;
+
+    // Single messages: the alternative flow; the DSfG representation.
+    bool MeldungMitDurchfluss = true;
+    bool MeldungMitDSfG = true;
+
+    // General block and its switches.
+    bool MitAllgemein = true;
+    bool AllgemeinMitErweitert = true;       // hidden extended-functions switch, refresh rule
+    bool AllgemeinMitStdMeldung = true;      // acknowledgement behaviour
+    bool AllgemeinMitDauerkontakt0 = true;   // export "always 0"
+
+    // Switches: five named blocks, or the single older block (with or without
+    // the revision switch's protection).
+    int Schalterbloecke = 5;
+    bool SchalterMitSchutz = true;
+
+    // Archive groups and their channels.
+    int Archivgruppen = 8;
+    bool ArchivMitOhneNK = true;
+    bool ArchivMitEadr = true;
+    bool ArchivMitMeldungsarchiv = true;
+    bool ArchivMitStartenBei = true;
+    bool ArchivKanalnamenMitNummer = false;
+
+    // Drag pointers.
+    int Schleppzeiger = 32;
+    bool SchleppMitTyp = true;       // kind, reset and the two exports
+    bool SchleppAllgemein = true;    // the general drag-pointer block
+
+    // Turbine lubrication.
+    int Schmierungen = 3;
+    bool SchmierungMitAbschaltung = true;
+
+    // Summation counters of builds 3.0.0 to 3.0.2.
+    int Summenzaehler = 0;
+
+    // The 1.1 editions: revision totals, the sums made on demand, the slot of
+    // the gas quality (filled elsewhere).
+    bool MitRevision = false;
+    bool ZusatzAufAnforderung = false;
+    bool MitGasqualitaet = false;
+
+    fw::TItemTabelle Schiene, ZusatzDPs, DSfG, Allgemein, Gruppe, Meldung, Schalter, ArchivGruppe, ArchivKanal,
+        Schlepp, Schmierung, Sumzaehler, Revision;
     fw::TTextAenderungen Texte;
 };
 
@@ -30,8 +86,23 @@ const TSupvEdition& EditionVon(TEdition Edition);
 
 // A block name without its leading blanks (the caption of named blocks).
 std::string OhneFuehrendeLeerzeichen(const std::string& Text);
-// The edition the current module was made for.
-const TSupvEdition& AktuelleEdition();
+// The caption of a named block: its name without leading blanks, which is
+// also stored back; an empty name takes the block's own caption.
+std::string NamensBezeichnung(fw::TParameter& Name, const std::string& Eigene);
+
+// An export data point with its data-type criterion, listed under the name
+// parameter's content (Format around it) once that is set.
+using TExporte = std::vector<std::unique_ptr<fw::TExportwert>>;
+fw::TExportwert& ExportAnlegen(TExporte& Exporte, const std::string& Name, const std::string& Objekt,
+                               const std::string& Item, int Datentyp, fw::TBasisParam* NamensParameter = nullptr,
+                               const std::string& Format = "");
+// Criterion "vorhanden" of every export: offered or not.
+void VorhandenSetzen(TExporte& Exporte, bool Wert);
+// The unit code after the last "." of a link text; none without a "." or a
+// number there.
+std::optional<int> EinheitAusLink(const std::string& Text);
+// A whole decimal number and nothing else.
+std::optional<long long> Ganzzahl(std::string_view Text);
 
 extern const fw::TStringEintrag StringsDeutsch[];
 extern const std::size_t StringsDeutschAnzahl;

@@ -96,6 +96,13 @@ void TFmNeueMldDlg::EintragHinzufuegen(const std::string& Text) {
 
 int TFmNeueMldDlg::Position() const { return PrioList->currentRow() + 1; }
 
+void TFmNeueMldDlg::ArtenBegrenzen(std::size_t Anzahl) {
+    for (std::size_t i = Anzahl; i < optTyp.size(); ++i) {
+        optTyp[i]->hide();
+        lblTyp[i]->hide();
+    }
+}
+
 int TFmNeueMldDlg::Art() const {
     constexpr int kArten[] = {10, 11, 12, 15, 16};
     for (int i = 1; i < 5; ++i)

@@ -20,6 +20,8 @@ namespace supvmod {
 class TFmNeueMldDlg : public QDialog {
 public:
     explicit TFmNeueMldDlg(QWidget* parent = nullptr);
+    // Offers only the first Anzahl kinds.
+    void ArtenBegrenzen(std::size_t Anzahl);
     // Appends a line and selects it.
     void EintragHinzufuegen(const std::string& Text);
     // Selected line + 1.

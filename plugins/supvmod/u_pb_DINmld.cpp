@@ -42,23 +42,6 @@ const TArtZeile& artZeile(int Art) {
     return kArten[0];
 }
 
-std::optional<long long> ganzzahl(std::string_view Text) {
-    long long v = 0;
-    const auto* ende = Text.data() + Text.size();
-    const auto r = std::from_chars(Text.data(), ende, v);
-    if (Text.empty() || r.ec != std::errc() || r.ptr != ende) return std::nullopt;
-    return v;
-}
-
-// The unit code after the last "." of an import text.
-std::optional<int> einheitVon(const std::string& Text) {
-    const int p = fw::LetzteZeichenPosition('.', Text);
-    if (p <= 0) return std::nullopt;
-    const auto v = ganzzahl(std::string_view(Text).substr(static_cast<std::size_t>(p)));
-    if (!v || *v < 0 || *v > 65535) return std::nullopt;
-    return static_cast<int>(*v);
-}
-
 std::string name(int Nummer, const char* Suffix) { return "BED_MELDUNG" + std::to_string(Nummer) + Suffix; }
 std::string obj(int Nummer) { return kObjekt + std::to_string(Nummer); }
 
@@ -109,7 +92,7 @@ std::string TPO_DINmld::NameText() {
 
 // ---- block of one message ----
 
-TPB_DINmld::TPB_DINmld(int Nummer)
+TPB_DINmld::TPB_DINmld(int Nummer, bool MitDurchfluss, bool MitDSfG)
     : fw::TParameterBlock("BED_MELDUNG" + std::to_string(Nummer),
                           fw::LadeString(191) + std::to_string(Nummer), fw::BearbeitungDialog),
       RefString(name(Nummer, ".REFSTRING"), fw::LadeString(153), fw::BearbeitungEdit, obj(Nummer), "RefString", "Inhalt"),
@@ -128,7 +111,7 @@ TPB_DINmld::TPB_DINmld(int Nummer)
       ObenZeitraum(name(Nummer, ".OBEN_ZEIT"), fw::LadeString(200), obj(Nummer), "ObenZeit", "Inhalt"),
       GrenzwertOLP(name(Nummer, ".GRENZWERT_OLP"), fw::LadeString(301), 0, fw::BearbeitungEdit, obj(Nummer), "GrenzwertOLP", "Inhalt"),
       Durchfluss(name(Nummer, ".DURCHFLUSS"), fw::LadeString(309), obj(Nummer), "Durchfluss", "Inhalt"),
-      nummer_(Nummer) {
+      nummer_(Nummer), mitDurchfluss_(MitDurchfluss), mitDSfG_(MitDSfG) {
     SetRegisterseite(kSeite);
     Quelle.MoeglicheInhalte = {"Datentyp=4"};
     Durchfluss.MoeglicheInhalte = {"Datentyp=3", "Groesse=1002,1013,1010"};
@@ -167,8 +150,18 @@ TPB_DINmld::TPB_DINmld(int Nummer)
 }
 
 fw::TParamListe TPB_DINmld::GetKinder() {
-    return {&Prio, &RefString, &Quelle, &Durchfluss, &LogbuchNr, &Sperre, &Anstehzeit, &LogStoer, &InGruppe,
-            &DSfGKarte, &DSfGKanal, &ObenGrenze, &Grenzwert, &Hysterese, &ObenZeitraum, &GrenzwertOLP};
+    fw::TParamListe l{&Prio, &RefString, &Quelle};
+    if (mitDurchfluss_) l.push_back(&Durchfluss);
+    for (fw::TBasisParam* p : std::initializer_list<fw::TBasisParam*>{&LogbuchNr, &Sperre, &Anstehzeit, &LogStoer, &InGruppe})
+        l.push_back(p);
+    if (mitDSfG_) {
+        l.push_back(&DSfGKarte);
+        l.push_back(&DSfGKanal);
+    }
+    for (fw::TBasisParam* p : std::initializer_list<fw::TBasisParam*>{&ObenGrenze, &Grenzwert, &Hysterese, &ObenZeitraum})
+        l.push_back(p);
+    if (mitDurchfluss_) l.push_back(&GrenzwertOLP);
+    return l;
 }
 
 std::string TPB_DINmld::artBezeichnung() const {
@@ -207,7 +200,7 @@ std::string TPB_DINmld::GetBezeichnung() {
 }
 
 int TPB_DINmld::Prioritaet() {
-    const auto v = ganzzahl(Prio.GetInhalt());
+    const auto v = Ganzzahl(Prio.GetInhalt());
     return v ? static_cast<int>(*v) : 0;
 }
 
@@ -218,7 +211,7 @@ void TPB_DINmld::prioPruefen(const std::string& Text, bool& Abgelehnt) {
     if (m && m->PrioVerschiebungLaeuft) return;
     const int alt = Prioritaet();
     // The whole number counts: a value beyond 16 bits must not wrap into 1..64.
-    const auto neu = ganzzahl(Text);
+    const auto neu = Ganzzahl(Text);
     if (!neu || *neu < 1 || *neu > 64) {
         Abgelehnt = true;
         return;
@@ -233,20 +226,21 @@ void TPB_DINmld::prioPruefen(const std::string& Text, bool& Abgelehnt) {
 bool TPB_DINmld::IstBelegt() {
     const std::string q = Quelle.GetInhalt();
     if (!q.empty() && q != "0.0.0") return true;
+    if (!mitDurchfluss_) return false;
     const std::string d = Durchfluss.GetInhalt();
     return !d.empty() && d.rfind("0.0", 0) != 0;
 }
 
 void TPB_DINmld::quelleGesetzt(const std::string& Text) {
     if (fw::ZeichenPosition('.', Text) > 0) {
-        const auto u = einheitVon(Text);
+        const auto u = EinheitAusLink(Text);
         if (!u) return;
         Grenzwert.SetEinheit(*u);
         if (art_ != 16) Hysterese.SetEinheit(*u);
         GrenzwertOLP.SetEinheit(*u);
     }
     if (Text == "0.0.0" && Durchfluss.GetSichtbar() && Durchfluss.GetInhalt() != "0.0.0") {
-        if (const auto u = einheitVon(Durchfluss.GetInhalt())) {
+        if (const auto u = EinheitAusLink(Durchfluss.GetInhalt())) {
             Grenzwert.SetEinheit(*u);
             GrenzwertOLP.SetEinheit(*u);
         }
@@ -256,7 +250,7 @@ void TPB_DINmld::quelleGesetzt(const std::string& Text) {
 
 void TPB_DINmld::durchflussGesetzt(const std::string& Text) {
     if (Quelle.GetInhalt() != "0.0.0" || !Durchfluss.GetSichtbar()) return;
-    auto u = einheitVon(Text);
+    auto u = EinheitAusLink(Text);
     if (!u) return;
     switch (*u) {
     case 4: u = 9; break;
@@ -301,10 +295,10 @@ bool TPB_DINmld::loeschen(bool NurLesen) {
 
 // ---- collection ----
 
-TPB_DINmeldungen::TPB_DINmeldungen(int Anzahl)
+TPB_DINmeldungen::TPB_DINmeldungen(int Anzahl, bool MitDurchfluss, bool MitDSfG)
     : fw::TParameterBlock("BED_MELDUNG", fw::LadeString(190), fw::BearbeitungDialog) {
     SetRegisterseite(kSeite);
-    for (int n = 1; n <= Anzahl; ++n) meldungen_.push_back(std::make_unique<TPB_DINmld>(n));
+    for (int n = 1; n <= Anzahl; ++n) meldungen_.push_back(std::make_unique<TPB_DINmld>(n, MitDurchfluss, MitDSfG));
     for (auto& m : meldungen_) sortiert_.push_back(m.get());
     OnDialog = [this](bool NurLesen) { return neueMeldung(NurLesen); };
 }
@@ -369,7 +363,7 @@ std::string TPB_DINmeldungen::GruppenMeldungen(int Gruppe) {
     if (Gruppe < 1 || Gruppe > 32) return text;
     for (auto& m : meldungen_) {
         if (!m->GetSichtbar()) continue;
-        const auto maske = ganzzahl(m->InGruppeText()).value_or(0);
+        const auto maske = Ganzzahl(m->InGruppeText()).value_or(0);
         if (!((static_cast<unsigned long long>(maske) >> (Gruppe - 1)) & 1u)) continue;
         if (!text.empty()) text += ',';
         text += m->GetBezeichnung();
@@ -401,6 +395,8 @@ bool TPB_DINmeldungen::neueMeldung(bool NurLesen) {
     }
     const int n = AnzahlSichtbar();
     TFmNeueMldDlg dlg;
+    // Older builds know only the first kinds.
+    if (auto* m = Modul()) dlg.ArtenBegrenzen(m->Edition().Meldungsarten.size());
     for (int i = 0; i < n; ++i) dlg.EintragHinzufuegen(sortiert_[static_cast<std::size_t>(i)]->GetBezeichnung());
     if (dlg.exec() != 1) return false;
     return MeldungEinfuegen(dlg.Art(), dlg.Position());

@@ -40,7 +40,9 @@ private:
 
 class TPB_DINmld : public fw::TParameterBlock {
 public:
-    explicit TPB_DINmld(int Nummer);
+    // MitDurchfluss: the alternative flow and its limit; MitDSfG: the DSfG
+    // representation.
+    TPB_DINmld(int Nummer, bool MitDurchfluss = true, bool MitDSfG = true);
     int Nummer() const { return nummer_; }
     int Art() const { return art_; }
     void ArtAnzeigen(int Art);
@@ -77,11 +79,12 @@ private:
 
     int nummer_;
     int art_ = 10;
+    bool mitDurchfluss_, mitDSfG_;
 };
 
 class TPB_DINmeldungen : public fw::TParameterBlock {
 public:
-    explicit TPB_DINmeldungen(int Anzahl);
+    explicit TPB_DINmeldungen(int Anzahl, bool MitDurchfluss = true, bool MitDSfG = true);
     fw::TParamListe GetKinder() override;
     void Aktualisieren() override;
     int AnzahlSichtbar() const;

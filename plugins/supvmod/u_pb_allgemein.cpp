@@ -6,7 +6,7 @@
 
 namespace supvmod {
 
-TPB_Allgemein::TPB_Allgemein()
+TPB_Allgemein::TPB_Allgemein(const TSupvEdition& Edition)
     : fw::TParameterBlock("ALLGEMEIN", fw::LadeString(240), fw::BearbeitungKeine),
       LedAnsteuern("ALLGEMEIN.LED_ANSTEUERN", fw::LadeString(241), "Allgemein", "LED_ansteuern", "Inhalt"),
       Haltezeit("ALLGEMEIN.HALTEZEIT", fw::LadeString(242), 30, fw::BearbeitungEdit, "Allgemein", "Haltezeit", "Inhalt"),
@@ -15,7 +15,10 @@ TPB_Allgemein::TPB_Allgemein()
       MelderQuittung("ALLGEMEIN.IMP_MELDERQUITTUNG", fw::LadeString(245), "Allgemein", "Imp_MelderQuittung", "Inhalt"),
       ErweiterteFunkt("ALLGEMEIN.ERWEITERTE_FUNKT", fw::LadeString(295), "Allgemein", "ErweiterteFunkt", "Inhalt"),
       StdMeldungsverarbeitung("ALLGEMEIN.STD_MELDUNGSVERARBEITUNG", fw::LadeString(311), "Allgemein",
-                              "StandardMeldungsverarbeitung", "Inhalt") {
+                              "StandardMeldungsverarbeitung", "Inhalt"),
+      Summenzaehler("ALLGEMEIN.SUMMENZAEHLER", fw::LadeString(336), "Allgemein", "Summenzaehler", "Inhalt"),
+      mitErweitert_(Edition.AllgemeinMitErweitert), mitStdMeldung_(Edition.AllgemeinMitStdMeldung),
+      mitSummen_(Edition.Summenzaehler > 0) {
     SetRegisterseite(fw::LadeString(159));
     for (auto* p : GetKinder()) p->HilfeKontext = 7;
     LedAnsteuern.HilfeKontext = 4;
@@ -28,13 +31,17 @@ TPB_Allgemein::TPB_Allgemein()
     constexpr TDP kDPs[] = {{"Exp_Lebendkontakt", 246}, {"Exp_Lebendkontakt_0", 406}, {"Exp_QuitAnforderung", 247},
                             {"Exp_MelderEin", 248}, {"Exp_Logbuch", 249}};
     for (const auto& dp : kDPs) {
-        auto e = std::make_unique<fw::TExportwert>(fw::LadeString(dp.Text), "Allgemein", dp.Item);
         const bool logbuch = std::string_view(dp.Item) == "Exp_Logbuch";
-        e->Kriterien.SetKriterium("Datentyp", logbuch ? "7" : "4");
-        if (logbuch) e->Kriterien.SetKriterium("Art", "1");
-        Exporte.push_back(std::move(e));
+        if (dp.Text == 406 && !Edition.AllgemeinMitDauerkontakt0) continue;
+        auto& e = ExportAnlegen(Exporte, fw::LadeString(dp.Text), "Allgemein", dp.Item, logbuch ? 7 : 4);
+        if (logbuch) e.Kriterien.SetKriterium("Art", "1");
     }
     ErweiterteFunkt.SetSichtbar(false);
+    Summenzaehler.SetSichtbar(false);
+    Summenzaehler.HilfeKontext = 7;
+    Summenzaehler.OnInhaltGesetzt = [](const std::string& t) {
+        if (auto* m = Modul()) m->SummenzaehlerSetzen(t == "1");
+    };
     ErweiterteFunkt.OnInhaltGesetzt = [](const std::string& t) {
         if (auto* m = Modul()) m->ErweiterteFunktionenSetzen(t == "1");
     };
@@ -43,12 +50,18 @@ TPB_Allgemein::TPB_Allgemein()
 }
 
 fw::TParamListe TPB_Allgemein::GetKinder() {
-    return {&LedAnsteuern, &Haltezeit, &ISchalter, &Quittung, &MelderQuittung, &ErweiterteFunkt,
-            &StdMeldungsverarbeitung};
+    fw::TParamListe l{&LedAnsteuern, &Haltezeit, &ISchalter, &Quittung, &MelderQuittung};
+    if (mitErweitert_) l.push_back(&ErweiterteFunkt);
+    if (mitStdMeldung_) l.push_back(&StdMeldungsverarbeitung);
+    if (mitSummen_) l.push_back(&Summenzaehler);
+    return l;
 }
 
 void TPB_Allgemein::Aktualisieren() {
-    if (auto* m = Modul()) m->ErweiterteFunktionenSetzen(ErweiterteFunkt.GetInhalt() == "1");
+    auto* m = Modul();
+    if (!m) return;
+    if (mitErweitert_) m->ErweiterteFunktionenSetzen(ErweiterteFunkt.GetInhalt() == "1");
+    if (mitSummen_) m->SummenzaehlerSetzen(Summenzaehler.GetInhalt() == "1");
 }
 
 TPB_DSfG::TPB_DSfG()
@@ -65,6 +78,9 @@ TPB_DSfG::TPB_DSfG()
     MUnichtAnfragen.OnInhaltGesetzt = [](const std::string& t) {
         if (auto* m = Modul()) m->UmwerterAbfrageSetzen(t == "0");
     };
+    MitZaehlerschmierung.OnInhaltGesetzt = [](const std::string& t) {
+        if (auto* m = Modul()) m->SchmierungSetzen(t == "1");
+    };
 }
 
 fw::TParamListe TPB_DSfG::GetKinder() {
@@ -73,7 +89,10 @@ fw::TParamListe TPB_DSfG::GetKinder() {
 
 void TPB_DSfG::Aktualisieren() {
     fw::TParameterBlock::Aktualisieren();
-    if (auto* m = Modul()) m->UmwerterAbfrageSetzen(MUnichtAnfragen.GetInhalt() == "0");
+    auto* m = Modul();
+    if (!m) return;
+    m->UmwerterAbfrageSetzen(MUnichtAnfragen.GetInhalt() == "0");
+    m->SchmierungSetzen(MitZaehlerschmierung.GetInhalt() == "1");
 }
 
 } // namespace supvmod

@@ -1,5 +1,7 @@
 #pragma once
 // The general settings block and the hidden DSfG-reference block.
+#include "edition.h"
+
 #include "framework/ueinheitparameter.h"
 #include "framework/uexportwert.h"
 #include "framework/uimportpara.h"
@@ -15,7 +17,7 @@ namespace supvmod {
 
 class TPB_Allgemein : public fw::TParameterBlock {
 public:
-    TPB_Allgemein();
+    explicit TPB_Allgemein(const TSupvEdition& Edition);
     fw::TParamListe GetKinder() override;
     void Aktualisieren() override;
 
@@ -24,7 +26,11 @@ public:
     fw::TImportParameter ISchalter, Quittung, MelderQuittung;
     fw::TJaNeinParameter ErweiterteFunkt;
     fw::TAufzaehlParameter StdMeldungsverarbeitung;
-    std::vector<std::unique_ptr<fw::TExportwert>> Exporte;
+    fw::TJaNeinParameter Summenzaehler;  // builds with summation counters only
+    TExporte Exporte;
+
+private:
+    bool mitErweitert_, mitStdMeldung_, mitSummen_;
 };
 
 class TPB_DSfG : public fw::TParameterBlock {

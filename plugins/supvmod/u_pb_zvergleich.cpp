@@ -1,5 +1,8 @@
 #include "u_pb_zvergleich.h"
 
+#include "edition.h"
+#include "u_umw_betrieblich.h"
+
 #include "framework/uparamitem.h"
 #include "framework/ustrings.h"
 
@@ -7,10 +10,6 @@ namespace supvmod {
 namespace {
 
 constexpr const char* kZusatz = "Datenpunkte zweite Schiene";
-
-void vorhandenSetzen(std::vector<std::unique_ptr<fw::TExportwert>>& Exporte, bool Wert) {
-    for (auto& e : Exporte) e->Kriterien.SetKriterium("vorhanden", Wert ? "1" : "0");
-}
 
 } // namespace
 
@@ -28,7 +27,7 @@ bool ItemsVorgabenLesen(const fw::TItemListe& Items, const std::string& Sektion,
     return ok;
 }
 
-TPB_Schiene2::TPB_Schiene2(int Nummer)
+TPB_Schiene2::TPB_Schiene2(int Nummer, TSchienenRegeln Regeln)
     : fw::TParameterBlock("SCHIENE" + std::to_string(Nummer + 1), fw::TextFormatiert(2, {Nummer}),
                           fw::BearbeitungKeine),
       Eadr1(Name + ".EADR1", fw::LadeString(4), "Schiene" + std::to_string(Nummer + 1), "EADR1", "Inhalt"),
@@ -39,7 +38,8 @@ TPB_Schiene2::TPB_Schiene2(int Nummer)
       Zeit(Name + ".ZEIT", fw::LadeString(104), 29, fw::BearbeitungEdit, Eadr1.ObjektName, "Zeit", "Inhalt"),
       MaxAbweichung(Name + ".MAX_ABWEICHUNG", fw::LadeString(105), 12, fw::BearbeitungEdit, Eadr1.ObjektName,
                     "MaxAbweichung", "Inhalt"),
-      QnMin(Name + ".QNMIN", fw::LadeString(250), 4, fw::BearbeitungEdit, Eadr1.ObjektName, "QnMin", "Inhalt") {
+      QnMin(Name + ".QNMIN", fw::LadeString(250), 4, fw::BearbeitungEdit, Eadr1.ObjektName, "QnMin", "Inhalt"),
+      regeln_(Regeln) {
     for (auto* p : GetKinder()) p->HilfeKontext = 2;
     AdressListeFuellen(Eadr1);
     AdressListeFuellen(Eadr2);
@@ -50,14 +50,20 @@ TPB_Schiene2::TPB_Schiene2(int Nummer)
     Automatisch.OnInhaltGesetzt = [this](const std::string&) { automatikRegel(); };
     auto meldung = std::make_unique<fw::TExportwert>(fw::TextFormatiert(106, {Nummer}), Eadr1.ObjektName, "ExpMeldung");
     meldung->Kriterien.SetKriterium("Datentyp", "4");
+    if (Regeln == TSchienenRegeln::AufAnforderung) {
+        Exporte.push_back(std::move(meldung));
+        return;
+    }
     auto abw = std::make_unique<fw::TExportwert>(fw::TextFormatiert(260, {Nummer}), Eadr1.ObjektName, "ExpLetzteAbw");
     abw->Kriterien.SetKriterium("Datentyp", "3");
     Exporte.push_back(std::move(meldung));
     Exporte.push_back(std::move(abw));
-    vorhandenSetzen(Exporte, true);
+    VorhandenSetzen(Exporte, true);
 }
 
 fw::TParamListe TPB_Schiene2::GetKinder() {
+    if (regeln_ == TSchienenRegeln::AufAnforderung)
+        return {&Eadr1, &Eadr2, &Vergleichsart, &Automatisch, &Zeit, &MaxAbweichung};
     return {&Eadr1, &Eadr2, &Vergleichsart, &Automatisch, &Zeit, &MaxAbweichung, &QnMin};
 }
 
@@ -65,7 +71,11 @@ bool TPB_Schiene2::IstAktiv() { return Eadr1.GetInhalt() != "0" && Eadr2.GetInha
 
 void TPB_Schiene2::adressRegel() {
     const bool aktiv = IstAktiv();
-    const bool automatisch = aktiv && Automatisch.GetInhalt() == "1";
+    if (regeln_ == TSchienenRegeln::AufAnforderung) {
+        if (auto* m = Modul()) m->ZusatzAnfordern(aktiv);
+        return;
+    }
+    const bool automatisch = regeln_ == TSchienenRegeln::Einfach ? aktiv : aktiv && Automatisch.GetInhalt() == "1";
     Vergleichsart.SetSichtbar(aktiv);
     Automatisch.SetSichtbar(aktiv);
     QnMin.SetSichtbar(aktiv);
@@ -74,20 +84,20 @@ void TPB_Schiene2::adressRegel() {
 }
 
 void TPB_Schiene2::automatikRegel() {
-    const bool zeigen = Automatisch.GetInhalt() != "0" && IstAktiv();
+    const bool zeigen = Automatisch.GetInhalt() != "0" && (regeln_ != TSchienenRegeln::Neu || IstAktiv());
     Zeit.SetSichtbar(zeigen);
     MaxAbweichung.SetSichtbar(zeigen);
 }
 
 void TPB_Schiene2::Aktualisieren() {
     fw::TParameterBlock::Aktualisieren();
-    adressRegel();
+    if (regeln_ != TSchienenRegeln::AufAnforderung) adressRegel();
     automatikRegel();
 }
 
 void TPB_Schiene2::SichtbarSetzen(bool Wert) {
     SetSichtbar(Wert);
-    vorhandenSetzen(Exporte, GetSichtbar());
+    VorhandenSetzen(Exporte, GetSichtbar());
 }
 
 TPO_ZusatzDPs::TPO_ZusatzDPs(fw::TItemTabelle Items) : fw::TPO_Datensatz(kZusatz, 5, Items) {}
@@ -96,10 +106,11 @@ bool TPO_ZusatzDPs::LeseVorgaben(const platform::IniFile& IniFile) {
     return ItemsVorgabenLesen(Items, SektionsName("S-UPV"), IniFile);
 }
 
-TPB_ZusatzDPs::TPB_ZusatzDPs()
+TPB_ZusatzDPs::TPB_ZusatzDPs(bool AufAnforderung)
     : fw::TParameterBlock("ZUSATZ_DATENPUNKTE", fw::LadeString(24), fw::BearbeitungKeine),
       Eadr1("ZUSATZ_DATENPUNKTE.EADR1", fw::LadeString(4), kZusatz, "Eadr1", "Inhalt"),
-      Eadr2("ZUSATZ_DATENPUNKTE.EADR2", fw::LadeString(45), kZusatz, "Eadr2", "Inhalt") {
+      Eadr2("ZUSATZ_DATENPUNKTE.EADR2", fw::LadeString(45), kZusatz, "Eadr2", "Inhalt"),
+      aufAnforderung_(AufAnforderung) {
     AdressListeFuellen(Eadr1);
     AdressListeFuellen(Eadr2);
     struct TDP {
@@ -115,22 +126,26 @@ TPB_ZusatzDPs::TPB_ZusatzDPs()
         {"ExpSumme_Qn", 13}, {"ExpSumme_Qm", 65}, {"ExpSumme_Qe", 66}, {"Exp_QnRevision", 267},
         {"Exp_QmRevision", 268}, {"Exp_QeRevision", 269},
     };
-    int n = 0;
-    for (const auto& dp : kDPs) {
-        auto e = std::make_unique<fw::TExportwert>(fw::LadeString(dp.Text), kZusatz, dp.Item);
-        e->Kriterien.SetKriterium("Datentyp", n++ < 15 ? "1" : "3");
-        Exporte.push_back(std::move(e));
+    // The 1.1 block makes Qn before Qb and has no revision flows.
+    const std::size_t anzahl = AufAnforderung ? 19 : std::size(kDPs);
+    for (std::size_t n = 0; n < anzahl; ++n) {
+        std::size_t i = n;
+        if (AufAnforderung && (n == 15 || n == 16)) i = 31 - n;
+        ExportAnlegen(Exporte, fw::LadeString(kDPs[i].Text), kZusatz, kDPs[i].Item, i < 15 ? 1 : 3);
     }
-    vorhandenSetzen(Exporte, true);
+    if (!AufAnforderung) VorhandenSetzen(Exporte, true);
 }
 
-fw::TParamListe TPB_ZusatzDPs::GetKinder() { return {&Eadr1, &Eadr2}; }
+fw::TParamListe TPB_ZusatzDPs::GetKinder() {
+    if (aufAnforderung_) return {};
+    return {&Eadr1, &Eadr2};
+}
 
 bool TPB_ZusatzDPs::IstAktiv() { return Eadr1.GetInhalt() != "0" && Eadr2.GetInhalt() != "0"; }
 
 void TPB_ZusatzDPs::SichtbarSetzen(bool Wert) {
     SetSichtbar(Wert);
-    vorhandenSetzen(Exporte, GetSichtbar());
+    VorhandenSetzen(Exporte, GetSichtbar());
 }
 
 } // namespace supvmod

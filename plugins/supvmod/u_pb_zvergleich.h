@@ -15,9 +15,15 @@ namespace supvmod {
 // The DSfG address list: none, A..Z, the three umlauts, "^" and the master.
 void AdressListeFuellen(fw::TAufzaehlParameter& Parameter);
 
+// The rules of a meter comparison: the newest; the simpler ones of the 1.2
+// and 2.0.5 builds (addresses show all, the automatic switch shows its two
+// whatever the addresses); the 1.1 one, whose addresses ask the module for
+// the second rail's sums instead of showing parameters.
+enum class TSchienenRegeln { Neu, Einfach, AufAnforderung };
+
 class TPB_Schiene2 : public fw::TParameterBlock {
 public:
-    explicit TPB_Schiene2(int Nummer);
+    explicit TPB_Schiene2(int Nummer, TSchienenRegeln Regeln = TSchienenRegeln::Neu);
     fw::TParamListe GetKinder() override;
     void Aktualisieren() override;
     void SichtbarSetzen(bool Wert);
@@ -31,6 +37,7 @@ public:
 private:
     void adressRegel();
     void automatikRegel();
+    TSchienenRegeln regeln_;
 };
 
 // The sums' record reads its defaults item by item from its own section.
@@ -42,13 +49,19 @@ public:
 
 class TPB_ZusatzDPs : public fw::TParameterBlock {
 public:
-    TPB_ZusatzDPs();
+    // AufAnforderung: the 1.1 block, made on demand: no parameters, never
+    // shown, the sums without the revision flows.
+    explicit TPB_ZusatzDPs(bool AufAnforderung = false);
     fw::TParamListe GetKinder() override;
+    bool GetSichtbar() override { return !aufAnforderung_ && fw::TParameterBlock::GetSichtbar(); }
     void SichtbarSetzen(bool Wert);
     bool IstAktiv();
 
     fw::TAufzaehlParameter Eadr1, Eadr2;
     std::vector<std::unique_ptr<fw::TExportwert>> Exporte;
+
+private:
+    bool aufAnforderung_;
 };
 
 // Every item of a record reads one section of the defaults file (mode 5).

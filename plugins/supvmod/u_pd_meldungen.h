@@ -3,7 +3,19 @@
 // visible single messages and the message groups that are switched on.
 #include "framework/u_druckblock.h"
 
+#include <memory>
+
 namespace supvmod {
+
+// Appends the print blocks 1..Anzahl of a kind that found their block and are
+// printable.
+template <class TDruck>
+void DruckbareAnhaengen(fw::TDruckEintraege& Eintraege, int Anzahl) {
+    for (int n = 1; n <= Anzahl; ++n) {
+        auto p = std::make_unique<TDruck>(n);
+        if (p->Block && p->IstDruckbar()) Eintraege.push_back(std::move(p));
+    }
+}
 
 class TPD_Parameter : public fw::TDruckblock {
 public:

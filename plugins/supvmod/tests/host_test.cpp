@@ -9,6 +9,9 @@
 #include "host/tests/Testumgebung.h"
 #include "platform/inifile.h"
 
+#include <memory>
+#include <string>
+
 #include <QAbstractButton>
 #include <QWidget>
 
@@ -61,6 +64,77 @@ TEST_F(SupvmodImHost, TheSampleDeviceOpensAddsAMessageSavesAndReopens) {
     q2->VerknuepfterExport(mod2, dp2, e2);
     EXPECT_EQ(mod2 * 100000 + dp2, mod * 100000 + dp);
     EXPECT_EQ(wieder.ParamInhaltVonName("DINGRUPPE1.REFSTRING"), "Druck");
+}
+
+// Each version of KIVO-S opened from its standard, a name of a record of its
+// own changed, saved and opened again.
+class SupvmodVersionen : public hosttest::MusterGeraetTest {
+protected:
+    void Einrichten_(const char* Version) {
+        Einrichten(KIVO_BIN_DIR, KIVO_DATA_DIR, {"basis_410.so", "supvmod_311.so", "supvmod_303.so", "supvmod_302.so"},
+                   "KIVO-S", Version);
+    }
+    // Block captions follow their names: the block of that name gets a new one.
+    void umbenennen(const char* Version, const char* Name, const char* Wert, const char* Neu) {
+        Einrichten_(Version);
+        host::TDLLModul& m = Oeffnen("S-UPV");
+        EXPECT_EQ(m.ParamInhaltVonName(Name), Wert);
+        host::TDLLParameter* p = ParameterNachPfad(m.Parameter, {Wert, "Name"});
+        ASSERT_NE(p, nullptr) << Wert;
+        p->SetInhalt(Neu);
+        host::Datei->Geaendert = true;
+        ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+        host::TDLLModul& wieder = Oeffnen("S-UPV");
+        EXPECT_EQ(wieder.ParamInhaltVonName(Name), Neu);
+        EXPECT_NE(ParameterNachPfad(wieder.Parameter, {Neu, "Name"}), nullptr);
+        EXPECT_EQ(wieder.ParamInhaltVonName("DINGRUPPE1.REFSTRING"), "Druck");
+    }
+};
+
+TEST_F(SupvmodVersionen, Version311KeepsItsLubricationUnit) {
+    umbenennen("3.11", "Schmierung1.REFSTRING", "Turbine Nord", "Turbine Sued");
+}
+TEST_F(SupvmodVersionen, Version311KeepsItsArchiveGroup) { umbenennen("3.11", "Archiv1.REFSTRING", "Druecke", "Drucke neu"); }
+TEST_F(SupvmodVersionen, Version303KeepsItsSwitch) { umbenennen("3.03", "SCHALTER2.NAME", "Tor offen", "Tor zu"); }
+TEST_F(SupvmodVersionen, Version303KeepsItsDragPointer) {
+    umbenennen("3.03", "SCHLEPPZEIGER3.RefString", "Druck Spitze", "Druck Tal");
+}
+TEST_F(SupvmodVersionen, Version302KeepsItsSummationCounter) {
+    umbenennen("3.02", "SUMZAEHLER1.RefString", "Station gesamt", "Station Nord");
+}
+
+// A set of 3.03 converted onto the standard of 3.11 keeps what both have.
+TEST_F(SupvmodVersionen, ASetOf303ConvertsOntoTheStandardOf311) {
+    Einrichten_("3.03");
+    host::TDLLModul& m = Oeffnen("S-UPV");
+    host::TDLLParameter* stellen = ParameterNachPfad(m.Parameter, {"Druck Spitze", "Nachkommastellen für Anzeige"});
+    ASSERT_NE(stellen, nullptr);
+    stellen->SetInhalt("4");
+    host::Datei->Geaendert = true;
+    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    const std::string alt = host::Datei->Dateiname;
+
+    host::Datei = std::make_unique<host::TDatei>();
+    host::Datei->Geraet = "KIVO-S";
+    host::Datei->Version = "3.11";
+    ASSERT_TRUE(host::Datei->StandardOeffnen(std::string(KIVO_DATA_DIR) + "/DE/KIVO-S/3.11/Standard.KVP"));
+    host::Datei->Dateiname = alt;
+    host::Datei->KonvertiertLesen();
+    host::TDLLModul* neu = host::Datei->ModulMitName("S-UPV");
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->ParamInhaltVonName("SCHALTER2.NAME"), "Tor offen");
+    EXPECT_EQ(neu->ParamInhaltVonName("Archiv2.REFSTRING"), "Mengen");
+    EXPECT_EQ(neu->ParamInhaltVonName("SCHLEPPZEIGER3.RefString"), "Druck Spitze");
+    EXPECT_EQ(neu->ParamInhaltVonName("SCHLEPPZEIGER3.AnzNachStellen"), "4");
+    EXPECT_EQ(neu->ParamInhaltVonName("BED_MELDUNG1.REFSTRING"), "Druck hoch");
+    // What 3.03 lacks comes from the standard of 3.11.
+    EXPECT_EQ(neu->ParamInhaltVonName("Schmierung1.REFSTRING"), "Turbine Nord");
+    const std::string ziel = Pfad("station_311.kvp");
+    host::Datei->Dateiname = ziel;
+    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    const platform::IniFile ini(ziel);
+    EXPECT_EQ(ini.readString("Inhalt", "Version"), "3.11");
+    EXPECT_EQ(ini.readString("S-UPV_Schalter", "Name2_Inhalt", ""), "Tor offen");
 }
 
 } // namespace

@@ -1,53 +1,112 @@
-// The monitoring deliverable loaded as the host loads it.
+// Every monitoring deliverable loaded as the host loads it: its tree, records
+// and exports with the queries that offer them against its snapshot
+// (golden/<name>.txt), beside the image size counted from the record sizes of
+// each edition.
 #include "framework/testing/golden.h"
 #include "framework/testing/modal.h"
 #include "framework/testing/tempordner.h"
 #include "framework/testing/tplugin.h"
 
+#include "supvmod/deliverables.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
-TEST(SupvPlugin, LoadsWithItsKeyCaptionAndGroupExports) {
+// Record sizes by edition (head 10, 6 per item, the value widths).
+struct TGroessen {
+    const char* Name;
+    std::size_t Schalter, Archive, Archiv, Allgemein, Schlepp, Gruppen, Meldung, Schmierung, Summen;
+};
+constexpr std::size_t kSchalter5 = 325, kSchalterAlt = 107;
+constexpr std::size_t kArchiv310 = 1169, kArchiv305 = 1113, kArchiv300 = 1106, kArchiv12 = 1080;
+constexpr TGroessen kGroessen[] = {
+    {"supvmod_311", kSchalter5, 8, kArchiv310, 214, 134, 32, 205, 394, 0},
+    {"supvmod_310_e", kSchalter5, 8, kArchiv310, 214, 134, 32, 205, 394, 0},
+    {"supvmod_309", kSchalter5, 8, kArchiv305, 196, 134, 32, 205, 394, 0},
+    {"supvmod_308_e", kSchalter5, 4, kArchiv305, 189, 134, 32, 205, 394, 0},
+    {"supvmod_306", kSchalter5, 4, kArchiv305, 189, 81, 32, 205, 387, 0},
+    {"supvmod_305_e", kSchalter5, 4, kArchiv305, 189, 81, 32, 205, 387, 0},
+    {"supvmod_304_e", kSchalter5, 4, kArchiv300, 189, 81, 32, 205, 0, 0},
+    {"supvmod_303", kSchalter5, 4, kArchiv300, 189, 81, 32, 205, 0, 0},
+    {"supvmod_302", kSchalter5, 4, kArchiv300, 196, 81, 32, 205, 0, 581},
+    {"supvmod_301", kSchalter5, 4, kArchiv300, 196, 81, 32, 205, 0, 581},
+    {"supvmod_300", kSchalterAlt, 4, kArchiv300, 196, 81, 32, 205, 0, 581},
+    {"supvmod_206_e", kSchalterAlt, 4, kArchiv300, 189, 81, 32, 205, 0, 0},
+    {"supvmod_205", kSchalterAlt, 4, kArchiv300, 182, 81, 32, 205, 0, 0},
+    {"supvmod_204", kSchalterAlt, 4, kArchiv12, 175, 81, 8, 168, 0, 0},
+    {"supvmod_203", kSchalterAlt, 4, kArchiv12, 175, 81, 8, 168, 0, 0},
+};
+
+std::size_t bildLaenge(const TGroessen& g) {
+    return 2 * 104 + 52 + g.Schalter + g.Archive * g.Archiv + g.Allgemein + 32 * g.Schlepp + g.Gruppen * 150 +
+           64 * g.Meldung + 420 + 3 * g.Schmierung + 16 * g.Summen;
+}
+
+// Everything switched on that a file can switch on.
+std::string alles(const std::string& Datei) {
+    fwtest::DateiSchreiben(Datei, "[S-UPV_Allgemein]\r\nErweiterteFunkt_Inhalt=1\r\nSummenzaehler_Inhalt=1\r\n"
+                                  "[S-UPV_DSfG-Referenzen]\r\nMitZaehlerschmierung_Inhalt=1\r\n");
+    return Datei;
+}
+
+TEST(SupvPlugin, TheDeliverablesAreTheEditionsNewestFirst) {
+    std::vector<std::string> namen;
+    for (const fw::TDeliverable& d : supvmod::Deliverables) namen.emplace_back(d.Name);
+    std::vector<std::string> soll;
+    for (const auto& g : kGroessen) soll.emplace_back(g.Name);
+    soll.emplace_back("supvmod_101_probe");
+    EXPECT_EQ(namen, soll);
+}
+
+TEST(SupvPlugin, EveryDeliverableMatchesItsSnapshotAndRecordSizes) {
+    const std::vector<std::string> abfragen = {"Datentyp=1", "Datentyp=3", "Datentyp=4", "Datentyp=7\r\nArt=1"};
+    for (const auto& g : kGroessen) {
+        SCOPED_TRACE(g.Name);
+        fwtest::TPlugin p(g.Name);
+        ASSERT_TRUE(p.geladen()) << p.fehler();
+        p.lesen(alles(fwtest::TempDatei("an.kvp")));
+        p.E().ModuleLoaded();
+        EXPECT_EQ(p.modulId(), 9);
+        const bool englisch = std::string(g.Name).ends_with("_e");
+        EXPECT_EQ(p.modulBezeichnung(), englisch ? "Monitoring" : "Überwachung");
+        EXPECT_EQ(p.binaer().size(), bildLaenge(g));
+        const std::string text = "# tree\n" + p.baum() + "# records (" + std::to_string(p.binaer().size()) +
+                                 " bytes)\n" + p.objText() + "\n# exports\n" + fwtest::ExportSchnappschuss(p, abfragen);
+        fwtest::GoldenVergleichen(KIVO_SUPVMOD_GOLDEN, g.Name, text);
+        // The image reads back to the same bytes.
+        const auto bild = p.binaer();
+        EXPECT_TRUE(p.setBinaer(bild));
+        EXPECT_EQ(p.binaer(), bild);
+    }
+}
+
+TEST(SupvPlugin, LoadsWithItsKeyCaptionAndExports) {
     fwtest::TPlugin p("supvmod_311");
     ASSERT_TRUE(p.geladen()) << p.fehler();
     const std::string datei = fwtest::TempDatei("leer.kvp");
     fwtest::DateiSchreiben(datei, "");
     p.lesen(datei);
-    EXPECT_EQ(p.modulId(), 9);
-    EXPECT_EQ(p.modulBezeichnung(), "Überwachung");
     const auto exporte = fwtest::Zeilen(p.exporte());
-    // Two per meter comparison, 22 sums, 5 general, 3 per group.
-    ASSERT_EQ(exporte.size(), 4u + 22 + 5 + 96);
+    // Two per meter comparison, 22 sums, one per switch, 5 general, one per
+    // archive, two per drag pointer, 3 per group, 6 per lubrication unit.
+    ASSERT_EQ(exporte.size(), 4u + 22 + 5 + 5 + 8 + 64 + 96 + 18);
     EXPECT_EQ(exporte[0], "0 Max. Abw. Zählervergleich 1");
-    EXPECT_EQ(exporte[3], "3 Abw. Zählervergleich 2");
     EXPECT_EQ(exporte[4 + 15], "19 Summe Qb");
     EXPECT_EQ(exporte[4 + 16], "20 Summe Qn");
-    EXPECT_EQ(exporte[26], "26 Dauerkontakt (immer 1)");
-    EXPECT_EQ(exporte[31], "31 Sammelmeldung Gruppe Nr.1");
-    EXPECT_EQ(exporte.back(), "126 gehaltene Meldung Gruppe Nr.32");
+    EXPECT_EQ(exporte[26], "26 Schalter 1");
+    EXPECT_EQ(exporte[31], "31 Dauerkontakt (immer 1)");
+    // An archive is listed under its name, which the refresh fills in.
+    EXPECT_EQ(exporte[36], "36 Prozesswertarchiv 1");
+    EXPECT_EQ(exporte[44], "44 Sammelmeldung Gruppe Nr.1");
+    EXPECT_EQ(exporte[140], "140 Schleppzeiger 1: kleinster Wert");
+    EXPECT_EQ(exporte.back(), "221 Turbinenschmierung 3 Störung");
 }
 
-// The tree, the records and every export with the queries that offer it; the
-// group exports stay offered while the extended functions are on.
-TEST(SupvPlugin, MatchesTheSnapshot) {
-    fwtest::TPlugin p("supvmod_311");
-    ASSERT_TRUE(p.geladen()) << p.fehler();
-    const std::string datei = fwtest::TempDatei("an.kvp");
-    fwtest::DateiSchreiben(datei, "[S-UPV_Allgemein]\r\nErweiterteFunkt_Inhalt=1\r\n");
-    p.lesen(datei);
-    p.E().ModuleLoaded();
-    const std::vector<std::string> abfragen = {"Datentyp=1", "Datentyp=3", "Datentyp=4", "Datentyp=7\r\nArt=1"};
-    const std::string text = "# tree\n" + p.baum() + "# records (" + std::to_string(p.binaer().size()) + " bytes)\n" +
-                             p.objText() + "\n# exports\n" + fwtest::ExportSchnappschuss(p, abfragen);
-    fwtest::GoldenVergleichen(KIVO_SUPVMOD_GOLDEN, "supvmod_311", text);
-    // Image size from the records: 2 x 104 + 52 + 214 + 32 x 150 + 64 x 205 + 420.
-    EXPECT_EQ(p.binaer().size(), 2u * 104 + 52 + 214 + 32 * 150 + 64 * 205 + 420);
-}
-
-TEST(SupvPlugin, SwitchedOffExtendedFunctionsTakeTheGroupExportsOffTheOffer) {
+TEST(SupvPlugin, SwitchedOffExtendedFunctionsTakeTheirExportsOffTheOffer) {
     fwtest::TPlugin p("supvmod_311");
     ASSERT_TRUE(p.geladen()) << p.fehler();
     const std::string datei = fwtest::TempDatei("aus.kvp");
@@ -55,28 +114,57 @@ TEST(SupvPlugin, SwitchedOffExtendedFunctionsTakeTheGroupExportsOffTheOffer) {
                                   "[S-UPV_DSfG-Referenzen]\r\nMUnichtAnfragen_Inhalt=1\r\n");
     p.lesen(datei);
     p.E().ModuleLoaded();
-    // Only the five general exports are left on offer.
-    EXPECT_EQ(fwtest::Zeilen(p.exportWerte("Datentyp=4")).size(), 4u);
+    // Left on offer: four general exports and the five switches (type 4);
+    // the log book (type 7); no archive, no drag pointer, no lubrication.
+    EXPECT_EQ(fwtest::Zeilen(p.exportWerte("Datentyp=4")).size(), 4u + 5);
     EXPECT_EQ(fwtest::Zeilen(p.exportWerte("Datentyp=1")).size(), 0u);
+    EXPECT_EQ(fwtest::Zeilen(p.exportWerte("Datentyp=3")).size(), 0u);
     EXPECT_EQ(fwtest::Zeilen(p.exportWerte("Datentyp=7")).size(), 1u);
 }
 
-// A truncated image and a message record of another size are refused with a
+// A truncated image and an image of another edition are refused with a
 // message, never a crash; the full image reads back.
 TEST(SupvPlugin, BadImagesAreRefused) {
     fwtest::TPlugin p("supvmod_311");
+    fwtest::TPlugin alt("supvmod_306");
+    ASSERT_TRUE(p.geladen()) << p.fehler();
+    ASSERT_TRUE(alt.geladen()) << alt.fehler();
+    const std::string datei = fwtest::TempDatei("leer.kvp");
+    fwtest::DateiSchreiben(datei, "");
+    p.lesen(datei);
+    alt.lesen(datei);
+    const auto bild = p.binaer();
+    ASSERT_FALSE(bild.empty());
+    for (const auto& schlecht : {std::vector<std::uint8_t>(bild.begin(), bild.begin() + bild.size() / 2), alt.binaer()}) {
+        std::string text;
+        fwtest::MeldungBestaetigen(&text);
+        EXPECT_FALSE(p.setBinaer(schlecht));
+        EXPECT_FALSE(text.empty());
+    }
+    EXPECT_TRUE(p.setBinaer(bild));
+    EXPECT_EQ(p.binaer(), bild);
+}
+
+// The 1.1 row without its gas quality: the revision totals are never shown,
+// yet offered with their units.
+TEST(SupvPlugin, TheRevisionTotalsAreOfferedButNeverShown) {
+    fwtest::TPlugin p("supvmod_101_probe", fwtest::TestPluginOrdner());
     ASSERT_TRUE(p.geladen()) << p.fehler();
     const std::string datei = fwtest::TempDatei("leer.kvp");
     fwtest::DateiSchreiben(datei, "");
     p.lesen(datei);
-    const auto bild = p.binaer();
-    ASSERT_FALSE(bild.empty());
-    std::string text;
-    fwtest::MeldungBestaetigen(&text);
-    EXPECT_FALSE(p.setBinaer(std::vector<std::uint8_t>(bild.begin(), bild.begin() + bild.size() / 2)));
-    EXPECT_FALSE(text.empty());
-    EXPECT_TRUE(p.setBinaer(bild));
-    EXPECT_EQ(p.binaer(), bild);
+    p.E().ModuleLoaded();
+    EXPECT_NE(p.baum().find("Revision | Revision =  (hidden) [0]\n"), std::string::npos) << p.baum();
+    // Six counter values, each a link id with the unit m³, kg or kWh.
+    EXPECT_EQ(fwtest::Zeilen(p.exportWerte("Datentyp=1")),
+              (std::vector<std::string>{"9.2.9", "9.3.37", "9.4.7", "9.5.9", "9.6.37", "9.7.7"}));
+    const std::string alle = p.exporte();
+    for (const char* n : {"Vn 1 gesamt [Revision]", "m 1 gesamt [Revision]", "E 1 gesamt [Revision]",
+                          "Vn 2 gesamt [Revision]", "m 2 gesamt [Revision]", "E 2 gesamt [Revision]"})
+        EXPECT_NE(alle.find(n), std::string::npos) << n << "\n" << alle;
+    // One rail of seven items 75, DSfG references 52, revision 118, five
+    // switch exports 100.
+    EXPECT_EQ(p.binaer().size(), 75u + 52 + 118 + 100);
 }
 
 } // namespace

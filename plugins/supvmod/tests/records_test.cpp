@@ -48,16 +48,24 @@ std::uint32_t Feld(const std::vector<std::uint8_t>& Bild, std::size_t Von, int B
     return v;
 }
 
-std::vector<std::uint8_t> Bild(fw::TModul& m) {
-    std::vector<std::uint8_t> b(static_cast<std::size_t>(m.GetBinaerLaenge(false)));
-    m.GetBinaerdaten(b.data(), static_cast<std::int64_t>(b.size()), false);
-    return b;
+std::vector<std::uint8_t> Bild(fw::TModul& m) { return BinaerBild(m); }
+
+std::size_t Start(fw::TModul& m, const std::string& Name) {
+    const std::size_t von = RecordStart(m, Name);
+    EXPECT_LT(von, static_cast<std::size_t>(m.GetBinaerLaenge(false))) << Name;
+    return von;
 }
 
-// Record starts in the image: rails 2 x 104, DSfG references 52, general 214,
-// groups 32 x 150, messages 64 x 205, sums 420.
-constexpr std::size_t kSchiene3 = 104, kDSfG = 208, kAllgemein = 260, kGruppe3 = 474 + 2 * 150,
-                      kMeldung1 = 474 + 32 * 150, kSummen = kMeldung1 + 64 * 205;
+// The whole image of the newest edition from the record sizes: rails 2 x 104,
+// DSfG references 52, switches 325, archives 8 x 1169, general 214, drag
+// pointers 32 x 134, groups 32 x 150, messages 64 x 205, sums 420,
+// lubrication 3 x 394.
+constexpr std::size_t kBildLaenge = 2 * 104 + 52 + 325 + 8 * 1169 + 214 + 32 * 134 + 32 * 150 + 64 * 205 + 420 + 3 * 394;
+
+#define SUPV_STARTS(m)                                                                                  \
+    const std::size_t kSchiene3 = Start(*m, "Schiene3"), kDSfG = Start(*m, "DSfG-Referenzen"),          \
+                      kAllgemein = Start(*m, "Allgemein"), kGruppe3 = Start(*m, "DIN192353"),          \
+                      kMeldung1 = Start(*m, "Meldung1"), kSummen = Start(*m, "Datenpunkte zweite Schiene")
 
 // One record of each kind with known contents.
 std::unique_ptr<TUmwertungBetrieblichModul> MitBekanntenInhalten() {
@@ -97,8 +105,10 @@ std::unique_ptr<TUmwertungBetrieblichModul> MitBekanntenInhalten() {
 
 TEST(SupvRecords, EachRecordKindWritesItsLayoutAndReadsBack) {
     auto m = MitBekanntenInhalten();
+    SUPV_STARTS(m);
     const std::vector<std::uint8_t> bild = Bild(*m);
-    ASSERT_EQ(bild.size(), kSummen + 420);
+    ASSERT_EQ(bild.size(), kBildLaenge);
+    EXPECT_EQ(kSummen + 420 + 3 * 394, kBildLaenge);
 
     // Offsets from the layout: head RefNr 4, Bedeutung 4, flags 2; each item
     // RefNr 4, flags 2, then its value.
@@ -164,6 +174,7 @@ TEST(SupvRecords, EachRecordKindWritesItsLayoutAndReadsBack) {
 // length and reads the good image again.
 TEST(SupvRecords, BadImagesAreRefusedWithAMessage) {
     auto m = MitBekanntenInhalten();
+    SUPV_STARTS(m);
     const std::vector<std::uint8_t> bild = Bild(*m);
     std::vector<std::uint8_t> alt(bild.begin(), bild.begin() + kMeldung1 + 168);  // 13 items, as before 2.0.5
     alt.insert(alt.end(), bild.begin() + kMeldung1 + 205, bild.end());

@@ -41,17 +41,21 @@ protected:
 // import 20, string 32).
 TEST_F(Supv, RecordsHaveTheSizesAndOrderOfTheDeviceImage) {
     const std::map<std::string, std::pair<int, int>> soll = {
-        {"Schiene2", {1, 104}}, {"Schiene3", {1, 104}}, {"DSfG-Referenzen", {3, 52}}, {"Allgemein", {8, 214}},
+        {"Schiene2", {1, 104}}, {"Schiene3", {1, 104}}, {"DSfG-Referenzen", {3, 52}}, {"Schalter", {6, 325}},
+        {"Archiv1", {14, 1169}}, {"Archiv8", {14, 1169}}, {"Allgemein", {8, 214}},
+        {"Schleppzeiger1", {13, 134}}, {"Schleppzeiger32", {13, 134}},
         {"DIN192351", {9, 150}}, {"DIN1923532", {9, 150}}, {"Meldung1", {10, 205}}, {"Meldung64", {10, 205}},
-        {"Datenpunkte zweite Schiene", {5, 10 + 24 * 6 + 2 + 22 * 12}},
+        {"Datenpunkte zweite Schiene", {5, 10 + 24 * 6 + 2 + 22 * 12}}, {"Schmierung1", {18, 394}},
+        {"Schmierung3", {18, 394}},
     };
     const auto liste = modul->GetObjektListe();
-    ASSERT_EQ(liste.size(), 2u + 1 + 1 + 32 + 64 + 1);
-    EXPECT_EQ(liste[2]->Name, "DSfG-Referenzen");
-    EXPECT_EQ(liste[3]->Name, "Allgemein");
-    EXPECT_EQ(liste[4]->Name, "DIN192351");
-    EXPECT_EQ(liste[36]->Name, "Meldung1");
-    EXPECT_EQ(liste.back()->Name, "Datenpunkte zweite Schiene");
+    ASSERT_EQ(liste.size(), 2u + 1 + 1 + 8 + 1 + 32 + 32 + 64 + 1 + 3);
+    // The general record comes after the archives although made before them.
+    const std::vector<std::pair<std::size_t, const char*>> folge = {
+        {2, "DSfG-Referenzen"}, {3, "Schalter"}, {4, "Archiv1"}, {11, "Archiv8"}, {12, "Allgemein"},
+        {13, "Schleppzeiger1"}, {45, "DIN192351"}, {77, "Meldung1"}, {141, "Datenpunkte zweite Schiene"},
+        {142, "Schmierung1"}, {144, "Schmierung3"}};
+    for (const auto& [i, name] : folge) EXPECT_EQ(liste.at(i)->Name, name) << i;
     int geprueft = 0;
     for (auto* o : liste) {
         const auto it = soll.find(o->Name);
@@ -60,10 +64,12 @@ TEST_F(Supv, RecordsHaveTheSizesAndOrderOfTheDeviceImage) {
         EXPECT_EQ(o->Bedeutung, it->second.first) << o->Name;
         EXPECT_EQ(o->GetBinaerLaenge(), it->second.second) << o->Name;
     }
-    EXPECT_EQ(geprueft, 9);
-    // The sums keep Qb before Qn.
+    EXPECT_EQ(geprueft, 16);
+    // The sums keep Qb before Qn; a channel's items follow each other.
     const std::string text = fwtest::RecordsText(*modul);
     EXPECT_LT(text.find("ExpSumme_Qb"), text.find("ExpSumme_Qn"));
+    EXPECT_LT(text.find("OhneNK_1"), text.find("Kanal_2"));
+    EXPECT_LT(text.find("Exp_Schalter5"), text.find("Zugriffsschutz1"));
     EXPECT_EQ(modul->GetSektionsPrefix(), "S-UPV");
     EXPECT_EQ(modul->GetModulBezeichnung(), "Überwachung");
 }
@@ -92,7 +98,7 @@ TEST_F(Supv, TheKindShowsItsParametersCaptionAndName) {
     EXPECT_EQ(m(7).RefString.GetInhalt(), "Grenzwert Nr.7");
     EXPECT_TRUE(m(7).ObenGrenze.GetSichtbar());
     EXPECT_FALSE(m(7).Durchfluss.GetSichtbar());
-    EXPECT_EQ(modul->GetObjektListe()[36 + 6]->Bedeutung, 11);
+    EXPECT_EQ(modul->SucheObjekt("Meldung7")->Bedeutung, 11);
     // Parameter names stay those of creation.
     EXPECT_EQ(m(7).RefString.Name, "BED_MELDUNG7.REFSTRING");
 
@@ -146,7 +152,7 @@ TEST_F(Supv, AShortLogbookNumberBecomes2000) {
 }
 
 TEST_F(Supv, ABinaryRecordOfAnyKindIsTakenWithItsKind) {
-    auto* quelle = static_cast<TPO_DINmld*>(modul->GetObjektListe()[36]);
+    auto* quelle = static_cast<TPO_DINmld*>(modul->SucheObjekt("Meldung1"));
     quelle->SetMeldungsart(15);
     std::vector<std::uint8_t> puffer(static_cast<std::size_t>(quelle->GetBinaerLaenge()));
     fw::TKivoMemoryStream s(puffer.data(), static_cast<std::int64_t>(puffer.size()));
@@ -225,11 +231,11 @@ TEST_F(Supv, NotQueryingTheConvertersHidesRailsAndSumsAndTheirExports) {
     EXPECT_TRUE(modul->Zusatz().GetSichtbar());
     EXPECT_EQ(modul->Zusatz().Exporte[0]->Kriterien.GetWert("vorhanden"), "1");
     // The general exports stay offered whatever the switches say.
-    modul->Allgemein().ErweiterteFunkt.SetInhalt("0");
-    EXPECT_FALSE(modul->Allgemein().GetSichtbar());
-    EXPECT_EQ(modul->Allgemein().Exporte[4]->Kriterien.GetWert("Art"), "1");
-    EXPECT_EQ(modul->Allgemein().Exporte[4]->Kriterien.GetWert("vorhanden"), "1");
-    modul->Allgemein().ErweiterteFunkt.SetInhalt("1");
+    modul->Allgemein()->ErweiterteFunkt.SetInhalt("0");
+    EXPECT_FALSE(modul->Allgemein()->GetSichtbar());
+    EXPECT_EQ(modul->Allgemein()->Exporte[4]->Kriterien.GetWert("Art"), "1");
+    EXPECT_EQ(modul->Allgemein()->Exporte[4]->Kriterien.GetWert("vorhanden"), "1");
+    modul->Allgemein()->ErweiterteFunkt.SetInhalt("1");
     EXPECT_TRUE(modul->Meldungen().GetSichtbar());
 }
 
@@ -343,19 +349,6 @@ TEST_F(Supv, TheBitDialogDropsBitsWithoutEntryAndReadOnlyOnlyCancels) {
     EXPECT_EQ(bei.GetInhalt(), "9");
 }
 
-// The print lines of the module: "<path>;<caption>;<content>".
-std::vector<std::string> druck(TUmwertungBetrieblichModul& modul) {
-    fw::TStringListe l;
-    for (auto& b : modul.GetDruckbloecke(0)) b->ZeilenSammeln("", l);
-    return l;
-}
-
-bool enthaelt(const std::vector<std::string>& l, const std::string& teil) {
-    for (const auto& z : l)
-        if (z.find(teil) != std::string::npos) return true;
-    return false;
-}
-
 TEST_F(Supv, PrintOfALimitMessageGroupsAndRails) {
     modul->Aktualisieren();
     auto& ml = modul->Meldungen();
@@ -368,24 +361,24 @@ TEST_F(Supv, PrintOfALimitMessageGroupsAndRails) {
     g1->MeldeTyp.SetInhalt("1");
     g1->RefString.SetInhalt("Druck");
 
-    auto l = druck(*modul);
+    auto l = DruckZeilen(*modul);
     const std::string kopf = "Einzelmeldungen.Grenzwert \"Druck hoch\" (Logbuchnr. 2100)";
-    EXPECT_TRUE(enthaelt(l, kopf + ";Quelle;")) << fw::ListenText(l);
+    EXPECT_TRUE(ZeileMit(l, kopf + ";Quelle;")) << fw::ListenText(l);
     for (const char* weg : {";Name;", ";Logbuch-Nr.;", ";DSfG-Repräsentation Karte;", ";DSfG-Repräsentation Kanal;",
                             ";Gruppenzugehörigkeit;", ";als oberer Grenzwert;", ";DSfG-Repräsentation;"})
-        EXPECT_FALSE(enthaelt(l, kopf + weg)) << weg;
+        EXPECT_FALSE(ZeileMit(l, kopf + weg)) << weg;
     m(1).DSfGKanal.SetInhalt("7");
-    l = druck(*modul);
-    EXPECT_TRUE(enthaelt(l, kopf + ";DSfG-Repräsentation;Karte 3, Kanal 7")) << fw::ListenText(l);
+    l = DruckZeilen(*modul);
+    EXPECT_TRUE(ZeileMit(l, kopf + ";DSfG-Repräsentation;Karte 3, Kanal 7")) << fw::ListenText(l);
 
     // Only group 1 is switched on; it lists its message.
-    EXPECT_TRUE(enthaelt(l, "Meldegruppen.Gruppe \"Druck\" (Logbuchnr. 2000);Enthaltene Meldungen;Druck hoch"));
-    EXPECT_FALSE(enthaelt(l, "Gruppe Nr.2"));
+    EXPECT_TRUE(ZeileMit(l, "Meldegruppen.Gruppe \"Druck\" (Logbuchnr. 2000);Enthaltene Meldungen;Druck hoch"));
+    EXPECT_FALSE(ZeileMit(l, "Gruppe Nr.2"));
     // No rail is in use: the parameter block prints nothing.
-    EXPECT_FALSE(enthaelt(l, "Parameter."));
+    EXPECT_FALSE(ZeileMit(l, "Parameter."));
     modul->Schiene(1).Eadr1.SetInhalt("65");
     modul->Schiene(1).Eadr2.SetInhalt("66");
-    EXPECT_TRUE(enthaelt(druck(*modul), "Parameter.Zählervergleich 1;EADR erster Umwerter;A"));
+    EXPECT_TRUE(ZeileMit(DruckZeilen(*modul), "Parameter.Zählervergleich 1;EADR erster Umwerter;A"));
 }
 
 TEST_F(Supv, TheMessageDisplayIsMadeOnFirstUseAndClosingHidesIt) {
@@ -408,9 +401,9 @@ TEST_F(Supv, TheMessageDisplayIsMadeOnFirstUseAndClosingHidesIt) {
 TEST_F(Supv, AFullSetPrintsEveryUsedMessageAndGroup) {
     VollerSatz(*modul, 64);
     EXPECT_EQ(modul->Meldungen().AnzahlSichtbar(), 64);
-    const auto l = druck(*modul);
-    EXPECT_TRUE(enthaelt(l, "Einzelmeldungen.Grenzwert \"Grenzwert Nr.63\" (Logbuchnr. 2000)"));
-    EXPECT_TRUE(enthaelt(l, "Meldegruppen.Gruppe \"Gruppe Nr.32\" (Logbuchnr. 2000);Enthaltene Meldungen;"
+    const auto l = DruckZeilen(*modul);
+    EXPECT_TRUE(ZeileMit(l, "Einzelmeldungen.Grenzwert \"Grenzwert Nr.63\" (Logbuchnr. 2000)"));
+    EXPECT_TRUE(ZeileMit(l, "Meldegruppen.Gruppe \"Gruppe Nr.32\" (Logbuchnr. 2000);Enthaltene Meldungen;"
                             "Meldung Nr.32,Meldung Nr.64"));
 }
 
