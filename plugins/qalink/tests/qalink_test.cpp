@@ -249,6 +249,23 @@ TEST_F(QaLink, BadInputGivesAMessageNeverACrash) {
     fwtest::MeldungBestaetigen(&text);
     EXPECT_FALSE(p.setBinaer(mehr));
     EXPECT_FALSE(text.empty());
+    // One export record more.
+    std::vector<std::uint8_t> export4 = bild;
+    export4.insert(export4.end(), bild.end() - 406, bild.end());
+    text.clear();
+    fwtest::MeldungBestaetigen(&text);
+    EXPECT_FALSE(p.setBinaer(export4));
+    EXPECT_FALSE(text.empty());
+    // The image of another edition, whose source records have another size.
+    {
+        fwtest::TPlugin alt("qalink102");
+        ASSERT_TRUE(alt.geladen()) << alt.fehler();
+        fwtest::ParameterdateiOeffnen(alt, "");
+        text.clear();
+        fwtest::MeldungBestaetigen(&text);
+        EXPECT_FALSE(p.setBinaer(alt.binaer()));
+        EXPECT_FALSE(text.empty());
+    }
     // Junk keys and limits, an unknown stored address.
     text.clear();
     fwtest::MeldungBestaetigen(&text);
