@@ -1,0 +1,8 @@
+// One deliverable of the gas-quality link plug-in: its edition row and the
+// string table of its language, as kivo_add_family sets them.
+#include "plugins/qalink/edition.h"
+#include "plugins/qalink/strings/qalink_strings.h"
+
+#include "framework/umodul.h"
+
+KIVO_DELIVERABLE(qalink, DeliverableErzeugen)

@@ -1,0 +1,27 @@
+#pragma once
+// A link module of one edition made in the caller's own process (the
+// benchmark, the fuzz target and the in-process tests link the family library
+// instead of loading a deliverable): messages answered OK, every entry bound,
+// the module current. One module at a time: the one made before must be gone.
+#include "plugins/qalink/edition.h"
+#include "plugins/qalink/strings/qalink_strings.h"
+
+#include "framework/umeldung.h"
+#include "framework/umodul.h"
+
+#include <memory>
+
+namespace qalink {
+
+inline std::unique_ptr<fw::TModul> ModulImProzess(TEdition Edition_ = TEdition::qalink200) {
+    fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
+    const fw::TDeliverable& d = Deliverables[static_cast<std::size_t>(Edition_)];
+    auto m = d.Sprache == fw::TSprache::Deutsch
+                 ? DeliverableErzeugen(d, {StringsDeutsch, StringsDeutschAnzahl})
+                 : DeliverableErzeugen(d, {StringsEnglisch, StringsEnglischAnzahl});
+    fw::AktuellesModul = m.get();
+    m->Aufloesen();
+    return m;
+}
+
+} // namespace qalink
