@@ -21,9 +21,10 @@ struct TLinkEdition {
     // The protocol Modbus TCP (code 4) exists.
     bool ModbusTcp = true;
 
-    // Records: the channel, the import group and the value kinds by index.
+    // Records: the channel, the import group, the base width and the value kinds by index.
     fw::TItemTabelle Kanal;
     fw::TItemTabelle Gruppe;
+    fw::TItemTabelle Basisbreite;
     std::array<fw::TItemTabelle, WertArten> Exporte;
     std::array<fw::TItemTabelle, WertArten> Importe;
 

@@ -49,6 +49,14 @@ constexpr fw::TItemDef kGruppe[] = {
     kBezeichnung,
 };
 
+// A register range of 32 or 64 bits (Bedeutung 15).
+constexpr fw::TItemDef kBasisbreite[] = {
+    I("RangeDB", A::Word),
+    I("RangeDW", A::Word),
+    I("RangeWidth", A::DWord),
+    I("IdBasisbreite", A::Byte),
+};
+
 // Export values: the base items, the link with the kind's data type, the kind's items.
 #define LINKMOD_EXP_BASIS(typ) kBezeichnung, kRegisterDB, kRegisterDW, kRegistertyp, Imp("ImpWert", typ, 0)
 #define LINKMOD_IMP_BASIS(typ) \
@@ -96,6 +104,7 @@ const TLinkEdition EditionReferenz{
     .Name = "linkmod_403",
     .Kanal = kKanal,
     .Gruppe = kGruppe,
+    .Basisbreite = kBasisbreite,
     .Exporte = {kExpMeldung, kExpDWordInt, kExpMesswert, kExpZaehler},
     .Importe = {kImpMeldung, kImpDWordInt, kImpMesswert, kImpZaehler},
     .StringAenderungen = {},

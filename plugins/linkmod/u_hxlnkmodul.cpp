@@ -1,6 +1,7 @@
 #include "plugins/linkmod/u_hxlnkmodul.h"
 
 #include "plugins/linkmod/edition.h"
+#include "plugins/linkmod/u_pb_basisbreite.h"
 #include "plugins/linkmod/u_pb_expbasis.h"
 #include "plugins/linkmod/u_pb_impbasis.h"
 #include "plugins/linkmod/u_po_pb_kanal.h"
@@ -119,6 +120,7 @@ void THxLnkModul::KanalLoeschen(TPB_Kanal* Block) {
     entsorgt_.clear();
     block->Exporte.reset();
     block->Importe.reset();
+    block->Basisbreiten.reset();
     block->Protokoll.reset();
     entsorgt_.push_back(std::move(block));
     objekt.reset();
@@ -132,10 +134,11 @@ TPO_Datenpunkt* THxLnkModul::DatenpunktAnlegen(TPB_Kanal* Block, std::int32_t Be
     TPB_Kanal* b = KanalBloecke[static_cast<std::size_t>(i)].get();
     if (IstImport(Bedeutung)) b->ImportBlockAnlegen(Laufnummer, Bedeutung - BedeutungImport, Interaktiv);
     if (IstExport(Bedeutung)) b->ExportBlockAnlegen(Laufnummer, Bedeutung - BedeutungExport, Interaktiv);
+    if (IstBasisbreite(Bedeutung)) b->BasisbreiteBlockAnlegen(Laufnummer, Interaktiv);
     ++Laufnummer;
     if (Interaktiv) {
         Aufloesen();
-        if (IstGruppe(Bedeutung)) b->ProtokollAnwenden(b->GetProtokoll());
+        if (IstGruppe(Bedeutung) || IstBasisbreite(Bedeutung)) b->ProtokollAnwenden(b->GetProtokoll());
         StrukturGeaendert = true;
     }
     return neu;
@@ -144,7 +147,7 @@ TPO_Datenpunkt* THxLnkModul::DatenpunktAnlegen(TPB_Kanal* Block, std::int32_t Be
 void THxLnkModul::DatenpunktLoeschen(TPB_Kanal* Block, std::int32_t Bedeutung, std::size_t Index) {
     const int i = kanalIndex(Block);
     if (i < 0) return;
-    if (TPB_Werte* l = Block->WerteVon(Bedeutung)) l->BlockEntfernen(Index);
+    Block->BlockEntfernen(Bedeutung, Index);
     Kanaele[static_cast<std::size_t>(i)]->Entfernen(Bedeutung, Index);
     StrukturGeaendert = true;
     Aufloesen();

@@ -17,24 +17,15 @@
 #include <QLineEdit>
 
 namespace linkmod {
-namespace {
-
-int zahlOder0(const std::string& Text) {
-    std::int32_t v = 0;
-    return fw::TextZuInteger(Text, v) ? v : 0;
-}
-
-} // namespace
 
 // --- One value ----------------------------------------------------------------
 
 TPB_WertBasis::TPB_WertBasis(TPB_Werte& Liste, int Nummer_, int Wertart_, const TWertSeite& Seite,
                              std::initializer_list<std::pair<int, int>> Typen)
-    : fw::TParameterBlock(Seite.Schluessel + std::to_string(Nummer_), fw::TextFormatiert(Seite.Titel, {Nummer_}),
-                          fw::BearbeitungDialog),
+    : TPB_Gebunden(Seite.Schluessel + std::to_string(Nummer_), fw::TextFormatiert(Seite.Titel, {Nummer_}),
+                   Seite.Satz + std::to_string(Nummer_), Seite.Hilfe),
       Nummer(Nummer_), Wertart(Wertart_), liste_(Liste), seite_(Seite) {
-    HilfeKontext = Seite.Hilfe;
-    kinder_.push_back(std::make_unique<TAnzeigeParameter>(
+    behalten(std::make_unique<TAnzeigeParameter>(
         Name + ".ANZEIGE",
         [this](std::string& t) { t = Wertart >= 0 && Wertart < WertartAnzahl ? fw::LadeString(113 + Wertart) : ""; },
         [this](std::string& t) { t = RegisterText() + " " + fw::InhaltAlsText(*Typ); }));
@@ -51,25 +42,7 @@ TPB_WertBasis::TPB_WertBasis(TPB_Werte& Liste, int Nummer_, int Wertart_, const 
 
 TPB_WertBasis::~TPB_WertBasis() = default;
 
-std::string TPB_WertBasis::satzName() const { return seite_.Satz + std::to_string(Nummer); }
-
 TPB_Kanal& TPB_WertBasis::Kanal() const { return liste_.Kanal; }
-
-fw::TParameter* TPB_WertBasis::neu(std::unique_ptr<fw::TParameter> P) {
-    P->HilfeKontext = seite_.Hilfe;
-    kinder_.push_back(std::move(P));
-    return kinder_.back().get();
-}
-
-fw::TParameter* TPB_WertBasis::edit(const char* Suffix, int Text, const char* Item, std::uint8_t Bearbeitung) {
-    return neu(std::make_unique<fw::TParameter>(Name + Suffix, fw::LadeString(Text), Bearbeitung, satzName(), Item,
-                                                "Inhalt"));
-}
-
-fw::TAufzaehlParameter* TPB_WertBasis::wahl(const char* Suffix, int Text, const char* Item, const char* Attribut) {
-    return static_cast<fw::TAufzaehlParameter*>(neu(
-        std::make_unique<fw::TAufzaehlParameter>(Name + Suffix, fw::LadeString(Text), satzName(), Item, Attribut)));
-}
 
 void TPB_WertBasis::grenzenAnlegen() {
     const auto grenze = [&](const char* Suffix, int Text, const char* Item) {
@@ -100,12 +73,6 @@ void TPB_WertBasis::skalierungen(fw::TAufzaehlParameter& P) {
 
 std::string TPB_WertBasis::GetInhalt() { return fw::LadeString(226) + " " + RegisterText(); }
 
-fw::TParamListe TPB_WertBasis::GetKinder() {
-    fw::TParamListe l;
-    for (const auto& p : kinder_) l.push_back(p.get());
-    return l;
-}
-
 std::string TPB_WertBasis::GetBezeichnung() {
     std::string text = Bezeichnung;
     const std::string eigene = Bezeichnung_->GetInhalt();
@@ -114,9 +81,9 @@ std::string TPB_WertBasis::GetBezeichnung() {
     return text;
 }
 
-int TPB_WertBasis::RegisterDB() const { return zahlOder0(DB->GetInhalt()); }
-int TPB_WertBasis::RegisterDW() const { return zahlOder0(DW->GetInhalt()); }
-int TPB_WertBasis::Registertyp() const { return zahlOder0(Typ->GetInhalt()); }
+int TPB_WertBasis::RegisterDB() const { return ZahlOder0(DB->GetInhalt()); }
+int TPB_WertBasis::RegisterDW() const { return ZahlOder0(DW->GetInhalt()); }
+int TPB_WertBasis::Registertyp() const { return ZahlOder0(Typ->GetInhalt()); }
 
 int TPB_WertBasis::RegisterAnzahl() const {
     int n = linkmod::RegisterAnzahl(Registertyp());

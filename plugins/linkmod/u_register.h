@@ -10,6 +10,13 @@
 
 namespace linkmod {
 
+// A number in a content text; 0 when it is none.
+int ZahlOder0(const std::string& Text);
+
+// Whether the inclusive ranges [s1, e1] and [s2, e2] collide: an end point of
+// one lies inside the other.
+bool Kollidiert(int s1, int e1, int s2, int e2);
+
 // 16-bit registers of a register type code; 0 for an unknown code.
 int RegisterAnzahl(int Registertyp);
 

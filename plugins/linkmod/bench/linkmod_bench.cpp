@@ -1,7 +1,9 @@
 // linkmod_403 as the host drives it: loading the library, and with 10 and 50
 // channels of 100 value records each reading a parameter file (with the
 // refresh of every entry that follows it), saving, and writing and reading
-// the binary image. The ratio of the two sizes shows the growth.
+// the binary image; and one protocol change on a channel of 500 and 1000
+// values, each value checked against the others. The ratio of the two sizes
+// shows the growth.
 #include "framework/testing/tplugin.h"
 
 #include <benchmark/benchmark.h>
@@ -106,6 +108,35 @@ void BM_BinaerbildLesen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BinaerbildLesen)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+
+// One Modbus master channel with that many values of all kinds, side by side.
+std::string kanalMitWerten(int Werte) {
+    const std::string name = ordner().datei("werte_" + std::to_string(Werte) + ".kvp");
+    if (fs::exists(name)) return name;
+    std::ofstream f(name, std::ios::binary);
+    f << "[HX-LNK_K1]\r\nBedeutung=14\r\nRK512_Inhalt=2\r\nMasterSlave_Inhalt=1\r\n";
+    for (int w = 0; w < Werte; ++w)
+        f << "[HX-LNK_K1_Wert " << w + 1 << "]\r\nBedeutung=" << 2 + w % 8 << "\r\nRegisterDB_Inhalt=1\r\n"
+          << "RegisterDW_Inhalt=" << 2 * w << "\r\nRegistertyp_Inhalt=2\r\n";
+    return name;
+}
+
+void BM_ProtokollWechsel(benchmark::State& state) {
+    fwtest::TPlugin p("linkmod_403");
+    p.lesen(kanalMitWerten(static_cast<int>(state.range(0))));
+    p.E().ModuleLoaded();
+    const int protokoll = p.pnr("Kanäle/Kanal 1 <UNGÜLTIG>/Protokoll <UNGÜLTIG>/Protokoll");
+    if (protokoll < 0) {
+        state.SkipWithError("no protocol parameter");
+        return;
+    }
+    bool ascii = false;
+    for (auto _ : state) {
+        ascii = !ascii;
+        p.setInhalt(protokoll, ascii ? "3" : "2");
+    }
+}
+BENCHMARK(BM_ProtokollWechsel)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

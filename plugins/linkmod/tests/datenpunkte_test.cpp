@@ -133,9 +133,24 @@ TEST_F(LinkTest, TheReferenceEditionMatchesItsSnapshot) {
     laden(linktest::kVorgaben);
     ASSERT_TRUE(neuerKanal());
     ASSERT_TRUE(neuerKanal());
+    // Channel 1 (RK512) gains an import and an export value of every kind.
+    const int typen[] = {1, 2, 3, 5};
+    for (int art = 0; art < 4; ++art)
+        for (const char* liste : {"Import-Werte", "Export-Werte"}) {
+            const std::string db = liste[0] == 'I' ? "1" : "2";
+            linktest::WertEintragen(art, liste + std::string(" ") + std::to_string(art), db,
+                                    std::to_string(2 * art), typen[art]);
+            ASSERT_TRUE(p().dialog(pnr(std::string("Kanäle/Kanal 1 <UNGÜLTIG>/") + liste)));
+        }
+    // Record sizes: channel 232; imports 125 115 159 122; exports 104 97 141 104.
+    EXPECT_EQ(p().binaer().size(), 2u * 232 + 125 + 115 + 159 + 122 + 104 + 97 + 141 + 104);
+    // Export data points: the two channels' fault messages and the four import values.
+    EXPECT_EQ(Zeilen(p().exporte()).size(), 6u) << p().exporte();
     fwtest::GoldenVergleichen(KIVO_LINKMOD_GOLDEN, "linkmod_403",
                               "== tree\n" + p().baum() + "== exports\n" +
-                                  fwtest::ExportSchnappschuss(p(), {"Datentyp=4", "Datentyp=7"}));
+                                  fwtest::ExportSchnappschuss(p(), {"Datentyp=4", "Datentyp=5", "Datentyp=3",
+                                                                    "Datentyp=1", "Datentyp=1\nKomm=1",
+                                                                    "Datentyp=1\nKomm=2", "Datentyp=7"}));
 }
 
 } // namespace

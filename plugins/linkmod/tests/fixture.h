@@ -11,6 +11,13 @@
 #include "platform/crc32.h"
 #include "platform/fileio.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMouseEvent>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -34,6 +41,38 @@ inline std::vector<std::string> Sektionen(const std::string& Text) {
     for (const std::string& z : fwtest::Zeilen(Text))
         if (!z.empty() && z[0] == '[') l.push_back(z.substr(1, z.find(']') - 1));
     return l;
+}
+
+// Clicks the control of that name: a button by click, any other control by
+// mouse press and release at its centre.
+inline void klicken(QWidget* w, const char* Name) {
+    QWidget* k = w->findChild<QWidget*>(Name);
+    ASSERT_NE(k, nullptr) << Name;
+    if (auto* b = qobject_cast<QAbstractButton*>(k)) return b->click();
+    const QPointF mitte(k->width() / 2.0, k->height() / 2.0);
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(t, mitte, k->mapToGlobal(mitte), Qt::LeftButton,
+                      t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(k, &e);
+    }
+}
+
+// Arms an answer for the value dialog: kind Art (0 to 3), name, DB, register
+// and register type, then OK; a dialog whose OK stays disabled is cancelled
+// and fails the test, so nothing waits on it.
+inline void WertEintragen(int Art, const std::string& Name, const std::string& DB, const std::string& DW, int Typ) {
+    fwtest::ModalBeantworten([=](QWidget* w) {
+        klicken(w, ("optTyp" + std::to_string(Art)).c_str());
+        w->findChild<QLineEdit*>("cBezeichnung")->setText(QString::fromStdString(Name));
+        w->findChild<QLineEdit*>("cDB_Slave")->setText(QString::fromStdString(DB));
+        w->findChild<QLineEdit*>("cRegNummer")->setText(QString::fromStdString(DW));
+        auto* typ = w->findChild<QComboBox*>("cRegTyp");
+        typ->setCurrentIndex(typ->findData(Typ));
+        QWidget* ok = w->findChild<QWidget*>("cPbOk");
+        if (ok && ok->isEnabled() && typ->currentIndex() >= 0) return klicken(w, "cPbOk");
+        ADD_FAILURE() << Name << ": OK disabled";
+        qobject_cast<QDialog*>(w)->reject();
+    });
 }
 
 class LinkTest : public ::testing::Test {
