@@ -3,6 +3,8 @@
 // width of a register range, checked while typing against the channel's other
 // ranges and data points.
 
+#include "plugins/linkmod/fdlg_teile.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -19,13 +21,6 @@ class TModernSpeedBtn;
 } // namespace kit
 
 namespace linkmod {
-
-// What a range check ran into, with the caption of that block.
-struct TKonflikt {
-    enum TArt { Keiner, Basisbreite, Importwert, Exportwert, Anderes };
-    TArt Art = Keiner;
-    std::string Bezeichnung;
-};
 
 class TFmNeueBasisbreite : public QDialog {
 public:

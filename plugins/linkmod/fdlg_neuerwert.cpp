@@ -26,15 +26,10 @@ const std::vector<std::pair<int, int>>& typen(int Art) {
     return t[Art];
 }
 
-bool ganzzahl(const QString& Text, int& Wert) {
-    bool ok = false;
-    Wert = Text.trimmed().toInt(&ok);
-    return ok;
-}
 
 } // namespace
 
-TFmNeuerWert::TFmNeuerWert(QWidget* parent) : QDialog(parent) {
+TFmNeuerWert::TFmNeuerWert(QWidget* parent) : TFmRegisterDialog(parent) {
     Panel = PanelAnlegen(*this, 482, 382);
     setWindowTitle("Neuen Wert anlegen");
     const auto label = [&](int y, const QString& Text) { return BeschriftungAnlegen(Panel, y, Text); };
@@ -64,26 +59,6 @@ TFmNeuerWert::TFmNeuerWert(QWidget* parent) : QDialog(parent) {
     UeberLabel = WarnungAnlegen(Panel, QRect(16, 256, 444, 40));
     KnoepfeAnlegen(Panel, 330, cPbOk, cPbAbbrechen, cPbDelete);
     fw::HilfeTasteEinrichten(*this);
-}
-
-void TFmNeuerWert::zeilen(int Protokoll, bool Master) {
-    Label4->setText(T(53));
-    if (Protokoll == 0) {
-        Label2->hide();
-        cDB_Slave->hide();
-        Label3->setText(T(69));
-    } else if (Protokoll == 1) {
-        Label2->show();
-        cDB_Slave->show();
-        Label2->setText(T(68));
-        Label3->setText(T(69));
-    } else if (Protokoll >= 2 && Protokoll <= 4) {
-        Label2->setVisible(Master);
-        cDB_Slave->setVisible(Master);
-        Label2->setText(T(203));
-        Label3->setText(T(160));
-    }
-    maxRegister_ = Protokoll >= 2 ? 65535 : 255;
 }
 
 void TFmNeuerWert::NeuVorbereiten(int Protokoll, bool Master) {
@@ -128,10 +103,6 @@ void TFmNeuerWert::cTypClick() {
     cRegTyp->setCurrentIndex(cRegTyp->count() > 0 ? 0 : -1);
 }
 
-int TFmNeuerWert::GetRegisterTyp() const {
-    return cRegTyp->currentIndex() < 0 ? 0 : cRegTyp->currentData().toInt();
-}
-
 void TFmNeuerWert::WertChange() {
     cPbOk->setEnabled(false);
     UeberLabel->setText(T(233));
@@ -142,9 +113,7 @@ void TFmNeuerWert::WertChange() {
     }
     if (cDB_Slave->text().isEmpty() || cRegNummer->text().isEmpty() || cRegTyp->currentText().isEmpty()) return;
     int db = 0, nr = 0;
-    if (!ganzzahl(cDB_Slave->text(), db) || !ganzzahl(cRegNummer->text(), nr)) return;
-    // The record takes no number beyond these limits: refuse them here.
-    if (db < 0 || db > 255 || nr < 0 || nr > maxRegister_) return;
+    if (!adresse(db, nr)) return;
     std::optional<std::pair<std::string, std::string>> treffer;
     if (UeberlappungSuchen) treffer = UeberlappungSuchen(db, nr, GetRegisterTyp());
     UeberLabel->setVisible(treffer.has_value());

@@ -5,6 +5,7 @@
 #include "ModernButtons.h"
 #include "NewCtrls.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +70,38 @@ void KnoepfeAnlegen(QWidget* Panel, int y, kit::TModernBitBtn*& Ok, kit::TModern
     Abbrechen = knopf("cPbAbbrechen", 103, 2, 190);
     Abbrechen->SetCancel(true);
     Loeschen = knopf("cPbDelete", 225, 3, 340);
+}
+
+void TFmRegisterDialog::zeilen(int Protokoll, bool Master) {
+    Label4->setText(T(53));
+    if (Protokoll == 0) {
+        Label2->hide();
+        cDB_Slave->hide();
+        Label3->setText(T(69));
+    } else if (Protokoll == 1) {
+        Label2->show();
+        cDB_Slave->show();
+        Label2->setText(T(68));
+        Label3->setText(T(69));
+    } else if (Protokoll >= 2 && Protokoll <= 4) {
+        Label2->setVisible(Master);
+        cDB_Slave->setVisible(Master);
+        Label2->setText(T(203));
+        Label3->setText(T(160));
+    }
+    maxRegister_ = Protokoll >= 2 ? 65535 : 255;
+}
+
+int TFmRegisterDialog::GetRegisterTyp() const {
+    return cRegTyp->currentIndex() < 0 ? 0 : cRegTyp->currentData().toInt();
+}
+
+bool TFmRegisterDialog::adresse(int& DB, int& Nr) const {
+    bool ok1 = false, ok2 = false;
+    DB = cDB_Slave->text().trimmed().toInt(&ok1);
+    Nr = cRegNummer->text().trimmed().toInt(&ok2);
+    // The record takes no number beyond these limits: refuse them here.
+    return ok1 && ok2 && DB >= 0 && DB <= 255 && Nr >= 0 && Nr <= maxRegister_;
 }
 
 } // namespace linkmod

@@ -4,6 +4,7 @@
 #include "plugins/linkmod/u_pb_basisbreite.h"
 #include "plugins/linkmod/u_pb_expbasis.h"
 #include "plugins/linkmod/u_pb_impbasis.h"
+#include "plugins/linkmod/u_pb_impgruppe.h"
 #include "plugins/linkmod/u_po_pb_kanal.h"
 
 #include "framework/u_dynamisch.h"
@@ -121,6 +122,7 @@ void THxLnkModul::KanalLoeschen(TPB_Kanal* Block) {
     block->Exporte.reset();
     block->Importe.reset();
     block->Basisbreiten.reset();
+    block->Gruppen.reset();
     block->Protokoll.reset();
     entsorgt_.push_back(std::move(block));
     objekt.reset();
@@ -135,6 +137,7 @@ TPO_Datenpunkt* THxLnkModul::DatenpunktAnlegen(TPB_Kanal* Block, std::int32_t Be
     if (IstImport(Bedeutung)) b->ImportBlockAnlegen(Laufnummer, Bedeutung - BedeutungImport, Interaktiv);
     if (IstExport(Bedeutung)) b->ExportBlockAnlegen(Laufnummer, Bedeutung - BedeutungExport, Interaktiv);
     if (IstBasisbreite(Bedeutung)) b->BasisbreiteBlockAnlegen(Laufnummer, Interaktiv);
+    if (IstGruppe(Bedeutung)) b->GruppeBlockAnlegen(Laufnummer, Interaktiv);
     ++Laufnummer;
     if (Interaktiv) {
         Aufloesen();

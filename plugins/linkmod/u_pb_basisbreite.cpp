@@ -20,21 +20,8 @@ namespace {
 
 constexpr int kHilfe = 10;
 
-// What the dialog shows for a search result.
-TKonflikt konflikt(const TRegisterTreffer& t) {
-    if (t.Basisbreite)
-        if (auto* b = dynamic_cast<TPB_Basisbreite*>(const_cast<TBasisbreitenBereich*>(t.Basisbreite)))
-            return {TKonflikt::Basisbreite, b->GetBezeichnung()};
-    if (t.Wert)
-        if (auto* w = dynamic_cast<TPB_WertBasis*>(const_cast<TRegisterWert*>(t.Wert)))
-            return {dynamic_cast<TPB_ImpBasis*>(w) ? TKonflikt::Importwert : TKonflikt::Exportwert,
-                    w->GetBezeichnung()};
-    if (t) return {TKonflikt::Anderes, {}};
-    return {};
-}
-
 void pruefenSetzen(TFmNeueBasisbreite& Form, const TPB_Basisbreiten& Liste) {
-    Form.OnPruefen = [&Liste](int DB, int Von, int Bis) { return konflikt(Liste.KonfliktSuchen(DB, Von, Bis)); };
+    Form.OnPruefen = [&Liste](int DB, int Von, int Bis) { return KonfliktVon(Liste.KonfliktSuchen(DB, Von, Bis)); };
 }
 
 void uebernehmen(TPB_Basisbreite& B, const TFmNeueBasisbreite& Form) {

@@ -2,6 +2,7 @@
 
 #include "plugins/linkmod/fdlg_neuerwert.h"
 #include "plugins/linkmod/u_hxlnkmodul.h"
+#include "plugins/linkmod/u_pb_basisbreite.h"
 #include "plugins/linkmod/u_pb_impbasis.h"
 #include "plugins/linkmod/u_po_pb_kanal.h"
 #include "plugins/linkmod/uanzeigeparam.h"
@@ -128,14 +129,28 @@ bool TPB_WertBasis::WertLoeschen(bool NurLesen) {
     return true;
 }
 
+TKonflikt KonfliktVon(const TRegisterTreffer& t) {
+    if (t.Basisbreite)
+        if (auto* b = dynamic_cast<TPB_Basisbreite*>(const_cast<TBasisbreitenBereich*>(t.Basisbreite)))
+            return {TKonflikt::Basisbreite, b->GetBezeichnung()};
+    if (t.Wert)
+        if (auto* w = dynamic_cast<TPB_WertBasis*>(const_cast<TRegisterWert*>(t.Wert)))
+            return {dynamic_cast<TPB_ImpBasis*>(w) ? TKonflikt::Importwert : TKonflikt::Exportwert,
+                    w->GetBezeichnung(), w->DW->GetInhalt(), w->Registertyp()};
+    if (t) return {TKonflikt::Anderes, {}};
+    return {};
+}
+
 void SucheSetzen(TFmNeuerWert& Form, TPB_Kanal& Kanal) {
     Form.UeberlappungSuchen = [&Kanal](int DB, int Nr, int Typ) -> std::optional<std::pair<std::string, std::string>> {
-        const TRegisterTreffer t = Kanal.UeberlappungSuchen(DB, Nr, Typ);
-        if (!t) return std::nullopt;
-        if (t.Basisbreite) return std::pair{fw::LadeString(216), std::string()};
-        auto* w = dynamic_cast<TPB_WertBasis*>(const_cast<TRegisterWert*>(t.Wert));
-        if (!w) return std::pair{std::string(), std::string()};
-        return std::pair{fw::LadeString(dynamic_cast<TPB_ImpBasis*>(w) ? 234 : 235), w->GetBezeichnung()};
+        const TKonflikt k = KonfliktVon(Kanal.UeberlappungSuchen(DB, Nr, Typ));
+        switch (k.Art) {
+        case TKonflikt::Keiner: return std::nullopt;
+        case TKonflikt::Basisbreite: return std::pair{fw::LadeString(216), k.Bezeichnung};
+        case TKonflikt::Importwert: return std::pair{fw::LadeString(234), k.Bezeichnung};
+        case TKonflikt::Exportwert: return std::pair{fw::LadeString(235), k.Bezeichnung};
+        default: return std::pair{std::string(), std::string()};
+        }
     };
 }
 

@@ -6,6 +6,7 @@
 
 #include "plugins/linkmod/u_register.h"
 
+#include "plugins/linkmod/fdlg_teile.h"
 #include "plugins/linkmod/u_pb_gebunden.h"
 
 #include <cstdint>
@@ -86,6 +87,9 @@ protected:
     TPB_Werte& liste_;
     const TWertSeite& seite_;
 };
+
+// What the dialogs show for a search result.
+TKonflikt KonfliktVon(const TRegisterTreffer& Treffer);
 
 // Gives the dialog the channel's overlap search.
 void SucheSetzen(TFmNeuerWert& Form, TPB_Kanal& Kanal);

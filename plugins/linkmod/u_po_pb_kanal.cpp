@@ -5,6 +5,7 @@
 #include "plugins/linkmod/u_pb_basisbreite.h"
 #include "plugins/linkmod/u_pb_expbasis.h"
 #include "plugins/linkmod/u_pb_impbasis.h"
+#include "plugins/linkmod/u_pb_impgruppe.h"
 
 #include "framework/u_dynamisch.h"
 #include "framework/u_ipparameter.h"
@@ -294,6 +295,7 @@ TPB_Kanal::TPB_Kanal(int Nummer)
                           fw::BearbeitungDialog) {
     Protokoll = std::make_unique<TPB_Protokoll>(*this, Nummer);
     Basisbreiten = std::make_unique<TPB_Basisbreiten>(*this);
+    Gruppen = std::make_unique<TPB_ImpGruppen>(*this);
     Importe = std::make_unique<TPB_Importe>(*this);
     Exporte = std::make_unique<TPB_Exporte>(*this);
     OnDialog = [this](bool NurLesen) { return Loeschen(NurLesen); };
@@ -305,7 +307,7 @@ std::string TPB_Kanal::GetInhalt() { return fw::LadeString(201); }
 
 fw::TParamListe TPB_Kanal::GetKinder() {
     if (!Protokoll) return {};
-    return {Protokoll.get(), Basisbreiten.get(), Importe.get(), Exporte.get()};
+    return {Protokoll.get(), Basisbreiten.get(), Gruppen.get(), Importe.get(), Exporte.get()};
 }
 
 std::string TPB_Kanal::GetBezeichnung() {
@@ -325,10 +327,11 @@ bool TPB_Kanal::Loeschen(bool NurLesen) {
     THxLnkModul& modul = HxLnkModul();
     if (TPO_Protokoll* kanal = modul.KanalVon(this)) {
         Basisbreiten->AlleLoeschen();
-        for (std::int32_t b : {BedeutungImport, BedeutungExport, BedeutungGruppe}) {
-            const auto* l = IstGruppe(b) ? &kanal->Gruppen : IstExport(b) ? &kanal->Exporte : &kanal->Importe;
+        for (std::int32_t b : {BedeutungImport, BedeutungExport}) {
+            const auto* l = IstExport(b) ? &kanal->Exporte : &kanal->Importe;
             while (!l->empty()) modul.DatenpunktLoeschen(this, b, l->size() - 1);
         }
+        Gruppen->AlleLoeschen();
     }
     modul.KanalLoeschen(this);
     return true;
@@ -356,6 +359,7 @@ TRegisterTreffer TPB_Kanal::BelegungSuchen(int DB, int Von, int Bis) const {
 
 void TPB_Kanal::ProtokollAnwenden(int Code) {
     HxLnkModul().ProtokollAnObjekte(this, Code);
+    if (Gruppen) Gruppen->ProtokollAnwenden(Code);
     if (Basisbreiten) Basisbreiten->ProtokollSetzen(Code);
     if (Importe) Importe->ProtokollAnwenden(Code);
     if (Exporte) Exporte->ProtokollAnwenden(Code);
@@ -384,7 +388,12 @@ void TPB_Kanal::BasisbreiteBlockAnlegen(int Nummer, bool Interaktiv) {
     if (Basisbreiten) Basisbreiten->BlockAnlegen(Nummer, Interaktiv);
 }
 
+void TPB_Kanal::GruppeBlockAnlegen(int Nummer, bool Interaktiv) {
+    if (Gruppen) Gruppen->GruppeHinzufuegen(Nummer, Interaktiv);
+}
+
 void TPB_Kanal::BlockEntfernen(std::int32_t Bedeutung, std::size_t Index) {
+    if (IstGruppe(Bedeutung) && Gruppen) Gruppen->BlockEntfernen(Index);
     if (TPB_Werte* l = WerteVon(Bedeutung)) l->BlockEntfernen(Index);
     if (IstBasisbreite(Bedeutung) && Basisbreiten) Basisbreiten->BlockEntfernen(Index);
 }

@@ -25,6 +25,7 @@ namespace linkmod {
 
 class TPB_Basisbreiten;
 class TPB_Exporte;
+class TPB_ImpGruppen;
 class TPB_Importe;
 class TPB_Werte;
 class TPB_Kanal;
@@ -101,6 +102,7 @@ public:
 
     std::unique_ptr<TPB_Protokoll> Protokoll;
     std::unique_ptr<TPB_Basisbreiten> Basisbreiten;
+    std::unique_ptr<TPB_ImpGruppen> Gruppen;
     std::unique_ptr<TPB_Importe> Importe;
     std::unique_ptr<TPB_Exporte> Exporte;
     // The channel's data points as the register searches see them; filled by
@@ -130,6 +132,7 @@ public:
     void ImportBlockAnlegen(int Nummer, int Art, bool Interaktiv);
     void ExportBlockAnlegen(int Nummer, int Art, bool Interaktiv);
     void BasisbreiteBlockAnlegen(int Nummer, bool Interaktiv);
+    void GruppeBlockAnlegen(int Nummer, bool Interaktiv);
     // Drops the block of that meaning and index without touching the records.
     void BlockEntfernen(std::int32_t Bedeutung, std::size_t Index);
 

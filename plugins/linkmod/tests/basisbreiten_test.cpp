@@ -44,40 +44,14 @@ std::vector<std::string> liste(LinkTest& t, fwtest::TPlugin& p, const std::strin
     return l;
 }
 
-struct TGesehen {
-    std::string Meldung;
-    bool Ok = false;
-    bool Loeschen = false;
-    bool Felder = false;
-};
-
-// Arms an answer typing DB, first and last register into the base-width
-// dialog; OK when Ok and enabled, otherwise cancel. What it saw goes to Gesehen.
-void eintragen(const char* DB, const char* Von, const char* Bis, bool Ok, TGesehen* Gesehen = nullptr) {
-    fwtest::ModalBeantworten([=](QWidget* w) {
-        if (DB) w->findChild<QLineEdit*>("cDB_Slave")->setText(DB);
-        if (Von) w->findChild<QLineEdit*>("cRegNummer")->setText(Von);
-        if (Bis) w->findChild<QLineEdit*>("cRegBis")->setText(Bis);
-        auto* l = w->findChild<QLabel*>("UeberLabel");
-        QWidget* ok = w->findChild<QWidget*>("cPbOk");
-        if (Gesehen) {
-            Gesehen->Meldung = l->isHidden() ? "" : l->text().toStdString();
-            Gesehen->Ok = ok->isEnabled();
-            Gesehen->Loeschen = w->findChild<QWidget*>("cPbDelete")->isEnabled();
-            Gesehen->Felder = w->findChild<QWidget*>("cRegNummer")->isEnabled();
-        }
-        klicken(w, Ok && ok->isEnabled() ? "cPbOk" : "cPbAbbrechen");
-    });
-}
-
 TEST_F(LinkTest, BaseWidthsAreMadeInTheDialogAndRefuseOverlaps) {
     laden();
     lesen(datei(2, {}, {{1, 300, 3}}));
     const int neu = pnr(kKanal + "/Basisbreiten");
     EXPECT_TRUE(sichtbar(kKanal + "/Basisbreiten"));
-    eintragen("1", "150", "199", true);
+    linktest::BasisbreiteEintragen("1", "150", "199", true);
     ASSERT_TRUE(p().dialog(neu));
-    eintragen("1", "100", "149", true);
+    linktest::BasisbreiteEintragen("1", "100", "149", true);
     ASSERT_TRUE(p().dialog(neu));
     EXPECT_EQ(liste(*this, p(), "Basisbreiten"),
               (std::vector<std::string>{"32 Bit [ 1 : 100-149 ]", "32 Bit [ 1 : 150-199 ]"}));
@@ -98,8 +72,8 @@ TEST_F(LinkTest, BaseWidthsAreMadeInTheDialogAndRefuseOverlaps) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.DB) + "/" + f.Von + "-" + f.Bis);
-        TGesehen g;
-        eintragen(f.DB, f.Von, f.Bis, false, &g);
+        linktest::TGesehen g;
+        linktest::BasisbreiteEintragen(f.DB, f.Von, f.Bis, false, &g);
         EXPECT_FALSE(p().dialog(neu));
         EXPECT_EQ(g.Meldung, f.Meldung);
         EXPECT_EQ(g.Ok, f.Ok);
@@ -121,8 +95,8 @@ TEST_F(LinkTest, ARangeHoldingAValueIsLockedAndRKHidesTheList) {
     EXPECT_EQ(liste(*this, p(), "Basisbreiten"),
               (std::vector<std::string>{"32 Bit [ 1 : 295-304 ]", "64 Bit [ 1 : 400 ]"}));
     const int erste = p().blockPListe(pnr(kKanal + "/Basisbreiten")).at(0);
-    TGesehen g;
-    eintragen(nullptr, nullptr, nullptr, true, &g);
+    linktest::TGesehen g;
+    linktest::BasisbreiteEintragen(nullptr, nullptr, nullptr, true, &g);
     EXPECT_FALSE(p().dialog(erste));
     EXPECT_EQ(g.Meldung, "Änderungen nur ohne enthaltene Werte!");
     EXPECT_FALSE(g.Ok);

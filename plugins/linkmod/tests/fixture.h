@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -72,6 +73,55 @@ inline void WertEintragen(int Art, const std::string& Name, const std::string& D
         if (ok && ok->isEnabled() && typ->currentIndex() >= 0) return klicken(w, "cPbOk");
         ADD_FAILURE() << Name << ": OK disabled";
         qobject_cast<QDialog*>(w)->reject();
+    });
+}
+
+// What an answer saw in a dialog before it closed it.
+struct TGesehen {
+    std::string Meldung;  // the warning line; empty when hidden
+    bool Ok = false;
+    bool Loeschen = false;
+    bool Felder = false;  // the register field enabled
+    int Typ = -1;         // the register type chosen
+};
+
+inline void gesehen(QWidget* w, TGesehen* G) {
+    if (!G) return;
+    auto* l = w->findChild<QLabel*>("UeberLabel");
+    G->Meldung = l->isHidden() ? "" : l->text().toStdString();
+    G->Ok = w->findChild<QWidget*>("cPbOk")->isEnabled();
+    G->Loeschen = w->findChild<QWidget*>("cPbDelete")->isEnabled();
+    G->Felder = w->findChild<QWidget*>("cRegNummer")->isEnabled();
+    if (auto* typ = w->findChild<QComboBox*>("cRegTyp")) G->Typ = typ->currentData().toInt();
+}
+
+// Arms an answer typing DB, first and last register (null: left as they are)
+// into the base-width dialog; OK when Ok and enabled, otherwise cancel.
+inline void BasisbreiteEintragen(const char* DB, const char* Von, const char* Bis, bool Ok,
+                                 TGesehen* Gesehen = nullptr) {
+    fwtest::ModalBeantworten([=](QWidget* w) {
+        if (DB) w->findChild<QLineEdit*>("cDB_Slave")->setText(DB);
+        if (Von) w->findChild<QLineEdit*>("cRegNummer")->setText(Von);
+        if (Bis) w->findChild<QLineEdit*>("cRegBis")->setText(Bis);
+        gesehen(w, Gesehen);
+        klicken(w, Ok && w->findChild<QWidget*>("cPbOk")->isEnabled() ? "cPbOk" : "cPbAbbrechen");
+    });
+}
+
+// Arms an answer for the group dialog: name, the trigger box pressed when
+// Trigger, then type index, DB and register; OK when Ok and enabled.
+inline void GruppeEintragen(const char* Name, bool Trigger, const char* DB, const char* Nr, int Typ, bool Ok,
+                            TGesehen* Gesehen = nullptr) {
+    fwtest::ModalBeantworten([=](QWidget* w) {
+        w->findChild<QLineEdit*>("cBezeichnung")->setText(Name);
+        if (Trigger) {
+            klicken(w, "TriggerBox");
+            w->findChild<QComboBox*>("cRegTyp")->setCurrentIndex(Typ);
+            w->findChild<QLineEdit*>("cDB_Slave")->setText(DB);
+            w->findChild<QLineEdit*>("cRegNummer")->setText(Nr);
+        }
+        gesehen(w, Gesehen);
+        klicken(w, Ok && w->findChild<QWidget*>("cPbOk")->isEnabled() ? "cPbOk" : "cPbAbbrechen");
     });
 }
 

@@ -102,4 +102,41 @@ TEST_F(LinkImHost, TheSampleDeviceGainsValuesOfEveryKindSavesAndReopens) {
     EXPECT_EQ(wieder.ParamInhaltVonName("IMP_ZAEHLER9.REGISTERTYP"), "BCD (8 Stellen)");
 }
 
+TEST_F(LinkImHost, TheSampleDeviceGainsABaseWidthAndATriggeredGroup) {
+    host::TDLLModul& m = Oeffnen("HX-LNK");
+    const auto liste = [&](host::TDLLModul& Modul, const char* Name) {
+        return kind(kind(ParameterNachPfad(Modul.Parameter, {"Kanäle"}), "Leitsystem"), Name);
+    };
+    host::TDLLParameter* breiten = liste(m, "Basisbreiten");
+    ASSERT_NE(breiten, nullptr);
+    // A 32-bit range beside the standard's values.
+    linktest::BasisbreiteEintragen("1", "300", "319", true);
+    ASSERT_TRUE(breiten->DialogAusfuehren(false));
+    m.StrukturGeaendertPruefen();
+    // A group triggered by the standard's import value at DB 1, register 100:
+    // it takes over that value's register type.
+    host::TDLLParameter* gruppen = liste(m, "Importgruppen");
+    ASSERT_NE(gruppen, nullptr);
+    linktest::GruppeEintragen("Zyklus", true, "1", "100", 3, true);
+    ASSERT_TRUE(gruppen->DialogAusfuehren(false));
+    m.StrukturGeaendertPruefen();
+    host::Datei->Geaendert = true;
+    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+
+    const platform::IniFile ini(Datei_);
+    EXPECT_EQ(ini.readString("HX-LNK_K1_Basisbreite 5", "RangeDW_Inhalt"), "300");
+    EXPECT_EQ(ini.readString("HX-LNK_K1_Basisbreite 5", "RangeWidth_Inhalt"), "20");
+    EXPECT_EQ(ini.readString("HX-LNK_K1_ImportGruppe 6", "Bezeichnung_Inhalt"), "Zyklus");
+    EXPECT_EQ(ini.readString("HX-LNK_K1_ImportGruppe 6", "TriggerOn_Inhalt"), "1");
+    EXPECT_EQ(ini.readString("HX-LNK_K1_ImportGruppe 6", "RegisterTyp_Inhalt"), "1");
+
+    host::TDLLModul& wieder = Oeffnen("HX-LNK");
+    std::vector<std::string> b, g;
+    for (const auto& k : liste(wieder, "Basisbreiten")->Kinder) b.push_back(k->Bezeichnung());
+    for (const auto& k : liste(wieder, "Importgruppen")->Kinder) g.push_back(k->Bezeichnung() + " = " + k->Inhalt());
+    EXPECT_EQ(b, (std::vector<std::string>{"32 Bit [ 1 : 300-319 ]"}));
+    EXPECT_EQ(g, (std::vector<std::string>{"Sollwerte = bearbeiten / löschen... [ 1 : 100 ]",
+                                           "Zyklus = bearbeiten / löschen... [ 1 : 100 ]"}));
+}
+
 } // namespace
