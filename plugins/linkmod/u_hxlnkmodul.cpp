@@ -5,6 +5,7 @@
 #include "plugins/linkmod/u_pb_expbasis.h"
 #include "plugins/linkmod/u_pb_impbasis.h"
 #include "plugins/linkmod/u_pb_impgruppe.h"
+#include "plugins/linkmod/u_pd_kanal.h"
 #include "plugins/linkmod/u_po_pb_kanal.h"
 
 #include "framework/u_dynamisch.h"
@@ -59,6 +60,16 @@ fw::TParamListe THxLnkModul::GetParameterListe() {
 fw::TObjektListe THxLnkModul::GetObjektListe() {
     fw::TObjektListe l = fw::TModul::GetObjektListe();
     for (const auto& k : Kanaele) l.push_back(k.get());
+    return l;
+}
+
+fw::TDruckbloecke THxLnkModul::GetDruckbloecke(int Modus) {
+    fw::TDruckbloecke l = fw::TModul::GetDruckbloecke(Modus);
+    for (const auto& k : KanalBloecke) {
+        auto d = std::make_unique<TPD_Kanal>("", false);
+        d->SetBlock(k.get());
+        l.push_back(std::move(d));
+    }
     return l;
 }
 

@@ -34,7 +34,8 @@ TPB_WertBasis::TPB_WertBasis(TPB_Werte& Liste, int Nummer_, int Wertart_, const 
     DB = edit(".REGISTER_DB", 68, "RegisterDB", Seite.Bearbeitung);
     DW = edit(".REGISTER_DW", 69, "RegisterDW", Seite.Bearbeitung);
     Typ = wahl(".REGISTERTYP", 53, "Registertyp", "Inhalt");
-    Typ->Bearbeitungsart = Seite.Bearbeitung == fw::BearbeitungEdit ? fw::BearbeitungListe : Seite.Bearbeitung;
+    Typ->Bearbeitungsart =
+        Seite.Bearbeitung == fw::BearbeitungEdit ? static_cast<std::uint8_t>(fw::BearbeitungListe) : Seite.Bearbeitung;
     Typ->WertHinzufuegen("0=" + fw::LadeString(54));
     for (const auto& [code, text] : Typen) Typ->WertHinzufuegen(std::to_string(code) + "=" + fw::LadeString(text));
     for (fw::TParameter* p : {Bezeichnung_, DB, DW, static_cast<fw::TParameter*>(Typ)}) p->SetSichtbar(false);
