@@ -108,7 +108,9 @@ bool THxLnkModul::KanalAnlegen(bool Interaktiv) {
     Kanaele.push_back(std::move(objekt));
     KanalBloecke.push_back(std::move(block));
     if (Interaktiv) Kanaele.back()->RefNrVergeben();
-    Aufloesen();
+    // The readers bind once after the last record: binding per channel would
+    // make reading quadratic in the channels.
+    if (Interaktiv) Aufloesen();
     b->ProtokollAnwenden(b->GetProtokoll());
     StrukturGeaendert = true;
     if (Interaktiv) {

@@ -146,6 +146,36 @@ TEST_F(LinkTest, GroupsFromAFileFollowTheirChannel) {
     for (const char* n : {"ohne Typ", "breit", "hoch", "fremd"}) EXPECT_NE(e.find(n), std::string::npos) << n;
 }
 
+TEST_F(LinkTest, EditingAGroupKeepsItsTriggerChoiceAndDeletingItKeepsTheLinks) {
+    laden();
+    lesen(kanal(1, 1, {{"ImportGruppe 1", gruppe("G", 1, 5, 1, true)},
+                       {"ImportMeldung 2", wertSatz(6, 1, 20, 1)}}));
+    const int gruppe = p().blockPListe(pnr(kKanal + "/Importgruppen")).at(0);
+    // The trigger box cannot change the trigger; under RK512 a register above
+    // 255 is refused (the register field only checks while the trigger is on).
+    bool boxAn = true;
+    linktest::TGesehen g;
+    fwtest::ModalBeantworten([&](QWidget* w) {
+        boxAn = w->findChild<QWidget*>("TriggerBox")->isEnabled();
+        w->findChild<QLineEdit*>("cRegNummer")->setText("256");
+        linktest::gesehen(w, &g);
+        klicken(w, "cPbAbbrechen");
+    });
+    EXPECT_FALSE(p().dialog(gruppe));
+    EXPECT_FALSE(boxAn);
+    EXPECT_EQ(g.Meldung, "Eingabe ungültig!");
+    EXPECT_FALSE(g.Ok);
+
+    // A value linked to the group keeps its link when the group goes.
+    const std::string id = Zeilen(p().exportWerte("Datentyp=7\nArt=2\nImportGruppe=K1")).at(0);
+    setzen(kKanal + "/Import-Werte/Importwert Meldung 2/Gruppen-Zuordnung", id);
+    fwtest::ModalBeantworten([](QWidget* w) { klicken(w, "cPbDelete"); });
+    fwtest::MeldungBestaetigen();
+    EXPECT_TRUE(p().dialog(gruppe));
+    EXPECT_TRUE(gruppen(p()).empty());
+    EXPECT_EQ(inhalt(kKanal + "/Import-Werte/Importwert Meldung 2/Gruppen-Zuordnung"), id);
+}
+
 // F1 pressed in the dialog, then cancelled.
 void hilfe(QWidget* w) {
     QKeyEvent taste(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
