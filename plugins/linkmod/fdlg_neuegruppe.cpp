@@ -1,5 +1,7 @@
 #include "plugins/linkmod/fdlg_neuegruppe.h"
 
+#include "plugins/linkmod/u_register.h"
+
 #include "framework/u_hilfe.h"
 #include "framework/ustrings.h"
 
@@ -50,7 +52,7 @@ TFmNeueGruppe::TFmNeueGruppe(QWidget* parent) : TFmRegisterDialog(parent) {
     cRegTyp->setObjectName("cRegTyp");
     cRegTyp->setGeometry(160, 132, 290, 21);
     for (const auto& [code, text] : {std::pair{1, 55}, {2, 57}, {3, 59}, {4, 60}, {5, 61}, {6, 62}, {7, 63}, {8, 259}})
-        cRegTyp->addItem(T(text), code);
+        if (RegistertypVorhanden(code)) cRegTyp->addItem(T(text), code);
     connect(cRegTyp, &QComboBox::currentIndexChanged, this, [this] { WertChange(); });
     UeberLabel = WarnungAnlegen(Panel, QRect(16, 162, 444, 24));
     KnoepfeAnlegen(Panel, 198, cPbOk, cPbAbbrechen, cPbDelete);

@@ -1,6 +1,7 @@
 #include "plugins/linkmod/fdlg_neuerwert.h"
 
 #include "plugins/linkmod/fdlg_teile.h"
+#include "plugins/linkmod/u_register.h"
 
 #include "framework/u_hilfe.h"
 #include "framework/ustrings.h"
@@ -99,7 +100,8 @@ void TFmNeuerWert::cTypClick() {
     cRegTyp->clear();
     for (int i = 0; i < 4; ++i)
         if (optTyp[i]->Down())
-            for (const auto& [code, text] : typen(i)) cRegTyp->addItem(T(text), code);
+            for (const auto& [code, text] : typen(i))
+                if (RegistertypVorhanden(code)) cRegTyp->addItem(T(text), code);
     cRegTyp->setCurrentIndex(cRegTyp->count() > 0 ? 0 : -1);
 }
 

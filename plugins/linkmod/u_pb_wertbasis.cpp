@@ -37,7 +37,8 @@ TPB_WertBasis::TPB_WertBasis(TPB_Werte& Liste, int Nummer_, int Wertart_, const 
     Typ->Bearbeitungsart =
         Seite.Bearbeitung == fw::BearbeitungEdit ? static_cast<std::uint8_t>(fw::BearbeitungListe) : Seite.Bearbeitung;
     Typ->WertHinzufuegen("0=" + fw::LadeString(54));
-    for (const auto& [code, text] : Typen) Typ->WertHinzufuegen(std::to_string(code) + "=" + fw::LadeString(text));
+    for (const auto& [code, text] : Typen)
+        if (RegistertypVorhanden(code)) Typ->WertHinzufuegen(std::to_string(code) + "=" + fw::LadeString(text));
     for (fw::TParameter* p : {Bezeichnung_, DB, DW, static_cast<fw::TParameter*>(Typ)}) p->SetSichtbar(false);
     OnDialog = [this](bool NurLesen) { return WertBearbeiten(NurLesen); };
 }

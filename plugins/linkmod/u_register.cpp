@@ -46,8 +46,11 @@ int ZahlOder0(const std::string& Text) {
     return fw::TextZuInteger(Text, v) ? v : 0;
 }
 
+bool RegistertypVorhanden(int Registertyp) { return Registertyp != 8 || Edition().S5Gleitpunkt; }
+
 int RegisterAnzahl(int Registertyp) {
     constexpr int kAnzahl[] = {0, 1, 2, 2, 4, 2, 3, 4, 2};
+    if (!RegistertypVorhanden(Registertyp)) return 0;
     return Registertyp >= 0 && Registertyp < static_cast<int>(std::size(kAnzahl)) ? kAnzahl[Registertyp] : 0;
 }
 

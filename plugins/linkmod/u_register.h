@@ -17,7 +17,12 @@ int ZahlOder0(const std::string& Text);
 // one lies inside the other.
 bool Kollidiert(int s1, int e1, int s2, int e2);
 
-// 16-bit registers of a register type code; 0 for an unknown code.
+// Whether the edition has that register type (the S5 floating point, code 8,
+// is missing in some).
+bool RegistertypVorhanden(int Registertyp);
+
+// 16-bit registers of a register type code; 0 for an unknown code and for a
+// type the edition does not have.
 int RegisterAnzahl(int Registertyp);
 
 // Whether the DB or slave number takes part in register comparisons: for

@@ -127,11 +127,11 @@ inline void GruppeEintragen(const char* Name, bool Trigger, const char* DB, cons
 
 class LinkTest : public ::testing::Test {
 protected:
-    void laden(const std::string& Vorgaben = {}) {
+    void laden(const std::string& Vorgaben = {}, const std::string& Deliverable = "linkmod_403") {
         const fs::path programm = fs::path(fwtest::TempOrdner()) / "bin";
         fs::create_directories(programm);
         ::setenv("KIVO_TEST_PROGRAMMPFAD", (programm / "KIVOPARA").c_str(), 1);
-        p_ = std::make_unique<fwtest::TPlugin>("linkmod_403");
+        p_ = std::make_unique<fwtest::TPlugin>(Deliverable);
         ASSERT_TRUE(p_->geladen()) << p_->fehler();
         if (!Vorgaben.empty()) {
             const fs::path ordner = programm / "LINKTEST" / "1.00";
