@@ -8,6 +8,7 @@
 // the fill call writes exactly that text, never more than was announced.
 
 #include "framework/data.h"
+#include "framework/u_hilfe.h"
 #include "framework/uexportwert.h"
 #include "framework/uidverwaltung.h"
 #include "framework/uimportpara.h"
@@ -84,10 +85,7 @@ struct TBibliothek {
             MeldungsAnzeigeSetzen(&kitMeldung);
             FrageAnzeigeSetzen(&kitFrage);
             // Help buttons of the plug-in's dialogs ask the host.
-            kit::SetHilfeAufruf([](int kontext) {
-                NachrichtSenden(HostFensterSuchen(), TNachricht::DllHelp,
-                                static_cast<std::uintptr_t>(kontext), 0);
-            });
+            kit::SetHilfeAufruf([](int kontext) { HilfeSenden(kontext); });
             Modul = ModulErzeugen();
             if (Modul) Modul->Aufloesen();
         } catch (const std::exception& e) {

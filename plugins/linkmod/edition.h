@@ -20,10 +20,15 @@ struct TLinkEdition {
     bool KanalBezeichnung = true;
     // The protocol Modbus TCP (code 4) exists.
     bool ModbusTcp = true;
+    // The export counter scales down by 1.000.000.000 (exponent -9).
+    bool ExpShiftMilliarde = true;
+    // Register type 8, the S5 floating point of two registers, exists.
+    bool S5Gleitpunkt = true;
 
-    // Records: the channel, the import group and the value kinds by index.
+    // Records: the channel, the import group, the base width and the value kinds by index.
     fw::TItemTabelle Kanal;
     fw::TItemTabelle Gruppe;
+    fw::TItemTabelle Basisbreite;
     std::array<fw::TItemTabelle, WertArten> Exporte;
     std::array<fw::TItemTabelle, WertArten> Importe;
 

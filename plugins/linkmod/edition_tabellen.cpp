@@ -10,30 +10,23 @@ namespace {
 using namespace fw::tabelle;
 using E = TEdition;
 
-// The channel record (Bedeutung 14).
+// The channel record (Bedeutung 14): the designation, 19 items, the
+// communication export; without the two in the editions that lack them.
+#define LINKMOD_KANAL                                                                              \
+    I("MasterSlave", A::Bool), I("ByteLage", A::Bool), I("ByteLageWord", A::Bool),                 \
+        I("ByteLageDWord", A::Bool), Grenzen(I("RK512", A::Word), 0, 4), I("SerBaudrate", A::Int), \
+        I("Telegrammverzoegerung", A::Word), I("KommId", A::Word), I("LaengenInfo", A::Byte),      \
+        I("TransaktionsTO", A::DWord), I("SerParity", A::Byte), I("SerStopBit", A::Byte),          \
+        I("SerDataBits", A::Byte), Imp("ImpSerKanal1", 7, 0), I("SrcTcpPort", A::Word),            \
+        I("DestTcpPort", A::Word), I("DestIPAdresse", A::DWord),                                   \
+        Grenzen(I("ExportRegGap", A::Byte), 0, 16), Grenzen(I("ImportRegGap", A::Byte), 0, 16)
 constexpr fw::TItemDef kKanal[] = {
     MitLaenge(I("Bezeichnung", A::String), 25),
-    I("MasterSlave", A::Bool),
-    I("ByteLage", A::Bool),
-    I("ByteLageWord", A::Bool),
-    I("ByteLageDWord", A::Bool),
-    Grenzen(I("RK512", A::Word), 0, 4),
-    I("SerBaudrate", A::Int),
-    I("Telegrammverzoegerung", A::Word),
-    I("KommId", A::Word),
-    I("LaengenInfo", A::Byte),
-    I("TransaktionsTO", A::DWord),
-    I("SerParity", A::Byte),
-    I("SerStopBit", A::Byte),
-    I("SerDataBits", A::Byte),
-    Imp("ImpSerKanal1", 7, 0),
-    I("SrcTcpPort", A::Word),
-    I("DestTcpPort", A::Word),
-    I("DestIPAdresse", A::DWord),
-    Grenzen(I("ExportRegGap", A::Byte), 0, 16),
-    Grenzen(I("ImportRegGap", A::Byte), 0, 16),
+    LINKMOD_KANAL,
     Exp("ExpKommGestoert", 4, 0),
 };
+constexpr fw::TItemDef kKanalOhneBezeichnung[] = {LINKMOD_KANAL};
+#undef LINKMOD_KANAL
 
 constexpr fw::TItemDef kBezeichnung = MitLaenge(I("Bezeichnung", A::String), 24);
 constexpr fw::TItemDef kRegisterDB = FeldGrenzen(I("RegisterDB", A::Word), 0, 255);
@@ -47,6 +40,14 @@ constexpr fw::TItemDef kGruppe[] = {
     I("RegisterTyp", A::Byte),
     I("TriggerOn", A::Bool),
     kBezeichnung,
+};
+
+// A register range of 32 or 64 bits (Bedeutung 15).
+constexpr fw::TItemDef kBasisbreite[] = {
+    I("RangeDB", A::Word),
+    I("RangeDW", A::Word),
+    I("RangeWidth", A::DWord),
+    I("IdBasisbreite", A::Byte),
 };
 
 // Export values: the base items, the link with the kind's data type, the kind's items.
@@ -71,20 +72,38 @@ constexpr fw::TItemDef kImpZaehler[] = {LINKMOD_IMP_BASIS(1), I("ExpShift", A::I
 #undef LINKMOD_IMP_BASIS
 #undef LINKMOD_MESSWERT
 
-// One row per edition: what it carries besides the reference's tables.
+// One row per edition: its channel record and its texts besides the tables.
 struct TZeile {
     E Edition;
+    fw::TItemTabelle Kanal;
     fw::TTextAenderungen Texte;
 };
+constexpr fw::TStringEintrag kTexte402e[] = {
+    {109, "Do you really want to delete this value?"},
+};
 constexpr TZeile kZeilen[] = {
-    {E::linkmod_403, {}},
+    {E::linkmod_403, kKanal, {}},
+    {E::linkmod_402_e, kKanal, {.Deutsch = {}, .Englisch = kTexte402e}},
+    {E::linkmod_401, kKanalOhneBezeichnung, {}},
+    {E::linkmod_400, kKanalOhneBezeichnung, {}},
 };
 static_assert(fw::JedeEditionEinmal<E, EditionAnzahl>(std::span(kZeilen)));
 
+// Which editions carry a feature: Nur names those that have it, Ohne those that lack it.
+using fw::TListe;
+constexpr fw::TMerkmalZeile<TLinkEdition, E> kMerkmale[] = {
+    {&TLinkEdition::KanalBezeichnung, TListe::Ohne, {E::linkmod_401, E::linkmod_400}},
+    {&TLinkEdition::ExpShiftMilliarde, TListe::Nur, {E::linkmod_403}},
+    {&TLinkEdition::S5Gleitpunkt, TListe::Ohne, {E::linkmod_400}},
+};
+
 TLinkEdition bauen(E e) {
+    const TZeile& z = *fw::ZeileVon(std::span(kZeilen), e);
     TLinkEdition d = EditionReferenz;
     d.Name = EditionNamen[static_cast<std::size_t>(e)];
-    d.StringAenderungen = fw::ZeileVon(std::span(kZeilen), e)->Texte;
+    d.Kanal = z.Kanal;
+    d.StringAenderungen = z.Texte;
+    fw::MerkmaleSetzen(d, std::span(kMerkmale), e);
     return d;
 }
 
@@ -96,6 +115,7 @@ const TLinkEdition EditionReferenz{
     .Name = "linkmod_403",
     .Kanal = kKanal,
     .Gruppe = kGruppe,
+    .Basisbreite = kBasisbreite,
     .Exporte = {kExpMeldung, kExpDWordInt, kExpMesswert, kExpZaehler},
     .Importe = {kImpMeldung, kImpDWordInt, kImpMesswert, kImpZaehler},
     .StringAenderungen = {},

@@ -1,5 +1,9 @@
 #include "plugins/linkmod/fdlg_neuerwert.h"
 
+#include "plugins/linkmod/fdlg_teile.h"
+#include "plugins/linkmod/u_register.h"
+
+#include "framework/u_hilfe.h"
 #include "framework/ustrings.h"
 
 #include "ModernButtons.h"
@@ -12,8 +16,6 @@
 namespace linkmod {
 namespace {
 
-QString T(int n) { return QString::fromStdString(fw::LadeString(n)); }
-
 // Register types offered per kind: code and string.
 const std::vector<std::pair<int, int>>& typen(int Art) {
     static const std::vector<std::pair<int, int>> t[] = {
@@ -25,30 +27,15 @@ const std::vector<std::pair<int, int>>& typen(int Art) {
     return t[Art];
 }
 
-bool ganzzahl(const QString& Text, int& Wert) {
-    bool ok = false;
-    Wert = Text.trimmed().toInt(&ok);
-    return ok;
-}
 
 } // namespace
 
-TFmNeuerWert::TFmNeuerWert(QWidget* parent) : QDialog(parent) {
-    setFixedSize(482, 382);
+TFmNeuerWert::TFmNeuerWert(QWidget* parent) : TFmRegisterDialog(parent) {
+    Panel = PanelAnlegen(*this, 482, 382);
     setWindowTitle("Neuen Wert anlegen");
-    Panel = new kit::TModernPanel(this);
-    Panel->setGeometry(0, 0, width(), height());
-    const auto label = [&](int y, const QString& Text) {
-        auto* l = new QLabel(Text, Panel);
-        l->setGeometry(16, y, 140, 21);
-        return l;
-    };
+    const auto label = [&](int y, const QString& Text) { return BeschriftungAnlegen(Panel, y, Text); };
     const auto feld = [&](int y, const char* Name, const QString& Text) {
-        auto* e = new QLineEdit(Text, Panel);
-        e->setObjectName(Name);
-        e->setGeometry(160, y, 300, 21);
-        connect(e, &QLineEdit::textChanged, this, [this] { WertChange(); });
-        return e;
+        return FeldAnlegen(Panel, y, 300, Name, Text, [this] { WertChange(); });
     };
     Label1 = label(16, T(111));
     cBezeichnung = feld(16, "cBezeichnung", "");
@@ -57,12 +44,7 @@ TFmNeuerWert::TFmNeuerWert(QWidget* parent) : QDialog(parent) {
     cTyp->setTitle(T(112));
     cTyp->setGeometry(16, 48, 444, 90);
     for (int i = 0; i < 4; ++i) {
-        optTyp[i] = new kit::TModernSpeedBtn(cTyp);
-        optTyp[i]->setObjectName(QString("optTyp%1").arg(i));
-        optTyp[i]->SetTyp(kit::btRadiobutton);
-        optTyp[i]->SetGroupIndex(1);
-        optTyp[i]->SetCaption(T(113 + i));
-        optTyp[i]->setGeometry(16 + 105 * i, 30, 100, 40);
+        optTyp[i] = WahlknopfAnlegen(cTyp, QString("optTyp%1").arg(i), 113 + i, QRect(16 + 105 * i, 30, 100, 40));
         connect(optTyp[i], &kit::TModernSpeedBtn::clicked, this, [this] { cTypClick(); });
     }
     optTyp[0]->SetDown(true);
@@ -75,44 +57,9 @@ TFmNeuerWert::TFmNeuerWert(QWidget* parent) : QDialog(parent) {
     cRegTyp->setObjectName("cRegTyp");
     cRegTyp->setGeometry(160, 216, 300, 21);
     connect(cRegTyp, &QComboBox::currentIndexChanged, this, [this] { WertChange(); });
-    UeberLabel = new QLabel(Panel);
-    UeberLabel->setObjectName("UeberLabel");
-    UeberLabel->setStyleSheet("color: red; font-weight: bold;");
-    UeberLabel->setGeometry(16, 256, 444, 40);
-    UeberLabel->hide();
-    const auto knopf = [&](const char* Name, int Text, int Ergebnis, int x) {
-        auto* b = new kit::TModernBitBtn(Panel);
-        b->setObjectName(Name);
-        b->SetCaption(T(Text));
-        b->SetModalResult(Ergebnis);
-        b->setGeometry(x, 330, 100, 30);
-        return b;
-    };
-    cPbOk = knopf("cPbOk", 102, 1, 40);
-    cPbOk->SetDefault(true);
-    cPbAbbrechen = knopf("cPbAbbrechen", 103, 2, 190);
-    cPbAbbrechen->SetCancel(true);
-    cPbDelete = knopf("cPbDelete", 225, 3, 340);
-}
-
-void TFmNeuerWert::zeilen(int Protokoll, bool Master) {
-    Label4->setText(T(53));
-    if (Protokoll == 0) {
-        Label2->hide();
-        cDB_Slave->hide();
-        Label3->setText(T(69));
-    } else if (Protokoll == 1) {
-        Label2->show();
-        cDB_Slave->show();
-        Label2->setText(T(68));
-        Label3->setText(T(69));
-    } else if (Protokoll >= 2 && Protokoll <= 4) {
-        Label2->setVisible(Master);
-        cDB_Slave->setVisible(Master);
-        Label2->setText(T(203));
-        Label3->setText(T(160));
-    }
-    maxRegister_ = Protokoll >= 2 ? 65535 : 255;
+    UeberLabel = WarnungAnlegen(Panel, QRect(16, 256, 444, 40));
+    KnoepfeAnlegen(Panel, 330, cPbOk, cPbAbbrechen, cPbDelete);
+    fw::HilfeTasteEinrichten(*this);
 }
 
 void TFmNeuerWert::NeuVorbereiten(int Protokoll, bool Master) {
@@ -153,12 +100,9 @@ void TFmNeuerWert::cTypClick() {
     cRegTyp->clear();
     for (int i = 0; i < 4; ++i)
         if (optTyp[i]->Down())
-            for (const auto& [code, text] : typen(i)) cRegTyp->addItem(T(text), code);
+            for (const auto& [code, text] : typen(i))
+                if (RegistertypVorhanden(code)) cRegTyp->addItem(T(text), code);
     cRegTyp->setCurrentIndex(cRegTyp->count() > 0 ? 0 : -1);
-}
-
-int TFmNeuerWert::GetRegisterTyp() const {
-    return cRegTyp->currentIndex() < 0 ? 0 : cRegTyp->currentData().toInt();
 }
 
 void TFmNeuerWert::WertChange() {
@@ -171,9 +115,7 @@ void TFmNeuerWert::WertChange() {
     }
     if (cDB_Slave->text().isEmpty() || cRegNummer->text().isEmpty() || cRegTyp->currentText().isEmpty()) return;
     int db = 0, nr = 0;
-    if (!ganzzahl(cDB_Slave->text(), db) || !ganzzahl(cRegNummer->text(), nr)) return;
-    // The record takes no number beyond these limits: refuse them here.
-    if (db < 0 || db > 255 || nr < 0 || nr > maxRegister_) return;
+    if (!adresse(db, nr)) return;
     std::optional<std::pair<std::string, std::string>> treffer;
     if (UeberlappungSuchen) treffer = UeberlappungSuchen(db, nr, GetRegisterTyp());
     UeberLabel->setVisible(treffer.has_value());

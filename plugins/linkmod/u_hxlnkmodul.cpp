@@ -1,8 +1,11 @@
 #include "plugins/linkmod/u_hxlnkmodul.h"
 
 #include "plugins/linkmod/edition.h"
+#include "plugins/linkmod/u_pb_basisbreite.h"
 #include "plugins/linkmod/u_pb_expbasis.h"
 #include "plugins/linkmod/u_pb_impbasis.h"
+#include "plugins/linkmod/u_pb_impgruppe.h"
+#include "plugins/linkmod/u_pd_kanal.h"
 #include "plugins/linkmod/u_po_pb_kanal.h"
 
 #include "framework/u_dynamisch.h"
@@ -60,6 +63,16 @@ fw::TObjektListe THxLnkModul::GetObjektListe() {
     return l;
 }
 
+fw::TDruckbloecke THxLnkModul::GetDruckbloecke(int Modus) {
+    fw::TDruckbloecke l = fw::TModul::GetDruckbloecke(Modus);
+    for (const auto& k : KanalBloecke) {
+        auto d = std::make_unique<TPD_Kanal>("", false);
+        d->SetBlock(k.get());
+        l.push_back(std::move(d));
+    }
+    return l;
+}
+
 std::string THxLnkModul::GetSektionsPrefix() { return std::string(ModulSchluessel); }
 
 std::string THxLnkModul::GetModulBezeichnung() { return fw::LadeString(1); }
@@ -95,7 +108,9 @@ bool THxLnkModul::KanalAnlegen(bool Interaktiv) {
     Kanaele.push_back(std::move(objekt));
     KanalBloecke.push_back(std::move(block));
     if (Interaktiv) Kanaele.back()->RefNrVergeben();
-    Aufloesen();
+    // The readers bind once after the last record: binding per channel would
+    // make reading quadratic in the channels.
+    if (Interaktiv) Aufloesen();
     b->ProtokollAnwenden(b->GetProtokoll());
     StrukturGeaendert = true;
     if (Interaktiv) {
@@ -119,6 +134,8 @@ void THxLnkModul::KanalLoeschen(TPB_Kanal* Block) {
     entsorgt_.clear();
     block->Exporte.reset();
     block->Importe.reset();
+    block->Basisbreiten.reset();
+    block->Gruppen.reset();
     block->Protokoll.reset();
     entsorgt_.push_back(std::move(block));
     objekt.reset();
@@ -132,10 +149,12 @@ TPO_Datenpunkt* THxLnkModul::DatenpunktAnlegen(TPB_Kanal* Block, std::int32_t Be
     TPB_Kanal* b = KanalBloecke[static_cast<std::size_t>(i)].get();
     if (IstImport(Bedeutung)) b->ImportBlockAnlegen(Laufnummer, Bedeutung - BedeutungImport, Interaktiv);
     if (IstExport(Bedeutung)) b->ExportBlockAnlegen(Laufnummer, Bedeutung - BedeutungExport, Interaktiv);
+    if (IstBasisbreite(Bedeutung)) b->BasisbreiteBlockAnlegen(Laufnummer, Interaktiv);
+    if (IstGruppe(Bedeutung)) b->GruppeBlockAnlegen(Laufnummer, Interaktiv);
     ++Laufnummer;
     if (Interaktiv) {
         Aufloesen();
-        if (IstGruppe(Bedeutung)) b->ProtokollAnwenden(b->GetProtokoll());
+        if (IstGruppe(Bedeutung) || IstBasisbreite(Bedeutung)) b->ProtokollAnwenden(b->GetProtokoll());
         StrukturGeaendert = true;
     }
     return neu;
@@ -144,7 +163,7 @@ TPO_Datenpunkt* THxLnkModul::DatenpunktAnlegen(TPB_Kanal* Block, std::int32_t Be
 void THxLnkModul::DatenpunktLoeschen(TPB_Kanal* Block, std::int32_t Bedeutung, std::size_t Index) {
     const int i = kanalIndex(Block);
     if (i < 0) return;
-    if (TPB_Werte* l = Block->WerteVon(Bedeutung)) l->BlockEntfernen(Index);
+    Block->BlockEntfernen(Bedeutung, Index);
     Kanaele[static_cast<std::size_t>(i)]->Entfernen(Bedeutung, Index);
     StrukturGeaendert = true;
     Aufloesen();

@@ -1,5 +1,6 @@
 #include "plugins/linkmod/u_pb_expbasis.h"
 
+#include "plugins/linkmod/edition.h"
 #include "plugins/linkmod/u_po_datenpunkte.h"
 #include "plugins/linkmod/u_po_pb_kanal.h"
 
@@ -71,7 +72,7 @@ void TPB_ExpMesswert::Aktualisieren() {
 TPB_ExpZaehler::TPB_ExpZaehler(TPB_Werte& Liste, int Nummer_)
     : TPB_ExpBasis(Liste, Nummer_, 3, {{5, 61}, {6, 62}, {7, 63}, {2, 57}, {4, 60}}) {
     auto* shift = wahl(".EXP_SHIFT", 85, "ExpShift", "Inhalt");
-    shift->WertHinzufuegen("-9=" + fw::LadeString(262));
+    if (Edition().ExpShiftMilliarde) shift->WertHinzufuegen("-9=" + fw::LadeString(262));
     skalierungen(*shift);
 }
 

@@ -20,11 +20,6 @@ constexpr TWertSeite kSeite[] = {
 };
 constexpr const char* kDatentyp[] = {"4", "5", "3", "1"};
 
-int zahlOder0(const std::string& Text) {
-    std::int32_t v = 0;
-    return fw::TextZuInteger(Text, v) ? v : 0;
-}
-
 } // namespace
 
 TPB_ImpBasis::TPB_ImpBasis(TPB_Werte& Liste, int Nummer_, int Wertart_,
@@ -82,7 +77,7 @@ TPB_ImpMesswert::TPB_ImpMesswert(TPB_Werte& Liste, int Nummer_)
 
 void TPB_ImpMesswert::einheitGesetzt(const std::string& Inhalt) {
     Export->Aufloesen();
-    const int code = zahlOder0(Inhalt);
+    const int code = ZahlOder0(Inhalt);
     // Setting the unit marks the structure changed: only on a change, or every refresh would.
     if (Export->GetEinheit() != code) Export->SetEinheit(code);
     grenzenUmrechnen(code);
@@ -104,7 +99,7 @@ TPB_ImpZaehler::TPB_ImpZaehler(TPB_Werte& Liste, int Nummer_)
     fw::EinheitenAuflisten(*Einheit);
     Einheit->OnInhaltGesetzt = [this](const std::string& t) {
         Export->Aufloesen();
-        if (Export->GetEinheit() != zahlOder0(t)) Export->SetEinheit(zahlOder0(t));
+        if (Export->GetEinheit() != ZahlOder0(t)) Export->SetEinheit(ZahlOder0(t));
     };
     skalierungen(*wahl(".EXP_SHIFT", 85, "ExpShift", "Inhalt"));
 }

@@ -2,6 +2,7 @@
 
 #include "plugins/linkmod/fdlg_neuerwert.h"
 #include "plugins/linkmod/u_hxlnkmodul.h"
+#include "plugins/linkmod/u_pb_basisbreite.h"
 #include "plugins/linkmod/u_pb_impbasis.h"
 #include "plugins/linkmod/u_po_pb_kanal.h"
 #include "plugins/linkmod/uanzeigeparam.h"
@@ -17,24 +18,15 @@
 #include <QLineEdit>
 
 namespace linkmod {
-namespace {
-
-int zahlOder0(const std::string& Text) {
-    std::int32_t v = 0;
-    return fw::TextZuInteger(Text, v) ? v : 0;
-}
-
-} // namespace
 
 // --- One value ----------------------------------------------------------------
 
 TPB_WertBasis::TPB_WertBasis(TPB_Werte& Liste, int Nummer_, int Wertart_, const TWertSeite& Seite,
                              std::initializer_list<std::pair<int, int>> Typen)
-    : fw::TParameterBlock(Seite.Schluessel + std::to_string(Nummer_), fw::TextFormatiert(Seite.Titel, {Nummer_}),
-                          fw::BearbeitungDialog),
+    : TPB_Gebunden(Seite.Schluessel + std::to_string(Nummer_), fw::TextFormatiert(Seite.Titel, {Nummer_}),
+                   Seite.Satz + std::to_string(Nummer_), Seite.Hilfe),
       Nummer(Nummer_), Wertart(Wertart_), liste_(Liste), seite_(Seite) {
-    HilfeKontext = Seite.Hilfe;
-    kinder_.push_back(std::make_unique<TAnzeigeParameter>(
+    behalten(std::make_unique<TAnzeigeParameter>(
         Name + ".ANZEIGE",
         [this](std::string& t) { t = Wertart >= 0 && Wertart < WertartAnzahl ? fw::LadeString(113 + Wertart) : ""; },
         [this](std::string& t) { t = RegisterText() + " " + fw::InhaltAlsText(*Typ); }));
@@ -42,34 +34,18 @@ TPB_WertBasis::TPB_WertBasis(TPB_Werte& Liste, int Nummer_, int Wertart_, const 
     DB = edit(".REGISTER_DB", 68, "RegisterDB", Seite.Bearbeitung);
     DW = edit(".REGISTER_DW", 69, "RegisterDW", Seite.Bearbeitung);
     Typ = wahl(".REGISTERTYP", 53, "Registertyp", "Inhalt");
-    Typ->Bearbeitungsart = Seite.Bearbeitung == fw::BearbeitungEdit ? fw::BearbeitungListe : Seite.Bearbeitung;
+    Typ->Bearbeitungsart =
+        Seite.Bearbeitung == fw::BearbeitungEdit ? static_cast<std::uint8_t>(fw::BearbeitungListe) : Seite.Bearbeitung;
     Typ->WertHinzufuegen("0=" + fw::LadeString(54));
-    for (const auto& [code, text] : Typen) Typ->WertHinzufuegen(std::to_string(code) + "=" + fw::LadeString(text));
+    for (const auto& [code, text] : Typen)
+        if (RegistertypVorhanden(code)) Typ->WertHinzufuegen(std::to_string(code) + "=" + fw::LadeString(text));
     for (fw::TParameter* p : {Bezeichnung_, DB, DW, static_cast<fw::TParameter*>(Typ)}) p->SetSichtbar(false);
     OnDialog = [this](bool NurLesen) { return WertBearbeiten(NurLesen); };
 }
 
 TPB_WertBasis::~TPB_WertBasis() = default;
 
-std::string TPB_WertBasis::satzName() const { return seite_.Satz + std::to_string(Nummer); }
-
 TPB_Kanal& TPB_WertBasis::Kanal() const { return liste_.Kanal; }
-
-fw::TParameter* TPB_WertBasis::neu(std::unique_ptr<fw::TParameter> P) {
-    P->HilfeKontext = seite_.Hilfe;
-    kinder_.push_back(std::move(P));
-    return kinder_.back().get();
-}
-
-fw::TParameter* TPB_WertBasis::edit(const char* Suffix, int Text, const char* Item, std::uint8_t Bearbeitung) {
-    return neu(std::make_unique<fw::TParameter>(Name + Suffix, fw::LadeString(Text), Bearbeitung, satzName(), Item,
-                                                "Inhalt"));
-}
-
-fw::TAufzaehlParameter* TPB_WertBasis::wahl(const char* Suffix, int Text, const char* Item, const char* Attribut) {
-    return static_cast<fw::TAufzaehlParameter*>(neu(
-        std::make_unique<fw::TAufzaehlParameter>(Name + Suffix, fw::LadeString(Text), satzName(), Item, Attribut)));
-}
 
 void TPB_WertBasis::grenzenAnlegen() {
     const auto grenze = [&](const char* Suffix, int Text, const char* Item) {
@@ -100,12 +76,6 @@ void TPB_WertBasis::skalierungen(fw::TAufzaehlParameter& P) {
 
 std::string TPB_WertBasis::GetInhalt() { return fw::LadeString(226) + " " + RegisterText(); }
 
-fw::TParamListe TPB_WertBasis::GetKinder() {
-    fw::TParamListe l;
-    for (const auto& p : kinder_) l.push_back(p.get());
-    return l;
-}
-
 std::string TPB_WertBasis::GetBezeichnung() {
     std::string text = Bezeichnung;
     const std::string eigene = Bezeichnung_->GetInhalt();
@@ -114,9 +84,9 @@ std::string TPB_WertBasis::GetBezeichnung() {
     return text;
 }
 
-int TPB_WertBasis::RegisterDB() const { return zahlOder0(DB->GetInhalt()); }
-int TPB_WertBasis::RegisterDW() const { return zahlOder0(DW->GetInhalt()); }
-int TPB_WertBasis::Registertyp() const { return zahlOder0(Typ->GetInhalt()); }
+int TPB_WertBasis::RegisterDB() const { return ZahlOder0(DB->GetInhalt()); }
+int TPB_WertBasis::RegisterDW() const { return ZahlOder0(DW->GetInhalt()); }
+int TPB_WertBasis::Registertyp() const { return ZahlOder0(Typ->GetInhalt()); }
 
 int TPB_WertBasis::RegisterAnzahl() const {
     int n = linkmod::RegisterAnzahl(Registertyp());
@@ -161,14 +131,28 @@ bool TPB_WertBasis::WertLoeschen(bool NurLesen) {
     return true;
 }
 
+TKonflikt KonfliktVon(const TRegisterTreffer& t) {
+    if (t.Basisbreite)
+        if (auto* b = dynamic_cast<TPB_Basisbreite*>(const_cast<TBasisbreitenBereich*>(t.Basisbreite)))
+            return {TKonflikt::Basisbreite, b->GetBezeichnung()};
+    if (t.Wert)
+        if (auto* w = dynamic_cast<TPB_WertBasis*>(const_cast<TRegisterWert*>(t.Wert)))
+            return {dynamic_cast<TPB_ImpBasis*>(w) ? TKonflikt::Importwert : TKonflikt::Exportwert,
+                    w->GetBezeichnung(), w->DW->GetInhalt(), w->Registertyp()};
+    if (t) return {TKonflikt::Anderes, {}};
+    return {};
+}
+
 void SucheSetzen(TFmNeuerWert& Form, TPB_Kanal& Kanal) {
     Form.UeberlappungSuchen = [&Kanal](int DB, int Nr, int Typ) -> std::optional<std::pair<std::string, std::string>> {
-        const TRegisterTreffer t = Kanal.UeberlappungSuchen(DB, Nr, Typ);
-        if (!t) return std::nullopt;
-        if (t.Basisbreite) return std::pair{fw::LadeString(216), std::string()};
-        auto* w = dynamic_cast<TPB_WertBasis*>(const_cast<TRegisterWert*>(t.Wert));
-        if (!w) return std::pair{std::string(), std::string()};
-        return std::pair{fw::LadeString(dynamic_cast<TPB_ImpBasis*>(w) ? 234 : 235), w->GetBezeichnung()};
+        const TKonflikt k = KonfliktVon(Kanal.UeberlappungSuchen(DB, Nr, Typ));
+        switch (k.Art) {
+        case TKonflikt::Keiner: return std::nullopt;
+        case TKonflikt::Basisbreite: return std::pair{fw::LadeString(216), k.Bezeichnung};
+        case TKonflikt::Importwert: return std::pair{fw::LadeString(234), k.Bezeichnung};
+        case TKonflikt::Exportwert: return std::pair{fw::LadeString(235), k.Bezeichnung};
+        default: return std::pair{std::string(), std::string()};
+        }
     };
 }
 

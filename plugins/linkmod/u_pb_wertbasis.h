@@ -6,7 +6,8 @@
 
 #include "plugins/linkmod/u_register.h"
 
-#include "framework/uparamblock.h"
+#include "plugins/linkmod/fdlg_teile.h"
+#include "plugins/linkmod/u_pb_gebunden.h"
 
 #include <cstdint>
 #include <memory>
@@ -37,7 +38,7 @@ struct TWertSeite {
     std::uint8_t Bearbeitung; // edit kind of the hidden parameters
 };
 
-class TPB_WertBasis : public fw::TParameterBlock, public TRegisterWert {
+class TPB_WertBasis : public TPB_Gebunden, public TRegisterWert {
 public:
     // Typen: the kind's register type codes with their string numbers.
     TPB_WertBasis(TPB_Werte& Liste, int Nummer, int Wertart, const TWertSeite& Seite,
@@ -51,7 +52,6 @@ public:
     bool Gueltig = false;
 
     std::string GetInhalt() override;
-    fw::TParamListe GetKinder() override;
     std::string GetBezeichnung() override;
 
     virtual bool RegisterPruefen();
@@ -76,11 +76,6 @@ public:
     fw::TAufzaehlParameter* Typ = nullptr;
 
 protected:
-    // The name of the bound record, "ImportMesswert 12".
-    std::string satzName() const;
-    fw::TParameter* neu(std::unique_ptr<fw::TParameter> P);
-    fw::TParameter* edit(const char* Suffix, int Text, const char* Item, std::uint8_t Bearbeitung);
-    fw::TAufzaehlParameter* wahl(const char* Suffix, int Text, const char* Item, const char* Attribut);
     // The clip bounds of a measured value, each refused out of order.
     void grenzenAnlegen();
     // Converts the clip bounds to that unit: lower, upper, lower again.
@@ -91,8 +86,10 @@ protected:
     fw::TEinheitParameter* clipOben_ = nullptr;
     TPB_Werte& liste_;
     const TWertSeite& seite_;
-    std::vector<std::unique_ptr<fw::TParameter>> kinder_;
 };
+
+// What the dialogs show for a search result.
+TKonflikt KonfliktVon(const TRegisterTreffer& Treffer);
 
 // Gives the dialog the channel's overlap search.
 void SucheSetzen(TFmNeuerWert& Form, TPB_Kanal& Kanal);

@@ -22,6 +22,8 @@ constexpr const char* kNamen[] = {
     "ImportDWordInt %d",
     "ImportMesswert %d",
     "ImportZaehler %d",
+    "", "", "", "", "",
+    "Basisbreite %d",
 };
 
 std::string name(std::int32_t Bedeutung, int Nummer) {
@@ -32,6 +34,7 @@ std::string name(std::int32_t Bedeutung, int Nummer) {
 fw::TItemTabelle tabelle(std::int32_t Bedeutung) {
     const TLinkEdition& e = Edition();
     if (IstGruppe(Bedeutung)) return e.Gruppe;
+    if (IstBasisbreite(Bedeutung)) return e.Basisbreite;
     if (IstExport(Bedeutung)) return e.Exporte[Bedeutung - BedeutungExport];
     return e.Importe[Bedeutung - BedeutungImport];
 }
@@ -47,6 +50,8 @@ std::unique_ptr<fw::TParamItem> charItem(const fw::TItemZeile& z) {
 bool IstGruppe(std::int32_t b) { return b == BedeutungGruppe; }
 bool IstExport(std::int32_t b) { return b >= BedeutungExport && b < BedeutungExport + WertArten; }
 bool IstImport(std::int32_t b) { return b >= BedeutungImport && b < BedeutungImport + WertArten; }
+bool IstBasisbreite(std::int32_t b) { return b == BedeutungBasisbreite; }
+bool IstDatenpunkt(std::int32_t b) { return IstGruppe(b) || IstExport(b) || IstImport(b) || IstBasisbreite(b); }
 
 TPO_Datenpunkt::TPO_Datenpunkt(std::int32_t Bedeutung_, int Nummer)
     : fw::TPO_Datensatz(name(Bedeutung_, Nummer), static_cast<fw::Word>(Bedeutung_), tabelle(Bedeutung_), charItem) {}
@@ -59,12 +64,13 @@ bool TPO_Datenpunkt::AusSektionLesen(std::string_view Sektion, const platform::I
 }
 
 void TPO_Datenpunkt::ProtokollSetzen(int Protokoll) {
+    if (IstBasisbreite(Bedeutung)) return;
     auto* reg = dynamic_cast<fw::TParamItemWord*>(Items.Suche(IstGruppe(Bedeutung) ? "TriggerDW" : "RegisterDW"));
     if (reg) reg->Max = Protokoll >= 2 ? 65535 : 255;
 }
 
 std::unique_ptr<TPO_Datenpunkt> DatenpunktErzeugen(std::int32_t Bedeutung, int Nummer) {
-    if (!IstGruppe(Bedeutung) && !IstExport(Bedeutung) && !IstImport(Bedeutung)) return nullptr;
+    if (!IstDatenpunkt(Bedeutung)) return nullptr;
     return std::make_unique<TPO_Datenpunkt>(Bedeutung, Nummer);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The data-point records of a channel: the import group (Bedeutung 1), the
-// export values (2 to 5) and the import values (6 to 9), each numbered by the
+// export values (2 to 5), the import values (6 to 9) and the register base
+// widths (15), each numbered by the
 // module's running number. Their items come from the edition's tables.
 
 #include "framework/u_itemtabelle.h"
@@ -29,6 +30,9 @@ inline constexpr std::string_view ModulSchluessel = "HX-LNK";
 bool IstGruppe(std::int32_t Bedeutung);
 bool IstExport(std::int32_t Bedeutung);
 bool IstImport(std::int32_t Bedeutung);
+bool IstBasisbreite(std::int32_t Bedeutung);
+// A record nested in a channel: group, value or base width.
+bool IstDatenpunkt(std::int32_t Bedeutung);
 
 // One data-point record.
 class TPO_Datenpunkt : public fw::TPO_Datensatz {

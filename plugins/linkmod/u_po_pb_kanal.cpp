@@ -2,8 +2,10 @@
 
 #include "plugins/linkmod/edition.h"
 #include "plugins/linkmod/u_hxlnkmodul.h"
+#include "plugins/linkmod/u_pb_basisbreite.h"
 #include "plugins/linkmod/u_pb_expbasis.h"
 #include "plugins/linkmod/u_pb_impbasis.h"
+#include "plugins/linkmod/u_pb_impgruppe.h"
 
 #include "framework/u_dynamisch.h"
 #include "framework/u_ipparameter.h"
@@ -25,11 +27,6 @@ constexpr int kHilfe = 3;
 constexpr int kEinheitMs = 22;
 const std::string kUnverknuepft = "0.0.0";
 
-int zahl(const std::string& Text) {
-    std::int32_t v = 0;
-    return fw::TextZuInteger(Text, v) ? v : 0;
-}
-
 } // namespace
 
 // --- The channel record -------------------------------------------------------
@@ -40,7 +37,7 @@ TPO_Protokoll::TPO_Protokoll(int Nummer)
 fw::TParamKinder TPO_Protokoll::GetKinder() {
     fw::TParamKinder kinder = fw::TPO_Datensatz::GetKinder();
     if (nurItems_) return kinder;
-    for (const auto* l : {&Gruppen, &Exporte, &Importe})
+    for (const auto* l : {&Basisbreiten, &Gruppen, &Exporte, &Importe})
         for (const auto& o : *l) kinder.emplace_back(o.get());
     return kinder;
 }
@@ -62,12 +59,10 @@ bool TPO_Protokoll::LeseIni(std::string_view Prefix, const fw::TSection& Sektion
     Bedeutung = BedeutungKanal;
     if (!IniFile) return true;
     const std::string eigenes = SektionsName(Prefix);
-    for (const auto* l : {&Gruppen, &Exporte, &Importe})
+    for (const auto* l : {&Basisbreiten, &Gruppen, &Exporte, &Importe})
         for (const auto& o : *l)
             if (!o->LeseIniSektion(eigenes, *IniFile, Modus)) return false;
-    const auto bekannt = [](std::int32_t b) { return IstGruppe(b) || IstExport(b) || IstImport(b); };
-    for (const fw::TDynamischeSektion& s :
-         fw::DynamischeSektionen(*IniFile, eigenes, bekannt)) {
+    for (const fw::TDynamischeSektion& s : fw::DynamischeSektionen(*IniFile, eigenes, IstDatenpunkt)) {
         TPO_Datenpunkt* neu = HxLnkModul().DatenpunktAnlegen(nullptr, s.Bedeutung, false);
         if (!neu) continue;
         if (!neu->AusSektionLesen(s.Sektion, *IniFile, Modus)) return false;
@@ -81,7 +76,7 @@ void TPO_Protokoll::SchreibeIni(std::string_view Prefix, platform::IniFile& IniF
     fw::TPO_Datensatz::SchreibeIni(Prefix, IniFile, Modus);
     nurItems_ = false;
     const std::string eigenes = SektionsName(Prefix);
-    for (const auto* l : {&Gruppen, &Exporte, &Importe})
+    for (const auto* l : {&Basisbreiten, &Gruppen, &Exporte, &Importe})
         for (const auto& o : *l) o->SchreibeIni(eigenes, IniFile, Modus);
 }
 
@@ -93,6 +88,7 @@ bool TPO_Protokoll::AusSektionLesen(std::string_view Sektion, const platform::In
 
 std::vector<std::unique_ptr<TPO_Datenpunkt>>* TPO_Protokoll::liste(std::int32_t b) {
     if (IstGruppe(b)) return &Gruppen;
+    if (IstBasisbreite(b)) return &Basisbreiten;
     if (IstExport(b)) return &Exporte;
     if (IstImport(b)) return &Importe;
     return nullptr;
@@ -113,7 +109,7 @@ void TPO_Protokoll::Entfernen(std::int32_t b, std::size_t Index) {
 }
 
 void TPO_Protokoll::ProtokollSetzen(int Protokoll) {
-    for (const auto* l : {&Gruppen, &Exporte, &Importe})
+    for (const auto* l : {&Basisbreiten, &Gruppen, &Exporte, &Importe})
         for (const auto& o : *l) o->ProtokollSetzen(Protokoll);
 }
 
@@ -238,7 +234,7 @@ void TPB_Protokoll::Aktualisieren() {
 bool TPB_Protokoll::IstMaster() { return MasterSlave->GetInhalt() == "1"; }
 
 void TPB_Protokoll::ProtokollGeaendert(const std::string& Inhalt) {
-    int code = zahl(Inhalt);
+    int code = ZahlOder0(Inhalt);
     if (code < 1 || code > (Edition().ModbusTcp ? 4 : 3) || Inhalt != std::to_string(code)) code = 0;
     kanal_.ProtokollAnwenden(code);
     const bool tcp = code == 4;
@@ -298,6 +294,8 @@ TPB_Kanal::TPB_Kanal(int Nummer)
     : fw::TParameterBlock(kanalName(Nummer), fw::LadeString(197) + " " + std::to_string(Nummer),
                           fw::BearbeitungDialog) {
     Protokoll = std::make_unique<TPB_Protokoll>(*this, Nummer);
+    Basisbreiten = std::make_unique<TPB_Basisbreiten>(*this);
+    Gruppen = std::make_unique<TPB_ImpGruppen>(*this);
     Importe = std::make_unique<TPB_Importe>(*this);
     Exporte = std::make_unique<TPB_Exporte>(*this);
     OnDialog = [this](bool NurLesen) { return Loeschen(NurLesen); };
@@ -309,7 +307,7 @@ std::string TPB_Kanal::GetInhalt() { return fw::LadeString(201); }
 
 fw::TParamListe TPB_Kanal::GetKinder() {
     if (!Protokoll) return {};
-    return {Protokoll.get(), Importe.get(), Exporte.get()};
+    return {Protokoll.get(), Basisbreiten.get(), Gruppen.get(), Importe.get(), Exporte.get()};
 }
 
 std::string TPB_Kanal::GetBezeichnung() {
@@ -327,18 +325,21 @@ bool TPB_Kanal::Loeschen(bool NurLesen) {
     const int antwort = fw::FrageZeigen(fw::TextFormatiert(109, {GetBezeichnung()}));
     if (antwort != fw::MeldungOk && antwort != fw::FrageJa) return false;
     THxLnkModul& modul = HxLnkModul();
-    if (TPO_Protokoll* kanal = modul.KanalVon(this))
-        for (std::int32_t b : {BedeutungImport, BedeutungExport, BedeutungGruppe}) {
-            const auto* l = IstGruppe(b) ? &kanal->Gruppen : IstExport(b) ? &kanal->Exporte : &kanal->Importe;
+    if (TPO_Protokoll* kanal = modul.KanalVon(this)) {
+        Basisbreiten->AlleLoeschen();
+        for (std::int32_t b : {BedeutungImport, BedeutungExport}) {
+            const auto* l = IstExport(b) ? &kanal->Exporte : &kanal->Importe;
             while (!l->empty()) modul.DatenpunktLoeschen(this, b, l->size() - 1);
         }
+        Gruppen->AlleLoeschen();
+    }
     modul.KanalLoeschen(this);
     return true;
 }
 
 fw::TImportParameter* TPB_Kanal::GetKanalImport() const { return Protokoll ? Protokoll->SerKanal : nullptr; }
 
-int TPB_Kanal::GetProtokoll() const { return Protokoll ? zahl(Protokoll->Protokoll->GetInhalt()) : 0; }
+int TPB_Kanal::GetProtokoll() const { return Protokoll ? ZahlOder0(Protokoll->Protokoll->GetInhalt()) : 0; }
 
 bool TPB_Kanal::IstMaster() const { return Protokoll && Protokoll->IstMaster(); }
 
@@ -358,6 +359,8 @@ TRegisterTreffer TPB_Kanal::BelegungSuchen(int DB, int Von, int Bis) const {
 
 void TPB_Kanal::ProtokollAnwenden(int Code) {
     HxLnkModul().ProtokollAnObjekte(this, Code);
+    if (Gruppen) Gruppen->ProtokollAnwenden(Code);
+    if (Basisbreiten) Basisbreiten->ProtokollSetzen(Code);
     if (Importe) Importe->ProtokollAnwenden(Code);
     if (Exporte) Exporte->ProtokollAnwenden(Code);
     if (Protokoll) Protokoll->AuswahlEinschraenken(HatDatenpunkte(), MehrereSlaves());
@@ -380,5 +383,19 @@ static void blockAnlegen(TPB_Werte* Liste, int Nummer, int Art, bool Interaktiv)
 void TPB_Kanal::ImportBlockAnlegen(int Nummer, int Art, bool Interaktiv) { blockAnlegen(Importe.get(), Nummer, Art, Interaktiv); }
 
 void TPB_Kanal::ExportBlockAnlegen(int Nummer, int Art, bool Interaktiv) { blockAnlegen(Exporte.get(), Nummer, Art, Interaktiv); }
+
+void TPB_Kanal::BasisbreiteBlockAnlegen(int Nummer, bool Interaktiv) {
+    if (Basisbreiten) Basisbreiten->BlockAnlegen(Nummer, Interaktiv);
+}
+
+void TPB_Kanal::GruppeBlockAnlegen(int Nummer, bool Interaktiv) {
+    if (Gruppen) Gruppen->GruppeHinzufuegen(Nummer, Interaktiv);
+}
+
+void TPB_Kanal::BlockEntfernen(std::int32_t Bedeutung, std::size_t Index) {
+    if (IstGruppe(Bedeutung) && Gruppen) Gruppen->BlockEntfernen(Index);
+    if (TPB_Werte* l = WerteVon(Bedeutung)) l->BlockEntfernen(Index);
+    if (IstBasisbreite(Bedeutung) && Basisbreiten) Basisbreiten->BlockEntfernen(Index);
+}
 
 } // namespace linkmod

@@ -23,7 +23,9 @@ class TStream;
 
 namespace linkmod {
 
+class TPB_Basisbreiten;
 class TPB_Exporte;
+class TPB_ImpGruppen;
 class TPB_Importe;
 class TPB_Werte;
 class TPB_Kanal;
@@ -32,7 +34,8 @@ class TPO_Protokoll : public fw::TPO_Datensatz {
 public:
     explicit TPO_Protokoll(int Nummer);
 
-    std::vector<std::unique_ptr<TPO_Datenpunkt>> Gruppen, Exporte, Importe;
+    // In the order of the children: base widths, groups, exports, imports.
+    std::vector<std::unique_ptr<TPO_Datenpunkt>> Basisbreiten, Gruppen, Exporte, Importe;
 
     fw::TParamKinder GetKinder() override;
     // The defaults of every item from section "HX-LNK_K" of the defaults file.
@@ -98,6 +101,8 @@ public:
     ~TPB_Kanal() override;
 
     std::unique_ptr<TPB_Protokoll> Protokoll;
+    std::unique_ptr<TPB_Basisbreiten> Basisbreiten;
+    std::unique_ptr<TPB_ImpGruppen> Gruppen;
     std::unique_ptr<TPB_Importe> Importe;
     std::unique_ptr<TPB_Exporte> Exporte;
     // The channel's data points as the register searches see them; filled by
@@ -126,6 +131,10 @@ public:
     // The value block of kind Art and that number, added to its list.
     void ImportBlockAnlegen(int Nummer, int Art, bool Interaktiv);
     void ExportBlockAnlegen(int Nummer, int Art, bool Interaktiv);
+    void BasisbreiteBlockAnlegen(int Nummer, bool Interaktiv);
+    void GruppeBlockAnlegen(int Nummer, bool Interaktiv);
+    // Drops the block of that meaning and index without touching the records.
+    void BlockEntfernen(std::int32_t Bedeutung, std::size_t Index);
 
 private:
     std::string bezeichnung_;

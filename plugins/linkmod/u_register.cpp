@@ -2,6 +2,8 @@
 
 #include "plugins/linkmod/edition.h"
 
+#include "framework/u_fctools.h"
+
 #include <optional>
 
 namespace linkmod {
@@ -9,9 +11,6 @@ namespace {
 
 bool innen(int r, int s, int e) { return r >= s && r <= e; }
 
-bool kollidiert(int s1, int e1, int s2, int e2) {
-    return innen(s1, s2, e2) || innen(e1, s2, e2) || innen(s2, s1, e1) || innen(e2, s1, e1);
-}
 
 const TRegisterWert* wertSuchen(const std::vector<const TRegisterWert*>& Werte, bool MitDB,
                                 const std::string& Ausschluss, int DB, int Start, int Ende) {
@@ -19,7 +18,7 @@ const TRegisterWert* wertSuchen(const std::vector<const TRegisterWert*>& Werte, 
         if (!Ausschluss.empty() && w->WertName() == Ausschluss) continue;
         if (MitDB && w->RegisterDB() != DB) continue;
         const int s2 = w->RegisterDW();
-        if (kollidiert(Start, Ende, s2, s2 + w->Registeranzahl() - 1)) return w;
+        if (Kollidiert(Start, Ende, s2, s2 + w->Registeranzahl() - 1)) return w;
     }
     return nullptr;
 }
@@ -38,8 +37,20 @@ const TRegisterWert* belegungSuchen(const std::vector<const TRegisterWert*>& Wer
 
 } // namespace
 
+bool Kollidiert(int s1, int e1, int s2, int e2) {
+    return innen(s1, s2, e2) || innen(e1, s2, e2) || innen(s2, s1, e1) || innen(e2, s1, e1);
+}
+
+int ZahlOder0(const std::string& Text) {
+    std::int32_t v = 0;
+    return fw::TextZuInteger(Text, v) ? v : 0;
+}
+
+bool RegistertypVorhanden(int Registertyp) { return Registertyp != 8 || Edition().S5Gleitpunkt; }
+
 int RegisterAnzahl(int Registertyp) {
     constexpr int kAnzahl[] = {0, 1, 2, 2, 4, 2, 3, 4, 2};
+    if (!RegistertypVorhanden(Registertyp)) return 0;
     return Registertyp >= 0 && Registertyp < static_cast<int>(std::size(kAnzahl)) ? kAnzahl[Registertyp] : 0;
 }
 

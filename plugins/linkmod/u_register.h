@@ -10,7 +10,19 @@
 
 namespace linkmod {
 
-// 16-bit registers of a register type code; 0 for an unknown code.
+// A number in a content text; 0 when it is none.
+int ZahlOder0(const std::string& Text);
+
+// Whether the inclusive ranges [s1, e1] and [s2, e2] collide: an end point of
+// one lies inside the other.
+bool Kollidiert(int s1, int e1, int s2, int e2);
+
+// Whether the edition has that register type (the S5 floating point, code 8,
+// is missing in some).
+bool RegistertypVorhanden(int Registertyp);
+
+// 16-bit registers of a register type code; 0 for an unknown code and for a
+// type the edition does not have.
 int RegisterAnzahl(int Registertyp);
 
 // Whether the DB or slave number takes part in register comparisons: for

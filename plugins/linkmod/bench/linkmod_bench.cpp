@@ -1,7 +1,9 @@
 // linkmod_403 as the host drives it: loading the library, and with 10 and 50
-// channels of 100 value records each reading a parameter file (with the
-// refresh of every entry that follows it), saving, and writing and reading
-// the binary image. The ratio of the two sizes shows the growth.
+// channels of two base widths, 20 groups and 100 values each reading a
+// parameter file (with the refresh of every entry that follows it), saving,
+// writing and reading the binary image, and the print of 25 and 50 channels; and one protocol change on a channel of 500 and 1000
+// values, each value checked against the others. The ratio of the two sizes
+// shows the growth.
 #include "framework/testing/tplugin.h"
 
 #include <benchmark/benchmark.h>
@@ -33,7 +35,8 @@ const TOrdner& ordner() {
     return o;
 }
 
-// A file of that many Modbus channels, each with 100 values of all kinds.
+// A file of that many Modbus channels, each with two base widths, 20 triggered
+// groups and 100 values of all kinds.
 std::string datei(int Kanaele) {
     const std::string name = ordner().datei("kanaele_" + std::to_string(Kanaele) + ".kvp");
     if (fs::exists(name)) return name;
@@ -41,6 +44,14 @@ std::string datei(int Kanaele) {
     int n = 1;
     for (int k = 1; k <= Kanaele; ++k) {
         f << "[HX-LNK_K" << k << "]\r\nBedeutung=14\r\nRK512_Inhalt=2\r\nMasterSlave_Inhalt=1\r\n";
+        for (int b = 0; b < 2; ++b, ++n)
+            f << "[HX-LNK_K" << k << "_Basisbreite " << n << "]\r\nBedeutung=15\r\nRangeDB_Inhalt=" << k
+              << "\r\nRangeDW_Inhalt=" << 1000 + 100 * b << "\r\nRangeWidth_Inhalt=50\r\nIdBasisbreite_Inhalt="
+              << b + 1 << "\r\n";
+        for (int g = 0; g < 20; ++g, ++n)
+            f << "[HX-LNK_K" << k << "_ImportGruppe " << n << "]\r\nBedeutung=1\r\nBezeichnung_Inhalt=G" << g
+              << "\r\nTriggerOn_Inhalt=1\r\nTriggerDB_Inhalt=" << k << "\r\nTriggerDW_Inhalt=" << 2000 + g
+              << "\r\nRegisterTyp_Inhalt=1\r\n";
         for (int w = 0; w < 100; ++w, ++n) {
             const int bedeutung = 2 + w % 8;
             f << "[HX-LNK_K" << k << "_Wert " << n << "]\r\nBedeutung=" << bedeutung << "\r\nRegisterDB_Inhalt=" << k
@@ -106,6 +117,46 @@ void BM_BinaerbildLesen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BinaerbildLesen)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+
+void BM_Drucken(benchmark::State& state) {
+    fwtest::TPlugin p("linkmod_403");
+    gelesen(p, static_cast<int>(state.range(0)));
+    const std::string ziel = ordner().datei("druck.txt");
+    for (auto _ : state) {
+        fs::remove(ziel);
+        p.druckdatei(ziel, 1);
+    }
+}
+BENCHMARK(BM_Drucken)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond);
+
+// One Modbus master channel with that many values of all kinds, side by side.
+std::string kanalMitWerten(int Werte) {
+    const std::string name = ordner().datei("werte_" + std::to_string(Werte) + ".kvp");
+    if (fs::exists(name)) return name;
+    std::ofstream f(name, std::ios::binary);
+    f << "[HX-LNK_K1]\r\nBedeutung=14\r\nRK512_Inhalt=2\r\nMasterSlave_Inhalt=1\r\n";
+    for (int w = 0; w < Werte; ++w)
+        f << "[HX-LNK_K1_Wert " << w + 1 << "]\r\nBedeutung=" << 2 + w % 8 << "\r\nRegisterDB_Inhalt=1\r\n"
+          << "RegisterDW_Inhalt=" << 2 * w << "\r\nRegistertyp_Inhalt=2\r\n";
+    return name;
+}
+
+void BM_ProtokollWechsel(benchmark::State& state) {
+    fwtest::TPlugin p("linkmod_403");
+    p.lesen(kanalMitWerten(static_cast<int>(state.range(0))));
+    p.E().ModuleLoaded();
+    const int protokoll = p.pnr("Kanäle/Kanal 1 <UNGÜLTIG>/Protokoll <UNGÜLTIG>/Protokoll");
+    if (protokoll < 0) {
+        state.SkipWithError("no protocol parameter");
+        return;
+    }
+    bool ascii = false;
+    for (auto _ : state) {
+        ascii = !ascii;
+        p.setInhalt(protokoll, ascii ? "3" : "2");
+    }
+}
+BENCHMARK(BM_ProtokollWechsel)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

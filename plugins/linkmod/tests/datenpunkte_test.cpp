@@ -14,15 +14,17 @@ using fwtest::Zeilen;
 // A channel with one record of every data-point kind.
 const char* kAlleArten =
     "[HX-LNK_K1]\r\nRefNr=1\r\nBedeutung=14\r\nRK512_Inhalt=2\r\nBezeichnung_Inhalt=Leit\r\n"
-    "[HX-LNK_K1_ImportGruppe 1]\r\nBedeutung=1\r\nTriggerDW_Inhalt=300\r\nTriggerOn_Inhalt=1\r\n"
-    "[HX-LNK_K1_ExportMeldung 2]\r\nBedeutung=2\r\nBitposition_Inhalt=31\r\n"
-    "[HX-LNK_K1_ExportDWordInt 3]\r\nBedeutung=3\r\nRegisterDB_Inhalt=7\r\n"
-    "[HX-LNK_K1_ExportMesswert 4]\r\nBedeutung=4\r\nSkalierung_Mantisse=15\r\nSkalierung_Exponent=-1\r\n"
-    "[HX-LNK_K1_ExportZaehler 5]\r\nBedeutung=5\r\nExpShift_Inhalt=-4\r\n"
-    "[HX-LNK_K1_ImportMeldung 6]\r\nBedeutung=6\r\nMaske_Inhalt=4294967295\r\n"
-    "[HX-LNK_K1_ImportDWordInt 7]\r\nBedeutung=7\r\nRegistertyp_Inhalt=2\r\n"
-    "[HX-LNK_K1_ImportMesswert 8]\r\nBedeutung=8\r\nRegisterDW_Inhalt=65535\r\n"
-    "[HX-LNK_K1_ImportZaehler 9]\r\nBedeutung=9\r\nExpShift_Inhalt=3\r\n";
+    "[HX-LNK_K1_Basisbreite 1]\r\nBedeutung=15\r\nRangeDB_Inhalt=2\r\nRangeDW_Inhalt=500\r\n"
+    "RangeWidth_Inhalt=4\r\nIdBasisbreite_Inhalt=2\r\n"
+    "[HX-LNK_K1_ImportGruppe 2]\r\nBedeutung=1\r\nTriggerDW_Inhalt=300\r\nTriggerOn_Inhalt=1\r\n"
+    "[HX-LNK_K1_ExportMeldung 3]\r\nBedeutung=2\r\nBitposition_Inhalt=31\r\n"
+    "[HX-LNK_K1_ExportDWordInt 4]\r\nBedeutung=3\r\nRegisterDB_Inhalt=7\r\n"
+    "[HX-LNK_K1_ExportMesswert 5]\r\nBedeutung=4\r\nSkalierung_Mantisse=15\r\nSkalierung_Exponent=-1\r\n"
+    "[HX-LNK_K1_ExportZaehler 6]\r\nBedeutung=5\r\nExpShift_Inhalt=-4\r\n"
+    "[HX-LNK_K1_ImportMeldung 7]\r\nBedeutung=6\r\nMaske_Inhalt=4294967295\r\n"
+    "[HX-LNK_K1_ImportDWordInt 8]\r\nBedeutung=7\r\nRegistertyp_Inhalt=2\r\n"
+    "[HX-LNK_K1_ImportMesswert 9]\r\nBedeutung=8\r\nRegisterDW_Inhalt=65535\r\n"
+    "[HX-LNK_K1_ImportZaehler 10]\r\nBedeutung=9\r\nExpShift_Inhalt=3\r\n";
 
 std::string hex(const std::vector<std::uint8_t>& b) {
     std::string text;
@@ -46,10 +48,13 @@ TEST_F(LinkTest, AnImageWithEveryKindRoundTrips) {
     laden();
     lesen(kAlleArten);
     const std::vector<std::uint8_t> bild = p().binaer();
-    // Channel 232, group 96, exports 104 97 141 104, imports 125 115 159 122.
-    EXPECT_EQ(bild.size(), mitGroessen({232, 96, 104, 97, 141, 104, 125, 115, 159, 122}).size());
+    // Channel 232, base width 43, group 96, exports 104 97 141 104, imports 125 115 159 122:
+    // the base widths come first whatever the file's order.
+    EXPECT_EQ(bild.size(), mitGroessen({232, 43, 96, 104, 97, 141, 104, 125, 115, 159, 122}).size());
     // The counter's shift -4 is the last byte of its record, two's complement.
-    EXPECT_EQ(bild[232 + 96 + 104 + 97 + 141 + 104 - 1], 252);
+    EXPECT_EQ(bild[232 + 43 + 96 + 104 + 97 + 141 + 104 - 1], 252);
+    // The width code 2 is the base width's last byte.
+    EXPECT_EQ(bild[232 + 43 - 1], 2);
     fwtest::GoldenVergleichen(KIVO_LINKMOD_GOLDEN, "alle_arten.bin", hex(bild));
     const std::string text = speichern();
 
@@ -133,9 +138,31 @@ TEST_F(LinkTest, TheReferenceEditionMatchesItsSnapshot) {
     laden(linktest::kVorgaben);
     ASSERT_TRUE(neuerKanal());
     ASSERT_TRUE(neuerKanal());
+    // Channel 1 (RK512) gains an import and an export value of every kind.
+    const int typen[] = {1, 2, 3, 5};
+    for (int art = 0; art < 4; ++art)
+        for (const char* liste : {"Import-Werte", "Export-Werte"}) {
+            const std::string db = liste[0] == 'I' ? "1" : "2";
+            linktest::WertEintragen(art, liste + std::string(" ") + std::to_string(art), db,
+                                    std::to_string(2 * art), typen[art]);
+            ASSERT_TRUE(p().dialog(pnr(std::string("Kanäle/Kanal 1 <UNGÜLTIG>/") + liste)));
+        }
+    // A base width and a triggered group.
+    linktest::BasisbreiteEintragen("5", "200", "209", true);
+    ASSERT_TRUE(p().dialog(pnr("Kanäle/Kanal 1 <UNGÜLTIG>/Basisbreiten")));
+    linktest::GruppeEintragen("Takt", true, "3", "100", 0, true);
+    ASSERT_TRUE(p().dialog(pnr("Kanäle/Kanal 1 <UNGÜLTIG>/Importgruppen")));
+    // Record sizes: channel 232; base width 43; group 96; imports 125 115 159 122; exports 104 97 141 104.
+    EXPECT_EQ(p().binaer().size(), 2u * 232 + 43 + 96 + 125 + 115 + 159 + 122 + 104 + 97 + 141 + 104);
+    // Export data points: the two channels' fault messages, the four import values and the group.
+    EXPECT_EQ(Zeilen(p().exporte()).size(), 7u) << p().exporte();
     fwtest::GoldenVergleichen(KIVO_LINKMOD_GOLDEN, "linkmod_403",
                               "== tree\n" + p().baum() + "== exports\n" +
-                                  fwtest::ExportSchnappschuss(p(), {"Datentyp=4", "Datentyp=7"}));
+                                  fwtest::ExportSchnappschuss(p(), {"Datentyp=4", "Datentyp=5", "Datentyp=3",
+                                                                    "Datentyp=1", "Datentyp=1\nKomm=1",
+                                                                    "Datentyp=1\nKomm=2", "Datentyp=7",
+                                                                    "Datentyp=7\nArt=2\nImportGruppe=K1",
+                                                                    "Datentyp=7\nArt=2\nImportGruppe=K2"}));
 }
 
 } // namespace

@@ -11,6 +11,14 @@
 #include "platform/crc32.h"
 #include "platform/fileio.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -36,13 +44,94 @@ inline std::vector<std::string> Sektionen(const std::string& Text) {
     return l;
 }
 
+// Clicks the control of that name: a button by click, any other control by
+// mouse press and release at its centre.
+inline void klicken(QWidget* w, const char* Name) {
+    QWidget* k = w->findChild<QWidget*>(Name);
+    ASSERT_NE(k, nullptr) << Name;
+    if (auto* b = qobject_cast<QAbstractButton*>(k)) return b->click();
+    const QPointF mitte(k->width() / 2.0, k->height() / 2.0);
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(t, mitte, k->mapToGlobal(mitte), Qt::LeftButton,
+                      t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(k, &e);
+    }
+}
+
+// Arms an answer for the value dialog: kind Art (0 to 3), name, DB, register
+// and register type, then OK; a dialog whose OK stays disabled is cancelled
+// and fails the test, so nothing waits on it.
+inline void WertEintragen(int Art, const std::string& Name, const std::string& DB, const std::string& DW, int Typ) {
+    fwtest::ModalBeantworten([=](QWidget* w) {
+        klicken(w, ("optTyp" + std::to_string(Art)).c_str());
+        w->findChild<QLineEdit*>("cBezeichnung")->setText(QString::fromStdString(Name));
+        w->findChild<QLineEdit*>("cDB_Slave")->setText(QString::fromStdString(DB));
+        w->findChild<QLineEdit*>("cRegNummer")->setText(QString::fromStdString(DW));
+        auto* typ = w->findChild<QComboBox*>("cRegTyp");
+        typ->setCurrentIndex(typ->findData(Typ));
+        QWidget* ok = w->findChild<QWidget*>("cPbOk");
+        if (ok && ok->isEnabled() && typ->currentIndex() >= 0) return klicken(w, "cPbOk");
+        ADD_FAILURE() << Name << ": OK disabled";
+        qobject_cast<QDialog*>(w)->reject();
+    });
+}
+
+// What an answer saw in a dialog before it closed it.
+struct TGesehen {
+    std::string Meldung;  // the warning line; empty when hidden
+    bool Ok = false;
+    bool Loeschen = false;
+    bool Felder = false;  // the register field enabled
+    int Typ = -1;         // the register type chosen
+};
+
+inline void gesehen(QWidget* w, TGesehen* G) {
+    if (!G) return;
+    auto* l = w->findChild<QLabel*>("UeberLabel");
+    G->Meldung = l->isHidden() ? "" : l->text().toStdString();
+    G->Ok = w->findChild<QWidget*>("cPbOk")->isEnabled();
+    G->Loeschen = w->findChild<QWidget*>("cPbDelete")->isEnabled();
+    G->Felder = w->findChild<QWidget*>("cRegNummer")->isEnabled();
+    if (auto* typ = w->findChild<QComboBox*>("cRegTyp")) G->Typ = typ->currentData().toInt();
+}
+
+// Arms an answer typing DB, first and last register (null: left as they are)
+// into the base-width dialog; OK when Ok and enabled, otherwise cancel.
+inline void BasisbreiteEintragen(const char* DB, const char* Von, const char* Bis, bool Ok,
+                                 TGesehen* Gesehen = nullptr) {
+    fwtest::ModalBeantworten([=](QWidget* w) {
+        if (DB) w->findChild<QLineEdit*>("cDB_Slave")->setText(DB);
+        if (Von) w->findChild<QLineEdit*>("cRegNummer")->setText(Von);
+        if (Bis) w->findChild<QLineEdit*>("cRegBis")->setText(Bis);
+        gesehen(w, Gesehen);
+        klicken(w, Ok && w->findChild<QWidget*>("cPbOk")->isEnabled() ? "cPbOk" : "cPbAbbrechen");
+    });
+}
+
+// Arms an answer for the group dialog: name, the trigger box pressed when
+// Trigger, then type index, DB and register; OK when Ok and enabled.
+inline void GruppeEintragen(const char* Name, bool Trigger, const char* DB, const char* Nr, int Typ, bool Ok,
+                            TGesehen* Gesehen = nullptr) {
+    fwtest::ModalBeantworten([=](QWidget* w) {
+        w->findChild<QLineEdit*>("cBezeichnung")->setText(Name);
+        if (Trigger) {
+            klicken(w, "TriggerBox");
+            w->findChild<QComboBox*>("cRegTyp")->setCurrentIndex(Typ);
+            w->findChild<QLineEdit*>("cDB_Slave")->setText(DB);
+            w->findChild<QLineEdit*>("cRegNummer")->setText(Nr);
+        }
+        gesehen(w, Gesehen);
+        klicken(w, Ok && w->findChild<QWidget*>("cPbOk")->isEnabled() ? "cPbOk" : "cPbAbbrechen");
+    });
+}
+
 class LinkTest : public ::testing::Test {
 protected:
-    void laden(const std::string& Vorgaben = {}) {
+    void laden(const std::string& Vorgaben = {}, const std::string& Deliverable = "linkmod_403") {
         const fs::path programm = fs::path(fwtest::TempOrdner()) / "bin";
         fs::create_directories(programm);
         ::setenv("KIVO_TEST_PROGRAMMPFAD", (programm / "KIVOPARA").c_str(), 1);
-        p_ = std::make_unique<fwtest::TPlugin>("linkmod_403");
+        p_ = std::make_unique<fwtest::TPlugin>(Deliverable);
         ASSERT_TRUE(p_->geladen()) << p_->fehler();
         if (!Vorgaben.empty()) {
             const fs::path ordner = programm / "LINKTEST" / "1.00";

@@ -1,12 +1,21 @@
 // The sample device KIVO-X (base system and linkmod_403) in the host core: its
-// standard opened with the device's defaults file, a channel created, saved and
-// opened again.
+// standard opened with the device's defaults file, a channel and values of
+// every kind created, saved and opened again.
+#include "fixture.h"
+
 #include "host/tests/Mustergeraet.h"
 #include "platform/inifile.h"
 
 namespace {
 
 using hosttest::ParameterNachPfad;
+
+host::TDLLParameter* kind(host::TDLLParameter* Eltern, const std::string& Anfang) {
+    if (!Eltern) return nullptr;
+    for (const auto& k : Eltern->Kinder)
+        if (k->Bezeichnung().rfind(Anfang, 0) == 0) return k.get();
+    return nullptr;
+}
 
 class LinkImHost : public hosttest::MustergeraetTest {
 protected:
@@ -39,6 +48,95 @@ TEST_F(LinkImHost, TheSampleDeviceOpensGetsAChannelSavesAndReopens) {
     EXPECT_EQ(wieder.ParamInhaltVonName("K1.BEZEICHNUNG"), "Leitsystem");
     EXPECT_EQ(wieder.ParamInhaltVonName("K2.RK512"), "Modbus RTU");
     EXPECT_EQ(wieder.ParamInhaltVonName("K2.MASTER_SLAVE"), "Ja");
+}
+
+TEST_F(LinkImHost, TheSampleDeviceGainsValuesOfEveryKindSavesAndReopens) {
+    host::TDLLModul& m = Oeffnen("HX-LNK");
+    struct Wert {
+        const char* Liste;
+        const char* Name;
+        int Art;
+        const char* DW;
+        int Typ;
+        const char* Sektion;
+    };
+    // Beside the standard's group at 100, Meldung at 100 and exports at 200 to 203.
+    const Wert werte[] = {
+        {"Import-Werte", "Status", 1, "110", 2, "HX-LNK_K1_ImportDWordInt 5"},
+        {"Import-Werte", "Druck", 2, "112", 3, "HX-LNK_K1_ImportMesswert 6"},
+        {"Import-Werte", "Menge", 3, "120", 5, "HX-LNK_K1_ImportZaehler 7"},
+        {"Export-Werte", "Alarm", 0, "210", 1, "HX-LNK_K1_ExportMeldung 8"},
+        {"Export-Werte", "Bits", 1, "212", 2, "HX-LNK_K1_ExportDWordInt 9"},
+    };
+    for (const Wert& w : werte) {
+        SCOPED_TRACE(w.Name);
+        host::TDLLParameter* liste = kind(kind(ParameterNachPfad(m.Parameter, {"Kanäle"}), "Leitsystem"), w.Liste);
+        ASSERT_NE(liste, nullptr);
+        linktest::WertEintragen(w.Art, w.Name, "1", w.DW, w.Typ);
+        ASSERT_TRUE(liste->DialogAusfuehren(false));
+        m.StrukturGeaendertPruefen();
+    }
+    // The new import values are export data points of the module.
+    EXPECT_EQ(m.ParamInhaltVonName("IMP_MESSWERT6.REGISTERTYP"), "Float");
+    EXPECT_EQ(m.ParamInhaltVonName("EXP_DWORDINT9.REGISTER_DW"), "212");
+    host::Datei->Geaendert = true;
+    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+
+    const platform::IniFile ini(Datei_);
+    for (const Wert& w : werte) {
+        EXPECT_EQ(ini.readString(w.Sektion, "Bezeichnung_Inhalt"), w.Name) << w.Sektion;
+        EXPECT_EQ(ini.readString(w.Sektion, "RegisterDW_Inhalt"), w.DW) << w.Sektion;
+        EXPECT_EQ(ini.readInteger(w.Sektion, "Registertyp_Inhalt", -1), w.Typ) << w.Sektion;
+    }
+    host::TDLLModul& wieder = Oeffnen("HX-LNK");
+    host::TDLLParameter* kanal = kind(ParameterNachPfad(wieder.Parameter, {"Kanäle"}), "Leitsystem");
+    ASSERT_NE(kanal, nullptr);
+    std::vector<std::string> importe, exporte;
+    for (const auto& k : kind(kanal, "Import-Werte")->Kinder) importe.push_back(k->Bezeichnung());
+    for (const auto& k : kind(kanal, "Export-Werte")->Kinder) exporte.push_back(k->Bezeichnung());
+    EXPECT_EQ(importe, (std::vector<std::string>{"Stoerung", "Status", "Druck", "Menge"}));
+    // Export values without a source stay invalid.
+    EXPECT_EQ(exporte, (std::vector<std::string>{" <UNGÜLTIG> Durchfluss", " <UNGÜLTIG> Volumen",
+                                                 " <UNGÜLTIG> Alarm", " <UNGÜLTIG> Bits"}));
+    // Read back in file order (group, exports, imports), the counter is number 9.
+    EXPECT_EQ(wieder.ParamInhaltVonName("IMP_ZAEHLER9.REGISTERTYP"), "BCD (8 Stellen)");
+}
+
+TEST_F(LinkImHost, TheSampleDeviceGainsABaseWidthAndATriggeredGroup) {
+    host::TDLLModul& m = Oeffnen("HX-LNK");
+    const auto liste = [&](host::TDLLModul& Modul, const char* Name) {
+        return kind(kind(ParameterNachPfad(Modul.Parameter, {"Kanäle"}), "Leitsystem"), Name);
+    };
+    host::TDLLParameter* breiten = liste(m, "Basisbreiten");
+    ASSERT_NE(breiten, nullptr);
+    // A 32-bit range beside the standard's values.
+    linktest::BasisbreiteEintragen("1", "300", "319", true);
+    ASSERT_TRUE(breiten->DialogAusfuehren(false));
+    m.StrukturGeaendertPruefen();
+    // A group triggered by the standard's import value at DB 1, register 100:
+    // it takes over that value's register type.
+    host::TDLLParameter* gruppen = liste(m, "Importgruppen");
+    ASSERT_NE(gruppen, nullptr);
+    linktest::GruppeEintragen("Zyklus", true, "1", "100", 3, true);
+    ASSERT_TRUE(gruppen->DialogAusfuehren(false));
+    m.StrukturGeaendertPruefen();
+    host::Datei->Geaendert = true;
+    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+
+    const platform::IniFile ini(Datei_);
+    EXPECT_EQ(ini.readString("HX-LNK_K1_Basisbreite 5", "RangeDW_Inhalt"), "300");
+    EXPECT_EQ(ini.readString("HX-LNK_K1_Basisbreite 5", "RangeWidth_Inhalt"), "20");
+    EXPECT_EQ(ini.readString("HX-LNK_K1_ImportGruppe 6", "Bezeichnung_Inhalt"), "Zyklus");
+    EXPECT_EQ(ini.readString("HX-LNK_K1_ImportGruppe 6", "TriggerOn_Inhalt"), "1");
+    EXPECT_EQ(ini.readString("HX-LNK_K1_ImportGruppe 6", "RegisterTyp_Inhalt"), "1");
+
+    host::TDLLModul& wieder = Oeffnen("HX-LNK");
+    std::vector<std::string> b, g;
+    for (const auto& k : liste(wieder, "Basisbreiten")->Kinder) b.push_back(k->Bezeichnung());
+    for (const auto& k : liste(wieder, "Importgruppen")->Kinder) g.push_back(k->Bezeichnung() + " = " + k->Inhalt());
+    EXPECT_EQ(b, (std::vector<std::string>{"32 Bit [ 1 : 300-319 ]"}));
+    EXPECT_EQ(g, (std::vector<std::string>{"Sollwerte = bearbeiten / löschen... [ 1 : 100 ]",
+                                           "Zyklus = bearbeiten / löschen... [ 1 : 100 ]"}));
 }
 
 } // namespace

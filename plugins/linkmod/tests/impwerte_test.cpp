@@ -3,11 +3,14 @@
 // points and the clip bounds.
 #include "fixture.h"
 
+#include "framework/testing/fakehost.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
 #include <array>
@@ -36,9 +39,17 @@ std::string datei(int Protokoll, bool Master, std::initializer_list<TWert> Werte
 }
 
 // Caption and content of every import (export) value in list order.
-std::vector<std::string> werte(const fwtest::TPlugin& p, std::size_t Liste = 1) {
+// The P-number of a value list of the first channel: 1 import, 2 export values.
+int listeNr(const fwtest::TPlugin& p, std::size_t Liste) {
     const int kanal = p.blockPListe(p.modulPListe().at(0)).at(0);
-    const int liste = p.blockPListe(kanal).at(Liste);
+    for (int nr : p.blockPListe(kanal))
+        if (p.bezeichnung(nr) == (Liste == 1 ? "Import-Werte" : "Export-Werte")) return nr;
+    ADD_FAILURE() << "no value list " << Liste;
+    return -1;
+}
+
+std::vector<std::string> werte(const fwtest::TPlugin& p, std::size_t Liste = 1) {
+    const int liste = listeNr(p, Liste);
     std::vector<std::string> l;
     for (int nr : p.blockPListe(liste)) l.push_back(p.bezeichnung(nr) + " = " + p.inhalt(nr));
     return l;
@@ -46,8 +57,7 @@ std::vector<std::string> werte(const fwtest::TPlugin& p, std::size_t Liste = 1) 
 
 // The P-numbers of the parameters of the i-th value of a list.
 std::vector<int> params(const fwtest::TPlugin& p, std::size_t i, std::size_t Liste = 1) {
-    const int kanal = p.blockPListe(p.modulPListe().at(0)).at(0);
-    return p.blockPListe(p.blockPListe(p.blockPListe(kanal).at(Liste)).at(i));
+    return p.blockPListe(p.blockPListe(listeNr(p, Liste)).at(i));
 }
 
 // Captions of the parameters of the i-th import value in list order.
@@ -223,17 +233,7 @@ const std::string kListe = "Kanäle/Kanal 1 <UNGÜLTIG>/Import-Werte";
 
 QLineEdit* feld(QWidget* w, const char* Name) { return w->findChild<QLineEdit*>(Name); }
 
-void klicken(QWidget* w, const char* Name) {
-    QWidget* k = w->findChild<QWidget*>(Name);
-    ASSERT_NE(k, nullptr) << Name;
-    if (auto* b = qobject_cast<QAbstractButton*>(k)) return b->click();
-    const QPointF mitte(k->width() / 2.0, k->height() / 2.0);
-    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(t, mitte, k->mapToGlobal(mitte), Qt::LeftButton,
-                      t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(k, &e);
-    }
-}
+using linktest::klicken;
 
 // Creates a Meldung value through the dialog.
 bool anlegen(fwtest::TPlugin& p, int Liste, const std::string& DB, const std::string& DW) {
@@ -263,8 +263,7 @@ TEST_F(LinkTest, ValuesMadeInTheDialogAreSortedAndDeletedWithTheirRecords) {
                                         "HX-LNK_K1_ImportMeldung 3"}));
 
     // Editing a value onto another's register is refused; cancel changes nothing.
-    const int kanal = p().blockPListe(p().modulPListe().at(0)).at(0);
-    const int erster = p().blockPListe(p().blockPListe(kanal).at(1)).at(0);
+    const int erster = p().blockPListe(listeNr(p(), 1)).at(0);
     std::string meldung;
     bool okAn = true;
     fwtest::ModalBeantworten([&](QWidget* w) {
@@ -281,7 +280,7 @@ TEST_F(LinkTest, ValuesMadeInTheDialogAreSortedAndDeletedWithTheirRecords) {
     EXPECT_EQ(werte(p()), l);
 
     // Deleting the middle one (DB 1, DW 20, record 2) through the dialog.
-    const int mitte = p().blockPListe(p().blockPListe(kanal).at(1)).at(1);
+    const int mitte = p().blockPListe(listeNr(p(), 1)).at(1);
     fwtest::ModalBeantworten([&](QWidget* w) { klicken(w, "cPbDelete"); });
     fwtest::MeldungBestaetigen();
     EXPECT_TRUE(p().dialog(mitte));
@@ -334,6 +333,116 @@ TEST_F(LinkTest, TheValueDialogChecksWhatIsTyped) {
                                                   "1/101: Überlappung mit Import-Wert Importwert Meldung 1",
                                                   "2/101:  ok", "Bezeichnung fehlt"}));
     EXPECT_EQ(typen, (std::vector<int>{2, 2, 5, 5}));
+    EXPECT_EQ(speichern(), vorher);
+}
+
+TEST_F(LinkTest, ClipBoundsFollowTheUnitOfTheValueAndOfTheSource) {
+    laden();
+    lesen(datei(1, false, {{2, 1, 1, 1, 3, "ExpWert_Einheit=1\r\n"}, {6, 2, 1, 9, 3}}));
+    // Contents convert only in a loaded module.
+    p().E().ModuleLoaded();
+    const std::vector<int> k = params(p(), 0);
+    const int einheit = k.at(6), unten = k.at(9), oben = k.at(10);
+    ASSERT_EQ(p().bezeichnung(einheit), "Einheit nach Skalierung");
+    p().setInhalt(oben, "10");
+    p().setInhalt(unten, "5");
+    // bar to mbar: both bounds, the lower one again after the upper one moved.
+    p().setInhalt(einheit, "2");
+    EXPECT_EQ(p().inhalt(unten), "5000 mbar");
+    EXPECT_EQ(p().inhalt(oben), "10000 mbar");
+    p().setInhalt(einheit, "1");
+    EXPECT_EQ(p().inhalt(unten), "5 bar");
+    EXPECT_EQ(p().inhalt(oben), "10 bar");
+
+    // The export value takes the unit at the end of its source's link.
+    const std::vector<int> e = params(p(), 0, 2);
+    const int quelle = e.at(5), eUnten = e.at(8), eOben = e.at(9);
+    ASSERT_EQ(p().bezeichnung(eUnten), "untere Begrenzung");
+    p().setInhalt(quelle, "5.3.6");
+    p().setInhalt(eOben, "2");
+    p().setInhalt(eUnten, "1");
+    struct Fall {
+        const char* Link;
+        const char* Unten;
+        const char* Oben;
+    };
+    for (const Fall& f : {Fall{"5.3.16", "3,6 MJ/m³", "7,2 MJ/m³"}, Fall{"5.3.x", "3,6 MJ/m³", "7,2 MJ/m³"},
+                          Fall{"5.3.6", "1 kWh/m³", "2 kWh/m³"}}) {
+        SCOPED_TRACE(f.Link);
+        p().setInhalt(quelle, f.Link);
+        EXPECT_EQ(p().inhalt(eUnten), f.Unten);
+        EXPECT_EQ(p().inhalt(eOben), f.Oben);
+    }
+}
+
+TEST_F(LinkTest, AChannelWithValuesKeepsItsProtocolFamily) {
+    laden();
+    lesen(datei(1, false, {{0, 1, 1, 1, 1}}));
+    const auto art = p().f<boundary::fn::GetBearbeitungsart>("GetBearbeitungsart");
+    const std::string pfad = "Kanäle/Kanal 1 <UNGÜLTIG>/Protokoll <UNGÜLTIG>/Protokoll";
+    // RK512 with a value: the protocol is no longer editable.
+    EXPECT_EQ(art(pnr(pfad)), 0);
+    // Without values every protocol is offered again.
+    ASSERT_TRUE(p().neuLaden());
+    lesen(datei(1, false, {}));
+    EXPECT_EQ(art(pnr(pfad)), 3);
+    EXPECT_EQ(Zeilen(p().moeglicheInhalte(pnr(pfad))).size(), 5u);
+    // A Modbus channel with values may switch among the Modbus protocols only.
+    ASSERT_TRUE(p().neuLaden());
+    lesen(datei(2, false, {{0, 1, 1, 1, 1}}));
+    EXPECT_EQ(art(pnr(pfad)), 3);
+    EXPECT_EQ(Zeilen(p().moeglicheInhalte(pnr(pfad))),
+              (std::vector<std::string>{"Modbus RTU", "Modbus ASCII", "Modbus TCP"}));
+}
+
+// The value dialog of a new value, F1 pressed in its register field, then cancelled.
+void hilfeDrucken(QWidget* w) {
+    QWidget* f = feld(w, "cRegNummer");
+    f->setFocus();
+    QKeyEvent taste(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(w->focusWidget() ? w->focusWidget() : f, &taste);
+    klicken(w, "cPbAbbrechen");
+}
+
+TEST_F(LinkTest, F1InTheValueDialogAsksTheHostForHelp) {
+    laden();
+    lesen(datei(1, false, {{0, 1, 1, 1, 1}, {4, 2, 1, 5, 1}}));
+    fakehost::FakeHost host;
+    fwtest::ModalBeantworten(hilfeDrucken);
+    EXPECT_FALSE(p().dialog(pnr(kListe)));
+    fwtest::ModalBeantworten(hilfeDrucken);
+    EXPECT_FALSE(p().dialog(pnr("Kanäle/Kanal 1 <UNGÜLTIG>/Export-Werte")));
+    // Editing: import and export values.
+    fwtest::ModalBeantworten(hilfeDrucken);
+    EXPECT_FALSE(p().dialog(p().blockPListe(pnr(kListe)).at(0)));
+    fwtest::ModalBeantworten(hilfeDrucken);
+    EXPECT_FALSE(p().dialog(p().blockPListe(pnr("Kanäle/Kanal 1 <UNGÜLTIG>/Export-Werte")).at(0)));
+    std::vector<std::uintptr_t> kontexte;
+    for (const auto& n : host.nachrichten("KIVO_DLL_HELP")) {
+        kontexte.push_back(n.wParam);
+        EXPECT_EQ(n.lParam, 0);
+    }
+    EXPECT_EQ(kontexte, (std::vector<std::uintptr_t>{6, 5, 6, 5}));
+}
+
+TEST_F(LinkTest, CancellingTheEditDialogChangesNothing) {
+    laden();
+    lesen(datei(1, false, {{0, 1, 1, 1, 1, "Bezeichnung_Inhalt=A\r\n"}, {0, 2, 1, 5, 2}}));
+    const std::string vorher = speichern();
+    const std::vector<std::string> liste = werte(p());
+    const int erster = p().blockPListe(pnr(kListe)).at(0);
+    bool okAn = false;
+    fwtest::ModalBeantworten([&](QWidget* w) {
+        feld(w, "cBezeichnung")->setText("B");
+        feld(w, "cDB_Slave")->setText("3");
+        feld(w, "cRegNummer")->setText("40");
+        w->findChild<QComboBox*>("cRegTyp")->setCurrentIndex(1);
+        okAn = w->findChild<QWidget*>("cPbOk")->isEnabled();
+        klicken(w, "cPbAbbrechen");
+    });
+    EXPECT_FALSE(p().dialog(erster));
+    EXPECT_TRUE(okAn);
+    EXPECT_EQ(werte(p()), liste);
     EXPECT_EQ(speichern(), vorher);
 }
 

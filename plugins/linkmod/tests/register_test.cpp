@@ -148,7 +148,7 @@ std::vector<std::uint8_t> bild(fw::TParamObjekt& o) {
 
 TEST_F(Register, RecordSizes) {
     const std::pair<std::int32_t, int> groessen[] = {{1, 96},  {2, 104}, {3, 97},  {4, 141}, {5, 104},
-                                                     {6, 125}, {7, 115}, {8, 159}, {9, 122}};
+                                                     {6, 125}, {7, 115}, {8, 159}, {9, 122}, {15, 43}};
     for (const auto& [bedeutung, groesse] : groessen) {
         const auto o = DatenpunktErzeugen(bedeutung, 1);
         ASSERT_TRUE(o) << bedeutung;
@@ -158,7 +158,8 @@ TEST_F(Register, RecordSizes) {
     EXPECT_EQ(DatenpunktErzeugen(8, 12)->Name, "ImportMesswert 12");
     EXPECT_EQ(DatenpunktErzeugen(1, 3)->Name, "ImportGruppe 3");
     EXPECT_EQ(DatenpunktErzeugen(5, 40)->Name, "ExportZaehler 40");
-    for (std::int32_t b : {0, 10, 14, 15, 16, -1}) EXPECT_FALSE(DatenpunktErzeugen(b, 1)) << b;
+    EXPECT_EQ(DatenpunktErzeugen(15, 7)->Name, "Basisbreite 7");
+    for (std::int32_t b : {0, 10, 11, 14, 16, -1}) EXPECT_FALSE(DatenpunktErzeugen(b, 1)) << b;
     TPO_Protokoll kanal(1);
     EXPECT_EQ(kanal.GetBinaerLaenge(), 232);
     EXPECT_EQ(kanal.Bedeutung, 14);

@@ -1,0 +1,82 @@
+// The deliverables of the 4.x line side by side: module id and name, the
+// channel record with or without designation, the counter export's -9, the
+// S5 floating point, and the texts of the English edition.
+#include "fixture.h"
+
+#include "framework/testing/golden.h"
+
+namespace {
+
+using linktest::LinkTest;
+using fwtest::Zeilen;
+
+struct TFall {
+    const char* Deliverable;
+    const char* Name;
+    std::size_t Kanalbytes;     // the channel record
+    std::size_t Exporte;        // export data points of a channel with one import value
+    std::size_t Skalierungen;   // choices of the export counter's shift
+    std::size_t Messwerttypen;  // register types of a measured value, "<unbelegt>" included
+    int S5Register;             // registers of an import value of type 8
+};
+
+// Written from the edition tables: 401 and 400 lose the designation (25
+// characters, 38 bytes) and the communication export (18 bytes); only 403 scales by -9; 400 has
+// no S5 floating point.
+const TFall kFaelle[] = {
+    {"linkmod_403", "Datenaustausch", 232, 2, 10, 6, 2},
+    {"linkmod_402_e", "Data exchange", 232, 2, 9, 6, 2},
+    {"linkmod_401", "Datenaustausch", 176, 1, 9, 6, 2},
+    {"linkmod_400", "Datenaustausch", 176, 1, 9, 5, 0},
+};
+
+std::string satz(int Typ) {
+    return "[HX-LNK_K1]\r\nBedeutung=14\r\nRK512_Inhalt=1\r\n"
+           "[HX-LNK_K1_ImportMesswert 1]\r\nBedeutung=8\r\nRegisterDB_Inhalt=1\r\nRegisterDW_Inhalt=10\r\n"
+           "Registertyp_Inhalt=" + std::to_string(Typ) + "\r\n"
+           "[HX-LNK_K1_ExportZaehler 2]\r\nBedeutung=5\r\n";
+}
+
+TEST_F(LinkTest, EveryDeliverableOfTheLineLoadsWithItsEditionsDifferences) {
+    for (const TFall& f : kFaelle) {
+        SCOPED_TRACE(f.Deliverable);
+        laden({}, f.Deliverable);
+        EXPECT_EQ(p().modulId(), 10);
+        EXPECT_EQ(p().modulBezeichnung(), f.Name);
+        lesen(satz(8));
+        const std::vector<int> kanaele = p().blockPListe(p().modulPListe().at(0));
+        ASSERT_EQ(kanaele.size(), 1u);
+        const std::vector<int> listen = p().blockPListe(kanaele[0]);
+        ASSERT_EQ(listen.size(), 5u);
+        const int importe = listen[3], exporte = listen[4];
+        // Record sizes: channel, import measured value 159, export counter 104.
+        EXPECT_EQ(p().binaer().size(), f.Kanalbytes + 159 + 104);
+        EXPECT_EQ(Zeilen(p().exporte()).size(), f.Exporte) << p().exporte();
+        const std::vector<int> zaehler = p().blockPListe(p().blockPListe(exporte).at(0));
+        EXPECT_EQ(Zeilen(p().moeglicheInhalte(zaehler.back())).size(), f.Skalierungen);
+        const std::vector<int> messwert = p().blockPListe(p().blockPListe(importe).at(0));
+        EXPECT_EQ(Zeilen(p().moeglicheInhalte(messwert.at(4))).size(), f.Messwerttypen);
+        // "[ 1 : 10-11 ]" with two registers, "[ 1 : 10 ]" with none or one.
+        const std::string anzeige = p().inhalt(messwert.at(0));
+        EXPECT_EQ(anzeige.rfind(f.S5Register == 2 ? "[ 1 : 10-11 ]" : "[ 1 : 10 ]", 0), 0u) << anzeige;
+        fwtest::GoldenVergleichen(KIVO_LINKMOD_GOLDEN, std::string(f.Deliverable) + "_satz",
+                                  "== tree\n" + p().baum() + "== exports\n" +
+                                      fwtest::ExportSchnappschuss(p(), {"Datentyp=4", "Datentyp=3", "Datentyp=1"}));
+        TearDown();
+    }
+}
+
+TEST_F(LinkTest, TheEnglishEditionAsksWithoutTheValuesName) {
+    laden({}, "linkmod_402_e");
+    lesen(satz(1));
+    const int kanal = p().blockPListe(p().modulPListe().at(0)).at(0);
+    const int wert = p().blockPListe(p().blockPListe(kanal).at(3)).at(0);
+    std::string frage;
+    fwtest::ModalBeantworten([](QWidget* w) { linktest::klicken(w, "cPbDelete"); });
+    fwtest::MeldungBestaetigen(&frage);
+    EXPECT_TRUE(p().dialog(wert));
+    EXPECT_NE(frage.find("Do you really want to delete this value?"), std::string::npos) << frage;
+    EXPECT_EQ(p().bezeichnung(kanal), "Channel 1 <INVALID>");
+}
+
+} // namespace

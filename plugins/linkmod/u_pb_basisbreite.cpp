@@ -1,0 +1,208 @@
+#include "plugins/linkmod/u_pb_basisbreite.h"
+
+#include "plugins/linkmod/fdlg_basisbreite.h"
+#include "plugins/linkmod/u_hxlnkmodul.h"
+#include "plugins/linkmod/u_pb_impbasis.h"
+#include "plugins/linkmod/u_po_datenpunkte.h"
+#include "plugins/linkmod/u_po_pb_kanal.h"
+
+#include "framework/u_fctools.h"
+#include "framework/umeldung.h"
+
+#include <algorithm>
+
+#include "ModernButtons.h"
+
+#include <QLineEdit>
+
+namespace linkmod {
+namespace {
+
+constexpr int kHilfe = 10;
+
+void pruefenSetzen(TFmNeueBasisbreite& Form, const TPB_Basisbreiten& Liste) {
+    Form.OnPruefen = [&Liste](int DB, int Von, int Bis) { return KonfliktVon(Liste.KonfliktSuchen(DB, Von, Bis)); };
+}
+
+void uebernehmen(TPB_Basisbreite& B, const TFmNeueBasisbreite& Form) {
+    B.DB->SetInhalt(Form.cDB_Slave->text().toStdString());
+    B.DW->SetInhalt(Form.cRegNummer->text().toStdString());
+    B.Weite->SetInhalt(std::to_string(Form.GetAnzahl()));
+    B.Id->SetInhalt(std::to_string(Form.GetBreite()));
+}
+
+} // namespace
+
+// --- One specification --------------------------------------------------------
+
+TPB_Basisbreite::TPB_Basisbreite(TPB_Basisbreiten& Sammlung, int Nummer_)
+    : TPB_Gebunden("BASISBREITE" + std::to_string(Nummer_), fw::TextFormatiert(212, {Nummer_}),
+                   "Basisbreite " + std::to_string(Nummer_), kHilfe),
+      Nummer(Nummer_), sammlung_(Sammlung) {
+    DB = edit(".RANGE_DB", 213, "RangeDB", fw::BearbeitungEdit);
+    DW = edit(".RANGE_DW", 214, "RangeDW", fw::BearbeitungEdit);
+    Weite = edit(".RANGE_WIDTH", 215, "RangeWidth", fw::BearbeitungKeine);
+    Id = wahl(".ID_BASISBREITE", 216, "IdBasisbreite");
+    Id->WertHinzufuegen("1=" + fw::LadeString(218));
+    Id->WertHinzufuegen("2=" + fw::LadeString(219));
+    for (fw::TParameter* p : {DB, DW, static_cast<fw::TParameter*>(Id)}) p->SetSichtbar(false);
+    OnDialog = [this](bool NurLesen) { return Bearbeiten(NurLesen); };
+}
+
+std::string TPB_Basisbreite::GetInhalt() { return fw::LadeString(226); }
+
+int TPB_Basisbreite::RangeDB() const { return ZahlOder0(DB->GetInhalt()); }
+int TPB_Basisbreite::RangeDW() const { return ZahlOder0(DW->GetInhalt()); }
+int TPB_Basisbreite::Anzahl() const { return ZahlOder0(Weite->GetInhalt()); }
+
+std::string TPB_Basisbreite::GetBezeichnung() {
+    std::string text = fw::InhaltAlsText(*Id) + " [ ";
+    if (sammlung_.Kanal.IstMaster()) text += DB->GetInhalt() + " : ";
+    text += DW->GetInhalt();
+    if (Anzahl() > 1) text += "-" + std::to_string(RangeDW() + Anzahl() - 1);
+    text += " ]";
+    return Gueltig ? text : fw::LadeString(161) + " " + text;
+}
+
+int TPB_Basisbreite::GetBreite() const {
+    const std::string id = Id->GetInhalt();
+    return id == "2" ? 2 : id == "1" ? 1 : 0;
+}
+
+bool TPB_Basisbreite::Umfasst(int DB_, int Register) const {
+    if (sammlung_.Kanal.MitDB() && RangeDB() != DB_) return false;
+    return Register >= RangeDW() && Register <= RangeDW() + Anzahl() - 1;
+}
+
+void TPB_Basisbreite::ProtokollSetzen(int Protokoll) {
+    const bool modbus = Protokoll >= 2;
+    DB->Bezeichnung = fw::LadeString(modbus ? 203 : 68);
+    DW->Bezeichnung = fw::LadeString(modbus ? 160 : 69);
+    MaxRegister = modbus ? 65535 : 255;
+    if (RangeDW() > MaxRegister) DW->SetInhalt("0");
+    Gueltig = Pruefen();
+}
+
+bool TPB_Basisbreite::Pruefen() {
+    if (Anzahl() <= 0) return false;
+    sammlung_.AusschlussName = Name;
+    const TRegisterTreffer t = sammlung_.KonfliktSuchen(RangeDB(), RangeDW(), RangeDW() + Anzahl() - 1);
+    sammlung_.AusschlussName.clear();
+    return !t.Basisbreite;
+}
+
+bool TPB_Basisbreite::Bearbeiten(bool NurLesen) {
+    if (NurLesen) return false;
+    TPB_Kanal& k = sammlung_.Kanal;
+    TFmNeueBasisbreite form;
+    sammlung_.AusschlussName = Name;
+    pruefenSetzen(form, sammlung_);
+    form.FuerBearbeiten(k.IstMaster(), Id->GetInhalt(), Weite->GetInhalt(), DW->GetInhalt(), DB->GetInhalt());
+    if (!form.cPbOk->isEnabled()) form.Sperren();
+    form.setProperty("HelpContext", kHilfe);
+    const int ergebnis = form.exec();
+    sammlung_.AusschlussName.clear();
+    if (ergebnis == 1) {
+        uebernehmen(*this, form);
+        k.ProtokollAnwenden(k.GetProtokoll());
+        HxLnkModul().StrukturGeaendert = true;
+        return true;
+    }
+    return ergebnis == 3 && Loeschen(false);
+}
+
+bool TPB_Basisbreite::Loeschen(bool NurLesen) {
+    if (NurLesen) return false;
+    const int antwort = fw::FrageZeigen(fw::TextFormatiert(223, {GetBezeichnung()}));
+    if (antwort != fw::MeldungOk && antwort != fw::FrageJa) return false;
+    sammlung_.SpezifikationEntfernen(this);
+    return true;
+}
+
+bool BasisbreitenVergleich(const TPB_Basisbreite& A, const TPB_Basisbreite& B) {
+    std::int32_t a = 0, b = 0;
+    if (!fw::TextZuInteger(A.DB->GetInhalt(), a) || !fw::TextZuInteger(B.DB->GetInhalt(), b)) return false;
+    if (a != b) return a < b;
+    if (!fw::TextZuInteger(A.DW->GetInhalt(), a) || !fw::TextZuInteger(B.DW->GetInhalt(), b)) return false;
+    return a < b;
+}
+
+// --- The list -----------------------------------------------------------------
+
+TPB_Basisbreiten::TPB_Basisbreiten(TPB_Kanal& Kanal_)
+    : fw::TParameterBlock("", fw::LadeString(221), fw::BearbeitungDialog), Kanal(Kanal_) {
+    HilfeKontext = kHilfe;
+    OnDialog = [this](bool NurLesen) { return NeueSpezifikation(NurLesen); };
+}
+
+TPB_Basisbreiten::~TPB_Basisbreiten() = default;
+
+std::string TPB_Basisbreiten::GetInhalt() { return fw::LadeString(220); }
+
+fw::TParamListe TPB_Basisbreiten::GetKinder() {
+    std::vector<TPB_Basisbreite*> s;
+    for (const auto& b : Spezifikationen) s.push_back(b.get());
+    std::stable_sort(s.begin(), s.end(),
+                     [](const TPB_Basisbreite* a, const TPB_Basisbreite* b) { return BasisbreitenVergleich(*a, *b); });
+    return fw::TParamListe(s.begin(), s.end());
+}
+
+void TPB_Basisbreiten::BlockAnlegen(int Nummer, bool Interaktiv) {
+    Spezifikationen.push_back(std::make_unique<TPB_Basisbreite>(*this, Nummer));
+    Kanal.Belegung.Basisbreiten.push_back(Spezifikationen.back().get());
+    if (Interaktiv) Spezifikationen.back()->SetExpanded(0);
+}
+
+void TPB_Basisbreiten::BlockEntfernen(std::size_t Index) {
+    if (Index >= Spezifikationen.size()) return;
+    auto& b = Kanal.Belegung.Basisbreiten;
+    b.erase(std::remove(b.begin(), b.end(), static_cast<const TBasisbreitenBereich*>(Spezifikationen[Index].get())),
+            b.end());
+    Spezifikationen.erase(Spezifikationen.begin() + static_cast<std::ptrdiff_t>(Index));
+}
+
+void TPB_Basisbreiten::SpezifikationEntfernen(TPB_Basisbreite* Block) {
+    const auto it = std::find_if(Spezifikationen.begin(), Spezifikationen.end(),
+                                 [&](const auto& b) { return b.get() == Block; });
+    if (it == Spezifikationen.end()) return;
+    HxLnkModul().DatenpunktLoeschen(&Kanal, BedeutungBasisbreite,
+                                    static_cast<std::size_t>(it - Spezifikationen.begin()));
+}
+
+void TPB_Basisbreiten::AlleLoeschen() {
+    while (!Spezifikationen.empty()) HxLnkModul().DatenpunktLoeschen(&Kanal, BedeutungBasisbreite, 0);
+}
+
+void TPB_Basisbreiten::ProtokollSetzen(int Protokoll) {
+    SetSichtbar(IstModbus(Protokoll));
+    for (const auto& b : Spezifikationen) b->ProtokollSetzen(Protokoll);
+}
+
+TRegisterTreffer TPB_Basisbreiten::KonfliktSuchen(int DB, int Von, int Bis) const {
+    const bool mitDB = Kanal.MitDB();
+    for (const auto& b : Spezifikationen) {
+        if (!AusschlussName.empty() && b->Name == AusschlussName) continue;
+        if (mitDB && b->RangeDB() != DB) continue;
+        const int s = b->RangeDW(), e = s + b->Anzahl() - 1;
+        if (Kollidiert(Von, Bis, s, e)) return {.Basisbreite = b.get()};
+    }
+    return Kanal.BelegungSuchen(DB, Von, Bis);
+}
+
+bool TPB_Basisbreiten::NeueSpezifikation(bool NurLesen) {
+    if (NurLesen) return false;
+    TFmNeueBasisbreite form;
+    form.FuerNeu(Kanal.IstMaster());
+    pruefenSetzen(form, *this);
+    AusschlussName.clear();
+    form.BB_Change();
+    form.setProperty("HelpContext", kHilfe);
+    if (form.exec() != 1) return false;
+    if (!HxLnkModul().DatenpunktAnlegen(&Kanal, BedeutungBasisbreite, true) || Spezifikationen.empty()) return false;
+    TPB_Basisbreite& b = *Spezifikationen.back();
+    uebernehmen(b, form);
+    Kanal.ProtokollAnwenden(Kanal.GetProtokoll());
+    return true;
+}
+
+} // namespace linkmod

@@ -1,0 +1,241 @@
+#include "plugins/linkmod/u_pb_impgruppe.h"
+
+#include "plugins/linkmod/fdlg_neuegruppe.h"
+#include "plugins/linkmod/u_hxlnkmodul.h"
+#include "plugins/linkmod/u_pb_impbasis.h"
+#include "plugins/linkmod/u_po_datenpunkte.h"
+#include "plugins/linkmod/u_po_pb_kanal.h"
+#include "plugins/linkmod/uanzeigeparam.h"
+
+#include "framework/uexportwert.h"
+#include "framework/umeldung.h"
+#include "framework/upara_JaNein.h"
+
+#include "ModernButtons.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace linkmod {
+namespace {
+
+constexpr int kHilfe = 4;
+
+void sucheSetzen(TFmNeueGruppe& Form, TPB_Kanal& Kanal) {
+    Form.UeberlappungSuchen = [&Kanal](int DB, int Nr, int Typ) {
+        return KonfliktVon(Kanal.UeberlappungSuchen(DB, Nr, Typ));
+    };
+}
+
+} // namespace
+
+// --- One group ----------------------------------------------------------------
+
+TPB_ImpGruppe::TPB_ImpGruppe(TPB_ImpGruppen& Liste, int Nummer_)
+    : TPB_Gebunden("IMPGRUPPE" + std::to_string(Nummer_), fw::TextFormatiert(51, {Nummer_}),
+                   "ImportGruppe " + std::to_string(Nummer_), kHilfe),
+      Nummer(Nummer_), liste_(Liste) {
+    auto anzeige = std::make_unique<TAnzeigeParameter>(
+        Name + ".ANZEIGE", [](std::string& t) { t = fw::LadeString(104); }, [this](std::string& t) { t = TriggerText(); });
+    behalten(std::move(anzeige));
+    Bezeichnung_ = edit(".BEZEICHNUNG", 93, "Bezeichnung", fw::BearbeitungEdit);
+    Typ = wahl(".REGISTERTYP", 53, "Registertyp");
+    Typ->WertHinzufuegen("0=" + fw::LadeString(54));
+    for (const auto& [code, text] : {std::pair{1, 55}, {2, 57}, {3, 59}, {4, 60}, {5, 61}, {6, 62}, {7, 63}, {8, 259}})
+        Typ->WertHinzufuegen(std::to_string(code) + "=" + fw::LadeString(text));
+    TriggerOn = static_cast<fw::TAufzaehlParameter*>(neu(std::make_unique<fw::TJaNeinParameter>(
+        Name + ".TRIGGER_ON", fw::LadeString(67), satzName(), "TriggerOn", "Inhalt")));
+    DB = edit(".TRIGGER_DB", 65, "TriggerDB", fw::BearbeitungEdit);
+    DW = edit(".TRIGGER_DW", 66, "TriggerDW", fw::BearbeitungEdit);
+    for (fw::TParameter* p : {Bezeichnung_, static_cast<fw::TParameter*>(Typ), static_cast<fw::TParameter*>(TriggerOn),
+                              DB, DW})
+        p->SetSichtbar(false);
+    Export = std::make_unique<fw::TExportwert>(fw::LadeString(78), satzName(), "ExpGruppennr");
+    Export->Kriterien.SetKriterium("Datentyp", "7");
+    Export->Kriterien.SetKriterium("Art", "2");
+    Export->Kriterien.SetKriterium("ImportGruppe", Liste.Kanal.Name);
+    Export->SetBezeichnungsParameter(Bezeichnung_, "%s");
+    OnDialog = [this](bool NurLesen) { return GruppeBearbeiten(NurLesen); };
+}
+
+TPB_ImpGruppe::~TPB_ImpGruppe() = default;
+
+TPB_Kanal& TPB_ImpGruppe::Kanal() const { return liste_.Kanal; }
+
+bool TPB_ImpGruppe::TriggerAn() const { return TriggerOn->GetInhalt() == "1"; }
+
+std::string TPB_ImpGruppe::GetInhalt() {
+    std::string t = fw::LadeString(226);
+    if (TriggerAn()) t += " " + RegisterText();
+    return t;
+}
+
+std::string TPB_ImpGruppe::GetBezeichnung() {
+    std::string text = Bezeichnung;
+    const std::string eigene = Bezeichnung_->GetInhalt();
+    if (!eigene.empty()) text = eigene;
+    return Gueltig ? text : fw::LadeString(161) + " " + text;
+}
+
+int TPB_ImpGruppe::RegisterAnzahl() const {
+    int n = linkmod::RegisterAnzahl(ZahlOder0(Typ->GetInhalt()));
+    if (Basisbreite == 1) n = (n + 1) / 2;
+    else if (Basisbreite == 2) n = 1;
+    return n;
+}
+
+std::string TPB_ImpGruppe::RegisterText() const {
+    std::string text = "[ ";
+    if (Kanal().MitDB()) text += DB->GetInhalt() + " : ";
+    text += DW->GetInhalt();
+    if (RegisterAnzahl() > 1) text += "-" + std::to_string(TriggerDW() + RegisterAnzahl() - 1);
+    return text + " ]";
+}
+
+std::string TPB_ImpGruppe::TriggerText() const {
+    if (!TriggerAn()) return fw::LadeString(240);
+    return RegisterText() + " " + fw::InhaltAlsText(*Typ);
+}
+
+std::int32_t TPB_ImpGruppe::GetExportDPId() const {
+    return Export ? static_cast<std::uint16_t>(Export->GetDPId()) : 0;
+}
+
+bool TPB_ImpGruppe::TriggerPruefen() {
+    if (!TriggerAn()) return true;
+    if (Typ->GetInhalt() == "0") return false;
+    TPB_Kanal& k = Kanal();
+    k.AusschlussName = Name;
+    const TRegisterTreffer t = k.UeberlappungSuchen(TriggerDB(), TriggerDW(), ZahlOder0(Typ->GetInhalt()));
+    k.AusschlussName.clear();
+    if (!t) return true;
+    // The trigger may be the first register of an import value.
+    const auto* w = dynamic_cast<const TPB_ImpBasis*>(t.Wert);
+    return w && w->DW->GetInhalt() == DW->GetInhalt();
+}
+
+void TPB_ImpGruppe::ProtokollAnwenden(int Protokoll) {
+    const bool modbus = Protokoll >= 2;
+    DB->Bezeichnung = fw::LadeString(modbus ? 203 : 68);
+    DW->Bezeichnung = fw::LadeString(modbus ? 160 : 69);
+    MaxRegisterNr = modbus ? 65535 : 255;
+    if (TriggerDW() > MaxRegisterNr) DW->SetInhalt("0");
+    Basisbreite = Kanal().BasisbreiteAn(TriggerDB(), TriggerDW());
+    Gueltig = TriggerPruefen();
+}
+
+bool TPB_ImpGruppe::GruppeBearbeiten(bool NurLesen) {
+    if (NurLesen) return false;
+    TPB_Kanal& k = Kanal();
+    TFmNeueGruppe form;
+    sucheSetzen(form, k);
+    k.AusschlussName.clear();
+    form.BearbeitenVorbereiten(k.GetProtokoll(), k.IstMaster(), ZahlOder0(Typ->GetInhalt()), DW->GetInhalt(),
+                               DB->GetInhalt(), Bezeichnung_->GetInhalt(), TriggerAn());
+    form.setProperty("HelpContext", kHilfe);
+    const int ergebnis = form.exec();
+    if (ergebnis == 1) {
+        Bezeichnung_->SetInhalt(form.cBezeichnung->text().toStdString());
+        if (TriggerAn()) {
+            DB->SetInhalt(form.cDB_Slave->text().toStdString());
+            DW->SetInhalt(form.cRegNummer->text().toStdString());
+            Typ->SetInhalt(std::to_string(form.GetRegisterTyp()));
+            Basisbreite = k.BasisbreiteAn(TriggerDB(), TriggerDW());
+        }
+        k.ProtokollAnwenden(k.GetProtokoll());
+        HxLnkModul().StrukturGeaendert = true;
+        return true;
+    }
+    return ergebnis == 3 && Loeschen(false);
+}
+
+bool TPB_ImpGruppe::Loeschen(bool NurLesen) {
+    if (NurLesen) return false;
+    const int antwort = fw::FrageZeigen(fw::TextFormatiert(99, {GetBezeichnung()}));
+    if (antwort != fw::MeldungOk && antwort != fw::FrageJa) return false;
+    liste_.GruppeEntfernen(this);
+    return true;
+}
+
+int GruppenVergleich(const TPB_ImpGruppe& A, const TPB_ImpGruppe& B) {
+    const auto gross = [](unsigned char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; };
+    const std::string a = A.Bezeichnung_->GetInhalt(), b = B.Bezeichnung_->GetInhalt();
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        const int d = gross(static_cast<unsigned char>(a[i])) - gross(static_cast<unsigned char>(b[i]));
+        if (d != 0) return d;
+    }
+    return static_cast<int>(a.size()) - static_cast<int>(b.size());
+}
+
+// --- The list -----------------------------------------------------------------
+
+TPB_ImpGruppen::TPB_ImpGruppen(TPB_Kanal& Kanal_)
+    : fw::TParameterBlock("", fw::LadeString(96), fw::BearbeitungDialog), Kanal(Kanal_) {
+    HilfeKontext = kHilfe;
+    OnDialog = [this](bool NurLesen) { return NeueGruppe(NurLesen); };
+}
+
+TPB_ImpGruppen::~TPB_ImpGruppen() = default;
+
+std::string TPB_ImpGruppen::GetInhalt() { return fw::LadeString(97); }
+
+fw::TParamListe TPB_ImpGruppen::GetKinder() {
+    std::vector<TPB_ImpGruppe*> s;
+    for (const auto& g : Gruppen) s.push_back(g.get());
+    std::stable_sort(s.begin(), s.end(),
+                     [](const TPB_ImpGruppe* a, const TPB_ImpGruppe* b) { return GruppenVergleich(*a, *b) < 0; });
+    return fw::TParamListe(s.begin(), s.end());
+}
+
+int TPB_ImpGruppen::GruppeHinzufuegen(int Nummer, bool Interaktiv) {
+    Gruppen.push_back(std::make_unique<TPB_ImpGruppe>(*this, Nummer));
+    Kanal.Belegung.Gruppen.push_back(Gruppen.back().get());
+    if (Interaktiv) Gruppen.back()->SetExpanded(0);
+    return static_cast<int>(Gruppen.size()) - 1;
+}
+
+void TPB_ImpGruppen::BlockEntfernen(std::size_t Index) {
+    if (Index >= Gruppen.size()) return;
+    auto& b = Kanal.Belegung.Gruppen;
+    b.erase(std::remove(b.begin(), b.end(), static_cast<const TTriggerGruppe*>(Gruppen[Index].get())), b.end());
+    Gruppen.erase(Gruppen.begin() + static_cast<std::ptrdiff_t>(Index));
+}
+
+void TPB_ImpGruppen::GruppeEntfernen(TPB_ImpGruppe* Gruppe) {
+    const auto it = std::find_if(Gruppen.begin(), Gruppen.end(), [&](const auto& g) { return g.get() == Gruppe; });
+    if (it == Gruppen.end()) return;
+    HxLnkModul().DatenpunktLoeschen(&Kanal, BedeutungGruppe, static_cast<std::size_t>(it - Gruppen.begin()));
+}
+
+void TPB_ImpGruppen::ProtokollAnwenden(int Protokoll) {
+    for (const auto& g : Gruppen) g->ProtokollAnwenden(Protokoll);
+}
+
+void TPB_ImpGruppen::AlleLoeschen() {
+    while (!Gruppen.empty()) HxLnkModul().DatenpunktLoeschen(&Kanal, BedeutungGruppe, 0);
+}
+
+bool TPB_ImpGruppen::NeueGruppe(bool NurLesen) {
+    if (NurLesen) return false;
+    TFmNeueGruppe form;
+    form.NeuVorbereiten(Kanal.GetProtokoll(), Kanal.IstMaster());
+    Kanal.AusschlussName.clear();
+    sucheSetzen(form, Kanal);
+    form.setProperty("HelpContext", kHilfe);
+    if (form.exec() != 1) return false;
+    if (!HxLnkModul().DatenpunktAnlegen(&Kanal, BedeutungGruppe, true) || Gruppen.empty()) return false;
+    TPB_ImpGruppe& g = *Gruppen.back();
+    g.Bezeichnung_->SetInhalt(form.cBezeichnung->text().toStdString());
+    const bool trigger = form.TriggerBox->Down();
+    g.TriggerOn->SetInhalt(trigger ? "1" : "0");
+    g.DB->SetInhalt(trigger ? form.cDB_Slave->text().toStdString() : "0");
+    g.DW->SetInhalt(trigger ? form.cRegNummer->text().toStdString() : "0");
+    g.Typ->SetInhalt(trigger ? std::to_string(form.GetRegisterTyp()) : "0");
+    g.ProtokollAnwenden(Kanal.GetProtokoll());
+    SetExpanded(0);
+    return true;
+}
+
+} // namespace linkmod
