@@ -51,6 +51,12 @@ struct TConvmodEdition {
     bool ImportJeFahrtrichtung = true;
     // The freeze mode and the revision archives.
     bool Revisionsarchive = true;
+    // The archive-name block of the general block.
+    bool Archivnamen = true;
+    // The counter-display block with its order dialog, and its switch whether
+    // the display is adjustable.
+    bool Zaehleranzeige = true;
+    bool AnzeigeEinstellbar = true;
     // Print blocks and the switched-off state of the module.
     bool Druckbloecke = true;
     // Texts of this edition that differ from the family's string tables.

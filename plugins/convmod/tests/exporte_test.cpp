@@ -167,6 +167,47 @@ TEST_F(ConvmodTest, DisturbanceAndLogbookArchivesHaveNoSubList) {
     }
 }
 
+// The sub list of an export data point as the host reads it.
+std::string subListe(const fwtest::TPlugin& p, int id) {
+    const int n = p.E().GetLaengeSubPListe(id);
+    if (n <= 0) return {};
+    std::string puffer(static_cast<std::size_t>(n) + 1, '\0');
+    p.E().GetSubPListe(id, puffer.data());
+    return platform::ansiToUtf8(puffer.c_str());
+}
+
+TEST(Convmod, ATypedArchiveNameRenamesItsExportAndIsTheOneLineOfItsSubList) {
+    fwtest::TPlugin p("convmod2_205");
+    ASSERT_TRUE(p.geladen()) << p.fehler();
+    ParameterdateiOeffnen(p, "[CV-M2_Archiv]\r\nUmwertungAktiv_Inhalt=1\r\n");
+    std::map<std::string, int> archive = angeboteneIds(p, "Datentyp=7\r\nArt=1");
+    ASSERT_TRUE(archive.contains("Abrechnungsarchiv 2"));
+    const int ptb = archive.at("Abrechnungsarchiv 2");
+    EXPECT_EQ(subListe(p, ptb), "Abrechnungsarchiv 2\t\r\n");
+    p.setInhalt(p.pnr("Allgemeine Parameter/Archivnamen/Abrechnungsarchiv 2"), "Abrechnung Nord");
+    p.setInhalt(p.pnr("Allgemeine Parameter/Archivnamen/Intervallmengen 2 FR1"), "Stunden");
+    p.setInhalt(p.pnr("Allgemeine Parameter/Archivnamen/Logbuch 2"), "Ereignisse");
+    archive = angeboteneIds(p, "Datentyp=7\r\nArt=1");
+    ASSERT_TRUE(archive.contains("Abrechnung Nord"));
+    EXPECT_EQ(archive.at("Abrechnung Nord"), ptb);
+    EXPECT_FALSE(archive.contains("Abrechnungsarchiv 2"));
+    EXPECT_EQ(subListe(p, ptb), "Abrechnungsarchiv 2\tAbrechnung Nord\r\n");
+    ASSERT_TRUE(archive.contains("Stunden"));
+    EXPECT_EQ(subListe(p, archive.at("Stunden")), "Intervallmengen 2 FR1\tStunden\r\n");
+    // The logbook and disturbance archives have no sub list, named or not.
+    ASSERT_TRUE(archive.contains("Ereignisse"));
+    EXPECT_EQ(p.E().GetLaengeSubPListe(archive.at("Ereignisse")), 0);
+    EXPECT_EQ(p.E().GetLaengeSubPListe(archive.at("Störmengen 2 FR1")), 0);
+    // Cleared, a name takes its default, and the export is listed under it.
+    p.setInhalt(p.pnr("Allgemeine Parameter/Archivnamen/Störmengen 2 FR1"), "");
+    archive = angeboteneIds(p, "Datentyp=7\r\nArt=1");
+    EXPECT_TRUE(archive.contains("Stoermengen FR1"));
+    // A name read as empty stays empty: the export shows its formatted default.
+    ParameterdateiOeffnen(p, "[CV-M2_Archiv]\r\nUmwertungAktiv_Inhalt=1\r\nNamePTB_Inhalt=\r\n");
+    EXPECT_TRUE(angeboteneIds(p, "Datentyp=7\r\nArt=1").contains("Abrechnungsarchiv 2"));
+    EXPECT_EQ(p.inhalt(p.pnr("Allgemeine Parameter/Archivnamen/Abrechnungsarchiv 2")), "");
+}
+
 TEST_F(ConvmodTest, ArchiveChoicesFollowTheComputations) {
     // Energy computed, mass not: only the energy switch shows; the mass
     // switch, stored as "1", is reset.

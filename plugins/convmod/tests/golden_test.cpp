@@ -56,8 +56,9 @@ TEST_P(Schnappschuss, MatchesTheSnapshotAndTheInstanceConstants) {
     EXPECT_EQ(p.blockPListe(liste[2]).size(), 13u);
     EXPECT_EQ(p.blockPListe(liste[3]).size(), 13u);
     EXPECT_EQ(p.blockPListe(liste[4]).size(), 23u);
-    // 19 parameters and 53 exports; the exports all named with the digit.
-    EXPECT_EQ(p.blockPListe(liste[0]).size(), 19u);
+    // 19 parameters, the counter display and the archive names; 53 exports,
+    // all named with the digit.
+    EXPECT_EQ(p.blockPListe(liste[0]).size(), 21u);
     const std::vector<std::string> exporte = fwtest::Zeilen(p.exporte());
     ASSERT_EQ(exporte.size(), 53u);
     EXPECT_NE(exporte.front().find(std::string("Vo ") + w.Name[7]), std::string::npos) << exporte.front();
