@@ -1,6 +1,7 @@
 #include "plugins/convmod/edition.h"
 
 #include <array>
+#include <vector>
 
 namespace convmod {
 namespace {
@@ -16,14 +17,28 @@ struct TEditionZeile {
 };
 
 constexpr TEditionZeile kZeilen[] = {
-    {.Edition = E::convmod_205},
+    {.Edition = E::convmod_205}, {.Edition = E::convmod_204}, {.Edition = E::convmod_203},
+    {.Edition = E::convmod_202}, {.Edition = E::convmod_201},
 };
 
 static_assert(fw::JedeEditionEinmal<E, EditionAnzahl>(std::span<const TEditionZeile>(kZeilen)),
               "every edition row of the deliverable list needs exactly one row in kZeilen");
 
-// The newest edition has every feature; older rows name what they lack.
-constexpr std::array<fw::TMerkmalZeile<TConvmodEdition, E>, 0> kMerkmale{};
+// The newest edition has every feature; each row names the editions that
+// have it (Nur) or lack it (Ohne). Builds are not linear: each feature has
+// its own row.
+using Z = fw::TMerkmalZeile<TConvmodEdition, E>;
+using enum fw::TListe;
+constexpr Z kMerkmale[] = {
+    {&TConvmodEdition::ImpFlussBeiZu, Nur, {E::convmod_205}},
+    {&TConvmodEdition::Abschaltdruck, Nur, {E::convmod_205, E::convmod_204}},
+    {&TConvmodEdition::Zaehlpunktbezeichnung, Nur, {E::convmod_205, E::convmod_204}},
+    {&TConvmodEdition::KZahlTabelle, Nur, {E::convmod_205, E::convmod_204, E::convmod_203}},
+    {&TConvmodEdition::Corioliszaehler, Ohne, {E::convmod_201}},
+    {&TConvmodEdition::FaktorenBerechnen, Ohne, {E::convmod_201}},
+    {&TConvmodEdition::Aufnehmerverknuepfung, Ohne, {E::convmod_201}},
+    {&TConvmodEdition::Temperaturbereich, Ohne, {E::convmod_201}},
+};
 
 TConvmodEdition ausZeile(E Edition_) {
     const TEditionZeile& z = *fw::ZeileVon(std::span<const TEditionZeile>(kZeilen), Edition_);
@@ -55,6 +70,13 @@ const TConvmodEdition& EditionVon(E Edition_) {
 const fw::TDeliverable* DeliverableVon(std::string_view Name) { return fw::DeliverableNachName(Deliverables, Name); }
 
 std::span<const fw::TMerkmalZeile<TConvmodEdition, E>> Merkmale() { return kMerkmale; }
+
+fw::TItemTabelle ItemsDerEdition(fw::TItemTabelle Neueste, std::span<const TMerkmalItems> Zeilen) {
+    std::vector<const char*> ohne;
+    for (const TMerkmalItems& z : Zeilen)
+        if (!(Edition().*z.Merkmal)) ohne.insert(ohne.end(), z.Items.begin(), z.Items.end());
+    return fw::OhneZeilen(Neueste, ohne);
+}
 
 std::string Text(int Nummer) { return fw::LadeString(Nummer); }
 

@@ -44,6 +44,23 @@ struct TConvmodEdition {
     std::span<const TWertText> KZahlVerfahren = {};
     // General block: the two metering-point designations.
     bool Zaehlpunktbezeichnung = true;
+    // Meter input: the import "flow while closed" and the Plivex switch-off
+    // pressure.
+    bool ImpFlussBeiZu = true;
+    bool Abschaltdruck = true;
+    // Meter input: the encoder type with its protocol import and the
+    // billing switch of the HF input.
+    bool Gebertyp = true;
+    // The k-number table (method 9, its blocks and items).
+    bool KZahlTabelle = true;
+    // Conversion block: the factors computed from three temperatures.
+    bool FaktorenBerechnen = true;
+    // The transmitters hide their data while unlinked and report the link;
+    // the conversion block shows what needs them only when both are linked.
+    bool Aufnehmerverknuepfung = true;
+    // The extended temperature range opens both limits; without, it moves
+    // only the lower limits' minimum (-30 or -10).
+    bool Temperaturbereich = true;
     // A mass (Coriolis) meter, and the archive switches for Vb and Vn.
     bool Corioliszaehler = true;
     // A message per flow direction (two imports, checked against each other)
@@ -66,6 +83,14 @@ struct TConvmodEdition {
 // The edition and the instance of this library, set once when the module is
 // created.
 const TConvmodEdition& Edition();
+
+// Items of the newest record that an edition without the feature lacks.
+struct TMerkmalItems {
+    bool TConvmodEdition::*Merkmal;
+    std::span<const char* const> Items;
+};
+// The newest table without the items of the features this edition lacks.
+fw::TItemTabelle ItemsDerEdition(fw::TItemTabelle Neueste, std::span<const TMerkmalItems> Zeilen);
 const TInstanz& Instanz();
 void EditionSetzen(const TConvmodEdition& Edition, const TInstanz& Instanz);
 

@@ -18,6 +18,9 @@ namespace {
 
 using A = TParamArt;
 constexpr const char* kObjekt = "Gaszaehler";
+
+bool flussBeiZu() { return Edition().ImpFlussBeiZu; }
+bool abschaltdruck() { return Edition().Abschaltdruck; }
 constexpr const char* kBlock = "GASZAEHLER";
 
 // General data: creation order, then child order.
@@ -33,7 +36,8 @@ constexpr TParamZeile kAllgemein[] = {
 constexpr const char* kAllgemeinKinder[] = {".HERSTELLER",     ".BAUJAHR",   ".EICHJAHR", ".AUFNEHMERTYP",
                                             ".ZAEHLERGROESSE", ".FABRIKNR", ".ZULASSUNG"};
 // The meter kinds: each stored as its own text.
-constexpr int kZaehlerarten[] = {TextUngueltig, 31026, 31027, 31028, 31029, 31030, 31031};
+constexpr int kCoriolisArt = 31031;
+constexpr int kZaehlerarten[] = {TextUngueltig, 31026, 31027, 31028, 31029, 31030, kCoriolisArt};
 
 // Synchronism monitoring.
 constexpr TParamZeile kGleichlauf[] = {
@@ -70,9 +74,9 @@ constexpr TParamZeile kEA[] = {
     {.Name = ".GEBERTYP", .Art = A::Aufzaehl, .Bezeichnung = 31007, .Item = "Gebertyp", .Hilfe = 25,
      .Werte = kGebertypen},
     {.Name = ".ABSCHALTDRUCK", .Art = A::Einheit, .Bezeichnung = 31017, .Item = "DruckAbschaltPlivex", .Hilfe = 106,
-     .Einheit = 1, .Sichtbar = false},
+     .Einheit = 1, .Sichtbar = false, .Vorhanden = abschaltdruck},
     {.Name = ".IMPFLUSSBEIZU", .Art = A::Import, .Bezeichnung = 31019, .Item = "ImpFlussBeiZu", .Hilfe = 9,
-     .Kriterien = kSchalter},
+     .Kriterien = kSchalter, .Vorhanden = flussBeiZu},
 };
 constexpr const char* kEAKinder[] = {".GEBERTYP",    ".IMP_GRPVP",     ".IMP_GRUPPE1", ".IMP_GRUPPE2",
                                      ".HF_ABRECHNUNGSRELEVANT", ".NUREZWDIGITS", ".ABSCHALTDRUCK",
@@ -123,7 +127,8 @@ void kriterienSetzen(fw::TParameter* p, std::initializer_list<std::string> Zeile
 TPB_GZAllgemein::TPB_GZAllgemein() : fw::TParameterBlock(kBlock, Text(31001), fw::BearbeitungKeine) {
     eintraege_.Bauen(Name, kObjekt, kAllgemein);
     if (auto* a = dynamic_cast<fw::TAufzaehlParameter*>(eintraege_.P("GASZAEHLER.AUFNEHMERTYP")))
-        for (int t : kZaehlerarten) a->WertHinzufuegen(Text(t) + "=" + Text(t));
+        for (int t : kZaehlerarten)
+            if (t != kCoriolisArt || Edition().Corioliszaehler) a->WertHinzufuegen(Text(t) + "=" + Text(t));
 }
 
 fw::TParamListe TPB_GZAllgemein::GetKinder() { return eintraege_.Liste(kAllgemeinKinder); }

@@ -1,0 +1,199 @@
+// The features of every deliverable as the editions' notes give them, written
+// here apart from the edition rows, and the older rules of the editions that
+// have them, in the test's own process.
+#include "plugins/convmod/u_convmod.h"
+#include "plugins/convmod/u_improzess.h"
+#include "plugins/convmod/u_pb_archiv.h"
+#include "plugins/convmod/u_pb_archivnamen.h"
+#include "plugins/convmod/u_pb_druck.h"
+#include "plugins/convmod/u_pb_muanzeige.h"
+#include "plugins/convmod/u_pb_temp.h"
+#include "plugins/convmod/u_pb_umwertung.h"
+
+#include "framework/uparameter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using convmod::TConvmodEdition;
+using convmod::TEdition;
+
+// Every volume-conversion deliverable in the order of the notes, oldest first.
+const std::vector<std::string> kFolge = {
+    "convmod2",       "convmod1_102_e", "convmod2_102_e", "convmod1_103_e", "convmod2_103_e", "convmod1_104",
+    "convmod2_104",   "convmod2_105",   "convmod1_106_e", "convmod1_107_e", "convmod2_107_e", "convmod1_108_e",
+    "convmod2_108_e", "convmod1_109_e", "convmod2_109_e", "convmod1_110",   "convmod1_111",   "convmod1_200_e",
+    "convmod2_200_e", "convmod3_200_e", "convmod1_201_e", "convmod2_201",   "convmod3_201",   "convmod1_202_e",
+    "convmod2_202",   "convmod3_202",   "convmod1_203",   "convmod2_203_e", "convmod1_204_e", "convmod2_204",
+    "convmod3_204_e", "convmod1_205",   "convmod2_205",   "convmod3_205"};
+
+using TNamen = std::set<std::string>;
+
+TNamen ab(const std::string& erste) {
+    const auto it = std::find(kFolge.begin(), kFolge.end(), erste);
+    EXPECT_NE(it, kFolge.end()) << erste;
+    return TNamen(it, kFolge.end());
+}
+TNamen und(TNamen a, const TNamen& b) {
+    a.insert(b.begin(), b.end());
+    return a;
+}
+
+struct TSoll {
+    const char* Name;
+    bool TConvmodEdition::*Merkmal;
+    TNamen Mit;
+};
+
+std::vector<TSoll> tabelle() {
+    return {
+        {"flow-while-closed import", &TConvmodEdition::ImpFlussBeiZu, ab("convmod1_205")},
+        {"Plivex switch-off pressure", &TConvmodEdition::Abschaltdruck, ab("convmod1_204_e")},
+        {"metering-point names", &TConvmodEdition::Zaehlpunktbezeichnung, ab("convmod1_204_e")},
+        {"k-number table", &TConvmodEdition::KZahlTabelle, ab("convmod1_203")},
+        {"Coriolis meter", &TConvmodEdition::Corioliszaehler, ab("convmod1_202_e")},
+        {"computed factors", &TConvmodEdition::FaktorenBerechnen, und(ab("convmod1_202_e"), {"convmod1_111"})},
+        {"transmitter link rule", &TConvmodEdition::Aufnehmerverknuepfung, ab("convmod1_202_e")},
+        {"full extended temperature range", &TConvmodEdition::Temperaturbereich, ab("convmod1_202_e")},
+        {"import per flow direction", &TConvmodEdition::ImportJeFahrtrichtung, ab("convmod1_201_e")},
+        {"encoder type", &TConvmodEdition::Gebertyp, ab("convmod1_201_e")},
+        {"display adjustable switch", &TConvmodEdition::AnzeigeEinstellbar, ab("convmod1_201_e")},
+        {"revision archives", &TConvmodEdition::Revisionsarchive, ab("convmod1_110")},
+        {"print blocks", &TConvmodEdition::Druckbloecke, ab("convmod1_109_e")},
+        {"counter display block", &TConvmodEdition::Zaehleranzeige, ab("convmod2_105")},
+        {"archive-name block", &TConvmodEdition::Archivnamen, ab("convmod1_104")},
+    };
+}
+
+TEST(ConvmodMerkmale, EveryDeliverableIsOneOfTheNotes) {
+    for (const fw::TDeliverable& d : convmod::Deliverables)
+        EXPECT_NE(std::find(kFolge.begin(), kFolge.end(), d.Name), kFolge.end()) << d.Name;
+    // Instance 3 exists from 2.0.0 on only.
+    for (const fw::TDeliverable& d : convmod::Deliverables)
+        if (d.Instanz == 3) EXPECT_TRUE(ab("convmod1_200_e").contains(d.Name)) << d.Name;
+}
+
+TEST(ConvmodMerkmale, EveryDeliverableHasTheFeaturesOfItsNotes) {
+    for (const TSoll& z : tabelle())
+        for (const std::string& n : z.Mit)
+            EXPECT_NE(std::find(kFolge.begin(), kFolge.end(), n), kFolge.end()) << z.Name << " names " << n;
+    for (const fw::TDeliverable& d : convmod::Deliverables) {
+        const TConvmodEdition& e = convmod::EditionVon(static_cast<TEdition>(d.Edition));
+        for (const TSoll& z : tabelle())
+            EXPECT_EQ(e.*z.Merkmal, z.Mit.contains(d.Name)) << d.Name << (z.Mit.contains(d.Name) ? " lacks " : " has ")
+                                                            << z.Name;
+    }
+}
+
+TEST(ConvmodMerkmale, EveryFeatureRowChangesADeliverable) {
+    for (const auto& zeile : convmod::Merkmale()) {
+        int mit = 0, ohne = 0;
+        for (const fw::TDeliverable& d : convmod::Deliverables)
+            (convmod::EditionVon(static_cast<TEdition>(d.Edition)).*zeile.Merkmal ? mit : ohne)++;
+        EXPECT_GT(ohne, 0) << "a feature row that no deliverable lacks";
+        EXPECT_GT(mit, 0) << "a feature row that no deliverable has";
+    }
+}
+
+// The module of an older edition, instance 1.
+class Aelter : public ::testing::Test {
+protected:
+    void Bauen(TEdition e) {
+        m.reset();
+        m = convmod::ModulImProzess(e, 1);
+        m->Aktualisieren();
+    }
+    fw::TParameter* P(const std::string& name) { return dynamic_cast<fw::TParameter*>(m->SucheParameter(name)); }
+    std::vector<std::string> kinder(fw::TBasisParam* b) {
+        std::vector<std::string> l;
+        for (fw::TBasisParam* k : b->GetKinder()) l.push_back(k->Name);
+        return l;
+    }
+    convmod::TLegalconvoffModul& modul() { return static_cast<convmod::TLegalconvoffModul&>(*m); }
+    std::unique_ptr<fw::TModul> m;
+};
+
+TEST_F(Aelter, UpTo201TheTransmittersShowEverythingAndTellNothing) {
+    Bauen(TEdition::convmod_201);
+    const std::vector<std::string> temp = kinder(modul().BlockTemp.get());
+    ASSERT_GE(temp.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(temp.begin(), temp.begin() + 6),
+              (std::vector<std::string>{"TEMPERATURAUFNEHMER.HERSTELLER", "TEMPERATURAUFNEHMER.BAUJAHR",
+                                        "TEMPERATURAUFNEHMER.AUFNEHMERTYP", "TEMPERATURAUFNEHMER.FABRIKNR",
+                                        "TEMPERATURAUFNEHMER.IMP_GRUPPE", "TEMPERATURAUFNEHMER.ALARM_OBEN"}));
+    for (fw::TBasisParam* k : modul().BlockDruck->GetKinder()) EXPECT_TRUE(k->GetSichtbar()) << k->Name;
+    // Nothing waits for linked transmitters: k constant and the factors show.
+    P("UMWERTUNG.KZAHL_TYP")->SetInhalt("1");
+    m->Aktualisieren();
+    EXPECT_TRUE(P("UMWERTUNG.KZAHL_KONST")->GetSichtbar());
+    for (const char* f : {"UMWERTUNG.HON_U_FAKTOR", "UMWERTUNG.RHON_U_FAKTOR", "UMWERTUNG.HON_E_FAKTOR",
+                          "UMWERTUNG.RHON_M_FAKTOR"})
+        EXPECT_TRUE(P(f)->GetSichtbar()) << f;
+    for (const char* n : {"UMWERTUNG.FAKTOREN_BERECHNEN", "UMWERTUNG.TEMP_VOLUMENMESSUNG", "UMWERTUNG.DATEINAME_GASART",
+                          "ALLGEMEIN.CORIOLISZAEHLER", "ALLGEMEIN.MIT_VB", "GASZAEHLER.ABSCHALTDRUCK",
+                          "GASZAEHLER.IMPFLUSSBEIZU", "ALLGEMEIN.ZAEHLPUNKT_BEZEICHNUNG_1"})
+        EXPECT_EQ(m->SucheParameter(n), nullptr) << n;
+    // In 2.0.2 the same block waits for both links.
+    Bauen(TEdition::convmod_202);
+    P("UMWERTUNG.KZAHL_TYP")->SetInhalt("1");
+    m->Aktualisieren();
+    EXPECT_FALSE(P("UMWERTUNG.KZAHL_KONST")->GetSichtbar());
+    EXPECT_FALSE(P("TEMPERATURAUFNEHMER.ALARM_OBEN")->GetSichtbar());
+    EXPECT_EQ(kinder(modul().BlockTemp.get()).front(), "TEMPERATURAUFNEHMER.IMP_GRUPPE");
+}
+
+TEST_F(Aelter, The201RangeRuleMovesOnlyTheLowerMinimum) {
+    struct Fall {
+        TEdition Edition;
+        const char* Erweitert;
+        long double UntenMin, ObenMax;
+    };
+    for (const Fall& f : {Fall{TEdition::convmod_201, "1", -30, 999999999.0L},
+                          Fall{TEdition::convmod_201, "0", -10, 999999999.0L},
+                          Fall{TEdition::convmod_202, "1", -999999999.0L, 999999999.0L},
+                          Fall{TEdition::convmod_202, "0", -25, 60}}) {
+        Bauen(f.Edition);
+        // Start from the widest limits so each rule shows what it moves.
+        P("TEMPERATURAUFNEHMER.ERWTEMPBEREICH")->SetInhalt("1");
+        P("TEMPERATURAUFNEHMER.ERWTEMPBEREICH")->SetInhalt("0");
+        P("TEMPERATURAUFNEHMER.ERWTEMPBEREICH")->SetInhalt(f.Erweitert);
+        EXPECT_EQ(P("TEMPERATURAUFNEHMER.ALARM_UNTEN")->GetMin(), f.UntenMin) << f.Erweitert;
+        EXPECT_EQ(P("TEMPERATURAUFNEHMER.HINWEIS_UNTEN")->GetMin(), f.UntenMin) << f.Erweitert;
+        if (f.Edition == TEdition::convmod_202)
+            EXPECT_EQ(P("TEMPERATURAUFNEHMER.ALARM_OBEN")->GetMax(), f.ObenMax) << f.Erweitert;
+    }
+}
+
+TEST_F(Aelter, WithoutTheTableNoMethod9AndWithoutCoriolisNoMassMeterKind) {
+    struct Fall {
+        TEdition Edition;
+        bool Tabelle, Coriolis;
+    };
+    for (const Fall& f : {Fall{TEdition::convmod_205, true, true}, Fall{TEdition::convmod_203, true, true},
+                          Fall{TEdition::convmod_202, false, true}, Fall{TEdition::convmod_201, false, false}}) {
+        Bauen(f.Edition);
+        const auto& verfahren = P("UMWERTUNG.KZAHL_TYP")->MoeglicheInhalte;
+        EXPECT_EQ(std::count(verfahren.begin(), verfahren.end(), "9"), f.Tabelle ? 1 : 0);
+        const auto& arten = P("GASZAEHLER.AUFNEHMERTYP")->MoeglicheInhalte;
+        EXPECT_EQ(std::count(arten.begin(), arten.end(), "Coriolis"), f.Coriolis ? 1 : 0);
+        EXPECT_EQ(m->SucheObjekt("Mengenumwerter")->SucheItem("kZahlTabelle_1_1") != nullptr, f.Tabelle);
+    }
+}
+
+TEST_F(Aelter, The201CounterDisplayKeepsItsSwitch) {
+    Bauen(TEdition::convmod_201);
+    convmod::TPB_Archiv* a = modul().BlockAllgemein.get();
+    ASSERT_NE(a->Anzeige(), nullptr);
+    P("ALLGEMEIN.ANZEIGE_EINSTELLBAR")->SetInhalt("1");
+    EXPECT_TRUE(a->AnzeigeEinstellbar());
+    EXPECT_FALSE(a->IstCoriolis());
+    EXPECT_EQ(a->Archivnamen()->GetKinder().size(), 10u);
+}
+
+} // namespace
