@@ -18,7 +18,7 @@ struct TEditionZeile {
 
 constexpr TEditionZeile kZeilen[] = {
     {.Edition = E::convmod_205}, {.Edition = E::convmod_204}, {.Edition = E::convmod_203},
-    {.Edition = E::convmod_202}, {.Edition = E::convmod_201},
+    {.Edition = E::convmod_202}, {.Edition = E::convmod_201}, {.Edition = E::convmod_200},
 };
 
 static_assert(fw::JedeEditionEinmal<E, EditionAnzahl>(std::span<const TEditionZeile>(kZeilen)),
@@ -28,16 +28,26 @@ static_assert(fw::JedeEditionEinmal<E, EditionAnzahl>(std::span<const TEditionZe
 // have it (Nur) or lack it (Ohne). Builds are not linear: each feature has
 // its own row.
 using Z = fw::TMerkmalZeile<TConvmodEdition, E>;
+using M = fw::TEditionsMenge<E>;
 using enum fw::TListe;
+// The builds from one on, newest first.
+constexpr M ab205{E::convmod_205};
+constexpr M ab204 = ab205 | M{E::convmod_204};
+constexpr M ab203 = ab204 | M{E::convmod_203};
+constexpr M ab202 = ab203 | M{E::convmod_202};
+constexpr M ab201 = ab202 | M{E::convmod_201};
 constexpr Z kMerkmale[] = {
-    {&TConvmodEdition::ImpFlussBeiZu, Nur, {E::convmod_205}},
-    {&TConvmodEdition::Abschaltdruck, Nur, {E::convmod_205, E::convmod_204}},
-    {&TConvmodEdition::Zaehlpunktbezeichnung, Nur, {E::convmod_205, E::convmod_204}},
-    {&TConvmodEdition::KZahlTabelle, Nur, {E::convmod_205, E::convmod_204, E::convmod_203}},
-    {&TConvmodEdition::Corioliszaehler, Ohne, {E::convmod_201}},
-    {&TConvmodEdition::FaktorenBerechnen, Ohne, {E::convmod_201}},
-    {&TConvmodEdition::Aufnehmerverknuepfung, Ohne, {E::convmod_201}},
-    {&TConvmodEdition::Temperaturbereich, Ohne, {E::convmod_201}},
+    {&TConvmodEdition::ImpFlussBeiZu, Nur, ab205},
+    {&TConvmodEdition::Abschaltdruck, Nur, ab204},
+    {&TConvmodEdition::Zaehlpunktbezeichnung, Nur, ab204},
+    {&TConvmodEdition::KZahlTabelle, Nur, ab203},
+    {&TConvmodEdition::Corioliszaehler, Nur, ab202},
+    {&TConvmodEdition::FaktorenBerechnen, Nur, ab202},
+    {&TConvmodEdition::Aufnehmerverknuepfung, Nur, ab202},
+    {&TConvmodEdition::Temperaturbereich, Nur, ab202},
+    {&TConvmodEdition::ImportJeFahrtrichtung, Nur, ab201},
+    {&TConvmodEdition::Gebertyp, Nur, ab201},
+    {&TConvmodEdition::AnzeigeEinstellbar, Nur, ab201},
 };
 
 TConvmodEdition ausZeile(E Edition_) {

@@ -74,6 +74,9 @@ struct TConvmodEdition {
     // the display is adjustable.
     bool Zaehleranzeige = true;
     bool AnzeigeEinstellbar = true;
+    // Without that switch the general print block prints the counter order
+    // while the display block shows its "please set" hint.
+    bool ReihenfolgeNachHinweis = false;
     // Print blocks and the switched-off state of the module.
     bool Druckbloecke = true;
     // Texts of this edition that differ from the family's string tables.

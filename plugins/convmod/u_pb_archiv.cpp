@@ -237,8 +237,7 @@ bool TPB_Archiv::AnzeigeEinstellbar() const {
     TPB_MUAnzeige* a = Anzeige();
     if (!a) return false;
     if (fw::TParameter* p = a->P("ANZEIGE_EINSTELLBAR")) return p->GetInhalt() == "1";
-    // Without the switch the order is printed while the display is adjustable.
-    return a->GetInhalt() == Text(258);
+    return Edition().ReihenfolgeNachHinweis && a->GetInhalt() == Text(258);
 }
 
 bool TPB_Archiv::IstCoriolis() const { return eintraege_.Inhalt(kCoriolis) == "1"; }

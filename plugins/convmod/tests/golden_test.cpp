@@ -27,6 +27,9 @@ constexpr TRecords k204{1515, 5142, 1595};  // no "flow while closed" import (26
 constexpr TRecords k203{1504, 5142, 1519};  // no Plivex pressure (11), no metering-point names (76)
 constexpr TRecords k202{1504, 190, 1519};   // no k-number table (items 18 to 463)
 constexpr TRecords k201{1504, 150, 1498};   // no computed factors (40), no Coriolis items (21)
+// No second flow-direction import, encoder type and its items (102), no
+// display switch (7).
+constexpr TRecords k200{1402, 150, 1491};
 
 struct TWerte {
     const char* Name;
@@ -37,6 +40,7 @@ struct TWerte {
     TRecords Records;
     std::size_t Allgemein, EA, Umwertung;  // entries of the general, meter input and conversion blocks
     std::size_t Verfahren, Zaehlerarten;   // k-number methods, meter kinds (with the invalid one)
+    std::size_t Exporte = 53;
 };
 constexpr TWerte kDeliverables[] = {
     {"convmod1_205", 6, "Umwertung 1", "CV-M1", false, k205, 21, 10, 23, 10, 7},
@@ -53,6 +57,9 @@ constexpr TWerte kDeliverables[] = {
     {"convmod1_201_e", 6, "Correction 1", "CV-M1", true, k201, 16, 8, 14, 9, 6},
     {"convmod2_201", 7, "Umwertung 2", "CV-M2", false, k201, 16, 8, 14, 9, 6},
     {"convmod3_201", 25, "Umwertung 3", "CV-M3", false, k201, 16, 8, 14, 9, 6},
+    {"convmod1_200_e", 6, "Correction 1", "CV-M1", true, k200, 15, 5, 14, 9, 6, 51},
+    {"convmod2_200_e", 7, "Correction 2", "CV-M2", true, k200, 15, 5, 14, 9, 6, 51},
+    {"convmod3_200_e", 25, "Correction 3", "CV-M3", true, k200, 15, 5, 14, 9, 6, 51},
 };
 
 class Schnappschuss : public ::testing::TestWithParam<TWerte> {};
@@ -88,9 +95,9 @@ TEST_P(Schnappschuss, MatchesTheSnapshotAndTheValuesOfItsEdition) {
     EXPECT_EQ(p.blockPListe(liste[3]).size(), 13u);
     EXPECT_EQ(p.blockPListe(liste[4]).size(), w.Umwertung);
     EXPECT_EQ(p.blockPListe(liste[0]).size(), w.Allgemein);
-    // 53 exports, all named with the digit.
+    // The exports, all named with the digit.
     const std::vector<std::string> exporte = fwtest::Zeilen(p.exporte());
-    ASSERT_EQ(exporte.size(), 53u);
+    ASSERT_EQ(exporte.size(), w.Exporte);
     EXPECT_NE(exporte.front().find(std::string("Vo ") + w.Name[7]), std::string::npos) << exporte.front();
     EXPECT_EQ(static_cast<int>(p.binaer().size()), w.Records.Bild());
     // The k-number methods and the meter kinds offered.

@@ -6,6 +6,7 @@
 #include "plugins/convmod/u_pb_archiv.h"
 #include "plugins/convmod/u_pb_archivnamen.h"
 #include "plugins/convmod/u_pb_druck.h"
+#include "plugins/convmod/u_pb_gaszaehler.h"
 #include "plugins/convmod/u_pb_muanzeige.h"
 #include "plugins/convmod/u_pb_temp.h"
 #include "plugins/convmod/u_pb_umwertung.h"
@@ -194,6 +195,39 @@ TEST_F(Aelter, The201CounterDisplayKeepsItsSwitch) {
     EXPECT_TRUE(a->AnzeigeEinstellbar());
     EXPECT_FALSE(a->IstCoriolis());
     EXPECT_EQ(a->Archivnamen()->GetKinder().size(), 10u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Aelter, In200TheSecondPulseInputShowsTheSynchronismBlock) {
+    Bauen(TEdition::convmod_200);
+    fw::TBasisParam* ea = modul().BlockGaszaehler->EA.get();
+    const std::vector<std::string> k = kinder(ea);
+    EXPECT_EQ(k, (std::vector<std::string>{"GASZAEHLER.IMP_GRUPPE1", "GASZAEHLER.NUREZWDIGITS", "GASZAEHLER.IMP_GRUPPE2",
+                                           "GASZAEHLER.REVSCHALTER", "GASZAEHLER"}));
+    EXPECT_EQ(P("GASZAEHLER.IMP_GRUPPE1")->MoeglicheInhalte, (fw::TStringListe{"Datentyp=7", "Art=7", "Einheit=9"}));
+    fw::TBasisParam* sr = ea->GetKinder().back();
+    EXPECT_FALSE(sr->GetSichtbar());
+    P("GASZAEHLER.IMP_GRUPPE1")->SetInhalt("1.5.9");
+    EXPECT_FALSE(sr->GetSichtbar());
+    P("GASZAEHLER.IMP_GRUPPE2")->SetInhalt("1.6.9");
+    EXPECT_TRUE(sr->GetSichtbar());
+    P("GASZAEHLER.IMP_GRUPPE2")->SetInhalt("0.0.0");
+    EXPECT_FALSE(sr->GetSichtbar());
+    for (const char* n : {"GASZAEHLER.GEBERTYP", "GASZAEHLER.IMP_GRPVP", "GASZAEHLER.IMP_FR1", "ALLGEMEIN.ANZEIGE_EINSTELLBAR"})
+        EXPECT_EQ(m->SucheParameter(n), nullptr) << n;
+}
+
+TEST_F(Aelter, WithoutTheDisplaySwitchAFixedCountTellsTheHint) {
+    Bauen(TEdition::convmod_200);
+    convmod::TPB_Archiv* a = modul().BlockAllgemein.get();
+    EXPECT_EQ(a->Anzeige()->GetInhalt(), "(hier bitte einstellen...)");
+    P("ALLGEMEIN.ANZAHLGROSS")->SetZugriffsflag(0, true);
+    EXPECT_EQ(a->Anzeige()->GetInhalt(), "(in Zulassung festgelegt)");
+    EXPECT_FALSE(a->AnzeigeEinstellbar());
+    EXPECT_EQ(a->Anzeige()->GetKinder().size(), 11u);
 }
 
 } // namespace
