@@ -292,6 +292,46 @@ TEST(Convmod, TheThreeInstancesWriteSideBySideAndReadOnlyTheirOwn) {
     EXPECT_NE(ps[1]->exporte().find("0 Vo 2"), std::string::npos);
 }
 
+TEST(Convmod, InstancesOfDifferentEditionsStayApartInOneProcess) {
+    struct Fall {
+        const char* Name;
+        const char* Prefix;
+        int Bild;
+        std::size_t Exporte;
+    };
+    constexpr Fall kFaelle[] = {{"convmod1_205", "CV-M1", 9474, 53},
+                                {"convmod2_201", "CV-M2", 4348, 53},
+                                {"convmod3_200_e", "CV-M3", 4239, 51}};
+    std::vector<std::unique_ptr<fwtest::TPlugin>> ps;
+    for (const Fall& f : kFaelle) {
+        ps.push_back(std::make_unique<fwtest::TPlugin>(f.Name));
+        ASSERT_TRUE(ps.back()->geladen()) << ps.back()->fehler();
+        ParameterdateiOeffnen(*ps.back(), std::string("[") + f.Prefix + "_Archiv]\r\nNamePTB_Inhalt=" + f.Name + "\r\n");
+    }
+    for (std::size_t i = 0; i < ps.size(); ++i) {
+        const Fall& f = kFaelle[i];
+        EXPECT_EQ(static_cast<int>(ps[i]->binaer().size()), f.Bild) << f.Name;
+        EXPECT_EQ(ps[i]->inhaltVonName("ARCHIV.NAMEPTB" + std::to_string(i + 1)), f.Name);
+        EXPECT_EQ(fwtest::Zeilen(ps[i]->exporte()).size(), f.Exporte) << f.Name;
+    }
+    EXPECT_EQ(ps[0]->modulBezeichnung(), "Umwertung 1");
+    EXPECT_EQ(ps[1]->modulBezeichnung(), "Umwertung 2");
+    EXPECT_EQ(ps[2]->modulBezeichnung(), "Correction 3");
+    // An image of another edition is refused or read as far as it fits; the
+    // module keeps answering.
+    const std::vector<std::uint8_t> neu = ps[0]->binaer();
+    std::string meldung1, meldung2;
+    fwtest::MeldungBestaetigen(&meldung1);
+    ps[1]->setBinaer(neu);
+    fwtest::MeldungBestaetigen(&meldung2);
+    ps[2]->setBinaer(std::vector<std::uint8_t>(neu.begin(), neu.begin() + 100));
+    EXPECT_FALSE(meldung1.empty());
+    EXPECT_FALSE(meldung2.empty());
+    EXPECT_EQ(static_cast<int>(ps[1]->binaer().size()), 4348);
+    EXPECT_EQ(static_cast<int>(ps[2]->binaer().size()), 4239);
+    EXPECT_EQ(ps[0]->inhaltVonName("ARCHIV.NAMEPTB1"), "convmod1_205");
+}
+
 TEST_F(ConvmodTest, SavedAndReadAgainAndTheImageRoundTrip) {
     Oeffnen("[CV-M1_Archiv]\r\nUmwertungAktiv_Inhalt=1\r\nzweiFahrtrichtungen_Inhalt=1\r\n"
             "AufzeichnungsIntervall_Inhalt=4194304\r\nZaehlpunktbezeichnung2_Inhalt=DE0001\r\n"
