@@ -19,6 +19,7 @@ struct TEditionZeile {
 constexpr TEditionZeile kZeilen[] = {
     {.Edition = E::convmod_205}, {.Edition = E::convmod_204}, {.Edition = E::convmod_203},
     {.Edition = E::convmod_202}, {.Edition = E::convmod_201}, {.Edition = E::convmod_200},
+    {.Edition = E::convmod_111}, {.Edition = E::convmod_110},
 };
 
 static_assert(fw::JedeEditionEinmal<E, EditionAnzahl>(std::span<const TEditionZeile>(kZeilen)),
@@ -36,18 +37,21 @@ constexpr M ab204 = ab205 | M{E::convmod_204};
 constexpr M ab203 = ab204 | M{E::convmod_203};
 constexpr M ab202 = ab203 | M{E::convmod_202};
 constexpr M ab201 = ab202 | M{E::convmod_201};
+constexpr M ab200 = ab201 | M{E::convmod_200};
 constexpr Z kMerkmale[] = {
     {&TConvmodEdition::ImpFlussBeiZu, Nur, ab205},
     {&TConvmodEdition::Abschaltdruck, Nur, ab204},
     {&TConvmodEdition::Zaehlpunktbezeichnung, Nur, ab204},
     {&TConvmodEdition::KZahlTabelle, Nur, ab203},
     {&TConvmodEdition::Corioliszaehler, Nur, ab202},
-    {&TConvmodEdition::FaktorenBerechnen, Nur, ab202},
+    // 1.1.1 equals 2.0.2 in the conversion record and block.
+    {&TConvmodEdition::FaktorenBerechnen, Nur, ab202 | M{E::convmod_111}},
     {&TConvmodEdition::Aufnehmerverknuepfung, Nur, ab202},
     {&TConvmodEdition::Temperaturbereich, Nur, ab202},
     {&TConvmodEdition::ImportJeFahrtrichtung, Nur, ab201},
     {&TConvmodEdition::Gebertyp, Nur, ab201},
     {&TConvmodEdition::AnzeigeEinstellbar, Nur, ab201},
+    {&TConvmodEdition::Gruppenimport, Nur, ab200},
 };
 
 TConvmodEdition ausZeile(E Edition_) {

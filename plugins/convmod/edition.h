@@ -51,6 +51,9 @@ struct TConvmodEdition {
     // Meter input: the encoder type with its protocol import and the
     // billing switch of the HF input.
     bool Gebertyp = true;
+    // Live gas quality as one import group per flow direction; without, one
+    // import per value.
+    bool Gruppenimport = true;
     // The k-number table (method 9, its blocks and items).
     bool KZahlTabelle = true;
     // Conversion block: the factors computed from three temperatures.

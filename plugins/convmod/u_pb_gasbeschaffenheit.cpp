@@ -174,9 +174,55 @@ void TPB_GBHFesteWerte::ErsatzwerteAnzeigen(bool Lebend) {
 
 // ---- TPB_GBHLebendeWerte -----------------------------------------------------
 
+namespace {
+
+// The single-value imports of the older builds, in creation order; Baum is
+// the place in the tree.
+struct TImportZeile {
+    const char* Suffix;
+    int Bezeichnung;
+    const char* Item;
+    std::initializer_list<const char*> Kriterien;
+    int Baum;
+};
+const TImportZeile kEinzelimporte[] = {
+    {".HON", 159, "ImpHon", {"Datentyp=7", "Groesse=1004", "Art=4"}, 0},
+    {".RHON", 160, "ImpRhon", {"Datentyp=7", "Groesse=1003", "Art=4"}, 1},
+    {".CO2", 161, "ImpCO2", {"Datentyp=7", "Groesse=1006", "Art=4"}, 5},
+    {".H2", 162, "ImpH2", {"Datentyp=7", "Groesse=1006", "Art=4"}, 14},
+    {".N2", 218, "ImpN2", {"Datentyp=7", "Groesse=1006", "Art=4"}, 4},
+    {".DV", 220, "ImpDV", {"Datentyp=7", "Groesse=0", "Art=4"}, 2},
+    {".STATUS", 196, "ImpStatus", {"Datentyp=5"}, 18},
+    {".IMP_CH4", 280, "ImpCH4", {"Datentyp=3", "Groesse=1006"}, 3},
+    {".IMP_C2H6", 281, "ImpC2H6", {"Datentyp=3", "Groesse=1006"}, 6},
+    {".IMP_C3H8", 282, "ImpC3H8", {"Datentyp=3", "Groesse=1006"}, 7},
+    {".IMP_nC4H10", 283, "ImpnC4H10", {"Datentyp=3", "Groesse=1006"}, 8},
+    {".IMP_iC4H10", 284, "ImpiC4H10", {"Datentyp=3", "Groesse=1006"}, 9},
+    {".IMP_nC5H12", 285, "ImpnC5H12", {"Datentyp=3", "Groesse=1006"}, 11},
+    {".IMP_iC5H12", 286, "ImpiC5H12", {"Datentyp=3", "Groesse=1006"}, 12},
+    {".IMP_nC6H14", 287, "ImpnC6H14", {"Datentyp=3", "Groesse=1006"}, 13},
+    {".IMP_O2", 288, "ImpO2", {"Datentyp=3", "Groesse=1006"}, 15},
+    {".IMP_ETHEN", 293, "ImpEthen", {"Datentyp=3", "Groesse=1006"}, 16},
+    {".IMP_PROPEN", 294, "ImpPropen", {"Datentyp=3", "Groesse=1006"}, 17},
+    {".IMP_NEOC5H12", 295, "ImpneoC5H12", {"Datentyp=3", "Groesse=1006"}, 10},
+};
+
+} // namespace
+
 TPB_GBHLebendeWerte::TPB_GBHLebendeWerte(int Richtung)
     : fw::TParameterBlock(kGBH, Richtung == 2 ? Text(247) + " " + Text(176) : Text(176), fw::BearbeitungKeine) {
     const std::string s = Richtung == 2 ? "FR2" : "";
+    if (!Edition().Gruppenimport) {
+        baum_.resize(std::size(kEinzelimporte));
+        for (const TImportZeile& z : kEinzelimporte) {
+            auto p = std::make_unique<fw::TImportParameter>(std::string(kGBH) + z.Suffix + s, Text(z.Bezeichnung),
+                                                            "SGerg88", z.Item + s, "Inhalt");
+            p->MoeglicheInhalte.assign(z.Kriterien.begin(), z.Kriterien.end());
+            baum_[static_cast<std::size_t>(z.Baum)] = p.get();
+            gruppe_.Anhaengen(std::move(p));
+        }
+        return;
+    }
     auto p = std::make_unique<fw::TImportParameter>(std::string(kGBH) + ".GRUPPE" + s, Text(Richtung == 2 ? 372 : 360), "SGerg88",
                                                     "ImpGruppe" + s, "Inhalt");
     p->HilfeKontext = 102;
@@ -184,7 +230,7 @@ TPB_GBHLebendeWerte::TPB_GBHLebendeWerte(int Richtung)
     gruppe_.Anhaengen(std::move(p));
 }
 
-fw::TParamListe TPB_GBHLebendeWerte::GetKinder() { return gruppe_.Liste(); }
+fw::TParamListe TPB_GBHLebendeWerte::GetKinder() { return baum_.empty() ? gruppe_.Liste() : baum_; }
 
 // ---- TPB_Gasbeschaffenheit ---------------------------------------------------
 

@@ -51,6 +51,7 @@ public:
 
 private:
     TParameterReihe gruppe_;
+    fw::TParamListe baum_;  // single imports in tree order; empty for the group
 };
 
 class TPB_Gasbeschaffenheit : public fw::TParameterBlock {

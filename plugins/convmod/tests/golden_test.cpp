@@ -16,11 +16,12 @@ const std::vector<std::string> kAbfragen = {
     "Datentyp=1", "Datentyp=3", "Datentyp=4", "Datentyp=5", "Datentyp=7\r\nArt=1", "Datentyp=1\r\nEinheit=37",
 };
 
-// Record sizes in bytes by edition: meter, archive and conversion records
-// change; pressure 242, temperature 238, gas quality 692 and DSfG 24 stay.
+// Record sizes in bytes by edition: meter, archive, conversion and gas-quality
+// records change; pressure 242, temperature 238 and DSfG 24 stay.
 struct TRecords {
     int Gaszaehler, Mengenumwerter, Archiv;
-    int Bild() const { return Gaszaehler + 242 + 238 + 692 + Mengenumwerter + Archiv + 24; }
+    int SGerg88 = 692;
+    int Bild() const { return Gaszaehler + 242 + 238 + SGerg88 + Mengenumwerter + Archiv + 24; }
 };
 constexpr TRecords k205{1541, 5142, 1595};
 constexpr TRecords k204{1515, 5142, 1595};  // no "flow while closed" import (26)
@@ -30,6 +31,10 @@ constexpr TRecords k201{1504, 150, 1498};   // no computed factors (40), no Cori
 // No second flow-direction import, encoder type and its items (102), no
 // display switch (7).
 constexpr TRecords k200{1402, 150, 1491};
+// Single gas-quality imports, 19 per direction, in place of the two groups:
+// 36 imports (26 bytes each) more; 1.1.1 has the computed factors of 2.0.2.
+constexpr TRecords k111{1402, 190, 1491, 1628};
+constexpr TRecords k110{1402, 150, 1491, 1628};
 
 struct TWerte {
     const char* Name;
@@ -60,6 +65,8 @@ constexpr TWerte kDeliverables[] = {
     {"convmod1_200_e", 6, "Correction 1", "CV-M1", true, k200, 15, 5, 14, 9, 6, 51},
     {"convmod2_200_e", 7, "Correction 2", "CV-M2", true, k200, 15, 5, 14, 9, 6, 51},
     {"convmod3_200_e", 25, "Correction 3", "CV-M3", true, k200, 15, 5, 14, 9, 6, 51},
+    {"convmod1_111", 6, "Umwertung 1", "CV-M1", false, k111, 15, 5, 18, 9, 6, 51},
+    {"convmod1_110", 6, "Umwertung 1", "CV-M1", false, k110, 15, 5, 14, 9, 6, 51},
 };
 
 class Schnappschuss : public ::testing::TestWithParam<TWerte> {};

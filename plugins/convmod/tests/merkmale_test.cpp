@@ -64,6 +64,7 @@ std::vector<TSoll> tabelle() {
         {"full extended temperature range", &TConvmodEdition::Temperaturbereich, ab("convmod1_202_e")},
         {"import per flow direction", &TConvmodEdition::ImportJeFahrtrichtung, ab("convmod1_201_e")},
         {"encoder type", &TConvmodEdition::Gebertyp, ab("convmod1_201_e")},
+        {"gas-quality import groups", &TConvmodEdition::Gruppenimport, ab("convmod1_200_e")},
         {"display adjustable switch", &TConvmodEdition::AnzeigeEinstellbar, ab("convmod1_201_e")},
         {"revision archives", &TConvmodEdition::Revisionsarchive, ab("convmod1_110")},
         {"print blocks", &TConvmodEdition::Druckbloecke, ab("convmod1_109_e")},
@@ -228,6 +229,37 @@ TEST_F(Aelter, WithoutTheDisplaySwitchAFixedCountTellsTheHint) {
     EXPECT_EQ(a->Anzeige()->GetInhalt(), "(in Zulassung festgelegt)");
     EXPECT_FALSE(a->AnzeigeEinstellbar());
     EXPECT_EQ(a->Anzeige()->GetKinder().size(), 11u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Aelter, In111EachLiveValueHasItsOwnImport) {
+    Bauen(TEdition::convmod_111);
+    fw::TParamObjekt* sgerg = m->SucheObjekt("SGerg88");
+    EXPECT_EQ(sgerg->GetKinder().size(), 96u);
+    EXPECT_EQ(sgerg->SucheItem("ImpGruppe"), nullptr);
+    EXPECT_EQ(sgerg->GetKinder()[13].Item()->Name, "ImpHon");
+    EXPECT_EQ(sgerg->GetKinder()[32].Item()->Name, "ImpHonFR2");
+    EXPECT_EQ(sgerg->GetKinder()[51].Item()->Name, "ErsatzwertStrategie");
+    fw::TParameter* status = P("UMWERTUNG.GASBESCHAFFENHEIT.STATUSFR2");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->ItemName, "ImpStatusFR2");
+    EXPECT_EQ(status->MoeglicheInhalte, (fw::TStringListe{"Datentyp=5"}));
+    EXPECT_EQ(P("UMWERTUNG.GASBESCHAFFENHEIT.HON")->MoeglicheInhalte,
+              (fw::TStringListe{"Datentyp=7", "Groesse=1004", "Art=4"}));
+    // The 1.1.1 factor rule: computed or entered, without transmitters.
+    P("UMWERTUNG.FAKTOREN_BERECHNEN")->SetInhalt("1");
+    EXPECT_FALSE(P("UMWERTUNG.HON_U_FAKTOR")->GetSichtbar());
+    EXPECT_TRUE(P("UMWERTUNG.TEMP_VOLUMENMESSUNG")->GetSichtbar());
+    P("UMWERTUNG.FAKTOREN_BERECHNEN")->SetInhalt("0");
+    EXPECT_TRUE(P("UMWERTUNG.HON_U_FAKTOR")->GetSichtbar());
+    EXPECT_FALSE(P("UMWERTUNG.TEMP_VOLUMENMESSUNG")->GetSichtbar());
+    // 1.1.0 has neither the switch nor the temperatures.
+    Bauen(TEdition::convmod_110);
+    EXPECT_EQ(P("UMWERTUNG.FAKTOREN_BERECHNEN"), nullptr);
+    EXPECT_NE(P("UMWERTUNG.GASBESCHAFFENHEIT.IMP_NEOC5H12"), nullptr);
 }
 
 } // namespace
