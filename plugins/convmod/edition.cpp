@@ -19,7 +19,8 @@ struct TEditionZeile {
 constexpr TEditionZeile kZeilen[] = {
     {.Edition = E::convmod_205}, {.Edition = E::convmod_204}, {.Edition = E::convmod_203},
     {.Edition = E::convmod_202}, {.Edition = E::convmod_201}, {.Edition = E::convmod_200},
-    {.Edition = E::convmod_111}, {.Edition = E::convmod_110},
+    {.Edition = E::convmod_111}, {.Edition = E::convmod_110}, {.Edition = E::convmod_109},
+    {.Edition = E::convmod_108},
 };
 
 static_assert(fw::JedeEditionEinmal<E, EditionAnzahl>(std::span<const TEditionZeile>(kZeilen)),
@@ -38,6 +39,9 @@ constexpr M ab203 = ab204 | M{E::convmod_203};
 constexpr M ab202 = ab203 | M{E::convmod_202};
 constexpr M ab201 = ab202 | M{E::convmod_201};
 constexpr M ab200 = ab201 | M{E::convmod_200};
+// 1.1.0 and 1.1.1 stand between 1.0.9 and 2.0.0.
+constexpr M ab110 = ab200 | M{E::convmod_111, E::convmod_110};
+constexpr M ab109 = ab110 | M{E::convmod_109};
 constexpr Z kMerkmale[] = {
     {&TConvmodEdition::ImpFlussBeiZu, Nur, ab205},
     {&TConvmodEdition::Abschaltdruck, Nur, ab204},
@@ -52,6 +56,13 @@ constexpr Z kMerkmale[] = {
     {&TConvmodEdition::Gebertyp, Nur, ab201},
     {&TConvmodEdition::AnzeigeEinstellbar, Nur, ab201},
     {&TConvmodEdition::Gruppenimport, Nur, ab200},
+    {&TConvmodEdition::Revisionsarchive, Nur, ab110},
+    {&TConvmodEdition::Aktivschalterpruefung, Nur, ab110},
+    {&TConvmodEdition::ReihenfolgeNachHinweis, Nur, {E::convmod_109, E::convmod_108}},
+    {&TConvmodEdition::Druckbloecke, Nur, ab109},
+    {&TConvmodEdition::LebendeZusammensetzung, Nur, ab109},
+    {&TConvmodEdition::AgaNx19, Nur, ab109},
+    {&TConvmodEdition::Aga8Grenzen, Nur, ab109},
 };
 
 TConvmodEdition ausZeile(E Edition_) {

@@ -54,6 +54,17 @@ struct TConvmodEdition {
     // Live gas quality as one import group per flow direction; without, one
     // import per value.
     bool Gruppenimport = true;
+    // The twelve composition imports of the live blocks always shown; without,
+    // only with the AGA8 method.
+    bool LebendeZusammensetzung = true;
+    // The AGA8 component limits under the newest names; without, the record
+    // spells the butane, pentane and hexane limits its own way.
+    bool Aga8Grenzen = true;
+    // The k-number method 8 (AGA NX 19 mod).
+    bool AgaNx19 = true;
+    // The archive choices and the flow-direction imports test the activation
+    // switch too.
+    bool Aktivschalterpruefung = true;
     // The k-number table (method 9, its blocks and items).
     bool KZahlTabelle = true;
     // Conversion block: the factors computed from three temperatures.

@@ -248,7 +248,8 @@ void TPB_Archiv::DruckEinheitSetzen(int Einheit) {
 }
 
 void TPB_Archiv::archivwahlPruefen() {
-    const bool aktiv = IstAktiv() && eintraege_.IstSichtbar("ALLGEMEIN.MIT_VO");
+    const bool aktiv =
+        (IstAktiv() || !Edition().Aktivschalterpruefung) && eintraege_.IstSichtbar("ALLGEMEIN.MIT_VO");
     for (auto [schalter, art] : {std::pair{"ALLGEMEIN.MIT_E", "VE"}, std::pair{"ALLGEMEIN.MIT_VM", "VM"}}) {
         const bool sichtbar = aktiv && berechnung(art) != "0";
         eintraege_.Sichtbar(schalter, sichtbar);
@@ -277,7 +278,7 @@ void TPB_Archiv::aktivierung(bool Aktiv) {
 }
 
 void TPB_Archiv::FahrtrichtungSetzen(int Richtung, bool Aktiv) {
-    const bool sichtbar = Aktiv && IstAktiv();
+    const bool sichtbar = Aktiv && (IstAktiv() || !Edition().Aktivschalterpruefung);
     eintraege_.Sichtbar(kImpFR, sichtbar);
     eintraege_.Sichtbar(kImpFR1, sichtbar);
     if (TPB_Archivnamen* n = Archivnamen())

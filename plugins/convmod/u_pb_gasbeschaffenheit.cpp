@@ -230,6 +230,11 @@ TPB_GBHLebendeWerte::TPB_GBHLebendeWerte(int Richtung)
     gruppe_.Anhaengen(std::move(p));
 }
 
+void TPB_GBHLebendeWerte::ZusammensetzungZeigen(bool Wert) {
+    // The single imports after the first seven are the composition.
+    for (std::size_t i = 7; i < gruppe_.size(); ++i) gruppe_[i]->SetSichtbar(Wert);
+}
+
 fw::TParamListe TPB_GBHLebendeWerte::GetKinder() { return baum_.empty() ? gruppe_.Liste() : baum_; }
 
 // ---- TPB_Gasbeschaffenheit ---------------------------------------------------
@@ -310,6 +315,8 @@ void TPB_Gasbeschaffenheit::VerfahrenAnwenden(const std::string& Verfahren) {
             if (v->Zusammensetzung) f.ErsatzwerteAnzeigen(lebend);
         }
     }
+    if (!Edition().LebendeZusammensetzung)
+        for (int r = 1; r <= 2; ++r) Lebende(r).ZusammensetzungZeigen(nummer == 7);
     TPB_GBHFesteWerte& f1 = Feste(1);
     bool sichtbar = false;
     for (const char* s : {".HO", ".RHON", ".CO2", ".H2", ".N2", ".DV"}) sichtbar = sichtbar || f1.Wert(s)->GetSichtbar();

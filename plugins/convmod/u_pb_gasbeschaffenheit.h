@@ -48,6 +48,8 @@ class TPB_GBHLebendeWerte : public fw::TParameterBlock {
 public:
     explicit TPB_GBHLebendeWerte(int Richtung);
     fw::TParamListe GetKinder() override;
+    // The twelve composition imports of the single-import builds.
+    void ZusammensetzungZeigen(bool Wert);
 
 private:
     TParameterReihe gruppe_;

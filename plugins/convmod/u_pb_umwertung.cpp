@@ -22,7 +22,19 @@ constexpr TWertText kVerfahren[] = {{0, TextUngueltig}, {1, 56}, {2, 57}, {3, 61
                                     {6, 234},           {4, 217}, {8, 327}, {7, 289}, {9, 392}};
 
 constexpr const char* kTabelle = "UMWERTUNG.KTABELLE";
-constexpr int kTabellenVerfahren = 9;
+
+// The methods that an edition without the feature lacks.
+struct TVerfahrenMerkmal {
+    std::int64_t Wert;
+    bool TConvmodEdition::*Merkmal;
+};
+constexpr TVerfahrenMerkmal kVerfahrenMerkmale[] = {{9, &TConvmodEdition::KZahlTabelle},
+                                                    {8, &TConvmodEdition::AgaNx19}};
+bool verfahrenVorhanden(std::int64_t Wert) {
+    for (const TVerfahrenMerkmal& m : kVerfahrenMerkmale)
+        if (m.Wert == Wert && !(Edition().*m.Merkmal)) return false;
+    return true;
+}
 constexpr const char* kGBH = "UMWERTUNG.GASBESCHAFFENHEIT";
 
 std::span<const TWertText> verfahren() {
@@ -86,8 +98,7 @@ TPB_Umwertung::TPB_Umwertung() : fw::TParameterBlock("UMWERTUNG", Text(52), fw::
     eintraege_.Bauen(Name, "Mengenumwerter", kZeilen, unterblock);
     if (auto* a = dynamic_cast<fw::TAufzaehlParameter*>(eintraege_.P("UMWERTUNG.KZAHL_TYP")))
         for (const TWertText& w : verfahren())
-            if (w.Wert != kTabellenVerfahren || tabelle())
-                a->WertHinzufuegen(std::to_string(w.Wert) + "=" + Text(w.Text));
+            if (verfahrenVorhanden(w.Wert)) a->WertHinzufuegen(std::to_string(w.Wert) + "=" + Text(w.Text));
     if (fw::TParameter* p = eintraege_.P("UMWERTUNG.DATEINAME_GASART")) {
         p->Bearbeitungsart = fw::BearbeitungDialog;
         p->OnDialog = [this](bool NurLesen) { return TabelleOeffnen(NurLesen); };

@@ -47,6 +47,8 @@ constexpr TItemDef kRest[] = {
     F("xEthen", 0, 100, 5),     F("xEthenFR2", 0, 100, 5),
     F("xPropen", 0, 100, 5),    F("xPropenFR2", 0, 100, 5),
     F("neoC5H12", 0, 100, 5),   F("neoC5H12FR2", 0, 100, 5),
+};
+constexpr TItemDef kGrenzen[] = {
     F("xCH4_min", 0, 120, 5),   F("xN2_min", 0, 120, 5),    F("xCO2_min", 0, 120, 5),
     F("xC2H6_min", 0, 120, 5),  F("xC3H8_min", 0, 120, 5),  F("xC4H10_min", 0, 120, 5),
     F("xC5H12_min", 0, 120, 5), F("xC6H14plus_min", 0, 120, 5), F("xO2_min", 0, 120, 5),
@@ -57,23 +59,38 @@ constexpr TItemDef kRest[] = {
     F("xH2_max", 0, 120, 5),
 };
 
-template <std::size_t N>
-constexpr auto verbinden(std::span<const TItemDef, N> imports) {
-    std::array<TItemDef, std::size(kWerte) + N + std::size(kRest)> a{};
+// 1.0.8 spells the butane, pentane and hexane limits its own way: two
+// butanes and two pentanes, and C6H12+.
+#define KIVO_GRENZEN(g)                                                                                          \
+    F("xCH4_" g, 0, 120, 5), F("xN2_" g, 0, 120, 5), F("xCO2_" g, 0, 120, 5), F("xC2H6_" g, 0, 120, 5),        \
+        F("xC3H8_" g, 0, 120, 5), F("xnC4H10_" g, 0, 120, 5), F("xiC4H10_" g, 0, 120, 5),                      \
+        F("xiC5H12_" g, 0, 120, 5), F("xneo_n_C5H12_" g, 0, 120, 5), F("xC6H12plus_" g, 0, 120, 5),            \
+        F("xO2_" g, 0, 120, 5), F("xH2_" g, 0, 120, 5)
+constexpr TItemDef kGrenzen108[] = {KIVO_GRENZEN("min"), KIVO_GRENZEN("max")};
+#undef KIVO_GRENZEN
+
+template <std::size_t N, std::size_t G>
+constexpr auto verbinden(std::span<const TItemDef, N> imports, std::span<const TItemDef, G> grenzen) {
+    std::array<TItemDef, std::size(kWerte) + N + std::size(kRest) + G> a{};
     std::size_t i = 0;
     for (const TItemDef& d : kWerte) a[i++] = d;
     for (const TItemDef& d : imports) a[i++] = d;
     for (const TItemDef& d : kRest) a[i++] = d;
+    for (const TItemDef& d : grenzen) a[i++] = d;
     return a;
 }
-constexpr auto kItems = verbinden(std::span(kGruppen));
-constexpr auto kItemsEinzeln = verbinden(std::span(kEinzeln));
+constexpr auto kItems = verbinden(std::span(kGruppen), std::span(kGrenzen));
+constexpr auto kItemsEinzeln = verbinden(std::span(kEinzeln), std::span(kGrenzen));
+constexpr auto kItems108 = verbinden(std::span(kEinzeln), std::span(kGrenzen108));
+
+fw::TItemTabelle tabelle() {
+    if (!Edition().Aga8Grenzen) return kItems108;
+    return Edition().Gruppenimport ? fw::TItemTabelle(kItems) : fw::TItemTabelle(kItemsEinzeln);
+}
 
 } // namespace
 
 TPO_SGerg88::TPO_SGerg88(fw::TItemTabelle Items_)
-    : fw::TPO_Datensatz("SGerg88", 4, !Items_.empty()           ? Items_
-                      : Edition().Gruppenimport ? fw::TItemTabelle(kItems)
-                                                : fw::TItemTabelle(kItemsEinzeln)) {}
+    : fw::TPO_Datensatz("SGerg88", 4, Items_.empty() ? tabelle() : Items_) {}
 
 } // namespace convmod

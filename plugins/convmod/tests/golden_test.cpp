@@ -35,6 +35,10 @@ constexpr TRecords k200{1402, 150, 1491};
 // 36 imports (26 bytes each) more; 1.1.1 has the computed factors of 2.0.2.
 constexpr TRecords k111{1402, 190, 1491, 1628};
 constexpr TRecords k110{1402, 150, 1491, 1628};
+// No freeze mode and revision archives with their names (119).
+constexpr TRecords k109{1402, 150, 1372, 1628};
+// Limits of two butanes, two pentanes and C6H12+ (four more, 44).
+constexpr TRecords k108{1402, 150, 1372, 1672};
 
 struct TWerte {
     const char* Name;
@@ -67,6 +71,10 @@ constexpr TWerte kDeliverables[] = {
     {"convmod3_200_e", 25, "Correction 3", "CV-M3", true, k200, 15, 5, 14, 9, 6, 51},
     {"convmod1_111", 6, "Umwertung 1", "CV-M1", false, k111, 15, 5, 18, 9, 6, 51},
     {"convmod1_110", 6, "Umwertung 1", "CV-M1", false, k110, 15, 5, 14, 9, 6, 51},
+    {"convmod1_109_e", 6, "Correction 1", "CV-M1", true, k109, 14, 5, 14, 9, 6, 49},
+    {"convmod2_109_e", 7, "Correction 2", "CV-M2", true, k109, 14, 5, 14, 9, 6, 49},
+    {"convmod1_108_e", 6, "Correction 1", "CV-M1", true, k108, 14, 5, 14, 8, 6, 49},
+    {"convmod2_108_e", 7, "Correction 2", "CV-M2", true, k108, 14, 5, 14, 8, 6, 49},
 };
 
 class Schnappschuss : public ::testing::TestWithParam<TWerte> {};

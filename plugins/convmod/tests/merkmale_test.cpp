@@ -41,6 +41,15 @@ TNamen ab(const std::string& erste) {
     EXPECT_NE(it, kFolge.end()) << erste;
     return TNamen(it, kFolge.end());
 }
+// Of these, the ones up to and including that edition.
+TNamen bis(const TNamen& menge, const std::string& letzte) {
+    const auto it = std::find(kFolge.begin(), kFolge.end(), letzte);
+    EXPECT_NE(it, kFolge.end()) << letzte;
+    TNamen r;
+    for (auto i = kFolge.begin(); i != kFolge.end() && i <= it; ++i)
+        if (menge.contains(*i)) r.insert(*i);
+    return r;
+}
 TNamen und(TNamen a, const TNamen& b) {
     a.insert(b.begin(), b.end());
     return a;
@@ -65,6 +74,12 @@ std::vector<TSoll> tabelle() {
         {"import per flow direction", &TConvmodEdition::ImportJeFahrtrichtung, ab("convmod1_201_e")},
         {"encoder type", &TConvmodEdition::Gebertyp, ab("convmod1_201_e")},
         {"gas-quality import groups", &TConvmodEdition::Gruppenimport, ab("convmod1_200_e")},
+        {"live composition always shown", &TConvmodEdition::LebendeZusammensetzung, ab("convmod1_109_e")},
+        {"AGA8 limits under the newest names", &TConvmodEdition::Aga8Grenzen, ab("convmod1_109_e")},
+        {"method AGA NX 19 mod", &TConvmodEdition::AgaNx19, ab("convmod1_109_e")},
+        {"activation switch tested", &TConvmodEdition::Aktivschalterpruefung, ab("convmod1_110")},
+        {"order printed on the hint", &TConvmodEdition::ReihenfolgeNachHinweis,
+         bis(ab("convmod2_105"), "convmod2_109_e")},
         {"display adjustable switch", &TConvmodEdition::AnzeigeEinstellbar, ab("convmod1_201_e")},
         {"revision archives", &TConvmodEdition::Revisionsarchive, ab("convmod1_110")},
         {"print blocks", &TConvmodEdition::Druckbloecke, ab("convmod1_109_e")},
@@ -260,6 +275,61 @@ TEST_F(Aelter, In111EachLiveValueHasItsOwnImport) {
     Bauen(TEdition::convmod_110);
     EXPECT_EQ(P("UMWERTUNG.FAKTOREN_BERECHNEN"), nullptr);
     EXPECT_NE(P("UMWERTUNG.GASBESCHAFFENHEIT.IMP_NEOC5H12"), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Aelter, In108TheLimitsAreSpelledOtherwiseAndOnlyAga8ShowsTheComposition) {
+    Bauen(TEdition::convmod_108);
+    fw::TParamObjekt* sgerg = m->SucheObjekt("SGerg88");
+    EXPECT_EQ(sgerg->GetKinder().size(), 100u);
+    for (const char* n : {"xnC4H10_min", "xiC4H10_max", "xneo_n_C5H12_min", "xC6H12plus_max"})
+        EXPECT_NE(sgerg->SucheItem(n), nullptr) << n;
+    EXPECT_EQ(sgerg->SucheItem("xC4H10_min"), nullptr);
+    // The block keeps its rows; those the record spells otherwise stay unbound.
+    fw::TParameter* butan = P("GASBESCHAFFENHEIT.AGA8GRENZEN.C4H10_MIN");
+    ASSERT_NE(butan, nullptr);
+    butan->SetInhalt("5");
+    EXPECT_EQ(sgerg->SucheItem("xnC4H10_min")->AttributText("Inhalt"), "0");
+    P("GASBESCHAFFENHEIT.AGA8GRENZEN.CH4_MAX")->SetInhalt("100");
+    P("GASBESCHAFFENHEIT.AGA8GRENZEN.CH4_MIN")->SetInhalt("50");
+    EXPECT_EQ(sgerg->SucheItem("xCH4_min")->AttributText("Inhalt"), "50");
+    for (const auto& [verfahren, sichtbar] : {std::pair{"7", true}, std::pair{"2", false}, std::pair{"0", false}}) {
+        P("UMWERTUNG.KZAHL_TYP")->SetInhalt(verfahren);
+        EXPECT_EQ(P("UMWERTUNG.GASBESCHAFFENHEIT.IMP_CH4FR2")->GetSichtbar(), sichtbar) << verfahren;
+        EXPECT_TRUE(P("UMWERTUNG.GASBESCHAFFENHEIT.HON")->GetSichtbar()) << verfahren;
+    }
+    // No print blocks, never switched off; no method 8.
+    EXPECT_TRUE(m->GetDruckbloecke(0).empty());
+    EXPECT_FALSE(m->IstAbgeschaltet());
+    const auto& werte = P("UMWERTUNG.KZAHL_TYP")->MoeglicheInhalte;
+    EXPECT_EQ(std::count(werte.begin(), werte.end(), "8"), 0);
+    // 1.0.9 shows the composition with every method.
+    Bauen(TEdition::convmod_109);
+    P("UMWERTUNG.KZAHL_TYP")->SetInhalt("2");
+    EXPECT_TRUE(P("UMWERTUNG.GASBESCHAFFENHEIT.IMP_CH4FR2")->GetSichtbar());
+}
+
+TEST_F(Aelter, In109TheArchiveChoicesAndTheDirectionImportsIgnoreTheSwitch) {
+    Bauen(TEdition::convmod_109);
+    convmod::TPB_Archiv* a = modul().BlockAllgemein.get();
+    EXPECT_EQ(a->Archivnamen()->GetKinder().size(), 8u);
+    EXPECT_EQ(m->SucheParameter("ALLGEMEIN.EINFRIEREN_ALS"), nullptr);
+    P("ALLGEMEIN.UMWERTUNG_AKTIV")->SetInhalt("1");
+    P("ALLGEMEIN.BERECHNUNG_VE")->SetInhalt("1");
+    P("ALLGEMEIN.ZWEIFAHRTRICHTUNGEN")->SetInhalt("1");
+    EXPECT_TRUE(P("GASZAEHLER.IMP_FR")->GetSichtbar());
+    // The flow-direction step shows the import by the two-direction flag alone.
+    a->FahrtrichtungSetzen(2, true);
+    P("ALLGEMEIN.UMWERTUNG_AKTIV")->SetInhalt("0");
+    a->FahrtrichtungSetzen(2, true);
+    EXPECT_TRUE(P("GASZAEHLER.IMP_FR")->GetSichtbar());
+    // The order is printed while the display row shows its hint.
+    EXPECT_TRUE(a->AnzeigeEinstellbar());
+    P("ALLGEMEIN.ANZAHLGROSS")->SetZugriffsflag(0, true);
+    EXPECT_FALSE(a->AnzeigeEinstellbar());
 }
 
 } // namespace
