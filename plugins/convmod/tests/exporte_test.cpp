@@ -6,6 +6,7 @@
 #include "platform/exports.h"
 #include "platform/inifile.h"
 #include "platform/ansi.h"
+#include "platform/fileio.h"
 
 #include <algorithm>
 #include <array>
@@ -385,6 +386,67 @@ TEST_F(ConvmodTest, BadInputKeepsTheOldValuesOrIsRefused) {
     EXPECT_FALSE(p.setBinaer({}));
     ASSERT_TRUE(p.setBinaer(bild));
     EXPECT_EQ(p.binaer(), bild);
+}
+
+} // namespace
+} // namespace convmodtest
+
+namespace convmodtest {
+namespace {
+
+// The keys and values of a parameter file's sections of one instance.
+std::map<std::string, std::string> schluessel(const std::string& datei, const std::string& prefix) {
+    std::map<std::string, std::string> m;
+    const platform::IniFile ini(datei);
+    for (const std::string& s : ini.sections())
+        if (s.rfind(prefix + "_", 0) == 0)
+            for (const std::string& k : ini.sectionKeys(s)) m[s + "/" + k] = ini.readString(s, k);
+    return m;
+}
+
+TEST(Convmod, ASetOf109ReadBy205KeepsEveryValueBothShare) {
+    fwtest::TPlugin alt("convmod1_109_e");
+    ASSERT_TRUE(alt.geladen()) << alt.fehler();
+    ParameterdateiOeffnen(alt, "[CV-M1_Archiv]\r\nUmwertungAktiv_Inhalt=1\r\nzweiFahrtrichtungen_Inhalt=1\r\n"
+                               "BerechnungVn_Inhalt=1\r\nReihenfolge0_Inhalt=6\r\nAnzahlGross_Inhalt=3\r\n"
+                               "NameStoer2_Inhalt=Disturbance two\r\nMitVo_Inhalt=1\r\n"
+                               "[CV-M1_Gaszaehler]\r\nFabriknr_Inhalt=A-109\r\nQBMax_Mantisse=65\r\nQBMax_Exponent=3\r\n"
+                               "[CV-M1_Temperatur]\r\nErwTempBereich_Inhalt=1\r\n"
+                               "[CV-M1_Mengenumwerter]\r\nKTyp_Inhalt=7\r\nRhonMFaktor_Mantisse=12\r\nRhonMFaktor_Exponent=1\r\n"
+                               "[CV-M1_SGerg88]\r\nxCH4_min_Mantisse=7\r\nxCH4_min_Exponent=2\r\n");
+    const std::string datei = fwtest::TempDatei("satz_109.kvp");
+    fwtest::DateiSchreiben(datei, platform::readFile(fwtest::ParameterdateiGespeichert(alt)));
+    const std::map<std::string, std::string> vorher = schluessel(datei, "CV-M1");
+
+    fwtest::TPlugin frisch("convmod1_205");
+    ASSERT_TRUE(frisch.geladen()) << frisch.fehler();
+    ParameterdateiOeffnen(frisch, "");
+    const std::map<std::string, std::string> vorgaben = schluessel(fwtest::ParameterdateiGespeichert(frisch), "CV-M1");
+    fwtest::TPlugin neu("convmod1_205");
+    ASSERT_TRUE(neu.geladen()) << neu.fehler();
+    neu.lesen(datei);
+    neu.E().ModuleLoaded();
+    const std::map<std::string, std::string> nachher = schluessel(fwtest::ParameterdateiGespeichert(neu), "CV-M1");
+
+    int gemeinsam = 0;
+    for (const auto& [k, wert] : nachher) {
+        // Reference numbers and data-point ids are given out per module.
+        if (k.ends_with("_RefNr") || k.ends_with("_DPId")) continue;
+        if (const auto it = vorher.find(k); it != vorher.end()) {
+            ++gemeinsam;
+            EXPECT_EQ(wert, it->second) << k;
+        } else if (vorgaben.contains(k)) {
+            EXPECT_EQ(wert, vorgaben.at(k)) << k << " is new in 2.0.5 and keeps its default";
+        }
+    }
+    EXPECT_GT(gemeinsam, 300);
+    EXPECT_EQ(nachher.at("CV-M1_Archiv/NameStoer2_Inhalt"), "Disturbance two");
+    EXPECT_EQ(nachher.at("CV-M1_Mengenumwerter/KTyp_Inhalt"), "7");
+    EXPECT_EQ(neu.inhaltVonName("ALLGEMEIN.REIHENFOLGE0"), "Vu");
+    // The items only 1.0.9 has are not in the new set.
+    const auto einzelimport = [](const auto& z) { return z.first.find("ImpHon") != std::string::npos; };
+    EXPECT_TRUE(std::any_of(vorher.begin(), vorher.end(), einzelimport));
+    EXPECT_TRUE(std::none_of(nachher.begin(), nachher.end(), einzelimport));
 }
 
 } // namespace
