@@ -20,7 +20,7 @@ constexpr TEditionZeile kZeilen[] = {
     {.Edition = E::convmod_205}, {.Edition = E::convmod_204}, {.Edition = E::convmod_203},
     {.Edition = E::convmod_202}, {.Edition = E::convmod_201}, {.Edition = E::convmod_200},
     {.Edition = E::convmod_111}, {.Edition = E::convmod_110}, {.Edition = E::convmod_109},
-    {.Edition = E::convmod_108},
+    {.Edition = E::convmod_108}, {.Edition = E::convmod_107}, {.Edition = E::convmod_106},
 };
 
 static_assert(fw::JedeEditionEinmal<E, EditionAnzahl>(std::span<const TEditionZeile>(kZeilen)),
@@ -42,6 +42,8 @@ constexpr M ab200 = ab201 | M{E::convmod_200};
 // 1.1.0 and 1.1.1 stand between 1.0.9 and 2.0.0.
 constexpr M ab110 = ab200 | M{E::convmod_111, E::convmod_110};
 constexpr M ab109 = ab110 | M{E::convmod_109};
+constexpr M ab108 = ab109 | M{E::convmod_108};
+constexpr M ab107 = ab108 | M{E::convmod_107};
 constexpr Z kMerkmale[] = {
     {&TConvmodEdition::ImpFlussBeiZu, Nur, ab205},
     {&TConvmodEdition::Abschaltdruck, Nur, ab204},
@@ -58,11 +60,13 @@ constexpr Z kMerkmale[] = {
     {&TConvmodEdition::Gruppenimport, Nur, ab200},
     {&TConvmodEdition::Revisionsarchive, Nur, ab110},
     {&TConvmodEdition::Aktivschalterpruefung, Nur, ab110},
-    {&TConvmodEdition::ReihenfolgeNachHinweis, Nur, {E::convmod_109, E::convmod_108}},
+    {&TConvmodEdition::ReihenfolgeNachHinweis, Nur, {E::convmod_109, E::convmod_108, E::convmod_107, E::convmod_106}},
     {&TConvmodEdition::Druckbloecke, Nur, ab109},
     {&TConvmodEdition::LebendeZusammensetzung, Nur, ab109},
     {&TConvmodEdition::AgaNx19, Nur, ab109},
     {&TConvmodEdition::Aga8Grenzen, Nur, ab109},
+    {&TConvmodEdition::Aga8Grenzwertblock, Nur, ab108},
+    {&TConvmodEdition::Umrechnungsfaktoren, Nur, ab107},
 };
 
 TConvmodEdition ausZeile(E Edition_) {

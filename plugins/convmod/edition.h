@@ -60,6 +60,11 @@ struct TConvmodEdition {
     // The AGA8 component limits under the newest names; without, the record
     // spells the butane, pentane and hexane limits its own way.
     bool Aga8Grenzen = true;
+    // The AGA8 component limits at all: the limit block and its items.
+    bool Aga8Grenzwertblock = true;
+    // The four correction factors in the conversion record (the block has
+    // its rows from 1.0.6 on; without the items they stay unbound).
+    bool Umrechnungsfaktoren = true;
     // The k-number method 8 (AGA NX 19 mod).
     bool AgaNx19 = true;
     // The archive choices and the flow-direction imports test the activation

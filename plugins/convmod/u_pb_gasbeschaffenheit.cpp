@@ -16,6 +16,8 @@ namespace {
 
 constexpr const char* kGBH = "UMWERTUNG.GASBESCHAFFENHEIT";
 
+bool aga8Block() { return Edition().Aga8Grenzwertblock; }
+
 // ---- fixed values ------------------------------------------------------------
 
 struct TWertZeile {
@@ -85,7 +87,7 @@ constexpr const char* kLebende2 = "#LEBENDE_2";
 constexpr TWertText kStrategien[] = {{0, TextUngueltig}, {1, 157}, {2, 158}};
 
 constexpr TParamZeile kZeilen[] = {
-    {.Name = kAga8, .Art = TParamArt::Unterblock, .Bezeichnung = 0},
+    {.Name = kAga8, .Art = TParamArt::Unterblock, .Bezeichnung = 0, .Vorhanden = aga8Block},
     {.Name = ".LEBENDE_GBH", .Art = TParamArt::JaNein, .Bezeichnung = 155, .Item = "LebendeGBH", .Hilfe = 27},
     {.Name = ".ERSATZWERT_STRATEGIE", .Art = TParamArt::Aufzaehl, .Bezeichnung = 156, .Item = "ErsatzwertStrategie",
      .Hilfe = 30, .Werte = kStrategien},
@@ -297,7 +299,7 @@ void TPB_Gasbeschaffenheit::VerfahrenAnwenden(const std::string& Verfahren) {
         IUmwerterModul* modul = fw::ModulSchnittstelle<IUmwerterModul>();
         const bool energie = modul && modul->IstVeBerechnungAktiv();
         const bool masse = modul && modul->IstVmBerechnungAktiv();
-        Aga8().SetSichtbar(v->Aga8);
+        if (auto* a = dynamic_cast<TPB_Aga8Grenzwerte*>(eintraege_.Eintrag(kAga8))) a->SetSichtbar(v->Aga8);
         if (v->Lebend == TLebend::Zeigen) {
             eintraege_.Sichtbar(kLebend, true);
         } else if (v->Lebend == TLebend::Aus || !Coriolis) {

@@ -44,7 +44,9 @@ constexpr const char* kFaktoren[] = {"FaktorenBerechnen", "TempVolumenmessung", 
 constexpr const char* kTabelle[] = {"DateinameGasart", "Pruefsumme", "AnzahlTStuetzstellen", "AnzahlPStuetzstellen",
                                     "TStuetzstellen_%d", "PStuetzstellen_%d", "kZahlTabelle_%d_%d", "HonTabelle",
                                     "RhonTabelle"};
+constexpr const char* kUmrechnung[] = {"HonUFaktor", "RhonUFaktor", "HonEFaktor", "RhonMFaktor"};
 constexpr TMerkmalItems kMerkmalItems[] = {
+    {&TConvmodEdition::Umrechnungsfaktoren, kUmrechnung},
     {&TConvmodEdition::FaktorenBerechnen, kFaktoren},
     {&TConvmodEdition::KZahlTabelle, kTabelle},
 };

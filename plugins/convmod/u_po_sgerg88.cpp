@@ -82,8 +82,10 @@ constexpr auto verbinden(std::span<const TItemDef, N> imports, std::span<const T
 constexpr auto kItems = verbinden(std::span(kGruppen), std::span(kGrenzen));
 constexpr auto kItemsEinzeln = verbinden(std::span(kEinzeln), std::span(kGrenzen));
 constexpr auto kItems108 = verbinden(std::span(kEinzeln), std::span(kGrenzen108));
+constexpr auto kItemsOhneGrenzen = verbinden(std::span(kEinzeln), std::span<const TItemDef, 0>());
 
 fw::TItemTabelle tabelle() {
+    if (!Edition().Aga8Grenzwertblock) return kItemsOhneGrenzen;
     if (!Edition().Aga8Grenzen) return kItems108;
     return Edition().Gruppenimport ? fw::TItemTabelle(kItems) : fw::TItemTabelle(kItemsEinzeln);
 }

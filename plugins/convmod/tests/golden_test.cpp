@@ -39,6 +39,9 @@ constexpr TRecords k110{1402, 150, 1491, 1628};
 constexpr TRecords k109{1402, 150, 1372, 1628};
 // Limits of two butanes, two pentanes and C6H12+ (four more, 44).
 constexpr TRecords k108{1402, 150, 1372, 1672};
+// No component limits (20 of 11 bytes); 1.0.6 also without the four factors (44).
+constexpr TRecords k107{1402, 150, 1372, 1408};
+constexpr TRecords k106{1402, 106, 1372, 1408};
 
 struct TWerte {
     const char* Name;
@@ -75,6 +78,9 @@ constexpr TWerte kDeliverables[] = {
     {"convmod2_109_e", 7, "Correction 2", "CV-M2", true, k109, 14, 5, 14, 9, 6, 49},
     {"convmod1_108_e", 6, "Correction 1", "CV-M1", true, k108, 14, 5, 14, 8, 6, 49},
     {"convmod2_108_e", 7, "Correction 2", "CV-M2", true, k108, 14, 5, 14, 8, 6, 49},
+    {"convmod1_107_e", 6, "Correction 1", "CV-M1", true, k107, 14, 5, 14, 8, 6, 49},
+    {"convmod2_107_e", 7, "Correction 2", "CV-M2", true, k107, 14, 5, 14, 8, 6, 49},
+    {"convmod1_106_e", 6, "Correction 1", "CV-M1", true, k106, 14, 5, 14, 8, 6, 49},
 };
 
 class Schnappschuss : public ::testing::TestWithParam<TWerte> {};

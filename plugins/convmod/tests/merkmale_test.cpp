@@ -76,6 +76,8 @@ std::vector<TSoll> tabelle() {
         {"gas-quality import groups", &TConvmodEdition::Gruppenimport, ab("convmod1_200_e")},
         {"live composition always shown", &TConvmodEdition::LebendeZusammensetzung, ab("convmod1_109_e")},
         {"AGA8 limits under the newest names", &TConvmodEdition::Aga8Grenzen, ab("convmod1_109_e")},
+        {"AGA8 limit block", &TConvmodEdition::Aga8Grenzwertblock, ab("convmod1_108_e")},
+        {"correction-factor items", &TConvmodEdition::Umrechnungsfaktoren, ab("convmod1_107_e")},
         {"method AGA NX 19 mod", &TConvmodEdition::AgaNx19, ab("convmod1_109_e")},
         {"activation switch tested", &TConvmodEdition::Aktivschalterpruefung, ab("convmod1_110")},
         {"order printed on the hint", &TConvmodEdition::ReihenfolgeNachHinweis,
@@ -330,6 +332,26 @@ TEST_F(Aelter, In109TheArchiveChoicesAndTheDirectionImportsIgnoreTheSwitch) {
     EXPECT_TRUE(a->AnzeigeEinstellbar());
     P("ALLGEMEIN.ANZAHLGROSS")->SetZugriffsflag(0, true);
     EXPECT_FALSE(a->AnzeigeEinstellbar());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Aelter, Before108NoLimitBlockAnd106HasTheFactorRowsUnbound) {
+    Bauen(TEdition::convmod_107);
+    EXPECT_EQ(m->SucheParameter("GASBESCHAFFENHEIT.AGA8GRENZEN.CH4_MIN"), nullptr);
+    EXPECT_EQ(m->SucheObjekt("SGerg88")->GetKinder().size(), 76u);
+    P("UMWERTUNG.KZAHL_TYP")->SetInhalt("7");
+    EXPECT_TRUE(P("UMWERTUNG.GASBESCHAFFENHEIT.IMP_CH4")->GetSichtbar());
+    EXPECT_NE(m->SucheObjekt("Mengenumwerter")->SucheItem("HonUFaktor"), nullptr);
+    Bauen(TEdition::convmod_106);
+    EXPECT_EQ(m->SucheObjekt("Mengenumwerter")->SucheItem("HonUFaktor"), nullptr);
+    fw::TParameter* faktor = P("UMWERTUNG.HON_U_FAKTOR");
+    ASSERT_NE(faktor, nullptr);
+    faktor->SetInhalt("1,5");
+    EXPECT_EQ(m->SucheObjekt("Mengenumwerter")->GetKinder().size(), 9u);
+    EXPECT_NE(m->SucheObjekt("Temperatur")->SucheItem("ErwTempBereich"), nullptr);
 }
 
 } // namespace
