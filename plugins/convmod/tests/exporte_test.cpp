@@ -404,6 +404,22 @@ std::map<std::string, std::string> schluessel(const std::string& datei, const st
     return m;
 }
 
+TEST(Convmod, EnglishEditionsUseTheirTextsAndRefuseTheInvalidChoice) {
+    fwtest::TPlugin p("convmod1_204_e");
+    ASSERT_TRUE(p.geladen()) << p.fehler();
+    ParameterdateiOeffnen(p, "[CV-M1_Archiv]\r\nUmwertungAktiv_Inhalt=1\r\nzweiFahrtrichtungen_Inhalt=1\r\n");
+    const int n = p.pnr("General parameters/Interval length");
+    ASSERT_GE(n, 0);
+    p.setInhalt(n, "every hour");
+    EXPECT_EQ(p.inhalt(n), "every hour");
+    p.setInhalt(n, "<invalid>");
+    EXPECT_EQ(p.inhalt(n), "every hour");
+    EXPECT_GE(p.pnr("General parameters/Archive names/Interval quantities 1 FD2"), 0);
+    const int stoer = p.pnr("General parameters/Archive names/Disturbance quantities 1 FD2");
+    p.setInhalt(stoer, "");
+    EXPECT_EQ(p.inhalt(stoer), "Disturbance FD2");
+}
+
 TEST(Convmod, ASetOf109ReadBy205KeepsEveryValueBothShare) {
     fwtest::TPlugin alt("convmod1_109_e");
     ASSERT_TRUE(alt.geladen()) << alt.fehler();
