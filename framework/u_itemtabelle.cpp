@@ -15,7 +15,10 @@
 #include "framework/uparamitem_word.h"
 #include "framework/uparamitem_word_special.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
+#include <mutex>
 #include <optional>
 
 namespace fw {
@@ -34,6 +37,21 @@ std::string nameMit(const char* Format, int a, int b) {
 }
 
 } // namespace
+
+TItemTabelle OhneZeilen(TItemTabelle Tabelle, std::span<const char* const> Namen) {
+    if (Namen.empty()) return Tabelle;
+    std::string schluessel;
+    for (const char* n : Namen) schluessel += std::string(n) + '\n';
+    static std::mutex sperre;
+    static std::map<std::pair<const TItemDef*, std::string>, std::vector<TItemDef>> tabellen;
+    const std::lock_guard<std::mutex> halten(sperre);
+    auto [it, neu] = tabellen.try_emplace({Tabelle.data(), schluessel});
+    if (neu)
+        for (const TItemDef& d : Tabelle)
+            if (std::none_of(Namen.begin(), Namen.end(), [&d](const char* n) { return std::string_view(n) == d.Name; }))
+                it->second.push_back(d);
+    return it->second;
+}
 
 std::vector<TItemZeile> ItemsAusrollen(TItemTabelle Tabelle, int Nummer) {
     std::vector<TItemZeile> zeilen;

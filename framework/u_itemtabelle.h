@@ -86,6 +86,12 @@ using TItemFabrik = std::unique_ptr<TParamItem> (*)(const TItemZeile& Zeile);
 // field length and first content.
 std::unique_ptr<TParamItem> ItemErzeugen(const TItemZeile& Zeile, TItemFabrik Fabrik = nullptr);
 
+// A table without the rows of these names (row names as written, "%d"
+// included), in the table's order. Older editions that lack items of the
+// newest record take the newest table this way; the result lives as long as
+// the process, one per table and list of names.
+TItemTabelle OhneZeilen(TItemTabelle Tabelle, std::span<const char* const> Namen);
+
 // The items of one table, created in its order; "%d" of a row that is no run
 // takes Nummer.
 class TItemListe {

@@ -1,6 +1,7 @@
 #include "plugins/convmod/edition.h"
 
 #include <array>
+#include <vector>
 
 namespace convmod {
 namespace {
@@ -16,14 +17,57 @@ struct TEditionZeile {
 };
 
 constexpr TEditionZeile kZeilen[] = {
-    {.Edition = E::convmod_205},
+    {.Edition = E::convmod_205}, {.Edition = E::convmod_204}, {.Edition = E::convmod_203},
+    {.Edition = E::convmod_202}, {.Edition = E::convmod_201}, {.Edition = E::convmod_200},
+    {.Edition = E::convmod_111}, {.Edition = E::convmod_110}, {.Edition = E::convmod_109},
+    {.Edition = E::convmod_108}, {.Edition = E::convmod_107}, {.Edition = E::convmod_106},
 };
 
 static_assert(fw::JedeEditionEinmal<E, EditionAnzahl>(std::span<const TEditionZeile>(kZeilen)),
               "every edition row of the deliverable list needs exactly one row in kZeilen");
 
-// The newest edition has every feature; older rows name what they lack.
-constexpr std::array<fw::TMerkmalZeile<TConvmodEdition, E>, 0> kMerkmale{};
+// The newest edition has every feature; each row names the editions that
+// have it (Nur) or lack it (Ohne). Builds are not linear: each feature has
+// its own row.
+using Z = fw::TMerkmalZeile<TConvmodEdition, E>;
+using M = fw::TEditionsMenge<E>;
+using enum fw::TListe;
+// The builds from one on, newest first.
+constexpr M ab205{E::convmod_205};
+constexpr M ab204 = ab205 | M{E::convmod_204};
+constexpr M ab203 = ab204 | M{E::convmod_203};
+constexpr M ab202 = ab203 | M{E::convmod_202};
+constexpr M ab201 = ab202 | M{E::convmod_201};
+constexpr M ab200 = ab201 | M{E::convmod_200};
+// 1.1.0 and 1.1.1 stand between 1.0.9 and 2.0.0.
+constexpr M ab110 = ab200 | M{E::convmod_111, E::convmod_110};
+constexpr M ab109 = ab110 | M{E::convmod_109};
+constexpr M ab108 = ab109 | M{E::convmod_108};
+constexpr M ab107 = ab108 | M{E::convmod_107};
+constexpr Z kMerkmale[] = {
+    {&TConvmodEdition::ImpFlussBeiZu, Nur, ab205},
+    {&TConvmodEdition::Abschaltdruck, Nur, ab204},
+    {&TConvmodEdition::Zaehlpunktbezeichnung, Nur, ab204},
+    {&TConvmodEdition::KZahlTabelle, Nur, ab203},
+    {&TConvmodEdition::Corioliszaehler, Nur, ab202},
+    // 1.1.1 equals 2.0.2 in the conversion record and block.
+    {&TConvmodEdition::FaktorenBerechnen, Nur, ab202 | M{E::convmod_111}},
+    {&TConvmodEdition::Aufnehmerverknuepfung, Nur, ab202},
+    {&TConvmodEdition::Temperaturbereich, Nur, ab202},
+    {&TConvmodEdition::ImportJeFahrtrichtung, Nur, ab201},
+    {&TConvmodEdition::Gebertyp, Nur, ab201},
+    {&TConvmodEdition::AnzeigeEinstellbar, Nur, ab201},
+    {&TConvmodEdition::Gruppenimport, Nur, ab200},
+    {&TConvmodEdition::Revisionsarchive, Nur, ab110},
+    {&TConvmodEdition::Aktivschalterpruefung, Nur, ab110},
+    {&TConvmodEdition::ReihenfolgeNachHinweis, Nur, {E::convmod_109, E::convmod_108, E::convmod_107, E::convmod_106}},
+    {&TConvmodEdition::Druckbloecke, Nur, ab109},
+    {&TConvmodEdition::LebendeZusammensetzung, Nur, ab109},
+    {&TConvmodEdition::AgaNx19, Nur, ab109},
+    {&TConvmodEdition::Aga8Grenzen, Nur, ab109},
+    {&TConvmodEdition::Aga8Grenzwertblock, Nur, ab108},
+    {&TConvmodEdition::Umrechnungsfaktoren, Nur, ab107},
+};
 
 TConvmodEdition ausZeile(E Edition_) {
     const TEditionZeile& z = *fw::ZeileVon(std::span<const TEditionZeile>(kZeilen), Edition_);
@@ -55,6 +99,13 @@ const TConvmodEdition& EditionVon(E Edition_) {
 const fw::TDeliverable* DeliverableVon(std::string_view Name) { return fw::DeliverableNachName(Deliverables, Name); }
 
 std::span<const fw::TMerkmalZeile<TConvmodEdition, E>> Merkmale() { return kMerkmale; }
+
+fw::TItemTabelle ItemsDerEdition(fw::TItemTabelle Neueste, std::span<const TMerkmalItems> Zeilen) {
+    std::vector<const char*> ohne;
+    for (const TMerkmalItems& z : Zeilen)
+        if (!(Edition().*z.Merkmal)) ohne.insert(ohne.end(), z.Items.begin(), z.Items.end());
+    return fw::OhneZeilen(Neueste, ohne);
+}
 
 std::string Text(int Nummer) { return fw::LadeString(Nummer); }
 

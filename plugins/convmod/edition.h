@@ -44,6 +44,42 @@ struct TConvmodEdition {
     std::span<const TWertText> KZahlVerfahren = {};
     // General block: the two metering-point designations.
     bool Zaehlpunktbezeichnung = true;
+    // Meter input: the import "flow while closed" and the Plivex switch-off
+    // pressure.
+    bool ImpFlussBeiZu = true;
+    bool Abschaltdruck = true;
+    // Meter input: the encoder type with its protocol import and the
+    // billing switch of the HF input.
+    bool Gebertyp = true;
+    // Live gas quality as one import group per flow direction; without, one
+    // import per value.
+    bool Gruppenimport = true;
+    // The twelve composition imports of the live blocks always shown; without,
+    // only with the AGA8 method.
+    bool LebendeZusammensetzung = true;
+    // The AGA8 component limits under the newest names; without, the record
+    // spells the butane, pentane and hexane limits its own way.
+    bool Aga8Grenzen = true;
+    // The AGA8 component limits at all: the limit block and its items.
+    bool Aga8Grenzwertblock = true;
+    // The four correction factors in the conversion record (the block has
+    // its rows from 1.0.6 on; without the items they stay unbound).
+    bool Umrechnungsfaktoren = true;
+    // The k-number method 8 (AGA NX 19 mod).
+    bool AgaNx19 = true;
+    // The archive choices and the flow-direction imports test the activation
+    // switch too.
+    bool Aktivschalterpruefung = true;
+    // The k-number table (method 9, its blocks and items).
+    bool KZahlTabelle = true;
+    // Conversion block: the factors computed from three temperatures.
+    bool FaktorenBerechnen = true;
+    // The transmitters hide their data while unlinked and report the link;
+    // the conversion block shows what needs them only when both are linked.
+    bool Aufnehmerverknuepfung = true;
+    // The extended temperature range opens both limits; without, it moves
+    // only the lower limits' minimum (-30 or -10).
+    bool Temperaturbereich = true;
     // A mass (Coriolis) meter, and the archive switches for Vb and Vn.
     bool Corioliszaehler = true;
     // A message per flow direction (two imports, checked against each other)
@@ -51,6 +87,15 @@ struct TConvmodEdition {
     bool ImportJeFahrtrichtung = true;
     // The freeze mode and the revision archives.
     bool Revisionsarchive = true;
+    // The archive-name block of the general block.
+    bool Archivnamen = true;
+    // The counter-display block with its order dialog, and its switch whether
+    // the display is adjustable.
+    bool Zaehleranzeige = true;
+    bool AnzeigeEinstellbar = true;
+    // Without that switch the general print block prints the counter order
+    // while the display block shows its "please set" hint.
+    bool ReihenfolgeNachHinweis = false;
     // Print blocks and the switched-off state of the module.
     bool Druckbloecke = true;
     // Texts of this edition that differ from the family's string tables.
@@ -60,6 +105,14 @@ struct TConvmodEdition {
 // The edition and the instance of this library, set once when the module is
 // created.
 const TConvmodEdition& Edition();
+
+// Items of the newest record that an edition without the feature lacks.
+struct TMerkmalItems {
+    bool TConvmodEdition::*Merkmal;
+    std::span<const char* const> Items;
+};
+// The newest table without the items of the features this edition lacks.
+fw::TItemTabelle ItemsDerEdition(fw::TItemTabelle Neueste, std::span<const TMerkmalItems> Zeilen);
 const TInstanz& Instanz();
 void EditionSetzen(const TConvmodEdition& Edition, const TInstanz& Instanz);
 

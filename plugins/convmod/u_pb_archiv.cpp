@@ -1,6 +1,8 @@
 #include "plugins/convmod/u_pb_archiv.h"
 
 #include "plugins/convmod/edition.h"
+#include "plugins/convmod/u_pb_archivnamen.h"
+#include "plugins/convmod/u_pb_muanzeige.h"
 #include "plugins/convmod/u_umwerter.h"
 
 #include "framework/ueinheiten.h"
@@ -134,22 +136,18 @@ constexpr TCoriolisZeile kCoriolisExporte[] = {
     {"Exp_Vus", 37, 9, 20055, 20049}, {"Exp_Vug", 37, 9, 20056, 20050},
 };
 
-// The archives with a sub list: the name parameter that gives its line.
-struct TSubListe {
-    const char* Item;
-    const char* Name;  // formatted with the instance digit
-};
-constexpr TSubListe kSubListen[] = {
-    {"Exp_PTB", "ARCHIV.NAMEPTB%s"},
-    {"Exp_IntervallOhneVo1", "ARCHIV.NAMEINTVOHNEVO%s_1"},
-    {"Exp_IntervallOhneVo2", "ARCHIV.NAMEINTVOHNEVO%s_2"},
-    {"Exp_TagesmengenOhneVo1", "ARCHIV.NAMETAGOHNEVO%s_1"},
-    {"Exp_TagesmengenOhneVo2", "ARCHIV.NAMETAGOHNEVO%s_2"},
-};
+// The archives with a sub list: the line of the archive's name.
+constexpr const char* kSubListen[] = {"Exp_PTB", "Exp_IntervallOhneVo1", "Exp_IntervallOhneVo2",
+                                      "Exp_TagesmengenOhneVo1", "Exp_TagesmengenOhneVo2",
+                                      "Exp_IntervallMitVo1", "Exp_IntervallMitVo2",
+                                      "Exp_TagesmengenMitVo1", "Exp_TagesmengenMitVo2"};
 
-// The archive-name parameters of a flow direction.
-constexpr const char* kArchivnamen[] = {"ARCHIV.NAMEINTVOHNEVO%s_%d", "ARCHIV.NAMETAGOHNEVO%s_%d",
-                                        "ARCHIV.NAMESTOER%s_%d", "ARCHIV.NAMEREVISION%s_%d"};
+std::unique_ptr<fw::TBasisParam> unterblock(const TParamZeile& Zeile) {
+    const std::string_view name = Zeile.Name;
+    if (name == "ARCHIV" && Edition().Archivnamen) return std::make_unique<TPB_Archivnamen>();
+    if (name == "ALLGEMEIN" && Edition().Zaehleranzeige) return std::make_unique<TPB_MUAnzeige>();
+    return nullptr;
+}
 
 IUmwerterModul* modul() { return fw::ModulSchnittstelle<IUmwerterModul>(); }
 
@@ -157,14 +155,15 @@ void strukturGeaendert() {
     if (fw::AktuellesModul) fw::AktuellesModul->StrukturGeaendert = true;
 }
 
-fw::TBasisParam* suche(const std::string& Name) {
-    return fw::AktuellesModul ? fw::AktuellesModul->SucheParameter(Name) : nullptr;
-}
-
 } // namespace
 
 TPB_Archiv::TPB_Archiv() : fw::TParameterBlock("ALLGEMEIN", Text(99), fw::BearbeitungKeine) {
-    eintraege_.Bauen(Name, "Archiv", kZeilen);
+    eintraege_.Bauen(Name, "Archiv", kZeilen, unterblock);
+    if (TPB_MUAnzeige* a = Anzeige()) a->Eltern = this;
+    // The archive exports show their name while it is not empty.
+    if (TPB_Archivnamen* n = Archivnamen())
+        for (const TEintraege::TExport& x : eintraege_.Exporte())
+            if (fw::TParameter* p = n->NameVonExport(x.Wert->ItemName)) x.Wert->SetBezeichnungsParameter(p, "");
     if (fw::TParameter* p = eintraege_.P(kUmwertungAktiv))
         p->OnInhaltGesetzt = [this](const std::string& t) {
             aktivierung(t != "0");
@@ -189,6 +188,17 @@ TPB_Archiv::TPB_Archiv() : fw::TParameterBlock("ALLGEMEIN", Text(99), fw::Bearbe
 
 TPB_Archiv::~TPB_Archiv() = default;
 
+TPB_Archivnamen* TPB_Archiv::Archivnamen() const {
+    return dynamic_cast<TPB_Archivnamen*>(eintraege_.Eintrag("ARCHIV"));
+}
+
+TPB_MUAnzeige* TPB_Archiv::Anzeige() const { return dynamic_cast<TPB_MUAnzeige*>(eintraege_.Eintrag("ALLGEMEIN")); }
+
+void TPB_Archiv::BerechnungGeaendert() {
+    archivwahlPruefen();
+    verfuegbarkeit();
+}
+
 fw::TParamListe TPB_Archiv::GetKinder() { return eintraege_.Liste(kKinder); }
 
 namespace {
@@ -211,7 +221,8 @@ bool TPB_Archiv::IstAktiv() const { return eintraege_.Inhalt(kUmwertungAktiv) ==
 
 std::string TPB_Archiv::berechnung(const char* Art) const {
     // The counter-display block holds the choice; without it, its item.
-    if (fw::TBasisParam* p = suche(std::string("ALLGEMEIN.BERECHNUNG_") + Art)) return p->GetInhalt();
+    if (TPB_MUAnzeige* a = Anzeige())
+        if (fw::TParameter* p = a->P((std::string("BERECHNUNG_") + Art).c_str())) return p->GetInhalt();
     fw::TParamObjekt* o = fw::AktuellesModul ? fw::AktuellesModul->SucheObjekt("Archiv") : nullptr;
     std::string item = std::string("Berechnung") + Art;
     std::transform(item.begin() + 11, item.end(), item.begin() + 11, [](unsigned char c) { return std::tolower(c); });
@@ -223,10 +234,10 @@ bool TPB_Archiv::MasseBerechnet() const { return berechnung("VM") != "0"; }
 bool TPB_Archiv::EnergieBerechnet() const { return berechnung("VE") != "0"; }
 
 bool TPB_Archiv::AnzeigeEinstellbar() const {
-    fw::TBasisParam* anzeige = eintraege_.Eintrag("ALLGEMEIN");
-    if (!anzeige) return false;
-    fw::TBasisParam* p = anzeige->SucheNachName("ALLGEMEIN.ANZEIGE_EINSTELLBAR");
-    return p && p->GetInhalt() == "1";
+    TPB_MUAnzeige* a = Anzeige();
+    if (!a) return false;
+    if (fw::TParameter* p = a->P("ANZEIGE_EINSTELLBAR")) return p->GetInhalt() == "1";
+    return Edition().ReihenfolgeNachHinweis && a->GetInhalt() == Text(258);
 }
 
 bool TPB_Archiv::IstCoriolis() const { return eintraege_.Inhalt(kCoriolis) == "1"; }
@@ -237,7 +248,8 @@ void TPB_Archiv::DruckEinheitSetzen(int Einheit) {
 }
 
 void TPB_Archiv::archivwahlPruefen() {
-    const bool aktiv = IstAktiv() && eintraege_.IstSichtbar("ALLGEMEIN.MIT_VO");
+    const bool aktiv =
+        (IstAktiv() || !Edition().Aktivschalterpruefung) && eintraege_.IstSichtbar("ALLGEMEIN.MIT_VO");
     for (auto [schalter, art] : {std::pair{"ALLGEMEIN.MIT_E", "VE"}, std::pair{"ALLGEMEIN.MIT_VM", "VM"}}) {
         const bool sichtbar = aktiv && berechnung(art) != "0";
         eintraege_.Sichtbar(schalter, sichtbar);
@@ -266,11 +278,11 @@ void TPB_Archiv::aktivierung(bool Aktiv) {
 }
 
 void TPB_Archiv::FahrtrichtungSetzen(int Richtung, bool Aktiv) {
-    const bool sichtbar = Aktiv && IstAktiv();
+    const bool sichtbar = Aktiv && (IstAktiv() || !Edition().Aktivschalterpruefung);
     eintraege_.Sichtbar(kImpFR, sichtbar);
     eintraege_.Sichtbar(kImpFR1, sichtbar);
-    for (const char* format : kArchivnamen)
-        if (fw::TBasisParam* p = suche(fw::Formatieren(format, {Ziffer(), Richtung}))) p->SetSichtbar(Aktiv);
+    if (TPB_Archivnamen* n = Archivnamen())
+        for (fw::TParameter* p : n->NamenDerRichtung(Richtung)) p->SetSichtbar(Aktiv);
     // What is offered follows from the contents alone, whichever way led here.
     verfuegbarkeit();
 }
@@ -308,6 +320,7 @@ void TPB_Archiv::coriolisUmschalten() {
         if (fw::TExportwert* e = eintraege_.Export(z.Item)) e->SetEinheit(c ? z.EinheitMasse : z.Einheit);
     if (fw::TBasisParam* p = eintraege_.Eintrag("ALLGEMEIN.MIT_VO")) p->Bezeichnung = Text(c ? 384 : 259);
     if (fw::TBasisParam* p = eintraege_.Eintrag("ALLGEMEIN.MIT_VBU")) p->Bezeichnung = Text(c ? 385 : 260);
+    if (TPB_MUAnzeige* a = Anzeige()) a->ReihenfolgeWerteSetzen(c);
     for (const TCoriolisZeile& z : kCoriolisExporte)
         if (fw::TExportwert* e = eintraege_.Export(z.Item)) e->Name = fw::TextFormatiert(c ? z.NameMasse : z.Name, {Ziffer()});
     if (IUmwerterModul* m = modul()) m->CoriolisMelden(c);
@@ -323,19 +336,18 @@ void TPB_Archiv::Aktualisieren() {
 }
 
 bool TPB_Archiv::IstSubListe(int SubListeId) {
-    for (const TSubListe& s : kSubListen)
-        if (fw::TExportwert* e = eintraege_.Export(s.Item); e && e->GetDPId() == SubListeId && SubListeId != 0)
+    for (const char* item : kSubListen)
+        if (fw::TExportwert* e = eintraege_.Export(item); e && e->GetDPId() == SubListeId && SubListeId != 0)
             return true;
     return fw::TParameterBlock::IstSubListe(SubListeId);
 }
 
 void TPB_Archiv::EichListeSammeln(fw::TStringListe& Liste, int SubListeId) {
-    for (const TSubListe& s : kSubListen) {
-        fw::TExportwert* e = eintraege_.Export(s.Item);
+    for (const char* item : kSubListen) {
+        fw::TExportwert* e = eintraege_.Export(item);
         if (!e || SubListeId == 0 || e->GetDPId() != SubListeId) continue;
-        // The line of the archive's name parameter, once the names exist.
-        if (fw::TBasisParam* p = suche(fw::Formatieren(s.Name, {Ziffer()})); p && p->GetSichtbar())
-            Liste.push_back(p->GetBezeichnung() + "\t" + fw::InhaltAlsText(*p));
+        TPB_Archivnamen* n = Archivnamen();
+        if (fw::TParameter* p = n ? n->NameVonExport(item) : nullptr) n->EichListeSammeln(Liste, p->PNummer);
         return;
     }
     fw::TParameterBlock::EichListeSammeln(Liste, SubListeId);

@@ -11,6 +11,9 @@
 
 namespace convmod {
 
+class TPB_Archivnamen;
+class TPB_MUAnzeige;
+
 class TPB_Archiv : public fw::TParameterBlock {
 public:
     TPB_Archiv();
@@ -33,7 +36,12 @@ public:
     // Flow direction 1 or 2 switched on or off.
     void FahrtrichtungSetzen(int Richtung, bool Aktiv);
 
+    // A computation choice of the counter display changed.
+    void BerechnungGeaendert();
+
     const TEintraege& Eintraege() const { return eintraege_; }
+    TPB_Archivnamen* Archivnamen() const;
+    TPB_MUAnzeige* Anzeige() const;
 
 private:
     void aktivierung(bool Aktiv);

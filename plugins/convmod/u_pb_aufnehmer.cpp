@@ -5,6 +5,8 @@
 #include "framework/uimportpara.h"
 #include "framework/uparameter.h"
 
+#include <algorithm>
+
 namespace convmod {
 
 TPB_Aufnehmer::TPB_Aufnehmer(const char* Block, int Bezeichnung, const char* Objekt,
@@ -17,7 +19,12 @@ TPB_Aufnehmer::TPB_Aufnehmer(const char* Block, int Bezeichnung, const char* Obj
     eintraege_.P(b + ".IMP_GRUPPE")->OnInhaltGesetzt = [this](const std::string&) { ImportGesetzt(); };
 }
 
-fw::TParamListe TPB_Aufnehmer::GetKinder() { return eintraege_.Liste(kinder_); }
+fw::TParamListe TPB_Aufnehmer::GetKinder() {
+    fw::TParamListe l = eintraege_.Liste(kinder_);
+    // Without the link rule the import follows the four data fields.
+    if (!Edition().Aufnehmerverknuepfung && l.size() > 4) std::rotate(l.begin(), l.begin() + 1, l.begin() + 5);
+    return l;
+}
 
 void TPB_Aufnehmer::Aktualisieren() {
     fw::TParameterBlock::Aktualisieren();
@@ -30,6 +37,7 @@ bool TPB_Aufnehmer::IstVerbunden() const {
 }
 
 void TPB_Aufnehmer::ImportGesetzt() {
+    if (!Edition().Aufnehmerverknuepfung) return;
     const bool verbunden = IstVerbunden();
     const std::string import = Name + ".IMP_GRUPPE";
     for (const char* k : kinder_) {

@@ -16,6 +16,8 @@ namespace {
 
 constexpr const char* kGBH = "UMWERTUNG.GASBESCHAFFENHEIT";
 
+bool aga8Block() { return Edition().Aga8Grenzwertblock; }
+
 // ---- fixed values ------------------------------------------------------------
 
 struct TWertZeile {
@@ -85,7 +87,7 @@ constexpr const char* kLebende2 = "#LEBENDE_2";
 constexpr TWertText kStrategien[] = {{0, TextUngueltig}, {1, 157}, {2, 158}};
 
 constexpr TParamZeile kZeilen[] = {
-    {.Name = kAga8, .Art = TParamArt::Unterblock, .Bezeichnung = 0},
+    {.Name = kAga8, .Art = TParamArt::Unterblock, .Bezeichnung = 0, .Vorhanden = aga8Block},
     {.Name = ".LEBENDE_GBH", .Art = TParamArt::JaNein, .Bezeichnung = 155, .Item = "LebendeGBH", .Hilfe = 27},
     {.Name = ".ERSATZWERT_STRATEGIE", .Art = TParamArt::Aufzaehl, .Bezeichnung = 156, .Item = "ErsatzwertStrategie",
      .Hilfe = 30, .Werte = kStrategien},
@@ -174,9 +176,55 @@ void TPB_GBHFesteWerte::ErsatzwerteAnzeigen(bool Lebend) {
 
 // ---- TPB_GBHLebendeWerte -----------------------------------------------------
 
+namespace {
+
+// The single-value imports of the older builds, in creation order; Baum is
+// the place in the tree.
+struct TImportZeile {
+    const char* Suffix;
+    int Bezeichnung;
+    const char* Item;
+    std::initializer_list<const char*> Kriterien;
+    int Baum;
+};
+const TImportZeile kEinzelimporte[] = {
+    {".HON", 159, "ImpHon", {"Datentyp=7", "Groesse=1004", "Art=4"}, 0},
+    {".RHON", 160, "ImpRhon", {"Datentyp=7", "Groesse=1003", "Art=4"}, 1},
+    {".CO2", 161, "ImpCO2", {"Datentyp=7", "Groesse=1006", "Art=4"}, 5},
+    {".H2", 162, "ImpH2", {"Datentyp=7", "Groesse=1006", "Art=4"}, 14},
+    {".N2", 218, "ImpN2", {"Datentyp=7", "Groesse=1006", "Art=4"}, 4},
+    {".DV", 220, "ImpDV", {"Datentyp=7", "Groesse=0", "Art=4"}, 2},
+    {".STATUS", 196, "ImpStatus", {"Datentyp=5"}, 18},
+    {".IMP_CH4", 280, "ImpCH4", {"Datentyp=3", "Groesse=1006"}, 3},
+    {".IMP_C2H6", 281, "ImpC2H6", {"Datentyp=3", "Groesse=1006"}, 6},
+    {".IMP_C3H8", 282, "ImpC3H8", {"Datentyp=3", "Groesse=1006"}, 7},
+    {".IMP_nC4H10", 283, "ImpnC4H10", {"Datentyp=3", "Groesse=1006"}, 8},
+    {".IMP_iC4H10", 284, "ImpiC4H10", {"Datentyp=3", "Groesse=1006"}, 9},
+    {".IMP_nC5H12", 285, "ImpnC5H12", {"Datentyp=3", "Groesse=1006"}, 11},
+    {".IMP_iC5H12", 286, "ImpiC5H12", {"Datentyp=3", "Groesse=1006"}, 12},
+    {".IMP_nC6H14", 287, "ImpnC6H14", {"Datentyp=3", "Groesse=1006"}, 13},
+    {".IMP_O2", 288, "ImpO2", {"Datentyp=3", "Groesse=1006"}, 15},
+    {".IMP_ETHEN", 293, "ImpEthen", {"Datentyp=3", "Groesse=1006"}, 16},
+    {".IMP_PROPEN", 294, "ImpPropen", {"Datentyp=3", "Groesse=1006"}, 17},
+    {".IMP_NEOC5H12", 295, "ImpneoC5H12", {"Datentyp=3", "Groesse=1006"}, 10},
+};
+
+} // namespace
+
 TPB_GBHLebendeWerte::TPB_GBHLebendeWerte(int Richtung)
     : fw::TParameterBlock(kGBH, Richtung == 2 ? Text(247) + " " + Text(176) : Text(176), fw::BearbeitungKeine) {
     const std::string s = Richtung == 2 ? "FR2" : "";
+    if (!Edition().Gruppenimport) {
+        baum_.resize(std::size(kEinzelimporte));
+        for (const TImportZeile& z : kEinzelimporte) {
+            auto p = std::make_unique<fw::TImportParameter>(std::string(kGBH) + z.Suffix + s, Text(z.Bezeichnung),
+                                                            "SGerg88", z.Item + s, "Inhalt");
+            p->MoeglicheInhalte.assign(z.Kriterien.begin(), z.Kriterien.end());
+            baum_[static_cast<std::size_t>(z.Baum)] = p.get();
+            gruppe_.Anhaengen(std::move(p));
+        }
+        return;
+    }
     auto p = std::make_unique<fw::TImportParameter>(std::string(kGBH) + ".GRUPPE" + s, Text(Richtung == 2 ? 372 : 360), "SGerg88",
                                                     "ImpGruppe" + s, "Inhalt");
     p->HilfeKontext = 102;
@@ -184,7 +232,12 @@ TPB_GBHLebendeWerte::TPB_GBHLebendeWerte(int Richtung)
     gruppe_.Anhaengen(std::move(p));
 }
 
-fw::TParamListe TPB_GBHLebendeWerte::GetKinder() { return gruppe_.Liste(); }
+void TPB_GBHLebendeWerte::ZusammensetzungZeigen(bool Wert) {
+    // The single imports after the first seven are the composition.
+    for (std::size_t i = 7; i < gruppe_.size(); ++i) gruppe_[i]->SetSichtbar(Wert);
+}
+
+fw::TParamListe TPB_GBHLebendeWerte::GetKinder() { return baum_.empty() ? gruppe_.Liste() : baum_; }
 
 // ---- TPB_Gasbeschaffenheit ---------------------------------------------------
 
@@ -246,7 +299,7 @@ void TPB_Gasbeschaffenheit::VerfahrenAnwenden(const std::string& Verfahren) {
         IUmwerterModul* modul = fw::ModulSchnittstelle<IUmwerterModul>();
         const bool energie = modul && modul->IstVeBerechnungAktiv();
         const bool masse = modul && modul->IstVmBerechnungAktiv();
-        Aga8().SetSichtbar(v->Aga8);
+        if (auto* a = dynamic_cast<TPB_Aga8Grenzwerte*>(eintraege_.Eintrag(kAga8))) a->SetSichtbar(v->Aga8);
         if (v->Lebend == TLebend::Zeigen) {
             eintraege_.Sichtbar(kLebend, true);
         } else if (v->Lebend == TLebend::Aus || !Coriolis) {
@@ -264,6 +317,8 @@ void TPB_Gasbeschaffenheit::VerfahrenAnwenden(const std::string& Verfahren) {
             if (v->Zusammensetzung) f.ErsatzwerteAnzeigen(lebend);
         }
     }
+    if (!Edition().LebendeZusammensetzung)
+        for (int r = 1; r <= 2; ++r) Lebende(r).ZusammensetzungZeigen(nummer == 7);
     TPB_GBHFesteWerte& f1 = Feste(1);
     bool sichtbar = false;
     for (const char* s : {".HO", ".RHON", ".CO2", ".H2", ".N2", ".DV"}) sichtbar = sichtbar || f1.Wert(s)->GetSichtbar();

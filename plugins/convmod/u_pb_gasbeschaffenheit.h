@@ -48,9 +48,12 @@ class TPB_GBHLebendeWerte : public fw::TParameterBlock {
 public:
     explicit TPB_GBHLebendeWerte(int Richtung);
     fw::TParamListe GetKinder() override;
+    // The twelve composition imports of the single-import builds.
+    void ZusammensetzungZeigen(bool Wert);
 
 private:
     TParameterReihe gruppe_;
+    fw::TParamListe baum_;  // single imports in tree order; empty for the group
 };
 
 class TPB_Gasbeschaffenheit : public fw::TParameterBlock {

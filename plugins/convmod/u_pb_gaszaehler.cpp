@@ -18,6 +18,10 @@ namespace {
 
 using A = TParamArt;
 constexpr const char* kObjekt = "Gaszaehler";
+
+bool flussBeiZu() { return Edition().ImpFlussBeiZu; }
+bool abschaltdruck() { return Edition().Abschaltdruck; }
+bool gebertyp() { return Edition().Gebertyp; }
 constexpr const char* kBlock = "GASZAEHLER";
 
 // General data: creation order, then child order.
@@ -33,7 +37,8 @@ constexpr TParamZeile kAllgemein[] = {
 constexpr const char* kAllgemeinKinder[] = {".HERSTELLER",     ".BAUJAHR",   ".EICHJAHR", ".AUFNEHMERTYP",
                                             ".ZAEHLERGROESSE", ".FABRIKNR", ".ZULASSUNG"};
 // The meter kinds: each stored as its own text.
-constexpr int kZaehlerarten[] = {TextUngueltig, 31026, 31027, 31028, 31029, 31030, 31031};
+constexpr int kCoriolisArt = 31031;
+constexpr int kZaehlerarten[] = {TextUngueltig, 31026, 31027, 31028, 31029, 31030, kCoriolisArt};
 
 // Synchronism monitoring.
 constexpr TParamZeile kGleichlauf[] = {
@@ -64,19 +69,22 @@ constexpr TParamZeile kEA[] = {
      .Kriterien = kImpuls},
     {.Name = kSR, .Art = A::Unterblock, .Bezeichnung = 31020},
     {.Name = ".IMP_GRPVP", .Art = A::Import, .Bezeichnung = 31012, .Item = "Imp_GrpVP", .Hilfe = 25,
-     .Kriterien = kProtokoll},
+     .Kriterien = kProtokoll, .Vorhanden = gebertyp},
     {.Name = ".HF_ABRECHNUNGSRELEVANT", .Art = A::JaNein, .Bezeichnung = 31015, .Item = "HFIstAbrechnungsrelevant",
-     .Hilfe = 25},
+     .Hilfe = 25, .Vorhanden = gebertyp},
     {.Name = ".GEBERTYP", .Art = A::Aufzaehl, .Bezeichnung = 31007, .Item = "Gebertyp", .Hilfe = 25,
-     .Werte = kGebertypen},
+     .Werte = kGebertypen, .Vorhanden = gebertyp},
     {.Name = ".ABSCHALTDRUCK", .Art = A::Einheit, .Bezeichnung = 31017, .Item = "DruckAbschaltPlivex", .Hilfe = 106,
-     .Einheit = 1, .Sichtbar = false},
+     .Einheit = 1, .Sichtbar = false, .Vorhanden = abschaltdruck},
     {.Name = ".IMPFLUSSBEIZU", .Art = A::Import, .Bezeichnung = 31019, .Item = "ImpFlussBeiZu", .Hilfe = 9,
-     .Kriterien = kSchalter},
+     .Kriterien = kSchalter, .Vorhanden = flussBeiZu},
 };
 constexpr const char* kEAKinder[] = {".GEBERTYP",    ".IMP_GRPVP",     ".IMP_GRUPPE1", ".IMP_GRUPPE2",
                                      ".HF_ABRECHNUNGSRELEVANT", ".NUREZWDIGITS", ".ABSCHALTDRUCK",
                                      ".REVSCHALTER", ".IMPFLUSSBEIZU", kSR};
+// Without the encoder type: two pulse inputs, the synchronism block shown
+// while the second is linked.
+constexpr const char* kEAKinderOhneGebertyp[] = {".IMP_GRUPPE1", ".NUREZWDIGITS", ".IMP_GRUPPE2", ".REVSCHALTER", kSR};
 
 // Flow limits: creation order, child order, volume and mass forms.
 constexpr const char* kAlarmBlock = "GASZAEHLER.ALARMGRENZEN";
@@ -123,7 +131,8 @@ void kriterienSetzen(fw::TParameter* p, std::initializer_list<std::string> Zeile
 TPB_GZAllgemein::TPB_GZAllgemein() : fw::TParameterBlock(kBlock, Text(31001), fw::BearbeitungKeine) {
     eintraege_.Bauen(Name, kObjekt, kAllgemein);
     if (auto* a = dynamic_cast<fw::TAufzaehlParameter*>(eintraege_.P("GASZAEHLER.AUFNEHMERTYP")))
-        for (int t : kZaehlerarten) a->WertHinzufuegen(Text(t) + "=" + Text(t));
+        for (int t : kZaehlerarten)
+            if (t != kCoriolisArt || Edition().Corioliszaehler) a->WertHinzufuegen(Text(t) + "=" + Text(t));
 }
 
 fw::TParamListe TPB_GZAllgemein::GetKinder() { return eintraege_.Liste(kAllgemeinKinder); }
@@ -142,6 +151,12 @@ TPB_GZEA::TPB_GZEA() : fw::TParameterBlock(kBlock, Text(31006), fw::BearbeitungK
         return std::make_unique<TPB_SR>();
     });
     const TEintraege& e = eintraege_;
+    if (!gebertyp()) {
+        for (const char* n : {"GASZAEHLER.IMP_GRUPPE1", "GASZAEHLER.IMP_GRUPPE2"})
+            kriterienSetzen(e.P(n), {"Datentyp=7", "Art=7", "Einheit=9"});
+        e.P("GASZAEHLER.IMP_GRUPPE2")->OnInhaltGesetzt = [this](const std::string&) { zweiterGeberGesetzt(); };
+        return;
+    }
     e.P("GASZAEHLER.GEBERTYP")->OnSetInhalt = [this](const std::string& t, bool&) { gebertypPruefen(t); };
     e.P("GASZAEHLER.GEBERTYP")->OnInhaltGesetzt = [this](const std::string& t) { GebertypGesetzt(t); };
     e.P("GASZAEHLER.HF_ABRECHNUNGSRELEVANT")->OnInhaltGesetzt = [this](const std::string&) {
@@ -155,12 +170,21 @@ TPB_GZEA::TPB_GZEA() : fw::TParameterBlock(kBlock, Text(31006), fw::BearbeitungK
         e.P(n)->OnInhaltGesetzt = [this](const std::string&) { importGesetzt(); };
 }
 
-fw::TParamListe TPB_GZEA::GetKinder() { return eintraege_.Liste(kEAKinder); }
+fw::TParamListe TPB_GZEA::GetKinder() {
+    return gebertyp() ? eintraege_.Liste(kEAKinder) : eintraege_.Liste(kEAKinderOhneGebertyp);
+}
+
+void TPB_GZEA::zweiterGeberGesetzt() {
+    Gleichlauf().SetSichtbar(verbunden(eintraege_.P("GASZAEHLER.IMP_GRUPPE2")));
+    if (!Gleichlauf().GetSichtbar()) return;
+    if (IUmwerterModul* m = modul()) GleichlaufWerteVorschlagen(m->GetQbMax());
+}
 
 TPB_SR& TPB_GZEA::Gleichlauf() const { return *static_cast<TPB_SR*>(eintraege_.Eintrag(std::string(kBlock) + kSR)); }
 
 void TPB_GZEA::Aktualisieren() {
     fw::TParameterBlock::Aktualisieren();
+    if (!gebertyp()) return zweiterGeberGesetzt();
     GebertypGesetzt(eintraege_.Inhalt("GASZAEHLER.GEBERTYP"));
     importGesetzt();
 }

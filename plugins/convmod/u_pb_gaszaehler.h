@@ -48,6 +48,7 @@ private:
     void abrechnungsrelevantGesetzt();
     void gleichlaufSichtbarkeit();
     void importGesetzt();
+    void zweiterGeberGesetzt();
     TEintraege eintraege_;
 };
 

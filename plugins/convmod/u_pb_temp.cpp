@@ -1,5 +1,6 @@
 #include "plugins/convmod/u_pb_temp.h"
 
+#include "plugins/convmod/edition.h"
 #include "plugins/convmod/u_umwerter.h"
 
 #include "framework/umodul.h"
@@ -50,6 +51,12 @@ void TPB_Temp::Aktualisieren() {
 
 void TPB_Temp::BereichSetzen(const std::string& Erweitert) {
     const bool erweitert = Erweitert != "0";
+    if (!Edition().Temperaturbereich) {
+        // The older rule moves only the lower limits' minimum.
+        for (const char* n : {".ALARM_UNTEN", ".HINWEIS_UNTEN"})
+            if (fw::TParameter* p = eintraege_.P(Name + n)) p->SetMin(erweitert ? -30 : -10);
+        return;
+    }
     const long double min = erweitert ? -999999999.0L : -25;
     const long double max = erweitert ? 999999999.0L : 60;
     for (const char* n : {".ALARM_UNTEN", ".HINWEIS_UNTEN", ".ERSATZWERT"})

@@ -15,10 +15,26 @@ namespace {
 
 using A = TParamArt;
 
+bool faktoren() { return Edition().FaktorenBerechnen; }
+bool tabelle() { return Edition().KZahlTabelle; }
+
 constexpr TWertText kVerfahren[] = {{0, TextUngueltig}, {1, 56}, {2, 57}, {3, 61}, {5, 223},
                                     {6, 234},           {4, 217}, {8, 327}, {7, 289}, {9, 392}};
 
 constexpr const char* kTabelle = "UMWERTUNG.KTABELLE";
+
+// The methods that an edition without the feature lacks.
+struct TVerfahrenMerkmal {
+    std::int64_t Wert;
+    bool TConvmodEdition::*Merkmal;
+};
+constexpr TVerfahrenMerkmal kVerfahrenMerkmale[] = {{9, &TConvmodEdition::KZahlTabelle},
+                                                    {8, &TConvmodEdition::AgaNx19}};
+bool verfahrenVorhanden(std::int64_t Wert) {
+    for (const TVerfahrenMerkmal& m : kVerfahrenMerkmale)
+        if (m.Wert == Wert && !(Edition().*m.Merkmal)) return false;
+    return true;
+}
 constexpr const char* kGBH = "UMWERTUNG.GASBESCHAFFENHEIT";
 
 std::span<const TWertText> verfahren() {
@@ -30,25 +46,25 @@ std::span<const TWertText> verfahren() {
 constexpr TParamZeile kZeilen[] = {
     {.Name = ".PNORM", .Art = A::Einheit, .Bezeichnung = 53, .Item = "PNorm", .Hilfe = 18, .Einheit = 1},
     {.Name = ".TNORM", .Art = A::Einheit, .Bezeichnung = 54, .Item = "TNorm", .Hilfe = 18, .Einheit = 31},
-    {.Name = ".FAKTOREN_BERECHNEN", .Art = A::JaNein, .Bezeichnung = 386, .Item = "FaktorenBerechnen", .Hilfe = 10},
+    {.Name = ".FAKTOREN_BERECHNEN", .Art = A::JaNein, .Bezeichnung = 386, .Item = "FaktorenBerechnen", .Hilfe = 10, .Vorhanden = faktoren},
     {.Name = ".HON_U_FAKTOR", .Art = A::Feld, .Bezeichnung = 297, .Item = "HonUFaktor", .Hilfe = 10},
     {.Name = ".RHON_U_FAKTOR", .Art = A::Feld, .Bezeichnung = 298, .Item = "RhonUFaktor", .Hilfe = 10},
     {.Name = ".HON_E_FAKTOR", .Art = A::Feld, .Bezeichnung = 299, .Item = "HonEFaktor", .Hilfe = 10},
     {.Name = ".RHON_M_FAKTOR", .Art = A::Feld, .Bezeichnung = 300, .Item = "RhonMFaktor", .Hilfe = 10},
     {.Name = ".TEMP_VOLUMENMESSUNG", .Art = A::Einheit, .Bezeichnung = 387, .Item = "TempVolumenmessung", .Hilfe = 10,
-     .Einheit = 3},
+     .Einheit = 3, .Vorhanden = faktoren},
     {.Name = ".TEMP_VERBRENNUNG_PGC", .Art = A::Einheit, .Bezeichnung = 388, .Item = "TempVerbrennungPGC",
-     .Hilfe = 10, .Einheit = 3},
+     .Hilfe = 10, .Einheit = 3, .Vorhanden = faktoren},
     {.Name = ".TEMP_VERBRENNUNG_E", .Art = A::Einheit, .Bezeichnung = 389, .Item = "TempVerbrennungE", .Hilfe = 10,
-     .Einheit = 3},
+     .Einheit = 3, .Vorhanden = faktoren},
     {.Name = ".KZAHL_TYP", .Art = A::Aufzaehl, .Bezeichnung = 55, .Item = "KTyp", .Hilfe = 19},
-    {.Name = ".DATEINAME_GASART", .Art = A::Feld, .Bezeichnung = 402, .Item = "DateinameGasart", .Hilfe = 19},
-    {.Name = ".PRUEFSUMME", .Art = A::Feld, .Bezeichnung = 403, .Item = "Pruefsumme", .Hilfe = 19},
+    {.Name = ".DATEINAME_GASART", .Art = A::Feld, .Bezeichnung = 402, .Item = "DateinameGasart", .Hilfe = 19, .Vorhanden = tabelle},
+    {.Name = ".PRUEFSUMME", .Art = A::Feld, .Bezeichnung = 403, .Item = "Pruefsumme", .Hilfe = 19, .Vorhanden = tabelle},
     {.Name = "UMWERTUNGHON_TABELLE", .Art = A::Einheit, .Bezeichnung = 404, .Item = "HonTabelle", .Hilfe = 19,
-     .Einheit = 6},
+     .Einheit = 6, .Vorhanden = tabelle},
     {.Name = "UMWERTUNGRHON_TABELLE", .Art = A::Einheit, .Bezeichnung = 405, .Item = "RhonTabelle", .Hilfe = 19,
-     .Einheit = 5},
-    {.Name = kTabelle, .Art = A::Unterblock, .Bezeichnung = 393},
+     .Einheit = 5, .Vorhanden = tabelle},
+    {.Name = kTabelle, .Art = A::Unterblock, .Bezeichnung = 393, .Vorhanden = tabelle},
     {.Name = ".KZAHL_KONST", .Art = A::Feld, .Bezeichnung = 100, .Item = "KKonst", .Hilfe = 19},
     {.Name = ".KZAHL_KONST_FR2", .Art = A::Feld, .Bezeichnung = 254, .Item = "KKonst2", .Hilfe = 19},
     {.Name = ".KZAHL_ERSATZ", .Art = A::Feld, .Bezeichnung = 101, .Item = "KErsatzwert", .Hilfe = 19},
@@ -81,14 +97,16 @@ bool masse() { return modul() && modul()->IstVmBerechnungAktiv(); }
 TPB_Umwertung::TPB_Umwertung() : fw::TParameterBlock("UMWERTUNG", Text(52), fw::BearbeitungKeine) {
     eintraege_.Bauen(Name, "Mengenumwerter", kZeilen, unterblock);
     if (auto* a = dynamic_cast<fw::TAufzaehlParameter*>(eintraege_.P("UMWERTUNG.KZAHL_TYP")))
-        for (const TWertText& w : verfahren()) a->WertHinzufuegen(std::to_string(w.Wert) + "=" + Text(w.Text));
-    eintraege_.P("UMWERTUNG.DATEINAME_GASART")->Bearbeitungsart = fw::BearbeitungDialog;
-    eintraege_.P("UMWERTUNG.PRUEFSUMME")->Bearbeitungsart = fw::BearbeitungKeine;
-    eintraege_.P("UMWERTUNG.FAKTOREN_BERECHNEN")->OnInhaltGesetzt = [this](const std::string&) {
-        SichtbarkeitSetzen();
-    };
+        for (const TWertText& w : verfahren())
+            if (verfahrenVorhanden(w.Wert)) a->WertHinzufuegen(std::to_string(w.Wert) + "=" + Text(w.Text));
+    if (fw::TParameter* p = eintraege_.P("UMWERTUNG.DATEINAME_GASART")) {
+        p->Bearbeitungsart = fw::BearbeitungDialog;
+        p->OnDialog = [this](bool NurLesen) { return TabelleOeffnen(NurLesen); };
+    }
+    if (fw::TParameter* p = eintraege_.P("UMWERTUNG.PRUEFSUMME")) p->Bearbeitungsart = fw::BearbeitungKeine;
+    if (fw::TParameter* p = eintraege_.P("UMWERTUNG.FAKTOREN_BERECHNEN"))
+        p->OnInhaltGesetzt = [this](const std::string&) { SichtbarkeitSetzen(); };
     eintraege_.P("UMWERTUNG.KZAHL_TYP")->OnInhaltGesetzt = [this](const std::string& t) { KZahlTypGesetzt(t); };
-    eintraege_.P("UMWERTUNG.DATEINAME_GASART")->OnDialog = [this](bool NurLesen) { return TabelleOeffnen(NurLesen); };
     GrenzenPaar(eintraege_.P("UMWERTUNG.HINWEIS_UNTEN"), eintraege_.P("UMWERTUNG.HINWEIS_OBEN"));
 }
 
@@ -111,7 +129,8 @@ void TPB_Umwertung::Aktualisieren() {
 }
 
 void TPB_Umwertung::SichtbarkeitSetzen() {
-    const bool verbunden = druckaufnehmer_ && temperaturaufnehmer_;
+    // Older editions have no transmitter notices: nothing waits for a link.
+    const bool verbunden = !Edition().Aufnehmerverknuepfung || (druckaufnehmer_ && temperaturaufnehmer_);
     const bool auto_ = eintraege_.Inhalt("UMWERTUNG.FAKTOREN_BERECHNEN") == "1";
     const std::string v = eintraege_.Inhalt("UMWERTUNG.KZAHL_TYP");
     const TEintraege& e = eintraege_;

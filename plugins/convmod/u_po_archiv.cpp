@@ -1,5 +1,6 @@
 #include "plugins/convmod/u_po_archiv.h"
 
+#include "plugins/convmod/edition.h"
 #include "plugins/convmod/u_items.h"
 
 namespace convmod {
@@ -87,9 +88,21 @@ constexpr TItemDef kItems[] = {
     S("Zaehlpunktbezeichnung2", 25),
 };
 
+// What an edition without a feature lacks of the newest record.
+constexpr const char* kZaehlpunkt[] = {"Zaehlpunktbezeichnung1", "Zaehlpunktbezeichnung2"};
+constexpr const char* kCoriolis[] = {"Corioliszaehler", "MitVb", "MitVn"};
+constexpr const char* kEinstellbar[] = {"AnzeigeEinstellbar"};
+constexpr const char* kRevision[] = {"EinfrierenAls", "Exp_Revisionsarchiv%d", "NameRevisionsarchiv%d"};
+constexpr TMerkmalItems kMerkmalItems[] = {
+    {&TConvmodEdition::Zaehlpunktbezeichnung, kZaehlpunkt},
+    {&TConvmodEdition::Corioliszaehler, kCoriolis},
+    {&TConvmodEdition::AnzeigeEinstellbar, kEinstellbar},
+    {&TConvmodEdition::Revisionsarchive, kRevision},
+};
+
 } // namespace
 
 TPO_Archiv::TPO_Archiv(fw::TItemTabelle Items_)
-    : fw::TPO_Datensatz("Archiv", 6, Items_.empty() ? fw::TItemTabelle(kItems) : Items_) {}
+    : fw::TPO_Datensatz("Archiv", 6, Items_.empty() ? ItemsDerEdition(kItems, kMerkmalItems) : Items_) {}
 
 } // namespace convmod

@@ -1,5 +1,6 @@
 #include "plugins/convmod/u_po_gz.h"
 
+#include "plugins/convmod/edition.h"
 #include "plugins/convmod/u_items.h"
 
 #include <array>
@@ -46,9 +47,21 @@ constexpr auto kItems = [] {
     return i == a.size() ? a : throw "the meter record has 119 items";
 }();
 
+// What an edition without a feature lacks of the newest record.
+constexpr const char* kFlussBeiZu[] = {"ImpFlussBeiZu"};
+constexpr const char* kAbschaltdruck[] = {"DruckAbschaltPlivex"};
+constexpr const char* kGebertyp[] = {"Imp_GrpVp", "HFIstAbrechnungsrelevant", "Gebertyp"};
+constexpr const char* kJeRichtung[] = {"Imp_FR1", "ExpFR2", "ExpFR1"};
+constexpr TMerkmalItems kMerkmalItems[] = {
+    {&TConvmodEdition::ImpFlussBeiZu, kFlussBeiZu},
+    {&TConvmodEdition::Abschaltdruck, kAbschaltdruck},
+    {&TConvmodEdition::Gebertyp, kGebertyp},
+    {&TConvmodEdition::ImportJeFahrtrichtung, kJeRichtung},
+};
+
 } // namespace
 
 TPO_GZ::TPO_GZ(fw::TItemTabelle Items_)
-    : fw::TPO_Datensatz("Gaszaehler", 1, Items_.empty() ? fw::TItemTabelle(kItems) : Items_) {}
+    : fw::TPO_Datensatz("Gaszaehler", 1, Items_.empty() ? ItemsDerEdition(kItems, kMerkmalItems) : Items_) {}
 
 } // namespace convmod

@@ -1,5 +1,6 @@
 #include "plugins/convmod/u_po_mu.h"
 
+#include "plugins/convmod/edition.h"
 #include "plugins/convmod/u_items.h"
 
 namespace convmod {
@@ -37,9 +38,22 @@ constexpr TItemDef kItems[] = {
     F("RhonTabelle"),
 };
 
+// What an edition without a feature lacks of the newest record.
+constexpr const char* kFaktoren[] = {"FaktorenBerechnen", "TempVolumenmessung", "TempVerbrennungPGC",
+                                     "TempVerbrennungE"};
+constexpr const char* kTabelle[] = {"DateinameGasart", "Pruefsumme", "AnzahlTStuetzstellen", "AnzahlPStuetzstellen",
+                                    "TStuetzstellen_%d", "PStuetzstellen_%d", "kZahlTabelle_%d_%d", "HonTabelle",
+                                    "RhonTabelle"};
+constexpr const char* kUmrechnung[] = {"HonUFaktor", "RhonUFaktor", "HonEFaktor", "RhonMFaktor"};
+constexpr TMerkmalItems kMerkmalItems[] = {
+    {&TConvmodEdition::Umrechnungsfaktoren, kUmrechnung},
+    {&TConvmodEdition::FaktorenBerechnen, kFaktoren},
+    {&TConvmodEdition::KZahlTabelle, kTabelle},
+};
+
 } // namespace
 
 TPO_MU::TPO_MU(fw::TItemTabelle Items_)
-    : fw::TPO_Datensatz("Mengenumwerter", 5, Items_.empty() ? fw::TItemTabelle(kItems) : Items_) {}
+    : fw::TPO_Datensatz("Mengenumwerter", 5, Items_.empty() ? ItemsDerEdition(kItems, kMerkmalItems) : Items_) {}
 
 } // namespace convmod

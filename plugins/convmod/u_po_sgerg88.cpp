@@ -1,6 +1,10 @@
 #include "plugins/convmod/u_po_sgerg88.h"
 
+#include "plugins/convmod/edition.h"
 #include "plugins/convmod/u_items.h"
+
+#include <array>
+#include <span>
 
 namespace convmod {
 namespace {
@@ -8,15 +12,29 @@ namespace {
 using namespace items;
 
 // Each value of flow direction 1 is followed by its twin of direction 2 ("FR2").
-constexpr TItemDef kItems[] = {
+constexpr TItemDef kWerte[] = {
     F("Ho", 4, 17, 5),          F("HoFR2", 4, 17, 5),
     F("Rhon", 0.4L, 1.5L, 5),   F("RhonFR2", 0.4L, 1.5L, 5),
     F("CO2", 0, 30, 5),         F("CO2FR2", 0, 30, 5),
     F("H2", 0, 10, 5),          F("H2FR2", 0, 10, 5),
     F("N2", 0, 30, 5),          F("N2FR2", 0, 30, 5),
     F("DV", 0.5L, 1, 5),        F("DVFR2", 0.5L, 1, 5),
-    Ja("LebendeGBH"),           Ein("ImpGruppe", 0, 7),
-    Ein("ImpGruppeFR2", 0, 7),  B("ErsatzwertStrategie"),
+    Ja("LebendeGBH"),
+};
+// The live gas quality: one group per direction, or (older builds) one import
+// per value, all of direction 1, then all of direction 2. Their kind is the
+// group's and their place the group's, in the order of the live blocks.
+constexpr TItemDef kGruppen[] = {Ein("ImpGruppe", 0, 7), Ein("ImpGruppeFR2", 0, 7)};
+#define KIVO_EINZELIMPORTE(s)                                                                                    \
+    Ein("ImpHon" s, 0, 7), Ein("ImpRhon" s, 0, 7), Ein("ImpCO2" s, 0, 7), Ein("ImpH2" s, 0, 7),                \
+        Ein("ImpN2" s, 0, 7), Ein("ImpDV" s, 0, 7), Ein("ImpStatus" s, 0, 7), Ein("ImpCH4" s, 0, 7),           \
+        Ein("ImpC2H6" s, 0, 7), Ein("ImpC3H8" s, 0, 7), Ein("ImpnC4H10" s, 0, 7), Ein("ImpiC4H10" s, 0, 7),    \
+        Ein("ImpnC5H12" s, 0, 7), Ein("ImpiC5H12" s, 0, 7), Ein("ImpnC6H14" s, 0, 7), Ein("ImpO2" s, 0, 7),    \
+        Ein("ImpEthen" s, 0, 7), Ein("ImpPropen" s, 0, 7), Ein("ImpneoC5H12" s, 0, 7)
+constexpr TItemDef kEinzeln[] = {KIVO_EINZELIMPORTE(""), KIVO_EINZELIMPORTE("FR2")};
+#undef KIVO_EINZELIMPORTE
+constexpr TItemDef kRest[] = {
+    B("ErsatzwertStrategie"),
     F("xCH4", 0, 100, 5),       F("xCH4FR2", 0, 100, 5),
     F("xC2H6", 0, 100, 5),      F("xC2H6FR2", 0, 100, 5),
     F("xC3H8", 0, 100, 5),      F("xC3H8FR2", 0, 100, 5),
@@ -29,6 +47,8 @@ constexpr TItemDef kItems[] = {
     F("xEthen", 0, 100, 5),     F("xEthenFR2", 0, 100, 5),
     F("xPropen", 0, 100, 5),    F("xPropenFR2", 0, 100, 5),
     F("neoC5H12", 0, 100, 5),   F("neoC5H12FR2", 0, 100, 5),
+};
+constexpr TItemDef kGrenzen[] = {
     F("xCH4_min", 0, 120, 5),   F("xN2_min", 0, 120, 5),    F("xCO2_min", 0, 120, 5),
     F("xC2H6_min", 0, 120, 5),  F("xC3H8_min", 0, 120, 5),  F("xC4H10_min", 0, 120, 5),
     F("xC5H12_min", 0, 120, 5), F("xC6H14plus_min", 0, 120, 5), F("xO2_min", 0, 120, 5),
@@ -39,9 +59,40 @@ constexpr TItemDef kItems[] = {
     F("xH2_max", 0, 120, 5),
 };
 
+// 1.0.8 spells the butane, pentane and hexane limits its own way: two
+// butanes and two pentanes, and C6H12+.
+#define KIVO_GRENZEN(g)                                                                                          \
+    F("xCH4_" g, 0, 120, 5), F("xN2_" g, 0, 120, 5), F("xCO2_" g, 0, 120, 5), F("xC2H6_" g, 0, 120, 5),        \
+        F("xC3H8_" g, 0, 120, 5), F("xnC4H10_" g, 0, 120, 5), F("xiC4H10_" g, 0, 120, 5),                      \
+        F("xiC5H12_" g, 0, 120, 5), F("xneo_n_C5H12_" g, 0, 120, 5), F("xC6H12plus_" g, 0, 120, 5),            \
+        F("xO2_" g, 0, 120, 5), F("xH2_" g, 0, 120, 5)
+constexpr TItemDef kGrenzen108[] = {KIVO_GRENZEN("min"), KIVO_GRENZEN("max")};
+#undef KIVO_GRENZEN
+
+template <std::size_t N, std::size_t G>
+constexpr auto verbinden(std::span<const TItemDef, N> imports, std::span<const TItemDef, G> grenzen) {
+    std::array<TItemDef, std::size(kWerte) + N + std::size(kRest) + G> a{};
+    std::size_t i = 0;
+    for (const TItemDef& d : kWerte) a[i++] = d;
+    for (const TItemDef& d : imports) a[i++] = d;
+    for (const TItemDef& d : kRest) a[i++] = d;
+    for (const TItemDef& d : grenzen) a[i++] = d;
+    return a;
+}
+constexpr auto kItems = verbinden(std::span(kGruppen), std::span(kGrenzen));
+constexpr auto kItemsEinzeln = verbinden(std::span(kEinzeln), std::span(kGrenzen));
+constexpr auto kItems108 = verbinden(std::span(kEinzeln), std::span(kGrenzen108));
+constexpr auto kItemsOhneGrenzen = verbinden(std::span(kEinzeln), std::span<const TItemDef, 0>());
+
+fw::TItemTabelle tabelle() {
+    if (!Edition().Aga8Grenzwertblock) return kItemsOhneGrenzen;
+    if (!Edition().Aga8Grenzen) return kItems108;
+    return Edition().Gruppenimport ? fw::TItemTabelle(kItems) : fw::TItemTabelle(kItemsEinzeln);
+}
+
 } // namespace
 
 TPO_SGerg88::TPO_SGerg88(fw::TItemTabelle Items_)
-    : fw::TPO_Datensatz("SGerg88", 4, Items_.empty() ? fw::TItemTabelle(kItems) : Items_) {}
+    : fw::TPO_Datensatz("SGerg88", 4, Items_.empty() ? tabelle() : Items_) {}
 
 } // namespace convmod

@@ -5,12 +5,15 @@
 #include "plugins/convmod/u_improzess.h"
 #include "plugins/convmod/u_pb_umwertung.h"
 
+#include "framework/testing/benchplugin.h"
 #include "platform/dynlib.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -67,6 +70,54 @@ void BM_Laden(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Laden)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+
+// The numbers of a P-list text, one per line.
+std::vector<int> nummern(const std::string& text) {
+    std::vector<int> l;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t e = text.find('\n', i);
+        const std::string z = text.substr(i, e == std::string::npos ? std::string::npos : e - i);
+        if (!z.empty() && z != "\r") l.push_back(std::atoi(z.c_str()));
+        if (e == std::string::npos) break;
+        i = e + 1;
+    }
+    return l;
+}
+
+// The entries below a P-list, each block's children fetched as the host does.
+std::size_t baumEintraege(boundary::Exports& e, const std::vector<int>& liste) {
+    std::size_t n = liste.size();
+    for (int pnr : liste) {
+        const int laenge = e.GetLaengePBlockPListe(pnr);
+        if (laenge <= 0) continue;
+        std::string kinder(static_cast<std::size_t>(laenge) + 1, '\0');
+        e.GetPBlockPListe(pnr, kinder.data());
+        n += baumEintraege(e, nummern(kinder.c_str()));
+    }
+    return n;
+}
+
+// Every deliverable: loaded as the host loads it, refreshed, and its whole
+// P-list fetched down the tree; its entries are the measure of its size.
+void BM_DeliverableLadenUndPListe(benchmark::State& state) {
+    const fw::TDeliverable& d = convmod::Deliverables[static_cast<std::size_t>(state.range(0))];
+    std::size_t eintraege = 0;
+    for (auto _ : state) {
+        fwbench::TBenchPlugin p(d.Name);
+        p.e.ModuleLoaded();
+        const int n = p.e.GetLaengeModulPListeLaufzeit();
+        std::string liste(static_cast<std::size_t>(n) + 1, '\0');
+        p.e.GetModulPListeLaufzeit(liste.data());
+        eintraege = baumEintraege(p.e, nummern(liste.c_str()));
+    }
+    state.SetLabel(d.Name);
+    state.counters["Eintraege"] = static_cast<double>(eintraege);
+    state.SetComplexityN(static_cast<benchmark::IterationCount>(eintraege));
+}
+BENCHMARK(BM_DeliverableLadenUndPListe)
+    ->DenseRange(0, static_cast<int>(std::size(convmod::Deliverables)) - 1)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_Aktualisieren(benchmark::State& state) {
     fw::TModul& m = modul(static_cast<int>(state.range(0)));

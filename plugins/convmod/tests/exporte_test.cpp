@@ -6,6 +6,7 @@
 #include "platform/exports.h"
 #include "platform/inifile.h"
 #include "platform/ansi.h"
+#include "platform/fileio.h"
 
 #include <algorithm>
 #include <array>
@@ -167,6 +168,47 @@ TEST_F(ConvmodTest, DisturbanceAndLogbookArchivesHaveNoSubList) {
     }
 }
 
+// The sub list of an export data point as the host reads it.
+std::string subListe(const fwtest::TPlugin& p, int id) {
+    const int n = p.E().GetLaengeSubPListe(id);
+    if (n <= 0) return {};
+    std::string puffer(static_cast<std::size_t>(n) + 1, '\0');
+    p.E().GetSubPListe(id, puffer.data());
+    return platform::ansiToUtf8(puffer.c_str());
+}
+
+TEST(Convmod, ATypedArchiveNameRenamesItsExportAndIsTheOneLineOfItsSubList) {
+    fwtest::TPlugin p("convmod2_205");
+    ASSERT_TRUE(p.geladen()) << p.fehler();
+    ParameterdateiOeffnen(p, "[CV-M2_Archiv]\r\nUmwertungAktiv_Inhalt=1\r\n");
+    std::map<std::string, int> archive = angeboteneIds(p, "Datentyp=7\r\nArt=1");
+    ASSERT_TRUE(archive.contains("Abrechnungsarchiv 2"));
+    const int ptb = archive.at("Abrechnungsarchiv 2");
+    EXPECT_EQ(subListe(p, ptb), "Abrechnungsarchiv 2\t\r\n");
+    p.setInhalt(p.pnr("Allgemeine Parameter/Archivnamen/Abrechnungsarchiv 2"), "Abrechnung Nord");
+    p.setInhalt(p.pnr("Allgemeine Parameter/Archivnamen/Intervallmengen 2 FR1"), "Stunden");
+    p.setInhalt(p.pnr("Allgemeine Parameter/Archivnamen/Logbuch 2"), "Ereignisse");
+    archive = angeboteneIds(p, "Datentyp=7\r\nArt=1");
+    ASSERT_TRUE(archive.contains("Abrechnung Nord"));
+    EXPECT_EQ(archive.at("Abrechnung Nord"), ptb);
+    EXPECT_FALSE(archive.contains("Abrechnungsarchiv 2"));
+    EXPECT_EQ(subListe(p, ptb), "Abrechnungsarchiv 2\tAbrechnung Nord\r\n");
+    ASSERT_TRUE(archive.contains("Stunden"));
+    EXPECT_EQ(subListe(p, archive.at("Stunden")), "Intervallmengen 2 FR1\tStunden\r\n");
+    // The logbook and disturbance archives have no sub list, named or not.
+    ASSERT_TRUE(archive.contains("Ereignisse"));
+    EXPECT_EQ(p.E().GetLaengeSubPListe(archive.at("Ereignisse")), 0);
+    EXPECT_EQ(p.E().GetLaengeSubPListe(archive.at("Störmengen 2 FR1")), 0);
+    // Cleared, a name takes its default, and the export is listed under it.
+    p.setInhalt(p.pnr("Allgemeine Parameter/Archivnamen/Störmengen 2 FR1"), "");
+    archive = angeboteneIds(p, "Datentyp=7\r\nArt=1");
+    EXPECT_TRUE(archive.contains("Stoermengen FR1"));
+    // A name read as empty stays empty: the export shows its formatted default.
+    ParameterdateiOeffnen(p, "[CV-M2_Archiv]\r\nUmwertungAktiv_Inhalt=1\r\nNamePTB_Inhalt=\r\n");
+    EXPECT_TRUE(angeboteneIds(p, "Datentyp=7\r\nArt=1").contains("Abrechnungsarchiv 2"));
+    EXPECT_EQ(p.inhalt(p.pnr("Allgemeine Parameter/Archivnamen/Abrechnungsarchiv 2")), "");
+}
+
 TEST_F(ConvmodTest, ArchiveChoicesFollowTheComputations) {
     // Energy computed, mass not: only the energy switch shows; the mass
     // switch, stored as "1", is reset.
@@ -251,6 +293,46 @@ TEST(Convmod, TheThreeInstancesWriteSideBySideAndReadOnlyTheirOwn) {
     EXPECT_NE(ps[1]->exporte().find("0 Vo 2"), std::string::npos);
 }
 
+TEST(Convmod, InstancesOfDifferentEditionsStayApartInOneProcess) {
+    struct Fall {
+        const char* Name;
+        const char* Prefix;
+        int Bild;
+        std::size_t Exporte;
+    };
+    constexpr Fall kFaelle[] = {{"convmod1_205", "CV-M1", 9474, 53},
+                                {"convmod2_201", "CV-M2", 4348, 53},
+                                {"convmod3_200_e", "CV-M3", 4239, 51}};
+    std::vector<std::unique_ptr<fwtest::TPlugin>> ps;
+    for (const Fall& f : kFaelle) {
+        ps.push_back(std::make_unique<fwtest::TPlugin>(f.Name));
+        ASSERT_TRUE(ps.back()->geladen()) << ps.back()->fehler();
+        ParameterdateiOeffnen(*ps.back(), std::string("[") + f.Prefix + "_Archiv]\r\nNamePTB_Inhalt=" + f.Name + "\r\n");
+    }
+    for (std::size_t i = 0; i < ps.size(); ++i) {
+        const Fall& f = kFaelle[i];
+        EXPECT_EQ(static_cast<int>(ps[i]->binaer().size()), f.Bild) << f.Name;
+        EXPECT_EQ(ps[i]->inhaltVonName("ARCHIV.NAMEPTB" + std::to_string(i + 1)), f.Name);
+        EXPECT_EQ(fwtest::Zeilen(ps[i]->exporte()).size(), f.Exporte) << f.Name;
+    }
+    EXPECT_EQ(ps[0]->modulBezeichnung(), "Umwertung 1");
+    EXPECT_EQ(ps[1]->modulBezeichnung(), "Umwertung 2");
+    EXPECT_EQ(ps[2]->modulBezeichnung(), "Correction 3");
+    // An image of another edition is refused or read as far as it fits; the
+    // module keeps answering.
+    const std::vector<std::uint8_t> neu = ps[0]->binaer();
+    std::string meldung1, meldung2;
+    fwtest::MeldungBestaetigen(&meldung1);
+    ps[1]->setBinaer(neu);
+    fwtest::MeldungBestaetigen(&meldung2);
+    ps[2]->setBinaer(std::vector<std::uint8_t>(neu.begin(), neu.begin() + 100));
+    EXPECT_FALSE(meldung1.empty());
+    EXPECT_FALSE(meldung2.empty());
+    EXPECT_EQ(static_cast<int>(ps[1]->binaer().size()), 4348);
+    EXPECT_EQ(static_cast<int>(ps[2]->binaer().size()), 4239);
+    EXPECT_EQ(ps[0]->inhaltVonName("ARCHIV.NAMEPTB1"), "convmod1_205");
+}
+
 TEST_F(ConvmodTest, SavedAndReadAgainAndTheImageRoundTrip) {
     Oeffnen("[CV-M1_Archiv]\r\nUmwertungAktiv_Inhalt=1\r\nzweiFahrtrichtungen_Inhalt=1\r\n"
             "AufzeichnungsIntervall_Inhalt=4194304\r\nZaehlpunktbezeichnung2_Inhalt=DE0001\r\n"
@@ -304,6 +386,83 @@ TEST_F(ConvmodTest, BadInputKeepsTheOldValuesOrIsRefused) {
     EXPECT_FALSE(p.setBinaer({}));
     ASSERT_TRUE(p.setBinaer(bild));
     EXPECT_EQ(p.binaer(), bild);
+}
+
+} // namespace
+} // namespace convmodtest
+
+namespace convmodtest {
+namespace {
+
+// The keys and values of a parameter file's sections of one instance.
+std::map<std::string, std::string> schluessel(const std::string& datei, const std::string& prefix) {
+    std::map<std::string, std::string> m;
+    const platform::IniFile ini(datei);
+    for (const std::string& s : ini.sections())
+        if (s.rfind(prefix + "_", 0) == 0)
+            for (const std::string& k : ini.sectionKeys(s)) m[s + "/" + k] = ini.readString(s, k);
+    return m;
+}
+
+TEST(Convmod, EnglishEditionsUseTheirTextsAndRefuseTheInvalidChoice) {
+    fwtest::TPlugin p("convmod1_204_e");
+    ASSERT_TRUE(p.geladen()) << p.fehler();
+    ParameterdateiOeffnen(p, "[CV-M1_Archiv]\r\nUmwertungAktiv_Inhalt=1\r\nzweiFahrtrichtungen_Inhalt=1\r\n");
+    const int n = p.pnr("General parameters/Interval length");
+    ASSERT_GE(n, 0);
+    p.setInhalt(n, "every hour");
+    EXPECT_EQ(p.inhalt(n), "every hour");
+    p.setInhalt(n, "<invalid>");
+    EXPECT_EQ(p.inhalt(n), "every hour");
+    EXPECT_GE(p.pnr("General parameters/Archive names/Interval quantities 1 FD2"), 0);
+    const int stoer = p.pnr("General parameters/Archive names/Disturbance quantities 1 FD2");
+    p.setInhalt(stoer, "");
+    EXPECT_EQ(p.inhalt(stoer), "Disturbance FD2");
+}
+
+TEST(Convmod, ASetOf109ReadBy205KeepsEveryValueBothShare) {
+    fwtest::TPlugin alt("convmod1_109_e");
+    ASSERT_TRUE(alt.geladen()) << alt.fehler();
+    ParameterdateiOeffnen(alt, "[CV-M1_Archiv]\r\nUmwertungAktiv_Inhalt=1\r\nzweiFahrtrichtungen_Inhalt=1\r\n"
+                               "BerechnungVn_Inhalt=1\r\nReihenfolge0_Inhalt=6\r\nAnzahlGross_Inhalt=3\r\n"
+                               "NameStoer2_Inhalt=Disturbance two\r\nMitVo_Inhalt=1\r\n"
+                               "[CV-M1_Gaszaehler]\r\nFabriknr_Inhalt=A-109\r\nQBMax_Mantisse=65\r\nQBMax_Exponent=3\r\n"
+                               "[CV-M1_Temperatur]\r\nErwTempBereich_Inhalt=1\r\n"
+                               "[CV-M1_Mengenumwerter]\r\nKTyp_Inhalt=7\r\nRhonMFaktor_Mantisse=12\r\nRhonMFaktor_Exponent=1\r\n"
+                               "[CV-M1_SGerg88]\r\nxCH4_min_Mantisse=7\r\nxCH4_min_Exponent=2\r\n");
+    const std::string datei = fwtest::TempDatei("satz_109.kvp");
+    fwtest::DateiSchreiben(datei, platform::readFile(fwtest::ParameterdateiGespeichert(alt)));
+    const std::map<std::string, std::string> vorher = schluessel(datei, "CV-M1");
+
+    fwtest::TPlugin frisch("convmod1_205");
+    ASSERT_TRUE(frisch.geladen()) << frisch.fehler();
+    ParameterdateiOeffnen(frisch, "");
+    const std::map<std::string, std::string> vorgaben = schluessel(fwtest::ParameterdateiGespeichert(frisch), "CV-M1");
+    fwtest::TPlugin neu("convmod1_205");
+    ASSERT_TRUE(neu.geladen()) << neu.fehler();
+    neu.lesen(datei);
+    neu.E().ModuleLoaded();
+    const std::map<std::string, std::string> nachher = schluessel(fwtest::ParameterdateiGespeichert(neu), "CV-M1");
+
+    int gemeinsam = 0;
+    for (const auto& [k, wert] : nachher) {
+        // Reference numbers and data-point ids are given out per module.
+        if (k.ends_with("_RefNr") || k.ends_with("_DPId")) continue;
+        if (const auto it = vorher.find(k); it != vorher.end()) {
+            ++gemeinsam;
+            EXPECT_EQ(wert, it->second) << k;
+        } else if (vorgaben.contains(k)) {
+            EXPECT_EQ(wert, vorgaben.at(k)) << k << " is new in 2.0.5 and keeps its default";
+        }
+    }
+    EXPECT_GT(gemeinsam, 300);
+    EXPECT_EQ(nachher.at("CV-M1_Archiv/NameStoer2_Inhalt"), "Disturbance two");
+    EXPECT_EQ(nachher.at("CV-M1_Mengenumwerter/KTyp_Inhalt"), "7");
+    EXPECT_EQ(neu.inhaltVonName("ALLGEMEIN.REIHENFOLGE0"), "Vu");
+    // The items only 1.0.9 has are not in the new set.
+    const auto einzelimport = [](const auto& z) { return z.first.find("ImpHon") != std::string::npos; };
+    EXPECT_TRUE(std::any_of(vorher.begin(), vorher.end(), einzelimport));
+    EXPECT_TRUE(std::none_of(nachher.begin(), nachher.end(), einzelimport));
 }
 
 } // namespace

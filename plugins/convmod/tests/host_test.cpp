@@ -274,3 +274,102 @@ TEST_F(ConvmodImHost, TheLowerAlarmLimitFollowsTheLinkedUnitLikeTheOthers) {
 }
 
 } // namespace
+
+namespace {
+
+// Device KIVO-CX: the second and third converter of 2.01 and of 2.05.
+class ConvmodKonvertierung : public hosttest::HostTest {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        for (const char* so : {"basis_410.so", "convmod2_201.so", "convmod3_201.so", "convmod2_205.so", "convmod3_205.so"})
+            fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so, Programm() + so);
+        ProgrammHierher();
+        vorgaben_ = fs::path(Programm()) / "KIVO-CX";
+        for (const char* v : {"2.01", "2.05"}) {
+            fs::create_directories(vorgaben_ / v);
+            fs::copy_file(std::string(KIVO_DATA_DIR) + "/KIVO-CX/" + v + "/variabel.kvp", vorgaben_ / v / "variabel.kvp",
+                          fs::copy_options::overwrite_existing);
+        }
+    }
+    static std::string standard(const std::string& version) {
+        return std::string(KIVO_DATA_DIR) + "/DE/KIVO-CX/" + version + "/Standard.KVP";
+    }
+    host::TDLLModul& modul(const char* name) {
+        host::TDLLModul* m = host::Datei->ModulMitName(name);
+        EXPECT_NE(m, nullptr) << name;
+        return *m;
+    }
+    void oeffnen(const std::string& datei) {
+        Starten(platform::readFile(std::string(KIVO_DATA_DIR) + "/kaldor.ini"));
+        host::Datei->Dateiname = datei;
+        ASSERT_TRUE(host::Datei->Oeffnen()) << ::testing::PrintToString(Texte());
+    }
+    fs::path vorgaben_;
+};
+
+TEST_F(ConvmodKonvertierung, EachVersionOpensEditsSavesAndReopens) {
+    for (const char* v : {"2.01", "2.05"}) {
+        const std::string datei = Pfad(std::string("station_") + v + ".kvp");
+        fs::copy_file(standard(v), datei);
+        oeffnen(datei);
+        host::TDLLModul& zwei = modul("CVM2");
+        EXPECT_EQ(zwei.ModulId, 7) << v;
+        EXPECT_EQ(modul("CVM3").ModulId, 25) << v;
+        EXPECT_EQ(zwei.ParamInhaltVonName("ARCHIV.NAMEPTB2"), "Abrechnung 2") << v;
+        EXPECT_EQ(zwei.ParamInhaltVonName("ALLGEMEIN.REIHENFOLGE4"), "Masse") << v;
+        EXPECT_EQ(zwei.ParamInhaltVonName("GASZAEHLER.FABRIKNR"), "T-4722") << v;
+        host::TDLLParameter* name =
+            ParameterNachPfad(zwei.Parameter, {"Allgemeine Parameter", "Archivnamen", "Logbuch 2"});
+        ASSERT_NE(name, nullptr) << v;
+        name->SetInhalt("Ereignisse");
+        host::Datei->Geaendert = true;
+        ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+        oeffnen(datei);
+        EXPECT_EQ(modul("CVM2").ParamInhaltVonName("ARCHIV.NAMELOGBUCH2"), "Ereignisse") << v;
+        EXPECT_EQ(modul("CVM3").ParamInhaltVonName("ALLGEMEIN.UMWERTUNG_AKTIV"), "Nein") << v;
+    }
+}
+
+TEST_F(ConvmodKonvertierung, ASetOf201ConvertsOntoTheStandardOf205) {
+    const std::string alt = Pfad("station_201.kvp");
+    fs::copy_file(standard("2.01"), alt);
+    oeffnen(alt);
+    host::TDLLModul& m = modul("CVM2");
+    // What only 2.01 shows: the transmitters' data while unlinked.
+    EXPECT_FALSE(ParameterNachPfad(m.Parameter, {"Temperaturaufnehmer", "obere Alarmgrenze"})->Uebersprungen());
+    ParameterNachPfad(m.Parameter, {"Allgemeine Parameter", "Archivnamen", "Abrechnungsarchiv 2"})->SetInhalt("Nord");
+    const std::string verfahren = m.ParamInhaltVonName("UMWERTUNG.KZAHL_TYP");
+    const std::string faktor = m.ParamInhaltVonName("UMWERTUNG.HON_U_FAKTOR");
+    EXPECT_EQ(faktor, "1");
+    host::Datei->Geaendert = true;
+    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+
+    host::Datei = std::make_unique<host::TDatei>();
+    host::Datei->Geraet = "KIVO-CX";
+    host::Datei->Version = "2.05";
+    ASSERT_TRUE(host::Datei->StandardOeffnen(standard("2.05")));
+    host::Datei->Dateiname = alt;
+    host::Datei->KonvertiertLesen();
+    host::TDLLModul& neu = modul("CVM2");
+    // The items both editions share keep the values of the old set.
+    EXPECT_EQ(neu.ParamInhaltVonName("ARCHIV.NAMEPTB2"), "Nord");
+    EXPECT_EQ(neu.ParamInhaltVonName("ARCHIV.NAMESTOER2_2"), "Stoermengen FR2");
+    EXPECT_EQ(neu.ParamInhaltVonName("ALLGEMEIN.REIHENFOLGE1"), "Vu");
+    EXPECT_EQ(neu.ParamInhaltVonName("GASZAEHLER.FABRIKNR"), "T-4722");
+    EXPECT_EQ(neu.ParamInhaltVonName("TEMPERATURAUFNEHMER.ERWTEMPBEREICH"), "Ja");
+    EXPECT_EQ(neu.ParamInhaltVonName("UMWERTUNG.KZAHL_TYP"), verfahren);
+    EXPECT_EQ(neu.ParamInhaltVonName("UMWERTUNG.HON_U_FAKTOR"), faktor);
+    // What 2.01 lacks keeps the new standard's value.
+    EXPECT_EQ(neu.ParamInhaltVonName("ALLGEMEIN.ZAEHLPUNKT_BEZEICHNUNG_1"), "DE0020");
+    EXPECT_EQ(neu.ParamInhaltVonName("ALLGEMEIN.CORIOLISZAEHLER"), "Nein");
+    const std::string ziel = Pfad("station_205.kvp");
+    host::Datei->Dateiname = ziel;
+    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    const platform::IniFile ini(ziel);
+    EXPECT_EQ(ini.readString("Inhalt", "Version"), "2.05");
+    EXPECT_EQ(ini.readString("CV-M2_Archiv", "NamePTB_Inhalt"), "Nord");
+    EXPECT_EQ(ini.readString("CV-M2_Archiv", "Zaehlpunktbezeichnung1_Inhalt"), "DE0020");
+}
+
+} // namespace

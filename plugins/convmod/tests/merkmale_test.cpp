@@ -1,0 +1,357 @@
+// The features of every deliverable as the editions' notes give them, written
+// here apart from the edition rows, and the older rules of the editions that
+// have them, in the test's own process.
+#include "plugins/convmod/u_convmod.h"
+#include "plugins/convmod/u_improzess.h"
+#include "plugins/convmod/u_pb_archiv.h"
+#include "plugins/convmod/u_pb_archivnamen.h"
+#include "plugins/convmod/u_pb_druck.h"
+#include "plugins/convmod/u_pb_gaszaehler.h"
+#include "plugins/convmod/u_pb_muanzeige.h"
+#include "plugins/convmod/u_pb_temp.h"
+#include "plugins/convmod/u_pb_umwertung.h"
+
+#include "framework/uparameter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using convmod::TConvmodEdition;
+using convmod::TEdition;
+
+// Every volume-conversion deliverable in the order of the notes, oldest first.
+const std::vector<std::string> kFolge = {
+    "convmod2",       "convmod1_102_e", "convmod2_102_e", "convmod1_103_e", "convmod2_103_e", "convmod1_104",
+    "convmod2_104",   "convmod2_105",   "convmod1_106_e", "convmod1_107_e", "convmod2_107_e", "convmod1_108_e",
+    "convmod2_108_e", "convmod1_109_e", "convmod2_109_e", "convmod1_110",   "convmod1_111",   "convmod1_200_e",
+    "convmod2_200_e", "convmod3_200_e", "convmod1_201_e", "convmod2_201",   "convmod3_201",   "convmod1_202_e",
+    "convmod2_202",   "convmod3_202",   "convmod1_203",   "convmod2_203_e", "convmod1_204_e", "convmod2_204",
+    "convmod3_204_e", "convmod1_205",   "convmod2_205",   "convmod3_205"};
+
+using TNamen = std::set<std::string>;
+
+TNamen ab(const std::string& erste) {
+    const auto it = std::find(kFolge.begin(), kFolge.end(), erste);
+    EXPECT_NE(it, kFolge.end()) << erste;
+    return TNamen(it, kFolge.end());
+}
+// Of these, the ones up to and including that edition.
+TNamen bis(const TNamen& menge, const std::string& letzte) {
+    const auto it = std::find(kFolge.begin(), kFolge.end(), letzte);
+    EXPECT_NE(it, kFolge.end()) << letzte;
+    TNamen r;
+    for (auto i = kFolge.begin(); i != kFolge.end() && i <= it; ++i)
+        if (menge.contains(*i)) r.insert(*i);
+    return r;
+}
+TNamen und(TNamen a, const TNamen& b) {
+    a.insert(b.begin(), b.end());
+    return a;
+}
+
+struct TSoll {
+    const char* Name;
+    bool TConvmodEdition::*Merkmal;
+    TNamen Mit;
+};
+
+std::vector<TSoll> tabelle() {
+    return {
+        {"flow-while-closed import", &TConvmodEdition::ImpFlussBeiZu, ab("convmod1_205")},
+        {"Plivex switch-off pressure", &TConvmodEdition::Abschaltdruck, ab("convmod1_204_e")},
+        {"metering-point names", &TConvmodEdition::Zaehlpunktbezeichnung, ab("convmod1_204_e")},
+        {"k-number table", &TConvmodEdition::KZahlTabelle, ab("convmod1_203")},
+        {"Coriolis meter", &TConvmodEdition::Corioliszaehler, ab("convmod1_202_e")},
+        {"computed factors", &TConvmodEdition::FaktorenBerechnen, und(ab("convmod1_202_e"), {"convmod1_111"})},
+        {"transmitter link rule", &TConvmodEdition::Aufnehmerverknuepfung, ab("convmod1_202_e")},
+        {"full extended temperature range", &TConvmodEdition::Temperaturbereich, ab("convmod1_202_e")},
+        {"import per flow direction", &TConvmodEdition::ImportJeFahrtrichtung, ab("convmod1_201_e")},
+        {"encoder type", &TConvmodEdition::Gebertyp, ab("convmod1_201_e")},
+        {"gas-quality import groups", &TConvmodEdition::Gruppenimport, ab("convmod1_200_e")},
+        {"live composition always shown", &TConvmodEdition::LebendeZusammensetzung, ab("convmod1_109_e")},
+        {"AGA8 limits under the newest names", &TConvmodEdition::Aga8Grenzen, ab("convmod1_109_e")},
+        {"AGA8 limit block", &TConvmodEdition::Aga8Grenzwertblock, ab("convmod1_108_e")},
+        {"correction-factor items", &TConvmodEdition::Umrechnungsfaktoren, ab("convmod1_107_e")},
+        {"method AGA NX 19 mod", &TConvmodEdition::AgaNx19, ab("convmod1_109_e")},
+        {"activation switch tested", &TConvmodEdition::Aktivschalterpruefung, ab("convmod1_110")},
+        {"order printed on the hint", &TConvmodEdition::ReihenfolgeNachHinweis,
+         bis(ab("convmod2_105"), "convmod2_109_e")},
+        {"display adjustable switch", &TConvmodEdition::AnzeigeEinstellbar, ab("convmod1_201_e")},
+        {"revision archives", &TConvmodEdition::Revisionsarchive, ab("convmod1_110")},
+        {"print blocks", &TConvmodEdition::Druckbloecke, ab("convmod1_109_e")},
+        {"counter display block", &TConvmodEdition::Zaehleranzeige, ab("convmod2_105")},
+        {"archive-name block", &TConvmodEdition::Archivnamen, ab("convmod1_104")},
+    };
+}
+
+TEST(ConvmodMerkmale, EveryDeliverableIsOneOfTheNotes) {
+    for (const fw::TDeliverable& d : convmod::Deliverables)
+        EXPECT_NE(std::find(kFolge.begin(), kFolge.end(), d.Name), kFolge.end()) << d.Name;
+    // Instance 3 exists from 2.0.0 on only.
+    for (const fw::TDeliverable& d : convmod::Deliverables)
+        if (d.Instanz == 3) EXPECT_TRUE(ab("convmod1_200_e").contains(d.Name)) << d.Name;
+}
+
+TEST(ConvmodMerkmale, EveryDeliverableHasTheFeaturesOfItsNotes) {
+    for (const TSoll& z : tabelle())
+        for (const std::string& n : z.Mit)
+            EXPECT_NE(std::find(kFolge.begin(), kFolge.end(), n), kFolge.end()) << z.Name << " names " << n;
+    for (const fw::TDeliverable& d : convmod::Deliverables) {
+        const TConvmodEdition& e = convmod::EditionVon(static_cast<TEdition>(d.Edition));
+        for (const TSoll& z : tabelle())
+            EXPECT_EQ(e.*z.Merkmal, z.Mit.contains(d.Name)) << d.Name << (z.Mit.contains(d.Name) ? " lacks " : " has ")
+                                                            << z.Name;
+    }
+}
+
+TEST(ConvmodMerkmale, EveryFeatureRowChangesADeliverable) {
+    for (const auto& zeile : convmod::Merkmale()) {
+        int mit = 0, ohne = 0;
+        for (const fw::TDeliverable& d : convmod::Deliverables)
+            (convmod::EditionVon(static_cast<TEdition>(d.Edition)).*zeile.Merkmal ? mit : ohne)++;
+        EXPECT_GT(ohne, 0) << "a feature row that no deliverable lacks";
+        EXPECT_GT(mit, 0) << "a feature row that no deliverable has";
+    }
+}
+
+// The module of an older edition, instance 1.
+class Aelter : public ::testing::Test {
+protected:
+    void Bauen(TEdition e) {
+        m.reset();
+        m = convmod::ModulImProzess(e, 1);
+        m->Aktualisieren();
+    }
+    fw::TParameter* P(const std::string& name) { return dynamic_cast<fw::TParameter*>(m->SucheParameter(name)); }
+    std::vector<std::string> kinder(fw::TBasisParam* b) {
+        std::vector<std::string> l;
+        for (fw::TBasisParam* k : b->GetKinder()) l.push_back(k->Name);
+        return l;
+    }
+    convmod::TLegalconvoffModul& modul() { return static_cast<convmod::TLegalconvoffModul&>(*m); }
+    std::unique_ptr<fw::TModul> m;
+};
+
+TEST_F(Aelter, UpTo201TheTransmittersShowEverythingAndTellNothing) {
+    Bauen(TEdition::convmod_201);
+    const std::vector<std::string> temp = kinder(modul().BlockTemp.get());
+    ASSERT_GE(temp.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(temp.begin(), temp.begin() + 6),
+              (std::vector<std::string>{"TEMPERATURAUFNEHMER.HERSTELLER", "TEMPERATURAUFNEHMER.BAUJAHR",
+                                        "TEMPERATURAUFNEHMER.AUFNEHMERTYP", "TEMPERATURAUFNEHMER.FABRIKNR",
+                                        "TEMPERATURAUFNEHMER.IMP_GRUPPE", "TEMPERATURAUFNEHMER.ALARM_OBEN"}));
+    for (fw::TBasisParam* k : modul().BlockDruck->GetKinder()) EXPECT_TRUE(k->GetSichtbar()) << k->Name;
+    // Nothing waits for linked transmitters: k constant and the factors show.
+    P("UMWERTUNG.KZAHL_TYP")->SetInhalt("1");
+    m->Aktualisieren();
+    EXPECT_TRUE(P("UMWERTUNG.KZAHL_KONST")->GetSichtbar());
+    for (const char* f : {"UMWERTUNG.HON_U_FAKTOR", "UMWERTUNG.RHON_U_FAKTOR", "UMWERTUNG.HON_E_FAKTOR",
+                          "UMWERTUNG.RHON_M_FAKTOR"})
+        EXPECT_TRUE(P(f)->GetSichtbar()) << f;
+    for (const char* n : {"UMWERTUNG.FAKTOREN_BERECHNEN", "UMWERTUNG.TEMP_VOLUMENMESSUNG", "UMWERTUNG.DATEINAME_GASART",
+                          "ALLGEMEIN.CORIOLISZAEHLER", "ALLGEMEIN.MIT_VB", "GASZAEHLER.ABSCHALTDRUCK",
+                          "GASZAEHLER.IMPFLUSSBEIZU", "ALLGEMEIN.ZAEHLPUNKT_BEZEICHNUNG_1"})
+        EXPECT_EQ(m->SucheParameter(n), nullptr) << n;
+    // In 2.0.2 the same block waits for both links.
+    Bauen(TEdition::convmod_202);
+    P("UMWERTUNG.KZAHL_TYP")->SetInhalt("1");
+    m->Aktualisieren();
+    EXPECT_FALSE(P("UMWERTUNG.KZAHL_KONST")->GetSichtbar());
+    EXPECT_FALSE(P("TEMPERATURAUFNEHMER.ALARM_OBEN")->GetSichtbar());
+    EXPECT_EQ(kinder(modul().BlockTemp.get()).front(), "TEMPERATURAUFNEHMER.IMP_GRUPPE");
+}
+
+TEST_F(Aelter, The201RangeRuleMovesOnlyTheLowerMinimum) {
+    struct Fall {
+        TEdition Edition;
+        const char* Erweitert;
+        long double UntenMin, ObenMax;
+    };
+    for (const Fall& f : {Fall{TEdition::convmod_201, "1", -30, 999999999.0L},
+                          Fall{TEdition::convmod_201, "0", -10, 999999999.0L},
+                          Fall{TEdition::convmod_202, "1", -999999999.0L, 999999999.0L},
+                          Fall{TEdition::convmod_202, "0", -25, 60}}) {
+        Bauen(f.Edition);
+        // Start from the widest limits so each rule shows what it moves.
+        P("TEMPERATURAUFNEHMER.ERWTEMPBEREICH")->SetInhalt("1");
+        P("TEMPERATURAUFNEHMER.ERWTEMPBEREICH")->SetInhalt("0");
+        P("TEMPERATURAUFNEHMER.ERWTEMPBEREICH")->SetInhalt(f.Erweitert);
+        EXPECT_EQ(P("TEMPERATURAUFNEHMER.ALARM_UNTEN")->GetMin(), f.UntenMin) << f.Erweitert;
+        EXPECT_EQ(P("TEMPERATURAUFNEHMER.HINWEIS_UNTEN")->GetMin(), f.UntenMin) << f.Erweitert;
+        if (f.Edition == TEdition::convmod_202)
+            EXPECT_EQ(P("TEMPERATURAUFNEHMER.ALARM_OBEN")->GetMax(), f.ObenMax) << f.Erweitert;
+    }
+}
+
+TEST_F(Aelter, WithoutTheTableNoMethod9AndWithoutCoriolisNoMassMeterKind) {
+    struct Fall {
+        TEdition Edition;
+        bool Tabelle, Coriolis;
+    };
+    for (const Fall& f : {Fall{TEdition::convmod_205, true, true}, Fall{TEdition::convmod_203, true, true},
+                          Fall{TEdition::convmod_202, false, true}, Fall{TEdition::convmod_201, false, false}}) {
+        Bauen(f.Edition);
+        const auto& verfahren = P("UMWERTUNG.KZAHL_TYP")->MoeglicheInhalte;
+        EXPECT_EQ(std::count(verfahren.begin(), verfahren.end(), "9"), f.Tabelle ? 1 : 0);
+        const auto& arten = P("GASZAEHLER.AUFNEHMERTYP")->MoeglicheInhalte;
+        EXPECT_EQ(std::count(arten.begin(), arten.end(), "Coriolis"), f.Coriolis ? 1 : 0);
+        EXPECT_EQ(m->SucheObjekt("Mengenumwerter")->SucheItem("kZahlTabelle_1_1") != nullptr, f.Tabelle);
+    }
+}
+
+TEST_F(Aelter, The201CounterDisplayKeepsItsSwitch) {
+    Bauen(TEdition::convmod_201);
+    convmod::TPB_Archiv* a = modul().BlockAllgemein.get();
+    ASSERT_NE(a->Anzeige(), nullptr);
+    P("ALLGEMEIN.ANZEIGE_EINSTELLBAR")->SetInhalt("1");
+    EXPECT_TRUE(a->AnzeigeEinstellbar());
+    EXPECT_FALSE(a->IstCoriolis());
+    EXPECT_EQ(a->Archivnamen()->GetKinder().size(), 10u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Aelter, In200TheSecondPulseInputShowsTheSynchronismBlock) {
+    Bauen(TEdition::convmod_200);
+    fw::TBasisParam* ea = modul().BlockGaszaehler->EA.get();
+    const std::vector<std::string> k = kinder(ea);
+    EXPECT_EQ(k, (std::vector<std::string>{"GASZAEHLER.IMP_GRUPPE1", "GASZAEHLER.NUREZWDIGITS", "GASZAEHLER.IMP_GRUPPE2",
+                                           "GASZAEHLER.REVSCHALTER", "GASZAEHLER"}));
+    EXPECT_EQ(P("GASZAEHLER.IMP_GRUPPE1")->MoeglicheInhalte, (fw::TStringListe{"Datentyp=7", "Art=7", "Einheit=9"}));
+    fw::TBasisParam* sr = ea->GetKinder().back();
+    EXPECT_FALSE(sr->GetSichtbar());
+    P("GASZAEHLER.IMP_GRUPPE1")->SetInhalt("1.5.9");
+    EXPECT_FALSE(sr->GetSichtbar());
+    P("GASZAEHLER.IMP_GRUPPE2")->SetInhalt("1.6.9");
+    EXPECT_TRUE(sr->GetSichtbar());
+    P("GASZAEHLER.IMP_GRUPPE2")->SetInhalt("0.0.0");
+    EXPECT_FALSE(sr->GetSichtbar());
+    for (const char* n : {"GASZAEHLER.GEBERTYP", "GASZAEHLER.IMP_GRPVP", "GASZAEHLER.IMP_FR1", "ALLGEMEIN.ANZEIGE_EINSTELLBAR"})
+        EXPECT_EQ(m->SucheParameter(n), nullptr) << n;
+}
+
+TEST_F(Aelter, WithoutTheDisplaySwitchAFixedCountTellsTheHint) {
+    Bauen(TEdition::convmod_200);
+    convmod::TPB_Archiv* a = modul().BlockAllgemein.get();
+    EXPECT_EQ(a->Anzeige()->GetInhalt(), "(hier bitte einstellen...)");
+    P("ALLGEMEIN.ANZAHLGROSS")->SetZugriffsflag(0, true);
+    EXPECT_EQ(a->Anzeige()->GetInhalt(), "(in Zulassung festgelegt)");
+    EXPECT_FALSE(a->AnzeigeEinstellbar());
+    EXPECT_EQ(a->Anzeige()->GetKinder().size(), 11u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Aelter, In111EachLiveValueHasItsOwnImport) {
+    Bauen(TEdition::convmod_111);
+    fw::TParamObjekt* sgerg = m->SucheObjekt("SGerg88");
+    EXPECT_EQ(sgerg->GetKinder().size(), 96u);
+    EXPECT_EQ(sgerg->SucheItem("ImpGruppe"), nullptr);
+    EXPECT_EQ(sgerg->GetKinder()[13].Item()->Name, "ImpHon");
+    EXPECT_EQ(sgerg->GetKinder()[32].Item()->Name, "ImpHonFR2");
+    EXPECT_EQ(sgerg->GetKinder()[51].Item()->Name, "ErsatzwertStrategie");
+    fw::TParameter* status = P("UMWERTUNG.GASBESCHAFFENHEIT.STATUSFR2");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->ItemName, "ImpStatusFR2");
+    EXPECT_EQ(status->MoeglicheInhalte, (fw::TStringListe{"Datentyp=5"}));
+    EXPECT_EQ(P("UMWERTUNG.GASBESCHAFFENHEIT.HON")->MoeglicheInhalte,
+              (fw::TStringListe{"Datentyp=7", "Groesse=1004", "Art=4"}));
+    // The 1.1.1 factor rule: computed or entered, without transmitters.
+    P("UMWERTUNG.FAKTOREN_BERECHNEN")->SetInhalt("1");
+    EXPECT_FALSE(P("UMWERTUNG.HON_U_FAKTOR")->GetSichtbar());
+    EXPECT_TRUE(P("UMWERTUNG.TEMP_VOLUMENMESSUNG")->GetSichtbar());
+    P("UMWERTUNG.FAKTOREN_BERECHNEN")->SetInhalt("0");
+    EXPECT_TRUE(P("UMWERTUNG.HON_U_FAKTOR")->GetSichtbar());
+    EXPECT_FALSE(P("UMWERTUNG.TEMP_VOLUMENMESSUNG")->GetSichtbar());
+    // 1.1.0 has neither the switch nor the temperatures.
+    Bauen(TEdition::convmod_110);
+    EXPECT_EQ(P("UMWERTUNG.FAKTOREN_BERECHNEN"), nullptr);
+    EXPECT_NE(P("UMWERTUNG.GASBESCHAFFENHEIT.IMP_NEOC5H12"), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Aelter, In108TheLimitsAreSpelledOtherwiseAndOnlyAga8ShowsTheComposition) {
+    Bauen(TEdition::convmod_108);
+    fw::TParamObjekt* sgerg = m->SucheObjekt("SGerg88");
+    EXPECT_EQ(sgerg->GetKinder().size(), 100u);
+    for (const char* n : {"xnC4H10_min", "xiC4H10_max", "xneo_n_C5H12_min", "xC6H12plus_max"})
+        EXPECT_NE(sgerg->SucheItem(n), nullptr) << n;
+    EXPECT_EQ(sgerg->SucheItem("xC4H10_min"), nullptr);
+    // The block keeps its rows; those the record spells otherwise stay unbound.
+    fw::TParameter* butan = P("GASBESCHAFFENHEIT.AGA8GRENZEN.C4H10_MIN");
+    ASSERT_NE(butan, nullptr);
+    butan->SetInhalt("5");
+    EXPECT_EQ(sgerg->SucheItem("xnC4H10_min")->AttributText("Inhalt"), "0");
+    P("GASBESCHAFFENHEIT.AGA8GRENZEN.CH4_MAX")->SetInhalt("100");
+    P("GASBESCHAFFENHEIT.AGA8GRENZEN.CH4_MIN")->SetInhalt("50");
+    EXPECT_EQ(sgerg->SucheItem("xCH4_min")->AttributText("Inhalt"), "50");
+    for (const auto& [verfahren, sichtbar] : {std::pair{"7", true}, std::pair{"2", false}, std::pair{"0", false}}) {
+        P("UMWERTUNG.KZAHL_TYP")->SetInhalt(verfahren);
+        EXPECT_EQ(P("UMWERTUNG.GASBESCHAFFENHEIT.IMP_CH4FR2")->GetSichtbar(), sichtbar) << verfahren;
+        EXPECT_TRUE(P("UMWERTUNG.GASBESCHAFFENHEIT.HON")->GetSichtbar()) << verfahren;
+    }
+    // No print blocks, never switched off; no method 8.
+    EXPECT_TRUE(m->GetDruckbloecke(0).empty());
+    EXPECT_FALSE(m->IstAbgeschaltet());
+    const auto& werte = P("UMWERTUNG.KZAHL_TYP")->MoeglicheInhalte;
+    EXPECT_EQ(std::count(werte.begin(), werte.end(), "8"), 0);
+    // 1.0.9 shows the composition with every method.
+    Bauen(TEdition::convmod_109);
+    P("UMWERTUNG.KZAHL_TYP")->SetInhalt("2");
+    EXPECT_TRUE(P("UMWERTUNG.GASBESCHAFFENHEIT.IMP_CH4FR2")->GetSichtbar());
+}
+
+TEST_F(Aelter, In109TheArchiveChoicesAndTheDirectionImportsIgnoreTheSwitch) {
+    Bauen(TEdition::convmod_109);
+    convmod::TPB_Archiv* a = modul().BlockAllgemein.get();
+    EXPECT_EQ(a->Archivnamen()->GetKinder().size(), 8u);
+    EXPECT_EQ(m->SucheParameter("ALLGEMEIN.EINFRIEREN_ALS"), nullptr);
+    P("ALLGEMEIN.UMWERTUNG_AKTIV")->SetInhalt("1");
+    P("ALLGEMEIN.BERECHNUNG_VE")->SetInhalt("1");
+    P("ALLGEMEIN.ZWEIFAHRTRICHTUNGEN")->SetInhalt("1");
+    EXPECT_TRUE(P("GASZAEHLER.IMP_FR")->GetSichtbar());
+    // The flow-direction step shows the import by the two-direction flag alone.
+    a->FahrtrichtungSetzen(2, true);
+    P("ALLGEMEIN.UMWERTUNG_AKTIV")->SetInhalt("0");
+    a->FahrtrichtungSetzen(2, true);
+    EXPECT_TRUE(P("GASZAEHLER.IMP_FR")->GetSichtbar());
+    // The order is printed while the display row shows its hint.
+    EXPECT_TRUE(a->AnzeigeEinstellbar());
+    P("ALLGEMEIN.ANZAHLGROSS")->SetZugriffsflag(0, true);
+    EXPECT_FALSE(a->AnzeigeEinstellbar());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Aelter, Before108NoLimitBlockAnd106HasTheFactorRowsUnbound) {
+    Bauen(TEdition::convmod_107);
+    EXPECT_EQ(m->SucheParameter("GASBESCHAFFENHEIT.AGA8GRENZEN.CH4_MIN"), nullptr);
+    EXPECT_EQ(m->SucheObjekt("SGerg88")->GetKinder().size(), 76u);
+    P("UMWERTUNG.KZAHL_TYP")->SetInhalt("7");
+    EXPECT_TRUE(P("UMWERTUNG.GASBESCHAFFENHEIT.IMP_CH4")->GetSichtbar());
+    EXPECT_NE(m->SucheObjekt("Mengenumwerter")->SucheItem("HonUFaktor"), nullptr);
+    Bauen(TEdition::convmod_106);
+    EXPECT_EQ(m->SucheObjekt("Mengenumwerter")->SucheItem("HonUFaktor"), nullptr);
+    fw::TParameter* faktor = P("UMWERTUNG.HON_U_FAKTOR");
+    ASSERT_NE(faktor, nullptr);
+    faktor->SetInhalt("1,5");
+    EXPECT_EQ(m->SucheObjekt("Mengenumwerter")->GetKinder().size(), 9u);
+    EXPECT_NE(m->SucheObjekt("Temperatur")->SucheItem("ErwTempBereich"), nullptr);
+}
+
+} // namespace
