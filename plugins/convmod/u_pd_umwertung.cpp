@@ -37,13 +37,13 @@ fw::TDruckEintraege TPD_Umwertung::GetEintraege() {
     return e;
 }
 
-TPD_GBHWerte::TPD_GBHWerte(const std::string& BlockName, std::string Strategie_)
-    : fw::TDruckblock(BlockName, true), Strategie(std::move(Strategie_)) {}
+TPD_GBHWerte::TPD_GBHWerte(const std::string& BlockName, std::string Strategie_, int Format_)
+    : fw::TDruckblock(BlockName, true), Strategie(std::move(Strategie_)), Format(Format_) {}
 
 std::string TPD_GBHWerte::GetBezeichnung() {
     const std::string b = fw::TDruckblock::GetBezeichnung();
     if (Strategie.empty()) return b;
-    return fw::TextFormatiert(342, {b, Strategie});
+    return fw::TextFormatiert(Format, {b, Strategie});
 }
 
 bool TPD_GBHWerte::IstDruckbar() { return sichtbar(Block); }

@@ -14,10 +14,12 @@ public:
 
 class TPD_GBHWerte : public fw::TDruckblock {
 public:
-    TPD_GBHWerte(const std::string& BlockName, std::string Strategie);
+    // Format: string number of "caption (strategy)".
+    TPD_GBHWerte(const std::string& BlockName, std::string Strategie, int Format = 342);
     std::string GetBezeichnung() override;
     bool IstDruckbar() override;
     std::string Strategie;
+    int Format;
 };
 
 // One line per component: "<minimum> bis <maximum>".

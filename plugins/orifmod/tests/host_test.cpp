@@ -1,0 +1,92 @@
+// The sample device KIVO-O in the host core: the base system and both
+// orifice converters opened from their standard, a zb table imported through
+// the gas-name dialog, saved and opened again.
+#include "host/core/TDLLModul.h"
+#include "host/core/TDLLParameter.h"
+#include "host/core/TDatei.h"
+#include "host/core/Startdaten.h"
+#include "host/tests/Testumgebung.h"
+#include "framework/testing/modal.h"
+#include "platform/fileio.h"
+#include "platform/inifile.h"
+
+#include <QFileDialog>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using hosttest::ParameterNachPfad;
+
+class OrifmodImHost : public hosttest::HostTest {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        for (const char* so : {"basis_410.so", "orifmod1_204.so", "orifmod2_204.so"})
+            fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so, Programm() + so);
+        vorgaben_ = fs::read_symlink("/proc/self/exe").parent_path() / "KIVO-O";
+        fs::create_directories(vorgaben_ / "2.04");
+        fs::copy_file(std::string(KIVO_DATA_DIR) + "/KIVO-O/2.04/variabel.kvp", vorgaben_ / "2.04" / "variabel.kvp",
+                      fs::copy_options::overwrite_existing);
+        datei_ = Pfad("station.kvp");
+        fs::copy_file(std::string(KIVO_DATA_DIR) + "/DE/KIVO-O/2.04/Standard.KVP", datei_);
+    }
+    void TearDown() override {
+        fs::remove_all(vorgaben_);
+        HostTest::TearDown();
+    }
+    void oeffnen() {
+        Starten(platform::readFile(std::string(KIVO_DATA_DIR) + "/kaldor.ini"));
+        host::Datei->Dateiname = datei_;
+        EXPECT_TRUE(host::Datei->Oeffnen());
+    }
+    host::TDLLModul& modul(const char* name) {
+        host::TDLLModul* m = host::Datei->ModulMitName(name);
+        EXPECT_NE(m, nullptr) << name;
+        return *m;
+    }
+    std::string datei_;
+    fs::path vorgaben_;
+};
+
+TEST_F(OrifmodImHost, BothInstancesOpenImportATableSaveAndReopen) {
+    oeffnen();
+    host::TDLLModul& eins = modul("ORF1");
+    host::TDLLModul& zwei = modul("ORF2");
+    EXPECT_EQ(eins.ModulId, 16);
+    EXPECT_EQ(zwei.ModulId, 17);
+    EXPECT_EQ(eins.ParamInhaltVonName("ALLGEMEIN.UMWERTUNG_AKTIV"), "Ja");
+    EXPECT_EQ(zwei.ParamInhaltVonName("ALLGEMEIN.UMWERTUNG_AKTIV"), "Nein");
+    EXPECT_EQ(zwei.ParamInhaltVonName("BLENDE.ZWEIFAHRTRICHTUNGEN"), "Ja");
+    EXPECT_EQ(eins.ParamInhaltVonName("BLENDE.ISOxx91"), "ISO 5167-2 2003");
+    EXPECT_EQ(eins.ParamInhaltVonName("BLENDE.DROHR"), "202,7 mm");
+    EXPECT_EQ(eins.ParamInhaltVonName("UMWERTUNG.DATEINAME_GASART"), "Erdgas H Blende Probe");
+
+    // The 3 x 4 sample table chosen in the file dialog.
+    host::TDLLParameter* gasart = ParameterNachPfad(eins.Parameter, {"Umwertung", "Gasart"});
+    ASSERT_NE(gasart, nullptr);
+    const std::string tabelle = std::string(KIVO_DATA_DIR) + "/gastables/orifice_3x4.txt";
+    fwtest::ModalBeantworten([&](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        d->selectFile(QString::fromStdString(tabelle));
+        static_cast<QDialog*>(d)->accept();
+    });
+    EXPECT_TRUE(gasart->DialogAusfuehren(false));
+    EXPECT_EQ(eins.ParamInhaltVonName("UMWERTUNG.KTABELLE.ANZ_T_STUETZ"), "4");
+    host::Datei->Geaendert = true;
+    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    const platform::IniFile ini(datei_);
+    EXPECT_EQ(ini.readString("O-RF1_Mengenumwerter", "AnzahlPStuetzstellen_Inhalt"), "3");
+    EXPECT_EQ(ini.readString("O-RF2_Blende", "zweiFahrtrichtungen_Inhalt"), "1");
+
+    oeffnen();
+    EXPECT_EQ(modul("ORF1").ParamInhaltVonName("UMWERTUNG.KTABELLE.KZAHLEN.KZAHL_3_4"), "0,8512");
+    EXPECT_EQ(modul("ORF1").ParamInhaltVonName("UMWERTUNG.KTABELLE.STUETZSTELLEN_P.STUETZSTELLE_3"), "70 bar");
+    EXPECT_EQ(modul("ORF1").ParamInhaltVonName("UMWERTUNG.PRUEFSUMME"), "A1B2");
+    EXPECT_EQ(modul("ORF2").ParamInhaltVonName("BLENDE.DBLENDE"), "50 mm");
+}
+
+} // namespace

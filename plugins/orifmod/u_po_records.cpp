@@ -1,0 +1,151 @@
+#include "plugins/orifmod/u_po_records.h"
+
+#include "plugins/convmod/u_items.h"
+
+namespace orifmod {
+namespace {
+
+using namespace convmod::items;
+
+// One differential-pressure transmitter n (the "%d").
+#define ORIFMOD_TRANSMITTER(n)                                                                       \
+    Ein("ImpEA_" #n, 2, 7), S("Hersteller_" #n), W("Baujahr_" #n, 1900, 2099), S("Typ_" #n),        \
+        S("FabrikNr_" #n), F("Rueckschaltpkt_" #n), FMin("Bagatell_" #n, 0, -1)
+
+constexpr TItemDef kBlende[] = {
+    B("ISOxx91"),
+    B("Taps"),
+    FMin("dBlende", 12, -1),
+    F("dRohr", 45, 1050),
+    F("deltaBlende"),
+    F("deltaRohr"),
+    F("Eta"),
+    F("Ki", 0.01L, 100),
+    Ja("radiziertMitteln"),
+    Ein("Imp_FR", 0, 7),
+    Ein("Imp_FR1", 0, 7),
+    ORIFMOD_TRANSMITTER(1),
+    ORIFMOD_TRANSMITTER(2),
+    ORIFMOD_TRANSMITTER(3),
+    Ein("ImpRevision", 0, 4),
+    F("dpMax"),
+    Ja("zweiFahrtrichtungen"),
+    S("Fabriknummer"),
+    S("Hersteller"),
+    S("Baujahr"),
+    FMin("Sutherland", 0, -1),
+    FMin("EtaPT", 0, -1),
+};
+#undef ORIFMOD_TRANSMITTER
+
+constexpr TItemDef kDruck[] = {
+    F("UntererHinweis", 0, 120, 3), F("ObererHinweis", 0, 120, 3), F("Hysterese", 0.5L, 100, 1),
+    F("UntererAlarm", 0, 120, 3),   F("ObererAlarm", 0, 120, 3),   F("Ersatzwert", 0, 120, 3),
+    B("ErsatzwertStrategie"),       S("Hersteller"),               W("Baujahr", 1900, 2099),
+    S("Aufnehmertyp"),              S("Fabriknr"),                 Ein("ImpGruppe", 1, 7),
+    F("Umgebungsdruck", 0, 2, 5),
+};
+
+constexpr TItemDef kSGerg88[] = {
+    F("Ho", 6, 51, 4),   F("Rhon", 0.71L, 1.16L, 5), F("CO2", 0, 30, 2),    F("H2", 0, 10, 2),
+    F("N2", 0, 30, 2),   F("DV", 0.5L, 1, 5),        Ja("LebendeGBH"),      Ein("ImpGruppe", 0, 7),
+    B("ErsatzwertStrategie"),
+};
+
+constexpr TItemDef kMU[] = {
+    F("PNorm", 0.5L, 1.5L, 5),
+    F("TNorm", 0, 400, 2),
+    W("KTyp", 0, 65535),
+    F("KKonst", 0.5L, 1.5L, 5),
+    F("KErsatzwert", 0.5L, 1.5L, 5),
+    F("UntererHinweis", 0, 9999999, 1),
+    F("ObererHinweis", 0, 9999999, 1),
+    F("Hysterese", 0.5L, 100, 1),
+    F("HonUFaktor", 0.1L, 10),
+    F("RhonUFaktor", 0.1L, 10),
+    F("HonEFaktor", 0.1L, 10),
+    F("RhonMFaktor", 0.1L, 10),
+    Ja("FaktorenBerechnen"),
+    F("TempVolumenmessung", 0, 20),
+    F("TempVerbrennungPGC", 0, 25),
+    F("TempVerbrennungE", 0, 25),
+    S("DateinameGasart"),
+    S("Pruefsumme"),
+    B("AnzahlTStuetzstellen"),
+    B("AnzahlPStuetzstellen"),
+    L("TStuetzstellen_%d", TItemArt::Festpunkt, 1, 20),
+    L("PStuetzstellen_%d", TItemArt::Festpunkt, 1, 20),
+    // Pressure row i (outer), temperature column j (inner).
+    L2("kZahlTabelle_%d_%d", TItemArt::Festpunkt, 1, 20, 1, 20),
+    F("HonTabelle"),
+    F("RhonTabelle"),
+};
+
+constexpr TItemDef kArchiv[] = {
+    Ja("UmwertungAktiv"),
+    I("AufzeichnungsIntervall", TItemArt::DWord),
+    B("Hauptzaehlwerke"),
+    B("GrosserWert"),
+    Ja("LEDnichtAnsteuern"),
+    Ja("keineGlobaleStoerListe"),
+    Aus("Exp_Vb", 9, 1),
+    Aus("Exp_Vbs", 9, 1),
+    Aus("Exp_Vbg", 9, 1),
+    Aus("Exp_Qb", 4, 3),
+    Aus("Exp_Vn", 9, 1),
+    Aus("Exp_Vns", 9, 1),
+    Aus("Exp_Vng", 9, 1),
+    Aus("Exp_Qn", 4, 3),
+    Aus("Exp_Vm", 37, 1),
+    Aus("Exp_Vms", 37, 1),
+    Aus("Exp_Vmg", 37, 1),
+    Aus("Exp_Qm", 38, 3),
+    Aus("Exp_Ve", 7, 1),
+    Aus("Exp_Ves", 7, 1),
+    Aus("Exp_Veg", 7, 1),
+    Aus("Exp_Qe", 14, 3),
+    Aus("Exp_Umwdruck", 1, 3),
+    Aus("Exp_Umwtemp", 3, 3),
+    Aus("Exp_Bitleiste", 17, 5),
+    Aus("Exp_k", 0, 3),
+    Aus("Exp_Zn", 0, 3),
+    Aus("Exp_Hon", 6, 3),
+    Aus("Exp_Rhon", 5, 3),
+    Aus("Exp_CO2", 8, 3),
+    Aus("Exp_H2", 8, 3),
+    Aus("Exp_N2", 8, 3),
+    Aus("Exp_DV", 0, 3),
+    Archiv("Exp_Intervall_1", 55),
+    Archiv("Exp_Intervall_2", 55),
+    Archiv("Exp_Stoermengen_1", 28),
+    Archiv("Exp_Stoermengen_2", 28),
+    Archiv("Exp_Tagesmengen_1", 28),
+    Archiv("Exp_Tagesmengen_2", 28),
+    Archiv("Exp_PTB", 30),
+    Archiv("Exp_Logbuch", 35),
+    Aus("Exp_Alarm", 0, 4),
+    Aus("Exp_Qng_rev", 4, 3),
+    Aus("Exp_Qmg_rev", 38, 3),
+    Aus("Exp_Qeg_rev", 14, 3),
+    Aus("Exp_Umwdp", 2, 3),
+    S("IntervName1", 19),
+    S("IntervName2", 19),
+    S("StoerName1", 19),
+    S("StoerName2", 19),
+    S("TagName1", 19),
+    S("TagName2", 19),
+    S("PTBName", 19),
+    S("LogName", 19),
+    Ja("Archiv_Mit_E"),
+    Ja("Archiv_Mit_m"),
+};
+
+} // namespace
+
+fw::TItemTabelle ItemsBlende() { return kBlende; }
+fw::TItemTabelle ItemsDruck() { return kDruck; }
+fw::TItemTabelle ItemsSGerg88() { return kSGerg88; }
+fw::TItemTabelle ItemsMU() { return kMU; }
+fw::TItemTabelle ItemsArchiv() { return kArchiv; }
+
+} // namespace orifmod
