@@ -1,6 +1,7 @@
 #include "plugins/orifmod/u_orifmod.h"
 
 #include "plugins/convmod/u_pb_dsfg.h"
+#include "plugins/convmod/u_pd_umwertung.h"
 #include "plugins/convmod/u_po_archiv.h"
 #include "plugins/convmod/u_po_druck.h"
 #include "plugins/convmod/u_po_dsfg.h"
@@ -71,7 +72,7 @@ fw::TDruckbloecke TWirkdruckUmwerterModul::GetDruckbloecke(int Modus) {
     l.push_back(std::make_unique<fw::TDruckblock>("BLENDE", true));
     l.push_back(std::make_unique<fw::TDruckblock>("TEMPERATURAUFNEHMER", true));
     l.push_back(std::make_unique<fw::TDruckblock>("DRUCKAUFNEHMER", true));
-    l.push_back(std::make_unique<TPD_Umwertung>());
+    l.push_back(std::make_unique<convmod::TPD_Umwertung>(262));
     return l;
 }
 

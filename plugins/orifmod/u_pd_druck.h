@@ -1,5 +1,6 @@
 #pragma once
-// The print blocks of the general and the conversion block.
+// The print block of the general block; the conversion block prints with the
+// volume converter's print class.
 #include "framework/u_druckblock.h"
 
 namespace orifmod {
@@ -11,14 +12,6 @@ public:
     TPD_Allgemein();
     fw::TDruckEintraege GetEintraege() override;
     bool IstDruckbar() override;
-};
-
-// The visible parameters, then the gas-quality values with the substitute
-// strategy in their caption.
-class TPD_Umwertung : public fw::TDruckblock {
-public:
-    TPD_Umwertung();
-    fw::TDruckEintraege GetEintraege() override;
 };
 
 } // namespace orifmod

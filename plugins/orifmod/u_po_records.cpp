@@ -1,6 +1,8 @@
 #include "plugins/orifmod/u_po_records.h"
 
 #include "plugins/convmod/u_items.h"
+#include "plugins/convmod/u_po_archiv.h"
+#include "plugins/convmod/u_po_mu.h"
 
 namespace orifmod {
 namespace {
@@ -52,69 +54,22 @@ constexpr TItemDef kSGerg88[] = {
     B("ErsatzwertStrategie"),
 };
 
-constexpr TItemDef kMU[] = {
-    F("PNorm", 0.5L, 1.5L, 5),
-    F("TNorm", 0, 400, 2),
-    W("KTyp", 0, 65535),
-    F("KKonst", 0.5L, 1.5L, 5),
+// Up to the substitute k-number; the rest is the volume converter's.
+constexpr TItemDef kMUKopf[] = {
+    F("PNorm", 0.5L, 1.5L, 5), F("TNorm", 0, 400, 2), W("KTyp", 0, 65535), F("KKonst", 0.5L, 1.5L, 5),
     F("KErsatzwert", 0.5L, 1.5L, 5),
-    F("UntererHinweis", 0, 9999999, 1),
-    F("ObererHinweis", 0, 9999999, 1),
-    F("Hysterese", 0.5L, 100, 1),
-    F("HonUFaktor", 0.1L, 10),
-    F("RhonUFaktor", 0.1L, 10),
-    F("HonEFaktor", 0.1L, 10),
-    F("RhonMFaktor", 0.1L, 10),
-    Ja("FaktorenBerechnen"),
-    F("TempVolumenmessung", 0, 20),
-    F("TempVerbrennungPGC", 0, 25),
-    F("TempVerbrennungE", 0, 25),
-    S("DateinameGasart"),
-    S("Pruefsumme"),
-    B("AnzahlTStuetzstellen"),
-    B("AnzahlPStuetzstellen"),
-    L("TStuetzstellen_%d", TItemArt::Festpunkt, 1, 20),
-    L("PStuetzstellen_%d", TItemArt::Festpunkt, 1, 20),
-    // Pressure row i (outer), temperature column j (inner).
-    L2("kZahlTabelle_%d_%d", TItemArt::Festpunkt, 1, 20, 1, 20),
-    F("HonTabelle"),
-    F("RhonTabelle"),
 };
 
-constexpr TItemDef kArchiv[] = {
+constexpr TItemDef kArchivKopf[] = {
     Ja("UmwertungAktiv"),
     I("AufzeichnungsIntervall", TItemArt::DWord),
     B("Hauptzaehlwerke"),
     B("GrosserWert"),
     Ja("LEDnichtAnsteuern"),
     Ja("keineGlobaleStoerListe"),
-    Aus("Exp_Vb", 9, 1),
-    Aus("Exp_Vbs", 9, 1),
-    Aus("Exp_Vbg", 9, 1),
-    Aus("Exp_Qb", 4, 3),
-    Aus("Exp_Vn", 9, 1),
-    Aus("Exp_Vns", 9, 1),
-    Aus("Exp_Vng", 9, 1),
-    Aus("Exp_Qn", 4, 3),
-    Aus("Exp_Vm", 37, 1),
-    Aus("Exp_Vms", 37, 1),
-    Aus("Exp_Vmg", 37, 1),
-    Aus("Exp_Qm", 38, 3),
-    Aus("Exp_Ve", 7, 1),
-    Aus("Exp_Ves", 7, 1),
-    Aus("Exp_Veg", 7, 1),
-    Aus("Exp_Qe", 14, 3),
-    Aus("Exp_Umwdruck", 1, 3),
-    Aus("Exp_Umwtemp", 3, 3),
-    Aus("Exp_Bitleiste", 17, 5),
-    Aus("Exp_k", 0, 3),
-    Aus("Exp_Zn", 0, 3),
-    Aus("Exp_Hon", 6, 3),
-    Aus("Exp_Rhon", 5, 3),
-    Aus("Exp_CO2", 8, 3),
-    Aus("Exp_H2", 8, 3),
-    Aus("Exp_N2", 8, 3),
-    Aus("Exp_DV", 0, 3),
+};
+// The volume converter's exports Exp_Vb to Exp_DV lie between the two.
+constexpr TItemDef kArchivRest[] = {
     Archiv("Exp_Intervall_1", 55),
     Archiv("Exp_Intervall_2", 55),
     Archiv("Exp_Stoermengen_1", 28),
@@ -145,7 +100,16 @@ constexpr TItemDef kArchiv[] = {
 fw::TItemTabelle ItemsBlende() { return kBlende; }
 fw::TItemTabelle ItemsDruck() { return kDruck; }
 fw::TItemTabelle ItemsSGerg88() { return kSGerg88; }
-fw::TItemTabelle ItemsMU() { return kMU; }
-fw::TItemTabelle ItemsArchiv() { return kArchiv; }
+fw::TItemTabelle ItemsMU() {
+    static const std::vector<TItemDef> t =
+        fw::Verketten({kMUKopf, fw::Abschnitt(convmod::MUItems(), "UntererHinweis", "RhonTabelle")});
+    return t;
+}
+
+fw::TItemTabelle ItemsArchiv() {
+    static const std::vector<TItemDef> t =
+        fw::Verketten({kArchivKopf, fw::Abschnitt(convmod::ArchivItems(), "Exp_Vb", "Exp_DV"), kArchivRest});
+    return t;
+}
 
 } // namespace orifmod

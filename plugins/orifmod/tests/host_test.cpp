@@ -7,48 +7,29 @@
 #include "host/core/Startdaten.h"
 #include "host/tests/Testumgebung.h"
 #include "framework/testing/modal.h"
-#include "platform/fileio.h"
 #include "platform/inifile.h"
 
 #include <QFileDialog>
 
-#include <filesystem>
-
-namespace fs = std::filesystem;
+#include <stdexcept>
 
 namespace {
 
 using hosttest::ParameterNachPfad;
 
-class OrifmodImHost : public hosttest::HostTest {
+class OrifmodImHost : public hosttest::MusterGeraetTest {
 protected:
     void SetUp() override {
-        HostTest::SetUp();
-        for (const char* so : {"basis_410.so", "orifmod1_204.so", "orifmod2_204.so"})
-            fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so, Programm() + so);
-        vorgaben_ = fs::read_symlink("/proc/self/exe").parent_path() / "KIVO-O";
-        fs::create_directories(vorgaben_ / "2.04");
-        fs::copy_file(std::string(KIVO_DATA_DIR) + "/KIVO-O/2.04/variabel.kvp", vorgaben_ / "2.04" / "variabel.kvp",
-                      fs::copy_options::overwrite_existing);
-        datei_ = Pfad("station.kvp");
-        fs::copy_file(std::string(KIVO_DATA_DIR) + "/DE/KIVO-O/2.04/Standard.KVP", datei_);
+        MusterGeraetTest::SetUp();
+        Einrichten(KIVO_BIN_DIR, KIVO_DATA_DIR, {"basis_410.so", "orifmod1_204.so", "orifmod2_204.so"}, "KIVO-O",
+                   "2.04");
     }
-    void TearDown() override {
-        fs::remove_all(vorgaben_);
-        HostTest::TearDown();
-    }
-    void oeffnen() {
-        Starten(platform::readFile(std::string(KIVO_DATA_DIR) + "/kaldor.ini"));
-        host::Datei->Dateiname = datei_;
-        EXPECT_TRUE(host::Datei->Oeffnen());
-    }
+    void oeffnen() { Oeffnen("ORF1"); }
     host::TDLLModul& modul(const char* name) {
         host::TDLLModul* m = host::Datei->ModulMitName(name);
-        EXPECT_NE(m, nullptr) << name;
+        if (!m) throw std::runtime_error(std::string("no module ") + name);
         return *m;
     }
-    std::string datei_;
-    fs::path vorgaben_;
 };
 
 TEST_F(OrifmodImHost, BothInstancesOpenImportATableSaveAndReopen) {

@@ -22,17 +22,6 @@ std::string lesenDatei(const std::string& pfad) {
     return s.str();
 }
 
-std::string hex(const std::vector<std::uint8_t>& b) {
-    static const char* z = "0123456789abcdef";
-    std::string s;
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        s += z[b[i] >> 4];
-        s += z[b[i] & 15];
-        s += (i % 32 == 31) ? '\n' : ' ';
-    }
-    return s + "\n";
-}
-
 struct TInstanzWerte {
     const char* Name;
     int ModulId;
@@ -89,7 +78,7 @@ TEST_P(Deliverable, AnswersItsInstanceAndMatchesTheSnapshot) {
     fwtest::GoldenVergleichen(KIVO_ORIFMOD_GOLDEN, w.Name,
                               "# tree\n" + p.baum() + "# records (" + std::to_string(bild.size()) + " bytes)\n" + obj +
                                   "\n# exports\n" + fwtest::ExportSchnappschuss(p, kAbfragen));
-    fwtest::GoldenVergleichen(KIVO_ORIFMOD_GOLDEN, std::string(w.Name) + "_bild", hex(bild));
+    fwtest::GoldenVergleichen(KIVO_ORIFMOD_GOLDEN, std::string(w.Name) + "_bild", fwtest::HexZeilen(bild));
     // Sections carry the key.
     const std::string gespeichert = lesenDatei(fwtest::ParameterdateiGespeichert(p));
     for (const char* o : {"Druck", "Temperatur", "SGerg88", "Mengenumwerter", "Archiv", "DSfG-Referenzen", "Blende"})

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 using orifmod::TEdition;
@@ -33,15 +35,15 @@ protected:
         });
     }
     void TearDown() override {
-        convmod::DateiAuswahlSetzen({});
-        fw::MeldungsAnzeigeSetzen({});
         m.reset();
+        fw::MeldungsAnzeigeSetzen({});
+        convmod::DateiAuswahlSetzen({});
     }
+    // The parameter of that name; a missing one ends the test.
     fw::TBasisParam& P(const std::string& name) {
         fw::TBasisParam* p = m->SucheParameter(name);
-        EXPECT_NE(p, nullptr) << name;
-        static fw::TParameter leer("", "", 0, "", "", "");
-        return p ? *p : leer;
+        if (!p) throw std::runtime_error("no parameter " + name);
+        return *p;
     }
     std::string setzen(const std::string& name, const std::string& text) {
         P(name).SetInhalt(text);
