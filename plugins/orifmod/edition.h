@@ -8,6 +8,7 @@
 #include "framework/u_editionen.h"
 #include "framework/ustrings.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -22,9 +23,27 @@ namespace orifmod {
 // Type, section key and digit of an instance: the converter family's.
 using convmod::TInstanz;
 
+// How the extended temperature range moves the temperature limits.
+enum class TTempBereich : std::uint8_t {
+    VierGrenzen,    // lower alarm and hint -30 / -10, upper alarm and hint 80 / 60
+    NurAlarmUnten,  // only the lower alarm -30 / -10
+};
+
 struct TOrifmodEdition {
     const char* Name;  // the edition row
     std::span<const TInstanz> Instanzen = {};
+    // The orifice's Sutherland constant and pressure correction of the
+    // viscosity (the orifice record's last two items).
+    bool Sutherland = true;
+    // The isentropic exponent limited to 0.01 to 100.
+    bool KiGrenzen = true;
+    // The zb table: method 9, the table file and its parameters and items.
+    bool KZahlTabelle = true;
+    // Method 8 "AGA NX 19 mod".
+    bool Verfahren8 = true;
+    // The heating value and the whole gas-quality block follow the method.
+    bool GasbeschaffenheitVerbergen = true;
+    TTempBereich TempBereich = TTempBereich::VierGrenzen;
     // Texts of this edition that differ from the family's string tables.
     fw::TTextAenderungen StringAenderungen = {};
 };

@@ -88,7 +88,9 @@ void TPB_Temp::Aktualisieren() {
 
 void TPB_Temp::TemperaturbereichSetzen(const std::string& Erweitert) {
     const bool weit = Erweitert != "0";
-    for (const char* n : {".ALARM_UNTEN", ".HINWEIS_UNTEN"}) P(n)->SetMin(weit ? -30 : -10);
+    P(".ALARM_UNTEN")->SetMin(weit ? -30 : -10);
+    if (Edition().TempBereich == TTempBereich::NurAlarmUnten) return;
+    P(".HINWEIS_UNTEN")->SetMin(weit ? -30 : -10);
     for (const char* n : {".ALARM_OBEN", ".HINWEIS_OBEN"}) P(n)->SetMax(weit ? 80 : 60);
 }
 

@@ -14,6 +14,8 @@ constexpr TWertText kNorm[] = {{0, 228}, {1, 229}, {2, 255}};
 constexpr TWertText kTaps[] = {{1, 231}, {2, 232}, {3, 253}};
 constexpr const char* kMeldung[] = {"Datentyp=4"};
 
+bool sutherland() { return Edition().Sutherland; }
+
 constexpr TParamZeile kZeilen[] = {
     {.Name = ".HERSTELLER", .Art = A::Feld, .Bezeichnung = 65, .Item = "Hersteller"},
     {.Name = ".BAUJAHR", .Art = A::Feld, .Bezeichnung = 66, .Item = "Baujahr"},
@@ -25,8 +27,9 @@ constexpr TParamZeile kZeilen[] = {
     {.Name = ".DELTA_BLENDE", .Art = A::Feld, .Bezeichnung = 235, .Item = "deltaBlende", .Hilfe = 36},
     {.Name = ".DELTA_ROHR", .Art = A::Feld, .Bezeichnung = 236, .Item = "deltaRohr", .Hilfe = 36},
     {.Name = ".ETA", .Art = A::Feld, .Bezeichnung = 237, .Item = "Eta", .Hilfe = 37},
-    {.Name = ".ETA_PT", .Art = A::Feld, .Bezeichnung = 294, .Item = "EtaPT", .Hilfe = 37},
-    {.Name = ".SUTHERLAND", .Art = A::Feld, .Bezeichnung = 293, .Item = "Sutherland", .Hilfe = 37},
+    {.Name = ".ETA_PT", .Art = A::Feld, .Bezeichnung = 294, .Item = "EtaPT", .Hilfe = 37, .Vorhanden = sutherland},
+    {.Name = ".SUTHERLAND", .Art = A::Feld, .Bezeichnung = 293, .Item = "Sutherland", .Hilfe = 37,
+     .Vorhanden = sutherland},
     {.Name = ".KI", .Art = A::Feld, .Bezeichnung = 238, .Item = "Ki", .Hilfe = 37},
     {.Name = ".RADIZIERT_MITTELN", .Art = A::JaNein, .Bezeichnung = 239, .Item = "radiziertMitteln", .Hilfe = 38},
     {.Name = ".IMPREVISION", .Art = A::Import, .Bezeichnung = 112, .Item = "ImpRevision", .Kriterien = kMeldung},

@@ -3,6 +3,7 @@
 #include "plugins/convmod/u_pb_umwertung.h"
 #include "plugins/orifmod/edition.h"
 
+#include "framework/uparaaufzaehl.h"
 #include "framework/uparameter.h"
 
 #include <charconv>
@@ -67,6 +68,10 @@ constexpr TVerfahrenZeile kVerfahren[] = {
 
 constexpr TWertText kKZahlTyp[] = {{0, 64}, {1, 56}, {2, 57}, {3, 61}, {5, 242}, {6, 243}, {4, 217}, {8, 295}, {9, 274}};
 
+bool tabelle() { return Edition().KZahlTabelle; }
+// Whether the edition offers that method.
+bool verfahren(int v) { return (v != 8 || Edition().Verfahren8) && (v != 9 || tabelle()); }
+
 constexpr TParamZeile kZeilen[] = {
     {.Name = ".PNORM", .Art = A::Einheit, .Bezeichnung = 53, .Item = "PNorm", .Hilfe = 18, .Einheit = 1},
     {.Name = ".TNORM", .Art = A::Einheit, .Bezeichnung = 54, .Item = "TNorm", .Hilfe = 18, .Einheit = 31},
@@ -81,12 +86,14 @@ constexpr TParamZeile kZeilen[] = {
      .Hilfe = 44, .Einheit = 3},
     {.Name = ".TEMP_VERBRENNUNG_E", .Art = A::Einheit, .Bezeichnung = 267, .Item = "TempVerbrennungE", .Hilfe = 44,
      .Einheit = 3},
-    {.Name = ".KZAHL_TYP", .Art = A::Aufzaehl, .Bezeichnung = 55, .Item = "KTyp", .Hilfe = 19, .Werte = kKZahlTyp},
-    {.Name = ".DATEINAME_GASART", .Art = A::Feld, .Bezeichnung = 284, .Item = "DateinameGasart"},
-    {.Name = ".PRUEFSUMME", .Art = A::Feld, .Bezeichnung = 285, .Item = "Pruefsumme"},
-    {.Name = "UMWERTUNGHON_TABELLE", .Art = A::Einheit, .Bezeichnung = 286, .Item = "HonTabelle", .Einheit = 6},
-    {.Name = "UMWERTUNGRHON_TABELLE", .Art = A::Einheit, .Bezeichnung = 287, .Item = "RhonTabelle", .Einheit = 5},
-    {.Name = kTabelle, .Art = A::Unterblock, .Bezeichnung = 275},
+    {.Name = ".KZAHL_TYP", .Art = A::Aufzaehl, .Bezeichnung = 55, .Item = "KTyp", .Hilfe = 19},
+    {.Name = ".DATEINAME_GASART", .Art = A::Feld, .Bezeichnung = 284, .Item = "DateinameGasart", .Vorhanden = tabelle},
+    {.Name = ".PRUEFSUMME", .Art = A::Feld, .Bezeichnung = 285, .Item = "Pruefsumme", .Vorhanden = tabelle},
+    {.Name = "UMWERTUNGHON_TABELLE", .Art = A::Einheit, .Bezeichnung = 286, .Item = "HonTabelle", .Einheit = 6,
+     .Vorhanden = tabelle},
+    {.Name = "UMWERTUNGRHON_TABELLE", .Art = A::Einheit, .Bezeichnung = 287, .Item = "RhonTabelle", .Einheit = 5,
+     .Vorhanden = tabelle},
+    {.Name = kTabelle, .Art = A::Unterblock, .Bezeichnung = 275, .Vorhanden = tabelle},
     {.Name = ".KZAHL_KONST", .Art = A::Feld, .Bezeichnung = 100, .Item = "KKonst", .Hilfe = 19},
     {.Name = ".KZAHL_ERSATZ", .Art = A::Feld, .Bezeichnung = 101, .Item = "KErsatzwert", .Hilfe = 19},
     {.Name = ".HINWEIS_OBEN", .Art = A::Einheit, .Bezeichnung = 60, .Item = "ObererHinweis", .Hilfe = 5, .Einheit = 4},
@@ -150,22 +157,30 @@ void TPB_Gasbeschaffenheit::KZahlVerfahrenGesetzt(const std::string& Verfahren) 
     const char* ende = Verfahren.data() + Verfahren.size();
     const auto [p, fehler] = std::from_chars(Verfahren.data(), ende, v);
     if (fehler != std::errc() || p != ende || Verfahren.empty()) return;
+    const bool verbergen = Edition().GasbeschaffenheitVerbergen;
     for (const TVerfahrenZeile& z : kVerfahren) {
-        if (z.Verfahren != v) continue;
+        if (z.Verfahren != v || !verfahren(v)) continue;
         fw::TParameter* lebend = P(".LEBENDE_GBH");
         if (z.Lebend == 'L') lebend->SetInhalt("0");
         lebend->SetSichtbar(z.Lebend != 'L');
-        for (std::size_t i = 0; i < std::size(kWerte); ++i) Feste().P(kWerte[i])->SetSichtbar(z.Werte[i]);
+        // Older editions always show the heating value.
+        for (std::size_t i = 0; i < std::size(kWerte); ++i)
+            Feste().P(kWerte[i])->SetSichtbar(z.Werte[i] || (i == 0 && !verbergen));
     }
-    bool eines = false;
+    bool eines = !verbergen;
     for (const char* w : kWerte) eines = eines || Feste().P(w)->GetSichtbar();
     SetSichtbar(eines);
 }
 
 TPB_Umwertung::TPB_Umwertung() : TPB_Zeilen("UMWERTUNG", Text(52), "Mengenumwerter", kZeilen, kKinder, unterblock) {
-    P(".DATEINAME_GASART")->Bearbeitungsart = fw::BearbeitungDialog;
-    P(".PRUEFSUMME")->Bearbeitungsart = fw::BearbeitungKeine;
-    P(".DATEINAME_GASART")->OnDialog = [this](bool NurLesen) { return TabelleOeffnen(NurLesen); };
+    if (auto* a = dynamic_cast<fw::TAufzaehlParameter*>(P(".KZAHL_TYP")))
+        for (const TWertText& w : kKZahlTyp)
+            if (verfahren(static_cast<int>(w.Wert))) a->WertHinzufuegen(std::to_string(w.Wert) + "=" + Text(w.Text));
+    if (tabelle()) {
+        P(".DATEINAME_GASART")->Bearbeitungsart = fw::BearbeitungDialog;
+        P(".PRUEFSUMME")->Bearbeitungsart = fw::BearbeitungKeine;
+        P(".DATEINAME_GASART")->OnDialog = [this](bool NurLesen) { return TabelleOeffnen(NurLesen); };
+    }
     P(".KZAHL_TYP")->OnInhaltGesetzt = [this](const std::string& t) { KZahlTypGesetzt(t); };
     P(".FAKTOREN_BERECHNEN")->OnInhaltGesetzt = [this](const std::string&) { FaktorenGesetzt(); };
     convmod::GrenzenPaar(P(".HINWEIS_UNTEN"), P(".HINWEIS_OBEN"));
@@ -187,10 +202,10 @@ void TPB_Umwertung::Aktualisieren() {
 
 void TPB_Umwertung::KZahlTypGesetzt(const std::string& v) {
     P(".KZAHL_KONST")->SetSichtbar(v == "1");
-    P(".KZAHL_ERSATZ")->SetSichtbar(v != "1" && v != "9");
-    const bool tabelle = P(".KZAHL_TYP")->GetInhalt() == "9";
+    P(".KZAHL_ERSATZ")->SetSichtbar(v != "1" && (v != "9" || !tabelle()));
+    const bool mitTabelle = P(".KZAHL_TYP")->GetInhalt() == "9";
     for (const char* n : {".DATEINAME_GASART", ".PRUEFSUMME", "UMWERTUNGHON_TABELLE", "UMWERTUNGRHON_TABELLE"})
-        P(n)->SetSichtbar(tabelle);
+        Zeigen(n, mitTabelle);
     Gasbeschaffenheit().KZahlVerfahrenGesetzt(v);
 }
 
@@ -200,11 +215,13 @@ void TPB_Umwertung::FaktorenGesetzt() {
         P(n)->SetSichtbar(!automatisch);
     for (const char* n : {".TEMP_VOLUMENMESSUNG", ".TEMP_VERBRENNUNG_PGC", ".TEMP_VERBRENNUNG_E"})
         P(n)->SetSichtbar(automatisch);
+    // Older editions without the table change only the factors and temperatures.
+    if (!tabelle()) return;
     const std::string v = P(".KZAHL_TYP")->GetInhalt();
     P(".KZAHL_TYP")->SetSichtbar(true);
     P(".KZAHL_KONST")->SetSichtbar(v == "1");
     P(".KZAHL_ERSATZ")->SetSichtbar(v != "1" && v != "9");
-    for (const char* n : {"UMWERTUNGHON_TABELLE", "UMWERTUNGRHON_TABELLE"}) P(n)->SetSichtbar(v == "9");
+    for (const char* n : {"UMWERTUNGHON_TABELLE", "UMWERTUNGRHON_TABELLE"}) Zeigen(n, v == "9");
 }
 
 bool TPB_Umwertung::TabelleOeffnen(bool NurLesen) {

@@ -31,6 +31,11 @@ public:
         return eintraege_.P(Schluessel[0] == '.' ? Name + Schluessel : std::string(Schluessel));
     }
 
+    // Shows or hides the entry of that key; an edition without it is left alone.
+    void Zeigen(const char* Schluessel, bool Wert) const {
+        eintraege_.Sichtbar(Schluessel[0] == '.' ? Name + Schluessel : std::string(Schluessel), Wert);
+    }
+
 protected:
     TEintraege eintraege_;
 

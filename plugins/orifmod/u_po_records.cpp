@@ -3,6 +3,10 @@
 #include "plugins/convmod/u_items.h"
 #include "plugins/convmod/u_po_archiv.h"
 #include "plugins/convmod/u_po_mu.h"
+#include "plugins/orifmod/edition.h"
+
+#include <iterator>
+#include <string_view>
 
 namespace orifmod {
 namespace {
@@ -97,13 +101,29 @@ constexpr TItemDef kArchivRest[] = {
 
 } // namespace
 
-fw::TItemTabelle ItemsBlende() { return kBlende; }
+fw::TItemTabelle ItemsBlende() {
+    const TOrifmodEdition& e = Edition();
+    fw::TItemTabelle t = kBlende;
+    if (!e.KiGrenzen) {
+        // The kind's own limits: the exponent starts at 0.
+        static const std::vector<TItemDef> ohne = [] {
+            std::vector<TItemDef> v(std::begin(kBlende), std::end(kBlende));
+            for (TItemDef& d : v)
+                if (std::string_view(d.Name) == "Ki") d = F("Ki");
+            return v;
+        }();
+        t = ohne;
+    }
+    // Without the Sutherland constant the record ends after "Baujahr".
+    return e.Sutherland ? t : t.first(t.size() - 2);
+}
 fw::TItemTabelle ItemsDruck() { return kDruck; }
 fw::TItemTabelle ItemsSGerg88() { return kSGerg88; }
 fw::TItemTabelle ItemsMU() {
     static const std::vector<TItemDef> t =
         fw::Verketten({kMUKopf, fw::Abschnitt(convmod::MUItems(), "UntererHinweis", "RhonTabelle")});
-    return t;
+    // Without the zb table the record ends after "TempVerbrennungE".
+    return Edition().KZahlTabelle ? fw::TItemTabelle(t) : fw::TItemTabelle(t).first(16);
 }
 
 fw::TItemTabelle ItemsArchiv() {

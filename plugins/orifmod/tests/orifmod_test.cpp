@@ -22,17 +22,40 @@ std::string lesenDatei(const std::string& pfad) {
     return s.str();
 }
 
+// Per deliverable: instance, children of BLENDE and UMWERTUNG, image size
+// (records 242 + 238 + 116 + 5131 + 1093 + 24 + 839; 2.0.2 without the
+// Sutherland items 817, 2.0.0 also without the table 179) and the methods.
 struct TInstanzWerte {
     const char* Name;
     int ModulId;
     const char* Bezeichnung;
     const char* Prefix;
     char Ziffer;
+    std::size_t Blende, Umwertung, Bild;
+    std::size_t Verfahren;  // the methods offered: 0 1 2 3 5 6 4, then 8 and 9 where there
+    const char* Aga;        // the text of method 4
 };
+constexpr const char* kMod = "AGA NX 19 mod BR.KORR.3H";
 constexpr TInstanzWerte kInstanzen[] = {
-    {"orifmod1_204", 16, "Blendenmessung 1", "O-RF1", '1'},
-    {"orifmod2_204", 17, "Blendenmessung 2", "O-RF2", '2'},
+    {"orifmod1_204", 16, "Blendenmessung 1", "O-RF1", '1', 16, 22, 7683, 9, kMod},
+    {"orifmod2_204", 17, "Blendenmessung 2", "O-RF2", '2', 16, 22, 7683, 9, kMod},
+    {"orifmod1_203", 16, "Blendenmessung 1", "O-RF1", '1', 16, 22, 7683, 8, "AGA NX 19"},
+    {"orifmod2_203", 17, "Blendenmessung 2", "O-RF2", '2', 16, 22, 7683, 8, "AGA NX 19"},
+    {"orifmod1_202", 16, "Blendenmessung 1", "O-RF1", '1', 14, 22, 7661, 8, "AGA NX 19"},
+    {"orifmod1_201", 16, "Blendenmessung 1", "O-RF1", '1', 14, 17, 2709, 7, "AGA NX 19"},
+    {"orifmod2_201", 17, "Blendenmessung 2", "O-RF2", '2', 14, 17, 2709, 7, "AGA NX 19"},
 };
+
+// The lines of a choice list.
+std::vector<std::string> texte(const std::string& liste) {
+    std::vector<std::string> l;
+    std::istringstream in(liste);
+    for (std::string z; std::getline(in, z);) {
+        if (!z.empty() && z.back() == '\r') z.pop_back();
+        if (!z.empty()) l.push_back(z);
+    }
+    return l;
+}
 
 const std::vector<std::string> kAbfragen = {"Datentyp=1", "Datentyp=3", "Datentyp=4", "Datentyp=5",
                                             "Datentyp=7\r\nArt=1", "Datentyp=3\r\nEinheit=8"};
@@ -61,14 +84,17 @@ TEST_P(Deliverable, AnswersItsInstanceAndMatchesTheSnapshot) {
     ASSERT_EQ(liste.size(), std::size(bloecke));
     for (std::size_t i = 0; i < liste.size(); ++i) EXPECT_EQ(p.bezeichnung(liste[i]), bloecke[i]);
     for (std::size_t i = 1; i < liste.size(); ++i) EXPECT_FALSE(p.sichtbar(liste[i])) << bloecke[i];
-    // Children: general 12, orifice 16, transmitters 7, temperature and pressure 13, conversion 22.
-    const std::size_t kinder[] = {12, 16, 7, 7, 7, 13, 13, 22, 1};
+    // Children: general 12, orifice, transmitters 7, temperature and pressure 13, conversion.
+    const std::size_t kinder[] = {12, w.Blende, 7, 7, 7, 13, 13, w.Umwertung, 1};
     for (std::size_t i = 0; i < liste.size(); ++i) EXPECT_EQ(p.blockPListe(liste[i]).size(), kinder[i]) << bloecke[i];
     // Records: Druck 13 items, Temperatur 13, SGerg88 9, Mengenumwerter 462, Archiv 56, DSfG 1, Blende 40.
     const std::string obj = p.objText();
     const std::vector<std::uint8_t> bild = p.binaer();
-    // The seven records (sizes in the in-process test): 242 + 238 + 116 + 5131 + 1093 + 24 + 839.
-    EXPECT_EQ(bild.size(), 7683u);
+    EXPECT_EQ(bild.size(), w.Bild);
+    const std::vector<std::string> verfahren = texte(p.moeglicheInhalte(p.pnr("Umwertung/k-Zahl-Verfahren")));
+    ASSERT_EQ(verfahren.size(), w.Verfahren);
+    EXPECT_EQ(verfahren[6], w.Aga);
+    EXPECT_EQ(verfahren.back() == "Tabelle", w.Verfahren > 7);
     // 40 exports named with the digit.
     const std::vector<std::string> exporte = fwtest::Zeilen(p.exporte());
     ASSERT_EQ(exporte.size(), 40u);

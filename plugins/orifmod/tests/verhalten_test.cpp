@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 
 namespace {
@@ -23,8 +24,11 @@ using orifmod::TEdition;
 
 class Verhalten : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto& e = orifmod::EditionVon(TEdition::orifmod_204);
+    void SetUp() override { neu(TEdition::orifmod_204); }
+    // The module of an edition, first instance, refreshed.
+    void neu(TEdition Edition) {
+        m.reset();
+        const auto& e = orifmod::EditionVon(Edition);
         m = orifmod::ModulErzeugen(e, e.Instanzen[0], fw::TSprache::Deutsch,
                                    {orifmod::StringsDeutsch, orifmod::StringsDeutschAnzahl});
         m->Aufloesen();
@@ -215,8 +219,7 @@ TEST_F(Verhalten, TemperatureRangeSwitchAndTheRefreshAfterReading) {
     EXPECT_EQ(P(t + ".HINWEIS_OBEN").GetInhalt(), "60");
     EXPECT_EQ(setzen(t + ".ALARM_UNTEN", "-25"), "-10");
     // A set read with the extended range keeps its values and accepts them again.
-    m.reset();
-    SetUp();
+    neu(TEdition::orifmod_204);
     lesen("[O-RF1_Temperatur]\r\nErweiterteTemp_Inhalt=1\r\nUntererAlarm_Mantisse=-2500\r\nUntererAlarm_Exponent=2\r\n"
           "ObererAlarm_Mantisse=7000\r\nObererAlarm_Exponent=2\r\n");
     EXPECT_EQ(P(t + ".ALARM_UNTEN").GetInhalt(), "-25,00");
@@ -346,6 +349,78 @@ TEST_F(Verhalten, TransmittersShowTheirNameplateOnlyWhileLinked) {
     EXPECT_FALSE(sichtbar("DiffDruck1.BAGATELL"));
     setzen("DiffDruck2.ImpEA", "0.0.2");
     EXPECT_FALSE(sichtbar("DiffDruck2.FABRIKNR"));
+}
+
+// Which deliverables have each feature, as the editions' notes give them.
+TEST(Editionen, FeaturesPerDeliverable) {
+    using S = std::set<std::string>;
+    const S alle = {"orifmod1_204", "orifmod2_204", "orifmod1_203", "orifmod2_203", "orifmod1_202",
+                    "orifmod1_201", "orifmod2_201"};
+    const S ab203 = {"orifmod1_204", "orifmod2_204", "orifmod1_203", "orifmod2_203"};
+    const S ab202 = {"orifmod1_204", "orifmod2_204", "orifmod1_203", "orifmod2_203", "orifmod1_202"};
+    const struct {
+        const char* Name;
+        bool orifmod::TOrifmodEdition::*Merkmal;
+        S Mit;
+    } tabelle[] = {
+        {"Sutherland", &orifmod::TOrifmodEdition::Sutherland, ab203},
+        {"KiGrenzen", &orifmod::TOrifmodEdition::KiGrenzen, ab203},
+        {"KZahlTabelle", &orifmod::TOrifmodEdition::KZahlTabelle, ab202},
+        {"Verfahren8", &orifmod::TOrifmodEdition::Verfahren8, {"orifmod1_204", "orifmod2_204"}},
+        {"GasbeschaffenheitVerbergen", &orifmod::TOrifmodEdition::GasbeschaffenheitVerbergen, ab202},
+    };
+    for (const auto& z : tabelle)
+        for (const std::string& n : z.Mit) EXPECT_NE(orifmod::DeliverableVon(n), nullptr) << z.Name << " names " << n;
+    std::size_t anzahl = 0;
+    for (const fw::TDeliverable& d : orifmod::Deliverables) {
+        ++anzahl;
+        EXPECT_TRUE(alle.count(d.Name)) << d.Name;
+        const auto& e = orifmod::EditionVon(static_cast<TEdition>(d.Edition));
+        for (const auto& z : tabelle) EXPECT_EQ(e.*z.Merkmal, z.Mit.count(d.Name) == 1) << z.Name << " " << d.Name;
+        const bool nurAlarm = std::string(d.Name).ends_with("_201");
+        EXPECT_EQ(e.TempBereich == orifmod::TTempBereich::NurAlarmUnten, nurAlarm) << d.Name;
+    }
+    EXPECT_EQ(anzahl, alle.size());
+}
+
+TEST_F(Verhalten, Edition200KeepsTheGasQualityAndMovesOnlyTheLowerAlarm) {
+    neu(TEdition::orifmod_200);
+    EXPECT_EQ(m->SucheParameter("UMWERTUNG.KTABELLE"), nullptr);
+    EXPECT_EQ(m->SucheParameter("UMWERTUNG.DATEINAME_GASART"), nullptr);
+    EXPECT_EQ(m->SucheParameter("BLENDE.SUTHERLAND"), nullptr);
+    EXPECT_EQ(P("UMWERTUNG.RHON_M_FAKTOR").GetBezeichnung(), "Faktor Normdichte");
+    EXPECT_EQ(P("BLENDE.KI").GetInhalt(), "0");
+    const std::string g = "UMWERTUNG.GASBESCHAFFENHEIT";
+    for (const char* v : {"1", "2", "3", "4", "5", "6"}) {
+        setzen("UMWERTUNG.KZAHL_TYP", v);
+        EXPECT_TRUE(sichtbar(g)) << v;
+        EXPECT_TRUE(sichtbar(g + ".FESTE_WERTE.HO")) << v;
+        EXPECT_EQ(sichtbar("UMWERTUNG.KZAHL_ERSATZ"), std::string(v) != "1") << v;
+    }
+    EXPECT_EQ(sichtbar(g + ".FESTE_WERTE.RHON"), false);  // method 6
+    setzen("UMWERTUNG.FAKTOREN_BERECHNEN", "1");
+    EXPECT_FALSE(sichtbar("UMWERTUNG.HON_U_FAKTOR"));
+    EXPECT_TRUE(sichtbar("UMWERTUNG.TEMP_VOLUMENMESSUNG"));
+    const std::string t = "TEMPERATURAUFNEHMER";
+    setzen(t + ".ERWEITERTE_TEMP", "1");
+    EXPECT_EQ(setzen(t + ".ALARM_UNTEN", "-25"), "-25");
+    EXPECT_EQ(setzen(t + ".HINWEIS_UNTEN", "-25"), "0");
+    EXPECT_EQ(setzen(t + ".ALARM_OBEN", "70"), "0");
+    setzen(t + ".ERWEITERTE_TEMP", "0");
+    EXPECT_EQ(P(t + ".ALARM_UNTEN").GetInhalt(), "-10");
+}
+
+TEST_F(Verhalten, Edition203HasNoMethod8) {
+    neu(TEdition::orifmod_203);
+    auto& gbh = static_cast<orifmod::TWirkdruckUmwerterModul&>(*m).BlockUmwertung->Gasbeschaffenheit();
+    setzen("UMWERTUNG.KZAHL_TYP", "2");
+    EXPECT_TRUE(sichtbar("UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE.H2"));
+    // 8 leaves the visibility as it was.
+    gbh.KZahlVerfahrenGesetzt("8");
+    EXPECT_TRUE(sichtbar("UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE.H2"));
+    EXPECT_FALSE(sichtbar("UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE.N2"));
+    EXPECT_EQ(setzen("UMWERTUNG.KZAHL_TYP", "4"), "4");
+    EXPECT_EQ(fw::InhaltAlsText(P("UMWERTUNG.KZAHL_TYP")), "AGA NX 19");
 }
 
 } // namespace
