@@ -70,4 +70,52 @@ TEST_F(OrifmodImHost, BothInstancesOpenImportATableSaveAndReopen) {
     EXPECT_EQ(modul("ORF2").ParamInhaltVonName("BLENDE.DBLENDE"), "50 mm");
 }
 
+// A set of version 2.00 (edition 2.0.0, no zb table) opened, edited, saved
+// and converted onto the standard of 2.04: what both editions share arrives,
+// the table keeps the standard's.
+class OrifmodKonvertierung : public hosttest::MusterGeraetTest {
+protected:
+    void SetUp() override {
+        MusterGeraetTest::SetUp();
+        Einrichten(KIVO_BIN_DIR, KIVO_DATA_DIR,
+                   {"basis_410.so", "orifmod1_201.so", "orifmod2_201.so", "orifmod1_204.so", "orifmod2_204.so"},
+                   "KIVO-O", "2.00");
+    }
+};
+
+TEST_F(OrifmodKonvertierung, ASetOf200ConvertsOntoTheStandardOf204) {
+    host::TDLLModul& m = Oeffnen("ORF1");
+    EXPECT_EQ(m.ParamInhaltVonName("UMWERTUNG.KZAHL_TYP"), "SGERG-88 mit dv");
+    EXPECT_EQ(ParameterNachPfad(m.Parameter, {"Umwertung", "Gasart"}), nullptr);
+    host::TDLLParameter* rohr = ParameterNachPfad(m.Parameter, {"Blendenmessung", "Rohrinnendurchmesser D20"});
+    ASSERT_NE(rohr, nullptr);
+    rohr->SetInhalt("300");
+    host::Datei->Geaendert = true;
+    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    const std::string alt = host::Datei->Dateiname;
+
+    host::Datei = std::make_unique<host::TDatei>();
+    host::Datei->Geraet = "KIVO-O";
+    host::Datei->Version = "2.04";
+    ASSERT_TRUE(host::Datei->StandardOeffnen(std::string(KIVO_DATA_DIR) + "/DE/KIVO-O/2.04/Standard.KVP"));
+    host::Datei->Dateiname = alt;
+    host::Datei->KonvertiertLesen();
+    host::TDLLModul* neu = host::Datei->ModulMitName("ORF1");
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->ParamInhaltVonName("BLENDE.DROHR"), "300 mm");
+    EXPECT_EQ(neu->ParamInhaltVonName("BLENDE.ISOxx91"), "ISO 5167-1-98");
+    EXPECT_EQ(neu->ParamInhaltVonName("UMWERTUNG.KZAHL_TYP"), "SGERG-88 mit dv");
+    EXPECT_EQ(neu->ParamInhaltVonName("ALLGEMEIN.INTERVNAME1_1"), "Blende Nord");
+    // Only 2.04 has the Sutherland constant: it keeps its start value.
+    EXPECT_EQ(neu->ParamInhaltVonName("BLENDE.SUTHERLAND"), "0");
+    ASSERT_NE(host::Datei->ModulMitName("ORF2"), nullptr);
+    EXPECT_EQ(host::Datei->ModulMitName("ORF2")->ParamInhaltVonName("BLENDE.ZWEIFAHRTRICHTUNGEN"), "Ja");
+    const std::string ziel = Pfad("station_204.kvp");
+    host::Datei->Dateiname = ziel;
+    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    const platform::IniFile ini(ziel);
+    EXPECT_EQ(ini.readString("Inhalt", "Version"), "2.04");
+    EXPECT_EQ(ini.readString("O-RF1_Blende", "dRohr_Mantisse"), "3");
+}
+
 } // namespace
