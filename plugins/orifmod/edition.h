@@ -27,6 +27,7 @@ using convmod::TInstanz;
 enum class TTempBereich : std::uint8_t {
     VierGrenzen,    // lower alarm and hint -30 / -10, upper alarm and hint 80 / 60
     NurAlarmUnten,  // only the lower alarm -30 / -10
+    Keiner,         // no extended range: no switch, no item
 };
 
 struct TOrifmodEdition {
@@ -44,6 +45,34 @@ struct TOrifmodEdition {
     // The heating value and the whole gas-quality block follow the method.
     bool GasbeschaffenheitVerbergen = true;
     TTempBereich TempBereich = TTempBereich::VierGrenzen;
+    // The three transmitter blocks at top level (else sub-blocks of BLENDE).
+    bool DiffDruckOben = true;
+    // Manufacturer, year and serial number of the orifice.
+    bool Typenschild = true;
+    // A switch message per flow direction in the general block, checked
+    // against each other (else one flow-direction import in BLENDE).
+    bool SchalterJeRichtung = true;
+    // The billing archive: its name, item and export.
+    bool Abrechnungsarchiv = true;
+    // The live gas quality as one group import (else seven value imports).
+    bool GbhGruppe = true;
+    // The four conversion factors; the automatic switch with its three
+    // temperatures; their captions from string 264 on (else from 263).
+    bool Faktoren = true;
+    bool FaktorenBerechnen = true;
+    bool FaktorTexteAb264 = true;
+    // The module reports itself switched off while the measurement is off.
+    bool Abschaltregel = true;
+    bool Druckbloecke = true;
+    // The constant gas-quality values in a block of their own name (else
+    // named like the gas-quality block).
+    bool FesteWerteBlock = true;
+    // The archive switches for E and m.
+    bool ArchivMit = true;
+    // The orifice standard ISO 5167-2 2003.
+    bool Iso2003 = true;
+    // The string of method 8's text.
+    int TextVerfahren8 = 295;
     // Texts of this edition that differ from the family's string tables.
     fw::TTextAenderungen StringAenderungen = {};
 };

@@ -22,7 +22,8 @@ namespace orifmod {
 
 TWirkdruckUmwerterModul::TWirkdruckUmwerterModul() : fw::TModul(Instanz().ModulId) {
     Objekte = {std::make_unique<convmod::TPO_Druck>(ItemsDruck()),
-               std::make_unique<convmod::TPO_Temp>("ErweiterteTemp"),
+               std::make_unique<convmod::TPO_Temp>(
+                   Edition().TempBereich == TTempBereich::Keiner ? nullptr : "ErweiterteTemp"),
                std::make_unique<convmod::TPO_SGerg88>(ItemsSGerg88()),
                std::make_unique<convmod::TPO_MU>(ItemsMU()),
                std::make_unique<convmod::TPO_Archiv>(ItemsArchiv()),
@@ -35,7 +36,10 @@ TWirkdruckUmwerterModul::TWirkdruckUmwerterModul() : fw::TModul(Instanz().ModulI
     BlockAllgemein = std::make_unique<TPB_Archiv>();
     BlockDSfG = std::make_unique<convmod::TPB_DSfG>();
     BlockBlende = std::make_unique<TPB_blende>();
-    for (int n = 1; n <= 3; ++n) BlockDiffDruck[static_cast<std::size_t>(n - 1)] = std::make_unique<TPB_DiffDruck>(n);
+    // Older editions keep the transmitters inside BLENDE, made by it.
+    if (Edition().DiffDruckOben)
+        for (int n = 1; n <= 3; ++n)
+            BlockDiffDruck[static_cast<std::size_t>(n - 1)] = std::make_unique<TPB_DiffDruck>(n);
 }
 
 TWirkdruckUmwerterModul::~TWirkdruckUmwerterModul() {
@@ -53,7 +57,7 @@ fw::TParamListe TWirkdruckUmwerterModul::GetParameterListe() {
     for (fw::TBasisParam* b : std::initializer_list<fw::TBasisParam*>{
              BlockAllgemein.get(), BlockBlende.get(), BlockDiffDruck[0].get(), BlockDiffDruck[1].get(),
              BlockDiffDruck[2].get(), BlockTemp.get(), BlockDruck.get(), BlockUmwertung.get(), BlockDSfG.get()})
-        l.push_back(b);
+        if (b) l.push_back(b);
     return l;
 }
 
@@ -65,6 +69,7 @@ fw::TObjektListe TWirkdruckUmwerterModul::GetObjektListe() {
 
 fw::TDruckbloecke TWirkdruckUmwerterModul::GetDruckbloecke(int Modus) {
     fw::TDruckbloecke l = fw::TModul::GetDruckbloecke(Modus);
+    if (!Edition().Druckbloecke) return l;
     auto allgemein = std::make_unique<TPD_Allgemein>();
     // A switched-off module prints nothing of its own.
     if (!allgemein->IstDruckbar()) return l;
@@ -81,7 +86,7 @@ std::string TWirkdruckUmwerterModul::GetSektionsPrefix() { return std::string(In
 std::string TWirkdruckUmwerterModul::GetModulBezeichnung() { return fw::TextFormatiert(20001, {Ziffer()}); }
 
 bool TWirkdruckUmwerterModul::IstAbgeschaltet() {
-    if (!BlockAllgemein) return fw::TModul::IstAbgeschaltet();
+    if (!BlockAllgemein || !Edition().Abschaltregel) return fw::TModul::IstAbgeschaltet();
     return !BlockAllgemein->IstAktiv();
 }
 
@@ -96,6 +101,7 @@ void TWirkdruckUmwerterModul::BloeckeZeigen() { bloeckeSichtbar(true); }
 void TWirkdruckUmwerterModul::BloeckeVerbergen() { bloeckeSichtbar(false); }
 
 void TWirkdruckUmwerterModul::ZweiFahrtrichtungenMelden(const std::string& Inhalt) {
+    if (BlockBlende) BlockBlende->FahrtrichtungsimportZeigen(Inhalt != "0");
     if (BlockAllgemein) BlockAllgemein->FahrtrichtungSetzen(2, Inhalt != "0");
 }
 

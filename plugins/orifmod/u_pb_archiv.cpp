@@ -17,6 +17,10 @@ using A = TParamArt;
 // Availability of an export: the on/off switch (A) or flow direction 1 or 2.
 enum TGruppe : std::uint8_t { Aktiv, FR1, FR2 };
 
+bool schalter() { return Edition().SchalterJeRichtung; }
+bool abrechnung() { return Edition().Abrechnungsarchiv; }
+bool archivMit() { return Edition().ArchivMit; }
+
 constexpr TExportZeile archiv(const char* item, int name, std::uint8_t richtung) {
     return {.Item = item, .Name = name, .Datentyp = 7, .Gruppe = richtung, .Richtung = richtung, .Archiv = true};
 }
@@ -35,15 +39,11 @@ constexpr TExportZeile kExporte[] = {
     archiv("Exp_Intervall_1", 244, FR1), archiv("Exp_Stoermengen_1", 245, FR1),
     archiv("Exp_Tagesmengen_1", 246, FR1), archiv("Exp_Intervall_2", 244, FR2),
     archiv("Exp_Stoermengen_2", 245, FR2), archiv("Exp_Tagesmengen_2", 246, FR2),
-    {.Item = "Exp_PTB", .Name = 273, .Datentyp = 7, .Archiv = true},
+    {.Item = "Exp_PTB", .Name = 273, .Datentyp = 7, .Archiv = true, .Vorhanden = abrechnung},
     {.Item = "Exp_Logbuch", .Name = 20034, .Datentyp = 7, .Archiv = true},
     {"Exp_Alarm", 20041, 4},      {"Exp_Qng_rev", 20045, 3},   {"Exp_Qmg_rev", 20046, 3},
     {"Exp_Qeg_rev", 20047, 3},    {"Exp_Umwdp", 20048, 3},
 };
-// The archive exports in the order of the name parameters.
-constexpr const char* kBenannt[] = {"Exp_Intervall_1", "Exp_Stoermengen_1", "Exp_Tagesmengen_1",
-                                    "Exp_Intervall_2", "Exp_Stoermengen_2", "Exp_Tagesmengen_2",
-                                    "Exp_PTB",         "Exp_Logbuch"};
 
 constexpr TWertText kIntervalle[] = {{0, 64},       {32768, 11},   {65536, 130},   {131072, 131},
                                      {524288, 132}, {1048576, 133}, {2097152, 134}, {4194304, 12}};
@@ -62,9 +62,9 @@ constexpr TParamZeile kZeilen[] = {
      .Exporte = kExporte},
     {.Name = kZwei, .Art = A::JaNein, .Bezeichnung = 252, .Item = "zweiFahrtrichtungen", .Objekt = "Blende"},
     {.Name = kImpFR, .Art = A::Import, .Bezeichnung = 268, .Item = "Imp_FR", .Objekt = "Blende", .Hilfe = 39,
-     .Kriterien = kMeldung},
+     .Kriterien = kMeldung, .Vorhanden = schalter},
     {.Name = kImpFR1, .Art = A::Import, .Bezeichnung = 269, .Item = "Imp_FR1", .Objekt = "Blende", .Hilfe = 39,
-     .Kriterien = kMeldung},
+     .Kriterien = kMeldung, .Vorhanden = schalter},
     {.Name = ".AUFZ_INTERVALL", .Art = A::Aufzaehl, .Bezeichnung = 9, .Item = "AufzeichnungsIntervall", .Hilfe = 8,
      .Werte = kIntervalle},
     {.Name = ".HAUPTZAEHLWERKE", .Art = A::Aufzaehl, .Bezeichnung = 105, .Item = "Hauptzaehlwerke", .Hilfe = 21,
@@ -73,25 +73,29 @@ constexpr TParamZeile kZeilen[] = {
      .Werte = kGrosserWert},
     {.Name = ".LED_NICHT", .Art = A::JaNein, .Bezeichnung = 20039, .Item = "LEDnichtAnsteuern"},
     {.Name = ".GLOB_STOER_NICHT", .Art = A::JaNein, .Bezeichnung = 20040, .Item = "keineGlobaleStoerListe"},
-    {.Name = ".ARCHIV_MIT_E", .Art = A::JaNein, .Bezeichnung = 256, .Item = "Archiv_Mit_E", .Hilfe = 43},
-    {.Name = ".ARCHIV_MIT_m", .Art = A::JaNein, .Bezeichnung = 257, .Item = "Archiv_Mit_m", .Hilfe = 43},
+    {.Name = ".ARCHIV_MIT_E", .Art = A::JaNein, .Bezeichnung = 256, .Item = "Archiv_Mit_E", .Hilfe = 43,
+     .Vorhanden = archivMit},
+    {.Name = ".ARCHIV_MIT_m", .Art = A::JaNein, .Bezeichnung = 257, .Item = "Archiv_Mit_m", .Hilfe = 43,
+     .Vorhanden = archivMit},
     {.Name = kNamen, .Art = A::Unterblock, .Bezeichnung = 250},
 };
 constexpr const char* kKinder[] = {kAktiv,        kZwei,          kImpFR,        kImpFR1,
                                    ".AUFZ_INTERVALL", ".HAUPTZAEHLWERKE", ".GROSSER_WERT", ".LED_NICHT",
                                    ".GLOB_STOER_NICHT", ".ARCHIV_MIT_E", ".ARCHIV_MIT_m", kNamen};
 
-// Name parameters: key stem, caption, item, direction (0: none).
+// Name parameters: key stem, caption, item, direction (0: none), the export they name.
 struct TNamenZeile {
     const char* Stamm;
     int Bezeichnung;
     const char* Item;
     int Richtung;
+    const char* Export;
 };
 constexpr TNamenZeile kNamenZeilen[] = {
-    {"INTERVNAME", 244, "IntervName1", 1}, {"STOERNAME", 245, "StoerName1", 1}, {"TAGNAME", 246, "TagName1", 1},
-    {"INTERVNAME", 244, "IntervName2", 2}, {"STOERNAME", 245, "StoerName2", 2}, {"TAGNAME", 246, "TagName2", 2},
-    {"PTBNAME", 272, "PTBName", 0},        {"LOGNAME", 247, "LogName", 0},
+    {"INTERVNAME", 244, "IntervName1", 1, "Exp_Intervall_1"}, {"STOERNAME", 245, "StoerName1", 1, "Exp_Stoermengen_1"},
+    {"TAGNAME", 246, "TagName1", 1, "Exp_Tagesmengen_1"},     {"INTERVNAME", 244, "IntervName2", 2, "Exp_Intervall_2"},
+    {"STOERNAME", 245, "StoerName2", 2, "Exp_Stoermengen_2"}, {"TAGNAME", 246, "TagName2", 2, "Exp_Tagesmengen_2"},
+    {"PTBNAME", 272, "PTBName", 0, "Exp_PTB"},                {"LOGNAME", 247, "LogName", 0, "Exp_Logbuch"},
 };
 
 std::unique_ptr<fw::TBasisParam> unterblock(const TParamZeile&) { return std::make_unique<TPB_Archivnamen>(); }
@@ -104,6 +108,7 @@ bool unverbunden(const std::string& Inhalt) { return Inhalt.compare(0, 3, "0.0")
 
 TPB_Archivnamen::TPB_Archivnamen() : fw::TParameterBlock("ALLGEMEIN", Text(250), fw::BearbeitungKeine) {
     for (const TNamenZeile& z : kNamenZeilen) {
+        if (z.Richtung == 0 && z.Bezeichnung == 272 && !abrechnung()) continue;
         std::string key = "ALLGEMEIN." + std::string(z.Stamm) + Ziffer();
         std::string caption = z.Richtung ? fw::TextFormatiert(z.Bezeichnung, {Ziffer(), z.Richtung})
                                          : fw::TextFormatiert(z.Bezeichnung, {Ziffer()});
@@ -111,18 +116,20 @@ TPB_Archivnamen::TPB_Archivnamen() : fw::TParameterBlock("ALLGEMEIN", Text(250),
         auto p = std::make_unique<fw::TParameter>(key, caption, fw::BearbeitungEdit, "Archiv", z.Item, "Inhalt");
         p->HilfeKontext = 34;
         namen_.Anhaengen(std::move(p));
+        exporte_.push_back(z.Export);
     }
 }
 
 fw::TParamListe TPB_Archivnamen::GetKinder() { return namen_.Liste(); }
 
 void TPB_Archivnamen::RichtungSichtbar(int Richtung, bool Wert) {
+    // The direction names are the first six in every edition.
     for (std::size_t i = 0; i < 3; ++i) namen_[static_cast<std::size_t>(Richtung - 1) * 3 + i]->SetSichtbar(Wert);
 }
 
 TPB_Archiv::TPB_Archiv() : TPB_Zeilen("ALLGEMEIN", Text(99), "Archiv", kZeilen, kKinder, unterblock) {
-    for (std::size_t i = 0; i < std::size(kBenannt); ++i)
-        eintraege_.Export(kBenannt[i])->SetBezeichnungsParameter(Archivnamen().Name(i), "");
+    for (std::size_t i = 0; i < Archivnamen().Anzahl(); ++i)
+        eintraege_.Export(Archivnamen().Export(i))->SetBezeichnungsParameter(Archivnamen().Name(i), "");
     P(kAktiv)->OnInhaltGesetzt = [this](const std::string& t) { umwertungAktivGesetzt(t); };
     P(kZwei)->OnInhaltGesetzt = [](const std::string& t) {
         if (convmod::IUmwerterModul* m = modul()) m->ZweiFahrtrichtungenMelden(t);
@@ -136,8 +143,10 @@ TPB_Archiv::TPB_Archiv() : TPB_Zeilen("ALLGEMEIN", Text(99), "Archiv", kZeilen, 
             Abbruch = true;
         };
     };
-    P(kImpFR)->OnSetInhalt = pruefen(kImpFR1);
-    P(kImpFR1)->OnSetInhalt = pruefen(kImpFR);
+    if (schalter()) {
+        P(kImpFR)->OnSetInhalt = pruefen(kImpFR1);
+        P(kImpFR1)->OnSetInhalt = pruefen(kImpFR);
+    }
 }
 
 TPB_Archivnamen& TPB_Archiv::Archivnamen() const {
@@ -169,8 +178,8 @@ void TPB_Archiv::umwertungAktivGesetzt(const std::string& Inhalt) {
 
 void TPB_Archiv::FahrtrichtungSetzen(int Richtung, bool Aktiv) {
     Archivnamen().RichtungSichtbar(Richtung, Aktiv);
-    P(kImpFR)->SetSichtbar(Aktiv);
-    P(kImpFR1)->SetSichtbar(Aktiv);
+    Zeigen(kImpFR, Aktiv);
+    Zeigen(kImpFR1, Aktiv);
     verfuegbarkeit();
 }
 

@@ -9,6 +9,8 @@
 
 #include "plugins/convmod/u_pb_umwertung.h"
 
+#include <vector>
+
 namespace orifmod {
 
 class TPB_Archivnamen : public fw::TParameterBlock {
@@ -17,11 +19,15 @@ public:
     fw::TParamListe GetKinder() override;
     // Interval, disturbed and daily names of direction 1 or 2.
     void RichtungSichtbar(int Richtung, bool Wert);
-    // 0 to 5: the three names of direction 1, then of 2; 6 billing, 7 logbook.
+    // 0 to 5: the three names of direction 1, then of 2; then billing (where
+    // there) and logbook. Export: the item of the export that name names.
+    std::size_t Anzahl() const { return namen_.size(); }
     fw::TParameter* Name(std::size_t i) const { return namen_[i]; }
+    const char* Export(std::size_t i) const { return exporte_[i]; }
 
 private:
     convmod::TParameterReihe namen_;
+    std::vector<const char*> exporte_;
 };
 
 class TPB_Archiv : public TPB_Zeilen {

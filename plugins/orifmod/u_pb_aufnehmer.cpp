@@ -36,6 +36,8 @@ constexpr const char* kDruckKinder[] = {".IMP_GRUPPE",   ".HERSTELLER",  ".BAUJA
                                         ".HINWEIS_UNTEN", ".ALARM_UNTEN", ".ERSATZWERT", ".UMGEBUNG",
                                         ".ERSATZWERT_STRATEGIE"};
 
+bool erweitert() { return Edition().TempBereich != TTempBereich::Keiner; }
+
 constexpr TParamZeile kTemp[] = {
     {.Name = ".IMP_GRUPPE", .Art = A::Import, .Bezeichnung = 51, .Item = "ImpGruppe", .Hilfe = 100,
      .Kriterien = kTempKriterien},
@@ -49,7 +51,8 @@ constexpr TParamZeile kTemp[] = {
     {.Name = ".HINWEIS_UNTEN", .Art = A::Einheit, .Bezeichnung = 109, .Item = "UntererHinweis", .Hilfe = 5,
      .Einheit = 3},
     {.Name = ".ALARM_UNTEN", .Art = A::Einheit, .Bezeichnung = 30, .Item = "UntererAlarm", .Hilfe = 13, .Einheit = 3},
-    {.Name = ".ERWEITERTE_TEMP", .Art = A::JaNein, .Bezeichnung = 254, .Item = "ErweiterteTemp", .Hilfe = 10},
+    {.Name = ".ERWEITERTE_TEMP", .Art = A::JaNein, .Bezeichnung = 254, .Item = "ErweiterteTemp", .Hilfe = 10,
+     .Vorhanden = erweitert},
     {.Name = ".ERSATZWERT", .Art = A::Einheit, .Bezeichnung = 34, .Item = "Ersatzwert", .Hilfe = 101, .Einheit = 3},
     {.Name = ".ERSATZWERT_STRATEGIE", .Art = A::Aufzaehl, .Bezeichnung = 156, .Item = "Ersatzwertstrategie",
      .Hilfe = 28, .Werte = StrategieWerte},
@@ -77,13 +80,14 @@ TPB_Temp::TPB_Temp() : TPB_Zeilen("TEMPERATURAUFNEHMER", Text(50), "Temperatur",
         typ->WertHinzufuegen("=" + Text(64));
         for (int t : kTypen) typ->WertHinzufuegen(Text(t) + "=" + Text(t));
     }
-    P(".ERWEITERTE_TEMP")->OnInhaltGesetzt = [this](const std::string& t) { TemperaturbereichSetzen(t); };
+    if (fw::TParameter* e = P(".ERWEITERTE_TEMP"))
+        e->OnInhaltGesetzt = [this](const std::string& t) { TemperaturbereichSetzen(t); };
 }
 
 void TPB_Temp::Aktualisieren() {
     TPB_Zeilen::Aktualisieren();
-    const std::string erweitert = P(".ERWEITERTE_TEMP")->GetInhalt();
-    if (erweitert != "0" && !erweitert.empty()) TemperaturbereichSetzen(erweitert);
+    const std::string weit = eintraege_.Inhalt(Name + ".ERWEITERTE_TEMP");
+    if (weit != "0" && !weit.empty()) TemperaturbereichSetzen(weit);
 }
 
 void TPB_Temp::TemperaturbereichSetzen(const std::string& Erweitert) {

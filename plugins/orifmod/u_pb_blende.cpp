@@ -4,6 +4,8 @@
 
 #include "framework/u_fctools.h"
 #include "framework/uimportpara.h"
+#include "framework/umodul.h"
+#include "framework/uparaaufzaehl.h"
 
 namespace orifmod {
 namespace {
@@ -15,12 +17,16 @@ constexpr TWertText kTaps[] = {{1, 231}, {2, 232}, {3, 253}};
 constexpr const char* kMeldung[] = {"Datentyp=4"};
 
 bool sutherland() { return Edition().Sutherland; }
+bool typenschild() { return Edition().Typenschild; }
+bool einImport() { return !Edition().SchalterJeRichtung; }
+bool unten() { return !Edition().DiffDruckOben; }
+constexpr const char* kFahrtrichtung = "BLENDE.ImpFahrtrichtung";
 
 constexpr TParamZeile kZeilen[] = {
-    {.Name = ".HERSTELLER", .Art = A::Feld, .Bezeichnung = 65, .Item = "Hersteller"},
-    {.Name = ".BAUJAHR", .Art = A::Feld, .Bezeichnung = 66, .Item = "Baujahr"},
-    {.Name = ".FABRIKNUMMER", .Art = A::Feld, .Bezeichnung = 271, .Item = "Fabriknummer"},
-    {.Name = ".ISOxx91", .Art = A::Aufzaehl, .Bezeichnung = 227, .Item = "ISOxx91", .Hilfe = 35, .Werte = kNorm},
+    {.Name = ".HERSTELLER", .Art = A::Feld, .Bezeichnung = 65, .Item = "Hersteller", .Vorhanden = typenschild},
+    {.Name = ".BAUJAHR", .Art = A::Feld, .Bezeichnung = 66, .Item = "Baujahr", .Vorhanden = typenschild},
+    {.Name = ".FABRIKNUMMER", .Art = A::Feld, .Bezeichnung = 271, .Item = "Fabriknummer", .Vorhanden = typenschild},
+    {.Name = ".ISOxx91", .Art = A::Aufzaehl, .Bezeichnung = 227, .Item = "ISOxx91", .Hilfe = 35},
     {.Name = ".TAPS", .Art = A::Aufzaehl, .Bezeichnung = 230, .Item = "Taps", .Hilfe = 36, .Werte = kTaps},
     {.Name = ".DBLENDE", .Art = A::Einheit, .Bezeichnung = 233, .Item = "dBlende", .Hilfe = 36, .Einheit = 11},
     {.Name = ".DROHR", .Art = A::Einheit, .Bezeichnung = 234, .Item = "dRohr", .Hilfe = 36, .Einheit = 11},
@@ -32,12 +38,23 @@ constexpr TParamZeile kZeilen[] = {
      .Vorhanden = sutherland},
     {.Name = ".KI", .Art = A::Feld, .Bezeichnung = 238, .Item = "Ki", .Hilfe = 37},
     {.Name = ".RADIZIERT_MITTELN", .Art = A::JaNein, .Bezeichnung = 239, .Item = "radiziertMitteln", .Hilfe = 38},
+    {.Name = kFahrtrichtung, .Art = A::Import, .Bezeichnung = 240, .Item = "ImpFahrtrichtung", .Hilfe = 39,
+     .Kriterien = kMeldung, .Vorhanden = einImport},
     {.Name = ".IMPREVISION", .Art = A::Import, .Bezeichnung = 112, .Item = "ImpRevision", .Kriterien = kMeldung},
     {.Name = ".DPMAX", .Art = A::Einheit, .Bezeichnung = 251, .Item = "dpMax", .Hilfe = 40, .Einheit = 2},
+    {.Name = "DiffDruck1", .Art = A::Unterblock, .Bezeichnung = 222, .Vorhanden = unten},
+    {.Name = "DiffDruck2", .Art = A::Unterblock, .Bezeichnung = 222, .Vorhanden = unten},
+    {.Name = "DiffDruck3", .Art = A::Unterblock, .Bezeichnung = 222, .Vorhanden = unten},
 };
 constexpr const char* kKinder[] = {".HERSTELLER", ".BAUJAHR", ".FABRIKNUMMER", ".ISOxx91", ".TAPS", ".DBLENDE",
                                    ".DROHR", ".DELTA_BLENDE", ".DELTA_ROHR", ".ETA", ".ETA_PT", ".SUTHERLAND",
-                                   ".KI", ".RADIZIERT_MITTELN", ".IMPREVISION", ".DPMAX"};
+                                   ".KI", ".RADIZIERT_MITTELN", kFahrtrichtung, ".IMPREVISION", ".DPMAX",
+                                   "DiffDruck1", "DiffDruck2", "DiffDruck3"};
+
+// A transmitter inside BLENDE: its number is the row name's last digit.
+std::unique_ptr<fw::TBasisParam> diffDruck(const TParamZeile& z) {
+    return std::make_unique<TPB_DiffDruck>(std::string_view(z.Name).back() - '0');
+}
 
 constexpr const char* kDiffKriterien[] = {"Datentyp=7", "Art=4", "Einheit=1,2"};
 
@@ -59,10 +76,22 @@ constexpr const char* kDiffKinder[] = {".ImpEA", ".HERSTELLER", ".BAUJAHR", ".TY
 
 } // namespace
 
-TPB_blende::TPB_blende() : TPB_Zeilen("BLENDE", Text(226), "Blende", kZeilen, kKinder) {
+TPB_blende::TPB_blende() : TPB_Zeilen("BLENDE", Text(226), "Blende", kZeilen, kKinder, diffDruck) {
     // d20 never above D20.
     convmod::GrenzenPaar(P(".DBLENDE"), P(".DROHR"));
+    if (auto* a = dynamic_cast<fw::TAufzaehlParameter*>(P(".ISOxx91")))
+        for (const TWertText& w : kNorm)
+            if (w.Wert < 2 || Edition().Iso2003) a->WertHinzufuegen(std::to_string(w.Wert) + "=" + Text(w.Text));
 }
+
+void TPB_blende::Aktualisieren() {
+    TPB_Zeilen::Aktualisieren();
+    if (!eintraege_.Eintrag(kFahrtrichtung) || !fw::AktuellesModul) return;
+    if (fw::TBasisParam* z = fw::AktuellesModul->SucheParameter("BLENDE.ZWEIFAHRTRICHTUNGEN"))
+        FahrtrichtungsimportZeigen(z->GetInhalt() != "0");
+}
+
+void TPB_blende::FahrtrichtungsimportZeigen(bool Wert) { Zeigen(kFahrtrichtung, Wert); }
 
 TPB_DiffDruck::TPB_DiffDruck(int Nummer)
     : TPB_Zeilen("DiffDruck" + std::to_string(Nummer), fw::TextFormatiert(222, {Nummer}), "Blende",

@@ -8,6 +8,9 @@ namespace orifmod {
 class TPB_blende : public TPB_Zeilen {
 public:
     TPB_blende();
+    void Aktualisieren() override;
+    // The one flow-direction import of older editions follows the second direction.
+    void FahrtrichtungsimportZeigen(bool Wert);
 };
 
 class TPB_DiffDruck : public TPB_Zeilen {

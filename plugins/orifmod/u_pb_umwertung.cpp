@@ -30,11 +30,31 @@ constexpr TParamZeile kFesteZeilen[] = {
 };
 constexpr const char* kWerte[] = {".HO", ".RHON", ".CO2", ".H2", ".N2", ".DV"};
 
+bool gruppe() { return Edition().GbhGruppe; }
+bool einzeln() { return !gruppe(); }
+
 constexpr const char* kGruppe[] = {"Datentyp=7", "Art=11"};
+constexpr const char* kHon[] = {"Datentyp=7", "Groesse=1004", "Art=4"};
+constexpr const char* kRhon[] = {"Datentyp=7", "Einheit=5", "Art=4"};
+constexpr const char* kAnteil[] = {"Datentyp=7", "Groesse=1006", "Art=4"};
+constexpr const char* kDV[] = {"Datentyp=7", "Einheit=0", "Art=4"};
+constexpr const char* kStatus[] = {"Datentyp=5", "Einheit=0"};
+// The group import, or in older editions one import per value.
 constexpr TParamZeile kLebendeZeilen[] = {
-    {.Name = ".IMP_GRUPPE", .Art = A::Import, .Bezeichnung = 263, .Item = "ImpGruppe", .Kriterien = kGruppe},
+    {.Name = ".IMP_GRUPPE", .Art = A::Import, .Bezeichnung = 263, .Item = "ImpGruppe", .Kriterien = kGruppe,
+     .Vorhanden = gruppe},
+    {.Name = ".HON", .Art = A::Import, .Bezeichnung = 159, .Item = "ImpHon", .Kriterien = kHon, .Vorhanden = einzeln},
+    {.Name = ".RHON", .Art = A::Import, .Bezeichnung = 160, .Item = "ImpRhon", .Kriterien = kRhon, .Vorhanden = einzeln},
+    {.Name = ".CO2", .Art = A::Import, .Bezeichnung = 161, .Item = "ImpCO2", .Kriterien = kAnteil, .Vorhanden = einzeln},
+    {.Name = ".H2", .Art = A::Import, .Bezeichnung = 162, .Item = "ImpH2", .Kriterien = kAnteil, .Vorhanden = einzeln},
+    {.Name = ".N2", .Art = A::Import, .Bezeichnung = 218, .Item = "ImpN2", .Kriterien = kAnteil, .Vorhanden = einzeln},
+    {.Name = ".DV", .Art = A::Import, .Bezeichnung = 220, .Item = "ImpDV", .Kriterien = kDV, .Vorhanden = einzeln},
+    {.Name = ".STATUS", .Art = A::Import, .Bezeichnung = 196, .Item = "ImpStatus", .Kriterien = kStatus,
+     .Vorhanden = einzeln},
 };
-constexpr const char* kLebendeKinder[] = {".IMP_GRUPPE"};
+constexpr const char* kLebendeKinder[] = {".IMP_GRUPPE", ".HON", ".RHON", ".CO2", ".H2", ".N2", ".DV", ".STATUS"};
+// The value imports that take the visibility of their constant value.
+constexpr const char* kFolgen[] = {".RHON", ".H2", ".N2", ".DV"};
 
 constexpr TParamZeile kGBHZeilen[] = {
     {.Name = ".LEBENDE_GBH", .Art = A::JaNein, .Bezeichnung = 155, .Item = "LebendeGBH", .Hilfe = 27},
@@ -69,23 +89,35 @@ constexpr TVerfahrenZeile kVerfahren[] = {
 constexpr TWertText kKZahlTyp[] = {{0, 64}, {1, 56}, {2, 57}, {3, 61}, {5, 242}, {6, 243}, {4, 217}, {8, 295}, {9, 274}};
 
 bool tabelle() { return Edition().KZahlTabelle; }
+bool faktoren() { return Edition().Faktoren; }
+bool automatisch() { return Edition().FaktorenBerechnen; }
+// The switch and its temperatures with their captions; older editions read
+// them one string lower.
+constexpr TWertText kAutomatischTexte[] = {{0, 264}, {1, 265}, {2, 266}, {3, 267}};
+constexpr const char* kAutomatisch[] = {".FAKTOREN_BERECHNEN", ".TEMP_VOLUMENMESSUNG", ".TEMP_VERBRENNUNG_PGC",
+                                        ".TEMP_VERBRENNUNG_E"};
 // Whether the edition offers that method.
 bool verfahren(int v) { return (v != 8 || Edition().Verfahren8) && (v != 9 || tabelle()); }
 
 constexpr TParamZeile kZeilen[] = {
     {.Name = ".PNORM", .Art = A::Einheit, .Bezeichnung = 53, .Item = "PNorm", .Hilfe = 18, .Einheit = 1},
     {.Name = ".TNORM", .Art = A::Einheit, .Bezeichnung = 54, .Item = "TNorm", .Hilfe = 18, .Einheit = 31},
-    {.Name = ".FAKTOREN_BERECHNEN", .Art = A::JaNein, .Bezeichnung = 264, .Item = "FaktorenBerechnen", .Hilfe = 44},
-    {.Name = ".HON_U_FAKTOR", .Art = A::Feld, .Bezeichnung = 258, .Item = "HonUFaktor", .Hilfe = 44},
-    {.Name = ".RHON_U_FAKTOR", .Art = A::Feld, .Bezeichnung = 259, .Item = "RhonUFaktor", .Hilfe = 44},
-    {.Name = ".HON_E_FAKTOR", .Art = A::Feld, .Bezeichnung = 260, .Item = "HonEFaktor", .Hilfe = 44},
-    {.Name = ".RHON_M_FAKTOR", .Art = A::Feld, .Bezeichnung = 261, .Item = "RhonMFaktor", .Hilfe = 44},
+    {.Name = ".FAKTOREN_BERECHNEN", .Art = A::JaNein, .Bezeichnung = 264, .Item = "FaktorenBerechnen", .Hilfe = 44,
+     .Vorhanden = automatisch},
+    {.Name = ".HON_U_FAKTOR", .Art = A::Feld, .Bezeichnung = 258, .Item = "HonUFaktor", .Hilfe = 44,
+     .Vorhanden = faktoren},
+    {.Name = ".RHON_U_FAKTOR", .Art = A::Feld, .Bezeichnung = 259, .Item = "RhonUFaktor", .Hilfe = 44,
+     .Vorhanden = faktoren},
+    {.Name = ".HON_E_FAKTOR", .Art = A::Feld, .Bezeichnung = 260, .Item = "HonEFaktor", .Hilfe = 44,
+     .Vorhanden = faktoren},
+    {.Name = ".RHON_M_FAKTOR", .Art = A::Feld, .Bezeichnung = 261, .Item = "RhonMFaktor", .Hilfe = 44,
+     .Vorhanden = faktoren},
     {.Name = ".TEMP_VOLUMENMESSUNG", .Art = A::Einheit, .Bezeichnung = 265, .Item = "TempVolumenmessung", .Hilfe = 44,
-     .Einheit = 3},
+     .Einheit = 3, .Vorhanden = automatisch},
     {.Name = ".TEMP_VERBRENNUNG_PGC", .Art = A::Einheit, .Bezeichnung = 266, .Item = "TempVerbrennungPGC",
-     .Hilfe = 44, .Einheit = 3},
+     .Hilfe = 44, .Einheit = 3, .Vorhanden = automatisch},
     {.Name = ".TEMP_VERBRENNUNG_E", .Art = A::Einheit, .Bezeichnung = 267, .Item = "TempVerbrennungE", .Hilfe = 44,
-     .Einheit = 3},
+     .Einheit = 3, .Vorhanden = automatisch},
     {.Name = ".KZAHL_TYP", .Art = A::Aufzaehl, .Bezeichnung = 55, .Item = "KTyp", .Hilfe = 19},
     {.Name = ".DATEINAME_GASART", .Art = A::Feld, .Bezeichnung = 284, .Item = "DateinameGasart", .Vorhanden = tabelle},
     {.Name = ".PRUEFSUMME", .Art = A::Feld, .Bezeichnung = 285, .Item = "Pruefsumme", .Vorhanden = tabelle},
@@ -122,7 +154,9 @@ std::unique_ptr<fw::TBasisParam> unterblock(const TParamZeile& z) {
 
 } // namespace
 
-TPB_GBHFesteWerte::TPB_GBHFesteWerte() : TPB_Zeilen(kFeste, Text(175), "SGerg88", kFesteZeilen, kWerte) {}
+// Older editions name the constant values like the gas-quality block.
+TPB_GBHFesteWerte::TPB_GBHFesteWerte()
+    : TPB_Zeilen(Edition().FesteWerteBlock ? kFeste : kGBH, Text(175), "SGerg88", kFesteZeilen, kWerte) {}
 
 TPB_GBHLebendeWerte::TPB_GBHLebendeWerte()
     : TPB_Zeilen(kGBH, Text(176), "SGerg88", kLebendeZeilen, kLebendeKinder) {}
@@ -166,6 +200,7 @@ void TPB_Gasbeschaffenheit::KZahlVerfahrenGesetzt(const std::string& Verfahren) 
         // Older editions always show the heating value.
         for (std::size_t i = 0; i < std::size(kWerte); ++i)
             Feste().P(kWerte[i])->SetSichtbar(z.Werte[i] || (i == 0 && !verbergen));
+        for (const char* n : kFolgen) Lebende().Zeigen(n, Feste().P(n)->GetSichtbar());
     }
     bool eines = !verbergen;
     for (const char* w : kWerte) eines = eines || Feste().P(w)->GetSichtbar();
@@ -175,14 +210,18 @@ void TPB_Gasbeschaffenheit::KZahlVerfahrenGesetzt(const std::string& Verfahren) 
 TPB_Umwertung::TPB_Umwertung() : TPB_Zeilen("UMWERTUNG", Text(52), "Mengenumwerter", kZeilen, kKinder, unterblock) {
     if (auto* a = dynamic_cast<fw::TAufzaehlParameter*>(P(".KZAHL_TYP")))
         for (const TWertText& w : kKZahlTyp)
-            if (verfahren(static_cast<int>(w.Wert))) a->WertHinzufuegen(std::to_string(w.Wert) + "=" + Text(w.Text));
+            if (verfahren(static_cast<int>(w.Wert)))
+                a->WertHinzufuegen(std::to_string(w.Wert) + "=" + Text(w.Wert == 8 ? Edition().TextVerfahren8 : w.Text));
+    if (!Edition().FaktorTexteAb264)
+        for (const TWertText& t : kAutomatischTexte)
+            if (fw::TParameter* p = P(kAutomatisch[t.Wert])) p->Bezeichnung = Text(t.Text - 1);
     if (tabelle()) {
         P(".DATEINAME_GASART")->Bearbeitungsart = fw::BearbeitungDialog;
         P(".PRUEFSUMME")->Bearbeitungsart = fw::BearbeitungKeine;
         P(".DATEINAME_GASART")->OnDialog = [this](bool NurLesen) { return TabelleOeffnen(NurLesen); };
     }
     P(".KZAHL_TYP")->OnInhaltGesetzt = [this](const std::string& t) { KZahlTypGesetzt(t); };
-    P(".FAKTOREN_BERECHNEN")->OnInhaltGesetzt = [this](const std::string&) { FaktorenGesetzt(); };
+    if (automatisch()) P(".FAKTOREN_BERECHNEN")->OnInhaltGesetzt = [this](const std::string&) { FaktorenGesetzt(); };
     convmod::GrenzenPaar(P(".HINWEIS_UNTEN"), P(".HINWEIS_OBEN"));
 }
 
@@ -210,11 +249,10 @@ void TPB_Umwertung::KZahlTypGesetzt(const std::string& v) {
 }
 
 void TPB_Umwertung::FaktorenGesetzt() {
-    const bool automatisch = P(".FAKTOREN_BERECHNEN")->GetInhalt() == "1";
-    for (const char* n : {".HON_U_FAKTOR", ".RHON_U_FAKTOR", ".HON_E_FAKTOR", ".RHON_M_FAKTOR"})
-        P(n)->SetSichtbar(!automatisch);
-    for (const char* n : {".TEMP_VOLUMENMESSUNG", ".TEMP_VERBRENNUNG_PGC", ".TEMP_VERBRENNUNG_E"})
-        P(n)->SetSichtbar(automatisch);
+    // Without the switch the factors always show.
+    const bool an = eintraege_.Inhalt(Name + ".FAKTOREN_BERECHNEN") == "1";
+    for (const char* n : {".HON_U_FAKTOR", ".RHON_U_FAKTOR", ".HON_E_FAKTOR", ".RHON_M_FAKTOR"}) Zeigen(n, !an);
+    for (const char* n : {".TEMP_VOLUMENMESSUNG", ".TEMP_VERBRENNUNG_PGC", ".TEMP_VERBRENNUNG_E"}) Zeigen(n, an);
     // Older editions without the table change only the factors and temperatures.
     if (!tabelle()) return;
     const std::string v = P(".KZAHL_TYP")->GetInhalt();

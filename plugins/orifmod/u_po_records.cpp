@@ -44,12 +44,22 @@ constexpr TItemDef kBlende[] = {
 };
 #undef ORIFMOD_TRANSMITTER
 
+constexpr TItemDef kFahrtrichtung[] = {Ein("ImpFahrtrichtung", 0, 4)};
+
 constexpr TItemDef kDruck[] = {
     F("UntererHinweis", 0, 120, 3), F("ObererHinweis", 0, 120, 3), F("Hysterese", 0.5L, 100, 1),
     F("UntererAlarm", 0, 120, 3),   F("ObererAlarm", 0, 120, 3),   F("Ersatzwert", 0, 120, 3),
     B("ErsatzwertStrategie"),       S("Hersteller"),               W("Baujahr", 1900, 2099),
     S("Aufnehmertyp"),              S("Fabriknr"),                 Ein("ImpGruppe", 1, 7),
     F("Umgebungsdruck", 0, 2, 5),
+};
+
+// 1.0.x: the live values imported one by one.
+constexpr TItemDef kSGerg88Einzeln[] = {
+    F("Ho", 6, 51, 4),    F("Rhon", 0.71L, 1.16L, 5), F("CO2", 0, 30, 2),   F("H2", 0, 10, 2),
+    F("N2", 0, 30, 2),    F("DV", 0.5L, 1, 5),        Ja("LebendeGBH"),     Ein("ImpHon", 6, 7),
+    Ein("ImpRhon", 5, 7), Ein("ImpCO2", 8, 7),        Ein("ImpH2", 8, 7),   Ein("ImpN2", 8, 7),
+    Ein("ImpDV", 0, 7),   Ein("ImpStatus", 0, 5),     B("ErsatzwertStrategie"),
 };
 
 constexpr TItemDef kSGerg88[] = {
@@ -114,22 +124,46 @@ fw::TItemTabelle ItemsBlende() {
         }();
         t = ohne;
     }
+    if (!e.SchalterJeRichtung) {
+        // 1.0.x: the flow-direction import in place of the two switches, no
+        // nameplate (items 1 to 9, the import, the transmitters, revision,
+        // dp max and the two directions).
+        static const std::vector<TItemDef> alt = [t] {
+            std::vector<TItemDef> v = fw::Verketten({t.first(9), kFahrtrichtung, t.subspan(11, 24)});
+            return v;
+        }();
+        return alt;
+    }
     // Without the Sutherland constant the record ends after "Baujahr".
     return e.Sutherland ? t : t.first(t.size() - 2);
 }
 fw::TItemTabelle ItemsDruck() { return kDruck; }
-fw::TItemTabelle ItemsSGerg88() { return kSGerg88; }
+fw::TItemTabelle ItemsSGerg88() { return Edition().GbhGruppe ? fw::TItemTabelle(kSGerg88) : kSGerg88Einzeln; }
 fw::TItemTabelle ItemsMU() {
     static const std::vector<TItemDef> t =
         fw::Verketten({kMUKopf, fw::Abschnitt(convmod::MUItems(), "UntererHinweis", "RhonTabelle")});
-    // Without the zb table the record ends after "TempVerbrennungE".
-    return Edition().KZahlTabelle ? fw::TItemTabelle(t) : fw::TItemTabelle(t).first(16);
+    // Without the zb table the record ends after "TempVerbrennungE", without
+    // the automatic factors after "RhonMFaktor", without factors after "Hysterese".
+    const TOrifmodEdition& e = Edition();
+    const std::size_t n = e.KZahlTabelle ? t.size() : e.FaktorenBerechnen ? 16 : e.Faktoren ? 12 : 8;
+    return fw::TItemTabelle(t).first(n);
 }
 
 fw::TItemTabelle ItemsArchiv() {
     static const std::vector<TItemDef> t =
         fw::Verketten({kArchivKopf, fw::Abschnitt(convmod::ArchivItems(), "Exp_Vb", "Exp_DV"), kArchivRest});
-    return t;
+    const TOrifmodEdition& e = Edition();
+    if (e.Abrechnungsarchiv && e.ArchivMit) return t;
+    // Older editions lack the billing archive's export and name, and the archive switches.
+    static std::vector<TItemDef> alt;
+    alt.clear();
+    for (const TItemDef& d : t) {
+        const std::string_view n = d.Name;
+        if (!e.Abrechnungsarchiv && (n == "Exp_PTB" || n == "PTBName")) continue;
+        if (!e.ArchivMit && n.starts_with("Archiv_Mit_")) continue;
+        alt.push_back(d);
+    }
+    return alt;
 }
 
 } // namespace orifmod

@@ -6,7 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -73,7 +75,27 @@ void BM_Binaerbild(benchmark::State& state) {
     }
 }
 
+// Every deliverable loaded, bound and refreshed once per iteration.
+void BM_AlleLadenUndAktualisieren(benchmark::State& state) {
+    static const char* const alle[] = {"orifmod1_204", "orifmod2_204", "orifmod1_203", "orifmod2_203", "orifmod1_202",
+                                       "orifmod1_201", "orifmod2_201", "orifmod1_105", "orifmod2_105", "orifmod1_104",
+                                       "orifmod2_104", "orifmod1_103", "orifmod2_103", "orifmod1_102", "orifmod2_102",
+                                       "orifmod1_101", "orifmod1_e"};
+    for (auto _ : state)
+        for (const char* name : alle) {
+            platform::DynLib lib(std::string(KIVO_BIN_DIR) + "/" + name + ".so");
+            boundary::Exports e;
+            if (!lib.isLoaded() || !boundary::bindExports(lib, e)) {
+                state.SkipWithError(name);
+                return;
+            }
+            e.ModuleLoaded();
+        }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(std::size(alle)));
+}
+
 BENCHMARK(BM_Laden)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AlleLadenUndAktualisieren)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Lesen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Aktualisieren)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Speichern)->Unit(benchmark::kMillisecond);

@@ -22,28 +22,43 @@ std::string lesenDatei(const std::string& pfad) {
     return s.str();
 }
 
-// Per deliverable: instance, children of BLENDE and UMWERTUNG, image size
-// (records 242 + 238 + 116 + 5131 + 1093 + 24 + 839; 2.0.2 without the
-// Sutherland items 817, 2.0.0 also without the table 179) and the methods.
+// Per deliverable, from the editions' notes: instance, language, transmitters
+// at top level, children of ALLGEMEIN, BLENDE, TEMPERATURAUFNEHMER and
+// UMWERTUNG, image size, methods offered and the text of method 4, the table,
+// the switch-off rule and the export count. Image: Druck 242, Temperatur 238
+// (English 231), SGerg88 116 (1.0.x 272), Mengenumwerter 5131 (2.0.0 to 1.0.4
+// 179, 1.0.3 139, 1.0.2 on 95), Archiv 1093 (1.0.x 1037, 1.0.1 on 1023),
+// DSfG 24, Blende 839 (2.0.2 and 2.0.0 817, 1.0.x 677).
 struct TInstanzWerte {
     const char* Name;
     int ModulId;
-    const char* Bezeichnung;
-    const char* Prefix;
     char Ziffer;
-    std::size_t Blende, Umwertung, Bild;
-    std::size_t Verfahren;  // the methods offered: 0 1 2 3 5 6 4, then 8 and 9 where there
-    const char* Aga;        // the text of method 4
+    bool Englisch, Oben;
+    std::size_t Allgemein, Blende, Temp, Umwertung, Bild, Verfahren;
+    const char* Aga;
+    bool Tabelle, Abschaltbar;
+    std::size_t Exporte;
 };
 constexpr const char* kMod = "AGA NX 19 mod BR.KORR.3H";
+constexpr const char* kAga = "AGA NX 19";
 constexpr TInstanzWerte kInstanzen[] = {
-    {"orifmod1_204", 16, "Blendenmessung 1", "O-RF1", '1', 16, 22, 7683, 9, kMod},
-    {"orifmod2_204", 17, "Blendenmessung 2", "O-RF2", '2', 16, 22, 7683, 9, kMod},
-    {"orifmod1_203", 16, "Blendenmessung 1", "O-RF1", '1', 16, 22, 7683, 8, "AGA NX 19"},
-    {"orifmod2_203", 17, "Blendenmessung 2", "O-RF2", '2', 16, 22, 7683, 8, "AGA NX 19"},
-    {"orifmod1_202", 16, "Blendenmessung 1", "O-RF1", '1', 14, 22, 7661, 8, "AGA NX 19"},
-    {"orifmod1_201", 16, "Blendenmessung 1", "O-RF1", '1', 14, 17, 2709, 7, "AGA NX 19"},
-    {"orifmod2_201", 17, "Blendenmessung 2", "O-RF2", '2', 14, 17, 2709, 7, "AGA NX 19"},
+    {"orifmod1_204", 16, '1', false, true, 12, 16, 13, 22, 7683, 9, kMod, true, true, 40},
+    {"orifmod2_204", 17, '2', false, true, 12, 16, 13, 22, 7683, 9, kMod, true, true, 40},
+    {"orifmod1_203", 16, '1', false, true, 12, 16, 13, 22, 7683, 8, kAga, true, true, 40},
+    {"orifmod2_203", 17, '2', false, true, 12, 16, 13, 22, 7683, 8, kAga, true, true, 40},
+    {"orifmod1_202", 16, '1', false, true, 12, 14, 13, 22, 7661, 8, kAga, true, true, 40},
+    {"orifmod1_201", 16, '1', false, true, 12, 14, 13, 17, 2709, 7, kAga, false, true, 40},
+    {"orifmod2_201", 17, '2', false, true, 12, 14, 13, 17, 2709, 7, kAga, false, true, 40},
+    {"orifmod1_105", 16, '1', false, false, 10, 15, 13, 17, 2669, 8, kMod, false, true, 39},
+    {"orifmod2_105", 17, '2', false, false, 10, 15, 13, 17, 2669, 8, kMod, false, true, 39},
+    {"orifmod1_104", 16, '1', false, false, 10, 15, 13, 17, 2669, 7, kAga, false, true, 39},
+    {"orifmod2_104", 17, '2', false, false, 10, 15, 13, 17, 2669, 7, kAga, false, true, 39},
+    {"orifmod1_103", 16, '1', false, false, 10, 15, 13, 13, 2629, 7, kAga, false, false, 39},
+    {"orifmod2_103", 17, '2', false, false, 10, 15, 13, 13, 2629, 7, kAga, false, false, 39},
+    {"orifmod1_102", 16, '1', false, false, 10, 15, 13, 9, 2585, 7, kAga, false, false, 39},
+    {"orifmod2_102", 17, '2', false, false, 10, 15, 13, 9, 2585, 7, kAga, false, false, 39},
+    {"orifmod1_101", 16, '1', false, false, 8, 15, 13, 9, 2571, 7, kAga, false, false, 39},
+    {"orifmod1_e", 16, '1', true, false, 8, 15, 12, 9, 2564, 7, kAga, false, false, 39},
 };
 
 // The lines of a choice list.
@@ -69,46 +84,66 @@ TEST_P(Deliverable, AnswersItsInstanceAndMatchesTheSnapshot) {
     fwtest::TPlugin p(w.Name);
     ASSERT_TRUE(p.geladen()) << p.fehler();
     ParameterdateiOeffnen(p, "");
+    const std::string z(1, w.Ziffer);
     EXPECT_EQ(p.modulId(), w.ModulId);
-    EXPECT_EQ(p.modulBezeichnung(), w.Bezeichnung);
-    // A new set is switched off and prints nothing.
-    EXPECT_TRUE(p.E().IstAbgeschaltet());
+    EXPECT_EQ(p.modulBezeichnung(), (w.Englisch ? "Orifice measurement " : "Blendenmessung ") + z);
+    // A new set prints nothing; it counts as switched off where the edition says so.
+    EXPECT_EQ(p.E().IstAbgeschaltet() != 0, w.Abschaltbar);
     const std::string druck = fwtest::TempDatei("druck.txt");
     p.druckdatei(druck, 0);
-    EXPECT_EQ(lesenDatei(druck).find("Blendenmessung"), std::string::npos) << lesenDatei(druck);
-    // The nine blocks; the converter blocks follow the switch, DSfG never shows.
+    EXPECT_EQ(lesenDatei(druck).find(w.Englisch ? "Orifice" : "Blendenmessung"), std::string::npos) << lesenDatei(druck);
+    // The blocks; the converter blocks follow the switch, DSfG never shows.
+    const std::vector<std::string> oben = {"Allgemeine Parameter", "Blendenmessung", "Differenzdruck 1",
+                                           "Differenzdruck 2", "Differenzdruck 3", "Temperaturaufnehmer",
+                                           "Druckaufnehmer", "Umwertung", "DSfG-Referenzen"};
+    const std::vector<std::string> sechs = {"Allgemeine Parameter", "Blendenmessung", "Temperaturaufnehmer",
+                                            "Druckaufnehmer", "Umwertung", "DSfG-Referenzen"};
+    const std::vector<std::string> englisch = {"General parameters", "Orifice measurement", "Temperature transmitter",
+                                               "Pressure transmitter", "Conversion", "DSfG references"};
+    const std::vector<std::string>& bloecke = w.Englisch ? englisch : w.Oben ? oben : sechs;
     const std::vector<int> liste = p.modulPListe();
-    const char* bloecke[] = {"Allgemeine Parameter", "Blendenmessung", "Differenzdruck 1", "Differenzdruck 2",
-                             "Differenzdruck 3", "Temperaturaufnehmer", "Druckaufnehmer", "Umwertung",
-                             "DSfG-Referenzen"};
-    ASSERT_EQ(liste.size(), std::size(bloecke));
+    ASSERT_EQ(liste.size(), bloecke.size());
     for (std::size_t i = 0; i < liste.size(); ++i) EXPECT_EQ(p.bezeichnung(liste[i]), bloecke[i]);
     for (std::size_t i = 1; i < liste.size(); ++i) EXPECT_FALSE(p.sichtbar(liste[i])) << bloecke[i];
-    // Children: general 12, orifice, transmitters 7, temperature and pressure 13, conversion.
-    const std::size_t kinder[] = {12, w.Blende, 7, 7, 7, 13, 13, w.Umwertung, 1};
+    // Children per block: transmitters 7, pressure 13, DSfG 1.
+    std::vector<std::size_t> kinder = {w.Allgemein, w.Blende, 7, 7, 7, w.Temp, 13, w.Umwertung, 1};
+    if (!w.Oben) kinder = {w.Allgemein, w.Blende, w.Temp, 13, w.Umwertung, 1};
     for (std::size_t i = 0; i < liste.size(); ++i) EXPECT_EQ(p.blockPListe(liste[i]).size(), kinder[i]) << bloecke[i];
-    // Records: Druck 13 items, Temperatur 13, SGerg88 9, Mengenumwerter 462, Archiv 56, DSfG 1, Blende 40.
     const std::string obj = p.objText();
     const std::vector<std::uint8_t> bild = p.binaer();
     EXPECT_EQ(bild.size(), w.Bild);
-    const std::vector<std::string> verfahren = texte(p.moeglicheInhalte(p.pnr("Umwertung/k-Zahl-Verfahren")));
+    const std::vector<std::string> verfahren =
+        texte(p.moeglicheInhalte(p.pnr(w.Englisch ? "Conversion/k-number method" : "Umwertung/k-Zahl-Verfahren")));
     ASSERT_EQ(verfahren.size(), w.Verfahren);
     EXPECT_EQ(verfahren[6], w.Aga);
-    EXPECT_EQ(verfahren.back() == "Tabelle", w.Verfahren > 7);
-    // 40 exports named with the digit.
+    EXPECT_EQ(verfahren.back() == (w.Englisch ? "Table" : "Tabelle"), w.Tabelle);
+    // The exports named with the digit.
     const std::vector<std::string> exporte = fwtest::Zeilen(p.exporte());
-    ASSERT_EQ(exporte.size(), 40u);
-    EXPECT_NE(exporte.front().find(std::string("Vb ") + w.Ziffer + " ungestört"), std::string::npos) << exporte.front();
-    EXPECT_NE(exporte.back().find(std::string("dP Schiene ") + w.Ziffer), std::string::npos) << exporte.back();
-    EXPECT_GE(p.pnr(std::string("Allgemeine Parameter/Archivgruppennamen/Intervall ") + w.Ziffer + " FR2"), 0);
+    ASSERT_EQ(exporte.size(), w.Exporte);
+    EXPECT_NE(exporte.front().find("Vb " + z + (w.Englisch ? " undisturbed" : " ungestört")), std::string::npos)
+        << exporte.front();
+    EXPECT_NE(exporte.back().find((w.Englisch ? "dP rail " : "dP Schiene ") + z), std::string::npos) << exporte.back();
+    EXPECT_GE(p.pnr(w.Englisch ? "General parameters/Archive group names/Interval 1 FD2"
+                               : "Allgemeine Parameter/Archivgruppennamen/Intervall " + z + " FR2"),
+              0);
     fwtest::GoldenVergleichen(KIVO_ORIFMOD_GOLDEN, w.Name,
                               "# tree\n" + p.baum() + "# records (" + std::to_string(bild.size()) + " bytes)\n" + obj +
                                   "\n# exports\n" + fwtest::ExportSchnappschuss(p, kAbfragen));
     fwtest::GoldenVergleichen(KIVO_ORIFMOD_GOLDEN, std::string(w.Name) + "_bild", fwtest::HexZeilen(bild));
     // Sections carry the key.
     const std::string gespeichert = lesenDatei(fwtest::ParameterdateiGespeichert(p));
+    const std::string prefix = std::string("[O-RF") + w.Ziffer + "_";
     for (const char* o : {"Druck", "Temperatur", "SGerg88", "Mengenumwerter", "Archiv", "DSfG-Referenzen", "Blende"})
-        EXPECT_NE(gespeichert.find(std::string("[") + w.Prefix + "_" + o + "]"), std::string::npos) << o;
+        EXPECT_NE(gespeichert.find(prefix + o + "]"), std::string::npos) << o;
+    // A truncated image and an unclaimed record fail in every edition.
+    fwtest::MeldungBestaetigen();
+    EXPECT_FALSE(p.setBinaer(std::vector<std::uint8_t>(bild.begin(), bild.end() - 1)));
+    std::vector<std::uint8_t> fremd = bild;
+    fremd[4] = 8;
+    fwtest::MeldungBestaetigen();
+    EXPECT_FALSE(p.setBinaer(fremd));
+    EXPECT_EQ(fwtest::OffeneAntworten(), 0);
+    EXPECT_TRUE(p.setBinaer(bild));
 }
 
 INSTANTIATE_TEST_SUITE_P(Orifmod, Deliverable, ::testing::ValuesIn(kInstanzen),

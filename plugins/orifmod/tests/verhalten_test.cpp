@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -351,36 +352,112 @@ TEST_F(Verhalten, TransmittersShowTheirNameplateOnlyWhileLinked) {
     EXPECT_FALSE(sichtbar("DiffDruck2.FABRIKNR"));
 }
 
-// Which deliverables have each feature, as the editions' notes give them.
+// Which deliverables have each feature, as the editions' notes give them
+// (oldest last): a feature from a deliverable on, for both instances.
 TEST(Editionen, FeaturesPerDeliverable) {
     using S = std::set<std::string>;
-    const S alle = {"orifmod1_204", "orifmod2_204", "orifmod1_203", "orifmod2_203", "orifmod1_202",
-                    "orifmod1_201", "orifmod2_201"};
-    const S ab203 = {"orifmod1_204", "orifmod2_204", "orifmod1_203", "orifmod2_203"};
-    const S ab202 = {"orifmod1_204", "orifmod2_204", "orifmod1_203", "orifmod2_203", "orifmod1_202"};
+    const std::vector<std::string> folge = {"orifmod1_204", "orifmod2_204", "orifmod1_203", "orifmod2_203",
+                                            "orifmod1_202", "orifmod1_201", "orifmod2_201", "orifmod1_105",
+                                            "orifmod2_105", "orifmod1_104", "orifmod2_104", "orifmod1_103",
+                                            "orifmod2_103", "orifmod1_102", "orifmod2_102", "orifmod1_101",
+                                            "orifmod1_e"};
+    // The newest ones down to and including that deliverable.
+    const auto bis = [&](const std::string& letzte) {
+        const auto it = std::find(folge.begin(), folge.end(), letzte);
+        EXPECT_NE(it, folge.end()) << letzte;
+        return S(folge.begin(), it == folge.end() ? it : it + 1);
+    };
+    using E = orifmod::TOrifmodEdition;
     const struct {
         const char* Name;
-        bool orifmod::TOrifmodEdition::*Merkmal;
+        bool E::*Merkmal;
         S Mit;
     } tabelle[] = {
-        {"Sutherland", &orifmod::TOrifmodEdition::Sutherland, ab203},
-        {"KiGrenzen", &orifmod::TOrifmodEdition::KiGrenzen, ab203},
-        {"KZahlTabelle", &orifmod::TOrifmodEdition::KZahlTabelle, ab202},
-        {"Verfahren8", &orifmod::TOrifmodEdition::Verfahren8, {"orifmod1_204", "orifmod2_204"}},
-        {"GasbeschaffenheitVerbergen", &orifmod::TOrifmodEdition::GasbeschaffenheitVerbergen, ab202},
+        {"Sutherland", &E::Sutherland, bis("orifmod2_203")},
+        {"KiGrenzen", &E::KiGrenzen, bis("orifmod2_203")},
+        {"KZahlTabelle", &E::KZahlTabelle, bis("orifmod1_202")},
+        {"Verfahren8", &E::Verfahren8, {"orifmod1_204", "orifmod2_204", "orifmod1_105", "orifmod2_105"}},
+        {"GasbeschaffenheitVerbergen", &E::GasbeschaffenheitVerbergen, bis("orifmod1_202")},
+        {"DiffDruckOben", &E::DiffDruckOben, bis("orifmod2_201")},
+        {"Typenschild", &E::Typenschild, bis("orifmod2_201")},
+        {"SchalterJeRichtung", &E::SchalterJeRichtung, bis("orifmod2_201")},
+        {"Abrechnungsarchiv", &E::Abrechnungsarchiv, bis("orifmod2_201")},
+        {"GbhGruppe", &E::GbhGruppe, bis("orifmod2_201")},
+        {"FaktorTexteAb264", &E::FaktorTexteAb264, bis("orifmod2_201")},
+        {"FaktorenBerechnen", &E::FaktorenBerechnen, bis("orifmod2_104")},
+        {"Abschaltregel", &E::Abschaltregel, bis("orifmod2_104")},
+        {"Faktoren", &E::Faktoren, bis("orifmod2_103")},
+        {"Druckbloecke", &E::Druckbloecke, bis("orifmod2_103")},
+        {"FesteWerteBlock", &E::FesteWerteBlock, bis("orifmod2_103")},
+        {"ArchivMit", &E::ArchivMit, bis("orifmod2_102")},
+        {"Iso2003", &E::Iso2003, bis("orifmod2_102")},
     };
     for (const auto& z : tabelle)
         for (const std::string& n : z.Mit) EXPECT_NE(orifmod::DeliverableVon(n), nullptr) << z.Name << " names " << n;
     std::size_t anzahl = 0;
     for (const fw::TDeliverable& d : orifmod::Deliverables) {
         ++anzahl;
-        EXPECT_TRUE(alle.count(d.Name)) << d.Name;
+        EXPECT_NE(std::find(folge.begin(), folge.end(), d.Name), folge.end()) << d.Name;
         const auto& e = orifmod::EditionVon(static_cast<TEdition>(d.Edition));
         for (const auto& z : tabelle) EXPECT_EQ(e.*z.Merkmal, z.Mit.count(d.Name) == 1) << z.Name << " " << d.Name;
-        const bool nurAlarm = std::string(d.Name).ends_with("_201");
-        EXPECT_EQ(e.TempBereich == orifmod::TTempBereich::NurAlarmUnten, nurAlarm) << d.Name;
+        const auto bereich = bis("orifmod1_202").count(d.Name) ? orifmod::TTempBereich::VierGrenzen
+                             : std::string(d.Name) == "orifmod1_e" ? orifmod::TTempBereich::Keiner
+                                                                   : orifmod::TTempBereich::NurAlarmUnten;
+        EXPECT_EQ(e.TempBereich, bereich) << d.Name;
+        EXPECT_EQ(d.Sprache == fw::TSprache::Englisch, std::string(d.Name) == "orifmod1_e") << d.Name;
     }
-    EXPECT_EQ(anzahl, alle.size());
+    EXPECT_EQ(anzahl, folge.size());
+}
+
+TEST_F(Verhalten, Edition105FollowsTheSecondDirectionWithItsOneImportAlsoWhileOff) {
+    neu(TEdition::orifmod_105);
+    EXPECT_EQ(m->SucheParameter("ALLGEMEIN.IMP_FR"), nullptr);
+    EXPECT_EQ(m->SucheParameter("ALLGEMEIN.PTBNAME1"), nullptr);
+    EXPECT_FALSE(sichtbar("BLENDE.ImpFahrtrichtung"));
+    setzen("BLENDE.ZWEIFAHRTRICHTUNGEN", "1");
+    EXPECT_TRUE(sichtbar("BLENDE.ImpFahrtrichtung"));
+    EXPECT_TRUE(sichtbar("ALLGEMEIN.INTERVNAME1_2"));
+    m->Aktualisieren();
+    EXPECT_TRUE(sichtbar("BLENDE.ImpFahrtrichtung"));
+    setzen("BLENDE.ZWEIFAHRTRICHTUNGEN", "0");
+    EXPECT_FALSE(sichtbar("BLENDE.ImpFahrtrichtung"));
+    // The transmitters are BLENDE's; switching off hides BLENDE, not them.
+    EXPECT_NE(m->SucheParameter("DiffDruck2.ImpEA"), nullptr);
+    // Live values one by one: the density import follows the density.
+    const std::string g = "UMWERTUNG.GASBESCHAFFENHEIT";
+    setzen("UMWERTUNG.KZAHL_TYP", "2");
+    setzen(g + ".LEBENDE_GBH", "1");
+    EXPECT_TRUE(sichtbar(g + ".RHON"));  // the density import
+    setzen("UMWERTUNG.KZAHL_TYP", "8");
+    EXPECT_FALSE(sichtbar(g + ".FESTE_WERTE.RHON"));
+    EXPECT_TRUE(sichtbar(g + ".FESTE_WERTE.N2"));
+    EXPECT_EQ(fw::InhaltAlsText(P("UMWERTUNG.KZAHL_TYP")), "AGA NX 19 mod");
+    EXPECT_EQ(P("UMWERTUNG.FAKTOREN_BERECHNEN").GetBezeichnung(), "Automatische Umrechnungsfaktoren");
+    EXPECT_EQ(P("UMWERTUNG.TEMP_VERBRENNUNG_E").GetBezeichnung(), "Temp. Verbrennung Zielzustand");
+}
+
+TEST_F(Verhalten, OlderEditionsPrintAndSwitchOffByTheirRules) {
+    const struct {
+        TEdition Edition;
+        bool Abgeschaltet;  // off reports switched off
+        bool Druckt;        // on prints its blocks
+    } faelle[] = {{TEdition::orifmod_104, true, true},
+                  {TEdition::orifmod_103, false, true},
+                  {TEdition::orifmod_102, false, false}};
+    for (const auto& f : faelle) {
+        neu(f.Edition);
+        EXPECT_EQ(m->IstAbgeschaltet(), f.Abgeschaltet) << static_cast<int>(f.Edition);
+        EXPECT_TRUE(m->GetDruckbloecke(0).empty()) << static_cast<int>(f.Edition);
+        setzen("ALLGEMEIN.UMWERTUNG_AKTIV", "1");
+        EXPECT_FALSE(m->IstAbgeschaltet());
+        EXPECT_EQ(m->GetDruckbloecke(0).empty(), !f.Druckt) << static_cast<int>(f.Edition);
+    }
+    // 1.0.2 names the constant values like the gas-quality block.
+    EXPECT_NE(m->SucheParameter("UMWERTUNG.GASBESCHAFFENHEIT.HO"), nullptr);
+    EXPECT_EQ(m->SucheParameter("UMWERTUNG.HON_U_FAKTOR"), nullptr);
+    neu(TEdition::orifmod_101);
+    EXPECT_EQ(m->SucheParameter("ALLGEMEIN.ARCHIV_MIT_E"), nullptr);
+    EXPECT_EQ(P("BLENDE.ISOxx91").MoeglicheInhalte.size(), 2u);
 }
 
 TEST_F(Verhalten, Edition200KeepsTheGasQualityAndMovesOnlyTheLowerAlarm) {
