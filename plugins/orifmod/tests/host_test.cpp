@@ -70,22 +70,31 @@ TEST_F(OrifmodImHost, BothInstancesOpenImportATableSaveAndReopen) {
     EXPECT_EQ(modul("ORF2").ParamInhaltVonName("BLENDE.DBLENDE"), "50 mm");
 }
 
-// A set of version 2.00 (edition 2.0.0, no zb table) opened, edited, saved
-// and converted onto the standard of 2.04: what both editions share arrives,
-// the table keeps the standard's.
-class OrifmodKonvertierung : public hosttest::MusterGeraetTest {
+// A set of an older version (2.00: edition 2.0.0 without zb table; 1.05:
+// transmitters inside BLENDE, one flow-direction import, live values one by
+// one) opened, edited, saved and converted onto the standard of 2.04: what
+// both editions share arrives, the rest keeps the standard's or its start.
+struct TAltversion {
+    const char* Version;
+    const char* Edition;  // the plug-in files' suffix
+    const char* Verfahren;
+};
+
+class OrifmodKonvertierung : public hosttest::MusterGeraetTest, public ::testing::WithParamInterface<TAltversion> {
 protected:
     void SetUp() override {
         MusterGeraetTest::SetUp();
+        const std::string e = GetParam().Edition;
         Einrichten(KIVO_BIN_DIR, KIVO_DATA_DIR,
-                   {"basis_410.so", "orifmod1_201.so", "orifmod2_201.so", "orifmod1_204.so", "orifmod2_204.so"},
-                   "KIVO-O", "2.00");
+                   {"basis_410.so", "orifmod1_" + e + ".so", "orifmod2_" + e + ".so", "orifmod1_204.so",
+                    "orifmod2_204.so"},
+                   "KIVO-O", GetParam().Version);
     }
 };
 
-TEST_F(OrifmodKonvertierung, ASetOf200ConvertsOntoTheStandardOf204) {
+TEST_P(OrifmodKonvertierung, AnOlderSetConvertsOntoTheStandardOf204) {
     host::TDLLModul& m = Oeffnen("ORF1");
-    EXPECT_EQ(m.ParamInhaltVonName("UMWERTUNG.KZAHL_TYP"), "SGERG-88 mit dv");
+    EXPECT_EQ(m.ParamInhaltVonName("UMWERTUNG.KZAHL_TYP"), GetParam().Verfahren);
     EXPECT_EQ(ParameterNachPfad(m.Parameter, {"Umwertung", "Gasart"}), nullptr);
     host::TDLLParameter* rohr = ParameterNachPfad(m.Parameter, {"Blendenmessung", "Rohrinnendurchmesser D20"});
     ASSERT_NE(rohr, nullptr);
@@ -104,7 +113,7 @@ TEST_F(OrifmodKonvertierung, ASetOf200ConvertsOntoTheStandardOf204) {
     ASSERT_NE(neu, nullptr);
     EXPECT_EQ(neu->ParamInhaltVonName("BLENDE.DROHR"), "300 mm");
     EXPECT_EQ(neu->ParamInhaltVonName("BLENDE.ISOxx91"), "ISO 5167-1-98");
-    EXPECT_EQ(neu->ParamInhaltVonName("UMWERTUNG.KZAHL_TYP"), "SGERG-88 mit dv");
+    EXPECT_EQ(neu->ParamInhaltVonName("UMWERTUNG.KZAHL_TYP"), GetParam().Verfahren);
     EXPECT_EQ(neu->ParamInhaltVonName("ALLGEMEIN.INTERVNAME1_1"), "Blende Nord");
     // Only 2.04 has the Sutherland constant: it keeps its start value.
     EXPECT_EQ(neu->ParamInhaltVonName("BLENDE.SUTHERLAND"), "0");
@@ -117,5 +126,10 @@ TEST_F(OrifmodKonvertierung, ASetOf200ConvertsOntoTheStandardOf204) {
     EXPECT_EQ(ini.readString("Inhalt", "Version"), "2.04");
     EXPECT_EQ(ini.readString("O-RF1_Blende", "dRohr_Mantisse"), "3");
 }
+
+INSTANTIATE_TEST_SUITE_P(Versionen, OrifmodKonvertierung,
+                         ::testing::Values(TAltversion{"2.00", "201", "SGERG-88 mit dv"},
+                                           TAltversion{"1.05", "105", "AGA NX 19 mod"}),
+                         [](const auto& info) { return std::string("V") + info.param.Edition; });
 
 } // namespace
