@@ -460,6 +460,21 @@ TEST_F(Verhalten, OlderEditionsPrintAndSwitchOffByTheirRules) {
     EXPECT_EQ(P("BLENDE.ISOxx91").MoeglicheInhalte.size(), 2u);
 }
 
+TEST_F(Verhalten, TheSecondInstanceCarriesItsDigit) {
+    m.reset();
+    const auto& e = orifmod::EditionVon(TEdition::orifmod_105);
+    m = orifmod::ModulErzeugen(e, e.Instanzen[1], fw::TSprache::Deutsch,
+                               {orifmod::StringsDeutsch, orifmod::StringsDeutschAnzahl});
+    m->Aufloesen();
+    EXPECT_EQ(m->GetSektionsPrefix(), "O-RF2");
+    EXPECT_EQ(m->ModulId, 17);
+    EXPECT_EQ(m->GetModulBezeichnung(), "Blendenmessung 2");
+    for (const char* n : {"ALLGEMEIN.INTERVNAME2_1", "ALLGEMEIN.TAGNAME2_2", "ALLGEMEIN.LOGNAME2"})
+        EXPECT_NE(m->SucheParameter(n), nullptr) << n;
+    EXPECT_EQ(m->SucheParameter("ALLGEMEIN.INTERVNAME1_1"), nullptr);
+    EXPECT_EQ(P("ALLGEMEIN.STOERNAME2_2").GetBezeichnung(), "Störmengen 2 FR2");
+}
+
 TEST_F(Verhalten, Edition200KeepsTheGasQualityAndMovesOnlyTheLowerAlarm) {
     neu(TEdition::orifmod_200);
     EXPECT_EQ(m->SucheParameter("UMWERTUNG.KTABELLE"), nullptr);
