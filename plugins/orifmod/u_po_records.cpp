@@ -112,31 +112,28 @@ constexpr TItemDef kArchivRest[] = {
 } // namespace
 
 fw::TItemTabelle ItemsBlende() {
-    const TOrifmodEdition& e = Edition();
-    fw::TItemTabelle t = kBlende;
-    if (!e.KiGrenzen) {
+    // Made once each: records keep their rows.
+    static const std::vector<TItemDef> ohneKi = [] {
         // The kind's own limits: the exponent starts at 0.
-        static const std::vector<TItemDef> ohne = [] {
-            std::vector<TItemDef> v(std::begin(kBlende), std::end(kBlende));
-            for (TItemDef& d : v)
-                if (std::string_view(d.Name) == "Ki") d = F("Ki");
-            return v;
-        }();
-        t = ohne;
-    }
-    if (!e.SchalterJeRichtung) {
-        // 1.0.x: the flow-direction import in place of the two switches, no
-        // nameplate (items 1 to 9, the import, the transmitters, revision,
-        // dp max and the two directions).
-        static const std::vector<TItemDef> alt = [t] {
-            std::vector<TItemDef> v = fw::Verketten({t.first(9), kFahrtrichtung, t.subspan(11, 24)});
-            return v;
-        }();
-        return alt;
-    }
+        std::vector<TItemDef> v(std::begin(kBlende), std::end(kBlende));
+        for (TItemDef& d : v)
+            if (std::string_view(d.Name) == "Ki") d = F("Ki");
+        return v;
+    }();
+    // 1.0.x: the flow-direction import in place of the two switches, no
+    // nameplate (items 1 to 9, the import, the transmitters, revision, dp max
+    // and the two directions).
+    static const std::vector<TItemDef> einImport = [] {
+        const fw::TItemTabelle t = ohneKi;
+        return fw::Verketten({t.first(9), kFahrtrichtung, t.subspan(11, 24)});
+    }();
+    const TOrifmodEdition& e = Edition();
+    if (!e.SchalterJeRichtung) return einImport;
+    const fw::TItemTabelle t = e.KiGrenzen ? fw::TItemTabelle(kBlende) : fw::TItemTabelle(ohneKi);
     // Without the Sutherland constant the record ends after "Baujahr".
     return e.Sutherland ? t : t.first(t.size() - 2);
 }
+
 fw::TItemTabelle ItemsDruck() { return kDruck; }
 fw::TItemTabelle ItemsSGerg88() { return Edition().GbhGruppe ? fw::TItemTabelle(kSGerg88) : kSGerg88Einzeln; }
 fw::TItemTabelle ItemsMU() {
@@ -154,15 +151,18 @@ fw::TItemTabelle ItemsArchiv() {
         fw::Verketten({kArchivKopf, fw::Abschnitt(convmod::ArchivItems(), "Exp_Vb", "Exp_DV"), kArchivRest});
     const TOrifmodEdition& e = Edition();
     if (e.Abrechnungsarchiv && e.ArchivMit) return t;
-    // Older editions lack the billing archive's export and name, and the archive switches.
-    static std::vector<TItemDef> alt;
-    alt.clear();
-    for (const TItemDef& d : t) {
-        const std::string_view n = d.Name;
-        if (!e.Abrechnungsarchiv && (n == "Exp_PTB" || n == "PTBName")) continue;
-        if (!e.ArchivMit && n.starts_with("Archiv_Mit_")) continue;
-        alt.push_back(d);
-    }
+    // Older editions lack the billing archive's export and name, and the
+    // archive switches: one table per combination, made once (records keep
+    // their rows).
+    static std::vector<TItemDef> ohne[2][2];
+    std::vector<TItemDef>& alt = ohne[e.Abrechnungsarchiv][e.ArchivMit];
+    if (alt.empty())
+        for (const TItemDef& d : t) {
+            const std::string_view n = d.Name;
+            if (!e.Abrechnungsarchiv && (n == "Exp_PTB" || n == "PTBName")) continue;
+            if (!e.ArchivMit && n.starts_with("Archiv_Mit_")) continue;
+            alt.push_back(d);
+        }
     return alt;
 }
 
