@@ -475,6 +475,25 @@ TEST_F(Verhalten, TheSecondInstanceCarriesItsDigit) {
     EXPECT_EQ(P("ALLGEMEIN.STOERNAME2_2").GetBezeichnung(), "Störmengen 2 FR2");
 }
 
+TEST_F(Verhalten, TheEnglishEditionHasNoExtendedRange) {
+    m.reset();
+    const auto& e = orifmod::EditionVon(TEdition::orifmod_e);
+    m = orifmod::ModulErzeugen(e, e.Instanzen[0], fw::TSprache::Englisch,
+                               {orifmod::StringsEnglisch, orifmod::StringsEnglischAnzahl});
+    m->Aufloesen();
+    m->Aktualisieren();
+    EXPECT_EQ(m->GetModulBezeichnung(), "Orifice measurement 1");
+    EXPECT_EQ(m->SucheParameter("TEMPERATURAUFNEHMER.ERWEITERTE_TEMP"), nullptr);
+    EXPECT_EQ(m->SucheObjekt("Temperatur")->GetKinder().size(), 12u);
+    EXPECT_EQ(setzen("TEMPERATURAUFNEHMER.ALARM_UNTEN", "-25"), "0");
+    EXPECT_EQ(setzen("TEMPERATURAUFNEHMER.ALARM_UNTEN", "-10"), "-10");
+    EXPECT_EQ(setzen("TEMPERATURAUFNEHMER.ALARM_OBEN", "61"), "0");
+    EXPECT_EQ(P("BLENDE.ZWEIFAHRTRICHTUNGEN").GetBezeichnung(), "dual-stream");
+    EXPECT_EQ(P("BLENDE.ISOxx91").MoeglicheInhalte.size(), 2u);
+    setzen("BLENDE.ISOxx91", "1");
+    EXPECT_EQ(fw::InhaltAlsText(P("BLENDE.ISOxx91")), "ISO 5167-1-91");
+}
+
 TEST_F(Verhalten, Edition200KeepsTheGasQualityAndMovesOnlyTheLowerAlarm) {
     neu(TEdition::orifmod_200);
     EXPECT_EQ(m->SucheParameter("UMWERTUNG.KTABELLE"), nullptr);
