@@ -141,4 +141,19 @@ bool VorlageLesen(const TItemListe& Items, const platform::IniFile& IniFile, con
     return true;
 }
 
+TItemTabelle Abschnitt(TItemTabelle Tabelle, std::string_view Von, std::string_view Bis) {
+    std::size_t von = Tabelle.size();
+    for (std::size_t i = 0; i < Tabelle.size(); ++i) {
+        if (von == Tabelle.size() && Von == Tabelle[i].Name) von = i;
+        if (von < Tabelle.size() && Bis == Tabelle[i].Name) return Tabelle.subspan(von, i - von + 1);
+    }
+    return {};
+}
+
+std::vector<TItemDef> Verketten(std::initializer_list<TItemTabelle> Teile) {
+    std::vector<TItemDef> v;
+    for (TItemTabelle t : Teile) v.insert(v.end(), t.begin(), t.end());
+    return v;
+}
+
 } // namespace fw

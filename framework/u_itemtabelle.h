@@ -7,6 +7,7 @@
 #include "framework/uparamobjekt.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -124,6 +125,12 @@ public:
 protected:
     TItemListe Items;
 };
+
+// Tables made of parts of others: the rows from the one named Von to the one
+// named Bis, both included (empty when either is missing), and several
+// tables joined in order (the caller keeps the vector as long as its records).
+TItemTabelle Abschnitt(TItemTabelle Tabelle, std::string_view Von, std::string_view Bis);
+std::vector<TItemDef> Verketten(std::initializer_list<TItemTabelle> Teile);
 
 // Short forms for writing item tables.
 namespace tabelle {

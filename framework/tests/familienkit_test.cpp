@@ -40,6 +40,25 @@ TEST_F(FamilienKit, RowsExpandInDeviceOrderAndMakeTheirItems) {
 
 // A family's own item kind takes the row's field length and first content;
 // rows it leaves alone keep their table kind.
+TEST(FamilienKitTabellen, PartsOfTablesJoinInOrder) {
+    constexpr TItemDef a[] = {I("A", A::Byte), I("B", A::Bool), I("C", A::Word), I("D", A::Byte)};
+    constexpr TItemDef b[] = {I("X", A::String)};
+    const auto namen = [](TItemTabelle t) {
+        std::string s;
+        for (const TItemDef& d : t) s += d.Name;
+        return s;
+    };
+    // From one name to another, both included; a missing or reversed end gives nothing.
+    const struct {
+        const char *Von, *Bis, *Soll;
+    } faelle[] = {{"B", "C", "BC"}, {"A", "D", "ABCD"}, {"C", "C", "C"}, {"C", "B", ""}, {"B", "Q", ""}, {"Q", "B", ""}};
+    for (const auto& f : faelle) EXPECT_EQ(namen(Abschnitt(a, f.Von, f.Bis)), f.Soll) << f.Von << ".." << f.Bis;
+    const std::vector<TItemDef> v = Verketten({b, Abschnitt(a, "B", "C"), b});
+    EXPECT_EQ(namen(v), "XBCX");
+    EXPECT_EQ(v[2].Art, A::Word);
+    EXPECT_TRUE(Verketten({}).empty());
+}
+
 TEST_F(FamilienKit, AFactoryMakesTheFamilysItemsAndRefRowsMakeReferences) {
     struct Eigener : TParamItemString {
         using TParamItemString::TParamItemString;

@@ -30,13 +30,14 @@ fw::TParamListe TParameterReihe::Liste() const {
     return l;
 }
 
-TPB_Stuetzstellen::TPB_Stuetzstellen(TArt Art)
+TPB_Stuetzstellen::TPB_Stuetzstellen(TArt Art, const TZbTexte& Texte)
     : fw::TParameterBlock(std::string(kTabelle) + (Art == Druck ? ".STUETZSTELLEN_P" : ".STUETZSTELLEN_T"),
-                          fw::LadeString(Art == Druck ? 396 : 397), fw::BearbeitungKeine) {
+                          fw::LadeString(Art == Druck ? Texte.StuetzstellenP : Texte.StuetzstellenT),
+                          fw::BearbeitungKeine) {
     const char* item = Art == Druck ? "PStuetzstellen_" : "TStuetzstellen_";
     for (int n = 1; n <= kPunkte; ++n)
         punkte_.Anhaengen(std::make_unique<fw::TEinheitParameter>(
-            Name + ".STUETZSTELLE_" + std::to_string(n), fw::TextFormatiert(398, {n}), Art == Druck ? 1 : 3,
+            Name + ".STUETZSTELLE_" + std::to_string(n), fw::TextFormatiert(Texte.Stuetzstelle, {n}), Art == Druck ? 1 : 3,
             fw::BearbeitungEdit, "Mengenumwerter", item + std::to_string(n), "Inhalt"));
 }
 
@@ -50,11 +51,12 @@ void TPB_Stuetzstellen::SetStuetzstelle(int Index, const std::string& Text) {
     if (Index >= 0 && Index < kPunkte) punkte_[static_cast<std::size_t>(Index)]->SetInhalt(Text);
 }
 
-TPB_Tabelle::TPB_Tabelle() : fw::TParameterBlock(std::string(kTabelle) + ".KZAHLEN", fw::LadeString(399), fw::BearbeitungKeine) {
+TPB_Tabelle::TPB_Tabelle(const TZbTexte& Texte)
+    : fw::TParameterBlock(std::string(kTabelle) + ".KZAHLEN", fw::LadeString(Texte.KZahlen), fw::BearbeitungKeine) {
     for (int i = 1; i <= kPunkte; ++i)
         for (int j = 1; j <= kPunkte; ++j) {
             const std::string ij = std::to_string(i) + "_" + std::to_string(j);
-            werte_.Anhaengen(std::make_unique<fw::TParameter>(Name + ".KZAHL_" + ij, fw::TextFormatiert(400, {i, j}),
+            werte_.Anhaengen(std::make_unique<fw::TParameter>(Name + ".KZAHL_" + ij, fw::TextFormatiert(Texte.KZahl, {i, j}),
                                                               fw::BearbeitungEdit, "Mengenumwerter",
                                                               "kZahlTabelle_" + ij, "Inhalt"));
         }
@@ -71,15 +73,15 @@ void TPB_Tabelle::SetKZahl(int Zeile, int Spalte, const std::string& Text) {
     werte_[static_cast<std::size_t>((Zeile - 1) * kPunkte + Spalte - 1)]->SetInhalt(Text);
 }
 
-TPB_kZahlTabelle::TPB_kZahlTabelle(TZbMeldungen Meldungen)
-    : fw::TParameterBlock(kTabelle, fw::LadeString(393), fw::BearbeitungKeine), meldungen_(Meldungen) {
-    anzahlT_ = std::make_unique<fw::TParameter>(Name + ".ANZ_T_STUETZ", fw::LadeString(394), fw::BearbeitungEdit,
+TPB_kZahlTabelle::TPB_kZahlTabelle(TZbMeldungen Meldungen, const TZbTexte& Texte)
+    : fw::TParameterBlock(kTabelle, fw::LadeString(Texte.Tabelle), fw::BearbeitungKeine), meldungen_(Meldungen) {
+    anzahlT_ = std::make_unique<fw::TParameter>(Name + ".ANZ_T_STUETZ", fw::LadeString(Texte.AnzahlT), fw::BearbeitungEdit,
                                                 "Mengenumwerter", "AnzahlTStuetzstellen", "Inhalt");
-    anzahlP_ = std::make_unique<fw::TParameter>(Name + ".ANZ_P_STUETZ", fw::LadeString(395), fw::BearbeitungEdit,
+    anzahlP_ = std::make_unique<fw::TParameter>(Name + ".ANZ_P_STUETZ", fw::LadeString(Texte.AnzahlP), fw::BearbeitungEdit,
                                                 "Mengenumwerter", "AnzahlPStuetzstellen", "Inhalt");
-    temperatur_ = std::make_unique<TPB_Stuetzstellen>(TPB_Stuetzstellen::Temperatur);
-    druck_ = std::make_unique<TPB_Stuetzstellen>(TPB_Stuetzstellen::Druck);
-    tabelle_ = std::make_unique<TPB_Tabelle>();
+    temperatur_ = std::make_unique<TPB_Stuetzstellen>(TPB_Stuetzstellen::Temperatur, Texte);
+    druck_ = std::make_unique<TPB_Stuetzstellen>(TPB_Stuetzstellen::Druck, Texte);
+    tabelle_ = std::make_unique<TPB_Tabelle>(Texte);
 }
 
 TPB_kZahlTabelle::~TPB_kZahlTabelle() = default;
@@ -138,6 +140,16 @@ TPB_kZahlTabelle::TWahl TPB_kZahlTabelle::DateiWaehlen(const TZbDialog& Dialog, 
     const std::string datei = DateiOeffnenWaehlen(fw::LadeString(Dialog.Titel), ordner, filter);
     if (datei.empty()) return TWahl::Abgebrochen;
     return DateiEinlesen(datei, Pruefsumme, Gasart) ? TWahl::Eingelesen : TWahl::Abgelehnt;
+}
+
+bool TPB_kZahlTabelle::Importieren(bool NurLesen, const TZbDialog& Dialog, fw::TParameter& Gasart,
+                                   fw::TParameter& Pruefsumme) {
+    if (NurLesen) return false;
+    std::string pruefsumme, gasart;
+    if (DateiWaehlen(Dialog, pruefsumme, gasart) != TWahl::Eingelesen) return false;
+    Gasart.SetInhalt(gasart);
+    Pruefsumme.SetInhalt(pruefsumme);
+    return true;
 }
 
 } // namespace convmod

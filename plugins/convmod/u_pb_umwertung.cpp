@@ -188,13 +188,8 @@ void TPB_Umwertung::SetMassezaehler(bool Coriolis) {
 }
 
 bool TPB_Umwertung::TabelleOeffnen(bool NurLesen) {
-    // A read-only run changes nothing.
-    if (NurLesen) return false;
-    std::string pruefsumme, gasart;
-    if (KTabelle().DateiWaehlen(TZbDialog{}, pruefsumme, gasart) != TPB_kZahlTabelle::TWahl::Eingelesen) return false;
-    eintraege_.P("UMWERTUNG.DATEINAME_GASART")->SetInhalt(gasart);
-    eintraege_.P("UMWERTUNG.PRUEFSUMME")->SetInhalt(pruefsumme);
-    return true;
+    return KTabelle().Importieren(NurLesen, TZbDialog{}, *eintraege_.P("UMWERTUNG.DATEINAME_GASART"),
+                                  *eintraege_.P("UMWERTUNG.PRUEFSUMME"));
 }
 
 } // namespace convmod

@@ -33,10 +33,22 @@ private:
     std::vector<std::unique_ptr<fw::TParameter>> parameter_;
 };
 
+// The string numbers of the table blocks' captions.
+struct TZbTexte {
+    int Tabelle = 393;
+    int AnzahlT = 394;
+    int AnzahlP = 395;
+    int StuetzstellenP = 396;
+    int StuetzstellenT = 397;
+    int Stuetzstelle = 398;  // "%d"
+    int KZahlen = 399;
+    int KZahl = 400;  // "%d, %d"
+};
+
 class TPB_Stuetzstellen : public fw::TParameterBlock {
 public:
     enum TArt { Temperatur = 0, Druck = 1 };
-    explicit TPB_Stuetzstellen(TArt Art);
+    explicit TPB_Stuetzstellen(TArt Art, const TZbTexte& Texte = {});
     fw::TParamListe GetKinder() override;
     void Loeschen();
     // Support point Index + 1; another index is ignored.
@@ -48,7 +60,7 @@ private:
 
 class TPB_Tabelle : public fw::TParameterBlock {
 public:
-    TPB_Tabelle();
+    explicit TPB_Tabelle(const TZbTexte& Texte = {});
     fw::TParamListe GetKinder() override;
     void Loeschen();
     // Pressure row Zeile, temperature column Spalte, both 1 .. 20; another
@@ -70,7 +82,7 @@ struct TZbDialog {
 
 class TPB_kZahlTabelle : public fw::TParameterBlock {
 public:
-    explicit TPB_kZahlTabelle(TZbMeldungen Meldungen = {});
+    explicit TPB_kZahlTabelle(TZbMeldungen Meldungen = {}, const TZbTexte& Texte = {});
     ~TPB_kZahlTabelle() override;
     fw::TParamListe GetKinder() override;
 
@@ -82,6 +94,9 @@ public:
     enum class TWahl { Abgebrochen, Abgelehnt, Eingelesen };
     // Lets the user pick a table file and reads it.
     TWahl DateiWaehlen(const TZbDialog& Dialog, std::string& Pruefsumme, std::string& Gasart);
+    // The dialog of the gas name: a read table sets gas name and checksum and
+    // answers true; read-only, cancelled or refused changes nothing.
+    bool Importieren(bool NurLesen, const TZbDialog& Dialog, fw::TParameter& Gasart, fw::TParameter& Pruefsumme);
 
     TPB_Stuetzstellen& StuetzstellenT() { return *temperatur_; }
     TPB_Stuetzstellen& StuetzstellenP() { return *druck_; }

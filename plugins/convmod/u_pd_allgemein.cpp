@@ -2,6 +2,7 @@
 
 #include "plugins/convmod/edition.h"
 #include "plugins/convmod/u_pb_archiv.h"
+#include "plugins/convmod/u_pd_umwertung.h"
 
 #include "framework/u_druckparameter.h"
 
@@ -30,11 +31,7 @@ bool TPD_Allgemein::IstDruckbar() {
 
 fw::TDruckEintraege TPD_Allgemein::GetEintraege() {
     fw::TDruckEintraege e = fw::TDruckblock::GetEintraege();
-    std::erase_if(e, [](const std::unique_ptr<fw::TDruckEintrag>& x) {
-        if (auto* p = dynamic_cast<fw::TDruckParameter*>(x.get())) return p->IstParameter("UMWERTUNG_AKTIV");
-        auto* b = dynamic_cast<fw::TDruckblock*>(x.get());
-        return b && b->Block && b->Block->Name == "ARCHIV";
-    });
+    SchalterUndBloeckeEntfernen(e, [](const fw::TBasisParam& b) { return b.Name == "ARCHIV"; });
     TPB_Archiv* a = allgemein(Block);
     if (!a || !a->AnzeigeEinstellbar()) return e;
     std::string reihenfolge;

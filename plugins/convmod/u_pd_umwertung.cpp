@@ -20,30 +20,37 @@ bool sichtbar(fw::TBasisParam* Block) { return Block && Block->GetSichtbar(); }
 
 } // namespace
 
-TPD_Umwertung::TPD_Umwertung() : fw::TDruckblock("UMWERTUNG", true) {}
+void SchalterUndBloeckeEntfernen(fw::TDruckEintraege& Eintraege, bool (*IstWeg)(const fw::TBasisParam& Block)) {
+    std::erase_if(Eintraege, [IstWeg](const std::unique_ptr<fw::TDruckEintrag>& x) {
+        if (auto* p = dynamic_cast<fw::TDruckParameter*>(x.get())) return p->IstParameter("UMWERTUNG_AKTIV");
+        auto* b = dynamic_cast<fw::TDruckblock*>(x.get());
+        return b && b->Block && IstWeg(*b->Block);
+    });
+}
+
+TPD_Umwertung::TPD_Umwertung(int Format) : fw::TDruckblock("UMWERTUNG", true), format_(Format) {}
 
 fw::TDruckEintraege TPD_Umwertung::GetEintraege() {
     fw::TDruckEintraege e = fw::TDruckblock::GetEintraege();
-    std::erase_if(e, [](const std::unique_ptr<fw::TDruckEintrag>& x) {
-        auto* b = dynamic_cast<fw::TDruckblock*>(x.get());
-        return b && dynamic_cast<TPB_Gasbeschaffenheit*>(b->Block);
-    });
+    // The gas quality is printed by its values below.
+    SchalterUndBloeckeEntfernen(e, [](const fw::TBasisParam& b) { return b.Name == "UMWERTUNG.GASBESCHAFFENHEIT"; });
     anhaengenWennDruckbar(e, std::make_unique<TPD_AGA8Grenzwerte>());
     std::string strategie;
     fw::TDruckParameter s("UMWERTUNG.GASBESCHAFFENHEIT.ERSATZWERT_STRATEGIE");
     if (sichtbar(s.Parameter)) strategie = s.GetInhalt();
-    anhaengenWennDruckbar(e, std::make_unique<TPD_GBHWerte>("UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE", strategie));
+    anhaengenWennDruckbar(e,
+                          std::make_unique<TPD_GBHWerte>("UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE", strategie, format_));
     anhaengenWennDruckbar(e, std::make_unique<TPD_GBHWerte>("UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE_FR2", ""));
     return e;
 }
 
-TPD_GBHWerte::TPD_GBHWerte(const std::string& BlockName, std::string Strategie_)
-    : fw::TDruckblock(BlockName, true), Strategie(std::move(Strategie_)) {}
+TPD_GBHWerte::TPD_GBHWerte(const std::string& BlockName, std::string Strategie_, int Format_)
+    : fw::TDruckblock(BlockName, true), Strategie(std::move(Strategie_)), Format(Format_) {}
 
 std::string TPD_GBHWerte::GetBezeichnung() {
     const std::string b = fw::TDruckblock::GetBezeichnung();
     if (Strategie.empty()) return b;
-    return fw::TextFormatiert(342, {b, Strategie});
+    return fw::TextFormatiert(Format, {b, Strategie});
 }
 
 bool TPD_GBHWerte::IstDruckbar() { return sichtbar(Block); }

@@ -8,16 +8,26 @@ namespace convmod {
 
 class TPD_Umwertung : public fw::TDruckblock {
 public:
-    TPD_Umwertung();
+    // Format: string number of the gas-quality caption with the strategy.
+    explicit TPD_Umwertung(int Format = 342);
     fw::TDruckEintraege GetEintraege() override;
+
+private:
+    int format_;
 };
+
+// Drops the line of the on/off switch "UMWERTUNG_AKTIV" and the sub-blocks
+// for which IstWeg answers true.
+void SchalterUndBloeckeEntfernen(fw::TDruckEintraege& Eintraege, bool (*IstWeg)(const fw::TBasisParam& Block));
 
 class TPD_GBHWerte : public fw::TDruckblock {
 public:
-    TPD_GBHWerte(const std::string& BlockName, std::string Strategie);
+    // Format: string number of "caption (strategy)".
+    TPD_GBHWerte(const std::string& BlockName, std::string Strategie, int Format = 342);
     std::string GetBezeichnung() override;
     bool IstDruckbar() override;
     std::string Strategie;
+    int Format;
 };
 
 // One line per component: "<minimum> bis <maximum>".

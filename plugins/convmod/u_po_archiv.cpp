@@ -106,3 +106,9 @@ TPO_Archiv::TPO_Archiv(fw::TItemTabelle Items_)
     : fw::TPO_Datensatz("Archiv", 6, Items_.empty() ? ItemsDerEdition(kItems, kMerkmalItems) : Items_) {}
 
 } // namespace convmod
+
+namespace convmod {
+
+fw::TItemTabelle ArchivItems() { return kItems; }
+
+} // namespace convmod

@@ -10,4 +10,7 @@ public:
     explicit TPO_Archiv(fw::TItemTabelle Items = {});
 };
 
+// The newest edition's items (the orifice converters carry parts of them).
+fw::TItemTabelle ArchivItems();
+
 } // namespace convmod

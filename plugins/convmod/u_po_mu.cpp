@@ -57,3 +57,9 @@ TPO_MU::TPO_MU(fw::TItemTabelle Items_)
     : fw::TPO_Datensatz("Mengenumwerter", 5, Items_.empty() ? ItemsDerEdition(kItems, kMerkmalItems) : Items_) {}
 
 } // namespace convmod
+
+namespace convmod {
+
+fw::TItemTabelle MUItems() { return kItems; }
+
+} // namespace convmod

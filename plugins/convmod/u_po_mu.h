@@ -10,4 +10,7 @@ public:
     explicit TPO_MU(fw::TItemTabelle Items = {});
 };
 
+// The newest edition's items (the orifice converters carry parts of them).
+fw::TItemTabelle MUItems();
+
 } // namespace convmod

@@ -19,7 +19,7 @@ constexpr TItemDef kItems[] = {
 
 TPO_Temp::TPO_Temp(const char* Erweiterung, fw::TItemTabelle Aeltere)
     : fw::TPO_Datensatz("Temperatur", 3, Aeltere.empty() ? fw::TItemTabelle(kItems) : Aeltere) {
-    if (!Aeltere.empty()) return;
+    if (!Aeltere.empty() || !Erweiterung) return;
     const TItemDef schalter[] = {Ja(Erweiterung)};
     Items.Erzeugen(schalter);
 }

@@ -8,7 +8,7 @@ namespace convmod {
 
 class TPO_Temp : public fw::TPO_Datensatz {
 public:
-    // Erweiterung: the key of the extended-range switch (the last item).
+    // Erweiterung: the key of the extended-range switch (the last item; null: none).
     // Aeltere: the whole table of an older edition, or empty for the newest.
     explicit TPO_Temp(const char* Erweiterung = "ErwTempBereich", fw::TItemTabelle Aeltere = {});
 };

@@ -1,0 +1,8 @@
+// One deliverable of the orifice plug-in: its edition row, instance and the
+// string table of its language, as kivo_add_family sets them.
+#include "plugins/orifmod/edition.h"
+#include "plugins/orifmod/strings/orifmod_strings.h"
+
+#include "framework/umodul.h"
+
+KIVO_DELIVERABLE(orifmod, DeliverableErzeugen)

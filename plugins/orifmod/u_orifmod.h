@@ -1,0 +1,62 @@
+#pragma once
+// The orifice module: one orifice converter of a device. It owns the seven
+// records and nine top-level blocks, answers the framework's module questions
+// and, as the converter family's owner, shows and hides its blocks for the
+// general block.
+#include "plugins/convmod/u_umwerter.h"
+#include "plugins/orifmod/edition.h"
+
+#include "framework/umodul.h"
+
+#include <array>
+#include <memory>
+
+namespace fw {
+class TPO_Datensatz;
+}
+
+namespace convmod {
+class TPB_DSfG;
+}
+
+namespace orifmod {
+
+class TPB_Archiv;
+class TPB_blende;
+class TPB_DiffDruck;
+class TPB_Druck;
+class TPB_Temp;
+class TPB_Umwertung;
+
+class TWirkdruckUmwerterModul : public fw::TModul, public convmod::IUmwerterModul {
+public:
+    TWirkdruckUmwerterModul();
+    ~TWirkdruckUmwerterModul() override;
+
+    fw::TParamListe GetParameterListe() override;
+    fw::TObjektListe GetObjektListe() override;
+    fw::TDruckbloecke GetDruckbloecke(int Modus) override;
+    std::string GetSektionsPrefix() override;
+    std::string GetModulBezeichnung() override;
+    bool IstAbgeschaltet() override;
+
+    void BloeckeZeigen() override;
+    void BloeckeVerbergen() override;
+    void ZweiFahrtrichtungenMelden(const std::string& Inhalt) override;
+
+    // Druck, Temperatur, SGerg88, Mengenumwerter, Archiv, DSfG-Referenzen, Blende.
+    std::array<std::unique_ptr<fw::TParamObjekt>, 7> Objekte;
+
+    std::unique_ptr<TPB_Druck> BlockDruck;
+    std::unique_ptr<TPB_Temp> BlockTemp;
+    std::unique_ptr<TPB_Umwertung> BlockUmwertung;
+    std::unique_ptr<TPB_Archiv> BlockAllgemein;
+    std::unique_ptr<convmod::TPB_DSfG> BlockDSfG;
+    std::unique_ptr<TPB_blende> BlockBlende;
+    std::array<std::unique_ptr<TPB_DiffDruck>, 3> BlockDiffDruck;
+
+private:
+    void bloeckeSichtbar(bool Wert);
+};
+
+} // namespace orifmod

@@ -1,0 +1,25 @@
+#pragma once
+// The pressure and temperature transmitter blocks "DRUCKAUFNEHMER" (object
+// "Druck") and "TEMPERATURAUFNEHMER" (object "Temperatur"). In each, a lower
+// alarm or hint limit never exceeds its upper one.
+#include "plugins/orifmod/u_pb_zeilen.h"
+
+namespace orifmod {
+
+class TPB_Druck : public TPB_Zeilen {
+public:
+    TPB_Druck();
+};
+
+class TPB_Temp : public TPB_Zeilen {
+public:
+    TPB_Temp();
+    // A set read with the extended range gets its limits; the refresh only
+    // widens them, so no stored value moves.
+    void Aktualisieren() override;
+    // The range switch: -30 to 80 when extended, else -10 to 60, for the
+    // lower limit of the lower values and the upper limit of the upper ones.
+    void TemperaturbereichSetzen(const std::string& Erweitert);
+};
+
+} // namespace orifmod

@@ -1,0 +1,269 @@
+#include "plugins/orifmod/u_pb_umwertung.h"
+
+#include "plugins/convmod/u_pb_umwertung.h"
+#include "plugins/orifmod/edition.h"
+
+#include "framework/uparaaufzaehl.h"
+#include "framework/uparameter.h"
+
+#include <charconv>
+
+namespace orifmod {
+namespace {
+
+using A = TParamArt;
+
+constexpr const char* kGBH = "UMWERTUNG.GASBESCHAFFENHEIT";
+constexpr const char* kFeste = "UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE";
+constexpr const char* kLebende = "UMWERTUNG.GASBESCHAFFENHEIT.LEBENDE";  // a row name only: the block takes its parent's
+constexpr const char* kTabelle = "UMWERTUNG.KTABELLE";
+
+// --- gas quality ---
+
+constexpr TParamZeile kFesteZeilen[] = {
+    {.Name = ".HO", .Art = A::Einheit, .Bezeichnung = 37, .Item = "Ho", .Hilfe = 102, .Einheit = 6},
+    {.Name = ".RHON", .Art = A::Einheit, .Bezeichnung = 38, .Item = "Rhon", .Hilfe = 102, .Einheit = 5},
+    {.Name = ".CO2", .Art = A::Einheit, .Bezeichnung = 39, .Item = "CO2", .Hilfe = 102, .Einheit = 8},
+    {.Name = ".H2", .Art = A::Einheit, .Bezeichnung = 40, .Item = "H2", .Hilfe = 102, .Einheit = 8},
+    {.Name = ".N2", .Art = A::Einheit, .Bezeichnung = 219, .Item = "N2", .Hilfe = 102, .Einheit = 8},
+    {.Name = ".DV", .Art = A::Einheit, .Bezeichnung = 221, .Item = "DV", .Hilfe = 102, .Einheit = 33},
+};
+constexpr const char* kWerte[] = {".HO", ".RHON", ".CO2", ".H2", ".N2", ".DV"};
+
+bool gruppe() { return Edition().GbhGruppe; }
+bool einzeln() { return !gruppe(); }
+
+constexpr const char* kGruppe[] = {"Datentyp=7", "Art=11"};
+constexpr const char* kHon[] = {"Datentyp=7", "Groesse=1004", "Art=4"};
+constexpr const char* kRhon[] = {"Datentyp=7", "Einheit=5", "Art=4"};
+constexpr const char* kAnteil[] = {"Datentyp=7", "Groesse=1006", "Art=4"};
+constexpr const char* kDV[] = {"Datentyp=7", "Einheit=0", "Art=4"};
+constexpr const char* kStatus[] = {"Datentyp=5", "Einheit=0"};
+// The group import, or in older editions one import per value.
+constexpr TParamZeile kLebendeZeilen[] = {
+    {.Name = ".IMP_GRUPPE", .Art = A::Import, .Bezeichnung = 263, .Item = "ImpGruppe", .Kriterien = kGruppe,
+     .Vorhanden = gruppe},
+    {.Name = ".HON", .Art = A::Import, .Bezeichnung = 159, .Item = "ImpHon", .Kriterien = kHon, .Vorhanden = einzeln},
+    {.Name = ".RHON", .Art = A::Import, .Bezeichnung = 160, .Item = "ImpRhon", .Kriterien = kRhon, .Vorhanden = einzeln},
+    {.Name = ".CO2", .Art = A::Import, .Bezeichnung = 161, .Item = "ImpCO2", .Kriterien = kAnteil, .Vorhanden = einzeln},
+    {.Name = ".H2", .Art = A::Import, .Bezeichnung = 162, .Item = "ImpH2", .Kriterien = kAnteil, .Vorhanden = einzeln},
+    {.Name = ".N2", .Art = A::Import, .Bezeichnung = 218, .Item = "ImpN2", .Kriterien = kAnteil, .Vorhanden = einzeln},
+    {.Name = ".DV", .Art = A::Import, .Bezeichnung = 220, .Item = "ImpDV", .Kriterien = kDV, .Vorhanden = einzeln},
+    {.Name = ".STATUS", .Art = A::Import, .Bezeichnung = 196, .Item = "ImpStatus", .Kriterien = kStatus,
+     .Vorhanden = einzeln},
+};
+constexpr const char* kLebendeKinder[] = {".IMP_GRUPPE", ".HON", ".RHON", ".CO2", ".H2", ".N2", ".DV", ".STATUS"};
+// The value imports that take the visibility of their constant value.
+constexpr const char* kFolgen[] = {".RHON", ".H2", ".N2", ".DV"};
+
+constexpr TParamZeile kGBHZeilen[] = {
+    {.Name = ".LEBENDE_GBH", .Art = A::JaNein, .Bezeichnung = 155, .Item = "LebendeGBH", .Hilfe = 27},
+    {.Name = ".ERSATZWERT_STRATEGIE", .Art = A::Aufzaehl, .Bezeichnung = 156, .Item = "ErsatzwertStrategie",
+     .Hilfe = 30, .Werte = StrategieWerte},
+    {.Name = kFeste, .Art = A::Unterblock, .Bezeichnung = 175},
+    {.Name = kLebende, .Art = A::Unterblock, .Bezeichnung = 176},
+};
+constexpr const char* kGBHKinder[] = {".LEBENDE_GBH", ".ERSATZWERT_STRATEGIE", kFeste, kLebende};
+
+std::unique_ptr<fw::TBasisParam> gbhUnterblock(const TParamZeile& z) {
+    if (std::string_view(z.Name) == kFeste) return std::make_unique<TPB_GBHFesteWerte>();
+    return std::make_unique<TPB_GBHLebendeWerte>();
+}
+
+// Per method: what becomes of the live switch (L: set to "0" and hidden,
+// V: shown) and which of HO, RHON, CO2, H2, N2, DV show.
+struct TVerfahrenZeile {
+    int Verfahren;
+    char Lebend;
+    bool Werte[6];
+};
+constexpr TVerfahrenZeile kVerfahren[] = {
+    {1, 'L', {true, true, false, false, false, false}},  {9, 'L', {false, false, false, false, false, false}},
+    {2, 'V', {true, true, true, true, false, false}},    {3, 'V', {true, true, true, false, false, false}},
+    {4, 'V', {true, false, true, false, true, true}},    {8, 'V', {true, false, true, false, true, true}},
+    {5, 'V', {true, false, true, true, false, true}},    {6, 'V', {true, false, true, false, false, true}},
+};
+
+// --- conversion ---
+
+constexpr TWertText kKZahlTyp[] = {{0, 64}, {1, 56}, {2, 57}, {3, 61}, {5, 242}, {6, 243}, {4, 217}, {8, 295}, {9, 274}};
+
+bool tabelle() { return Edition().KZahlTabelle; }
+bool faktoren() { return Edition().Faktoren; }
+bool automatisch() { return Edition().FaktorenBerechnen; }
+// The switch and its temperatures with their captions; older editions read
+// them one string lower.
+constexpr TWertText kAutomatischTexte[] = {{0, 264}, {1, 265}, {2, 266}, {3, 267}};
+constexpr const char* kAutomatisch[] = {".FAKTOREN_BERECHNEN", ".TEMP_VOLUMENMESSUNG", ".TEMP_VERBRENNUNG_PGC",
+                                        ".TEMP_VERBRENNUNG_E"};
+// Whether the edition offers that method.
+bool verfahren(int v) { return (v != 8 || Edition().Verfahren8) && (v != 9 || tabelle()); }
+
+constexpr TParamZeile kZeilen[] = {
+    {.Name = ".PNORM", .Art = A::Einheit, .Bezeichnung = 53, .Item = "PNorm", .Hilfe = 18, .Einheit = 1},
+    {.Name = ".TNORM", .Art = A::Einheit, .Bezeichnung = 54, .Item = "TNorm", .Hilfe = 18, .Einheit = 31},
+    {.Name = ".FAKTOREN_BERECHNEN", .Art = A::JaNein, .Bezeichnung = 264, .Item = "FaktorenBerechnen", .Hilfe = 44,
+     .Vorhanden = automatisch},
+    {.Name = ".HON_U_FAKTOR", .Art = A::Feld, .Bezeichnung = 258, .Item = "HonUFaktor", .Hilfe = 44,
+     .Vorhanden = faktoren},
+    {.Name = ".RHON_U_FAKTOR", .Art = A::Feld, .Bezeichnung = 259, .Item = "RhonUFaktor", .Hilfe = 44,
+     .Vorhanden = faktoren},
+    {.Name = ".HON_E_FAKTOR", .Art = A::Feld, .Bezeichnung = 260, .Item = "HonEFaktor", .Hilfe = 44,
+     .Vorhanden = faktoren},
+    {.Name = ".RHON_M_FAKTOR", .Art = A::Feld, .Bezeichnung = 261, .Item = "RhonMFaktor", .Hilfe = 44,
+     .Vorhanden = faktoren},
+    {.Name = ".TEMP_VOLUMENMESSUNG", .Art = A::Einheit, .Bezeichnung = 265, .Item = "TempVolumenmessung", .Hilfe = 44,
+     .Einheit = 3, .Vorhanden = automatisch},
+    {.Name = ".TEMP_VERBRENNUNG_PGC", .Art = A::Einheit, .Bezeichnung = 266, .Item = "TempVerbrennungPGC",
+     .Hilfe = 44, .Einheit = 3, .Vorhanden = automatisch},
+    {.Name = ".TEMP_VERBRENNUNG_E", .Art = A::Einheit, .Bezeichnung = 267, .Item = "TempVerbrennungE", .Hilfe = 44,
+     .Einheit = 3, .Vorhanden = automatisch},
+    {.Name = ".KZAHL_TYP", .Art = A::Aufzaehl, .Bezeichnung = 55, .Item = "KTyp", .Hilfe = 19},
+    {.Name = ".DATEINAME_GASART", .Art = A::Feld, .Bezeichnung = 284, .Item = "DateinameGasart", .Vorhanden = tabelle},
+    {.Name = ".PRUEFSUMME", .Art = A::Feld, .Bezeichnung = 285, .Item = "Pruefsumme", .Vorhanden = tabelle},
+    {.Name = "UMWERTUNGHON_TABELLE", .Art = A::Einheit, .Bezeichnung = 286, .Item = "HonTabelle", .Einheit = 6,
+     .Vorhanden = tabelle},
+    {.Name = "UMWERTUNGRHON_TABELLE", .Art = A::Einheit, .Bezeichnung = 287, .Item = "RhonTabelle", .Einheit = 5,
+     .Vorhanden = tabelle},
+    {.Name = kTabelle, .Art = A::Unterblock, .Bezeichnung = 275, .Vorhanden = tabelle},
+    {.Name = ".KZAHL_KONST", .Art = A::Feld, .Bezeichnung = 100, .Item = "KKonst", .Hilfe = 19},
+    {.Name = ".KZAHL_ERSATZ", .Art = A::Feld, .Bezeichnung = 101, .Item = "KErsatzwert", .Hilfe = 19},
+    {.Name = ".HINWEIS_OBEN", .Art = A::Einheit, .Bezeichnung = 60, .Item = "ObererHinweis", .Hilfe = 5, .Einheit = 4},
+    {.Name = ".HINWEIS_UNTEN", .Art = A::Einheit, .Bezeichnung = 59, .Item = "UntererHinweis", .Hilfe = 5, .Einheit = 4},
+    {.Name = ".HYSTERESE", .Art = A::Einheit, .Bezeichnung = 35, .Item = "Hysterese", .Hilfe = 5, .Einheit = 12},
+    {.Name = kGBH, .Art = A::Unterblock, .Bezeichnung = 36},
+};
+constexpr const char* kKinder[] = {
+    ".PNORM", ".TNORM", ".FAKTOREN_BERECHNEN", ".HON_U_FAKTOR", ".RHON_U_FAKTOR", ".HON_E_FAKTOR", ".RHON_M_FAKTOR",
+    ".TEMP_VOLUMENMESSUNG", ".TEMP_VERBRENNUNG_PGC", ".TEMP_VERBRENNUNG_E", ".KZAHL_TYP", ".DATEINAME_GASART",
+    ".PRUEFSUMME", "UMWERTUNGHON_TABELLE", "UMWERTUNGRHON_TABELLE", kTabelle, ".KZAHL_KONST", ".KZAHL_ERSATZ",
+    ".HINWEIS_OBEN", ".HINWEIS_UNTEN", ".HYSTERESE", kGBH};
+
+constexpr convmod::TZbMeldungen kMeldungen{.Zeilen = 288, .Spalten = 289, .Temperatur = 290, .Druck = 291,
+                                           .KZahl = 292, .ZuGross = 32001, .NichtLesbar = 32002};
+constexpr convmod::TZbTexte kTabellenTexte{.Tabelle = 275, .AnzahlT = 276, .AnzahlP = 277, .StuetzstellenP = 278,
+                                           .StuetzstellenT = 279, .Stuetzstelle = 280, .KZahlen = 281, .KZahl = 282};
+constexpr convmod::TZbDialog kDialog{.Titel = 296, .FilterText = 298, .FilterAlle = 297, .Ordner = "gastables"};
+
+std::unique_ptr<fw::TBasisParam> unterblock(const TParamZeile& z) {
+    if (std::string_view(z.Name) == kGBH) return std::make_unique<TPB_Gasbeschaffenheit>();
+    auto t = std::make_unique<convmod::TPB_kZahlTabelle>(kMeldungen, kTabellenTexte);
+    t->SetSichtbar(false);
+    return t;
+}
+
+} // namespace
+
+// Older editions name the constant values like the gas-quality block.
+TPB_GBHFesteWerte::TPB_GBHFesteWerte()
+    : TPB_Zeilen(Edition().FesteWerteBlock ? kFeste : kGBH, Text(175), "SGerg88", kFesteZeilen, kWerte) {}
+
+TPB_GBHLebendeWerte::TPB_GBHLebendeWerte()
+    : TPB_Zeilen(kGBH, Text(176), "SGerg88", kLebendeZeilen, kLebendeKinder) {}
+
+TPB_Gasbeschaffenheit::TPB_Gasbeschaffenheit()
+    : TPB_Zeilen(kGBH, Text(36), "SGerg88", kGBHZeilen, kGBHKinder, gbhUnterblock) {
+    P(".LEBENDE_GBH")->OnInhaltGesetzt = [this](const std::string&) { LebendeWerteGesetzt(); };
+}
+
+TPB_GBHFesteWerte& TPB_Gasbeschaffenheit::Feste() const {
+    return *static_cast<TPB_GBHFesteWerte*>(eintraege_.Eintrag(kFeste));
+}
+
+TPB_GBHLebendeWerte& TPB_Gasbeschaffenheit::Lebende() const {
+    return *static_cast<TPB_GBHLebendeWerte*>(eintraege_.Eintrag(kLebende));
+}
+
+void TPB_Gasbeschaffenheit::Aktualisieren() {
+    TPB_Zeilen::Aktualisieren();
+    LebendeWerteGesetzt();
+}
+
+void TPB_Gasbeschaffenheit::LebendeWerteGesetzt() {
+    const bool lebend = P(".LEBENDE_GBH")->GetInhalt() == "1";
+    eintraege_.Sichtbar(Name + ".ERSATZWERT_STRATEGIE", lebend);
+    Feste().Bezeichnung = Text(lebend ? 178 : 175);
+    Lebende().SetSichtbar(lebend);
+}
+
+void TPB_Gasbeschaffenheit::KZahlVerfahrenGesetzt(const std::string& Verfahren) {
+    int v = 0;
+    const char* ende = Verfahren.data() + Verfahren.size();
+    const auto [p, fehler] = std::from_chars(Verfahren.data(), ende, v);
+    if (fehler != std::errc() || p != ende || Verfahren.empty()) return;
+    const bool verbergen = Edition().GasbeschaffenheitVerbergen;
+    for (const TVerfahrenZeile& z : kVerfahren) {
+        if (z.Verfahren != v || !verfahren(v)) continue;
+        fw::TParameter* lebend = P(".LEBENDE_GBH");
+        if (z.Lebend == 'L') lebend->SetInhalt("0");
+        lebend->SetSichtbar(z.Lebend != 'L');
+        // Older editions always show the heating value.
+        for (std::size_t i = 0; i < std::size(kWerte); ++i)
+            Feste().P(kWerte[i])->SetSichtbar(z.Werte[i] || (i == 0 && !verbergen));
+        for (const char* n : kFolgen) Lebende().Zeigen(n, Feste().P(n)->GetSichtbar());
+    }
+    bool eines = !verbergen;
+    for (const char* w : kWerte) eines = eines || Feste().P(w)->GetSichtbar();
+    SetSichtbar(eines);
+}
+
+TPB_Umwertung::TPB_Umwertung() : TPB_Zeilen("UMWERTUNG", Text(52), "Mengenumwerter", kZeilen, kKinder, unterblock) {
+    if (auto* a = dynamic_cast<fw::TAufzaehlParameter*>(P(".KZAHL_TYP")))
+        for (const TWertText& w : kKZahlTyp)
+            if (verfahren(static_cast<int>(w.Wert)))
+                a->WertHinzufuegen(std::to_string(w.Wert) + "=" + Text(w.Wert == 8 ? Edition().TextVerfahren8 : w.Text));
+    if (!Edition().FaktorTexteAb264)
+        for (const TWertText& t : kAutomatischTexte)
+            if (fw::TParameter* p = P(kAutomatisch[t.Wert])) p->Bezeichnung = Text(t.Text - 1);
+    if (tabelle()) {
+        P(".DATEINAME_GASART")->Bearbeitungsart = fw::BearbeitungDialog;
+        P(".PRUEFSUMME")->Bearbeitungsart = fw::BearbeitungKeine;
+        P(".DATEINAME_GASART")->OnDialog = [this](bool NurLesen) { return TabelleOeffnen(NurLesen); };
+    }
+    P(".KZAHL_TYP")->OnInhaltGesetzt = [this](const std::string& t) { KZahlTypGesetzt(t); };
+    if (automatisch()) P(".FAKTOREN_BERECHNEN")->OnInhaltGesetzt = [this](const std::string&) { FaktorenGesetzt(); };
+    convmod::GrenzenPaar(P(".HINWEIS_UNTEN"), P(".HINWEIS_OBEN"));
+}
+
+convmod::TPB_kZahlTabelle& TPB_Umwertung::KTabelle() const {
+    return *static_cast<convmod::TPB_kZahlTabelle*>(eintraege_.Eintrag(kTabelle));
+}
+
+TPB_Gasbeschaffenheit& TPB_Umwertung::Gasbeschaffenheit() const {
+    return *static_cast<TPB_Gasbeschaffenheit*>(eintraege_.Eintrag(kGBH));
+}
+
+void TPB_Umwertung::Aktualisieren() {
+    TPB_Zeilen::Aktualisieren();
+    KZahlTypGesetzt(P(".KZAHL_TYP")->GetInhalt());
+    FaktorenGesetzt();
+}
+
+void TPB_Umwertung::KZahlTypGesetzt(const std::string& v) {
+    P(".KZAHL_KONST")->SetSichtbar(v == "1");
+    P(".KZAHL_ERSATZ")->SetSichtbar(v != "1" && (v != "9" || !tabelle()));
+    const bool mitTabelle = P(".KZAHL_TYP")->GetInhalt() == "9";
+    for (const char* n : {".DATEINAME_GASART", ".PRUEFSUMME", "UMWERTUNGHON_TABELLE", "UMWERTUNGRHON_TABELLE"})
+        Zeigen(n, mitTabelle);
+    Gasbeschaffenheit().KZahlVerfahrenGesetzt(v);
+}
+
+void TPB_Umwertung::FaktorenGesetzt() {
+    // Without the switch the factors always show.
+    const bool an = eintraege_.Inhalt(Name + ".FAKTOREN_BERECHNEN") == "1";
+    for (const char* n : {".HON_U_FAKTOR", ".RHON_U_FAKTOR", ".HON_E_FAKTOR", ".RHON_M_FAKTOR"}) Zeigen(n, !an);
+    for (const char* n : {".TEMP_VOLUMENMESSUNG", ".TEMP_VERBRENNUNG_PGC", ".TEMP_VERBRENNUNG_E"}) Zeigen(n, an);
+    // Older editions without the table change only the factors and temperatures.
+    if (!tabelle()) return;
+    const std::string v = P(".KZAHL_TYP")->GetInhalt();
+    P(".KZAHL_TYP")->SetSichtbar(true);
+    P(".KZAHL_KONST")->SetSichtbar(v == "1");
+    P(".KZAHL_ERSATZ")->SetSichtbar(v != "1" && v != "9");
+    for (const char* n : {"UMWERTUNGHON_TABELLE", "UMWERTUNGRHON_TABELLE"}) Zeigen(n, v == "9");
+}
+
+bool TPB_Umwertung::TabelleOeffnen(bool NurLesen) {
+    return KTabelle().Importieren(NurLesen, kDialog, *P(".DATEINAME_GASART"), *P(".PRUEFSUMME"));
+}
+
+} // namespace orifmod
