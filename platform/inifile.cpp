@@ -267,22 +267,32 @@ struct IniFile::Doc {
     std::vector<Line> preamble;  // lines before the first section
     std::vector<Section> sections;
     FoldIndex sectionIndex;      // first section of each name
+    // The last name asked for, as given, and the section it found: callers ask
+    // for one section many times in a row.
+    mutable std::string lastName;
+    mutable std::size_t lastSection = FoldIndex::npos;
 
     void indexSection(std::size_t i) {
         sectionIndex.insert(sections[i].hash, i, [&](std::size_t j) { return sections[j].hash; },
                               [&](std::size_t j) { return foldEqual(sections[j].name, sections[i].name); });
     }
     void reindexSections() {
+        lastSection = FoldIndex::npos;
         sectionIndex.clear();
         for (std::size_t i = 0; i < sections.size(); ++i) indexSection(i);
     }
     const Section* findSection(std::string_view rawName) const {
+        if (lastSection != FoldIndex::npos && rawName == lastName) return &sections[lastSection];
         const std::string_view name = trim(rawName);
         const std::uint32_t h = foldHash(name);
         const std::size_t i = sectionIndex.find(h, [&](std::size_t j) {
             return sections[j].hash == h && foldEqual(sections[j].name, name);
         });
-        return i == FoldIndex::npos ? nullptr : &sections[i];
+        if (i == FoldIndex::npos) return nullptr;
+        // A later section of the same name never takes the place of this one.
+        lastName.assign(rawName);
+        lastSection = i;
+        return &sections[i];
     }
     Section* findSection(std::string_view rawName) {
         return const_cast<Section*>(static_cast<const Doc*>(this)->findSection(rawName));
@@ -305,6 +315,7 @@ void IniFile::Doc::parse(std::string bytes) {
     preamble.clear();
     sections.clear();
     sectionIndex.clear();
+    lastSection = FoldIndex::npos;
     store = std::make_shared<Store>(std::move(bytes));
     std::string_view all = store->original();
     if (isTrailerAt(all)) all.remove_suffix(6);
@@ -469,9 +480,13 @@ IniFile IniFile::emptyOn(std::string path) {
 }
 
 IniFile IniFile::fromBytes(std::string_view bytes, std::string path) {
+    return fromBuffer(std::string(bytes), std::move(path));
+}
+
+IniFile IniFile::fromBuffer(std::string bytes, std::string path) {
     IniFile f;
     f.path_ = std::move(path);
-    f.doc_->parse(std::string(bytes));
+    f.doc_->parse(std::move(bytes));
     return f;
 }
 
@@ -672,7 +687,7 @@ void IniFile::clear() {
     flushIfAuto();
 }
 
-std::string IniFile::toBytes() const {
+std::string IniFile::toBytes(std::size_t room) const {
     // Junk lines end with LF alone, so that a written file reads back the same:
     // their 06 bytes must not be taken for a trailer marker followed by CR.
     std::size_t size = 0;
@@ -682,7 +697,7 @@ std::string IniFile::toBytes() const {
         for (const auto& l : s.lines) size += l.len + 2;
     }
     std::string out;
-    out.reserve(size);
+    out.reserve(size + room);
     auto put = [&out](const Line& l) {
         out.append(l.p, l.len);
         if (!l.junk) out.append("\r\n", 2);

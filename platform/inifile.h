@@ -30,6 +30,8 @@ public:
     static IniFile emptyOn(std::string path);
     // An object parsed from Windows-1252 bytes (the file name may be empty).
     static IniFile fromBytes(std::string_view bytes, std::string path = {});
+    // The same, taking over the buffer instead of copying it.
+    static IniFile fromBuffer(std::string bytes, std::string path = {});
 
     const std::string& fileName() const { return path_; }
     void setFileName(std::string path) { path_ = std::move(path); }
@@ -69,8 +71,8 @@ public:
     bool readRaw(std::string_view section, std::string_view key, std::string& value) const;
     void writeRaw(std::string_view section, std::string_view key, std::string_view value);
 
-    // The file's text as written to disk.
-    std::string toBytes() const;
+    // The file's text as written to disk; room: bytes reserved beyond it (a trailer).
+    std::string toBytes(std::size_t room = 0) const;
     // Writes the whole object to fileName(), atomically; throws FileError.
     void updateFile() const;
 

@@ -54,10 +54,11 @@ TDatei::~TDatei() {
     Ressourcen.reset();
 }
 
-bool TDatei::Oeffnen() {
+bool TDatei::Oeffnen(GelesenerSatz* gelesen) {
     Beschaeftigung b(Beschaeftigt);
     // The file is read, checked and parsed once; the plug-ins read that document.
     platform::IniFile ini = platform::IniFile::emptyOn({});
+    const Dateistand stand = gelesen && !Dateiname.empty() ? Dateistand::Von(Dateiname) : Dateistand{};
     if (!Dateiname.empty() && !SatzLesen(Dateiname, ini)) return false;
     KopfLesen(ini);
     Ressourcen->BudgetsLesen(Geraet, Version);
@@ -79,6 +80,10 @@ bool TDatei::Oeffnen() {
             m->Lesen(Dateiname);
         }
         StatusTextSetzen({});
+    }
+    if (gelesen) {
+        gelesen->Ini = std::move(ini);
+        gelesen->Stand = stand;
     }
     return true;
 }
@@ -164,7 +169,7 @@ bool TDatei::SpeichernNach(const std::string& ziel, int modus, bool mitKopf, boo
             }
         }
         if (landSpecLesen) LandSpec = ini.readString("Basissystem_SysManager", "Spec_Inhalt");
-        platform::writeFileAtomic(ziel, MitPruefsumme(ini.toBytes()));
+        platform::writeFileAtomic(ziel, MitPruefsumme(ini.toBytes(MitPruefsummeZusatz)));
         ::unlink(neu.c_str());
     } catch (const std::exception& e) {
         if (!neu.empty()) ::unlink(neu.c_str());
@@ -244,9 +249,10 @@ void TDatei::LandSpecAusDateiLesen(const std::string& pfad) {
     LandSpec = platform::IniFile(pfad).readString("Basissystem_SysManager", "Spec_Inhalt");
 }
 
-void TDatei::EinheitenAnwenden() {
+void TDatei::EinheitenAnwenden(const GelesenerSatz* gelesen) {
     try {
-        const platform::IniFile ini(Dateiname);
+        const platform::IniFile ini =
+            gelesen && gelesen->Aktuell(Dateiname) ? gelesen->Ini : platform::IniFile(Dateiname);
         struct Wahl { const char* schluessel; int vorgabe; };
         static constexpr Wahl wahlen[] = {{"Auswahl_Einheit_Energie_Inhalt", 7},
                                           {"Auswahl_Einheit_Leistung_Inhalt", 14},

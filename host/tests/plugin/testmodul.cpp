@@ -17,11 +17,13 @@
 #include "platform/winmsg.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <map>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -116,6 +118,16 @@ int Wert(int eltern, std::string name, std::string caption, std::string wert,
     return Neu(std::move(q), eltern);
 }
 
+// prefix, the number, suffix.
+[[maybe_unused]] std::string MitZahl(std::string_view vor, int zahl, std::string_view nach = {}) {
+    char z[16];
+    const auto ende = std::to_chars(z, z + sizeof z, zahl).ptr;
+    std::string s;
+    s.reserve(vor.size() + static_cast<std::size_t>(ende - z) + nach.size());
+    s.append(vor).append(z, ende).append(nach);
+    return s;
+}
+
 [[maybe_unused]] int Nummer(const char* name, int vorgabe) {
     const char* e = std::getenv(name);
     return e && *e ? std::atoi(e) : vorgabe;
@@ -187,9 +199,16 @@ struct Aufbau {
         const int b = Block("WERTE", "Werte", "Werte");
         const int np = Nummer("KIVOTEST_PARAMETER", 10);
         M.p.reserve(static_cast<std::size_t>(std::max(np, 0)) + 2);
-        for (int i = 0; i < np; ++i)
-            Wert(b, "WERT." + std::to_string(i), "Wert " + std::to_string(i),
-                 "Inhalt des Parameters Nummer " + std::to_string(i) + " mit Text");
+        M.p[b].kinder.reserve(static_cast<std::size_t>(std::max(np, 0)));
+        // Built in place: the module is loaded afresh for every set it opens.
+        for (int i = 0; i < np; ++i) {
+            M.p[b].kinder.push_back(static_cast<int>(M.p.size()));
+            Param& q = M.p.emplace_back();
+            q.name = MitZahl("WERT.", i);
+            q.caption = MitZahl("Wert ", i);
+            q.seite = "Werte";
+            q.wert = MitZahl("Inhalt des Parameters Nummer ", i, " mit Text");
+        }
         const int ne = Nummer("KIVOTEST_EXPORTE", 0);
         for (int i = 1; i <= ne; ++i)
             M.exporte.push_back({i, "Export " + std::to_string(i), 3, {{"Datentyp", "7"}, {"vorhanden", "1"}}});
@@ -227,15 +246,77 @@ bool Gueltig(Integer nr) { return nr >= 0 && nr < static_cast<Integer>(M.p.size(
 void Short(std::uint8_t* s, const std::string& text) { platform::toShortString(s, text); }
 std::string Short(const std::uint8_t* s) { return platform::fromShortString(s); }
 
-int Finde(const std::string& name) {
-    // The names in ANSI, extended as parameters are added (a name never changes).
-    static std::vector<std::string> namen;
-    for (std::size_t i = namen.size(); i < M.p.size(); ++i) namen.push_back(platform::utf8ToAnsi(M.p[i].name));
-    const std::string gesucht = platform::utf8ToAnsi(name);
-    for (std::size_t i = 0; i < M.p.size(); ++i)
-        if (platform::ansiEqualNoCase(namen[i], gesucht)) return static_cast<int>(i);
-    return -1;
-}
+// The parameters by name, compared without case in ANSI; the first of equal names
+// is kept. Extended as parameters are added (a name never changes).
+class Namensindex {
+public:
+    int Finde(std::string_view utf8) {
+        Nachtragen();
+        if (plaetze_.empty()) return -1;
+        const std::string gesucht = Ascii(utf8) ? std::string() : platform::utf8ToAnsi(utf8);
+        const std::string_view g = gesucht.empty() ? utf8 : std::string_view(gesucht);
+        for (std::size_t i = Hash(g) & maske_; plaetze_[i] != 0; i = (i + 1) & maske_)
+            if (Gleich(Name(plaetze_[i] - 1), g)) return plaetze_[i] - 1;
+        return -1;
+    }
+
+private:
+    static bool Ascii(std::string_view s) {
+        for (const char c : s)
+            if (static_cast<unsigned char>(c) >= 0x80) return false;
+        return true;
+    }
+    std::string_view Name(int i) {
+        const std::string& n = M.p[i].name;
+        if (Ascii(n)) return n;
+        auto it = ansi_.find(i);
+        if (it == ansi_.end()) it = ansi_.emplace(i, platform::utf8ToAnsi(n)).first;
+        return it->second;
+    }
+    std::uint32_t Hash(std::string_view a) const {
+        std::uint32_t h = 2166136261u;
+        for (const char c : a) h = (h ^ falte_[static_cast<std::uint8_t>(c)]) * 16777619u;
+        return h;
+    }
+    bool Gleich(std::string_view a, std::string_view b) const {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (falte_[static_cast<std::uint8_t>(a[i])] != falte_[static_cast<std::uint8_t>(b[i])]) return false;
+        return true;
+    }
+    void Nachtragen() {
+        if (eingetragen_ == M.p.size()) return;
+        if (plaetze_.empty())
+            for (int c = 0; c < 256; ++c) falte_[c] = platform::ansiUpper(static_cast<std::uint8_t>(c));
+        if (2 * M.p.size() + 2 > plaetze_.size()) {
+            std::size_t n = 64;
+            while (n < 2 * M.p.size() + 2) n *= 2;
+            plaetze_.assign(n, 0);
+            maske_ = n - 1;
+            for (std::size_t i = 0; i < eingetragen_; ++i) Eintragen(static_cast<int>(i));
+        }
+        for (; eingetragen_ < M.p.size(); ++eingetragen_) Eintragen(static_cast<int>(eingetragen_));
+    }
+    void Eintragen(int nr) {
+        const std::string_view n = Name(nr);
+        for (std::size_t i = Hash(n) & maske_;; i = (i + 1) & maske_) {
+            if (plaetze_[i] == 0) {
+                plaetze_[i] = nr + 1;
+                return;
+            }
+            if (Gleich(Name(plaetze_[i] - 1), n)) return;
+        }
+    }
+    std::size_t eingetragen_ = 0;
+    std::map<int, std::string> ansi_;  // names that are not ASCII, in ANSI
+    std::vector<int> plaetze_;         // position + 1
+    std::size_t maske_ = 0;
+    std::uint8_t falte_[256] = {};
+};
+
+Namensindex gNamen;
+
+int Finde(const std::string& name) { return gNamen.Finde(name); }
 
 void Setze(const std::string& name, const std::string& wert) {
     if (const int i = Finde(name); i >= 0) M.p[i].wert = wert;
@@ -249,8 +330,18 @@ void Zaehler() {
 
 std::string Liste(const std::vector<int>& nummern) {
     std::string s;
-    for (int n : nummern) s += std::to_string(n) + "\r\n";
+    s.reserve(nummern.size() * 8);
+    char z[16];
+    for (int n : nummern) s.append(z, std::to_chars(z, z + sizeof z, n).ptr).append("\r\n", 2);
     return s;
+}
+
+// The length of Liste(nummern), without building it.
+Integer ListenLaenge(const std::vector<int>& nummern) {
+    Integer l = 0;
+    char z[16];
+    for (int n : nummern) l += static_cast<Integer>(std::to_chars(z, z + sizeof z, n).ptr - z) + 2;
+    return l;
 }
 
 std::string Alle(bool nurBloecke) {
@@ -261,11 +352,17 @@ std::string Alle(bool nurBloecke) {
 }
 
 void Kopieren(char* p, const std::string& s) {
+    if (platform::isAscii(s)) {
+        std::memcpy(p, s.c_str(), s.size() + 1);
+        return;
+    }
     const std::string a = platform::utf8ToAnsi(s);
     std::memcpy(p, a.c_str(), a.size() + 1);
 }
 
-Integer Laenge(const std::string& s) { return static_cast<Integer>(platform::utf8ToAnsi(s).size()); }
+Integer Laenge(const std::string& s) {
+    return static_cast<Integer>(platform::isAscii(s) ? s.size() : platform::utf8ToAnsi(s).size());
+}
 
 KivoWnd Host() {
     const KivoWnd w = KivoFindWindow("TFmKivoParaMain");
@@ -345,15 +442,32 @@ std::string ExportWerte(const char* kriterien) {
     return out;
 }
 
+// A value as it goes into the image: ANSI, at most 255 bytes.
+std::string_view BildWert(const std::string& wert, std::string& ansi) {
+    std::string_view a = wert;
+    if (!platform::isAscii(wert)) a = ansi = platform::utf8ToAnsi(wert);
+    return a.substr(0, 255);
+}
+
+std::size_t BildLaenge() {
+    std::size_t l = 2;
+    std::string ansi;
+    for (const Param& q : M.p)
+        if (!q.block) l += 1 + BildWert(q.wert, ansi).size();
+    return l;
+}
+
 std::string Bild() {
     std::string b;
+    b.reserve(BildLaenge());
     std::uint16_t n = 0;
     for (const Param& q : M.p) n += q.block ? 0 : 1;
     b += static_cast<char>(n & 0xFF);
     b += static_cast<char>(n >> 8);
+    std::string ansi;
     for (const Param& q : M.p) {
         if (q.block) continue;
-        const std::string a = platform::utf8ToAnsi(q.wert).substr(0, 255);
+        const std::string_view a = BildWert(q.wert, ansi);
         b += static_cast<char>(a.size());
         b += a;
     }
@@ -363,20 +477,23 @@ std::string Bild() {
 bool BildSetzen(const std::uint8_t* puffer, std::size_t laenge) {
     if (!puffer || laenge < 2) return false;
     std::uint16_t n = puffer[0] | (puffer[1] << 8);
-    std::vector<std::string> werte;
+    std::vector<std::string_view> werte;
+    werte.reserve(n);
     std::size_t pos = 2;
     for (std::uint16_t i = 0; i < n; ++i) {
         if (pos >= laenge) return false;
         const std::size_t l = puffer[pos++];
         if (pos + l > laenge) return false;
-        werte.push_back(platform::ansiToUtf8(std::string(reinterpret_cast<const char*>(puffer + pos), l)));
+        werte.emplace_back(reinterpret_cast<const char*>(puffer + pos), l);
         pos += l;
     }
     std::size_t k = 0;
     for (Param& q : M.p)
         if (!q.block) {
             if (k >= werte.size()) return false;
-            q.wert = werte[k++];
+            const std::string_view w = werte[k++];
+            if (platform::isAscii(w)) q.wert.assign(w);
+            else q.wert = platform::ansiToUtf8(w);
         }
     return k == werte.size() && pos == laenge;
 }
@@ -392,7 +509,7 @@ std::string LinkTeil(const std::string& link, int teil) {
 // ------------------------------------------------------------ lists and structure
 KIVO_EXPORT Integer GetLaengeModulPListe() { return Laenge(Liste(M.oben)); }
 KIVO_EXPORT void GetModulPListe(char* p) { Kopieren(p, Liste(M.oben)); M.strukturGeaendert = false; }
-KIVO_EXPORT Integer GetLaengePBlockPListe(Integer nr) { return Gueltig(nr) ? Laenge(Liste(M.p[nr].kinder)) : 0; }
+KIVO_EXPORT Integer GetLaengePBlockPListe(Integer nr) { return Gueltig(nr) ? ListenLaenge(M.p[nr].kinder) : 0; }
 KIVO_EXPORT void GetPBlockPListe(Integer nr, char* p) { Kopieren(p, Gueltig(nr) ? Liste(M.p[nr].kinder) : ""); }
 KIVO_EXPORT Integer GetLaengeModulPListeLaufzeit() { return Laenge(Alle(true)); }
 KIVO_EXPORT void GetModulPListeLaufzeit(char* p) { Kopieren(p, Alle(true)); }
@@ -654,7 +771,7 @@ KIVO_EXPORT void Speichern(const char* datei, Integer) {
 #endif
 
 // ------------------------------------------------------------ binary images
-KIVO_EXPORT Integer GetLaengeBinaerdaten() { return static_cast<Integer>(Bild().size()); }
+KIVO_EXPORT Integer GetLaengeBinaerdaten() { return static_cast<Integer>(BildLaenge()); }
 KIVO_EXPORT void GetBinaerdaten(std::uint8_t* p, Word l) {
     const std::string b = Bild();
     if (p) std::memcpy(p, b.data(), std::min<std::size_t>(l, b.size()));
