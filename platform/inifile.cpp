@@ -629,6 +629,8 @@ void IniFile::writeRaw(std::string_view section, std::string_view key, std::stri
     while (at > 0 && trim(s.lines[at - 1].text()).empty()) --at;
     s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(at), makeLine(d.store->put(k, "=", value)));
     Line& l = s.lines[at];
+    l.hash = h;  // the key is k: its hash is known
+    l.hashed = true;
     if (!l.isKey() || l.keyLen != k.size()) {
         // A key the reader would not take (junk, '=' or ';' in it): found by its
         // writer, not listed.
@@ -636,8 +638,6 @@ void IniFile::writeRaw(std::string_view section, std::string_view key, std::stri
         l.keyPos = 0;
         l.keyLen = static_cast<std::uint32_t>(k.size());
         l.valuePos = static_cast<std::uint32_t>(k.size() + 1);
-        l.hash = h;
-        l.hashed = true;
     }
     if (s.indexed) s.addToIndex(at);
     flushIfAuto();

@@ -174,9 +174,22 @@ TEST(IniFile, EraseAndDelete) {
     ini.deleteKey("Inhalt", "GERAET");
     EXPECT_EQ(ini.readString("Inhalt", "Geraet", "-"), "-");
     EXPECT_EQ(ini.readString("Inhalt", "Version"), "4.1.1");
+    EXPECT_EQ(ini.readString("Basissystem_SysManager", "Spec_Inhalt"), "CH");
     ini.eraseSection("Basissystem_SysManager");
-    // The next section of that name becomes the first match.
+    // The next section of that name becomes the first match, for the name asked
+    // just before too.
     EXPECT_EQ(ini.readString("Basissystem_SysManager", "Spec_Inhalt"), "doppelt");
+    ini.eraseSection("BASISSYSTEM_SYSMANAGER");
+    EXPECT_EQ(ini.readString("Basissystem_SysManager", "Spec_Inhalt", "-"), "-");
+    ini.writeString("Basissystem_SysManager", "Spec_Inhalt", "neu");
+    EXPECT_EQ(ini.readString("Basissystem_SysManager", "Spec_Inhalt"), "neu");
+    // A copy that writes keeps the original's first match.
+    IniFile zwei = IniFile::fromBytes(kFile);
+    EXPECT_EQ(zwei.readString("basissystem_sysmanager", "Spec_Inhalt"), "CH");
+    IniFile kopie = zwei;
+    kopie.eraseSection("Basissystem_SysManager");
+    EXPECT_EQ(kopie.readString("basissystem_sysmanager", "Spec_Inhalt"), "doppelt");
+    EXPECT_EQ(zwei.readString("basissystem_sysmanager", "Spec_Inhalt"), "CH");
 }
 
 TEST(IniFile, FilesOnDisk) {

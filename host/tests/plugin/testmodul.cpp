@@ -37,17 +37,18 @@ using boundary::Boolean;
 using boundary::Integer;
 using boundary::Word;
 
+// The fields the passes over all parameters read come first.
 struct Param {
-    std::string name, caption, seite;
-    std::vector<int> kinder;
     bool block = false;
     std::uint8_t art = 0;       // edit kind
-    std::string wert;
     bool sichtbar = true;
     std::uint16_t flags = 0;
     int expanded = 2;
-    std::vector<std::string> moeglich;  // choices; for kind 4 the criteria lines
     int importId = 0;
+    std::string name, wert;
+    std::vector<int> kinder;
+    std::string caption, seite;
+    std::vector<std::string> moeglich;  // choices; for kind 4 the criteria lines
     std::vector<int> einheitenOk;       // units an import accepts
 };
 
@@ -64,6 +65,7 @@ struct Modul {
     std::string bezeichnung, praefix, sektion;
     std::vector<Param> p;
     std::vector<int> oben;
+    std::vector<int> importe;  // the parameters of kind 4, in order
     std::vector<Export> exporte;
     bool strukturGeaendert = false;
     bool nachtragGemacht = false;
@@ -75,11 +77,88 @@ struct Modul {
 
 Modul M;
 
+// The parameters by name, compared without case in ANSI; the first of equal names
+// is kept. Extended as parameters are added (a name never changes).
+class Namensindex {
+public:
+    int Finde(std::string_view utf8) {
+        Nachtragen();
+        if (plaetze_.empty()) return -1;
+        const std::string gesucht = Ascii(utf8) ? std::string() : platform::utf8ToAnsi(utf8);
+        const std::string_view g = gesucht.empty() ? utf8 : std::string_view(gesucht);
+        for (std::size_t i = Hash(g) & maske_; plaetze_[i] != 0; i = (i + 1) & maske_)
+            if (Gleich(Name(plaetze_[i] - 1), g)) return plaetze_[i] - 1;
+        return -1;
+    }
+
+    // Takes in the parameters added since; room: parameters to make room for.
+    void Nachtragen(std::size_t room = 0) {
+        room = std::max(room, M.p.size());
+        if (eingetragen_ == M.p.size() && 2 * room + 2 <= plaetze_.size()) return;
+        if (plaetze_.empty())
+            for (int c = 0; c < 256; ++c) falte_[c] = platform::ansiUpper(static_cast<std::uint8_t>(c));
+        if (2 * room + 2 > plaetze_.size()) {
+            std::size_t n = 64;
+            while (n < 2 * room + 2) n *= 2;
+            plaetze_.assign(n, 0);
+            maske_ = n - 1;
+            for (std::size_t i = 0; i < eingetragen_; ++i) Eintragen(static_cast<int>(i));
+        }
+        for (; eingetragen_ < M.p.size(); ++eingetragen_) Eintragen(static_cast<int>(eingetragen_));
+    }
+
+private:
+    static bool Ascii(std::string_view s) {
+        unsigned char oder = 0;
+        for (const char c : s) oder |= static_cast<unsigned char>(c);
+        return oder < 0x80;
+    }
+    std::string_view Name(int i) {
+        const std::string& n = M.p[i].name;
+        if (Ascii(n)) return n;
+        auto it = ansi_.find(i);
+        if (it == ansi_.end()) it = ansi_.emplace(i, platform::utf8ToAnsi(n)).first;
+        return it->second;
+    }
+    // The length and the last eight characters, folded (names differ at their ends).
+    std::uint32_t Hash(std::string_view a) const {
+        std::uint64_t h = a.size();
+        for (std::size_t i = a.size() > 8 ? a.size() - 8 : 0; i < a.size(); ++i)
+            h = (h << 8) | falte_[static_cast<std::uint8_t>(a[i])];
+        h *= 0x9E3779B97F4A7C15ull;
+        return static_cast<std::uint32_t>(h >> 32);
+    }
+    bool Gleich(std::string_view a, std::string_view b) const {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (falte_[static_cast<std::uint8_t>(a[i])] != falte_[static_cast<std::uint8_t>(b[i])]) return false;
+        return true;
+    }
+    void Eintragen(int nr) {
+        const std::string_view n = Name(nr);
+        for (std::size_t i = Hash(n) & maske_;; i = (i + 1) & maske_) {
+            if (plaetze_[i] == 0) {
+                plaetze_[i] = nr + 1;
+                return;
+            }
+            if (Gleich(Name(plaetze_[i] - 1), n)) return;
+        }
+    }
+    std::size_t eingetragen_ = 0;
+    std::map<int, std::string> ansi_;  // names that are not ASCII, in ANSI
+    std::vector<int> plaetze_;         // position + 1
+    std::size_t maske_ = 0;
+    std::uint8_t falte_[256] = {};
+};
+
+Namensindex gNamen;
+
 int Neu(Param q, int eltern = -1) {
     M.p.push_back(std::move(q));
     const int nr = static_cast<int>(M.p.size()) - 1;
     if (eltern < 0) M.oben.push_back(nr);
     else M.p[eltern].kinder.push_back(nr);
+    if (M.p[nr].art == 4) M.importe.push_back(nr);
     return nr;
 }
 
@@ -116,16 +195,6 @@ int Wert(int eltern, std::string name, std::string caption, std::string wert,
     q.moeglich = std::move(kriterien);
     q.einheitenOk = std::move(ok);
     return Neu(std::move(q), eltern);
-}
-
-// prefix, the number, suffix.
-[[maybe_unused]] std::string MitZahl(std::string_view vor, int zahl, std::string_view nach = {}) {
-    char z[16];
-    const auto ende = std::to_chars(z, z + sizeof z, zahl).ptr;
-    std::string s;
-    s.reserve(vor.size() + static_cast<std::size_t>(ende - z) + nach.size());
-    s.append(vor).append(z, ende).append(nach);
-    return s;
 }
 
 [[maybe_unused]] int Nummer(const char* name, int vorgabe) {
@@ -200,14 +269,22 @@ struct Aufbau {
         const int np = Nummer("KIVOTEST_PARAMETER", 10);
         M.p.reserve(static_cast<std::size_t>(std::max(np, 0)) + 2);
         M.p[b].kinder.reserve(static_cast<std::size_t>(std::max(np, 0)));
-        // Built in place: the module is loaded afresh for every set it opens.
+        // Built in place, and named in the index while fresh: the module is loaded
+        // afresh for every set it opens.
+        gNamen.Nachtragen(M.p.capacity());
+        constexpr std::string_view vor = "Inhalt des Parameters Nummer ", nach = " mit Text";
+        constexpr std::string_view name = "WERT.", caption = "Wert ", seite = "Werte";
         for (int i = 0; i < np; ++i) {
             M.p[b].kinder.push_back(static_cast<int>(M.p.size()));
             Param& q = M.p.emplace_back();
-            q.name = MitZahl("WERT.", i);
-            q.caption = MitZahl("Wert ", i);
-            q.seite = "Werte";
-            q.wert = MitZahl("Inhalt des Parameters Nummer ", i, " mit Text");
+            char z[16];
+            const std::string_view zahl(z, static_cast<std::size_t>(std::to_chars(z, z + sizeof z, i).ptr - z));
+            q.name.append(name).append(zahl);
+            q.caption.append(caption).append(zahl);
+            q.seite.append(seite);
+            q.wert.reserve(vor.size() + zahl.size() + nach.size());
+            q.wert.append(vor).append(zahl).append(nach);
+            gNamen.Nachtragen();
         }
         const int ne = Nummer("KIVOTEST_EXPORTE", 0);
         for (int i = 1; i <= ne; ++i)
@@ -246,75 +323,6 @@ bool Gueltig(Integer nr) { return nr >= 0 && nr < static_cast<Integer>(M.p.size(
 void Short(std::uint8_t* s, const std::string& text) { platform::toShortString(s, text); }
 std::string Short(const std::uint8_t* s) { return platform::fromShortString(s); }
 
-// The parameters by name, compared without case in ANSI; the first of equal names
-// is kept. Extended as parameters are added (a name never changes).
-class Namensindex {
-public:
-    int Finde(std::string_view utf8) {
-        Nachtragen();
-        if (plaetze_.empty()) return -1;
-        const std::string gesucht = Ascii(utf8) ? std::string() : platform::utf8ToAnsi(utf8);
-        const std::string_view g = gesucht.empty() ? utf8 : std::string_view(gesucht);
-        for (std::size_t i = Hash(g) & maske_; plaetze_[i] != 0; i = (i + 1) & maske_)
-            if (Gleich(Name(plaetze_[i] - 1), g)) return plaetze_[i] - 1;
-        return -1;
-    }
-
-private:
-    static bool Ascii(std::string_view s) {
-        for (const char c : s)
-            if (static_cast<unsigned char>(c) >= 0x80) return false;
-        return true;
-    }
-    std::string_view Name(int i) {
-        const std::string& n = M.p[i].name;
-        if (Ascii(n)) return n;
-        auto it = ansi_.find(i);
-        if (it == ansi_.end()) it = ansi_.emplace(i, platform::utf8ToAnsi(n)).first;
-        return it->second;
-    }
-    std::uint32_t Hash(std::string_view a) const {
-        std::uint32_t h = 2166136261u;
-        for (const char c : a) h = (h ^ falte_[static_cast<std::uint8_t>(c)]) * 16777619u;
-        return h;
-    }
-    bool Gleich(std::string_view a, std::string_view b) const {
-        if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (falte_[static_cast<std::uint8_t>(a[i])] != falte_[static_cast<std::uint8_t>(b[i])]) return false;
-        return true;
-    }
-    void Nachtragen() {
-        if (eingetragen_ == M.p.size()) return;
-        if (plaetze_.empty())
-            for (int c = 0; c < 256; ++c) falte_[c] = platform::ansiUpper(static_cast<std::uint8_t>(c));
-        if (2 * M.p.size() + 2 > plaetze_.size()) {
-            std::size_t n = 64;
-            while (n < 2 * M.p.size() + 2) n *= 2;
-            plaetze_.assign(n, 0);
-            maske_ = n - 1;
-            for (std::size_t i = 0; i < eingetragen_; ++i) Eintragen(static_cast<int>(i));
-        }
-        for (; eingetragen_ < M.p.size(); ++eingetragen_) Eintragen(static_cast<int>(eingetragen_));
-    }
-    void Eintragen(int nr) {
-        const std::string_view n = Name(nr);
-        for (std::size_t i = Hash(n) & maske_;; i = (i + 1) & maske_) {
-            if (plaetze_[i] == 0) {
-                plaetze_[i] = nr + 1;
-                return;
-            }
-            if (Gleich(Name(plaetze_[i] - 1), n)) return;
-        }
-    }
-    std::size_t eingetragen_ = 0;
-    std::map<int, std::string> ansi_;  // names that are not ASCII, in ANSI
-    std::vector<int> plaetze_;         // position + 1
-    std::size_t maske_ = 0;
-    std::uint8_t falte_[256] = {};
-};
-
-Namensindex gNamen;
 
 int Finde(const std::string& name) { return gNamen.Finde(name); }
 
@@ -457,21 +465,27 @@ std::size_t BildLaenge() {
     return l;
 }
 
-std::string Bild() {
-    std::string b;
-    b.reserve(BildLaenge());
+// Writes the first l bytes of the image into p.
+void BildKopieren(std::uint8_t* p, std::size_t l) {
     std::uint16_t n = 0;
     for (const Param& q : M.p) n += q.block ? 0 : 1;
-    b += static_cast<char>(n & 0xFF);
-    b += static_cast<char>(n >> 8);
+    const std::uint8_t kopf[2] = {static_cast<std::uint8_t>(n & 0xFF), static_cast<std::uint8_t>(n >> 8)};
+    std::size_t pos = 0;
+    auto schreiben = [&](const void* b, std::size_t k) {
+        k = std::min(k, l - pos);
+        std::memcpy(p + pos, b, k);
+        pos += k;
+    };
+    schreiben(kopf, 2);
     std::string ansi;
     for (const Param& q : M.p) {
+        if (pos == l) return;
         if (q.block) continue;
         const std::string_view a = BildWert(q.wert, ansi);
-        b += static_cast<char>(a.size());
-        b += a;
+        const auto laenge = static_cast<std::uint8_t>(a.size());
+        schreiben(&laenge, 1);
+        schreiben(a.data(), a.size());
     }
-    return b;
 }
 
 bool BildSetzen(const std::uint8_t* puffer, std::size_t laenge) {
@@ -510,7 +524,10 @@ std::string LinkTeil(const std::string& link, int teil) {
 KIVO_EXPORT Integer GetLaengeModulPListe() { return Laenge(Liste(M.oben)); }
 KIVO_EXPORT void GetModulPListe(char* p) { Kopieren(p, Liste(M.oben)); M.strukturGeaendert = false; }
 KIVO_EXPORT Integer GetLaengePBlockPListe(Integer nr) { return Gueltig(nr) ? ListenLaenge(M.p[nr].kinder) : 0; }
-KIVO_EXPORT void GetPBlockPListe(Integer nr, char* p) { Kopieren(p, Gueltig(nr) ? Liste(M.p[nr].kinder) : ""); }
+KIVO_EXPORT void GetPBlockPListe(Integer nr, char* p) {
+    if (!Gueltig(nr) || M.p[nr].kinder.empty()) *p = 0;
+    else Kopieren(p, Liste(M.p[nr].kinder));
+}
 KIVO_EXPORT Integer GetLaengeModulPListeLaufzeit() { return Laenge(Alle(true)); }
 KIVO_EXPORT void GetModulPListeLaufzeit(char* p) { Kopieren(p, Alle(true)); }
 KIVO_EXPORT Integer GetLaengeModulPExportDPs() {
@@ -527,8 +544,7 @@ KIVO_EXPORT Boolean StrukturGeaendert() { return boundary::toBoolean(M.strukturG
 
 static std::string ImportListe() {
     std::string s;
-    for (const Param& q : M.p)
-        if (q.art == 4) s += std::to_string(q.importId) + ":" + q.wert + "\r\n";
+    for (const int i : M.importe) s += std::to_string(M.p[i].importId) + ":" + M.p[i].wert + "\r\n";
     return s;
 }
 // The list as announced and written: a Word holds its length, a longer list is cut there.
@@ -694,10 +710,18 @@ KIVO_EXPORT void* GetInstanzHandle() { return &__dso_handle; }
 KIVO_EXPORT void Lesen(const char* datei, Integer modus) {
     try {
         const platform::IniFile ini(datei ? datei : "");
+        // ASCII names and values are taken as they stand, into the value's own buffer.
+        const bool ascii = platform::isAscii(M.sektion);
+        std::string roh;
         for (Param& q : M.p) {
             if (q.block || q.sichtbar == false) continue;
             if (modus == 4 && (q.flags & 1)) continue;
-            q.wert = ini.readString(M.sektion, q.name, q.wert);
+            if (!ascii || !platform::isAscii(q.name)) {
+                q.wert = ini.readString(M.sektion, q.name, q.wert);
+            } else if (ini.readRaw(M.sektion, q.name, roh)) {
+                if (platform::isAscii(roh)) q.wert.assign(roh);
+                else q.wert = platform::ansiToUtf8(roh);
+            }
         }
     } catch (...) {
     }
@@ -710,9 +734,8 @@ KIVO_EXPORT void Speichern(const char* datei, Integer modus) {
         bool halb = false;
         for (const Param& q : M.p) {
             if (q.block || !q.sichtbar) continue;
-            std::string w = q.wert;
-            if (modus == 5 && q.art == 4) w = "0.0." + LinkTeil(q.wert, 2);
-            ini.writeString(M.sektion, q.name, w);
+            if (modus == 5 && q.art == 4) ini.writeString(M.sektion, q.name, "0.0." + LinkTeil(q.wert, 2));
+            else ini.writeString(M.sektion, q.name, q.wert);
             if (abbruch && M.praefix == abbruch && !halb) {
                 halb = true;
                 ini.updateFile();
@@ -773,15 +796,13 @@ KIVO_EXPORT void Speichern(const char* datei, Integer) {
 // ------------------------------------------------------------ binary images
 KIVO_EXPORT Integer GetLaengeBinaerdaten() { return static_cast<Integer>(BildLaenge()); }
 KIVO_EXPORT void GetBinaerdaten(std::uint8_t* p, Word l) {
-    const std::string b = Bild();
-    if (p) std::memcpy(p, b.data(), std::min<std::size_t>(l, b.size()));
+    if (p) BildKopieren(p, l);
 }
 KIVO_EXPORT Boolean SetBinaerdaten(const std::uint8_t* p, Word l) { return boundary::toBoolean(BildSetzen(p, l)); }
 #if TESTMODUL != 2
 KIVO_EXPORT Integer GetLaengeBinaer() { return GetLaengeBinaerdaten(); }
 KIVO_EXPORT void GetBinaer(std::uint8_t* p, Integer l) {
-    const std::string b = Bild();
-    if (p && l > 0) std::memcpy(p, b.data(), std::min<std::size_t>(static_cast<std::size_t>(l), b.size()));
+    if (p && l > 0) BildKopieren(p, static_cast<std::size_t>(l));
 }
 KIVO_EXPORT Boolean SetBinaer(const std::uint8_t* p, Integer l) {
     Setze("EMPFANGEN", "SetBinaer " + std::to_string(l));
