@@ -687,9 +687,29 @@ void IniFile::clear() {
     flushIfAuto();
 }
 
-std::string IniFile::toBytes(std::size_t room) const {
-    // Junk lines end with LF alone, so that a written file reads back the same:
-    // their 06 bytes must not be taken for a trailer marker followed by CR.
+namespace {
+
+// Appends the document's text to a sink: lines end with CR LF; junk lines with
+// LF alone, so that a written file reads back the same (their 06 bytes must not
+// be taken for a trailer marker followed by CR).
+template <class Sink>
+void emitDocument(const std::vector<Line>& preamble, const auto& sections, Sink& sink) {
+    auto put = [&sink](const Line& l) {
+        sink.append(l.p, l.len);
+        if (!l.junk) sink.append("\r\n", 2);
+        else sink.append("\n", 1);
+    };
+    for (const auto& l : preamble) put(l);
+    for (const auto& s : sections) {
+        sink.append(s.header.data(), s.header.size());
+        sink.append("\r\n", 2);
+        for (const auto& l : s.lines) put(l);
+    }
+}
+
+} // namespace
+
+std::string IniFile::toBytes() const {
     std::size_t size = 0;
     for (const auto& l : doc_->preamble) size += l.len + 2;
     for (const auto& s : doc_->sections) {
@@ -697,18 +717,28 @@ std::string IniFile::toBytes(std::size_t room) const {
         for (const auto& l : s.lines) size += l.len + 2;
     }
     std::string out;
-    out.reserve(size + room);
-    auto put = [&out](const Line& l) {
-        out.append(l.p, l.len);
-        if (!l.junk) out.append("\r\n", 2);
-        else out.push_back('\n');
-    };
-    for (const auto& l : doc_->preamble) put(l);
-    for (const auto& s : doc_->sections) {
-        out.append(s.header).append("\r\n", 2);
-        for (const auto& l : s.lines) put(l);
-    }
+    out.reserve(size);
+    emitDocument(doc_->preamble, doc_->sections, out);
     return out;
+}
+
+void IniFile::writeBytes(const std::function<void(std::string_view)>& out) const {
+    struct Chunks {
+        const std::function<void(std::string_view)>& out;
+        std::string buffer;
+        void append(const char* p, std::size_t n) {
+            if (buffer.size() + n > buffer.capacity()) flush();
+            if (n > buffer.capacity()) out({p, n});
+            else buffer.append(p, n);
+        }
+        void flush() {
+            if (!buffer.empty()) out(buffer);
+            buffer.clear();
+        }
+    } sink{out, {}};
+    sink.buffer.reserve(64 * 1024);
+    emitDocument(doc_->preamble, doc_->sections, sink);
+    sink.flush();
 }
 
 void IniFile::updateFile() const {

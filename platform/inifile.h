@@ -11,6 +11,7 @@
 // The interface takes and gives UTF-8; the raw variants take Windows-1252 bytes.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,8 +72,10 @@ public:
     bool readRaw(std::string_view section, std::string_view key, std::string& value) const;
     void writeRaw(std::string_view section, std::string_view key, std::string_view value);
 
-    // The file's text as written to disk; room: bytes reserved beyond it (a trailer).
-    std::string toBytes(std::size_t room = 0) const;
+    // The file's text as written to disk.
+    std::string toBytes() const;
+    // The same text handed to out in pieces of about 64 KiB, without the whole in memory.
+    void writeBytes(const std::function<void(std::string_view)>& out) const;
     // Writes the whole object to fileName(), atomically; throws FileError.
     void updateFile() const;
 

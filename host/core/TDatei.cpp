@@ -41,6 +41,20 @@ std::string MitPruefsumme(std::string bytes) {
     return bytes;
 }
 
+void MitPruefsummeSchreiben(const std::string& pfad, const platform::IniFile& ini) {
+    platform::ReplacementFile f(pfad);
+    std::uint32_t crc = platform::Crc32Start;
+    ini.writeBytes([&](std::string_view teil) {
+        crc = platform::crc32Update(crc, teil.data(), teil.size());
+        f.write(teil);
+    });
+    std::uint8_t trailer[6] = {0x06, 0x0D};
+    crc = platform::crc32Update(crc, trailer, 2);
+    platform::crc32StoreLE(crc, trailer + 2);
+    f.write({reinterpret_cast<const char*>(trailer), sizeof trailer});
+    f.commit();
+}
+
 TDatei::TDatei() {
     // Only a parameter that is the switch itself: a path such as
     // "field-records/a.kvp" must not open read-only.
@@ -169,7 +183,7 @@ bool TDatei::SpeichernNach(const std::string& ziel, int modus, bool mitKopf, boo
             }
         }
         if (landSpecLesen) LandSpec = ini.readString("Basissystem_SysManager", "Spec_Inhalt");
-        platform::writeFileAtomic(ziel, MitPruefsumme(ini.toBytes(MitPruefsummeZusatz)));
+        MitPruefsummeSchreiben(ziel, ini);
         ::unlink(neu.c_str());
     } catch (const std::exception& e) {
         if (!neu.empty()) ::unlink(neu.c_str());

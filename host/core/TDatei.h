@@ -5,7 +5,6 @@
 #include "host/core/TDLLModul.h"
 #include "host/core/TRessourcen.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,9 +21,10 @@ struct GelesenerSatz;
 enum : int { ModusNormal = 1, ModusNachBinaer = 3, ModusKonvertiert = 4, ModusEinzelmodul = 5,
              ModusStandard = 6 };
 
-// Appends the 06 0D + CRC-32 trailer (MitPruefsummeZusatz bytes) to a file image.
-inline constexpr std::size_t MitPruefsummeZusatz = 6;
+// Appends the 06 0D + CRC-32 trailer to a file image.
 std::string MitPruefsumme(std::string bytes);
+// Replaces pfad by the document's text with that trailer, written in pieces.
+void MitPruefsummeSchreiben(const std::string& pfad, const platform::IniFile& ini);
 
 class TDatei {
 public:
