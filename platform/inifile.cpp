@@ -57,12 +57,43 @@ const std::array<std::uint8_t, 256>& foldTable() {
     return t;
 }
 
-// Hash of a name as compared without case.
+// Eight bytes folded as foldTable() does: ASCII letters by a mask, other bytes
+// through the table.
+std::uint64_t foldWord(std::uint64_t w) {
+    constexpr std::uint64_t high = 0x8080808080808080ull;
+    if (w & high) {
+        const auto& f = foldTable();
+        std::uint64_t out = 0;
+        for (int i = 0; i < 64; i += 8) out |= std::uint64_t{f[(w >> i) & 0xFF]} << i;
+        return out;
+    }
+    const std::uint64_t fromA = w + 0x1F1F1F1F1F1F1F1Full;  // high bit: byte >= 'a'
+    const std::uint64_t pastZ = w + 0x0505050505050505ull;  // high bit: byte > 'z'
+    return w - ((fromA & ~pastZ & high) >> 2);
+}
+
+// Hash of a name as compared without case, eight bytes at a time.
 std::uint32_t foldHash(std::string_view s) {
-    const auto& f = foldTable();
-    std::uint32_t h = 2166136261u;
-    for (char c : s) h = (h ^ f[static_cast<std::uint8_t>(c)]) * 16777619u;
-    return h;
+    const char* p = s.data();
+    std::size_t n = s.size();
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+    auto mix = [&h](std::uint64_t w) {
+        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+    };
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        mix(foldWord(w));
+    }
+    if (n > 0) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, p, n);
+        mix(foldWord(w));
+    }
+    h ^= h >> 29;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
 bool foldEqual(std::string_view a, std::string_view b) {

@@ -55,6 +55,29 @@ TEST(IniFile, LookupsIgnoreCaseAndTakeTheFirstMatch) {
               (std::vector<std::string>{"Spec_Inhalt=CH", "Name=", "name=zweiter", "kein Schluessel"}));
 }
 
+TEST(IniFile, CaseFoldingOfNamesOfAnyLength) {
+    // Names as written and as asked for; past the first eight bytes, with letters
+    // beyond ASCII, and the characters beside the letters, which stay apart.
+    struct Fall { const char* geschrieben; const char* gefragt; bool gleich; };
+    const Fall faelle[] = {
+        {"a", "A", true},
+        {"Schluessel_7", "SCHLUESSEL_7", true},
+        {"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", true},
+        {"größe_über_äöü", "GRÖßE_ÜBER_ÄÖÜ", true},
+        {"Länge", "LÄNGE", true},
+        {"x`{", "X@[", false},
+        {"wert.1234567", "WERT.1234568", false},
+        {"Wert", "Wert ", true},  // blanks around a name do not count
+    };
+    for (const Fall& f : faelle) {
+        IniFile ini = IniFile::fromBytes("");
+        ini.writeString("Sektion_mit_langem_Namen", f.geschrieben, "v");
+        for (int i = 0; i < 40; ++i) ini.writeString("Sektion_mit_langem_Namen", "k" + std::to_string(i), "w");
+        EXPECT_EQ(ini.readString("SEKTION_MIT_LANGEM_NAMEN", f.gefragt, "-"), f.gleich ? "v" : "-") << f.geschrieben;
+        EXPECT_EQ(ini.readString("sektion_mit_langem_namen", f.geschrieben), "v");
+    }
+}
+
 TEST(IniFile, IntegersAndBooleans) {
     const IniFile ini = IniFile::fromBytes(
         "[S]\nA=0x10\nB=$10\nC=abc\nD=-7\nE=\nF=2147483648\nG=$FFFFFFFF\nH=1\nI=0\nJ= 5\nK=5 \n");
