@@ -57,12 +57,43 @@ const std::array<std::uint8_t, 256>& foldTable() {
     return t;
 }
 
-// Hash of a name as compared without case.
+// Eight bytes folded as foldTable() does: ASCII letters by a mask, other bytes
+// through the table.
+std::uint64_t foldWord(std::uint64_t w) {
+    constexpr std::uint64_t high = 0x8080808080808080ull;
+    if (w & high) {
+        const auto& f = foldTable();
+        std::uint64_t out = 0;
+        for (int i = 0; i < 64; i += 8) out |= std::uint64_t{f[(w >> i) & 0xFF]} << i;
+        return out;
+    }
+    const std::uint64_t fromA = w + 0x1F1F1F1F1F1F1F1Full;  // high bit: byte >= 'a'
+    const std::uint64_t pastZ = w + 0x0505050505050505ull;  // high bit: byte > 'z'
+    return w - ((fromA & ~pastZ & high) >> 2);
+}
+
+// Hash of a name as compared without case, eight bytes at a time.
 std::uint32_t foldHash(std::string_view s) {
-    const auto& f = foldTable();
-    std::uint32_t h = 2166136261u;
-    for (char c : s) h = (h ^ f[static_cast<std::uint8_t>(c)]) * 16777619u;
-    return h;
+    const char* p = s.data();
+    std::size_t n = s.size();
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+    auto mix = [&h](std::uint64_t w) {
+        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+    };
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        mix(foldWord(w));
+    }
+    if (n > 0) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, p, n);
+        mix(foldWord(w));
+    }
+    h ^= h >> 29;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
 bool foldEqual(std::string_view a, std::string_view b) {
@@ -267,22 +298,32 @@ struct IniFile::Doc {
     std::vector<Line> preamble;  // lines before the first section
     std::vector<Section> sections;
     FoldIndex sectionIndex;      // first section of each name
+    // The last name asked for, as given, and the section it found: callers ask
+    // for one section many times in a row.
+    mutable std::string lastName;
+    mutable std::size_t lastSection = FoldIndex::npos;
 
     void indexSection(std::size_t i) {
         sectionIndex.insert(sections[i].hash, i, [&](std::size_t j) { return sections[j].hash; },
                               [&](std::size_t j) { return foldEqual(sections[j].name, sections[i].name); });
     }
     void reindexSections() {
+        lastSection = FoldIndex::npos;
         sectionIndex.clear();
         for (std::size_t i = 0; i < sections.size(); ++i) indexSection(i);
     }
     const Section* findSection(std::string_view rawName) const {
+        if (lastSection != FoldIndex::npos && rawName == lastName) return &sections[lastSection];
         const std::string_view name = trim(rawName);
         const std::uint32_t h = foldHash(name);
         const std::size_t i = sectionIndex.find(h, [&](std::size_t j) {
             return sections[j].hash == h && foldEqual(sections[j].name, name);
         });
-        return i == FoldIndex::npos ? nullptr : &sections[i];
+        if (i == FoldIndex::npos) return nullptr;
+        // A later section of the same name never takes the place of this one.
+        lastName.assign(rawName);
+        lastSection = i;
+        return &sections[i];
     }
     Section* findSection(std::string_view rawName) {
         return const_cast<Section*>(static_cast<const Doc*>(this)->findSection(rawName));
@@ -305,6 +346,7 @@ void IniFile::Doc::parse(std::string bytes) {
     preamble.clear();
     sections.clear();
     sectionIndex.clear();
+    lastSection = FoldIndex::npos;
     store = std::make_shared<Store>(std::move(bytes));
     std::string_view all = store->original();
     if (isTrailerAt(all)) all.remove_suffix(6);
@@ -469,9 +511,13 @@ IniFile IniFile::emptyOn(std::string path) {
 }
 
 IniFile IniFile::fromBytes(std::string_view bytes, std::string path) {
+    return fromBuffer(std::string(bytes), std::move(path));
+}
+
+IniFile IniFile::fromBuffer(std::string bytes, std::string path) {
     IniFile f;
     f.path_ = std::move(path);
-    f.doc_->parse(std::string(bytes));
+    f.doc_->parse(std::move(bytes));
     return f;
 }
 
@@ -614,6 +660,8 @@ void IniFile::writeRaw(std::string_view section, std::string_view key, std::stri
     while (at > 0 && trim(s.lines[at - 1].text()).empty()) --at;
     s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(at), makeLine(d.store->put(k, "=", value)));
     Line& l = s.lines[at];
+    l.hash = h;  // the key is k: its hash is known
+    l.hashed = true;
     if (!l.isKey() || l.keyLen != k.size()) {
         // A key the reader would not take (junk, '=' or ';' in it): found by its
         // writer, not listed.
@@ -621,8 +669,6 @@ void IniFile::writeRaw(std::string_view section, std::string_view key, std::stri
         l.keyPos = 0;
         l.keyLen = static_cast<std::uint32_t>(k.size());
         l.valuePos = static_cast<std::uint32_t>(k.size() + 1);
-        l.hash = h;
-        l.hashed = true;
     }
     if (s.indexed) s.addToIndex(at);
     flushIfAuto();
@@ -672,9 +718,29 @@ void IniFile::clear() {
     flushIfAuto();
 }
 
+namespace {
+
+// Appends the document's text to a sink: lines end with CR LF; junk lines with
+// LF alone, so that a written file reads back the same (their 06 bytes must not
+// be taken for a trailer marker followed by CR).
+template <class Sink>
+void emitDocument(const std::vector<Line>& preamble, const auto& sections, Sink& sink) {
+    auto put = [&sink](const Line& l) {
+        sink.append(l.p, l.len);
+        if (!l.junk) sink.append("\r\n", 2);
+        else sink.append("\n", 1);
+    };
+    for (const auto& l : preamble) put(l);
+    for (const auto& s : sections) {
+        sink.append(s.header.data(), s.header.size());
+        sink.append("\r\n", 2);
+        for (const auto& l : s.lines) put(l);
+    }
+}
+
+} // namespace
+
 std::string IniFile::toBytes() const {
-    // Junk lines end with LF alone, so that a written file reads back the same:
-    // their 06 bytes must not be taken for a trailer marker followed by CR.
     std::size_t size = 0;
     for (const auto& l : doc_->preamble) size += l.len + 2;
     for (const auto& s : doc_->sections) {
@@ -683,17 +749,27 @@ std::string IniFile::toBytes() const {
     }
     std::string out;
     out.reserve(size);
-    auto put = [&out](const Line& l) {
-        out.append(l.p, l.len);
-        if (!l.junk) out.append("\r\n", 2);
-        else out.push_back('\n');
-    };
-    for (const auto& l : doc_->preamble) put(l);
-    for (const auto& s : doc_->sections) {
-        out.append(s.header).append("\r\n", 2);
-        for (const auto& l : s.lines) put(l);
-    }
+    emitDocument(doc_->preamble, doc_->sections, out);
     return out;
+}
+
+void IniFile::writeBytes(const std::function<void(std::string_view)>& out) const {
+    struct Chunks {
+        const std::function<void(std::string_view)>& out;
+        std::string buffer;
+        void append(const char* p, std::size_t n) {
+            if (buffer.size() + n > buffer.capacity()) flush();
+            if (n > buffer.capacity()) out({p, n});
+            else buffer.append(p, n);
+        }
+        void flush() {
+            if (!buffer.empty()) out(buffer);
+            buffer.clear();
+        }
+    } sink{out, {}};
+    sink.buffer.reserve(64 * 1024);
+    emitDocument(doc_->preamble, doc_->sections, sink);
+    sink.flush();
 }
 
 void IniFile::updateFile() const {

@@ -11,6 +11,7 @@
 // The interface takes and gives UTF-8; the raw variants take Windows-1252 bytes.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ public:
     static IniFile emptyOn(std::string path);
     // An object parsed from Windows-1252 bytes (the file name may be empty).
     static IniFile fromBytes(std::string_view bytes, std::string path = {});
+    // The same, taking over the buffer instead of copying it.
+    static IniFile fromBuffer(std::string bytes, std::string path = {});
 
     const std::string& fileName() const { return path_; }
     void setFileName(std::string path) { path_ = std::move(path); }
@@ -71,6 +74,8 @@ public:
 
     // The file's text as written to disk.
     std::string toBytes() const;
+    // The same text handed to out in pieces of about 64 KiB, without the whole in memory.
+    void writeBytes(const std::function<void(std::string_view)>& out) const;
     // Writes the whole object to fileName(), atomically; throws FileError.
     void updateFile() const;
 

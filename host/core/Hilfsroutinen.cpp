@@ -146,15 +146,7 @@ std::int32_t StrToInt(std::string_view text) {
 
 std::vector<std::string> Zeilen(std::string_view text) {
     std::vector<std::string> out;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            out.emplace_back(text.substr(start, i - start));
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            start = i + 1;
-        }
-    }
-    if (start < text.size()) out.emplace_back(text.substr(start));
+    ZeilenDurchlaufen(text, [&](std::string_view z) { out.emplace_back(z); });
     return out;
 }
 

@@ -56,6 +56,19 @@ bool StrToIntPruefen(std::string_view text, std::int32_t& wert);
 // The lines of a list text (CR LF, a lone CR or LF also ends a line); a last
 // line without line end counts, the empty text has no lines.
 std::vector<std::string> Zeilen(std::string_view text);
+// Hands each line of Zeilen(text) to f, without copies.
+template <typename F>
+void ZeilenDurchlaufen(std::string_view text, F f) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            f(text.substr(start, i - start));
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            start = i + 1;
+        }
+    }
+    if (start < text.size()) f(text.substr(start));
+}
 
 // Comparison of names without case (Windows-1252 letters of UTF-8 text).
 bool GleichOhneCase(std::string_view a, std::string_view b);

@@ -3,6 +3,7 @@
 #include "host/core/Hilfsroutinen.h"
 #include "host/core/HostTexte.h"
 #include "host/core/Meldungen.h"
+#include "host/core/Satzdokument.h"
 #include "host/core/Startdaten.h"
 #include "host/core/TDatei.h"
 #include "platform/ansi.h"
@@ -70,10 +71,11 @@ Kommandozeilenergebnis KommandozeileBearbeiten(const std::vector<std::string>& p
         } else if (p == "-prepare") {
             return Beendend(e, [&](Kommandozeilenergebnis&) {
                 const platform::FileLock sperre(datei, platform::FileLockWait);
-                if (!d.Oeffnen()) return false;
+                GelesenerSatz gelesen;
+                if (!d.Oeffnen(&gelesen)) return false;
                 d.AlleVerknuepfungenPruefen();
                 d.Bekanntgeben();
-                d.EinheitenAnwenden();
+                d.EinheitenAnwenden(&gelesen);
                 d.BinaerSchreiben();
                 return true;
             });

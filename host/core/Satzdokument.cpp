@@ -9,33 +9,30 @@
 #include <sys/stat.h>
 
 namespace host {
-namespace {
 
-struct Stand {
-    bool da = false;
+Dateistand Dateistand::Von(const std::string& pfad) {
+    Dateistand d;
     struct stat s {};
-    bool operator==(const Stand& o) const {
-        return da == o.da && (!da || (s.st_ino == o.s.st_ino && s.st_size == o.s.st_size &&
-                                      s.st_mtim.tv_sec == o.s.st_mtim.tv_sec &&
-                                      s.st_mtim.tv_nsec == o.s.st_mtim.tv_nsec));
-    }
-};
-
-Stand StandVon(const std::string& pfad) {
-    Stand st;
-    st.da = ::stat(pfad.c_str(), &st.s) == 0;
-    return st;
+    d.Da = ::stat(pfad.c_str(), &s) == 0;
+    if (!d.Da) return d;
+    d.Inode = s.st_ino;
+    d.Groesse = static_cast<unsigned long long>(s.st_size);
+    d.Sekunden = s.st_mtim.tv_sec;
+    d.Nanosekunden = s.st_mtim.tv_nsec;
+    return d;
 }
 
-} // namespace
+bool GelesenerSatz::Aktuell(const std::string& pfad) const {
+    return Stand.Da && Ini.fileName() == pfad && Dateistand::Von(pfad) == Stand;
+}
 
 bool SatzLesen(const std::string& pfad, platform::IniFile& ini) {
-    const std::string bytes = platform::readFile(pfad);
+    std::string bytes = platform::readFile(pfad);
     if (!platform::crc32Check(bytes.data(), bytes.size())) {
         MeldungZeigen(Text(53), 53);
         return false;
     }
-    ini = platform::IniFile::fromBytes(bytes, pfad);
+    ini = platform::IniFile::fromBuffer(std::move(bytes), pfad);
     return true;
 }
 
@@ -52,9 +49,9 @@ bool Schreibdokument::ModulSpeichern(TDLLModul& modul, int modus) {
         return modul.Speichern(pfad, modus);
     }
     if (!aufPlatte_) ini_.updateFile();
-    const Stand vorher = StandVon(pfad);
+    const Dateistand vorher = Dateistand::Von(pfad);
     const bool ok = modul.Speichern(pfad, modus);
-    if (!(StandVon(pfad) == vorher)) ini_.reread();
+    if (!(Dateistand::Von(pfad) == vorher)) ini_.reread();
     aufPlatte_ = true;
     return ok;
 }

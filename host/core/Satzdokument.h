@@ -10,6 +10,24 @@ namespace host {
 
 class TDLLModul;
 
+// The file's state on disk (inode, size, modification time), to tell whether it
+// was replaced or written since.
+struct Dateistand {
+    bool Da = false;
+    unsigned long long Inode = 0, Groesse = 0;
+    long long Sekunden = 0, Nanosekunden = 0;
+    static Dateistand Von(const std::string& pfad);
+    bool operator==(const Dateistand&) const = default;
+};
+
+// A parameter set as read once, and the state of its file before the read.
+struct GelesenerSatz {
+    platform::IniFile Ini = platform::IniFile::emptyOn({});
+    Dateistand Stand;
+    // Whether Ini still holds the file pfad as it stands on disk.
+    bool Aktuell(const std::string& pfad) const;
+};
+
 // Reads the file once into ini (named after it). False, with message 53, when its
 // trailer does not check; throws platform::FileError when it cannot be read.
 bool SatzLesen(const std::string& pfad, platform::IniFile& ini);

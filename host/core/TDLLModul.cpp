@@ -23,7 +23,7 @@ namespace {
 
 std::vector<std::int32_t> Nummern(const std::string& text) {
     std::vector<std::int32_t> out;
-    for (const std::string& z : Zeilen(text)) out.push_back(StrToInt(z));
+    ZeilenDurchlaufen(text, [&](std::string_view z) { out.push_back(StrToInt(z)); });
     return out;
 }
 

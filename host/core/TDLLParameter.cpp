@@ -48,8 +48,9 @@ TDLLParameter::TDLLParameter(TDLLModul* modul, std::int32_t& zaehler, std::int32
     const std::string liste = TDLLModul::ListeHolen(
         [&] { return modul->E.GetLaengePBlockPListe(pNr); },
         [&](char* p) { modul->E.GetPBlockPListe(pNr, p); });
-    for (const std::string& z : Zeilen(liste))
+    ZeilenDurchlaufen(liste, [&](std::string_view z) {
         Kinder.push_back(std::make_unique<TDLLParameter>(modul, zaehler, StrToInt(z)));
+    });
 }
 
 std::string TDLLParameter::Bezeichnung() const {

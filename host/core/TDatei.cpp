@@ -41,6 +41,20 @@ std::string MitPruefsumme(std::string bytes) {
     return bytes;
 }
 
+void MitPruefsummeSchreiben(const std::string& pfad, const platform::IniFile& ini) {
+    platform::ReplacementFile f(pfad);
+    std::uint32_t crc = platform::Crc32Start;
+    ini.writeBytes([&](std::string_view teil) {
+        crc = platform::crc32Update(crc, teil.data(), teil.size());
+        f.write(teil);
+    });
+    std::uint8_t trailer[6] = {0x06, 0x0D};
+    crc = platform::crc32Update(crc, trailer, 2);
+    platform::crc32StoreLE(crc, trailer + 2);
+    f.write({reinterpret_cast<const char*>(trailer), sizeof trailer});
+    f.commit();
+}
+
 TDatei::TDatei() {
     // Only a parameter that is the switch itself: a path such as
     // "field-records/a.kvp" must not open read-only.
@@ -54,10 +68,11 @@ TDatei::~TDatei() {
     Ressourcen.reset();
 }
 
-bool TDatei::Oeffnen() {
+bool TDatei::Oeffnen(GelesenerSatz* gelesen) {
     Beschaeftigung b(Beschaeftigt);
     // The file is read, checked and parsed once; the plug-ins read that document.
     platform::IniFile ini = platform::IniFile::emptyOn({});
+    const Dateistand stand = gelesen && !Dateiname.empty() ? Dateistand::Von(Dateiname) : Dateistand{};
     if (!Dateiname.empty() && !SatzLesen(Dateiname, ini)) return false;
     KopfLesen(ini);
     Ressourcen->BudgetsLesen(Geraet, Version);
@@ -79,6 +94,10 @@ bool TDatei::Oeffnen() {
             m->Lesen(Dateiname);
         }
         StatusTextSetzen({});
+    }
+    if (gelesen) {
+        gelesen->Ini = std::move(ini);
+        gelesen->Stand = stand;
     }
     return true;
 }
@@ -164,7 +183,7 @@ bool TDatei::SpeichernNach(const std::string& ziel, int modus, bool mitKopf, boo
             }
         }
         if (landSpecLesen) LandSpec = ini.readString("Basissystem_SysManager", "Spec_Inhalt");
-        platform::writeFileAtomic(ziel, MitPruefsumme(ini.toBytes()));
+        MitPruefsummeSchreiben(ziel, ini);
         ::unlink(neu.c_str());
     } catch (const std::exception& e) {
         if (!neu.empty()) ::unlink(neu.c_str());
@@ -244,9 +263,10 @@ void TDatei::LandSpecAusDateiLesen(const std::string& pfad) {
     LandSpec = platform::IniFile(pfad).readString("Basissystem_SysManager", "Spec_Inhalt");
 }
 
-void TDatei::EinheitenAnwenden() {
+void TDatei::EinheitenAnwenden(const GelesenerSatz* gelesen) {
     try {
-        const platform::IniFile ini(Dateiname);
+        const platform::IniFile ini =
+            gelesen && gelesen->Aktuell(Dateiname) ? gelesen->Ini : platform::IniFile(Dateiname);
         struct Wahl { const char* schluessel; int vorgabe; };
         static constexpr Wahl wahlen[] = {{"Auswahl_Einheit_Energie_Inhalt", 7},
                                           {"Auswahl_Einheit_Leistung_Inhalt", 14},

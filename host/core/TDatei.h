@@ -15,12 +15,16 @@ namespace platform { class IniFile; }
 
 namespace host {
 
+struct GelesenerSatz;
+
 // Save modes passed to the plug-ins.
 enum : int { ModusNormal = 1, ModusNachBinaer = 3, ModusKonvertiert = 4, ModusEinzelmodul = 5,
              ModusStandard = 6 };
 
 // Appends the 06 0D + CRC-32 trailer to a file image.
 std::string MitPruefsumme(std::string bytes);
+// Replaces pfad by the document's text with that trailer, written in pieces.
+void MitPruefsummeSchreiben(const std::string& pfad, const platform::IniFile& ini);
 
 class TDatei {
 public:
@@ -42,8 +46,9 @@ public:
 
     // Opens Dateiname (CRC check, header, budgets, modules, reading); with an
     // empty name only the modules of Geraet/Version are loaded. Throws
-    // platform::FileError for a file that cannot be loaded at all.
-    bool Oeffnen();
+    // platform::FileError for a file that cannot be loaded at all. gelesen, when
+    // given, keeps the document as read.
+    bool Oeffnen(GelesenerSatz* gelesen = nullptr);
     bool ModuleLaden(const std::vector<std::string>* eintraege);
     void KopfLesen(const platform::IniFile& ini);
     void KopfAusDateiLesen();
@@ -59,7 +64,9 @@ public:
     // Re-signs the file with developer access; without it says why (false).
     bool Fix(const std::string& pfad);
     void LandSpecAusDateiLesen(const std::string& pfad);
-    void EinheitenAnwenden();
+    // The set's unit choices told to the modules; from gelesen while the file
+    // is unchanged since it was read, else from the file.
+    void EinheitenAnwenden(const GelesenerSatz* gelesen = nullptr);
     TDLLModul* ModulMitName(std::string_view name) const;
     TDLLModul* ModulMitId(std::uint16_t id) const;
     std::vector<TDLLModul*> ModulZeiger() const;

@@ -86,27 +86,24 @@ void TDatei::BinaerSchreiben() {
     Feld(out, Geraet, 16);
     Feld(out, Version, 8);
     Feld(out, Revision, 8);
-    std::vector<std::uint8_t> bild;
     Fortschrittsmeldung f(Arbeitsschritt::ContainerSchreiben, static_cast<int>(Module.size()));
     int nummer = 0;
     for (const auto& m : Module) {
         f.Modul(nummer++, m->Name);
         if (m->ModulId == 0) continue;
         std::int32_t n = m->BildLaenge();
-        if (n <= 0) {
-            n = 1;
-            bild.assign(1, 0);
-        } else {
-            bild.assign(static_cast<std::size_t>(n), 0);
-            if (!m->BildLesen(bild.data(), n))
-                throw platform::FileError("Das Abbild des Moduls " + m->Name +
-                                          " ist zu lang für die 16-Bit-Schnittstelle");
-        }
+        const bool leer = n <= 0;
+        if (leer) n = 1;
         out += "kivo";
         Feld(out, m->Name, 32);
         Feld(out, m->Version, 16);
         Int32LE(out, n);
-        out.append(reinterpret_cast<const char*>(bild.data()), bild.size());
+        // The module writes its image straight into the record; what it leaves out stays 0.
+        const std::size_t bild = out.size();
+        out.resize(bild + static_cast<std::size_t>(n), '\0');
+        if (!leer && !m->BildLesen(reinterpret_cast<std::uint8_t*>(out.data() + bild), n))
+            throw platform::FileError("Das Abbild des Moduls " + m->Name +
+                                      " ist zu lang für die 16-Bit-Schnittstelle");
     }
     const platform::FileLock sperre(Dateiname, platform::FileLockWait);
     platform::removeStaleTemporaries(Dateiname);

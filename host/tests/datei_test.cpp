@@ -3,6 +3,7 @@
 
 #include "host/core/HostTexte.h"
 #include "host/core/Kommandozeile.h"
+#include "host/core/Satzdokument.h"
 #include "host/core/Startdaten.h"
 #include "host/core/TDLLParameter.h"
 #include "host/core/TDatei.h"
@@ -339,6 +340,30 @@ TEST_F(DateiTest, EinheitenAnwendenMeldetGeaenderteEinheiten) {
     d.EinheitenAnwenden();
     EXPECT_EQ(Wert("TBASIS", "EMPFANGEN"), "E7>8;");
     EXPECT_EQ(Wert("TUMW", "EMPFANGEN"), "E7>8;");
+}
+
+TEST_F(DateiTest, EinheitenAusDemGelesenenSatzNurSolangeSeineDateiUnveraendertIst) {
+    Starten(hosttest::Katalog());
+    datei_ = KvpSchreiben("p.kvp", hosttest::StandardZeilen());
+    auto einheit = [&](const char* wert) {
+        platform::IniFile ini(datei_);
+        ini.writeString("Basissystem_SysManager", "Auswahl_Einheit_Energie_Inhalt", wert);
+        ini.updateFile();
+        Datei->PruefsummeAnhaengen(datei_);
+    };
+    einheit("8");
+    Datei->Dateiname = datei_;
+    GelesenerSatz gelesen;
+    ASSERT_TRUE(Datei->Oeffnen(&gelesen));
+    EXPECT_TRUE(gelesen.Aktuell(datei_));
+    Datei->EinheitenAnwenden(&gelesen);
+    EXPECT_EQ(Wert("TBASIS", "EMPFANGEN"), "E7>8;");
+    // Written since it was read: the file counts.
+    einheit("9");
+    EXPECT_FALSE(gelesen.Aktuell(datei_));
+    Datei->EinheitenAnwenden(&gelesen);
+    EXPECT_EQ(Wert("TBASIS", "EMPFANGEN"), "E7>8;E7>9;");
+    EXPECT_FALSE(GelesenerSatz{}.Aktuell(datei_));
 }
 
 TEST_F(DateiTest, KommandozeileOhneSchalterUndMitR) {

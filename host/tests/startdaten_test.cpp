@@ -64,6 +64,7 @@ TEST(Hilfsroutinen, TexteUndPfade) {
     EXPECT_EQ(StrToInt("-12"), -12);
     EXPECT_EQ(Zeilen("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
     EXPECT_TRUE(Zeilen("").empty());
+    EXPECT_EQ(Zeilen("a\r\n\r\nb\n"), (std::vector<std::string>{"a", "", "b"}));
 }
 
 TEST(Hilfsroutinen, TempDateiAnlegenIstExklusivUndEindeutig) {
@@ -89,6 +90,21 @@ TEST(Hilfsroutinen, PruefsummeUndInfoMarke) {
     EXPECT_EQ(InfoPruefwert("KIVO-T_1.00_INFO"), "90C8");
     EXPECT_EQ(InfoPruefwert("KIVO-T_1.01_INFO"), "41C9");
     EXPECT_GE(InfoPruefwert("").size(), 3u);
+}
+
+TEST(Hilfsroutinen, PruefsummeInStueckenGeschriebenGleichtDerImSpeicher) {
+    char vorlage[] = "/tmp/hosttest-stuecke-XXXXXX";
+    const std::string dir = ::mkdtemp(vorlage);
+    // Many pieces, a junk line and a value longer than a piece.
+    platform::IniFile ini = platform::IniFile::fromBytes(std::string("vorn\r\n[A]\r\nx\x06\x01y\r\n", 17), {});
+    for (int i = 0; i < 5000; ++i) ini.writeString("A", "Schluessel_" + std::to_string(i), "Wert äöü " + std::to_string(i));
+    ini.writeString("B", "lang", std::string(70000, 'z'));
+    const std::string pfad = dir + "/s.kvp";
+    MitPruefsummeSchreiben(pfad, ini);
+    const std::string geschrieben = platform::readFile(pfad);
+    EXPECT_GT(geschrieben.size(), 3u * 65536u);
+    EXPECT_EQ(geschrieben, MitPruefsumme(ini.toBytes()));
+    fs::remove_all(dir);
 }
 
 TEST_F(HostTest, EntwicklerZugangNurMitGenauemCode) {

@@ -55,6 +55,29 @@ TEST(IniFile, LookupsIgnoreCaseAndTakeTheFirstMatch) {
               (std::vector<std::string>{"Spec_Inhalt=CH", "Name=", "name=zweiter", "kein Schluessel"}));
 }
 
+TEST(IniFile, CaseFoldingOfNamesOfAnyLength) {
+    // Names as written and as asked for; past the first eight bytes, with letters
+    // beyond ASCII, and the characters beside the letters, which stay apart.
+    struct Fall { const char* geschrieben; const char* gefragt; bool gleich; };
+    const Fall faelle[] = {
+        {"a", "A", true},
+        {"Schluessel_7", "SCHLUESSEL_7", true},
+        {"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", true},
+        {"größe_über_äöü", "GRÖßE_ÜBER_ÄÖÜ", true},
+        {"Länge", "LÄNGE", true},
+        {"x`{", "X@[", false},
+        {"wert.1234567", "WERT.1234568", false},
+        {"Wert", "Wert ", true},  // blanks around a name do not count
+    };
+    for (const Fall& f : faelle) {
+        IniFile ini = IniFile::fromBytes("");
+        ini.writeString("Sektion_mit_langem_Namen", f.geschrieben, "v");
+        for (int i = 0; i < 40; ++i) ini.writeString("Sektion_mit_langem_Namen", "k" + std::to_string(i), "w");
+        EXPECT_EQ(ini.readString("SEKTION_MIT_LANGEM_NAMEN", f.gefragt, "-"), f.gleich ? "v" : "-") << f.geschrieben;
+        EXPECT_EQ(ini.readString("sektion_mit_langem_namen", f.geschrieben), "v");
+    }
+}
+
 TEST(IniFile, IntegersAndBooleans) {
     const IniFile ini = IniFile::fromBytes(
         "[S]\nA=0x10\nB=$10\nC=abc\nD=-7\nE=\nF=2147483648\nG=$FFFFFFFF\nH=1\nI=0\nJ= 5\nK=5 \n");
@@ -174,9 +197,22 @@ TEST(IniFile, EraseAndDelete) {
     ini.deleteKey("Inhalt", "GERAET");
     EXPECT_EQ(ini.readString("Inhalt", "Geraet", "-"), "-");
     EXPECT_EQ(ini.readString("Inhalt", "Version"), "4.1.1");
+    EXPECT_EQ(ini.readString("Basissystem_SysManager", "Spec_Inhalt"), "CH");
     ini.eraseSection("Basissystem_SysManager");
-    // The next section of that name becomes the first match.
+    // The next section of that name becomes the first match, for the name asked
+    // just before too.
     EXPECT_EQ(ini.readString("Basissystem_SysManager", "Spec_Inhalt"), "doppelt");
+    ini.eraseSection("BASISSYSTEM_SYSMANAGER");
+    EXPECT_EQ(ini.readString("Basissystem_SysManager", "Spec_Inhalt", "-"), "-");
+    ini.writeString("Basissystem_SysManager", "Spec_Inhalt", "neu");
+    EXPECT_EQ(ini.readString("Basissystem_SysManager", "Spec_Inhalt"), "neu");
+    // A copy that writes keeps the original's first match.
+    IniFile zwei = IniFile::fromBytes(kFile);
+    EXPECT_EQ(zwei.readString("basissystem_sysmanager", "Spec_Inhalt"), "CH");
+    IniFile kopie = zwei;
+    kopie.eraseSection("Basissystem_SysManager");
+    EXPECT_EQ(kopie.readString("basissystem_sysmanager", "Spec_Inhalt"), "doppelt");
+    EXPECT_EQ(zwei.readString("basissystem_sysmanager", "Spec_Inhalt"), "CH");
 }
 
 TEST(IniFile, FilesOnDisk) {

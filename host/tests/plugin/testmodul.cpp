@@ -17,11 +17,13 @@
 #include "platform/winmsg.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <map>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -35,17 +37,18 @@ using boundary::Boolean;
 using boundary::Integer;
 using boundary::Word;
 
+// The fields the passes over all parameters read come first.
 struct Param {
-    std::string name, caption, seite;
-    std::vector<int> kinder;
     bool block = false;
     std::uint8_t art = 0;       // edit kind
-    std::string wert;
     bool sichtbar = true;
     std::uint16_t flags = 0;
     int expanded = 2;
-    std::vector<std::string> moeglich;  // choices; for kind 4 the criteria lines
     int importId = 0;
+    std::string name, wert;
+    std::vector<int> kinder;
+    std::string caption, seite;
+    std::vector<std::string> moeglich;  // choices; for kind 4 the criteria lines
     std::vector<int> einheitenOk;       // units an import accepts
 };
 
@@ -62,6 +65,7 @@ struct Modul {
     std::string bezeichnung, praefix, sektion;
     std::vector<Param> p;
     std::vector<int> oben;
+    std::vector<int> importe;  // the parameters of kind 4, in order
     std::vector<Export> exporte;
     bool strukturGeaendert = false;
     bool nachtragGemacht = false;
@@ -73,11 +77,88 @@ struct Modul {
 
 Modul M;
 
+// The parameters by name, compared without case in ANSI; the first of equal names
+// is kept. Extended as parameters are added (a name never changes).
+class Namensindex {
+public:
+    int Finde(std::string_view utf8) {
+        Nachtragen();
+        if (plaetze_.empty()) return -1;
+        const std::string gesucht = Ascii(utf8) ? std::string() : platform::utf8ToAnsi(utf8);
+        const std::string_view g = gesucht.empty() ? utf8 : std::string_view(gesucht);
+        for (std::size_t i = Hash(g) & maske_; plaetze_[i] != 0; i = (i + 1) & maske_)
+            if (Gleich(Name(plaetze_[i] - 1), g)) return plaetze_[i] - 1;
+        return -1;
+    }
+
+    // Takes in the parameters added since; room: parameters to make room for.
+    void Nachtragen(std::size_t room = 0) {
+        room = std::max(room, M.p.size());
+        if (eingetragen_ == M.p.size() && 2 * room + 2 <= plaetze_.size()) return;
+        if (plaetze_.empty())
+            for (int c = 0; c < 256; ++c) falte_[c] = platform::ansiUpper(static_cast<std::uint8_t>(c));
+        if (2 * room + 2 > plaetze_.size()) {
+            std::size_t n = 64;
+            while (n < 2 * room + 2) n *= 2;
+            plaetze_.assign(n, 0);
+            maske_ = n - 1;
+            for (std::size_t i = 0; i < eingetragen_; ++i) Eintragen(static_cast<int>(i));
+        }
+        for (; eingetragen_ < M.p.size(); ++eingetragen_) Eintragen(static_cast<int>(eingetragen_));
+    }
+
+private:
+    static bool Ascii(std::string_view s) {
+        unsigned char oder = 0;
+        for (const char c : s) oder |= static_cast<unsigned char>(c);
+        return oder < 0x80;
+    }
+    std::string_view Name(int i) {
+        const std::string& n = M.p[i].name;
+        if (Ascii(n)) return n;
+        auto it = ansi_.find(i);
+        if (it == ansi_.end()) it = ansi_.emplace(i, platform::utf8ToAnsi(n)).first;
+        return it->second;
+    }
+    // The length and the last eight characters, folded (names differ at their ends).
+    std::uint32_t Hash(std::string_view a) const {
+        std::uint64_t h = a.size();
+        for (std::size_t i = a.size() > 8 ? a.size() - 8 : 0; i < a.size(); ++i)
+            h = (h << 8) | falte_[static_cast<std::uint8_t>(a[i])];
+        h *= 0x9E3779B97F4A7C15ull;
+        return static_cast<std::uint32_t>(h >> 32);
+    }
+    bool Gleich(std::string_view a, std::string_view b) const {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (falte_[static_cast<std::uint8_t>(a[i])] != falte_[static_cast<std::uint8_t>(b[i])]) return false;
+        return true;
+    }
+    void Eintragen(int nr) {
+        const std::string_view n = Name(nr);
+        for (std::size_t i = Hash(n) & maske_;; i = (i + 1) & maske_) {
+            if (plaetze_[i] == 0) {
+                plaetze_[i] = nr + 1;
+                return;
+            }
+            if (Gleich(Name(plaetze_[i] - 1), n)) return;
+        }
+    }
+    std::size_t eingetragen_ = 0;
+    std::map<int, std::string> ansi_;  // names that are not ASCII, in ANSI
+    std::vector<int> plaetze_;         // position + 1
+    std::size_t maske_ = 0;
+    std::uint8_t falte_[256] = {};
+};
+
+Namensindex gNamen;
+
 int Neu(Param q, int eltern = -1) {
     M.p.push_back(std::move(q));
     const int nr = static_cast<int>(M.p.size()) - 1;
     if (eltern < 0) M.oben.push_back(nr);
     else M.p[eltern].kinder.push_back(nr);
+    if (M.p[nr].art == 4) M.importe.push_back(nr);
     return nr;
 }
 
@@ -187,9 +268,24 @@ struct Aufbau {
         const int b = Block("WERTE", "Werte", "Werte");
         const int np = Nummer("KIVOTEST_PARAMETER", 10);
         M.p.reserve(static_cast<std::size_t>(std::max(np, 0)) + 2);
-        for (int i = 0; i < np; ++i)
-            Wert(b, "WERT." + std::to_string(i), "Wert " + std::to_string(i),
-                 "Inhalt des Parameters Nummer " + std::to_string(i) + " mit Text");
+        M.p[b].kinder.reserve(static_cast<std::size_t>(std::max(np, 0)));
+        // Built in place, and named in the index while fresh: the module is loaded
+        // afresh for every set it opens.
+        gNamen.Nachtragen(M.p.capacity());
+        constexpr std::string_view vor = "Inhalt des Parameters Nummer ", nach = " mit Text";
+        constexpr std::string_view name = "WERT.", caption = "Wert ", seite = "Werte";
+        for (int i = 0; i < np; ++i) {
+            M.p[b].kinder.push_back(static_cast<int>(M.p.size()));
+            Param& q = M.p.emplace_back();
+            char z[16];
+            const std::string_view zahl(z, static_cast<std::size_t>(std::to_chars(z, z + sizeof z, i).ptr - z));
+            q.name.append(name).append(zahl);
+            q.caption.append(caption).append(zahl);
+            q.seite.append(seite);
+            q.wert.reserve(vor.size() + zahl.size() + nach.size());
+            q.wert.append(vor).append(zahl).append(nach);
+            gNamen.Nachtragen();
+        }
         const int ne = Nummer("KIVOTEST_EXPORTE", 0);
         for (int i = 1; i <= ne; ++i)
             M.exporte.push_back({i, "Export " + std::to_string(i), 3, {{"Datentyp", "7"}, {"vorhanden", "1"}}});
@@ -227,15 +323,8 @@ bool Gueltig(Integer nr) { return nr >= 0 && nr < static_cast<Integer>(M.p.size(
 void Short(std::uint8_t* s, const std::string& text) { platform::toShortString(s, text); }
 std::string Short(const std::uint8_t* s) { return platform::fromShortString(s); }
 
-int Finde(const std::string& name) {
-    // The names in ANSI, extended as parameters are added (a name never changes).
-    static std::vector<std::string> namen;
-    for (std::size_t i = namen.size(); i < M.p.size(); ++i) namen.push_back(platform::utf8ToAnsi(M.p[i].name));
-    const std::string gesucht = platform::utf8ToAnsi(name);
-    for (std::size_t i = 0; i < M.p.size(); ++i)
-        if (platform::ansiEqualNoCase(namen[i], gesucht)) return static_cast<int>(i);
-    return -1;
-}
+
+int Finde(const std::string& name) { return gNamen.Finde(name); }
 
 void Setze(const std::string& name, const std::string& wert) {
     if (const int i = Finde(name); i >= 0) M.p[i].wert = wert;
@@ -249,8 +338,18 @@ void Zaehler() {
 
 std::string Liste(const std::vector<int>& nummern) {
     std::string s;
-    for (int n : nummern) s += std::to_string(n) + "\r\n";
+    s.reserve(nummern.size() * 8);
+    char z[16];
+    for (int n : nummern) s.append(z, std::to_chars(z, z + sizeof z, n).ptr).append("\r\n", 2);
     return s;
+}
+
+// The length of Liste(nummern), without building it.
+Integer ListenLaenge(const std::vector<int>& nummern) {
+    Integer l = 0;
+    char z[16];
+    for (int n : nummern) l += static_cast<Integer>(std::to_chars(z, z + sizeof z, n).ptr - z) + 2;
+    return l;
 }
 
 std::string Alle(bool nurBloecke) {
@@ -261,11 +360,17 @@ std::string Alle(bool nurBloecke) {
 }
 
 void Kopieren(char* p, const std::string& s) {
+    if (platform::isAscii(s)) {
+        std::memcpy(p, s.c_str(), s.size() + 1);
+        return;
+    }
     const std::string a = platform::utf8ToAnsi(s);
     std::memcpy(p, a.c_str(), a.size() + 1);
 }
 
-Integer Laenge(const std::string& s) { return static_cast<Integer>(platform::utf8ToAnsi(s).size()); }
+Integer Laenge(const std::string& s) {
+    return static_cast<Integer>(platform::isAscii(s) ? s.size() : platform::utf8ToAnsi(s).size());
+}
 
 KivoWnd Host() {
     const KivoWnd w = KivoFindWindow("TFmKivoParaMain");
@@ -345,38 +450,64 @@ std::string ExportWerte(const char* kriterien) {
     return out;
 }
 
-std::string Bild() {
-    std::string b;
+// A value as it goes into the image: ANSI, at most 255 bytes.
+std::string_view BildWert(const std::string& wert, std::string& ansi) {
+    std::string_view a = wert;
+    if (!platform::isAscii(wert)) a = ansi = platform::utf8ToAnsi(wert);
+    return a.substr(0, 255);
+}
+
+std::size_t BildLaenge() {
+    std::size_t l = 2;
+    std::string ansi;
+    for (const Param& q : M.p)
+        if (!q.block) l += 1 + BildWert(q.wert, ansi).size();
+    return l;
+}
+
+// Writes the first l bytes of the image into p.
+void BildKopieren(std::uint8_t* p, std::size_t l) {
     std::uint16_t n = 0;
     for (const Param& q : M.p) n += q.block ? 0 : 1;
-    b += static_cast<char>(n & 0xFF);
-    b += static_cast<char>(n >> 8);
+    const std::uint8_t kopf[2] = {static_cast<std::uint8_t>(n & 0xFF), static_cast<std::uint8_t>(n >> 8)};
+    std::size_t pos = 0;
+    auto schreiben = [&](const void* b, std::size_t k) {
+        k = std::min(k, l - pos);
+        std::memcpy(p + pos, b, k);
+        pos += k;
+    };
+    schreiben(kopf, 2);
+    std::string ansi;
     for (const Param& q : M.p) {
+        if (pos == l) return;
         if (q.block) continue;
-        const std::string a = platform::utf8ToAnsi(q.wert).substr(0, 255);
-        b += static_cast<char>(a.size());
-        b += a;
+        const std::string_view a = BildWert(q.wert, ansi);
+        const auto laenge = static_cast<std::uint8_t>(a.size());
+        schreiben(&laenge, 1);
+        schreiben(a.data(), a.size());
     }
-    return b;
 }
 
 bool BildSetzen(const std::uint8_t* puffer, std::size_t laenge) {
     if (!puffer || laenge < 2) return false;
     std::uint16_t n = puffer[0] | (puffer[1] << 8);
-    std::vector<std::string> werte;
+    std::vector<std::string_view> werte;
+    werte.reserve(n);
     std::size_t pos = 2;
     for (std::uint16_t i = 0; i < n; ++i) {
         if (pos >= laenge) return false;
         const std::size_t l = puffer[pos++];
         if (pos + l > laenge) return false;
-        werte.push_back(platform::ansiToUtf8(std::string(reinterpret_cast<const char*>(puffer + pos), l)));
+        werte.emplace_back(reinterpret_cast<const char*>(puffer + pos), l);
         pos += l;
     }
     std::size_t k = 0;
     for (Param& q : M.p)
         if (!q.block) {
             if (k >= werte.size()) return false;
-            q.wert = werte[k++];
+            const std::string_view w = werte[k++];
+            if (platform::isAscii(w)) q.wert.assign(w);
+            else q.wert = platform::ansiToUtf8(w);
         }
     return k == werte.size() && pos == laenge;
 }
@@ -392,8 +523,11 @@ std::string LinkTeil(const std::string& link, int teil) {
 // ------------------------------------------------------------ lists and structure
 KIVO_EXPORT Integer GetLaengeModulPListe() { return Laenge(Liste(M.oben)); }
 KIVO_EXPORT void GetModulPListe(char* p) { Kopieren(p, Liste(M.oben)); M.strukturGeaendert = false; }
-KIVO_EXPORT Integer GetLaengePBlockPListe(Integer nr) { return Gueltig(nr) ? Laenge(Liste(M.p[nr].kinder)) : 0; }
-KIVO_EXPORT void GetPBlockPListe(Integer nr, char* p) { Kopieren(p, Gueltig(nr) ? Liste(M.p[nr].kinder) : ""); }
+KIVO_EXPORT Integer GetLaengePBlockPListe(Integer nr) { return Gueltig(nr) ? ListenLaenge(M.p[nr].kinder) : 0; }
+KIVO_EXPORT void GetPBlockPListe(Integer nr, char* p) {
+    if (!Gueltig(nr) || M.p[nr].kinder.empty()) *p = 0;
+    else Kopieren(p, Liste(M.p[nr].kinder));
+}
 KIVO_EXPORT Integer GetLaengeModulPListeLaufzeit() { return Laenge(Alle(true)); }
 KIVO_EXPORT void GetModulPListeLaufzeit(char* p) { Kopieren(p, Alle(true)); }
 KIVO_EXPORT Integer GetLaengeModulPExportDPs() {
@@ -410,8 +544,7 @@ KIVO_EXPORT Boolean StrukturGeaendert() { return boundary::toBoolean(M.strukturG
 
 static std::string ImportListe() {
     std::string s;
-    for (const Param& q : M.p)
-        if (q.art == 4) s += std::to_string(q.importId) + ":" + q.wert + "\r\n";
+    for (const int i : M.importe) s += std::to_string(M.p[i].importId) + ":" + M.p[i].wert + "\r\n";
     return s;
 }
 // The list as announced and written: a Word holds its length, a longer list is cut there.
@@ -577,10 +710,18 @@ KIVO_EXPORT void* GetInstanzHandle() { return &__dso_handle; }
 KIVO_EXPORT void Lesen(const char* datei, Integer modus) {
     try {
         const platform::IniFile ini(datei ? datei : "");
+        // ASCII names and values are taken as they stand, into the value's own buffer.
+        const bool ascii = platform::isAscii(M.sektion);
+        std::string roh;
         for (Param& q : M.p) {
             if (q.block || q.sichtbar == false) continue;
             if (modus == 4 && (q.flags & 1)) continue;
-            q.wert = ini.readString(M.sektion, q.name, q.wert);
+            if (!ascii || !platform::isAscii(q.name)) {
+                q.wert = ini.readString(M.sektion, q.name, q.wert);
+            } else if (ini.readRaw(M.sektion, q.name, roh)) {
+                if (platform::isAscii(roh)) q.wert.assign(roh);
+                else q.wert = platform::ansiToUtf8(roh);
+            }
         }
     } catch (...) {
     }
@@ -593,9 +734,8 @@ KIVO_EXPORT void Speichern(const char* datei, Integer modus) {
         bool halb = false;
         for (const Param& q : M.p) {
             if (q.block || !q.sichtbar) continue;
-            std::string w = q.wert;
-            if (modus == 5 && q.art == 4) w = "0.0." + LinkTeil(q.wert, 2);
-            ini.writeString(M.sektion, q.name, w);
+            if (modus == 5 && q.art == 4) ini.writeString(M.sektion, q.name, "0.0." + LinkTeil(q.wert, 2));
+            else ini.writeString(M.sektion, q.name, q.wert);
             if (abbruch && M.praefix == abbruch && !halb) {
                 halb = true;
                 ini.updateFile();
@@ -654,17 +794,15 @@ KIVO_EXPORT void Speichern(const char* datei, Integer) {
 #endif
 
 // ------------------------------------------------------------ binary images
-KIVO_EXPORT Integer GetLaengeBinaerdaten() { return static_cast<Integer>(Bild().size()); }
+KIVO_EXPORT Integer GetLaengeBinaerdaten() { return static_cast<Integer>(BildLaenge()); }
 KIVO_EXPORT void GetBinaerdaten(std::uint8_t* p, Word l) {
-    const std::string b = Bild();
-    if (p) std::memcpy(p, b.data(), std::min<std::size_t>(l, b.size()));
+    if (p) BildKopieren(p, l);
 }
 KIVO_EXPORT Boolean SetBinaerdaten(const std::uint8_t* p, Word l) { return boundary::toBoolean(BildSetzen(p, l)); }
 #if TESTMODUL != 2
 KIVO_EXPORT Integer GetLaengeBinaer() { return GetLaengeBinaerdaten(); }
 KIVO_EXPORT void GetBinaer(std::uint8_t* p, Integer l) {
-    const std::string b = Bild();
-    if (p && l > 0) std::memcpy(p, b.data(), std::min<std::size_t>(static_cast<std::size_t>(l), b.size()));
+    if (p && l > 0) BildKopieren(p, static_cast<std::size_t>(l));
 }
 KIVO_EXPORT Boolean SetBinaer(const std::uint8_t* p, Integer l) {
     Setze("EMPFANGEN", "SetBinaer " + std::to_string(l));
