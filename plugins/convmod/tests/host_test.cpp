@@ -22,8 +22,10 @@ protected:
         HostTest::SetUp();
         for (const char* so : {"basis_410.so", "convmod1_205.so", "convmod2_205.so", "convmod3_205.so"})
             fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so, Programm() + so);
-        // The base system looks for its defaults beside the running program.
-        vorgaben_ = fs::read_symlink("/proc/self/exe").parent_path() / "KIVO-C";
+        // The plug-ins look for their defaults beside the running program: here
+        // the test's own program folder.
+        ProgrammHierher();
+        vorgaben_ = fs::path(Programm()) / "KIVO-C";
         fs::create_directories(vorgaben_ / "2.05");
         fs::copy_file(std::string(KIVO_DATA_DIR) + "/KIVO-C/2.05/variabel.kvp", vorgaben_ / "2.05" / "variabel.kvp",
                       fs::copy_options::overwrite_existing);
