@@ -1,0 +1,14 @@
+#pragma once
+// The monitoring editions of the 1.x line with the older gas quality: their
+// creator, linked by those deliverables only.
+#include "edition.h"
+
+#include <memory>
+#include <span>
+
+namespace supvmod {
+
+std::unique_ptr<fw::TModul> GasquaErzeugen(const fw::TDeliverable& Deliverable,
+                                           std::span<const fw::TStringEintrag> Strings);
+
+} // namespace supvmod
