@@ -77,6 +77,9 @@ TEST(SupvPlugin, TheDeliverablesAreTheEditionsNewestFirst) {
 
 TEST(SupvPlugin, EveryDeliverableMatchesItsSnapshotAndRecordSizes) {
     const std::vector<std::string> abfragen = {"Datentyp=1", "Datentyp=3", "Datentyp=4", "Datentyp=7\r\nArt=1"};
+    // The gas quality also offers its status (type 5) and its value groups.
+    std::vector<std::string> mitGasqua = abfragen;
+    mitGasqua.insert(mitGasqua.end(), {"Datentyp=5", "Datentyp=7\r\nArt=11", "Datentyp=7\r\nArt=4"});
     for (const auto& g : kGroessen) {
         SCOPED_TRACE(g.Name);
         fwtest::TPlugin p(g.Name);
@@ -88,7 +91,8 @@ TEST(SupvPlugin, EveryDeliverableMatchesItsSnapshotAndRecordSizes) {
         EXPECT_EQ(p.modulBezeichnung(), englisch ? "Monitoring" : "Überwachung");
         EXPECT_EQ(p.binaer().size(), bildLaenge(g));
         const std::string text = "# tree\n" + p.baum() + "# records (" + std::to_string(p.binaer().size()) +
-                                 " bytes)\n" + p.objText() + "\n# exports\n" + fwtest::ExportSchnappschuss(p, abfragen);
+                                 " bytes)\n" + p.objText() + "\n# exports\n" +
+                                 fwtest::ExportSchnappschuss(p, g.Gasqua ? mitGasqua : abfragen);
         fwtest::GoldenVergleichen(KIVO_SUPVMOD_GOLDEN, g.Name, text);
         // The image reads back to the same bytes.
         const auto bild = p.binaer();
