@@ -33,18 +33,22 @@ qalink::TGasquaStand standVon(TEdition Edition) {
 
 } // namespace
 
-std::unique_ptr<fw::TModul> GasquaErzeugen(const fw::TDeliverable& Deliverable,
-                                           std::span<const fw::TStringEintrag> Strings) {
-    // The layout of the edition's gas quality before its classes are made;
-    // their texts from the gas-quality table, the monitoring table numbering
-    // its own otherwise.
-    qalink::LayoutSetzen(qalink::LayoutVon(standVon(static_cast<TEdition>(Deliverable.Edition))));
-    if (Deliverable.Sprache == fw::TSprache::Deutsch)
+const TGasquaFabrik& GasquaVorbereiten(TEdition Edition, fw::TSprache Sprache) {
+    // The layout before the classes are made; their texts from the gas-quality
+    // table, the monitoring table numbering its own otherwise.
+    qalink::LayoutSetzen(qalink::LayoutVon(standVon(Edition)));
+    if (Sprache == fw::TSprache::Deutsch)
         qalink::TexteSetzen(fw::TSprache::Deutsch, {qalink::StringsDeutsch, qalink::StringsDeutschAnzahl});
     else
         qalink::TexteSetzen(fw::TSprache::Englisch, {qalink::StringsEnglisch, qalink::StringsEnglischAnzahl});
-    const TGasquaFabrik fabrik{[] { return std::make_unique<qalink::TPO_Gasqua>(); },
-                               [] { return std::make_unique<qalink::TPB_Gasqua>(); }};
+    static const TGasquaFabrik fabrik{[] { return std::make_unique<qalink::TPO_Gasqua>(); },
+                                      [] { return std::make_unique<qalink::TPB_Gasqua>(); }};
+    return fabrik;
+}
+
+std::unique_ptr<fw::TModul> GasquaErzeugen(const fw::TDeliverable& Deliverable,
+                                           std::span<const fw::TStringEintrag> Strings) {
+    const TGasquaFabrik& fabrik = GasquaVorbereiten(static_cast<TEdition>(Deliverable.Edition), Deliverable.Sprache);
     return DeliverableErzeugen(Deliverable, Strings, &fabrik);
 }
 

@@ -8,6 +8,11 @@
 
 namespace supvmod {
 
+struct TGasquaFabrik;
+// Sets the gas-quality layout of Edition and its texts in Sprache; the
+// factory then makes its record and block.
+const TGasquaFabrik& GasquaVorbereiten(TEdition Edition, fw::TSprache Sprache);
+
 std::unique_ptr<fw::TModul> GasquaErzeugen(const fw::TDeliverable& Deliverable,
                                            std::span<const fw::TStringEintrag> Strings);
 

@@ -184,4 +184,39 @@ TEST(SupvPlugin, TheRevisionTotalsAreOfferedButNeverShown) {
     EXPECT_EQ(p.binaer().size(), 75u + 52 + 118 + 100 + kGasqua11);
 }
 
+// The 1.1 edition with both converter addresses set makes its sums: in the
+// image after the gas quality, in the tree between the revision and the DSfG
+// references, the gas-quality block after the switches.
+TEST(SupvPlugin, The11SumsJoinAfterTheGasQuality) {
+    fwtest::TPlugin p("supvmod_101");
+    ASSERT_TRUE(p.geladen()) << p.fehler();
+    const std::string datei = fwtest::TempDatei("leer.kvp");
+    fwtest::DateiSchreiben(datei, "");
+    p.lesen(datei);
+    const auto captions = [&p] {
+        std::vector<std::string> l;
+        for (int n : p.modulPListe()) l.push_back(p.bezeichnung(n));
+        return l;
+    };
+    EXPECT_EQ(captions(), (std::vector<std::string>{"Schiene 2", "Revision", "DSfG-Referenzen", "Schalter", "Gasqualität"}));
+    p.setInhalt(p.pnr("Schiene 2/EADR erster Umwerter"), "A");
+    p.setInhalt(p.pnr("Schiene 2/EADR zweiter Umwerter"), "B");
+    EXPECT_TRUE(p.strukturGeaendert());
+    const auto l = captions();
+    ASSERT_EQ(l.size(), 6u);
+    EXPECT_EQ(l[1], "Revision");
+    EXPECT_EQ(l[3], "DSfG-Referenzen");
+    EXPECT_EQ(l.back(), "Gasqualität");
+    const std::string records = p.objText();
+    const auto gas = records.find("[Gasqualitaet]"), summen = records.find("[Datenpunkte zweite Schiene]");
+    ASSERT_NE(summen, std::string::npos) << records;
+    EXPECT_LT(records.find("[Schalter]"), gas);
+    EXPECT_LT(gas, summen);
+    // The image grows by the sums' record (19 exports) and reads back.
+    const auto bild = p.binaer();
+    EXPECT_EQ(bild.size(), 75u + 52 + 118 + 100 + kGasqua11 + 10 + 19 * 18);
+    EXPECT_TRUE(p.setBinaer(bild));
+    EXPECT_EQ(p.binaer(), bild);
+}
+
 } // namespace
