@@ -4,6 +4,7 @@
 // each edition.
 #include "framework/testing/golden.h"
 #include "framework/testing/modal.h"
+#include "framework/testing/parameterdatei.h"
 #include "framework/testing/tempordner.h"
 #include "framework/testing/tplugin.h"
 
@@ -190,9 +191,7 @@ TEST(SupvPlugin, TheRevisionTotalsAreOfferedButNeverShown) {
 TEST(SupvPlugin, The11SumsJoinAfterTheGasQuality) {
     fwtest::TPlugin p("supvmod_101");
     ASSERT_TRUE(p.geladen()) << p.fehler();
-    const std::string datei = fwtest::TempDatei("leer.kvp");
-    fwtest::DateiSchreiben(datei, "");
-    p.lesen(datei);
+    fwtest::ParameterdateiOeffnen(p, "");
     const auto captions = [&p] {
         std::vector<std::string> l;
         for (int n : p.modulPListe()) l.push_back(p.bezeichnung(n));
