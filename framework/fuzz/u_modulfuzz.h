@@ -29,8 +29,10 @@ inline std::vector<std::uint8_t> Bild(fw::TModul& m) {
 }
 
 // Starts from the image Anfang; the first byte chooses the kind of input.
+// GroesseFest false: the input may add or remove records (a module that makes
+// records on demand); the caller brings it back to Anfang's structure first.
 inline int ModulEingabe(fw::TModul& m, const std::vector<std::uint8_t>& Anfang, const std::uint8_t* data,
-                        std::size_t size) {
+                        std::size_t size, bool GroesseFest = true) {
     if (size == 0) return 0;
     fw::IdVerwaltungZuruecksetzen();
     fw::ExpDPIdAenderungenLoeschen();
@@ -64,7 +66,7 @@ inline int ModulEingabe(fw::TModul& m, const std::vector<std::uint8_t>& Anfang, 
     fw::ExpDPIdAenderungenLoeschen();
 
     const std::vector<std::uint8_t> b = Bild(m);
-    if (b.size() != Anfang.size()) Fehler("the image changed its size");
+    if (GroesseFest && b.size() != Anfang.size()) Fehler("the image changed its size");
     if (!m.SetBinaerdaten(b.data(), static_cast<std::int64_t>(b.size()))) Fehler("the image written does not read");
     const std::vector<std::uint8_t> c = Bild(m);
     if (c != b) {

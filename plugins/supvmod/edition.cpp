@@ -305,11 +305,12 @@ std::string NamensBezeichnung(fw::TParameter& Name, const std::string& Eigene) {
 }
 
 std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings) {
+                                                std::span<const fw::TStringEintrag> Strings,
+                                                const TGasquaFabrik* Gasqua) {
     const TSupvEdition& e = EditionVon(static_cast<E>(Deliverable.Edition));
     fw::StringTabelleSetzen(Deliverable.Sprache, Strings, e.Texte);
     fw::ProfilSetzen(fw::TFrameworkProfil{.ParameterHilfeKontext = 4});
-    return std::make_unique<TUmwertungBetrieblichModul>(e);
+    return std::make_unique<TUmwertungBetrieblichModul>(e, Gasqua);
 }
 
 fw::TExportwert& ExportAnlegen(TExporte& Exporte, const std::string& Name, const std::string& Objekt,

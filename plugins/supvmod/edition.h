@@ -109,7 +109,11 @@ extern const std::size_t StringsDeutschAnzahl;
 extern const fw::TStringEintrag StringsEnglisch[];
 extern const std::size_t StringsEnglischAnzahl;
 
+struct TGasquaFabrik;
+// Sets the edition's strings and profile and makes its module; Gasqua makes
+// the gas quality of the editions that carry it.
 std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings);
+                                                std::span<const fw::TStringEintrag> Strings,
+                                                const TGasquaFabrik* Gasqua = nullptr);
 
 } // namespace supvmod

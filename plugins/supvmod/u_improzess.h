@@ -12,10 +12,12 @@
 
 namespace supvmod {
 
-inline std::unique_ptr<TUmwertungBetrieblichModul> ModulImProzess(TEdition Edition_) {
+// Gasqua: the gas quality of the editions that carry it (u_gasqualitaet.h).
+inline std::unique_ptr<TUmwertungBetrieblichModul> ModulImProzess(TEdition Edition_,
+                                                                  const TGasquaFabrik* Gasqua = nullptr) {
     fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
     fw::StringTabelleSetzen(fw::TSprache::Deutsch, {StringsDeutsch, StringsDeutschAnzahl}, EditionVon(Edition_).Texte);
-    auto m = std::make_unique<TUmwertungBetrieblichModul>(EditionVon(Edition_));
+    auto m = std::make_unique<TUmwertungBetrieblichModul>(EditionVon(Edition_), Gasqua);
     fw::AktuellesModul = m.get();
     m->Aufloesen();
     return m;

@@ -27,8 +27,9 @@ void TPB_dummy::UmwerterAbfrageSetzen(bool Wert) {
     sichtbarkeit();
 }
 
-TUmwertungBetrieblichModul::TUmwertungBetrieblichModul(const TSupvEdition& Edition)
+TUmwertungBetrieblichModul::TUmwertungBetrieblichModul(const TSupvEdition& Edition, const TGasquaFabrik* Gasqua)
     : fw::TModul(9), edition_(Edition) {
+    if (!Edition.MitGasqualitaet) Gasqua = nullptr;
     const auto nr = [](const char* Basis, int n) { return Basis + std::to_string(n); };
     for (int i = 1; i <= Edition.Schienen; ++i)
         schienen_.push_back(std::make_unique<fw::TPO_Datensatz>(nr("Schiene", i + 1), 1, Edition.Schiene));
@@ -36,6 +37,7 @@ TUmwertungBetrieblichModul::TUmwertungBetrieblichModul(const TSupvEdition& Editi
     dsfg_ = std::make_unique<fw::TPO_Datensatz>("DSfG-Referenzen", 3, Edition.DSfG);
     if (Edition.MitRevision) revision_ = std::make_unique<fw::TPO_Datensatz>("Revision", 4, Edition.Revision);
     schalter_ = std::make_unique<fw::TPO_Datensatz>("Schalter", 6, Edition.Schalter);
+    if (Gasqua) gasqualitaet_ = Gasqua->Objekt();
     if (Edition.MitAllgemein) allgemein_ = std::make_unique<fw::TPO_Datensatz>("Allgemein", 8, Edition.Allgemein);
     for (int n = 1; n <= Edition.Archivgruppen; ++n) archive_.push_back(std::make_unique<TPO_Archiv>(n, Edition));
     for (int n = 1; n <= Edition.Schleppzeiger; ++n)
@@ -62,6 +64,7 @@ TUmwertungBetrieblichModul::TUmwertungBetrieblichModul(const TSupvEdition& Editi
         for (int n = 1; n <= Edition.Schalterbloecke; ++n) schalterBloecke_.push_back(std::make_unique<TPB_Schalter>(n));
     else
         schalterAlt_ = std::make_unique<TPB_SchalterAlt>(Edition.SchalterMitSchutz);
+    if (Gasqua) gasquaBlock_ = Gasqua->Block();
     if (Edition.MitAllgemein) allgemeinBlock_ = std::make_unique<TPB_Allgemein>(Edition);
     for (int n = 1; n <= Edition.Archivgruppen; ++n)
         archivBloecke_.push_back(std::make_unique<TPB_ArchivGruppe>(n, Edition));

@@ -14,7 +14,10 @@
 #include "u_pb_zvergleich.h"
 #include "fMldObjAnzeige.h"
 
+#include "framework/u_blockbesitzer.h"
 #include "framework/umodul.h"
+
+#include <functional>
 
 #include <memory>
 #include <vector>
@@ -34,9 +37,16 @@ private:
     bool nachAbfrage_;
 };
 
-class TUmwertungBetrieblichModul : public fw::TModul {
+// What an edition with gas quality makes in its place: the record after the
+// switches, the block after the switch block.
+struct TGasquaFabrik {
+    std::function<std::unique_ptr<fw::TParamObjekt>()> Objekt;
+    std::function<std::unique_ptr<fw::TParameterBlock>()> Block;
+};
+
+class TUmwertungBetrieblichModul : public fw::TModul, public fw::IBlockBesitzer {
 public:
-    explicit TUmwertungBetrieblichModul(const TSupvEdition& Edition);
+    explicit TUmwertungBetrieblichModul(const TSupvEdition& Edition, const TGasquaFabrik* Gasqua = nullptr);
     ~TUmwertungBetrieblichModul() override;
 
     std::string GetSektionsPrefix() override { return "S-UPV"; }
@@ -48,6 +58,12 @@ public:
     fw::TDruckbloecke GetDruckbloecke(int Modus) override;
     bool IstAbgeschaltet() override;
     const TSupvEdition& Edition() const { return edition_; }
+
+    // Owner of the gas-quality block: always shown (its children follow the
+    // addresses), no single-component switch.
+    bool BlockZeigen(fw::TBasisParam&) override { return true; }
+    bool SchalterEin(std::string_view) override { return false; }
+    void StrukturGeaendertMelden() override { StrukturGeaendert = true; }
 
     // Services of the blocks.
     void UmwerterAbfrageSetzen(bool Wert);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -360,45 +361,72 @@ TEST_F(QaLink100, AnAddressHidesItsLinkageAndShowsItsCrc) {
     EXPECT_EQ(fwtest::DateiText(datei).find("Gasqualität"), std::string::npos);
 }
 
-// The monitoring stands through the test owner: record code 7, the block always
-// shown, the gas-quality texts beside the owner's own table.
-TEST(QaLinkBesitzer, TheOwnerCarriesTheGasQualityRecord) {
+// The monitoring editions of the 1.x line: record code 7 after the switches,
+// the block after the switch block and always shown, the gas-quality texts
+// beside the monitoring table (whose numbers mean other texts).
+TEST(QaLinkUeberwachung, TheMonitoringEditionsCarryTheGasQualityRecord) {
     struct Fall {
         const char* Name;
-        std::size_t Bytes, Exporte, Kinder;
+        std::size_t Vorher, Bytes, Exporte, Kinder;
         const char* Verknuepfung;  // caption of the first linkage block; empty: none
     };
+    // Before the record: 1.2 two rails of 104, DSfG references 52, switches
+    // 107, an archive group (code 14) after it; 1.1 one rail of 75, DSfG 52,
+    // revision 118, switches 100, the record last.
+    constexpr std::size_t k12 = 2 * 104 + 52 + 107, k11 = 75 + 52 + 118 + 100;
     const Fall faelle[] = {
-        {"gqbesitzer_202", 1156, 15, 13, "GBH per Verknüpfung"},
-        {"gqbesitzer_201_e", 1064, 15, 13, "GQ by linkage"},
-        {"gqbesitzer_200_e", 1064, 15, 13, "GQ by linkage"},
-        {"gqbesitzer_101", 778, 11, 11, "GBH per Verknüpfung"},
-        {"gqbesitzer", 466, 11, 9, ""},
+        {"supvmod_202", k12, 1156, 15, 13, "GBH per Verknüpfung"},
+        {"supvmod_201_e", k12, 1064, 15, 13, "GQ by linkage"},
+        {"supvmod_200_e", k12, 1064, 15, 13, "GQ by linkage"},
+        {"supvmod_101", k11, 778, 11, 11, "GBH per Verknüpfung"},
+        {"supvmod", k11, 466, 11, 9, ""},
     };
     for (const Fall& f : faelle) {
-        fwtest::TPlugin p(f.Name, KIVO_TEST_PLUGINS);
+        SCOPED_TRACE(f.Name);
+        fwtest::TPlugin p(f.Name);
         ASSERT_TRUE(p.geladen()) << p.fehler();
         fwtest::ParameterdateiOeffnen(p, "");
-        EXPECT_EQ(p.binaer().size(), f.Bytes) << f.Name;
-        EXPECT_NE(p.objText().find("[Gasqualitaet]"), std::string::npos);
-        EXPECT_EQ(Zeilen(p.exporte()).size(), f.Exporte) << f.Name;
-        const int block = p.modulPListe().front();
+        const bool englisch = std::string(f.Name).ends_with("_e");
+        const std::string gas = englisch ? "Gas quality" : "Gasqualität";
+        // The record after the switches in the image; its code is 7.
+        const std::string records = p.objText();
+        const auto schalter = records.find("[Schalter]"), gasqua = records.find("[Gasqualitaet]");
+        ASSERT_NE(gasqua, std::string::npos);
+        EXPECT_LT(schalter, gasqua);
+        EXPECT_EQ(records.find("[", records.find("\n", schalter)), gasqua);
+        // The block right after the switch block in the tree.
+        const int block = p.pnr(gas);
+        ASSERT_GE(block, 0);
+        const auto liste = p.modulPListe();
+        const auto pos = std::find(liste.begin(), liste.end(), block);
+        ASSERT_NE(pos, liste.end());
+        ASSERT_NE(pos, liste.begin());
+        EXPECT_EQ(p.bezeichnung(*(pos - 1)), englisch ? "Switch" : "Schalter");
         EXPECT_TRUE(p.sichtbar(block));
         const auto kinder = p.blockPListe(block);
-        ASSERT_EQ(kinder.size(), f.Kinder) << f.Name;
+        ASSERT_EQ(kinder.size(), f.Kinder);
+        EXPECT_EQ(p.bezeichnung(kinder[0]), "Timeout");
         if (*f.Verknuepfung) {
-            EXPECT_EQ(p.bezeichnung(kinder[2]), f.Verknuepfung) << f.Name;
-            EXPECT_EQ(p.inhalt(kinder[2]), std::string(f.Name).ends_with("_e") ? "switched off" : "abgeschaltet");
+            EXPECT_EQ(p.bezeichnung(kinder[2]), f.Verknuepfung);
+            EXPECT_EQ(p.inhalt(kinder[2]), englisch ? "switched off" : "abgeschaltet");
             p.setInhalt(kinder[1], "B");
             EXPECT_FALSE(p.sichtbar(kinder[2]));
             EXPECT_TRUE(p.sichtbar(kinder[3]));
         }
-        // Every export stays offered.
-        EXPECT_EQ(Zeilen(p.exportWerte("Datentyp=7\r\nArt=4\r\n")).size(), f.Exporte == 15 ? 6u : 4u) << f.Name;
-        // The record's code is 7 in the image.
+        // Every gas-quality export stays offered: the value groups of Art 4.
+        EXPECT_EQ(Zeilen(p.exportWerte("Datentyp=7\r\nArt=4\r\n")).size(), f.Exporte == 15 ? 6u : 4u);
+        const auto exporte = p.exporte();
+        for (const char* n : englisch ? std::vector<const char*>{"Alarm GQ", "GQ status"}
+                                      : std::vector<const char*>{"Alarm GBH", "GBH-Status"})
+            EXPECT_NE(exporte.find(n), std::string::npos) << n;
+        // The record in the image: code 7 at its place, its size up to the next.
         const auto bild = p.binaer();
-        ASSERT_GE(bild.size(), 8u);
-        EXPECT_EQ(bild[4], 7) << f.Name;
+        ASSERT_GE(bild.size(), f.Vorher + f.Bytes);
+        EXPECT_EQ(bild[f.Vorher + 4], 7);
+        if (f.Vorher == k11) EXPECT_EQ(bild.size(), f.Vorher + f.Bytes);
+        else EXPECT_EQ(bild.at(f.Vorher + f.Bytes + 4), 14);
+        EXPECT_TRUE(p.setBinaer(bild));
+        EXPECT_EQ(p.binaer(), bild);
     }
 }
 

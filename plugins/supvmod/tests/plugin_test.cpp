@@ -4,6 +4,7 @@
 // each edition.
 #include "framework/testing/golden.h"
 #include "framework/testing/modal.h"
+#include "framework/testing/parameterdatei.h"
 #include "framework/testing/tempordner.h"
 #include "framework/testing/tplugin.h"
 
@@ -16,13 +17,20 @@
 
 namespace {
 
-// Record sizes by edition (head 10, 6 per item, the value widths).
+// Record sizes by edition (head 10, 6 per item, the value widths). The 1.x
+// editions add the gas-quality record; the 1.1 ones have one rail of seven
+// items (75), the revision totals (118) and their own switches (100), and
+// neither groups, messages, archives nor the general record.
 struct TGroessen {
     const char* Name;
-    std::size_t Schalter, Archive, Archiv, Allgemein, Schlepp, Gruppen, Meldung, Schmierung, Summen;
+    std::size_t Schalter, Archive, Archiv, Allgemein, Schlepp, Gruppen, Meldung, Schmierung, Summen, Gasqua = 0;
+    bool Alt11 = false;
 };
-constexpr std::size_t kSchalter5 = 325, kSchalterAlt = 107;
+constexpr std::size_t kSchalter5 = 325, kSchalterAlt = 107, kSchalter11 = 100;
 constexpr std::size_t kArchiv310 = 1169, kArchiv305 = 1113, kArchiv300 = 1106, kArchiv12 = 1080;
+// The gas-quality source record: 2.02 with 72 items, 2.01/2.00 with 66, 1.1
+// with 48, 1.0 with 36 (no linkage).
+constexpr std::size_t kGasqua202 = 1156, kGasqua201 = 1064, kGasqua11 = 778, kGasqua10 = 466;
 constexpr TGroessen kGroessen[] = {
     {"supvmod_311", kSchalter5, 8, kArchiv310, 214, 134, 32, 205, 394, 0},
     {"supvmod_310_e", kSchalter5, 8, kArchiv310, 214, 134, 32, 205, 394, 0},
@@ -39,11 +47,18 @@ constexpr TGroessen kGroessen[] = {
     {"supvmod_205", kSchalterAlt, 4, kArchiv300, 182, 81, 32, 205, 0, 0},
     {"supvmod_204", kSchalterAlt, 4, kArchiv12, 175, 81, 8, 168, 0, 0},
     {"supvmod_203", kSchalterAlt, 4, kArchiv12, 175, 81, 8, 168, 0, 0},
+    {"supvmod_202", kSchalterAlt, 4, kArchiv12, 175, 81, 8, 168, 0, 0, kGasqua202},
+    {"supvmod_201_e", kSchalterAlt, 4, kArchiv12, 175, 81, 8, 168, 0, 0, kGasqua201},
+    // Messages without the DSfG card and channel.
+    {"supvmod_200_e", kSchalterAlt, 4, kArchiv12, 175, 81, 8, 154, 0, 0, kGasqua201},
+    {"supvmod_101", kSchalter11, 0, 0, 0, 0, 0, 0, 0, 0, kGasqua11, true},
+    {"supvmod", kSchalter11, 0, 0, 0, 0, 0, 0, 0, 0, kGasqua10, true},
 };
 
 std::size_t bildLaenge(const TGroessen& g) {
+    if (g.Alt11) return 75 + 52 + 118 + g.Schalter + g.Gasqua;
     return 2 * 104 + 52 + g.Schalter + g.Archive * g.Archiv + g.Allgemein + 32 * g.Schlepp + g.Gruppen * 150 +
-           64 * g.Meldung + 420 + 3 * g.Schmierung + 16 * g.Summen;
+           64 * g.Meldung + 420 + 3 * g.Schmierung + 16 * g.Summen + g.Gasqua;
 }
 
 // Everything switched on that a file can switch on.
@@ -58,12 +73,14 @@ TEST(SupvPlugin, TheDeliverablesAreTheEditionsNewestFirst) {
     for (const fw::TDeliverable& d : supvmod::Deliverables) namen.emplace_back(d.Name);
     std::vector<std::string> soll;
     for (const auto& g : kGroessen) soll.emplace_back(g.Name);
-    soll.emplace_back("supvmod_101_probe");
     EXPECT_EQ(namen, soll);
 }
 
 TEST(SupvPlugin, EveryDeliverableMatchesItsSnapshotAndRecordSizes) {
     const std::vector<std::string> abfragen = {"Datentyp=1", "Datentyp=3", "Datentyp=4", "Datentyp=7\r\nArt=1"};
+    // The gas quality also offers its status (type 5) and its value groups.
+    std::vector<std::string> mitGasqua = abfragen;
+    mitGasqua.insert(mitGasqua.end(), {"Datentyp=5", "Datentyp=7\r\nArt=11", "Datentyp=7\r\nArt=4"});
     for (const auto& g : kGroessen) {
         SCOPED_TRACE(g.Name);
         fwtest::TPlugin p(g.Name);
@@ -75,7 +92,8 @@ TEST(SupvPlugin, EveryDeliverableMatchesItsSnapshotAndRecordSizes) {
         EXPECT_EQ(p.modulBezeichnung(), englisch ? "Monitoring" : "Überwachung");
         EXPECT_EQ(p.binaer().size(), bildLaenge(g));
         const std::string text = "# tree\n" + p.baum() + "# records (" + std::to_string(p.binaer().size()) +
-                                 " bytes)\n" + p.objText() + "\n# exports\n" + fwtest::ExportSchnappschuss(p, abfragen);
+                                 " bytes)\n" + p.objText() + "\n# exports\n" +
+                                 fwtest::ExportSchnappschuss(p, g.Gasqua ? mitGasqua : abfragen);
         fwtest::GoldenVergleichen(KIVO_SUPVMOD_GOLDEN, g.Name, text);
         // The image reads back to the same bytes.
         const auto bild = p.binaer();
@@ -145,10 +163,10 @@ TEST(SupvPlugin, BadImagesAreRefused) {
     EXPECT_EQ(p.binaer(), bild);
 }
 
-// The 1.1 row without its gas quality: the revision totals are never shown,
-// yet offered with their units.
+// The 1.1 edition: the revision totals are never shown, yet offered with
+// their units.
 TEST(SupvPlugin, TheRevisionTotalsAreOfferedButNeverShown) {
-    fwtest::TPlugin p("supvmod_101_probe", fwtest::TestPluginOrdner());
+    fwtest::TPlugin p("supvmod_101");
     ASSERT_TRUE(p.geladen()) << p.fehler();
     const std::string datei = fwtest::TempDatei("leer.kvp");
     fwtest::DateiSchreiben(datei, "");
@@ -163,8 +181,41 @@ TEST(SupvPlugin, TheRevisionTotalsAreOfferedButNeverShown) {
                           "Vn 2 gesamt [Revision]", "m 2 gesamt [Revision]", "E 2 gesamt [Revision]"})
         EXPECT_NE(alle.find(n), std::string::npos) << n << "\n" << alle;
     // One rail of seven items 75, DSfG references 52, revision 118, five
-    // switch exports 100.
-    EXPECT_EQ(p.binaer().size(), 75u + 52 + 118 + 100);
+    // switch exports 100, the gas quality 778.
+    EXPECT_EQ(p.binaer().size(), 75u + 52 + 118 + 100 + kGasqua11);
+}
+
+// The 1.1 edition with both converter addresses set makes its sums: in the
+// image after the gas quality, in the tree between the revision and the DSfG
+// references, the gas-quality block after the switches.
+TEST(SupvPlugin, The11SumsJoinAfterTheGasQuality) {
+    fwtest::TPlugin p("supvmod_101");
+    ASSERT_TRUE(p.geladen()) << p.fehler();
+    fwtest::ParameterdateiOeffnen(p, "");
+    const auto captions = [&p] {
+        std::vector<std::string> l;
+        for (int n : p.modulPListe()) l.push_back(p.bezeichnung(n));
+        return l;
+    };
+    EXPECT_EQ(captions(), (std::vector<std::string>{"Schiene 2", "Revision", "DSfG-Referenzen", "Schalter", "Gasqualität"}));
+    p.setInhalt(p.pnr("Schiene 2/EADR erster Umwerter"), "A");
+    p.setInhalt(p.pnr("Schiene 2/EADR zweiter Umwerter"), "B");
+    EXPECT_TRUE(p.strukturGeaendert());
+    const auto l = captions();
+    ASSERT_EQ(l.size(), 6u);
+    EXPECT_EQ(l[1], "Revision");
+    EXPECT_EQ(l[3], "DSfG-Referenzen");
+    EXPECT_EQ(l.back(), "Gasqualität");
+    const std::string records = p.objText();
+    const auto gas = records.find("[Gasqualitaet]"), summen = records.find("[Datenpunkte zweite Schiene]");
+    ASSERT_NE(summen, std::string::npos) << records;
+    EXPECT_LT(records.find("[Schalter]"), gas);
+    EXPECT_LT(gas, summen);
+    // The image grows by the sums' record (19 exports) and reads back.
+    const auto bild = p.binaer();
+    EXPECT_EQ(bild.size(), 75u + 52 + 118 + 100 + kGasqua11 + 10 + 19 * 18);
+    EXPECT_TRUE(p.setBinaer(bild));
+    EXPECT_EQ(p.binaer(), bild);
 }
 
 } // namespace

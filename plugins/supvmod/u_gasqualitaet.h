@@ -1,0 +1,19 @@
+#pragma once
+// The monitoring editions of the 1.x line with the older gas quality: their
+// creator, linked by those deliverables only.
+#include "edition.h"
+
+#include <memory>
+#include <span>
+
+namespace supvmod {
+
+struct TGasquaFabrik;
+// Sets the gas-quality layout of Edition and its texts in Sprache; the
+// factory then makes its record and block.
+const TGasquaFabrik& GasquaVorbereiten(TEdition Edition, fw::TSprache Sprache);
+
+std::unique_ptr<fw::TModul> GasquaErzeugen(const fw::TDeliverable& Deliverable,
+                                           std::span<const fw::TStringEintrag> Strings);
+
+} // namespace supvmod
