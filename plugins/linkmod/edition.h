@@ -27,6 +27,9 @@ struct TLinkEdition {
 
     // Records: the channel, the import group, the base width and the value kinds by index.
     fw::TItemTabelle Kanal;
+    // The general object "Allgemein" beside the channels, with its three host
+    // exports; empty in the editions without one.
+    fw::TItemTabelle Allgemein;
     fw::TItemTabelle Gruppe;
     fw::TItemTabelle Basisbreite;
     std::array<fw::TItemTabelle, WertArten> Exporte;
