@@ -43,6 +43,10 @@ fw::TParamListe TPB_NeuerKanal::GetKinder() {
 
 bool TPB_NeuerKanal::KanalEinrichten(bool NurLesen) {
     if (NurLesen) return false;
+    if (Edition().KanalFrage) {
+        const int antwort = fw::FrageZeigen(fw::LadeString(198));
+        if (antwort != fw::MeldungOk && antwort != fw::FrageJa) return false;
+    }
     HxLnkModul().KanalAnlegen(true);
     return true;
 }
@@ -76,6 +80,7 @@ fw::TObjektListe THxLnkModul::GetObjektListe() {
 
 fw::TDruckbloecke THxLnkModul::GetDruckbloecke(int Modus) {
     fw::TDruckbloecke l = fw::TModul::GetDruckbloecke(Modus);
+    if (!Edition().Druckbloecke) return l;
     for (const auto& k : KanalBloecke) {
         auto d = std::make_unique<TPD_Kanal>("", false);
         d->SetBlock(k.get());

@@ -112,6 +112,7 @@ const fw::TStringEintrag StringsDeutsch[] = {
     {195, "Datenbits"},
     {196, "verwende Kanal"},
     {197, "Kanal"},
+    {198, "Neuen Kommunikationskanal anlegen?"},
     {199, "neuen Kanal einrichten..."},
     {200, "Kanäle"},
     {201, "Kanal löschen..."},

@@ -112,6 +112,7 @@ const fw::TStringEintrag StringsEnglisch[] = {
     {195, "Databits"},
     {196, "Use port"},
     {197, "Channel"},
+    {198, "Create a new communications channel?"},
     {199, "new channel..."},
     {200, "Channels"},
     {201, "Delete channel..."},
