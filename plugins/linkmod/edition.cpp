@@ -10,4 +10,10 @@ const TLinkEdition* aktuelleEdition = nullptr;
 const TLinkEdition& Edition() { return *aktuelleEdition; }
 void EditionSetzen(const TLinkEdition& Edition) { aktuelleEdition = &Edition; }
 
+bool KanalHat(std::string_view Item) {
+    for (const fw::TItemDef& d : Edition().Kanal)
+        if (Item == d.Name) return true;
+    return false;
+}
+
 } // namespace linkmod

@@ -6,6 +6,7 @@
 #include "framework/ustrings.h"
 
 #include <array>
+#include <span>
 
 namespace linkmod {
 
@@ -24,9 +25,23 @@ struct TLinkEdition {
     bool ExpShiftMilliarde = true;
     // Register type 8, the S5 floating point of two registers, exists.
     bool S5Gleitpunkt = true;
+    // A channel has register base widths.
+    bool Basisbreiten = true;
+    // "Kanäle" asks before it creates a channel.
+    bool KanalFrage = false;
+    // No two channels may use the same interface.
+    bool SchnittstelleEinmal = true;
+    // The module prints its channels.
+    bool Druckbloecke = true;
 
     // Records: the channel, the import group, the base width and the value kinds by index.
     fw::TItemTabelle Kanal;
+    // The general object "Allgemein" beside the channels, with its three host
+    // exports; empty in the editions without one.
+    fw::TItemTabelle Allgemein;
+    // Keys of the protocol block's parameters in the edition's order; empty:
+    // the order in which the block makes them.
+    std::span<const char* const> ProtokollFolge;
     fw::TItemTabelle Gruppe;
     fw::TItemTabelle Basisbreite;
     std::array<fw::TItemTabelle, WertArten> Exporte;
@@ -39,5 +54,7 @@ struct TLinkEdition {
 // The edition of this library, set once when the module is created.
 const TLinkEdition& Edition();
 void EditionSetzen(const TLinkEdition& Edition);
+// The channel record of this edition has that item.
+bool KanalHat(std::string_view Item);
 
 } // namespace linkmod

@@ -11,22 +11,45 @@ using namespace fw::tabelle;
 using E = TEdition;
 
 // The channel record (Bedeutung 14): the designation, 19 items, the
-// communication export; without the two in the editions that lack them.
-#define LINKMOD_KANAL                                                                              \
-    I("MasterSlave", A::Bool), I("ByteLage", A::Bool), I("ByteLageWord", A::Bool),                 \
-        I("ByteLageDWord", A::Bool), Grenzen(I("RK512", A::Word), 0, 4), I("SerBaudrate", A::Int), \
+// communication export; without the two in the editions that lack them,
+// without the TCP items (protocol at most 3) in those without Modbus TCP, and
+// also without word orders and register gaps in the oldest channel edition.
+#define LINKMOD_KANAL_LAGE I("MasterSlave", A::Bool), I("ByteLage", A::Bool)
+#define LINKMOD_KANAL_WORTLAGEN I("ByteLageWord", A::Bool), I("ByteLageDWord", A::Bool)
+#define LINKMOD_KANAL_SERIELL(protokolle)                                                          \
+    Grenzen(I("RK512", A::Word), 0, protokolle), I("SerBaudrate", A::Int),                         \
         I("Telegrammverzoegerung", A::Word), I("KommId", A::Word), I("LaengenInfo", A::Byte),      \
-        I("TransaktionsTO", A::DWord), I("SerParity", A::Byte), I("SerStopBit", A::Byte),          \
-        I("SerDataBits", A::Byte), Imp("ImpSerKanal1", 7, 0), I("SrcTcpPort", A::Word),            \
-        I("DestTcpPort", A::Word), I("DestIPAdresse", A::DWord),                                   \
-        Grenzen(I("ExportRegGap", A::Byte), 0, 16), Grenzen(I("ImportRegGap", A::Byte), 0, 16)
+        I("TransaktionsTO", A::DWord), I("SerParity", A::Byte),         \
+        I("SerStopBit", A::Byte), I("SerDataBits", A::Byte), Imp("ImpSerKanal1", 7, 0)
+#define LINKMOD_KANAL_TCP I("SrcTcpPort", A::Word), I("DestTcpPort", A::Word), I("DestIPAdresse", A::DWord)
+#define LINKMOD_KANAL_LUECKEN Grenzen(I("ExportRegGap", A::Byte), 0, 16), Grenzen(I("ImportRegGap", A::Byte), 0, 16)
 constexpr fw::TItemDef kKanal[] = {
     MitLaenge(I("Bezeichnung", A::String), 25),
-    LINKMOD_KANAL,
+    LINKMOD_KANAL_LAGE,
+    LINKMOD_KANAL_WORTLAGEN,
+    LINKMOD_KANAL_SERIELL(4),
+    LINKMOD_KANAL_TCP,
+    LINKMOD_KANAL_LUECKEN,
     Exp("ExpKommGestoert", 4, 0),
 };
-constexpr fw::TItemDef kKanalOhneBezeichnung[] = {LINKMOD_KANAL};
-#undef LINKMOD_KANAL
+constexpr fw::TItemDef kKanalOhneBezeichnung[] = {LINKMOD_KANAL_LAGE, LINKMOD_KANAL_WORTLAGEN,
+                                                   LINKMOD_KANAL_SERIELL(4), LINKMOD_KANAL_TCP, LINKMOD_KANAL_LUECKEN};
+constexpr fw::TItemDef kKanalSeriell[] = {LINKMOD_KANAL_LAGE, LINKMOD_KANAL_WORTLAGEN, LINKMOD_KANAL_SERIELL(3),
+                                          LINKMOD_KANAL_LUECKEN};
+// Byte order only, no register gaps.
+constexpr fw::TItemDef kKanalEinfach[] = {LINKMOD_KANAL_LAGE, LINKMOD_KANAL_SERIELL(3)};
+#undef LINKMOD_KANAL_LAGE
+#undef LINKMOD_KANAL_WORTLAGEN
+#undef LINKMOD_KANAL_SERIELL
+#undef LINKMOD_KANAL_TCP
+#undef LINKMOD_KANAL_LUECKEN
+
+// The general object of the 3.x editions: only the three host exports.
+constexpr fw::TItemDef kAllgemeinExporte[] = {
+    Exp("ExpHostfehler", 5, 0),
+    Exp("ExpDatenZumHost", 5, 0),
+    Exp("ExpDatenVomHost", 5, 0),
+};
 
 constexpr fw::TItemDef kBezeichnung = MitLaenge(I("Bezeichnung", A::String), 24);
 constexpr fw::TItemDef kRegisterDB = FeldGrenzen(I("RegisterDB", A::Word), 0, 255);
@@ -77,24 +100,46 @@ struct TZeile {
     E Edition;
     fw::TItemTabelle Kanal;
     fw::TTextAenderungen Texte;
+    fw::TItemTabelle Allgemein = {};
+    std::span<const char* const> ProtokollFolge = {};
 };
 constexpr fw::TStringEintrag kTexte402e[] = {
     {109, "Do you really want to delete this value?"},
+};
+// The serial interface is the only kind of interface.
+constexpr fw::TStringEintrag kTexte302[] = {
+    {196, "verwende seriellen Kanal"},
+    {239, "Der serielle Kanal wird bereits benutzt!"},
+};
+constexpr fw::TStringEintrag kTexte301e[] = {
+    {196, "Use serial port"},
+    {239, "This serial port is already used!"},
+};
+constexpr const char* kFolge301e[] = {
+    ".MASTER_SLAVE", ".BYTELAGE",    ".RK512",     ".SERBAUDRATE", ".TELEGRAMM_VERZOEGERUNG", ".KOMMID",
+    ".LAENGENINFO",  ".TRANSAKTIONS_TO", ".SERPARITY", ".SERSTOPBIT", ".SERDATABITS",         "Imp_SerKanal1",
 };
 constexpr TZeile kZeilen[] = {
     {E::linkmod_403, kKanal, {}},
     {E::linkmod_402_e, kKanal, {.Deutsch = {}, .Englisch = kTexte402e}},
     {E::linkmod_401, kKanalOhneBezeichnung, {}},
     {E::linkmod_400, kKanalOhneBezeichnung, {}},
+    {E::linkmod_302, kKanalSeriell, {.Deutsch = kTexte302, .Englisch = {}}, kAllgemeinExporte},
+    {E::linkmod_301_e, kKanalEinfach, {.Deutsch = {}, .Englisch = kTexte301e}, kAllgemeinExporte, kFolge301e},
 };
 static_assert(fw::JedeEditionEinmal<E, EditionAnzahl>(std::span(kZeilen)));
 
 // Which editions carry a feature: Nur names those that have it, Ohne those that lack it.
 using fw::TListe;
 constexpr fw::TMerkmalZeile<TLinkEdition, E> kMerkmale[] = {
-    {&TLinkEdition::KanalBezeichnung, TListe::Ohne, {E::linkmod_401, E::linkmod_400}},
+    {&TLinkEdition::KanalBezeichnung, TListe::Ohne, {E::linkmod_401, E::linkmod_400, E::linkmod_302, E::linkmod_301_e}},
     {&TLinkEdition::ExpShiftMilliarde, TListe::Nur, {E::linkmod_403}},
-    {&TLinkEdition::S5Gleitpunkt, TListe::Ohne, {E::linkmod_400}},
+    {&TLinkEdition::S5Gleitpunkt, TListe::Ohne, {E::linkmod_400, E::linkmod_302, E::linkmod_301_e}},
+    {&TLinkEdition::ModbusTcp, TListe::Ohne, {E::linkmod_302, E::linkmod_301_e}},
+    {&TLinkEdition::Basisbreiten, TListe::Ohne, {E::linkmod_301_e}},
+    {&TLinkEdition::KanalFrage, TListe::Nur, {E::linkmod_301_e}},
+    {&TLinkEdition::SchnittstelleEinmal, TListe::Ohne, {E::linkmod_301_e}},
+    {&TLinkEdition::Druckbloecke, TListe::Ohne, {E::linkmod_301_e}},
 };
 
 TLinkEdition bauen(E e) {
@@ -102,6 +147,8 @@ TLinkEdition bauen(E e) {
     TLinkEdition d = EditionReferenz;
     d.Name = EditionNamen[static_cast<std::size_t>(e)];
     d.Kanal = z.Kanal;
+    d.Allgemein = z.Allgemein;
+    d.ProtokollFolge = z.ProtokollFolge;
     d.StringAenderungen = z.Texte;
     fw::MerkmaleSetzen(d, std::span(kMerkmale), e);
     return d;

@@ -25,6 +25,12 @@ THxLnkModul& HxLnkModul() { return *static_cast<THxLnkModul*>(fw::AktuellesModul
 
 TPB_NeuerKanal::TPB_NeuerKanal() : fw::TParameterBlock("KANAL", fw::LadeString(200), fw::BearbeitungDialog) {
     OnDialog = [this](bool NurLesen) { return KanalEinrichten(NurLesen); };
+    int text = 162;
+    for (const fw::TItemDef& d : Edition().Allgemein) {
+        auto e = std::make_unique<fw::TExportwert>(fw::LadeString(text++), "Allgemein", d.Name);
+        e->Kriterien.SetKriterium("Datentyp", "5");
+        HostExporte.push_back(std::move(e));
+    }
 }
 
 std::string TPB_NeuerKanal::GetInhalt() { return fw::LadeString(199); }
@@ -37,18 +43,26 @@ fw::TParamListe TPB_NeuerKanal::GetKinder() {
 
 bool TPB_NeuerKanal::KanalEinrichten(bool NurLesen) {
     if (NurLesen) return false;
+    if (Edition().KanalFrage) {
+        const int antwort = fw::FrageZeigen(fw::LadeString(198));
+        if (antwort != fw::MeldungOk && antwort != fw::FrageJa) return false;
+    }
     HxLnkModul().KanalAnlegen(true);
     return true;
 }
 
 // --- The module ---------------------------------------------------------------
 
-THxLnkModul::THxLnkModul() : fw::TModul(10), NeuerKanal(std::make_unique<TPB_NeuerKanal>()) {}
+THxLnkModul::THxLnkModul() : fw::TModul(10), NeuerKanal(std::make_unique<TPB_NeuerKanal>()) {
+    if (!Edition().Allgemein.empty())
+        Allgemein = std::make_unique<fw::TPO_Datensatz>("Allgemein", BedeutungAllgemein, Edition().Allgemein);
+}
 
 THxLnkModul::~THxLnkModul() {
     NeuerKanal.reset();
     KanalBloecke.clear();
     Kanaele.clear();
+    Allgemein.reset();
 }
 
 fw::TParamListe THxLnkModul::GetParameterListe() {
@@ -59,12 +73,14 @@ fw::TParamListe THxLnkModul::GetParameterListe() {
 
 fw::TObjektListe THxLnkModul::GetObjektListe() {
     fw::TObjektListe l = fw::TModul::GetObjektListe();
+    if (Allgemein) l.push_back(Allgemein.get());
     for (const auto& k : Kanaele) l.push_back(k.get());
     return l;
 }
 
 fw::TDruckbloecke THxLnkModul::GetDruckbloecke(int Modus) {
     fw::TDruckbloecke l = fw::TModul::GetDruckbloecke(Modus);
+    if (!Edition().Druckbloecke) return l;
     for (const auto& k : KanalBloecke) {
         auto d = std::make_unique<TPD_Kanal>("", false);
         d->SetBlock(k.get());

@@ -3,6 +3,8 @@
 // block, index for index), the two running numbers, the readers of files and
 // binary images, and the entry "Kanäle" whose dialog creates a channel.
 
+#include "framework/u_itemtabelle.h"
+#include "framework/uexportwert.h"
 #include "framework/umodul.h"
 #include "framework/uparamblock.h"
 #include "framework/ustrings.h"
@@ -26,6 +28,9 @@ public:
     std::string GetInhalt() override;
     fw::TParamListe GetKinder() override;
     bool KanalEinrichten(bool NurLesen);
+
+    // The host exports of the general object, in the editions that have one.
+    std::vector<std::unique_ptr<fw::TExportwert>> HostExporte;
 };
 
 class THxLnkModul : public fw::TModul {
@@ -37,6 +42,8 @@ public:
     // both only grow while the library is loaded.
     std::int32_t Laufnummer = 1;
     std::int32_t Kanalnummer = 1;
+    // The general object before the channels, in the editions that keep one.
+    std::unique_ptr<fw::TPO_Datensatz> Allgemein;
     std::vector<std::unique_ptr<TPO_Protokoll>> Kanaele;
     std::unique_ptr<TPB_NeuerKanal> NeuerKanal;
     std::vector<std::unique_ptr<TPB_Kanal>> KanalBloecke;

@@ -96,6 +96,7 @@ std::vector<std::unique_ptr<TPO_Datenpunkt>>* TPO_Protokoll::liste(std::int32_t 
 
 TPO_Datenpunkt* TPO_Protokoll::Hinzufuegen(std::int32_t b, int Nummer, bool Interaktiv) {
     auto* l = liste(b);
+    if (IstBasisbreite(b) && !Edition().Basisbreiten) return nullptr;
     std::unique_ptr<TPO_Datenpunkt> neu = DatenpunktErzeugen(b, Nummer);
     if (!l || !neu) return nullptr;
     if (Interaktiv) neu->RefNrVergeben();
@@ -168,14 +169,19 @@ TPB_Protokoll::TPB_Protokoll(TPB_Kanal& Kanal, int Nummer)
         for (const char* k : {".SRCTCPPORT", ".DESTTCPPORT", ".DESTIPADR"}) sichtbar(k, false);
     }
     wahl(".BYTELAGE", 37, "ByteLage", {{"0", 39}, {"1", 38}});
-    wahl(".BYTELAGE_WORD", 204, "ByteLageWord", {{"0", 206}, {"1", 205}});
-    wahl(".BYTELAGE_DWORD", 207, "ByteLageDWord", {{"0", 209}, {"1", 208}});
+    if (KanalHat("ByteLageWord")) {
+        wahl(".BYTELAGE_WORD", 204, "ByteLageWord", {{"0", 206}, {"1", 205}});
+        wahl(".BYTELAGE_DWORD", 207, "ByteLageDWord", {{"0", 209}, {"1", 208}});
+    }
     ms(".TELEGRAMM_VERZOEGERUNG", 77, "Telegrammverzoegerung");
     wahl(".LAENGENINFO", 181, "LaengenInfo", {{"0", 182}, {"1", 183}, {"2", 184}});
     sichtbar(".LAENGENINFO", false);
     ms(".TRANSAKTIONS_TO", 185, "TransaktionsTO");
-    edit(".EXPORTREGGAP", 210, "ExportRegGap");
-    edit(".IMPORTREGGAP", 211, "ImportRegGap");
+    if (KanalHat("ExportRegGap")) {
+        edit(".EXPORTREGGAP", 210, "ExportRegGap");
+        edit(".IMPORTREGGAP", 211, "ImportRegGap");
+    }
+    folgeSetzen();
 
     Protokoll->OnSetInhalt = [this](const std::string& t, bool&) { protokollPruefen(t); };
     Protokoll->OnInhaltGesetzt = [this](const std::string& t) { ProtokollGeaendert(t); };
@@ -192,6 +198,17 @@ TPB_Protokoll::TPB_Protokoll(TPB_Kanal& Kanal, int Nummer)
 }
 
 TPB_Protokoll::~TPB_Protokoll() = default;
+
+void TPB_Protokoll::folgeSetzen() {
+    const std::span<const char* const> folge = Edition().ProtokollFolge;
+    if (folge.empty()) return;
+    const auto rang = [&](const std::unique_ptr<fw::TParameter>& p) {
+        for (std::size_t i = 0; i < folge.size(); ++i)
+            if (p->Name == (folge[i][0] == '.' ? name_ + folge[i] : std::string(folge[i]))) return i;
+        return folge.size();
+    };
+    std::stable_sort(kinder_.begin(), kinder_.end(), [&](const auto& a, const auto& b) { return rang(a) < rang(b); });
+}
 
 fw::TParamListe TPB_Protokoll::GetKinder() {
     fw::TParamListe l;
@@ -266,6 +283,7 @@ void TPB_Protokoll::protokollPruefen(const std::string& Neu) {
 }
 
 void TPB_Protokoll::kanalGewaehlt(const std::string& Neu) {
+    if (!Edition().SchnittstelleEinmal) return;
     if (HxLnkModul().ZaehleKanalReferenzen(Neu) < 2) return;
     if (!HxLnkModul().IstNichtGeladen()) fw::MeldungZeigen(fw::LadeString(239));
     SerKanal->SetInhalt(kUnverknuepft);
@@ -294,7 +312,7 @@ TPB_Kanal::TPB_Kanal(int Nummer)
     : fw::TParameterBlock(kanalName(Nummer), fw::LadeString(197) + " " + std::to_string(Nummer),
                           fw::BearbeitungDialog) {
     Protokoll = std::make_unique<TPB_Protokoll>(*this, Nummer);
-    Basisbreiten = std::make_unique<TPB_Basisbreiten>(*this);
+    if (Edition().Basisbreiten) Basisbreiten = std::make_unique<TPB_Basisbreiten>(*this);
     Gruppen = std::make_unique<TPB_ImpGruppen>(*this);
     Importe = std::make_unique<TPB_Importe>(*this);
     Exporte = std::make_unique<TPB_Exporte>(*this);
@@ -307,6 +325,7 @@ std::string TPB_Kanal::GetInhalt() { return fw::LadeString(201); }
 
 fw::TParamListe TPB_Kanal::GetKinder() {
     if (!Protokoll) return {};
+    if (!Basisbreiten) return {Protokoll.get(), Gruppen.get(), Importe.get(), Exporte.get()};
     return {Protokoll.get(), Basisbreiten.get(), Gruppen.get(), Importe.get(), Exporte.get()};
 }
 
@@ -326,7 +345,7 @@ bool TPB_Kanal::Loeschen(bool NurLesen) {
     if (antwort != fw::MeldungOk && antwort != fw::FrageJa) return false;
     THxLnkModul& modul = HxLnkModul();
     if (TPO_Protokoll* kanal = modul.KanalVon(this)) {
-        Basisbreiten->AlleLoeschen();
+        if (Basisbreiten) Basisbreiten->AlleLoeschen();
         for (std::int32_t b : {BedeutungImport, BedeutungExport}) {
             const auto* l = IstExport(b) ? &kanal->Exporte : &kanal->Importe;
             while (!l->empty()) modul.DatenpunktLoeschen(this, b, l->size() - 1);

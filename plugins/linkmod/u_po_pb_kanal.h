@@ -85,6 +85,8 @@ public:
 private:
     fw::TParameter* param(const std::string& Schluessel) const;
     void sichtbar(const std::string& Schluessel, bool Wert) const;
+    // Puts the parameters into the edition's order.
+    void folgeSetzen();
     void protokollWahl(bool NurModbus);
     void protokollPruefen(const std::string& Neu);
     void masterGeaendert();

@@ -18,16 +18,25 @@ struct TFall {
     std::size_t Skalierungen;   // choices of the export counter's shift
     std::size_t Messwerttypen;  // register types of a measured value, "<unbelegt>" included
     int S5Register;             // registers of an import value of type 8
+    std::size_t Allgemeinbytes; // the general object, first in the image
+    std::size_t Protokolle;     // protocol choices of a channel without values
+    std::size_t Listen;         // lists of a channel: base widths, groups, imports, exports
 };
 
 // Written from the edition tables: 401 and 400 lose the designation (25
 // characters, 38 bytes) and the communication export (18 bytes); only 403 scales by -9; 400 has
-// no S5 floating point.
+// no S5 floating point. 302 loses the three TCP items (2 Word, 1 DWord: 26
+// bytes) and Modbus TCP, and keeps the general object: a 10-byte head and three
+// 18-byte export items, whose three host exports join the exports. 301_e
+// further loses the two word orders (Bool, 7 bytes each) and the two register
+// gaps (Byte, 7 bytes each), and the base widths.
 const TFall kFaelle[] = {
-    {"linkmod_403", "Datenaustausch", 232, 2, 10, 6, 2},
-    {"linkmod_402_e", "Data exchange", 232, 2, 9, 6, 2},
-    {"linkmod_401", "Datenaustausch", 176, 1, 9, 6, 2},
-    {"linkmod_400", "Datenaustausch", 176, 1, 9, 5, 0},
+    {"linkmod_403", "Datenaustausch", 232, 2, 10, 6, 2, 0, 5, 5},
+    {"linkmod_402_e", "Data exchange", 232, 2, 9, 6, 2, 0, 5, 5},
+    {"linkmod_401", "Datenaustausch", 176, 1, 9, 6, 2, 0, 5, 5},
+    {"linkmod_400", "Datenaustausch", 176, 1, 9, 5, 0, 0, 5, 5},
+    {"linkmod_302", "Datenaustausch", 150, 4, 9, 5, 0, 64, 4, 5},
+    {"linkmod_301_e", "Data exchange", 122, 4, 9, 5, 0, 64, 4, 4},
 };
 
 std::string satz(int Typ) {
@@ -43,14 +52,22 @@ TEST_F(LinkTest, EveryDeliverableOfTheLineLoadsWithItsEditionsDifferences) {
         laden({}, f.Deliverable);
         EXPECT_EQ(p().modulId(), 10);
         EXPECT_EQ(p().modulBezeichnung(), f.Name);
+        lesen("[HX-LNK_K1]\r\nBedeutung=14\r\n");
+        const int protokoll = p().blockPListe(p().blockPListe(p().modulPListe().at(0)).at(0)).at(0);
+        std::size_t protokolle = 0;
+        for (int k : p().blockPListe(protokoll))
+            if (p().bezeichnung(k) == "Protokoll" || p().bezeichnung(k) == "Protocol") protokolle = Zeilen(p().moeglicheInhalte(k)).size();
+        EXPECT_EQ(protokolle, f.Protokolle);
+        TearDown();
+        laden({}, f.Deliverable);
         lesen(satz(8));
         const std::vector<int> kanaele = p().blockPListe(p().modulPListe().at(0));
         ASSERT_EQ(kanaele.size(), 1u);
         const std::vector<int> listen = p().blockPListe(kanaele[0]);
-        ASSERT_EQ(listen.size(), 5u);
-        const int importe = listen[3], exporte = listen[4];
+        ASSERT_EQ(listen.size(), f.Listen);
+        const int importe = listen[f.Listen - 2], exporte = listen[f.Listen - 1];
         // Record sizes: channel, import measured value 159, export counter 104.
-        EXPECT_EQ(p().binaer().size(), f.Kanalbytes + 159 + 104);
+        EXPECT_EQ(p().binaer().size(), f.Allgemeinbytes + f.Kanalbytes + 159 + 104);
         EXPECT_EQ(Zeilen(p().exporte()).size(), f.Exporte) << p().exporte();
         const std::vector<int> zaehler = p().blockPListe(p().blockPListe(exporte).at(0));
         EXPECT_EQ(Zeilen(p().moeglicheInhalte(zaehler.back())).size(), f.Skalierungen);
@@ -61,7 +78,7 @@ TEST_F(LinkTest, EveryDeliverableOfTheLineLoadsWithItsEditionsDifferences) {
         EXPECT_EQ(anzeige.rfind(f.S5Register == 2 ? "[ 1 : 10-11 ]" : "[ 1 : 10 ]", 0), 0u) << anzeige;
         fwtest::GoldenVergleichen(KIVO_LINKMOD_GOLDEN, std::string(f.Deliverable) + "_satz",
                                   "== tree\n" + p().baum() + "== exports\n" +
-                                      fwtest::ExportSchnappschuss(p(), {"Datentyp=4", "Datentyp=3", "Datentyp=1"}));
+                                      fwtest::ExportSchnappschuss(p(), {"Datentyp=4", "Datentyp=3", "Datentyp=1", "Datentyp=5"}));
         TearDown();
     }
 }
@@ -77,6 +94,78 @@ TEST_F(LinkTest, TheEnglishEditionAsksWithoutTheValuesName) {
     EXPECT_TRUE(p().dialog(wert));
     EXPECT_NE(frage.find("Do you really want to delete this value?"), std::string::npos) << frage;
     EXPECT_EQ(p().bezeichnung(kanal), "Channel 1 <INVALID>");
+}
+
+// The 3.x general object: first in the image, its three host exports of data
+// type 5, its own section in the file, kept through a save; channels without
+// Modbus TCP and with the serial interface's texts.
+TEST_F(LinkTest, TheGeneralObjectOf302ComesFirstAndKeepsItsHostExports) {
+    laden({}, "linkmod_302");
+    lesen("[HX-LNK_Allgemein]\r\nBedeutung=10\r\nRefNr=7\r\n[HX-LNK_K1]\r\nBedeutung=14\r\nRK512_Inhalt=2\r\n");
+    const std::vector<std::uint8_t> bild = p().binaer();
+    ASSERT_GE(bild.size(), 8u);
+    EXPECT_EQ(bild[4], 10) << "Bedeutung of the first record";
+    EXPECT_EQ(fwtest::Zeilen(p().exportWerte("Datentyp=5")).size(), 3u);
+    const std::string angeboten = p().exporte();
+    for (const char* n : {"Hostfehler", "Daten zum Host", "Daten vom Host"})
+        EXPECT_NE(angeboten.find(n), std::string::npos) << angeboten;
+    const std::vector<std::string> s = linktest::Sektionen(speichern());
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0], "HX-LNK_Allgemein");
+    EXPECT_EQ(s[1], "HX-LNK_K1");
+    EXPECT_EQ(p().blockPListe(p().modulPListe().at(0)).size(), 1u);
+    const std::string baum = p().baum();
+    EXPECT_EQ(baum.find("TCP"), std::string::npos) << baum;
+    EXPECT_NE(baum.find("verwende seriellen Kanal"), std::string::npos) << baum;
+}
+
+// 301_e asks before it makes a channel; its channel has twelve parameters in
+// its own order, no base widths (a base-width section of a file is skipped, its
+// record in an image refused) and the channels are not printed.
+TEST_F(LinkTest, The301eEditionAsksForAChannelAndHasNoBaseWidths) {
+    laden({}, "linkmod_301_e");
+    std::string frage;
+    fwtest::ModalBeantworten([&](QWidget* w) {
+        for (auto* l : w->findChildren<QLabel*>()) frage += l->text().toStdString();
+        qobject_cast<QDialog*>(w)->done(7);
+    });
+    const int kanaeleEintrag = p().modulPListe().at(0);
+    EXPECT_FALSE(p().dialog(kanaeleEintrag));
+    EXPECT_NE(frage.find("Create a new communications channel?"), std::string::npos) << frage;
+    EXPECT_TRUE(p().blockPListe(p().modulPListe().at(0)).empty());
+    fwtest::ModalBeantworten([](QWidget* w) { qobject_cast<QDialog*>(w)->done(6); });
+    EXPECT_TRUE(p().dialog(kanaeleEintrag));
+    const std::vector<int> kanaele = p().blockPListe(p().modulPListe().at(0));
+    ASSERT_EQ(kanaele.size(), 1u);
+    const std::vector<int> protokoll = p().blockPListe(p().blockPListe(kanaele[0]).at(0));
+    std::vector<std::string> folge;
+    for (int k : protokoll) folge.push_back(p().bezeichnung(k));
+    const std::vector<std::string> erwartet = {"Master", "Byte position", "Protocol", "Baud rate", "Telegram delay",
+                                               "Comm. ID", "Length indicator", "Transaction timeout", "Parity",
+                                               "Stop bits", "Databits", "Use serial port"};
+    EXPECT_EQ(folge.size(), 12u);
+    EXPECT_EQ(folge, erwartet);
+
+    TearDown();
+    laden({}, "linkmod_301_e");
+    lesen("[HX-LNK_K1]\r\nBedeutung=14\r\n[HX-LNK_K1_Basisbreite 1]\r\nBedeutung=15\r\nRangeDB_Inhalt=1\r\n"
+          "[HX-LNK_K1_ImportGruppe 2]\r\nBedeutung=1\r\n");
+    const std::vector<std::string> s = linktest::Sektionen(speichern());
+    EXPECT_EQ(s, (std::vector<std::string>{"HX-LNK_Allgemein", "HX-LNK_K1", "HX-LNK_K1_ImportGruppe 1"}));
+    std::vector<std::uint8_t> bild = p().binaer();
+    TearDown();
+    // The same image with a base-width record behind the channel.
+    laden({}, "linkmod_403");
+    lesen("[HX-LNK_K1]\r\nBedeutung=14\r\n[HX-LNK_K1_Basisbreite 1]\r\nBedeutung=15\r\n");
+    const std::vector<std::uint8_t> mitBreite = p().binaer();
+    TearDown();
+    laden({}, "linkmod_301_e");
+    EXPECT_TRUE(p().setBinaer(bild));
+    std::vector<std::uint8_t> falsch(bild.begin(), bild.begin() + 64 + 122);
+    falsch.insert(falsch.end(), mitBreite.begin() + 232, mitBreite.end());
+    fwtest::MeldungBestaetigen();
+    EXPECT_FALSE(p().setBinaer(falsch));
+    fwtest::AntwortenZuruecksetzen();
 }
 
 } // namespace

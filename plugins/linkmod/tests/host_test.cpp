@@ -1,6 +1,7 @@
 // The sample device KIVO-X (base system and linkmod_403) in the host core: its
 // standard opened with the device's defaults file, a channel and values of
-// every kind created, saved and opened again.
+// every kind created, saved and opened again. KIVO-XA: each of its three
+// editions opened, edited and reopened, and a set of 3.02 converted onto 4.03.
 #include "fixture.h"
 
 #include "host/tests/Mustergeraet.h"
@@ -137,6 +138,86 @@ TEST_F(LinkImHost, TheSampleDeviceGainsABaseWidthAndATriggeredGroup) {
     EXPECT_EQ(b, (std::vector<std::string>{"32 Bit [ 1 : 300-319 ]"}));
     EXPECT_EQ(g, (std::vector<std::string>{"Sollwerte = bearbeiten / löschen... [ 1 : 100 ]",
                                            "Zyklus = bearbeiten / löschen... [ 1 : 100 ]"}));
+}
+
+class LinkVersionen : public hosttest::MustergeraetTest {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        Bereitstellen("KIVO-XA", "3.02", {"basis_410", "linkmod_302", "linkmod_400", "linkmod_403"});
+    }
+    static std::string standard(const std::string& Version) {
+        return std::string(KIVO_DATA_DIR) + "/DE/KIVO-XA/" + Version + "/Standard.KVP";
+    }
+    host::TDLLModul* oeffnen(const std::string& Datei) {
+        Starten(hosttest::MusterKatalog());
+        host::Datei->Dateiname = Datei;
+        EXPECT_TRUE(host::Datei->Oeffnen());
+        return host::Datei->ModulMitName("HX-LNK");
+    }
+    // A protocol parameter of the channel whose caption begins with Kanal.
+    static host::TDLLParameter* protokoll(host::TDLLModul& m, const char* Kanal, const char* Name) {
+        return kind(kind(kind(ParameterNachPfad(m.Parameter, {"Kanäle"}), Kanal), "Protokoll"), Name);
+    }
+};
+
+TEST_F(LinkVersionen, EachEditionOpensGetsAChannelSavesAndReopens) {
+    for (const char* v : {"3.02", "4.00", "4.03"}) {
+        SCOPED_TRACE(v);
+        const std::string datei = Pfad(std::string("xa_") + v + ".kvp");
+        std::filesystem::copy_file(standard(v), datei);
+        host::TDLLModul* m = oeffnen(datei);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->ParamInhaltVonName("K1.RK512"), "Modbus RTU");
+        host::TDLLParameter* kanaele = ParameterNachPfad(m->Parameter, {"Kanäle"});
+        ASSERT_NE(kanaele, nullptr);
+        ASSERT_TRUE(kanaele->DialogAusfuehren(false));
+        m->StrukturGeaendertPruefen();
+        host::TDLLParameter* p = protokoll(*m, "Kanal 2", "Protokoll");
+        ASSERT_NE(p, nullptr);
+        p->SetInhalt("3");
+        host::Datei->Geaendert = true;
+        ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+
+        const platform::IniFile ini(datei);
+        EXPECT_EQ(ini.readString("HX-LNK_K2", "RK512_Inhalt"), "3");
+        EXPECT_EQ(ini.readString("HX-LNK_K1_ExportZaehler 3", "ExpShift_Inhalt"), "-3");
+        // Only 3.02 keeps the general object.
+        EXPECT_EQ(ini.sectionExists("HX-LNK_Allgemein"), std::string(v) == "3.02");
+        host::TDLLModul* wieder = oeffnen(datei);
+        ASSERT_NE(wieder, nullptr);
+        EXPECT_EQ(wieder->ParamInhaltVonName("K2.RK512"), "Modbus ASCII");
+        EXPECT_EQ(wieder->ParamInhaltVonName("K1.SERBAUDRATE"), "19200 Baud");
+    }
+}
+
+TEST_F(LinkVersionen, ASetOf302ConvertsOntoTheStandardOf403) {
+    const std::string alt = Pfad("xa_302.kvp");
+    std::filesystem::copy_file(standard("3.02"), alt);
+    host::TDLLModul* m = oeffnen(alt);
+    ASSERT_NE(m, nullptr);
+    host::TDLLParameter* baud = protokoll(*m, "Kanal 1", "Baudrate");
+    ASSERT_NE(baud, nullptr);
+    baud->SetInhalt("9600");
+    host::Datei->Geaendert = true;
+    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+
+    host::Datei = std::make_unique<host::TDatei>();
+    host::Datei->Geraet = "KIVO-XA";
+    host::Datei->Version = "4.03";
+    ASSERT_TRUE(host::Datei->StandardOeffnen(standard("4.03")));
+    host::TDLLModul* neu = host::Datei->ModulMitName("HX-LNK");
+    ASSERT_NE(neu, nullptr);
+    host::Datei->Dateiname = alt;
+    host::Datei->KonvertiertLesen();
+    const std::string ziel = Pfad("xa_403.kvp");
+    host::Datei->Dateiname = ziel;
+    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    const platform::IniFile ini(ziel);
+    EXPECT_EQ(ini.readString("Inhalt", "Version"), "4.03");
+    // The old channel comes over; the general object has no place in 4.03.
+    EXPECT_EQ(ini.readString("HX-LNK_K1", "SerBaudrate_Inhalt"), "9600");
+    EXPECT_FALSE(ini.sectionExists("HX-LNK_Allgemein"));
 }
 
 } // namespace

@@ -212,4 +212,22 @@ TEST_F(LinkTest, TheOlderGeneralRecordBecomesTheFirstChannelAndTheRestIsReported
     EXPECT_EQ(kanaele(p()).size(), 1u);
 }
 
+// In 302 the general section also fills the general object, which stays
+// beside the converted channel; reopened, it makes no second channel.
+TEST_F(LinkTest, The302EditionKeepsItsGeneralObjectBesideTheConvertedChannel) {
+    laden({}, "linkmod_302");
+    fwtest::MeldungBestaetigen();
+    lesen("[HX-LNK_Allgemein]\r\nBedeutung=10\r\nSerKanal_RefNr=4\r\nRK512_Inhalt=1\r\nSerBaudrate_Inhalt=19200\r\n"
+          "[HX-LNK_ImportMesswert 1]\r\nBedeutung=8\r\n");
+    EXPECT_EQ(kanaele(p()).size(), 1u);
+    EXPECT_EQ(wert("K1.SERBAUDRATE"), "19200 Baud");
+    const std::string text = speichern();
+    EXPECT_EQ(linktest::Sektionen(text), (std::vector<std::string>{"HX-LNK_Allgemein", "HX-LNK_K1"}));
+    const std::string datei = fwtest::TempDatei("wieder.kvp");
+    fwtest::DateiSchreiben(datei, text);
+    ASSERT_TRUE(p().neuLaden());
+    p().lesen(datei);
+    EXPECT_EQ(kanaele(p()).size(), 1u);
+}
+
 } // namespace

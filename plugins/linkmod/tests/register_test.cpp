@@ -5,6 +5,10 @@
 #include "plugins/linkmod/u_po_pb_kanal.h"
 #include "plugins/linkmod/u_register.h"
 #include "plugins/linkmod/uanzeigeparam.h"
+#include "plugins/linkmod/uhexparameter.h"
+
+#include "framework/u_itemtabelle.h"
+#include "framework/umodul.h"
 
 #include "framework/umemstream.h"
 
@@ -227,6 +231,43 @@ TEST(Anzeige, CaptionAndContentComeFromTheOwnerAtEachQuery) {
     EXPECT_EQ(zeile.GetInhalt(), "DB 1");
     wert = 7;
     EXPECT_EQ(zeile.GetInhalt(), "DB 7");
+}
+
+constexpr fw::TItemDef kMaske[] = {fw::tabelle::I("Maske", fw::tabelle::A::DWord)};
+
+// A module of one record with a mask.
+struct TSatzModul : fw::TModul {
+    TSatzModul() : fw::TModul(10) {}
+    std::string GetSektionsPrefix() override { return "HX-LNK"; }
+    std::string GetModulBezeichnung() override { return "x"; }
+    fw::TObjektListe GetObjektListe() override { return {&satz}; }
+    fw::TPO_Datensatz satz{"Wert", 6, kMaske};
+};
+
+// A mask of an unsigned 32-bit item, shown and typed in hexadecimal.
+TEST_F(Register, AHexMaskIsStoredInDecimalAndShownInEightDigits) {
+    TSatzModul modul;
+    fw::StringTabelleSetzen(fw::TSprache::Deutsch);
+    THexParameter p("W.MASKE", "Maske", "Wert", "Maske");
+    p.Aufloesen();
+    EXPECT_EQ(p.Bearbeitungsart, fw::BearbeitungEdit);
+    EXPECT_EQ(p.InhaltZuText("65280"), "0000ff00 (hex)");
+    EXPECT_EQ(p.InhaltZuText("abc"), "abc (hex)");
+    struct TFall {
+        const char* Text;
+        const char* Inhalt;  // after the set: refused texts keep the one before
+    };
+    const TFall faelle[] = {
+        {"ff", "255"},        {"000000FF (hex)", "255"}, {"80000000", "2147483648"}, {"ffffffff", "4294967295"},
+        {"-1", "4294967295"}, {"100000000", "4294967295"}, {"xyz", "4294967295"},   {"0", "0"},
+        {"  1a (hex)", "26"}, {"0000000000001", "1"},
+    };
+    for (const TFall& f : faelle) {
+        p.SetInhalt(p.TextZuInhalt(f.Text));
+        EXPECT_EQ(p.GetInhalt(), f.Inhalt) << f.Text;
+    }
+    p.SetInhalt("2147483648");
+    EXPECT_EQ(fw::InhaltAlsText(p), "80000000 (hex)");
 }
 
 } // namespace
