@@ -10,6 +10,9 @@ using E = TEdition;
 
 constexpr TInstanz kInstanzen[] = {{1, 6, "CV-M1"}, {2, 7, "CV-M2"}, {3, 25, "CV-M3"}};
 
+// The seven-import builds caption three live values as contents.
+constexpr fw::TStringEintrag kGehalt[] = {{161, "CO2-Gehalt"}, {162, "H2-Gehalt"}, {218, "N2-Gehalt"}};
+
 struct TEditionZeile {
     E Edition;
     std::span<const TInstanz> Instanzen = kInstanzen;
@@ -21,6 +24,7 @@ constexpr TEditionZeile kZeilen[] = {
     {.Edition = E::convmod_202}, {.Edition = E::convmod_201}, {.Edition = E::convmod_200},
     {.Edition = E::convmod_111}, {.Edition = E::convmod_110}, {.Edition = E::convmod_109},
     {.Edition = E::convmod_108}, {.Edition = E::convmod_107}, {.Edition = E::convmod_106},
+    {.Edition = E::convmod_105, .Texte = {.Deutsch = kGehalt}},
 };
 
 static_assert(fw::JedeEditionEinmal<E, EditionAnzahl>(std::span<const TEditionZeile>(kZeilen)),
@@ -44,6 +48,7 @@ constexpr M ab110 = ab200 | M{E::convmod_111, E::convmod_110};
 constexpr M ab109 = ab110 | M{E::convmod_109};
 constexpr M ab108 = ab109 | M{E::convmod_108};
 constexpr M ab107 = ab108 | M{E::convmod_107};
+constexpr M ab106 = ab107 | M{E::convmod_106};
 constexpr Z kMerkmale[] = {
     {&TConvmodEdition::ImpFlussBeiZu, Nur, ab205},
     {&TConvmodEdition::Abschaltdruck, Nur, ab204},
@@ -60,13 +65,15 @@ constexpr Z kMerkmale[] = {
     {&TConvmodEdition::Gruppenimport, Nur, ab200},
     {&TConvmodEdition::Revisionsarchive, Nur, ab110},
     {&TConvmodEdition::Aktivschalterpruefung, Nur, ab110},
-    {&TConvmodEdition::ReihenfolgeNachHinweis, Nur, {E::convmod_109, E::convmod_108, E::convmod_107, E::convmod_106}},
+    {&TConvmodEdition::ReihenfolgeNachHinweis, Nur, {E::convmod_109, E::convmod_108, E::convmod_107, E::convmod_106, E::convmod_105}},
     {&TConvmodEdition::Druckbloecke, Nur, ab109},
     {&TConvmodEdition::LebendeZusammensetzung, Nur, ab109},
     {&TConvmodEdition::AgaNx19, Nur, ab109},
     {&TConvmodEdition::Aga8Grenzen, Nur, ab109},
     {&TConvmodEdition::Aga8Grenzwertblock, Nur, ab108},
     {&TConvmodEdition::Umrechnungsfaktoren, Nur, ab107},
+    {&TConvmodEdition::Zusammensetzung, Nur, ab106},
+    {&TConvmodEdition::Faktorzeilen, Nur, ab106},
 };
 
 TConvmodEdition ausZeile(E Edition_) {

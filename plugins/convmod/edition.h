@@ -67,6 +67,11 @@ struct TConvmodEdition {
     bool Umrechnungsfaktoren = true;
     // The k-number method 8 (AGA NX 19 mod).
     bool AgaNx19 = true;
+    // The twelve mole fractions: their values and imports, the k-number
+    // method 7 (AGA8-92DC); without, six fixed and seven live values.
+    bool Zusammensetzung = true;
+    // The conversion block's rows of the four correction factors.
+    bool Faktorzeilen = true;
     // The archive choices and the flow-direction imports test the activation
     // switch too.
     bool Aktivschalterpruefung = true;

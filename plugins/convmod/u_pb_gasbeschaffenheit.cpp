@@ -37,6 +37,9 @@ constexpr TWertZeile kWerte[] = {
 // Tree order by creation number (from 1).
 constexpr int kWerteBaum[] = {1, 2, 6, 7, 5, 3, 8, 9, 10, 11, 18, 12, 13, 14, 4, 15, 16, 17};
 constexpr int kHauptVon = 7, kHauptBis = 15, kZusatzVon = 16;
+// Without the mole fractions a block holds the first six values, in creation
+// order.
+std::size_t werteAnzahl() { return Edition().Zusammensetzung ? std::size(kWerte) : 6; }
 
 // ---- the method table --------------------------------------------------------
 
@@ -141,7 +144,7 @@ TPB_GBHFesteWerte::TPB_GBHFesteWerte(int Richtung)
     : fw::TParameterBlock(Richtung == 2 ? kFeste2 : kFeste1,
                           fw::TextFormatiert(175, {Richtung == 2 ? Text(247) : std::string()}), fw::BearbeitungKeine),
       suffix_(Richtung == 2 ? "FR2" : "") {
-    for (const TWertZeile& w : kWerte) {
+    for (const TWertZeile& w : std::span(kWerte).first(werteAnzahl())) {
         auto p = std::make_unique<fw::TEinheitParameter>(Name + w.Suffix + suffix_, Text(w.Bezeichnung), w.Einheit,
                                                          fw::BearbeitungEdit, "SGerg88", w.Item + suffix_, "Inhalt");
         p->HilfeKontext = 102;
@@ -150,24 +153,26 @@ TPB_GBHFesteWerte::TPB_GBHFesteWerte(int Richtung)
 }
 
 fw::TParamListe TPB_GBHFesteWerte::GetKinder() {
+    if (werte_.size() < std::size(kWerte)) return werte_.Liste();
     fw::TParamListe l;
     for (int n : kWerteBaum) l.push_back(werte_[static_cast<std::size_t>(n - 1)]);
     return l;
 }
 
 fw::TParameter* TPB_GBHFesteWerte::Wert(std::string_view Suffix) const {
-    for (std::size_t i = 0; i < std::size(kWerte); ++i)
+    for (std::size_t i = 0; i < werte_.size(); ++i)
         if (kWerte[i].Suffix == Suffix) return werte_[i];
     return nullptr;
 }
 
 void TPB_GBHFesteWerte::ZusammensetzungZeigen(bool Haupt, bool Zusatz) {
+    if (werte_.size() < std::size(kWerte)) return;
     for (int n = kHauptVon; n <= kHauptBis; ++n) werte_[static_cast<std::size_t>(n - 1)]->SetSichtbar(Haupt);
     for (std::size_t n = kZusatzVon; n <= std::size(kWerte); ++n) werte_[n - 1]->SetSichtbar(Zusatz);
 }
 
 void TPB_GBHFesteWerte::ErsatzwerteAnzeigen(bool Lebend) {
-    if (!Wert(".xCH4")->GetSichtbar()) return;
+    if (!Wert(".xCH4") || !Wert(".xCH4")->GetSichtbar()) return;
     for (std::size_t n = kZusatzVon; n <= std::size(kWerte); ++n) werte_[n - 1]->SetSichtbar(Lebend);
     Wert(".xnC5H12")->Bezeichnung = Text(Lebend ? 276 : 296);
     Wert(".xC2H6")->Bezeichnung = Text(Lebend ? 272 : 344);
@@ -215,12 +220,17 @@ TPB_GBHLebendeWerte::TPB_GBHLebendeWerte(int Richtung)
     : fw::TParameterBlock(kGBH, Richtung == 2 ? Text(247) + " " + Text(176) : Text(176), fw::BearbeitungKeine) {
     const std::string s = Richtung == 2 ? "FR2" : "";
     if (!Edition().Gruppenimport) {
-        baum_.resize(std::size(kEinzelimporte));
-        for (const TImportZeile& z : kEinzelimporte) {
+        // Without the mole fractions: the first seven, in creation order.
+        const bool alle = Edition().Zusammensetzung;
+        const std::size_t anzahl = alle ? std::size(kEinzelimporte) : 7;
+        baum_.resize(anzahl);
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            const TImportZeile& z = kEinzelimporte[i];
             auto p = std::make_unique<fw::TImportParameter>(std::string(kGBH) + z.Suffix + s, Text(z.Bezeichnung),
                                                             "SGerg88", z.Item + s, "Inhalt");
             p->MoeglicheInhalte.assign(z.Kriterien.begin(), z.Kriterien.end());
-            baum_[static_cast<std::size_t>(z.Baum)] = p.get();
+            if (!alle && std::string_view(z.Suffix) == ".RHON") p->MoeglicheInhalte = {"Datentyp=7", "Einheit=5", "Art=4"};
+            baum_[alle ? static_cast<std::size_t>(z.Baum) : i] = p.get();
             gruppe_.Anhaengen(std::move(p));
         }
         return;

@@ -16,6 +16,7 @@ namespace {
 using A = TParamArt;
 
 bool faktoren() { return Edition().FaktorenBerechnen; }
+bool faktorzeilen() { return Edition().Faktorzeilen; }
 bool tabelle() { return Edition().KZahlTabelle; }
 
 constexpr TWertText kVerfahren[] = {{0, TextUngueltig}, {1, 56}, {2, 57}, {3, 61}, {5, 223},
@@ -29,7 +30,8 @@ struct TVerfahrenMerkmal {
     bool TConvmodEdition::*Merkmal;
 };
 constexpr TVerfahrenMerkmal kVerfahrenMerkmale[] = {{9, &TConvmodEdition::KZahlTabelle},
-                                                    {8, &TConvmodEdition::AgaNx19}};
+                                                    {8, &TConvmodEdition::AgaNx19},
+                                                    {7, &TConvmodEdition::Zusammensetzung}};
 bool verfahrenVorhanden(std::int64_t Wert) {
     for (const TVerfahrenMerkmal& m : kVerfahrenMerkmale)
         if (m.Wert == Wert && !(Edition().*m.Merkmal)) return false;
@@ -47,10 +49,10 @@ constexpr TParamZeile kZeilen[] = {
     {.Name = ".PNORM", .Art = A::Einheit, .Bezeichnung = 53, .Item = "PNorm", .Hilfe = 18, .Einheit = 1},
     {.Name = ".TNORM", .Art = A::Einheit, .Bezeichnung = 54, .Item = "TNorm", .Hilfe = 18, .Einheit = 31},
     {.Name = ".FAKTOREN_BERECHNEN", .Art = A::JaNein, .Bezeichnung = 386, .Item = "FaktorenBerechnen", .Hilfe = 10, .Vorhanden = faktoren},
-    {.Name = ".HON_U_FAKTOR", .Art = A::Feld, .Bezeichnung = 297, .Item = "HonUFaktor", .Hilfe = 10},
-    {.Name = ".RHON_U_FAKTOR", .Art = A::Feld, .Bezeichnung = 298, .Item = "RhonUFaktor", .Hilfe = 10},
-    {.Name = ".HON_E_FAKTOR", .Art = A::Feld, .Bezeichnung = 299, .Item = "HonEFaktor", .Hilfe = 10},
-    {.Name = ".RHON_M_FAKTOR", .Art = A::Feld, .Bezeichnung = 300, .Item = "RhonMFaktor", .Hilfe = 10},
+    {.Name = ".HON_U_FAKTOR", .Art = A::Feld, .Bezeichnung = 297, .Item = "HonUFaktor", .Hilfe = 10, .Vorhanden = faktorzeilen},
+    {.Name = ".RHON_U_FAKTOR", .Art = A::Feld, .Bezeichnung = 298, .Item = "RhonUFaktor", .Hilfe = 10, .Vorhanden = faktorzeilen},
+    {.Name = ".HON_E_FAKTOR", .Art = A::Feld, .Bezeichnung = 299, .Item = "HonEFaktor", .Hilfe = 10, .Vorhanden = faktorzeilen},
+    {.Name = ".RHON_M_FAKTOR", .Art = A::Feld, .Bezeichnung = 300, .Item = "RhonMFaktor", .Hilfe = 10, .Vorhanden = faktorzeilen},
     {.Name = ".TEMP_VOLUMENMESSUNG", .Art = A::Einheit, .Bezeichnung = 387, .Item = "TempVolumenmessung", .Hilfe = 10,
      .Einheit = 3, .Vorhanden = faktoren},
     {.Name = ".TEMP_VERBRENNUNG_PGC", .Art = A::Einheit, .Bezeichnung = 388, .Item = "TempVerbrennungPGC",

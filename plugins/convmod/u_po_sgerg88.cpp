@@ -84,8 +84,18 @@ constexpr auto kItemsEinzeln = verbinden(std::span(kEinzeln), std::span(kGrenzen
 constexpr auto kItems108 = verbinden(std::span(kEinzeln), std::span(kGrenzen108));
 constexpr auto kItemsOhneGrenzen = verbinden(std::span(kEinzeln), std::span<const TItemDef, 0>());
 
+// The twelve mole fractions with their imports, of both directions.
+#define KIVO_ZUSAMMENSETZUNG(s)                                                                                  \
+    "xCH4" s, "xC2H6" s, "xC3H8" s, "xnC4H10" s, "xiC4H10" s, "xnC5H12" s, "xiC5H12" s, "xnC6H14" s, "xO2" s,   \
+        "xEthen" s, "xPropen" s, "neoC5H12" s, "ImpCH4" s, "ImpC2H6" s, "ImpC3H8" s, "ImpnC4H10" s,             \
+        "ImpiC4H10" s, "ImpnC5H12" s, "ImpiC5H12" s, "ImpnC6H14" s, "ImpO2" s, "ImpEthen" s, "ImpPropen" s,     \
+        "ImpneoC5H12" s
+constexpr const char* kZusammensetzung[] = {KIVO_ZUSAMMENSETZUNG(""), KIVO_ZUSAMMENSETZUNG("FR2")};
+#undef KIVO_ZUSAMMENSETZUNG
+constexpr TMerkmalItems kMerkmalItems[] = {{&TConvmodEdition::Zusammensetzung, kZusammensetzung}};
+
 fw::TItemTabelle tabelle() {
-    if (!Edition().Aga8Grenzwertblock) return kItemsOhneGrenzen;
+    if (!Edition().Aga8Grenzwertblock) return ItemsDerEdition(kItemsOhneGrenzen, kMerkmalItems);
     if (!Edition().Aga8Grenzen) return kItems108;
     return Edition().Gruppenimport ? fw::TItemTabelle(kItems) : fw::TItemTabelle(kItemsEinzeln);
 }

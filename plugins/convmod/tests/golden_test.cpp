@@ -42,6 +42,8 @@ constexpr TRecords k108{1402, 150, 1372, 1672};
 // No component limits (20 of 11 bytes); 1.0.6 also without the four factors (44).
 constexpr TRecords k107{1402, 150, 1372, 1408};
 constexpr TRecords k106{1402, 106, 1372, 1408};
+// No mole fractions with their imports (24 of 11 bytes and 24 of 26).
+constexpr TRecords k105{1402, 106, 1372, 520};
 
 struct TWerte {
     const char* Name;
@@ -81,6 +83,8 @@ constexpr TWerte kDeliverables[] = {
     {"convmod1_107_e", 6, "Correction 1", "CV-M1", true, k107, 14, 5, 14, 8, 6, 49},
     {"convmod2_107_e", 7, "Correction 2", "CV-M2", true, k107, 14, 5, 14, 8, 6, 49},
     {"convmod1_106_e", 6, "Correction 1", "CV-M1", true, k106, 14, 5, 14, 8, 6, 49},
+    // Without the factor rows and method 7.
+    {"convmod2_105", 7, "Umwertung 2", "CV-M2", false, k105, 14, 5, 10, 7, 6, 49},
 };
 
 class Schnappschuss : public ::testing::TestWithParam<TWerte> {};

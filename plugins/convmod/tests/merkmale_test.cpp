@@ -78,6 +78,8 @@ std::vector<TSoll> tabelle() {
         {"AGA8 limits under the newest names", &TConvmodEdition::Aga8Grenzen, ab("convmod1_109_e")},
         {"AGA8 limit block", &TConvmodEdition::Aga8Grenzwertblock, ab("convmod1_108_e")},
         {"correction-factor items", &TConvmodEdition::Umrechnungsfaktoren, ab("convmod1_107_e")},
+        {"mole fractions and method AGA8-92DC", &TConvmodEdition::Zusammensetzung, ab("convmod1_106_e")},
+        {"correction-factor rows", &TConvmodEdition::Faktorzeilen, ab("convmod1_106_e")},
         {"method AGA NX 19 mod", &TConvmodEdition::AgaNx19, ab("convmod1_109_e")},
         {"activation switch tested", &TConvmodEdition::Aktivschalterpruefung, ab("convmod1_110")},
         {"order printed on the hint", &TConvmodEdition::ReihenfolgeNachHinweis,
@@ -352,6 +354,41 @@ TEST_F(Aelter, Before108NoLimitBlockAnd106HasTheFactorRowsUnbound) {
     faktor->SetInhalt("1,5");
     EXPECT_EQ(m->SucheObjekt("Mengenumwerter")->GetKinder().size(), 9u);
     EXPECT_NE(m->SucheObjekt("Temperatur")->SucheItem("ErwTempBereich"), nullptr);
+}
+
+TEST_F(Aelter, In105SixFixedAndSevenLiveValuesWithoutMoleFractions) {
+    Bauen(TEdition::convmod_105);
+    // Six values with their twins, 2 x 7 imports, the live switch and the
+    // strategy: 12 + 1 + 14 + 1.
+    fw::TParamObjekt* sgerg = m->SucheObjekt("SGerg88");
+    EXPECT_EQ(sgerg->GetKinder().size(), 28u);
+    for (const char* n : {"xCH4", "ImpCH4FR2", "neoC5H12FR2", "xCH4_min"}) EXPECT_EQ(sgerg->SucheItem(n), nullptr) << n;
+    for (const char* n : {"DVFR2", "ImpStatusFR2", "ImpN2"}) EXPECT_NE(sgerg->SucheItem(n), nullptr) << n;
+    EXPECT_EQ(m->SucheObjekt("Mengenumwerter")->GetKinder().size(), 9u);
+    EXPECT_NE(m->SucheObjekt("Temperatur")->SucheItem("ErwTempBereich"), nullptr);
+    const auto& verfahren = P("UMWERTUNG.KZAHL_TYP")->MoeglicheInhalte;
+    EXPECT_EQ(std::count(verfahren.begin(), verfahren.end(), "7"), 0);
+    EXPECT_EQ(std::count(verfahren.begin(), verfahren.end(), "6"), 1);
+    EXPECT_EQ(P("UMWERTUNG.HON_U_FAKTOR"), nullptr);
+    EXPECT_NE(P("UMWERTUNG.KZAHL_KONST_FR2"), nullptr);
+    // The fixed blocks hold the six values in creation order.
+    fw::TBasisParam* feste = m->SucheParameter("UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE_FR2");
+    ASSERT_NE(feste, nullptr);
+    EXPECT_EQ(kinder(feste), (std::vector<std::string>{
+                                 "UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE_FR2.HOFR2", "UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE_FR2.RHONFR2",
+                                 "UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE_FR2.CO2FR2", "UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE_FR2.H2FR2",
+                                 "UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE_FR2.N2FR2", "UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE_FR2.DVFR2"}));
+    // Seven imports per direction; the density asks for its unit.
+    EXPECT_EQ(P("UMWERTUNG.GASBESCHAFFENHEIT.IMP_CH4"), nullptr);
+    EXPECT_EQ(P("UMWERTUNG.GASBESCHAFFENHEIT.RHONFR2")->MoeglicheInhalte,
+              (fw::TStringListe{"Datentyp=7", "Einheit=5", "Art=4"}));
+    EXPECT_EQ(P("UMWERTUNG.GASBESCHAFFENHEIT.CO2")->Bezeichnung, "CO2-Gehalt");
+    EXPECT_EQ(P("UMWERTUNG.GASBESCHAFFENHEIT.N2FR2")->Bezeichnung, "N2-Gehalt");
+    // Every method applies without the composition.
+    for (const char* v : {"1", "4", "6", "7", "2"}) P("UMWERTUNG.KZAHL_TYP")->SetInhalt(v);
+    P("UMWERTUNG.GASBESCHAFFENHEIT.LEBENDE_GBH")->SetInhalt("1");
+    m->Aktualisieren();
+    EXPECT_TRUE(P("UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE.HO")->GetSichtbar());
 }
 
 } // namespace
