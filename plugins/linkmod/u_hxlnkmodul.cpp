@@ -1,6 +1,7 @@
 #include "plugins/linkmod/u_hxlnkmodul.h"
 
 #include "plugins/linkmod/edition.h"
+#include "plugins/linkmod/u_pb_allgemein.h"
 #include "plugins/linkmod/u_pb_basisbreite.h"
 #include "plugins/linkmod/u_pb_expbasis.h"
 #include "plugins/linkmod/u_pb_impbasis.h"
@@ -25,12 +26,7 @@ THxLnkModul& HxLnkModul() { return *static_cast<THxLnkModul*>(fw::AktuellesModul
 
 TPB_NeuerKanal::TPB_NeuerKanal() : fw::TParameterBlock("KANAL", fw::LadeString(200), fw::BearbeitungDialog) {
     OnDialog = [this](bool NurLesen) { return KanalEinrichten(NurLesen); };
-    int text = 162;
-    for (const fw::TItemDef& d : Edition().Allgemein) {
-        auto e = std::make_unique<fw::TExportwert>(fw::LadeString(text++), "Allgemein", d.Name);
-        e->Kriterien.SetKriterium("Datentyp", "5");
-        HostExporte.push_back(std::move(e));
-    }
+    if (!Edition().Allgemein.empty()) HostExporte = HostExporteAnlegen();
 }
 
 std::string TPB_NeuerKanal::GetInhalt() { return fw::LadeString(199); }
@@ -53,12 +49,17 @@ bool TPB_NeuerKanal::KanalEinrichten(bool NurLesen) {
 
 // --- The module ---------------------------------------------------------------
 
-THxLnkModul::THxLnkModul() : fw::TModul(10), NeuerKanal(std::make_unique<TPB_NeuerKanal>()) {
+THxLnkModul::THxLnkModul() : fw::TModul(10) {
     if (!Edition().Allgemein.empty())
         Allgemein = std::make_unique<fw::TPO_Datensatz>("Allgemein", BedeutungAllgemein, Edition().Allgemein);
+    if (Edition().ModulListen)
+        AllgemeinBlock = std::make_unique<TPB_Allgemein>();
+    else
+        NeuerKanal = std::make_unique<TPB_NeuerKanal>();
 }
 
 THxLnkModul::~THxLnkModul() {
+    AllgemeinBlock.reset();
     NeuerKanal.reset();
     KanalBloecke.clear();
     Kanaele.clear();
@@ -67,7 +68,10 @@ THxLnkModul::~THxLnkModul() {
 
 fw::TParamListe THxLnkModul::GetParameterListe() {
     fw::TParamListe l = fw::TModul::GetParameterListe();
-    l.push_back(NeuerKanal.get());
+    if (AllgemeinBlock)
+        l.push_back(AllgemeinBlock.get());
+    else
+        l.push_back(NeuerKanal.get());
     return l;
 }
 
@@ -94,6 +98,7 @@ std::string THxLnkModul::GetSektionsPrefix() { return std::string(ModulSchluesse
 std::string THxLnkModul::GetModulBezeichnung() { return fw::LadeString(1); }
 
 std::string THxLnkModul::GetObjText() {
+    if (!NeuerKanal) return fw::TModul::GetObjText();
     return std::to_string(NeuerKanal->GetExpanded()) + "\n" + fw::TModul::GetObjText();
 }
 
@@ -115,6 +120,7 @@ TPO_Protokoll* THxLnkModul::KanalVon(const TPB_Kanal* Block) {
 }
 
 bool THxLnkModul::KanalAnlegen(bool Interaktiv) {
+    if (!NeuerKanal) return false;
     const int n = Kanalnummer++;
     entsorgt_.clear();
     auto objekt = std::make_unique<TPO_Protokoll>(n);
@@ -200,6 +206,7 @@ int THxLnkModul::ZaehleKanalReferenzen(const std::string& Text) {
 
 bool THxLnkModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
     if (!fw::TModul::LeseIni(IniDatei, Modus)) return false;
+    if (!NeuerKanal) return true;
     std::set<std::string> gelesen;
     for (const auto& k : Kanaele) k->GeleseneSektionen.clear();
     bool umgewandelt = false;
@@ -234,7 +241,7 @@ bool THxLnkModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
 
 bool THxLnkModul::NeuesObjektAusBinaer(fw::TStream& Stream) {
     const std::optional<fw::TBinaerKopf> kopf = fw::BinaerKopfLesen(Stream);
-    if (!kopf) return fw::TModul::NeuesObjektAusBinaer(Stream);
+    if (!kopf || !NeuerKanal) return fw::TModul::NeuesObjektAusBinaer(Stream);
     if (kopf->Bedeutung == BedeutungKanal) {
         if (!KanalAnlegen(false)) return false;
         return Kanaele.back()->LeseBinaer(Stream) && Kanaele.back()->Gefuellt;

@@ -20,6 +20,7 @@ namespace linkmod {
 struct TLinkEdition;
 class TPB_Kanal;
 class TPO_Datenpunkt;
+class TPB_Allgemein;
 class TPO_Protokoll;
 
 class TPB_NeuerKanal : public fw::TParameterBlock {
@@ -47,6 +48,8 @@ public:
     std::vector<std::unique_ptr<TPO_Protokoll>> Kanaele;
     std::unique_ptr<TPB_NeuerKanal> NeuerKanal;
     std::vector<std::unique_ptr<TPB_Kanal>> KanalBloecke;
+    // The general block of the edition without channels, in place of "Kanäle".
+    std::unique_ptr<TPB_Allgemein> AllgemeinBlock;
 
     fw::TParamListe GetParameterListe() override;
     fw::TObjektListe GetObjektListe() override;

@@ -8,10 +8,15 @@ namespace linkmod {
 
 const fw::TStringEintrag StringsDeutsch[] = {
     {1, "Datenaustausch"},
+    {35, "Allgemein"},
     {36, "Master"},
     {37, "Byte-Lage"},
     {38, "MSB"},
     {39, "LSB"},
+    {40, "Kanal"},
+    {41, "COM 2"},
+    {42, "Kirrow Kanal 1"},
+    {43, "Kirrow Kanal 2"},
     {44, "Protokoll"},
     {45, "Baudrate"},
     {46, "2400 Baud"},

@@ -8,10 +8,15 @@ namespace linkmod {
 
 const fw::TStringEintrag StringsEnglisch[] = {
     {1, "Data exchange"},
+    {35, "General"},
     {36, "Master"},
     {37, "Byte position"},
     {38, "MSB"},
     {39, "LSB"},
+    {40, "Channel"},
+    {41, "COM 2"},
+    {42, "Kirrow channel 1"},
+    {43, "Kirrow channel 2"},
     {44, "Protocol"},
     {45, "Baud rate"},
     {46, "2400 baud"},

@@ -1,0 +1,64 @@
+// The edition without channels: the general object and block holding the one
+// 3964R or RK512 link, its three host exports, its file section and image.
+#include "fixture.h"
+
+#include "framework/testing/golden.h"
+
+namespace {
+
+using linktest::LinkTest;
+using fwtest::Zeilen;
+
+// Written from the general object's table: a 10-byte head, four one-byte
+// items (7 bytes each), a 32-bit baud rate (10), a 16-bit delay (8) and three
+// export items (18 each).
+constexpr std::size_t kAllgemeinBytes = 10 + 4 * 7 + 10 + 8 + 3 * 18;
+
+TEST_F(LinkTest, TheRk512EditionHoldsItsOneLinkInTheGeneralBlock) {
+    laden({}, "hxlnk");
+    EXPECT_EQ(p().modulId(), 10);
+    EXPECT_EQ(p().modulBezeichnung(), "RK512");
+    const std::vector<int> liste = p().modulPListe();
+    ASSERT_EQ(liste.size(), 1u);
+    EXPECT_EQ(p().bezeichnung(liste[0]), "Allgemein");
+    std::vector<std::string> captions;
+    for (int k : p().blockPListe(liste[0])) captions.push_back(p().bezeichnung(k));
+    EXPECT_EQ(captions, (std::vector<std::string>{"Master", "Byte-Lage", "Kanal", "RK512-Protokoll", "Baudrate",
+                                                  "Telegramm-Verzögerung"}));
+    std::vector<int> kinder = p().blockPListe(liste[0]);
+    // Choices written from the block's table.
+    const std::size_t choices[] = {2, 2, 4, 2, 5};
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(Zeilen(p().moeglicheInhalte(kinder[i])).size(), choices[i]) << captions[i];
+    EXPECT_NE(p().moeglicheInhalte(kinder[2]).find("Kirrow Kanal 2"), std::string::npos);
+
+    lesen("[HX-LNK_Allgemein]\r\nBedeutung=10\r\nRefNr=3\r\nSerKanal_Inhalt=2\r\nRK512_Inhalt=1\r\n"
+          "SerBaudrate_Inhalt=19200\r\nByteLage_Inhalt=1\r\n");
+    kinder = p().blockPListe(p().modulPListe().at(0));
+    EXPECT_EQ(p().inhalt(kinder[2]), "Kirrow Kanal 2");
+    EXPECT_EQ(p().inhalt(kinder[1]), "MSB") << "the block binds Bytelage to ByteLage";
+    EXPECT_EQ(p().inhalt(kinder[4]), "19200 Baud");
+    EXPECT_EQ(p().binaer().size(), kAllgemeinBytes);
+    EXPECT_EQ(p().binaer().at(4), 10) << "Bedeutung of the general record";
+    EXPECT_EQ(Zeilen(p().exportWerte("Datentyp=5")).size(), 3u);
+    const std::string angeboten = p().exporte();
+    for (const char* n : {"Hostfehler", "Daten zum Host", "Daten vom Host"})
+        EXPECT_NE(angeboten.find(n), std::string::npos) << angeboten;
+
+    // RK512 is a flag: 2 is refused and the item keeps its value.
+    p().setInhalt(kinder[3], "2");
+    EXPECT_EQ(p().inhalt(kinder[3]), "Ja");
+
+    const std::string text = speichern();
+    EXPECT_EQ(linktest::Sektionen(text), (std::vector<std::string>{"HX-LNK_Allgemein"}));
+    const std::vector<std::uint8_t> bild = p().binaer();
+    fwtest::GoldenVergleichen(KIVO_LINKMOD_GOLDEN, "hxlnk_satz",
+                              "== tree\n" + p().baum() + "== exports\n" + fwtest::ExportSchnappschuss(p(), {"Datentyp=5"}));
+    TearDown();
+    laden({}, "hxlnk");
+    EXPECT_TRUE(p().setBinaer(bild));
+    EXPECT_EQ(p().inhalt(p().blockPListe(p().modulPListe().at(0)).at(4)), "19200 Baud");
+    EXPECT_EQ(p().binaer(), bild);
+}
+
+} // namespace
