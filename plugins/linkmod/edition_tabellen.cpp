@@ -36,7 +36,8 @@ constexpr fw::TItemDef kKanalOhneBezeichnung[] = {LINKMOD_KANAL_LAGE, LINKMOD_KA
                                                    LINKMOD_KANAL_SERIELL(4), LINKMOD_KANAL_TCP, LINKMOD_KANAL_LUECKEN};
 constexpr fw::TItemDef kKanalSeriell[] = {LINKMOD_KANAL_LAGE, LINKMOD_KANAL_WORTLAGEN, LINKMOD_KANAL_SERIELL(3),
                                           LINKMOD_KANAL_LUECKEN};
-// Byte order only, no register gaps.
+// Byte order only, no register gaps; in the edition without channels the
+// record of the channel that holds its groups and values, never saved.
 constexpr fw::TItemDef kKanalEinfach[] = {LINKMOD_KANAL_LAGE, LINKMOD_KANAL_SERIELL(3)};
 #undef LINKMOD_KANAL_LAGE
 #undef LINKMOD_KANAL_WORTLAGEN
@@ -143,7 +144,7 @@ constexpr TZeile kZeilen[] = {
     {E::linkmod_400, kKanalOhneBezeichnung, {}},
     {E::linkmod_302, kKanalSeriell, {.Deutsch = kTexte302, .Englisch = {}}, kAllgemeinExporte},
     {E::linkmod_301_e, kKanalEinfach, {.Deutsch = {}, .Englisch = kTexte301e}, kAllgemeinExporte, kFolge301e},
-    {E::hxlnk, {}, {.Deutsch = kTexteHxlnk, .Englisch = {}}, kAllgemeinVerbindung},
+    {E::hxlnk, kKanalEinfach, {.Deutsch = kTexteHxlnk, .Englisch = {}}, kAllgemeinVerbindung},
 };
 static_assert(fw::JedeEditionEinmal<E, EditionAnzahl>(std::span(kZeilen)));
 

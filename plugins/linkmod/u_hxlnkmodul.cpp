@@ -68,16 +68,24 @@ THxLnkModul::~THxLnkModul() {
 
 fw::TParamListe THxLnkModul::GetParameterListe() {
     fw::TParamListe l = fw::TModul::GetParameterListe();
-    if (AllgemeinBlock)
-        l.push_back(AllgemeinBlock.get());
-    else
+    if (!AllgemeinBlock) {
         l.push_back(NeuerKanal.get());
+        return l;
+    }
+    TPB_Kanal& v = Verbindung();
+    l.insert(l.end(), {AllgemeinBlock.get(), v.Gruppen.get(), v.Importe.get(), v.Exporte.get()});
     return l;
 }
 
 fw::TObjektListe THxLnkModul::GetObjektListe() {
     fw::TObjektListe l = fw::TModul::GetObjektListe();
     if (Allgemein) l.push_back(Allgemein.get());
+    if (AllgemeinBlock) {
+        TPO_Protokoll& v = *KanalVon(&Verbindung());
+        for (const auto* liste : {&v.Gruppen, &v.Exporte, &v.Importe})
+            for (const auto& o : *liste) l.push_back(o.get());
+        return l;
+    }
     for (const auto& k : Kanaele) l.push_back(k.get());
     return l;
 }
@@ -119,8 +127,25 @@ TPO_Protokoll* THxLnkModul::KanalVon(const TPB_Kanal* Block) {
     return i < 0 ? nullptr : Kanaele[static_cast<std::size_t>(i)].get();
 }
 
+TPB_Kanal& THxLnkModul::Verbindung() {
+    if (KanalBloecke.empty()) {
+        KanalAnlegen(false);
+        RK512Anwenden(IstRK512());
+    }
+    return *KanalBloecke.front();
+}
+
+int THxLnkModul::IstRK512() { return AllgemeinBlock ? ZahlOder0(AllgemeinBlock->RK512->GetInhalt()) : 0; }
+
+void THxLnkModul::RK512Anwenden(int RK512) {
+    TPB_Kanal& v = Verbindung();
+    // Its protocol block is in no list the module binds.
+    v.Protokoll->Aufloesen();
+    v.Protokoll->Protokoll->SetInhaltDirekt(RK512 == 1 ? "1" : "0");
+    v.ProtokollAnwenden(RK512 == 1 ? 1 : 0);
+}
+
 bool THxLnkModul::KanalAnlegen(bool Interaktiv) {
-    if (!NeuerKanal) return false;
     const int n = Kanalnummer++;
     entsorgt_.clear();
     auto objekt = std::make_unique<TPO_Protokoll>(n);
@@ -206,7 +231,7 @@ int THxLnkModul::ZaehleKanalReferenzen(const std::string& Text) {
 
 bool THxLnkModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
     if (!fw::TModul::LeseIni(IniDatei, Modus)) return false;
-    if (!NeuerKanal) return true;
+    if (AllgemeinBlock) return leseModulListen(IniDatei, Modus);
     std::set<std::string> gelesen;
     for (const auto& k : Kanaele) k->GeleseneSektionen.clear();
     bool umgewandelt = false;
@@ -239,8 +264,25 @@ bool THxLnkModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
     return ok;
 }
 
+bool THxLnkModul::leseModulListen(platform::IniFile& IniDatei, int Modus) {
+    TPB_Kanal& v = Verbindung();
+    for (const fw::TDynamischeSektion& s : fw::DynamischeSektionen(IniDatei, ModulSchluessel, IstDatenpunkt)) {
+        TPO_Datenpunkt* neu = DatenpunktAnlegen(&v, s.Bedeutung, false);
+        if (neu && !neu->AusSektionLesen(s.Sektion, IniDatei, Modus)) {
+            fw::MeldungZeigen(fw::LeseFehler().Meldung());
+            return false;
+        }
+    }
+    Aufloesen();
+    StrukturGeaendert = true;
+    RK512Anwenden(IstRK512());
+    return true;
+}
+
 bool THxLnkModul::NeuesObjektAusBinaer(fw::TStream& Stream) {
     const std::optional<fw::TBinaerKopf> kopf = fw::BinaerKopfLesen(Stream);
+    if (kopf && AllgemeinBlock && IstDatenpunkt(kopf->Bedeutung))
+        return KanalVon(&Verbindung())->DatenpunktAusBinaer(Stream);
     if (!kopf || !NeuerKanal) return fw::TModul::NeuesObjektAusBinaer(Stream);
     if (kopf->Bedeutung == BedeutungKanal) {
         if (!KanalAnlegen(false)) return false;

@@ -75,9 +75,16 @@ public:
     int ZaehleKanalReferenzen(const std::string& Text);
     // The channel record of a block; null for a block that is no channel.
     TPO_Protokoll* KanalVon(const TPB_Kanal* Block);
+    // The edition without channels keeps its groups and values in one channel
+    // that is not shown: made at first use, its protocol the RK512 flag.
+    TPB_Kanal& Verbindung();
+    // The RK512 flag: 1 with the DB of groups and values, 0 without.
+    int IstRK512();
+    void RK512Anwenden(int RK512);
 
 private:
     int kanalIndex(const TPB_Kanal* Block) const;
+    bool leseModulListen(platform::IniFile& IniDatei, int Modus);
     // Blocks whose dialog deleted their channel.
     std::vector<std::unique_ptr<TPB_Kanal>> entsorgt_;
 };

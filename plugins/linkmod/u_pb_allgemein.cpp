@@ -1,5 +1,7 @@
 #include "plugins/linkmod/u_pb_allgemein.h"
 
+#include "plugins/linkmod/u_hxlnkmodul.h"
+
 #include "framework/ueinheitparameter.h"
 #include "framework/upara_JaNein.h"
 
@@ -33,10 +35,16 @@ TPB_Allgemein::TPB_Allgemein() : TPB_Gebunden("ALLGEMEIN", fw::LadeString(35), k
     liste(wahl(".SERKANAL", 40, "SerKanal"), {{"0", 50}, {"1", 42}, {"2", 43}, {"3", 41}});
     RK512 = static_cast<fw::TAufzaehlParameter*>(
         neu(std::make_unique<fw::TJaNeinParameter>(Name + ".RK512", fw::LadeString(44), kSatz, "RK512", "Inhalt")));
+    RK512->OnInhaltGesetzt = [](const std::string& t) { HxLnkModul().RK512Anwenden(t == "1" ? 1 : 0); };
     liste(wahl(".SERBAUDRATE", 45, "SerBaudrate"), {{"0", 50}, {"2400", 46}, {"9600", 47}, {"19200", 48}, {"38400", 49}});
     neu(std::make_unique<fw::TEinheitParameter>(Name + ".TELEGRAMM_VERZOEGERUNG", fw::LadeString(77), kEinheitMs,
                                                 fw::BearbeitungEdit, kSatz, "Telegrammverzoegerung", "Inhalt"));
     HostExporte = HostExporteAnlegen();
+}
+
+void TPB_Allgemein::Aktualisieren() {
+    TPB_Gebunden::Aktualisieren();
+    HxLnkModul().RK512Anwenden(HxLnkModul().IstRK512());
 }
 
 } // namespace linkmod

@@ -21,6 +21,9 @@ public:
 
     std::vector<std::unique_ptr<fw::TExportwert>> HostExporte;
     fw::TAufzaehlParameter* RK512 = nullptr;
+
+    // The inherited refresh, then the RK512 flag of the current content.
+    void Aktualisieren() override;
 };
 
 } // namespace linkmod

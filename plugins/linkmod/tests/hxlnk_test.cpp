@@ -19,8 +19,9 @@ TEST_F(LinkTest, TheRk512EditionHoldsItsOneLinkInTheGeneralBlock) {
     EXPECT_EQ(p().modulId(), 10);
     EXPECT_EQ(p().modulBezeichnung(), "RK512");
     const std::vector<int> liste = p().modulPListe();
-    ASSERT_EQ(liste.size(), 1u);
+    ASSERT_EQ(liste.size(), 4u) << "general block, groups, imports, exports";
     EXPECT_EQ(p().bezeichnung(liste[0]), "Allgemein");
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_TRUE(p().blockPListe(liste[i]).empty()) << i;
     std::vector<std::string> captions;
     for (int k : p().blockPListe(liste[0])) captions.push_back(p().bezeichnung(k));
     EXPECT_EQ(captions, (std::vector<std::string>{"Master", "Byte-Lage", "Kanal", "RK512-Protokoll", "Baudrate",
@@ -59,6 +60,48 @@ TEST_F(LinkTest, TheRk512EditionHoldsItsOneLinkInTheGeneralBlock) {
     EXPECT_TRUE(p().setBinaer(bild));
     EXPECT_EQ(p().inhalt(p().blockPListe(p().modulPListe().at(0)).at(4)), "19200 Baud");
     EXPECT_EQ(p().binaer(), bild);
+}
+
+// Groups and values belong to the module: their sections and records follow
+// the general object at the top level, groups, exports, then imports.
+const char* kListen =
+    "[HX-LNK_Allgemein]\r\nBedeutung=10\r\nRK512_Inhalt=1\r\n"
+    "[HX-LNK_ImportMesswert 2]\r\nBedeutung=8\r\nRegisterDB_Inhalt=1\r\nRegisterDW_Inhalt=10\r\n"
+    "Registertyp_Inhalt=2\r\n"
+    "[HX-LNK_ImportGruppe 1]\r\nBedeutung=1\r\n"
+    "[HX-LNK_ExportZaehler 3]\r\nBedeutung=5\r\n"
+    "[HX-LNK_K1]\r\nBedeutung=14\r\n";
+
+TEST_F(LinkTest, TheRk512EditionKeepsGroupsAndValuesInTheModule) {
+    laden({}, "hxlnk");
+    lesen(kListen);
+    const std::vector<int> liste = p().modulPListe();
+    ASSERT_EQ(liste.size(), 4u) << p().baum();
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_EQ(p().blockPListe(liste[i]).size(), 1u) << i;
+    // Record sizes: general object, group 96, import measured value 159, export counter 104; no channel.
+    EXPECT_EQ(p().binaer().size(), kAllgemeinBytes + 96 + 159 + 104);
+    const std::vector<std::string> s = linktest::Sektionen(speichern());
+    // Renumbered by the running number in file order; the channel section is skipped.
+    EXPECT_EQ(s, (std::vector<std::string>{"HX-LNK_Allgemein", "HX-LNK_ImportGruppe 2", "HX-LNK_ExportZaehler 3",
+                                           "HX-LNK_ImportMesswert 1"}));
+
+    // The RK512 flag shows or hides the DB of values.
+    const auto anzeige = [&] {
+        return p().inhalt(p().blockPListe(p().blockPListe(p().modulPListe().at(2)).at(0)).at(0));
+    };
+    EXPECT_EQ(anzeige().rfind("[ 1 : 10-11 ]", 0), 0u) << anzeige();
+    p().setInhalt(p().blockPListe(p().modulPListe().at(0)).at(3), "0");
+    EXPECT_EQ(anzeige().rfind("[ 10-11 ]", 0), 0u) << anzeige();
+
+    const std::vector<std::uint8_t> bild = p().binaer();
+    TearDown();
+    laden({}, "hxlnk");
+    EXPECT_TRUE(p().setBinaer(bild));
+    EXPECT_EQ(p().binaer(), bild);
+    EXPECT_EQ(p().modulPListe().size(), 4u);
+    fwtest::GoldenVergleichen(KIVO_LINKMOD_GOLDEN, "hxlnk_listen",
+                              "== tree\n" + p().baum() + "== exports\n" +
+                                  fwtest::ExportSchnappschuss(p(), {"Datentyp=7", "Datentyp=3", "Datentyp=5"}));
 }
 
 } // namespace
