@@ -104,4 +104,32 @@ TEST_F(LinkTest, TheRk512EditionKeepsGroupsAndValuesInTheModule) {
                                   fwtest::ExportSchnappschuss(p(), {"Datentyp=7", "Datentyp=3", "Datentyp=5"}));
 }
 
+// A set saved by this edition opens in the channel edition as one channel with
+// the general settings; its groups and values are reported as left behind.
+TEST_F(LinkTest, ASetOfTheRk512EditionOpensIn403AsOneChannel) {
+    laden({}, "hxlnk");
+    lesen(std::string("[HX-LNK_Allgemein]\r\nBedeutung=10\r\nRefNr=9\r\nSerKanal_RefNr=4\r\nMasterSlave_Inhalt=1\r\n"
+                      "SerBaudrate_Inhalt=19200\r\n") +
+          (std::string(kListen).substr(std::string(kListen).find("\r\n[") + 2)));
+    const std::string alt = speichern();
+    ASSERT_EQ(linktest::Sektionen(alt).size(), 4u) << alt;
+    TearDown();
+    laden();
+    std::string meldung;
+    fwtest::MeldungBestaetigen(&meldung);
+    lesen(alt);
+    EXPECT_EQ(meldung, "3 Abschnitte der Datei gehören zu keinem Kanal und wurden nicht übernommen.");
+    EXPECT_EQ(p().blockPListe(p().modulPListe().at(0)).size(), 1u);
+    EXPECT_EQ(wert("K1.SERBAUDRATE"), "19200 Baud");
+    EXPECT_EQ(wert("K1.MASTER_SLAVE"), "Ja");
+    const std::string text = speichern();
+    EXPECT_EQ(linktest::Sektionen(text), std::vector<std::string>{"HX-LNK_K1"});
+    const std::string datei = fwtest::TempDatei("wieder.kvp");
+    fwtest::DateiSchreiben(datei, text);
+    ASSERT_TRUE(p().neuLaden());
+    p().lesen(datei);
+    EXPECT_EQ(p().blockPListe(p().modulPListe().at(0)).size(), 1u);
+    fwtest::AntwortenZuruecksetzen();
+}
+
 } // namespace
