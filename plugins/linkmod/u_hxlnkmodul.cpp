@@ -2,6 +2,7 @@
 
 #include "plugins/linkmod/edition.h"
 #include "plugins/linkmod/u_pb_allgemein.h"
+#include "plugins/linkmod/u_po_pb_umsetzung.h"
 #include "plugins/linkmod/u_pb_basisbreite.h"
 #include "plugins/linkmod/u_pb_expbasis.h"
 #include "plugins/linkmod/u_pb_impbasis.h"
@@ -59,6 +60,9 @@ THxLnkModul::THxLnkModul() : fw::TModul(10) {
 }
 
 THxLnkModul::~THxLnkModul() {
+    umsetzungEntsorgt_.clear();
+    UmsetzungBloecke.clear();
+    Umsetzungen.clear();
     AllgemeinBlock.reset();
     NeuerKanal.reset();
     KanalBloecke.clear();
@@ -74,6 +78,7 @@ fw::TParamListe THxLnkModul::GetParameterListe() {
     }
     TPB_Kanal& v = Verbindung();
     l.insert(l.end(), {AllgemeinBlock.get(), v.Gruppen.get(), v.Importe.get(), v.Exporte.get()});
+    for (const auto& b : UmsetzungBloecke) l.push_back(b.get());
     return l;
 }
 
@@ -84,6 +89,7 @@ fw::TObjektListe THxLnkModul::GetObjektListe() {
         TPO_Protokoll& v = *KanalVon(&Verbindung());
         for (const auto* liste : {&v.Gruppen, &v.Exporte, &v.Importe})
             for (const auto& o : *liste) l.push_back(o.get());
+        for (const auto& o : Umsetzungen) l.push_back(o.get());
         return l;
     }
     for (const auto& k : Kanaele) l.push_back(k.get());
@@ -143,6 +149,33 @@ void THxLnkModul::RK512Anwenden(int RK512) {
     v.Protokoll->Aufloesen();
     v.Protokoll->Protokoll->SetInhaltDirekt(RK512 == 1 ? "1" : "0");
     v.ProtokollAnwenden(RK512 == 1 ? 1 : 0);
+}
+
+fw::TPO_Datensatz* THxLnkModul::UmsetzungAnlegen(int Art, bool Interaktiv) {
+    std::unique_ptr<fw::TPO_Datensatz> satz = UmsetzungSatzErzeugen(Art, Laufnummer);
+    if (!satz || !AllgemeinBlock) return nullptr;
+    umsetzungEntsorgt_.clear();
+    UmsetzungBloecke.push_back(UmsetzungBlockErzeugen(Art, Laufnummer));
+    Umsetzungen.push_back(std::move(satz));
+    StrukturGeaendert = true;
+    ++Laufnummer;
+    if (Interaktiv) Umsetzungen.back()->RefNrVergeben();
+    return Umsetzungen.back().get();
+}
+
+void THxLnkModul::UmsetzungLoeschen(TPB_Umsetzung* Block) {
+    const auto b = std::find_if(UmsetzungBloecke.begin(), UmsetzungBloecke.end(),
+                                [&](const auto& u) { return u.get() == Block; });
+    if (b == UmsetzungBloecke.end()) return;
+    const auto i = b - UmsetzungBloecke.begin();
+    // The block's dialog is running: its export goes now, the block later.
+    umsetzungEntsorgt_.clear();
+    (*b)->Erzeugt.reset();
+    umsetzungEntsorgt_.push_back(std::move(*b));
+    UmsetzungBloecke.erase(b);
+    Umsetzungen.erase(Umsetzungen.begin() + i);
+    Aufloesen();
+    StrukturGeaendert = true;
 }
 
 bool THxLnkModul::KanalAnlegen(bool Interaktiv) {
@@ -266,7 +299,14 @@ bool THxLnkModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
 
 bool THxLnkModul::leseModulListen(platform::IniFile& IniDatei, int Modus) {
     TPB_Kanal& v = Verbindung();
-    for (const fw::TDynamischeSektion& s : fw::DynamischeSektionen(IniDatei, ModulSchluessel, IstDatenpunkt)) {
+    const auto gesucht = [](std::int32_t b) { return IstDatenpunkt(b) || IstUmsetzung(b); };
+    for (const fw::TDynamischeSektion& s : fw::DynamischeSektionen(IniDatei, ModulSchluessel, gesucht)) {
+        if (IstUmsetzung(s.Bedeutung)) {
+            fw::TPO_Datensatz* u = UmsetzungAnlegen(s.Bedeutung - BedeutungUmsetzung, false);
+            if (fw::AusSektionLesen(*u, ModulSchluessel, s, IniDatei, Modus)) continue;
+            fw::MeldungZeigen(fw::LeseFehler().Meldung());
+            return false;
+        }
         TPO_Datenpunkt* neu = DatenpunktAnlegen(&v, s.Bedeutung, false);
         if (neu && !neu->AusSektionLesen(s.Sektion, IniDatei, Modus)) {
             fw::MeldungZeigen(fw::LeseFehler().Meldung());
@@ -283,6 +323,10 @@ bool THxLnkModul::NeuesObjektAusBinaer(fw::TStream& Stream) {
     const std::optional<fw::TBinaerKopf> kopf = fw::BinaerKopfLesen(Stream);
     if (kopf && AllgemeinBlock && IstDatenpunkt(kopf->Bedeutung))
         return KanalVon(&Verbindung())->DatenpunktAusBinaer(Stream);
+    if (kopf && AllgemeinBlock && IstUmsetzung(kopf->Bedeutung)) {
+        fw::TPO_Datensatz* u = UmsetzungAnlegen(kopf->Bedeutung - BedeutungUmsetzung, false);
+        return u->LeseBinaer(Stream) && u->Gefuellt;
+    }
     if (!kopf || !NeuerKanal) return fw::TModul::NeuesObjektAusBinaer(Stream);
     if (kopf->Bedeutung == BedeutungKanal) {
         if (!KanalAnlegen(false)) return false;

@@ -21,6 +21,7 @@ struct TLinkEdition;
 class TPB_Kanal;
 class TPO_Datenpunkt;
 class TPB_Allgemein;
+class TPB_Umsetzung;
 class TPO_Protokoll;
 
 class TPB_NeuerKanal : public fw::TParameterBlock {
@@ -50,6 +51,9 @@ public:
     std::vector<std::unique_ptr<TPB_Kanal>> KanalBloecke;
     // The general block of the edition without channels, in place of "Kanäle".
     std::unique_ptr<TPB_Allgemein> AllgemeinBlock;
+    // The value conversions of that edition, record and block index for index.
+    std::vector<std::unique_ptr<fw::TPO_Datensatz>> Umsetzungen;
+    std::vector<std::unique_ptr<TPB_Umsetzung>> UmsetzungBloecke;
 
     fw::TParamListe GetParameterListe() override;
     fw::TObjektListe GetObjektListe() override;
@@ -81,12 +85,16 @@ public:
     // The RK512 flag: 1 with the DB of groups and values, 0 without.
     int IstRK512();
     void RK512Anwenden(int RK512);
+    // Record and block of conversion kind Art (0 to 2); null for another kind.
+    fw::TPO_Datensatz* UmsetzungAnlegen(int Art, bool Interaktiv);
+    void UmsetzungLoeschen(TPB_Umsetzung* Block);
 
 private:
     int kanalIndex(const TPB_Kanal* Block) const;
     bool leseModulListen(platform::IniFile& IniDatei, int Modus);
     // Blocks whose dialog deleted their channel.
     std::vector<std::unique_ptr<TPB_Kanal>> entsorgt_;
+    std::vector<std::unique_ptr<TPB_Umsetzung>> umsetzungEntsorgt_;
 };
 
 // The module object as the blocks reach it.

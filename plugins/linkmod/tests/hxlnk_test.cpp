@@ -14,6 +14,19 @@ using fwtest::Zeilen;
 // export items (18 each).
 constexpr std::size_t kAllgemeinBytes = 10 + 4 * 7 + 10 + 8 + 3 * 18;
 
+class HxlnkTest : public LinkTest {
+protected:
+    // The image of the module read by a fresh one: the same image and that many list entries.
+    void bildNeuLaden(std::size_t Eintraege) {
+        const std::vector<std::uint8_t> bild = p().binaer();
+        TearDown();
+        laden({}, "hxlnk");
+        EXPECT_TRUE(p().setBinaer(bild));
+        EXPECT_EQ(p().binaer(), bild);
+        EXPECT_EQ(p().modulPListe().size(), Eintraege);
+    }
+};
+
 TEST_F(LinkTest, TheRk512EditionHoldsItsOneLinkInTheGeneralBlock) {
     laden({}, "hxlnk");
     EXPECT_EQ(p().modulId(), 10);
@@ -72,7 +85,7 @@ const char* kListen =
     "[HX-LNK_ExportZaehler 3]\r\nBedeutung=5\r\n"
     "[HX-LNK_K1]\r\nBedeutung=14\r\n";
 
-TEST_F(LinkTest, TheRk512EditionKeepsGroupsAndValuesInTheModule) {
+TEST_F(HxlnkTest, TheRk512EditionKeepsGroupsAndValuesInTheModule) {
     laden({}, "hxlnk");
     lesen(kListen);
     const std::vector<int> liste = p().modulPListe();
@@ -93,12 +106,7 @@ TEST_F(LinkTest, TheRk512EditionKeepsGroupsAndValuesInTheModule) {
     p().setInhalt(p().blockPListe(p().modulPListe().at(0)).at(3), "0");
     EXPECT_EQ(anzeige().rfind("[ 10-11 ]", 0), 0u) << anzeige();
 
-    const std::vector<std::uint8_t> bild = p().binaer();
-    TearDown();
-    laden({}, "hxlnk");
-    EXPECT_TRUE(p().setBinaer(bild));
-    EXPECT_EQ(p().binaer(), bild);
-    EXPECT_EQ(p().modulPListe().size(), 4u);
+    bildNeuLaden(4);
     fwtest::GoldenVergleichen(KIVO_LINKMOD_GOLDEN, "hxlnk_listen",
                               "== tree\n" + p().baum() + "== exports\n" +
                                   fwtest::ExportSchnappschuss(p(), {"Datentyp=7", "Datentyp=3", "Datentyp=5"}));
@@ -129,6 +137,51 @@ TEST_F(LinkTest, ASetOfTheRk512EditionOpensIn403AsOneChannel) {
     ASSERT_TRUE(p().neuLaden());
     p().lesen(datei);
     EXPECT_EQ(p().blockPListe(p().modulPListe().at(0)).size(), 1u);
+    fwtest::AntwortenZuruecksetzen();
+}
+
+// Conversions read from a file follow the four blocks, offer their export to
+// criteria of its data type, keep their numbers when another is deleted, and
+// take their masks in hexadecimal.
+TEST_F(HxlnkTest, ConversionsAreListedOfferedAndDeletedByNumber) {
+    laden({}, "hxlnk");
+    lesen("[HX-LNK_Allgemein]\r\nBedeutung=10\r\n"
+          "[HX-LNK_MeldungToDword 1]\r\nBedeutung=11\r\n"
+          "[HX-LNK_DWordToDword 2]\r\nBedeutung=12\r\nBezeichnung_Inhalt=Lage\r\n"
+          "[HX-LNK_DWordToMeldung 3]\r\nBedeutung=13\r\n");
+    std::vector<int> liste = p().modulPListe();
+    ASSERT_EQ(liste.size(), 7u) << p().baum();
+    EXPECT_EQ(p().bezeichnung(liste[4]), "Meldung -> Bitleiste 1");
+    EXPECT_EQ(p().bezeichnung(liste[5]), "Bitleiste -> Bitleiste \"Lage\"");
+    // Written from the kinds: a 10-byte head, the name (25 characters, 38
+    // bytes), link (26) and export (18), then a DWord mask (10) and in kind 1
+    // the rotation byte (7).
+    constexpr std::size_t kUmsetzung = 10 + 38 + 26 + 18 + 10;
+    EXPECT_EQ(p().binaer().size(), kAllgemeinBytes + kUmsetzung + (kUmsetzung + 7) + kUmsetzung);
+    // Kind 0 and 1 make bit strings (type 5), kind 2 a message (type 4).
+    const std::string bitleisten = p().exportWerte("Datentyp=5");
+    EXPECT_EQ(Zeilen(bitleisten).size(), 3u + 2u) << bitleisten;
+    EXPECT_EQ(Zeilen(p().exportWerte("Datentyp=4")).size(), 1u);
+    EXPECT_NE(p().exporte().find("Lage"), std::string::npos) << p().exporte();
+
+    // A mask entered as ff is stored as 255.
+    const std::vector<int> eins = p().blockPListe(liste[4]);
+    ASSERT_EQ(eins.size(), 3u);
+    p().setInhalt(eins[2], "ff");
+    EXPECT_EQ(p().inhalt(eins[2]), "000000ff (hex)");
+    EXPECT_NE(speichern().find("OderMaske_Inhalt=255"), std::string::npos);
+
+    // Deleting the second of three keeps the others' numbers.
+    fwtest::MeldungBestaetigen();
+    EXPECT_TRUE(p().dialog(liste[5]));
+    liste = p().modulPListe();
+    ASSERT_EQ(liste.size(), 6u);
+    EXPECT_EQ(linktest::Sektionen(speichern()),
+              (std::vector<std::string>{"HX-LNK_Allgemein", "HX-LNK_MeldungToDword 1", "HX-LNK_DWordToMeldung 3"}));
+    EXPECT_EQ(p().bezeichnung(liste[5]), "Bitleiste -> Meldung 3");
+    EXPECT_EQ(Zeilen(p().exportWerte("Datentyp=5")).size(), 3u + 1u);
+
+    bildNeuLaden(6);
     fwtest::AntwortenZuruecksetzen();
 }
 
