@@ -1,6 +1,7 @@
 #include "plugins/linkmod/u_hxlnkmodul.h"
 
 #include "plugins/linkmod/edition.h"
+#include "plugins/linkmod/fdlg_neueumsetzung.h"
 #include "plugins/linkmod/u_pb_allgemein.h"
 #include "plugins/linkmod/u_po_pb_umsetzung.h"
 #include "plugins/linkmod/u_pb_basisbreite.h"
@@ -15,6 +16,8 @@
 #include "framework/umeldung.h"
 #include "framework/uprofil.h"
 #include "platform/inifile.h"
+
+#include <QLineEdit>
 
 #include <algorithm>
 #include <set>
@@ -53,14 +56,19 @@ bool TPB_NeuerKanal::KanalEinrichten(bool NurLesen) {
 THxLnkModul::THxLnkModul() : fw::TModul(10) {
     if (!Edition().Allgemein.empty())
         Allgemein = std::make_unique<fw::TPO_Datensatz>("Allgemein", BedeutungAllgemein, Edition().Allgemein);
-    if (Edition().ModulListen)
+    if (Edition().ModulListen) {
         AllgemeinBlock = std::make_unique<TPB_Allgemein>();
-    else
+        UmsetzungEintrag = std::make_unique<fw::TParameter>("", fw::LadeString(128), fw::BearbeitungDialog, "", "", "");
+        UmsetzungEintrag->HilfeKontext = 8;
+        UmsetzungEintrag->OnGetInhalt = [](std::string& Text) { Text = fw::LadeString(129); };
+        UmsetzungEintrag->OnDialog = [this](bool NurLesen) { return NeueUmsetzung(NurLesen); };
+    } else
         NeuerKanal = std::make_unique<TPB_NeuerKanal>();
 }
 
 THxLnkModul::~THxLnkModul() {
     umsetzungEntsorgt_.clear();
+    UmsetzungEintrag.reset();
     UmsetzungBloecke.clear();
     Umsetzungen.clear();
     AllgemeinBlock.reset();
@@ -78,6 +86,7 @@ fw::TParamListe THxLnkModul::GetParameterListe() {
     }
     TPB_Kanal& v = Verbindung();
     l.insert(l.end(), {AllgemeinBlock.get(), v.Gruppen.get(), v.Importe.get(), v.Exporte.get()});
+    l.push_back(UmsetzungEintrag.get());
     for (const auto& b : UmsetzungBloecke) l.push_back(b.get());
     return l;
 }
@@ -161,6 +170,16 @@ fw::TPO_Datensatz* THxLnkModul::UmsetzungAnlegen(int Art, bool Interaktiv) {
     ++Laufnummer;
     if (Interaktiv) Umsetzungen.back()->RefNrVergeben();
     return Umsetzungen.back().get();
+}
+
+bool THxLnkModul::NeueUmsetzung(bool NurLesen) {
+    if (NurLesen) return false;
+    TFmNeueUmsetzung form;
+    form.setProperty("HelpContext", 8);
+    if (form.exec() != 1 || !UmsetzungAnlegen(form.Art(), true)) return false;
+    Aufloesen();
+    UmsetzungBloecke.back()->Bezeichnung_->SetInhalt(form.cBezeichnung->text().toStdString());
+    return true;
 }
 
 void THxLnkModul::UmsetzungLoeschen(TPB_Umsetzung* Block) {

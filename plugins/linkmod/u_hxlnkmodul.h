@@ -7,6 +7,7 @@
 #include "framework/uexportwert.h"
 #include "framework/umodul.h"
 #include "framework/uparamblock.h"
+#include "framework/uparameter.h"
 #include "framework/ustrings.h"
 
 #include <cstdint>
@@ -54,6 +55,8 @@ public:
     // The value conversions of that edition, record and block index for index.
     std::vector<std::unique_ptr<fw::TPO_Datensatz>> Umsetzungen;
     std::vector<std::unique_ptr<TPB_Umsetzung>> UmsetzungBloecke;
+    // "Verwaltung" of the conversions, whose dialog creates one.
+    std::unique_ptr<fw::TParameter> UmsetzungEintrag;
 
     fw::TParamListe GetParameterListe() override;
     fw::TObjektListe GetObjektListe() override;
@@ -88,6 +91,7 @@ public:
     // Record and block of conversion kind Art (0 to 2); null for another kind.
     fw::TPO_Datensatz* UmsetzungAnlegen(int Art, bool Interaktiv);
     void UmsetzungLoeschen(TPB_Umsetzung* Block);
+    bool NeueUmsetzung(bool NurLesen);
 
 private:
     int kanalIndex(const TPB_Kanal* Block) const;

@@ -32,7 +32,8 @@ TEST_F(LinkTest, TheRk512EditionHoldsItsOneLinkInTheGeneralBlock) {
     EXPECT_EQ(p().modulId(), 10);
     EXPECT_EQ(p().modulBezeichnung(), "RK512");
     const std::vector<int> liste = p().modulPListe();
-    ASSERT_EQ(liste.size(), 4u) << "general block, groups, imports, exports";
+    ASSERT_EQ(liste.size(), 5u) << "general block, groups, imports, exports, conversions";
+    EXPECT_EQ(p().inhalt(liste[4]), "neue Umsetzung...");
     EXPECT_EQ(p().bezeichnung(liste[0]), "Allgemein");
     for (std::size_t i = 1; i < 4; ++i) EXPECT_TRUE(p().blockPListe(liste[i]).empty()) << i;
     std::vector<std::string> captions;
@@ -89,7 +90,7 @@ TEST_F(HxlnkTest, TheRk512EditionKeepsGroupsAndValuesInTheModule) {
     laden({}, "hxlnk");
     lesen(kListen);
     const std::vector<int> liste = p().modulPListe();
-    ASSERT_EQ(liste.size(), 4u) << p().baum();
+    ASSERT_EQ(liste.size(), 5u) << p().baum();
     for (std::size_t i = 1; i < 4; ++i) EXPECT_EQ(p().blockPListe(liste[i]).size(), 1u) << i;
     // Record sizes: general object, group 96, import measured value 159, export counter 104; no channel.
     EXPECT_EQ(p().binaer().size(), kAllgemeinBytes + 96 + 159 + 104);
@@ -106,7 +107,7 @@ TEST_F(HxlnkTest, TheRk512EditionKeepsGroupsAndValuesInTheModule) {
     p().setInhalt(p().blockPListe(p().modulPListe().at(0)).at(3), "0");
     EXPECT_EQ(anzeige().rfind("[ 10-11 ]", 0), 0u) << anzeige();
 
-    bildNeuLaden(4);
+    bildNeuLaden(5);
     fwtest::GoldenVergleichen(KIVO_LINKMOD_GOLDEN, "hxlnk_listen",
                               "== tree\n" + p().baum() + "== exports\n" +
                                   fwtest::ExportSchnappschuss(p(), {"Datentyp=7", "Datentyp=3", "Datentyp=5"}));
@@ -150,9 +151,9 @@ TEST_F(HxlnkTest, ConversionsAreListedOfferedAndDeletedByNumber) {
           "[HX-LNK_DWordToDword 2]\r\nBedeutung=12\r\nBezeichnung_Inhalt=Lage\r\n"
           "[HX-LNK_DWordToMeldung 3]\r\nBedeutung=13\r\n");
     std::vector<int> liste = p().modulPListe();
-    ASSERT_EQ(liste.size(), 7u) << p().baum();
-    EXPECT_EQ(p().bezeichnung(liste[4]), "Meldung -> Bitleiste 1");
-    EXPECT_EQ(p().bezeichnung(liste[5]), "Bitleiste -> Bitleiste \"Lage\"");
+    ASSERT_EQ(liste.size(), 8u) << p().baum();
+    EXPECT_EQ(p().bezeichnung(liste[5]), "Meldung -> Bitleiste 1");
+    EXPECT_EQ(p().bezeichnung(liste[6]), "Bitleiste -> Bitleiste \"Lage\"");
     // Written from the kinds: a 10-byte head, the name (25 characters, 38
     // bytes), link (26) and export (18), then a DWord mask (10) and in kind 1
     // the rotation byte (7).
@@ -165,7 +166,7 @@ TEST_F(HxlnkTest, ConversionsAreListedOfferedAndDeletedByNumber) {
     EXPECT_NE(p().exporte().find("Lage"), std::string::npos) << p().exporte();
 
     // A mask entered as ff is stored as 255.
-    const std::vector<int> eins = p().blockPListe(liste[4]);
+    const std::vector<int> eins = p().blockPListe(liste[5]);
     ASSERT_EQ(eins.size(), 3u);
     p().setInhalt(eins[2], "ff");
     EXPECT_EQ(p().inhalt(eins[2]), "000000ff (hex)");
@@ -173,16 +174,29 @@ TEST_F(HxlnkTest, ConversionsAreListedOfferedAndDeletedByNumber) {
 
     // Deleting the second of three keeps the others' numbers.
     fwtest::MeldungBestaetigen();
-    EXPECT_TRUE(p().dialog(liste[5]));
+    EXPECT_TRUE(p().dialog(liste[6]));
     liste = p().modulPListe();
-    ASSERT_EQ(liste.size(), 6u);
+    ASSERT_EQ(liste.size(), 7u);
     EXPECT_EQ(linktest::Sektionen(speichern()),
               (std::vector<std::string>{"HX-LNK_Allgemein", "HX-LNK_MeldungToDword 1", "HX-LNK_DWordToMeldung 3"}));
-    EXPECT_EQ(p().bezeichnung(liste[5]), "Bitleiste -> Meldung 3");
+    EXPECT_EQ(p().bezeichnung(liste[6]), "Bitleiste -> Meldung 3");
     EXPECT_EQ(Zeilen(p().exportWerte("Datentyp=5")).size(), 3u + 1u);
 
-    bildNeuLaden(6);
+    bildNeuLaden(7);
     fwtest::AntwortenZuruecksetzen();
+
+    // The dialog of the entry: the kind by the pressed button, the name into the new block.
+    fwtest::ModalBeantworten([](QWidget* w) {
+        linktest::klicken(w, "optTyp1");
+        w->findChild<QLineEdit*>("cBezeichnung")->setText("Neu");
+        linktest::klicken(w, "cPbOk");
+    });
+    EXPECT_TRUE(p().dialog(p().modulPListe().at(4)));
+    liste = p().modulPListe();
+    ASSERT_EQ(liste.size(), 8u);
+    EXPECT_EQ(p().bezeichnung(liste[7]), "Bitleiste -> Bitleiste \"Neu\"");
+    // The image read anew numbered its two conversions 1 and 2.
+    EXPECT_EQ(linktest::Sektionen(speichern()).back(), "HX-LNK_DWordToDword 3");
 }
 
 } // namespace
