@@ -60,6 +60,7 @@ THxLnkModul::THxLnkModul() : fw::TModul(10) {
         AllgemeinBlock = std::make_unique<TPB_Allgemein>();
         UmsetzungEintrag = std::make_unique<fw::TParameter>("", fw::LadeString(128), fw::BearbeitungDialog, "", "", "");
         UmsetzungEintrag->HilfeKontext = 8;
+        UmsetzungEintrag->SetRegisterseite(fw::LadeString(143));
         UmsetzungEintrag->OnGetInhalt = [](std::string& Text) { Text = fw::LadeString(129); };
         UmsetzungEintrag->OnDialog = [this](bool NurLesen) { return NeueUmsetzung(NurLesen); };
     } else

@@ -68,6 +68,7 @@ TPB_Umsetzung::TPB_Umsetzung(int Art_, int Nummer)
     Erzeugt = std::make_unique<fw::TExportwert>(fw::LadeString(127), satzName(), "ExpWert");
     Erzeugt->Kriterien.SetKriterium("Datentyp", a.Aus);
     Erzeugt->SetBezeichnungsParameter(Bezeichnung_, "%s");
+    SetRegisterseite(fw::LadeString(143));
 }
 
 TPB_Umsetzung::~TPB_Umsetzung() = default;
