@@ -33,6 +33,9 @@ struct TLinkEdition {
     bool SchnittstelleEinmal = true;
     // The module prints its channels.
     bool Druckbloecke = true;
+    // No channels: a general object and block hold the one link, the module
+    // itself the groups and values.
+    bool ModulListen = false;
 
     // Records: the channel, the import group, the base width and the value kinds by index.
     fw::TItemTabelle Kanal;

@@ -36,7 +36,8 @@ constexpr fw::TItemDef kKanalOhneBezeichnung[] = {LINKMOD_KANAL_LAGE, LINKMOD_KA
                                                    LINKMOD_KANAL_SERIELL(4), LINKMOD_KANAL_TCP, LINKMOD_KANAL_LUECKEN};
 constexpr fw::TItemDef kKanalSeriell[] = {LINKMOD_KANAL_LAGE, LINKMOD_KANAL_WORTLAGEN, LINKMOD_KANAL_SERIELL(3),
                                           LINKMOD_KANAL_LUECKEN};
-// Byte order only, no register gaps.
+// Byte order only, no register gaps; in the edition without channels the
+// record of the channel that holds its groups and values, never saved.
 constexpr fw::TItemDef kKanalEinfach[] = {LINKMOD_KANAL_LAGE, LINKMOD_KANAL_SERIELL(3)};
 #undef LINKMOD_KANAL_LAGE
 #undef LINKMOD_KANAL_WORTLAGEN
@@ -46,6 +47,19 @@ constexpr fw::TItemDef kKanalEinfach[] = {LINKMOD_KANAL_LAGE, LINKMOD_KANAL_SERI
 
 // The general object of the 3.x editions: only the three host exports.
 constexpr fw::TItemDef kAllgemeinExporte[] = {
+    Exp("ExpHostfehler", 5, 0),
+    Exp("ExpDatenZumHost", 5, 0),
+    Exp("ExpDatenVomHost", 5, 0),
+};
+
+// The general object of the edition without channels: the one link, then the host exports.
+constexpr fw::TItemDef kAllgemeinVerbindung[] = {
+    I("MasterSlave", A::Bool),
+    I("ByteLage", A::Bool),
+    I("SerKanal", A::Byte),
+    Maximum(I("RK512", A::Byte), 1),
+    I("SerBaudrate", A::Int),
+    I("Telegrammverzoegerung", A::Word),
     Exp("ExpHostfehler", 5, 0),
     Exp("ExpDatenZumHost", 5, 0),
     Exp("ExpDatenVomHost", 5, 0),
@@ -115,6 +129,10 @@ constexpr fw::TStringEintrag kTexte301e[] = {
     {196, "Use serial port"},
     {239, "This serial port is already used!"},
 };
+constexpr fw::TStringEintrag kTexteHxlnk[] = {
+    {1, "RK512"},
+    {44, "RK512-Protokoll"},
+};
 constexpr const char* kFolge301e[] = {
     ".MASTER_SLAVE", ".BYTELAGE",    ".RK512",     ".SERBAUDRATE", ".TELEGRAMM_VERZOEGERUNG", ".KOMMID",
     ".LAENGENINFO",  ".TRANSAKTIONS_TO", ".SERPARITY", ".SERSTOPBIT", ".SERDATABITS",         "Imp_SerKanal1",
@@ -126,20 +144,22 @@ constexpr TZeile kZeilen[] = {
     {E::linkmod_400, kKanalOhneBezeichnung, {}},
     {E::linkmod_302, kKanalSeriell, {.Deutsch = kTexte302, .Englisch = {}}, kAllgemeinExporte},
     {E::linkmod_301_e, kKanalEinfach, {.Deutsch = {}, .Englisch = kTexte301e}, kAllgemeinExporte, kFolge301e},
+    {E::hxlnk, kKanalEinfach, {.Deutsch = kTexteHxlnk, .Englisch = {}}, kAllgemeinVerbindung},
 };
 static_assert(fw::JedeEditionEinmal<E, EditionAnzahl>(std::span(kZeilen)));
 
 // Which editions carry a feature: Nur names those that have it, Ohne those that lack it.
 using fw::TListe;
 constexpr fw::TMerkmalZeile<TLinkEdition, E> kMerkmale[] = {
-    {&TLinkEdition::KanalBezeichnung, TListe::Ohne, {E::linkmod_401, E::linkmod_400, E::linkmod_302, E::linkmod_301_e}},
+    {&TLinkEdition::KanalBezeichnung, TListe::Ohne, {E::linkmod_401, E::linkmod_400, E::linkmod_302, E::linkmod_301_e, E::hxlnk}},
     {&TLinkEdition::ExpShiftMilliarde, TListe::Nur, {E::linkmod_403}},
-    {&TLinkEdition::S5Gleitpunkt, TListe::Ohne, {E::linkmod_400, E::linkmod_302, E::linkmod_301_e}},
-    {&TLinkEdition::ModbusTcp, TListe::Ohne, {E::linkmod_302, E::linkmod_301_e}},
-    {&TLinkEdition::Basisbreiten, TListe::Ohne, {E::linkmod_301_e}},
+    {&TLinkEdition::S5Gleitpunkt, TListe::Ohne, {E::linkmod_400, E::linkmod_302, E::linkmod_301_e, E::hxlnk}},
+    {&TLinkEdition::ModbusTcp, TListe::Ohne, {E::linkmod_302, E::linkmod_301_e, E::hxlnk}},
+    {&TLinkEdition::Basisbreiten, TListe::Ohne, {E::linkmod_301_e, E::hxlnk}},
     {&TLinkEdition::KanalFrage, TListe::Nur, {E::linkmod_301_e}},
     {&TLinkEdition::SchnittstelleEinmal, TListe::Ohne, {E::linkmod_301_e}},
-    {&TLinkEdition::Druckbloecke, TListe::Ohne, {E::linkmod_301_e}},
+    {&TLinkEdition::Druckbloecke, TListe::Ohne, {E::linkmod_301_e, E::hxlnk}},
+    {&TLinkEdition::ModulListen, TListe::Nur, {E::hxlnk}},
 };
 
 TLinkEdition bauen(E e) {

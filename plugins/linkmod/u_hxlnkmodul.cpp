@@ -1,6 +1,9 @@
 #include "plugins/linkmod/u_hxlnkmodul.h"
 
 #include "plugins/linkmod/edition.h"
+#include "plugins/linkmod/fdlg_neueumsetzung.h"
+#include "plugins/linkmod/u_pb_allgemein.h"
+#include "plugins/linkmod/u_po_pb_umsetzung.h"
 #include "plugins/linkmod/u_pb_basisbreite.h"
 #include "plugins/linkmod/u_pb_expbasis.h"
 #include "plugins/linkmod/u_pb_impbasis.h"
@@ -14,6 +17,8 @@
 #include "framework/uprofil.h"
 #include "platform/inifile.h"
 
+#include <QLineEdit>
+
 #include <algorithm>
 #include <set>
 
@@ -25,12 +30,7 @@ THxLnkModul& HxLnkModul() { return *static_cast<THxLnkModul*>(fw::AktuellesModul
 
 TPB_NeuerKanal::TPB_NeuerKanal() : fw::TParameterBlock("KANAL", fw::LadeString(200), fw::BearbeitungDialog) {
     OnDialog = [this](bool NurLesen) { return KanalEinrichten(NurLesen); };
-    int text = 162;
-    for (const fw::TItemDef& d : Edition().Allgemein) {
-        auto e = std::make_unique<fw::TExportwert>(fw::LadeString(text++), "Allgemein", d.Name);
-        e->Kriterien.SetKriterium("Datentyp", "5");
-        HostExporte.push_back(std::move(e));
-    }
+    if (!Edition().Allgemein.empty()) HostExporte = HostExporteAnlegen();
 }
 
 std::string TPB_NeuerKanal::GetInhalt() { return fw::LadeString(199); }
@@ -53,12 +53,26 @@ bool TPB_NeuerKanal::KanalEinrichten(bool NurLesen) {
 
 // --- The module ---------------------------------------------------------------
 
-THxLnkModul::THxLnkModul() : fw::TModul(10), NeuerKanal(std::make_unique<TPB_NeuerKanal>()) {
+THxLnkModul::THxLnkModul() : fw::TModul(10) {
     if (!Edition().Allgemein.empty())
         Allgemein = std::make_unique<fw::TPO_Datensatz>("Allgemein", BedeutungAllgemein, Edition().Allgemein);
+    if (Edition().ModulListen) {
+        AllgemeinBlock = std::make_unique<TPB_Allgemein>();
+        UmsetzungEintrag = std::make_unique<fw::TParameter>("", fw::LadeString(128), fw::BearbeitungDialog, "", "", "");
+        UmsetzungEintrag->HilfeKontext = 8;
+        UmsetzungEintrag->SetRegisterseite(fw::LadeString(143));
+        UmsetzungEintrag->OnGetInhalt = [](std::string& Text) { Text = fw::LadeString(129); };
+        UmsetzungEintrag->OnDialog = [this](bool NurLesen) { return NeueUmsetzung(NurLesen); };
+    } else
+        NeuerKanal = std::make_unique<TPB_NeuerKanal>();
 }
 
 THxLnkModul::~THxLnkModul() {
+    umsetzungEntsorgt_.clear();
+    UmsetzungEintrag.reset();
+    UmsetzungBloecke.clear();
+    Umsetzungen.clear();
+    AllgemeinBlock.reset();
     NeuerKanal.reset();
     KanalBloecke.clear();
     Kanaele.clear();
@@ -67,13 +81,27 @@ THxLnkModul::~THxLnkModul() {
 
 fw::TParamListe THxLnkModul::GetParameterListe() {
     fw::TParamListe l = fw::TModul::GetParameterListe();
-    l.push_back(NeuerKanal.get());
+    if (!AllgemeinBlock) {
+        l.push_back(NeuerKanal.get());
+        return l;
+    }
+    TPB_Kanal& v = Verbindung();
+    l.insert(l.end(), {AllgemeinBlock.get(), v.Gruppen.get(), v.Importe.get(), v.Exporte.get()});
+    l.push_back(UmsetzungEintrag.get());
+    for (const auto& b : UmsetzungBloecke) l.push_back(b.get());
     return l;
 }
 
 fw::TObjektListe THxLnkModul::GetObjektListe() {
     fw::TObjektListe l = fw::TModul::GetObjektListe();
     if (Allgemein) l.push_back(Allgemein.get());
+    if (AllgemeinBlock) {
+        TPO_Protokoll& v = *KanalVon(&Verbindung());
+        for (const auto* liste : {&v.Gruppen, &v.Exporte, &v.Importe})
+            for (const auto& o : *liste) l.push_back(o.get());
+        for (const auto& o : Umsetzungen) l.push_back(o.get());
+        return l;
+    }
     for (const auto& k : Kanaele) l.push_back(k.get());
     return l;
 }
@@ -94,6 +122,7 @@ std::string THxLnkModul::GetSektionsPrefix() { return std::string(ModulSchluesse
 std::string THxLnkModul::GetModulBezeichnung() { return fw::LadeString(1); }
 
 std::string THxLnkModul::GetObjText() {
+    if (!NeuerKanal) return fw::TModul::GetObjText();
     return std::to_string(NeuerKanal->GetExpanded()) + "\n" + fw::TModul::GetObjText();
 }
 
@@ -112,6 +141,61 @@ int THxLnkModul::kanalIndex(const TPB_Kanal* Block) const {
 TPO_Protokoll* THxLnkModul::KanalVon(const TPB_Kanal* Block) {
     const int i = kanalIndex(Block);
     return i < 0 ? nullptr : Kanaele[static_cast<std::size_t>(i)].get();
+}
+
+TPB_Kanal& THxLnkModul::Verbindung() {
+    if (KanalBloecke.empty()) {
+        KanalAnlegen(false);
+        RK512Anwenden(IstRK512());
+    }
+    return *KanalBloecke.front();
+}
+
+int THxLnkModul::IstRK512() { return AllgemeinBlock ? ZahlOder0(AllgemeinBlock->RK512->GetInhalt()) : 0; }
+
+void THxLnkModul::RK512Anwenden(int RK512) {
+    TPB_Kanal& v = Verbindung();
+    // Its protocol block is in no list the module binds.
+    v.Protokoll->Aufloesen();
+    v.Protokoll->Protokoll->SetInhaltDirekt(RK512 == 1 ? "1" : "0");
+    v.ProtokollAnwenden(RK512 == 1 ? 1 : 0);
+}
+
+fw::TPO_Datensatz* THxLnkModul::UmsetzungAnlegen(int Art, bool Interaktiv) {
+    std::unique_ptr<fw::TPO_Datensatz> satz = UmsetzungSatzErzeugen(Art, Laufnummer);
+    if (!satz || !AllgemeinBlock) return nullptr;
+    umsetzungEntsorgt_.clear();
+    UmsetzungBloecke.push_back(UmsetzungBlockErzeugen(Art, Laufnummer));
+    Umsetzungen.push_back(std::move(satz));
+    StrukturGeaendert = true;
+    ++Laufnummer;
+    if (Interaktiv) Umsetzungen.back()->RefNrVergeben();
+    return Umsetzungen.back().get();
+}
+
+bool THxLnkModul::NeueUmsetzung(bool NurLesen) {
+    if (NurLesen) return false;
+    TFmNeueUmsetzung form;
+    form.setProperty("HelpContext", 8);
+    if (form.exec() != 1 || !UmsetzungAnlegen(form.Art(), true)) return false;
+    Aufloesen();
+    UmsetzungBloecke.back()->Bezeichnung_->SetInhalt(form.cBezeichnung->text().toStdString());
+    return true;
+}
+
+void THxLnkModul::UmsetzungLoeschen(TPB_Umsetzung* Block) {
+    const auto b = std::find_if(UmsetzungBloecke.begin(), UmsetzungBloecke.end(),
+                                [&](const auto& u) { return u.get() == Block; });
+    if (b == UmsetzungBloecke.end()) return;
+    const auto i = b - UmsetzungBloecke.begin();
+    // The block's dialog is running: its export goes now, the block later.
+    umsetzungEntsorgt_.clear();
+    (*b)->Erzeugt.reset();
+    umsetzungEntsorgt_.push_back(std::move(*b));
+    UmsetzungBloecke.erase(b);
+    Umsetzungen.erase(Umsetzungen.begin() + i);
+    Aufloesen();
+    StrukturGeaendert = true;
 }
 
 bool THxLnkModul::KanalAnlegen(bool Interaktiv) {
@@ -200,6 +284,7 @@ int THxLnkModul::ZaehleKanalReferenzen(const std::string& Text) {
 
 bool THxLnkModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
     if (!fw::TModul::LeseIni(IniDatei, Modus)) return false;
+    if (AllgemeinBlock) return leseModulListen(IniDatei, Modus);
     std::set<std::string> gelesen;
     for (const auto& k : Kanaele) k->GeleseneSektionen.clear();
     bool umgewandelt = false;
@@ -232,9 +317,37 @@ bool THxLnkModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
     return ok;
 }
 
+bool THxLnkModul::leseModulListen(platform::IniFile& IniDatei, int Modus) {
+    TPB_Kanal& v = Verbindung();
+    const auto gesucht = [](std::int32_t b) { return IstDatenpunkt(b) || IstUmsetzung(b); };
+    for (const fw::TDynamischeSektion& s : fw::DynamischeSektionen(IniDatei, ModulSchluessel, gesucht)) {
+        if (IstUmsetzung(s.Bedeutung)) {
+            fw::TPO_Datensatz* u = UmsetzungAnlegen(s.Bedeutung - BedeutungUmsetzung, false);
+            if (fw::AusSektionLesen(*u, ModulSchluessel, s, IniDatei, Modus)) continue;
+            fw::MeldungZeigen(fw::LeseFehler().Meldung());
+            return false;
+        }
+        TPO_Datenpunkt* neu = DatenpunktAnlegen(&v, s.Bedeutung, false);
+        if (neu && !neu->AusSektionLesen(s.Sektion, IniDatei, Modus)) {
+            fw::MeldungZeigen(fw::LeseFehler().Meldung());
+            return false;
+        }
+    }
+    Aufloesen();
+    StrukturGeaendert = true;
+    RK512Anwenden(IstRK512());
+    return true;
+}
+
 bool THxLnkModul::NeuesObjektAusBinaer(fw::TStream& Stream) {
     const std::optional<fw::TBinaerKopf> kopf = fw::BinaerKopfLesen(Stream);
-    if (!kopf) return fw::TModul::NeuesObjektAusBinaer(Stream);
+    if (kopf && AllgemeinBlock && IstDatenpunkt(kopf->Bedeutung))
+        return KanalVon(&Verbindung())->DatenpunktAusBinaer(Stream);
+    if (kopf && AllgemeinBlock && IstUmsetzung(kopf->Bedeutung)) {
+        fw::TPO_Datensatz* u = UmsetzungAnlegen(kopf->Bedeutung - BedeutungUmsetzung, false);
+        return u->LeseBinaer(Stream) && u->Gefuellt;
+    }
+    if (!kopf || !NeuerKanal) return fw::TModul::NeuesObjektAusBinaer(Stream);
     if (kopf->Bedeutung == BedeutungKanal) {
         if (!KanalAnlegen(false)) return false;
         return Kanaele.back()->LeseBinaer(Stream) && Kanaele.back()->Gefuellt;

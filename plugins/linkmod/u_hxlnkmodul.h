@@ -7,6 +7,7 @@
 #include "framework/uexportwert.h"
 #include "framework/umodul.h"
 #include "framework/uparamblock.h"
+#include "framework/uparameter.h"
 #include "framework/ustrings.h"
 
 #include <cstdint>
@@ -20,6 +21,8 @@ namespace linkmod {
 struct TLinkEdition;
 class TPB_Kanal;
 class TPO_Datenpunkt;
+class TPB_Allgemein;
+class TPB_Umsetzung;
 class TPO_Protokoll;
 
 class TPB_NeuerKanal : public fw::TParameterBlock {
@@ -47,6 +50,13 @@ public:
     std::vector<std::unique_ptr<TPO_Protokoll>> Kanaele;
     std::unique_ptr<TPB_NeuerKanal> NeuerKanal;
     std::vector<std::unique_ptr<TPB_Kanal>> KanalBloecke;
+    // The general block of the edition without channels, in place of "Kanäle".
+    std::unique_ptr<TPB_Allgemein> AllgemeinBlock;
+    // The value conversions of that edition, record and block index for index.
+    std::vector<std::unique_ptr<fw::TPO_Datensatz>> Umsetzungen;
+    std::vector<std::unique_ptr<TPB_Umsetzung>> UmsetzungBloecke;
+    // "Verwaltung" of the conversions, whose dialog creates one.
+    std::unique_ptr<fw::TParameter> UmsetzungEintrag;
 
     fw::TParamListe GetParameterListe() override;
     fw::TObjektListe GetObjektListe() override;
@@ -72,11 +82,23 @@ public:
     int ZaehleKanalReferenzen(const std::string& Text);
     // The channel record of a block; null for a block that is no channel.
     TPO_Protokoll* KanalVon(const TPB_Kanal* Block);
+    // The edition without channels keeps its groups and values in one channel
+    // that is not shown: made at first use, its protocol the RK512 flag.
+    TPB_Kanal& Verbindung();
+    // The RK512 flag: 1 with the DB of groups and values, 0 without.
+    int IstRK512();
+    void RK512Anwenden(int RK512);
+    // Record and block of conversion kind Art (0 to 2); null for another kind.
+    fw::TPO_Datensatz* UmsetzungAnlegen(int Art, bool Interaktiv);
+    void UmsetzungLoeschen(TPB_Umsetzung* Block);
+    bool NeueUmsetzung(bool NurLesen);
 
 private:
     int kanalIndex(const TPB_Kanal* Block) const;
+    bool leseModulListen(platform::IniFile& IniDatei, int Modus);
     // Blocks whose dialog deleted their channel.
     std::vector<std::unique_ptr<TPB_Kanal>> entsorgt_;
+    std::vector<std::unique_ptr<TPB_Umsetzung>> umsetzungEntsorgt_;
 };
 
 // The module object as the blocks reach it.
