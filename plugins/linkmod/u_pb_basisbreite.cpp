@@ -33,7 +33,7 @@ void uebernehmen(TPB_Basisbreite& B, const TFmNeueBasisbreite& Form) {
 
 } // namespace
 
-// --- One specification --------------------------------------------------------
+// --- One base-width range ------------------------------------------------------
 
 TPB_Basisbreite::TPB_Basisbreite(TPB_Basisbreiten& Sammlung, int Nummer_)
     : TPB_Gebunden("BASISBREITE" + std::to_string(Nummer_), fw::TextFormatiert(212, {Nummer_}),

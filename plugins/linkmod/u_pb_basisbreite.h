@@ -62,7 +62,7 @@ public:
 
     TPB_Kanal& Kanal;
     std::vector<std::unique_ptr<TPB_Basisbreite>> Spezifikationen;
-    // The specification the conflict search skips.
+    // The base-width range the conflict search skips.
     std::string AusschlussName;
 
     std::string GetInhalt() override;
@@ -70,11 +70,11 @@ public:
     void BlockAnlegen(int Nummer, bool Interaktiv);
     // Drops the block of that index without touching the records.
     void BlockEntfernen(std::size_t Index);
-    // Removes a specification with its record.
+    // Removes a base-width range with its record.
     void SpezifikationEntfernen(TPB_Basisbreite* Block);
     void AlleLoeschen();
     void ProtokollSetzen(int Protokoll);
-    // The first other specification overlapping [Von, Bis], else the first
+    // The first other base-width range overlapping [Von, Bis], else the first
     // value or triggered group holding a register of it.
     TRegisterTreffer KonfliktSuchen(int DB, int Von, int Bis) const;
     bool NeueSpezifikation(bool NurLesen);

@@ -16,7 +16,7 @@ public:
     fw::TDruckEintraege GetEintraege() override;
 };
 
-// One line per specification: the width, then "Register" and the range.
+// One line per base-width range: the width, then "Register" and the range.
 class TPD_Basisbreiten : public fw::TDruckblock {
 public:
     using fw::TDruckblock::TDruckblock;

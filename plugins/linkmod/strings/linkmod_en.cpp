@@ -161,7 +161,7 @@ const fw::TStringEintrag StringsEnglisch[] = {
     {219, "64 Bit"},
     {220, "New Specification..."},
     {221, "Base widths"},
-    {223, "Do you really want to remove the base-width specification %s?"},
+    {223, "Do you really want to remove the base-width range %s?"},
     {225, "delete"},
     {226, "edit / delete..."},
     {227, "Edit value"},
