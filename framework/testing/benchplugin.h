@@ -5,11 +5,16 @@
 #include "platform/dynlib.h"
 #include "platform/exports.h"
 
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace fwbench {
 
@@ -34,5 +39,67 @@ struct TBenchPlugin {
     boundary::Exports e;
     std::filesystem::path ordner;
 };
+
+// The four benchmarks of a deliverable through its exports, each for every
+// record count: reading the file Datei(n) makes (with the refresh after it),
+// the refresh after loading, saving, and the binary image round trip.
+inline void ExportBenchmarks(std::function<TBenchPlugin&()> Plugin, std::function<std::string(int)> Datei,
+                             const std::vector<int>& Anzahlen) {
+    auto lesen = [Plugin, Datei](int n) { Plugin().e.Lesen(Datei(n).c_str(), 1); };
+    auto fuer = [&Anzahlen](benchmark::internal::Benchmark* b) {
+        for (int n : Anzahlen) b->Arg(n);
+        b->Unit(benchmark::kMillisecond);
+    };
+    fuer(benchmark::RegisterBenchmark("BM_Lesen", [Datei, lesen](benchmark::State& state) {
+        const int n = static_cast<int>(state.range(0));
+        Datei(n);
+        for (auto _ : state) lesen(n);
+        state.SetItemsProcessed(state.iterations() * n);
+    }));
+    fuer(benchmark::RegisterBenchmark("BM_Aktualisieren", [Plugin, lesen](benchmark::State& state) {
+        const int n = static_cast<int>(state.range(0));
+        for (auto _ : state) {
+            state.PauseTiming();
+            lesen(n);
+            state.ResumeTiming();
+            Plugin().e.ModuleLoaded();
+        }
+        state.SetItemsProcessed(state.iterations() * n);
+    }));
+    fuer(benchmark::RegisterBenchmark("BM_Speichern", [Plugin, lesen](benchmark::State& state) {
+        const int n = static_cast<int>(state.range(0));
+        lesen(n);
+        Plugin().e.ModuleLoaded();
+        const std::string ziel = (Plugin().ordner / "gespeichert.kvp").string();
+        for (auto _ : state) {
+            std::filesystem::remove(ziel);
+            Plugin().e.Speichern(ziel.c_str(), 1);
+        }
+        state.SetItemsProcessed(state.iterations() * n);
+    }));
+    fuer(benchmark::RegisterBenchmark("BM_Binaerbild", [Plugin, lesen](benchmark::State& state) {
+        const int n = static_cast<int>(state.range(0));
+        lesen(n);
+        TBenchPlugin& p = Plugin();
+        std::vector<std::uint8_t> bild;
+        for (auto _ : state) {
+            bild.resize(static_cast<std::size_t>(p.e.GetLaengeBinaer()));
+            p.e.GetBinaer(bild.data(), static_cast<boundary::Integer>(bild.size()));
+            if (!p.e.SetBinaer(bild.data(), static_cast<boundary::Integer>(bild.size())))
+                state.SkipWithError("image not read back");
+        }
+        state.SetItemsProcessed(state.iterations() * n);
+    }));
+}
+
+// main of such a program.
+inline int ExportBenchmarksAusfuehren(int argc, char** argv, std::function<TBenchPlugin&()> Plugin,
+                                      std::function<std::string(int)> Datei, const std::vector<int>& Anzahlen) {
+    benchmark::Initialize(&argc, argv);
+    ExportBenchmarks(std::move(Plugin), std::move(Datei), Anzahlen);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
 
 } // namespace fwbench

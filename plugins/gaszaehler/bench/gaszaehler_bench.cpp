@@ -47,59 +47,8 @@ std::string datei(int n) {
     return pfad.string();
 }
 
-void lesen(int n) {
-    TUmgebung& u = umgebung();
-    u.e.Lesen(datei(n).c_str(), 1);
-}
-
-void BM_Lesen(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    datei(n);
-    for (auto _ : state) lesen(n);
-    state.SetItemsProcessed(state.iterations() * n);
-}
-
-void BM_Aktualisieren(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        lesen(n);
-        state.ResumeTiming();
-        umgebung().e.ModuleLoaded();
-    }
-    state.SetItemsProcessed(state.iterations() * n);
-}
-
-void BM_Speichern(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    lesen(n);
-    umgebung().e.ModuleLoaded();
-    const std::string ziel = (umgebung().ordner / "gespeichert.kvp").string();
-    for (auto _ : state) {
-        fs::remove(ziel);
-        umgebung().e.Speichern(ziel.c_str(), 1);
-    }
-    state.SetItemsProcessed(state.iterations() * n);
-}
-
-void BM_Binaerbild(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    lesen(n);
-    TUmgebung& u = umgebung();
-    std::vector<std::uint8_t> bild(static_cast<std::size_t>(u.e.GetLaengeBinaer()));
-    for (auto _ : state) {
-        bild.resize(static_cast<std::size_t>(u.e.GetLaengeBinaer()));
-        u.e.GetBinaer(bild.data(), static_cast<boundary::Integer>(bild.size()));
-        if (!u.e.SetBinaer(bild.data(), static_cast<boundary::Integer>(bild.size()))) state.SkipWithError("image not read back");
-    }
-    state.SetItemsProcessed(state.iterations() * n);
-}
-
-BENCHMARK(BM_Lesen)->Arg(130)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Aktualisieren)->Arg(130)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Speichern)->Arg(130)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Binaerbild)->Arg(130)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return fwbench::ExportBenchmarksAusfuehren(argc, argv, umgebung, datei, {130, 1000, 10000});
+}

@@ -37,57 +37,8 @@ std::string datei(int n) {
     return pfad.string();
 }
 
-void lesen(int n) { plugin().e.Lesen(datei(n).c_str(), 1); }
-
-void BM_Lesen(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    datei(n);
-    for (auto _ : state) lesen(n);
-    state.SetItemsProcessed(state.iterations() * n);
-}
-
-void BM_Aktualisieren(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        lesen(n);
-        state.ResumeTiming();
-        plugin().e.ModuleLoaded();
-    }
-    state.SetItemsProcessed(state.iterations() * n);
-}
-
-void BM_Speichern(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    lesen(n);
-    plugin().e.ModuleLoaded();
-    const std::string ziel = (plugin().ordner / "gespeichert.kvp").string();
-    for (auto _ : state) {
-        fs::remove(ziel);
-        plugin().e.Speichern(ziel.c_str(), 1);
-    }
-    state.SetItemsProcessed(state.iterations() * n);
-}
-
-void BM_Binaerbild(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    lesen(n);
-    TPlugin& p = plugin();
-    std::vector<std::uint8_t> bild;
-    for (auto _ : state) {
-        bild.resize(static_cast<std::size_t>(p.e.GetLaengeBinaer()));
-        p.e.GetBinaer(bild.data(), static_cast<boundary::Integer>(bild.size()));
-        if (!p.e.SetBinaer(bild.data(), static_cast<boundary::Integer>(bild.size())))
-            state.SkipWithError("image not read back");
-    }
-    state.SetItemsProcessed(state.iterations() * n);
-}
-
-BENCHMARK(BM_Lesen)->Arg(100)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Aktualisieren)->Arg(100)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Speichern)->Arg(100)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Binaerbild)->Arg(100)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
-
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return fwbench::ExportBenchmarksAusfuehren(argc, argv, plugin, datei, {100, 1000, 4000});
+}
