@@ -131,3 +131,57 @@ ${zeilen}};
   endforeach()
   set(${family}_DELIVERABLES ${namen} PARENT_SCOPE)
 endfunction()
+
+# kivo_family_library(<family> SOURCES <file> ... [LIBS <target> ...] [LANGUAGES de|en ...])
+# The family's code, compiled once: the static library kivo_<family> on the
+# framework, Qt Widgets and LIBS, and per language the string-table library
+# kivo_<family>_strings_<language> made from strings/<family>_<language>.cpp.
+function(kivo_family_library family)
+  cmake_parse_arguments(L "" "" "SOURCES;LIBS;LANGUAGES" ${ARGN})
+  find_package(Qt6 REQUIRED COMPONENTS Widgets)
+  set(ziel kivo_${family})
+  add_library(${ziel} STATIC ${L_SOURCES})
+  target_include_directories(${ziel} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${ziel} PUBLIC kivo_framework ${L_LIBS} Qt6::Widgets)
+  foreach(sprache IN LISTS L_LANGUAGES)
+    add_library(${ziel}_strings_${sprache} STATIC strings/${family}_${sprache}.cpp)
+    target_include_directories(${ziel}_strings_${sprache} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${ziel}_strings_${sprache} PRIVATE ${ziel})
+  endforeach()
+endfunction()
+
+# kivo_family_bench(<target> SOURCES <file> ... [LIBS ...] [DEFS ...] [DEPENDS ...])
+# A family benchmark in the build's bench/ folder. It sees the program folder
+# as KIVO_BIN_DIR (also on its run path) and is built only with the benchmarks
+# and when every library of LIBS is built (the test kit exists with the tests).
+function(kivo_family_bench target)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS;DEFS;DEPENDS" ${ARGN})
+  if(NOT KIVO_BUILD_BENCH)
+    return()
+  endif()
+  foreach(lib IN LISTS B_LIBS)
+    if(NOT TARGET ${lib})
+      return()
+    endif()
+  endforeach()
+  find_package(benchmark REQUIRED)
+  add_executable(${target} ${B_SOURCES})
+  target_link_libraries(${target} PRIVATE ${B_LIBS} benchmark::benchmark)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${KIVO_FAMILY_INCLUDE_DIR})
+  target_compile_definitions(${target} PRIVATE "KIVO_BIN_DIR=\"${KIVO_BIN_DIR}\"" ${B_DEFS})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench
+    BUILD_RPATH "${KIVO_BIN_DIR}")
+  if(B_DEPENDS)
+    add_dependencies(${target} ${B_DEPENDS})
+  endif()
+endfunction()
+
+# The family's tests/ and bench/ folders, where it has them and they are built.
+macro(kivo_family_folders)
+  if(KIVO_BUILD_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt)
+    add_subdirectory(tests)
+  endif()
+  if(KIVO_BUILD_BENCH AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/bench/CMakeLists.txt)
+    add_subdirectory(bench)
+  endif()
+endmacro()
