@@ -43,9 +43,6 @@ struct TLinkEdition {
     bool AlteWerte = false;
     // Counters take BCD registers only (no DWord, nor Double for export).
     bool ZaehlerNurBCD = false;
-    // The unit choice of a measured import value converts only its clip
-    // bounds; that of a counter only sets the item, its choices never refilled.
-    bool EinheitNurGrenzen = false;
 
     // Records: the channel, the import group, the base width and the value kinds by index.
     fw::TItemTabelle Kanal;

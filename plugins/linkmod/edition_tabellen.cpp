@@ -171,7 +171,6 @@ constexpr fw::TMerkmalZeile<TLinkEdition, E> kMerkmale[] = {
     {&TLinkEdition::ModulListen, TListe::Nur, {E::hxlnk}},
     {&TLinkEdition::AlteWerte, TListe::Nur, {E::linkmod_301_e, E::hxlnk}},
     {&TLinkEdition::ZaehlerNurBCD, TListe::Nur, {E::linkmod_301_e}},
-    {&TLinkEdition::EinheitNurGrenzen, TListe::Nur, {E::linkmod_301_e}},
 };
 
 TLinkEdition bauen(E e) {
@@ -193,6 +192,8 @@ const fw::TEditionen<TLinkEdition, E, EditionAnzahl> kEditionen(bauen);
 const TLinkEdition EditionReferenz{
     .Name = "linkmod_403",
     .Kanal = kKanal,
+    .Allgemein = {},
+    .ProtokollFolge = {},
     .Gruppe = kGruppe,
     .Basisbreite = kBasisbreite,
     .Exporte = {kExpMeldung, kExpDWordInt, kExpMesswert, kExpZaehler},

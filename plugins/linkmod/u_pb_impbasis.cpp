@@ -83,10 +83,8 @@ TPB_ImpMesswert::TPB_ImpMesswert(TPB_Werte& Liste, int Nummer_)
 }
 
 void TPB_ImpMesswert::einheitGesetzt(const std::string& Inhalt) {
-    const int code = ZahlOder0(Inhalt);
-    // There the export takes the unit at the next binding.
-    if (Edition().EinheitNurGrenzen) return grenzenUmrechnen(code);
     Export->Aufloesen();
+    const int code = ZahlOder0(Inhalt);
     // Setting the unit marks the structure changed: only on a change, or every refresh would.
     if (Export->GetEinheit() != code) Export->SetEinheit(code);
     grenzenUmrechnen(code);
@@ -107,7 +105,6 @@ TPB_ImpZaehler::TPB_ImpZaehler(TPB_Werte& Liste, int Nummer_)
     Einheit = wahl(".EINHEIT", 125, "ExpWert", "Einheit");
     fw::EinheitenAuflisten(*Einheit);
     Einheit->OnInhaltGesetzt = [this](const std::string& t) {
-        if (Edition().EinheitNurGrenzen) return;
         Export->Aufloesen();
         if (Export->GetEinheit() != ZahlOder0(t)) Export->SetEinheit(ZahlOder0(t));
     };
@@ -116,7 +113,7 @@ TPB_ImpZaehler::TPB_ImpZaehler(TPB_Werte& Liste, int Nummer_)
 
 void TPB_ImpZaehler::ChangeEinheit(int AlteEinheit, int NeueEinheit) {
     TPB_ImpBasis::ChangeEinheit(AlteEinheit, NeueEinheit);
-    if (!Edition().EinheitNurGrenzen) fw::EinheitenAuflisten(*Einheit);
+    fw::EinheitenAuflisten(*Einheit);
 }
 
 TPB_Importe::TPB_Importe(TPB_Kanal& Kanal_) : TPB_Werte(Kanal_, BedeutungImport, 108, 107) {}

@@ -249,4 +249,19 @@ TEST_F(AltTest, ThePlainDialogsAskANameAndAKindAndSendNoHelp) {
     }
 }
 
+// 301_e alone: import counters take BCD registers only (302 also DWord).
+TEST_F(AltTest, The301eCountersTakeBcdRegistersOnly) {
+    for (const char* d : {"linkmod_301_e", "linkmod_302"}) {
+        SCOPED_TRACE(d);
+        const bool alt = std::string(d) == "linkmod_301_e";
+        laden({}, d);
+        lesen(kopf(false, 1) + satz(false, "ImportZaehler 1", 9, "Z", 1, 20, 5));
+        // 302 has base widths before the groups, its values a display line.
+        const int importe = p().blockPListe(p().blockPListe(p().modulPListe().at(0)).at(0)).at(alt ? 2 : 3);
+        const std::vector<int> zaehler = p().blockPListe(p().blockPListe(importe).at(0));
+        EXPECT_EQ(fwtest::Zeilen(p().moeglicheInhalte(zaehler.at(alt ? 3 : 4))).size(), alt ? 4u : 5u);
+        TearDown();
+    }
+}
+
 } // namespace
