@@ -214,7 +214,7 @@ fw::TParamListe TPB_ImpGruppen::GetKinder() {
     for (const auto& g : Gruppen) s.push_back(g.get());
     if (!Edition().AlteWerte)
         std::stable_sort(s.begin(), s.end(),
-                     [](const TPB_ImpGruppe* a, const TPB_ImpGruppe* b) { return GruppenVergleich(*a, *b) < 0; });
+                         [](const TPB_ImpGruppe* a, const TPB_ImpGruppe* b) { return GruppenVergleich(*a, *b) < 0; });
     return fw::TParamListe(s.begin(), s.end());
 }
 

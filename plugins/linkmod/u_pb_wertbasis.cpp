@@ -134,14 +134,13 @@ bool TPB_WertBasis::RegisterPruefen() {
 
 void TPB_WertBasis::ProtokollAnwenden(int Protokoll) {
     const bool modbus = Protokoll > 1;
+    DB->Bezeichnung = fw::LadeString(modbus ? 203 : 68);
     if (Edition().AlteWerte) {
         // The DB row is shown only where the DB counts.
         const bool mitDB = DBRegel(Protokoll, Kanal().IstMaster());
         DB->SetSichtbar(mitDB);
-        DB->Bezeichnung = fw::LadeString(modbus ? 203 : 68);
         DW->Bezeichnung = fw::LadeString(mitDB ? 69 : 160);
     } else {
-        DB->Bezeichnung = fw::LadeString(modbus ? 203 : 68);
         DW->Bezeichnung = fw::LadeString(modbus ? 160 : 69);
     }
     MaxRegisterNr = modbus ? 65535 : 255;

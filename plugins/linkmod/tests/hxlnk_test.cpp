@@ -138,20 +138,22 @@ TEST_F(HxlnkTest, TheRk512EditionKeepsGroupsAndValuesInTheModule) {
 }
 
 // A set saved by this edition opens in the channel edition as one channel with
-// the general settings; its groups and values are reported as left behind.
+// the general settings; its groups, values and conversions are reported as left behind.
 TEST_F(LinkTest, ASetOfTheRk512EditionOpensIn403AsOneChannel) {
     laden({}, "hxlnk");
     lesen(std::string("[HX-LNK_Allgemein]\r\nBedeutung=10\r\nRefNr=9\r\nSerKanal_RefNr=4\r\nMasterSlave_Inhalt=1\r\n"
                       "SerBaudrate_Inhalt=19200\r\n") +
-          (std::string(kListen).substr(std::string(kListen).find("\r\n[") + 2)));
+          (std::string(kListen).substr(std::string(kListen).find("\r\n[") + 2)) +
+          "[HX-LNK_DWordToMeldung 4]\r\nBedeutung=13\r\n");
     const std::string alt = speichern();
-    ASSERT_EQ(linktest::Sektionen(alt).size(), 4u) << alt;
+    ASSERT_EQ(linktest::Sektionen(alt).size(), 5u) << alt;
     TearDown();
     laden();
     std::string meldung;
     fwtest::MeldungBestaetigen(&meldung);
     lesen(alt);
-    EXPECT_EQ(meldung, "3 Abschnitte der Datei gehören zu keinem Kanal und wurden nicht übernommen.");
+    // A group, two values and a conversion.
+    EXPECT_EQ(meldung, "4 Abschnitte der Datei gehören zu keinem Kanal und wurden nicht übernommen.");
     EXPECT_EQ(p().blockPListe(p().modulPListe().at(0)).size(), 1u);
     EXPECT_EQ(wert("K1.SERBAUDRATE"), "19200 Baud");
     EXPECT_EQ(wert("K1.MASTER_SLAVE"), "Ja");
