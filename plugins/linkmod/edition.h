@@ -36,6 +36,13 @@ struct TLinkEdition {
     // No channels: a general object and block hold the one link, the module
     // itself the groups and values.
     bool ModulListen = false;
+    // The older layout of values and groups: edited in the grid without a
+    // display line, created by name (and kind) only, listed in creation order,
+    // checked whenever their caption is asked; of two colliding values only the
+    // younger is invalid, and a trigger must be the start of an import value.
+    bool AlteWerte = false;
+    // Counters take BCD registers only (no DWord, nor Double for export).
+    bool ZaehlerNurBCD = false;
 
     // Records: the channel, the import group, the base width and the value kinds by index.
     fw::TItemTabelle Kanal;

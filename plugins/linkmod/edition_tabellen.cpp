@@ -126,12 +126,21 @@ constexpr fw::TStringEintrag kTexte302[] = {
     {239, "Der serielle Kanal wird bereits benutzt!"},
 };
 constexpr fw::TStringEintrag kTexte301e[] = {
+    {104, "Import group \"%s\""},
     {196, "Use serial port"},
     {239, "This serial port is already used!"},
 };
+// The lists are the module's "Verwaltung" entries; the data word of a link
+// without DB is a running number; questions without the name.
 constexpr fw::TStringEintrag kTexteHxlnk[] = {
     {1, "RK512"},
     {44, "RK512-Protokoll"},
+    {99, "Wollen Sie diese Importgruppe wirklich löschen?"},
+    {104, "Importgruppe \"%s\""},
+    {105, "Verwaltung"},
+    {108, "Verwaltung"},
+    {109, "Wollen Sie diesen Wert wirklich löschen?"},
+    {160, "Laufende Nr."},
 };
 constexpr const char* kFolge301e[] = {
     ".MASTER_SLAVE", ".BYTELAGE",    ".RK512",     ".SERBAUDRATE", ".TELEGRAMM_VERZOEGERUNG", ".KOMMID",
@@ -160,6 +169,8 @@ constexpr fw::TMerkmalZeile<TLinkEdition, E> kMerkmale[] = {
     {&TLinkEdition::SchnittstelleEinmal, TListe::Ohne, {E::linkmod_301_e}},
     {&TLinkEdition::Druckbloecke, TListe::Ohne, {E::linkmod_301_e, E::hxlnk}},
     {&TLinkEdition::ModulListen, TListe::Nur, {E::hxlnk}},
+    {&TLinkEdition::AlteWerte, TListe::Nur, {E::linkmod_301_e, E::hxlnk}},
+    {&TLinkEdition::ZaehlerNurBCD, TListe::Nur, {E::linkmod_301_e}},
 };
 
 TLinkEdition bauen(E e) {
@@ -181,6 +192,8 @@ const fw::TEditionen<TLinkEdition, E, EditionAnzahl> kEditionen(bauen);
 const TLinkEdition EditionReferenz{
     .Name = "linkmod_403",
     .Kanal = kKanal,
+    .Allgemein = {},
+    .ProtokollFolge = {},
     .Gruppe = kGruppe,
     .Basisbreite = kBasisbreite,
     .Exporte = {kExpMeldung, kExpDWordInt, kExpMesswert, kExpZaehler},

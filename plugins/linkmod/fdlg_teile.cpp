@@ -72,6 +72,34 @@ void KnoepfeAnlegen(QWidget* Panel, int y, kit::TModernBitBtn*& Ok, kit::TModern
     Loeschen = knopf("cPbDelete", 225, 3, 340);
 }
 
+TFmNameArt::TFmNameArt(int Breite, int Hoehe, int Titel, int Beschriftung, int Box, std::initializer_list<int> Arten,
+                       QWidget* parent)
+    : QDialog(parent) {
+    Panel = PanelAnlegen(*this, Breite, Hoehe);
+    setWindowTitle(T(Titel));
+    Label1 = BeschriftungAnlegen(Panel, 16, T(Beschriftung));
+    cBezeichnung = FeldAnlegen(Panel, 16, 300, "cBezeichnung", "", [] {});
+    cBezeichnung->setMaxLength(24);
+    cTyp = new kit::TModernGroupBox(Panel);
+    cTyp->setObjectName("cTyp");
+    cTyp->setTitle(T(Box));
+    cTyp->setGeometry(16, 48, 444, 90);
+    const int schritt = Arten.size() > 0 ? 420 / static_cast<int>(Arten.size()) : 420;
+    for (int text : Arten) {
+        const int i = static_cast<int>(optTyp.size());
+        optTyp.push_back(WahlknopfAnlegen(cTyp, QString("optTyp%1").arg(i), text, QRect(16 + schritt * i, 30, schritt - 5, 40)));
+    }
+    if (!optTyp.empty()) optTyp.front()->SetDown(true);
+    KnoepfeAnlegen(Panel, Hoehe - 52, cPbOk, cPbAbbrechen, cPbDelete);
+    cPbDelete->hide();
+}
+
+int TFmNameArt::Art() const {
+    for (std::size_t i = 0; i + 1 < optTyp.size(); ++i)
+        if (optTyp[i]->Down()) return static_cast<int>(i);
+    return optTyp.empty() ? 0 : static_cast<int>(optTyp.size()) - 1;
+}
+
 void TFmRegisterDialog::zeilen(int Protokoll, bool Master) {
     Label4->setText(T(53));
     if (Protokoll == 0) {

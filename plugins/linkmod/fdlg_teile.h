@@ -7,7 +7,9 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -16,6 +18,7 @@ class QWidget;
 
 namespace kit {
 class TModernBitBtn;
+class TModernGroupBox;
 class TModernPanel;
 class TModernSpeedBtn;
 } // namespace kit
@@ -47,6 +50,26 @@ kit::TModernSpeedBtn* WahlknopfAnlegen(QWidget* Eltern, const QString& Name, int
 // OK (default, result 1), cancel (result 2) and delete (result 3) at that height.
 void KnoepfeAnlegen(QWidget* Panel, int y, kit::TModernBitBtn*& Ok, kit::TModernBitBtn*& Abbrechen,
                     kit::TModernBitBtn*& Loeschen);
+
+// A name and one of several kinds, OK and cancel: the plain value dialog of
+// the older layout and the conversion dialog. The caller reads the name and
+// the kind after OK.
+class TFmNameArt : public QDialog {
+public:
+    // Texts by string number; Arten names the kinds' buttons, the first pressed.
+    TFmNameArt(int Breite, int Hoehe, int Titel, int Beschriftung, int Box, std::initializer_list<int> Arten,
+               QWidget* parent = nullptr);
+
+    // The pressed kind; the last when none of the others is pressed.
+    int Art() const;
+
+    kit::TModernPanel* Panel = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* cBezeichnung = nullptr;
+    kit::TModernGroupBox* cTyp = nullptr;
+    std::vector<kit::TModernSpeedBtn*> optTyp;
+    kit::TModernBitBtn *cPbOk = nullptr, *cPbAbbrechen = nullptr, *cPbDelete = nullptr;
+};
 
 // What the value and the group dialog share: name, DB or slave id, register
 // number and register type with their rows by protocol, the warning line and

@@ -12,10 +12,10 @@ namespace linkmod {
 namespace {
 
 constexpr TWertSeite kSeite[] = {
-    {"EXP_MELDUNG", "ExportMeldung ", 70, 5, fw::BearbeitungKeine},
-    {"EXP_DWORDINT", "ExportDWordInt ", 73, 5, fw::BearbeitungKeine},
-    {"EXP_MESSWERT", "ExportMesswert ", 83, 5, fw::BearbeitungKeine},
-    {"EXP_ZAEHLER", "ExportZaehler ", 84, 5, fw::BearbeitungKeine},
+    {"EXP_MELDUNG", "ExportMeldung ", 70, 117, 5, fw::BearbeitungKeine},
+    {"EXP_DWORDINT", "ExportDWordInt ", 73, 118, 5, fw::BearbeitungKeine},
+    {"EXP_MESSWERT", "ExportMesswert ", 83, 119, 5, fw::BearbeitungKeine},
+    {"EXP_ZAEHLER", "ExportZaehler ", 84, 120, 5, fw::BearbeitungKeine},
 };
 constexpr const char* kDatentyp[] = {"4", "5", "3", "1"};
 
@@ -37,12 +37,16 @@ bool TPB_ExpBasis::RegisterPruefen() {
 
 void TPB_ExpBasis::QuelleGeaendert() { Gueltig = RegisterPruefen(); }
 
+bool TPB_ExpBasis::alteRegel() const { return Kanal().ExportPruefen(*this); }
+
 TPB_ExpMeldung::TPB_ExpMeldung(TPB_Werte& Liste, int Nummer_) : TPB_ExpBasis(Liste, Nummer_, 0, {{1, 55}, {2, 57}}) {
     Bitposition = edit(".BITPOSITION", 72, "Bitposition", fw::BearbeitungEdit);
 }
 
 bool TPB_ExpMeldung::RegisterPruefen() {
     const bool ok = TPB_ExpBasis::RegisterPruefen();
+    // The older layout keeps the record's maximum 31.
+    if (Edition().AlteWerte) return ok;
     Bitposition->SetMax(Typ->GetInhalt() == "2" ? 31 : 15);
     return ok;
 }

@@ -19,6 +19,9 @@ public:
     virtual void QuelleGeaendert();
 
     fw::TImportParameter* ImpWert = nullptr;
+
+protected:
+    bool alteRegel() const override;
 };
 
 class TPB_ExpMeldung : public TPB_ExpBasis {

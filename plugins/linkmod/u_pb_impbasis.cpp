@@ -1,5 +1,6 @@
 #include "plugins/linkmod/u_pb_impbasis.h"
 
+#include "plugins/linkmod/edition.h"
 #include "plugins/linkmod/u_po_datenpunkte.h"
 #include "plugins/linkmod/u_po_pb_kanal.h"
 
@@ -13,10 +14,10 @@ namespace linkmod {
 namespace {
 
 constexpr TWertSeite kSeite[] = {
-    {"IMP_MELDUNG", "ImportMeldung ", 88, 6, fw::BearbeitungEdit},
-    {"IMP_DWORDINT", "ImportDWordInt ", 90, 6, fw::BearbeitungEdit},
-    {"IMP_MESSWERT", "ImportMesswert ", 91, 6, fw::BearbeitungEdit},
-    {"IMP_ZAEHLER", "ImportZaehler ", 92, 6, fw::BearbeitungEdit},
+    {"IMP_MELDUNG", "ImportMeldung ", 88, 121, 6, fw::BearbeitungEdit},
+    {"IMP_DWORDINT", "ImportDWordInt ", 90, 123, 6, fw::BearbeitungEdit},
+    {"IMP_MESSWERT", "ImportMesswert ", 91, 122, 6, fw::BearbeitungEdit},
+    {"IMP_ZAEHLER", "ImportZaehler ", 92, 124, 6, fw::BearbeitungEdit},
 };
 constexpr const char* kDatentyp[] = {"4", "5", "3", "1"};
 
@@ -26,7 +27,9 @@ TPB_ImpBasis::TPB_ImpBasis(TPB_Werte& Liste, int Nummer_, int Wertart_,
                            std::initializer_list<std::pair<int, int>> Typen)
     : TPB_WertBasis(Liste, Nummer_, Wertart_, kSeite[Wertart_], Typen) {
     auto g = std::make_unique<fw::TImportParameter>("ImpGruppe", fw::LadeString(86), satzName(), "ImpGruppe", "Inhalt");
-    g->MoeglicheInhalte = {"Datentyp=7", "Art=2", "ImportGruppe=" + Liste.Kanal.Name};
+    // The module's own groups are offered to all its values.
+    g->MoeglicheInhalte = {"Datentyp=7", "Art=2"};
+    if (!Edition().ModulListen) g->MoeglicheInhalte.push_back("ImportGruppe=" + Liste.Kanal.Name);
     Gruppe = static_cast<fw::TImportParameter*>(neu(std::move(g)));
     Export = std::make_unique<fw::TExportwert>(fw::LadeString(87), satzName(), "ExpWert");
     Export->Kriterien.SetKriterium("Datentyp", kDatentyp[Wertart_]);
@@ -35,6 +38,8 @@ TPB_ImpBasis::TPB_ImpBasis(TPB_Werte& Liste, int Nummer_, int Wertart_,
 }
 
 TPB_ImpBasis::~TPB_ImpBasis() = default;
+
+bool TPB_ImpBasis::alteRegel() const { return Kanal().ImportPruefen(*this); }
 
 bool TPB_ImpBasis::GehoertZuGruppe(std::int32_t DPId) const {
     return static_cast<std::uint16_t>(Gruppe->GetExpDPId()) == static_cast<std::uint16_t>(DPId);
@@ -46,6 +51,8 @@ TPB_ImpMeldung::TPB_ImpMeldung(TPB_Werte& Liste, int Nummer_) : TPB_ImpBasis(Lis
 
 bool TPB_ImpMeldung::RegisterPruefen() {
     const bool ok = TPB_ImpBasis::RegisterPruefen();
+    // The older layout's check only answers; the mask keeps its maximum.
+    if (Edition().AlteWerte) return ok;
     if (Typ->GetInhalt() == "2") {
         Maske->SetMax(4294967295.0L);
         return ok;

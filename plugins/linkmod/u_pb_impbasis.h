@@ -22,6 +22,9 @@ public:
 
     fw::TImportParameter* Gruppe = nullptr;
     std::unique_ptr<fw::TExportwert> Export;
+
+protected:
+    bool alteRegel() const override;
 };
 
 class TPB_ImpMeldung : public TPB_ImpBasis {

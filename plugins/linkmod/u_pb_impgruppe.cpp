@@ -1,5 +1,6 @@
 #include "plugins/linkmod/u_pb_impgruppe.h"
 
+#include "plugins/linkmod/edition.h"
 #include "plugins/linkmod/fdlg_neuegruppe.h"
 #include "plugins/linkmod/u_hxlnkmodul.h"
 #include "plugins/linkmod/u_pb_impbasis.h"
@@ -7,6 +8,7 @@
 #include "plugins/linkmod/u_po_pb_kanal.h"
 #include "plugins/linkmod/uanzeigeparam.h"
 
+#include "framework/fdlg_neu.h"
 #include "framework/uexportwert.h"
 #include "framework/umeldung.h"
 #include "framework/upara_JaNein.h"
@@ -14,6 +16,7 @@
 #include "ModernButtons.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -37,27 +40,32 @@ TPB_ImpGruppe::TPB_ImpGruppe(TPB_ImpGruppen& Liste, int Nummer_)
     : TPB_Gebunden("IMPGRUPPE" + std::to_string(Nummer_), fw::TextFormatiert(51, {Nummer_}),
                    "ImportGruppe " + std::to_string(Nummer_), kHilfe),
       Nummer(Nummer_), liste_(Liste) {
-    auto anzeige = std::make_unique<TAnzeigeParameter>(
-        Name + ".ANZEIGE", [](std::string& t) { t = fw::LadeString(104); }, [this](std::string& t) { t = TriggerText(); });
-    behalten(std::move(anzeige));
+    // The older layout edits the rows in the grid and has no display line.
+    const bool alt = Edition().AlteWerte;
+    if (!alt)
+        behalten(std::make_unique<TAnzeigeParameter>(
+            Name + ".ANZEIGE", [](std::string& t) { t = fw::LadeString(104); },
+            [this](std::string& t) { t = TriggerText(); }));
     Bezeichnung_ = edit(".BEZEICHNUNG", 93, "Bezeichnung", fw::BearbeitungEdit);
     Typ = wahl(".REGISTERTYP", 53, "Registertyp");
     Typ->WertHinzufuegen("0=" + fw::LadeString(54));
     for (const auto& [code, text] : {std::pair{1, 55}, {2, 57}, {3, 59}, {4, 60}, {5, 61}, {6, 62}, {7, 63}, {8, 259}})
-        Typ->WertHinzufuegen(std::to_string(code) + "=" + fw::LadeString(text));
+        if (!alt || RegistertypVorhanden(code)) Typ->WertHinzufuegen(std::to_string(code) + "=" + fw::LadeString(text));
     TriggerOn = static_cast<fw::TAufzaehlParameter*>(neu(std::make_unique<fw::TJaNeinParameter>(
         Name + ".TRIGGER_ON", fw::LadeString(67), satzName(), "TriggerOn", "Inhalt")));
     DB = edit(".TRIGGER_DB", 65, "TriggerDB", fw::BearbeitungEdit);
     DW = edit(".TRIGGER_DW", 66, "TriggerDW", fw::BearbeitungEdit);
-    for (fw::TParameter* p : {Bezeichnung_, static_cast<fw::TParameter*>(Typ), static_cast<fw::TParameter*>(TriggerOn),
-                              DB, DW})
-        p->SetSichtbar(false);
+    if (!alt)
+        for (fw::TParameter* p : {Bezeichnung_, static_cast<fw::TParameter*>(Typ),
+                                  static_cast<fw::TParameter*>(TriggerOn), DB, DW})
+            p->SetSichtbar(false);
     Export = std::make_unique<fw::TExportwert>(fw::LadeString(78), satzName(), "ExpGruppennr");
     Export->Kriterien.SetKriterium("Datentyp", "7");
     Export->Kriterien.SetKriterium("Art", "2");
-    Export->Kriterien.SetKriterium("ImportGruppe", Liste.Kanal.Name);
+    // The module's own groups are offered to all its values.
+    if (!Edition().ModulListen) Export->Kriterien.SetKriterium("ImportGruppe", Liste.Kanal.Name);
     Export->SetBezeichnungsParameter(Bezeichnung_, "%s");
-    OnDialog = [this](bool NurLesen) { return GruppeBearbeiten(NurLesen); };
+    OnDialog = [this, alt](bool NurLesen) { return alt ? Loeschen(NurLesen) : GruppeBearbeiten(NurLesen); };
 }
 
 TPB_ImpGruppe::~TPB_ImpGruppe() = default;
@@ -67,6 +75,7 @@ TPB_Kanal& TPB_ImpGruppe::Kanal() const { return liste_.Kanal; }
 bool TPB_ImpGruppe::TriggerAn() const { return TriggerOn->GetInhalt() == "1"; }
 
 std::string TPB_ImpGruppe::GetInhalt() {
+    if (Edition().AlteWerte) return fw::LadeString(98);
     std::string t = fw::LadeString(226);
     if (TriggerAn()) t += " " + RegisterText();
     return t;
@@ -75,6 +84,11 @@ std::string TPB_ImpGruppe::GetInhalt() {
 std::string TPB_ImpGruppe::GetBezeichnung() {
     std::string text = Bezeichnung;
     const std::string eigene = Bezeichnung_->GetInhalt();
+    if (Edition().AlteWerte) {
+        // Rows edited in the grid run no check: the caption asks it every time.
+        if (!eigene.empty()) text = fw::TextFormatiert(104, {eigene});
+        return TriggerPruefen() ? text : text + fw::LadeString(161);
+    }
     if (!eigene.empty()) text = eigene;
     return Gueltig ? text : fw::LadeString(161) + " " + text;
 }
@@ -107,6 +121,9 @@ bool TPB_ImpGruppe::TriggerPruefen() {
     if (!TriggerAn()) return true;
     if (Typ->GetInhalt() == "0") return false;
     TPB_Kanal& k = Kanal();
+    // The older layout: the trigger is the first register of an import value.
+    if (Edition().AlteWerte)
+        return TriggerDW() + RegisterAnzahl() - 1 <= MaxRegisterNr && k.ImportAnRegister(TriggerDB(), TriggerDW());
     k.AusschlussName = Name;
     const TRegisterTreffer t = k.UeberlappungSuchen(TriggerDB(), TriggerDW(), ZahlOder0(Typ->GetInhalt()));
     k.AusschlussName.clear();
@@ -118,8 +135,16 @@ bool TPB_ImpGruppe::TriggerPruefen() {
 
 void TPB_ImpGruppe::ProtokollAnwenden(int Protokoll) {
     const bool modbus = Protokoll >= 2;
-    DB->Bezeichnung = fw::LadeString(modbus ? 203 : 68);
-    DW->Bezeichnung = fw::LadeString(modbus ? 160 : 69);
+    if (Edition().AlteWerte) {
+        // The DB row is shown only where the DB counts.
+        const bool mitDB = DBRegel(Protokoll, Kanal().IstMaster());
+        DB->SetSichtbar(mitDB);
+        DB->Bezeichnung = fw::LadeString(Protokoll == 1 ? 65 : 203);
+        DW->Bezeichnung = fw::LadeString(mitDB ? 66 : 159);
+    } else {
+        DB->Bezeichnung = fw::LadeString(modbus ? 203 : 68);
+        DW->Bezeichnung = fw::LadeString(modbus ? 160 : 69);
+    }
     MaxRegisterNr = modbus ? 65535 : 255;
     if (TriggerDW() > MaxRegisterNr) DW->SetInhalt("0");
     Basisbreite = Kanal().BasisbreiteAn(TriggerDB(), TriggerDW());
@@ -172,9 +197,12 @@ int GruppenVergleich(const TPB_ImpGruppe& A, const TPB_ImpGruppe& B) {
 // --- The list -----------------------------------------------------------------
 
 TPB_ImpGruppen::TPB_ImpGruppen(TPB_Kanal& Kanal_)
-    : fw::TParameterBlock("", fw::LadeString(96), fw::BearbeitungDialog), Kanal(Kanal_) {
+    : fw::TParameterBlock(Edition().ModulListen ? "IMPGRUPPEN" : "", fw::LadeString(96), fw::BearbeitungDialog),
+      Kanal(Kanal_) {
     HilfeKontext = kHilfe;
     OnDialog = [this](bool NurLesen) { return NeueGruppe(NurLesen); };
+    // The module's own list lies on the import values' register page.
+    if (Edition().ModulListen) SetRegisterseite(fw::LadeString(95));
 }
 
 TPB_ImpGruppen::~TPB_ImpGruppen() = default;
@@ -184,13 +212,15 @@ std::string TPB_ImpGruppen::GetInhalt() { return fw::LadeString(97); }
 fw::TParamListe TPB_ImpGruppen::GetKinder() {
     std::vector<TPB_ImpGruppe*> s;
     for (const auto& g : Gruppen) s.push_back(g.get());
-    std::stable_sort(s.begin(), s.end(),
-                     [](const TPB_ImpGruppe* a, const TPB_ImpGruppe* b) { return GruppenVergleich(*a, *b) < 0; });
+    if (!Edition().AlteWerte)
+        std::stable_sort(s.begin(), s.end(),
+                         [](const TPB_ImpGruppe* a, const TPB_ImpGruppe* b) { return GruppenVergleich(*a, *b) < 0; });
     return fw::TParamListe(s.begin(), s.end());
 }
 
 int TPB_ImpGruppen::GruppeHinzufuegen(int Nummer, bool Interaktiv) {
     Gruppen.push_back(std::make_unique<TPB_ImpGruppe>(*this, Nummer));
+    if (Edition().ModulListen) Gruppen.back()->SetRegisterseite(Registerseite);
     Kanal.Belegung.Gruppen.push_back(Gruppen.back().get());
     if (Interaktiv) Gruppen.back()->SetExpanded(0);
     return static_cast<int>(Gruppen.size()) - 1;
@@ -219,15 +249,31 @@ void TPB_ImpGruppen::AlleLoeschen() {
 
 bool TPB_ImpGruppen::NeueGruppe(bool NurLesen) {
     if (NurLesen) return false;
+    if (Edition().AlteWerte) {
+        // The name only: trigger and register are edited in the grid afterwards.
+        fw::TfrmDlgNeu form;
+        form.setWindowTitle(T(100));
+        form.Label1->setText(T(111));
+        form.Label1->adjustSize();
+        form.cPbOk->SetCaption(T(102));
+        form.cPbAbbrechen->SetCaption(T(103));
+        form.txtBezeichnung->setMaxLength(24);
+        if (form.exec() != 1) return false;
+        TPB_ImpGruppe* g = gruppeAnlegen(form.txtBezeichnung->text().toStdString());
+        if (!g) return false;
+        g->ProtokollAnwenden(Kanal.GetProtokoll());
+        SetExpanded(0);
+        return true;
+    }
     TFmNeueGruppe form;
     form.NeuVorbereiten(Kanal.GetProtokoll(), Kanal.IstMaster());
     Kanal.AusschlussName.clear();
     sucheSetzen(form, Kanal);
     form.setProperty("HelpContext", kHilfe);
     if (form.exec() != 1) return false;
-    if (!HxLnkModul().DatenpunktAnlegen(&Kanal, BedeutungGruppe, true) || Gruppen.empty()) return false;
-    TPB_ImpGruppe& g = *Gruppen.back();
-    g.Bezeichnung_->SetInhalt(form.cBezeichnung->text().toStdString());
+    TPB_ImpGruppe* neu = gruppeAnlegen(form.cBezeichnung->text().toStdString());
+    if (!neu) return false;
+    TPB_ImpGruppe& g = *neu;
     const bool trigger = form.TriggerBox->Down();
     g.TriggerOn->SetInhalt(trigger ? "1" : "0");
     g.DB->SetInhalt(trigger ? form.cDB_Slave->text().toStdString() : "0");
@@ -236,6 +282,12 @@ bool TPB_ImpGruppen::NeueGruppe(bool NurLesen) {
     g.ProtokollAnwenden(Kanal.GetProtokoll());
     SetExpanded(0);
     return true;
+}
+
+TPB_ImpGruppe* TPB_ImpGruppen::gruppeAnlegen(const std::string& Name) {
+    if (!HxLnkModul().DatenpunktAnlegen(&Kanal, BedeutungGruppe, true) || Gruppen.empty()) return nullptr;
+    Gruppen.back()->Bezeichnung_->SetInhalt(Name);
+    return Gruppen.back().get();
 }
 
 } // namespace linkmod

@@ -82,6 +82,10 @@ public:
     void ProtokollAnwenden(int Protokoll);
     void AlleLoeschen();
     bool NeueGruppe(bool NurLesen);
+
+private:
+    // A new group of that name through the module; null when none was made.
+    TPB_ImpGruppe* gruppeAnlegen(const std::string& Name);
 };
 
 } // namespace linkmod

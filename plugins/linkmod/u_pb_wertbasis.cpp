@@ -1,5 +1,6 @@
 #include "plugins/linkmod/u_pb_wertbasis.h"
 
+#include "plugins/linkmod/edition.h"
 #include "plugins/linkmod/fdlg_neuerwert.h"
 #include "plugins/linkmod/u_hxlnkmodul.h"
 #include "plugins/linkmod/u_pb_basisbreite.h"
@@ -26,21 +27,30 @@ TPB_WertBasis::TPB_WertBasis(TPB_Werte& Liste, int Nummer_, int Wertart_, const 
     : TPB_Gebunden(Seite.Schluessel + std::to_string(Nummer_), fw::TextFormatiert(Seite.Titel, {Nummer_}),
                    Seite.Satz + std::to_string(Nummer_), Seite.Hilfe),
       Nummer(Nummer_), Wertart(Wertart_), liste_(Liste), seite_(Seite) {
-    behalten(std::make_unique<TAnzeigeParameter>(
-        Name + ".ANZEIGE",
-        [this](std::string& t) { t = Wertart >= 0 && Wertart < WertartAnzahl ? fw::LadeString(113 + Wertart) : ""; },
-        [this](std::string& t) { t = RegisterText() + " " + fw::InhaltAlsText(*Typ); }));
-    Bezeichnung_ = edit(".BEZEICHNUNG", 93, "Bezeichnung", Seite.Bearbeitung);
-    DB = edit(".REGISTER_DB", 68, "RegisterDB", Seite.Bearbeitung);
-    DW = edit(".REGISTER_DW", 69, "RegisterDW", Seite.Bearbeitung);
+    // The older layout edits every row in the grid and has no display line.
+    const bool alt = Edition().AlteWerte;
+    if (!alt)
+        behalten(std::make_unique<TAnzeigeParameter>(
+            Name + ".ANZEIGE",
+            [this](std::string& t) { t = Wertart >= 0 && Wertart < WertartAnzahl ? fw::LadeString(113 + Wertart) : ""; },
+            [this](std::string& t) { t = RegisterText() + " " + fw::InhaltAlsText(*Typ); }));
+    const std::uint8_t bearbeitung = alt ? static_cast<std::uint8_t>(fw::BearbeitungEdit) : Seite.Bearbeitung;
+    Bezeichnung_ = edit(".BEZEICHNUNG", 93, "Bezeichnung", bearbeitung);
+    DB = edit(".REGISTER_DB", 68, "RegisterDB", bearbeitung);
+    DW = edit(".REGISTER_DW", 69, "RegisterDW", bearbeitung);
     Typ = wahl(".REGISTERTYP", 53, "Registertyp", "Inhalt");
     Typ->Bearbeitungsart =
-        Seite.Bearbeitung == fw::BearbeitungEdit ? static_cast<std::uint8_t>(fw::BearbeitungListe) : Seite.Bearbeitung;
+        bearbeitung == fw::BearbeitungEdit ? static_cast<std::uint8_t>(fw::BearbeitungListe) : bearbeitung;
     Typ->WertHinzufuegen("0=" + fw::LadeString(54));
+    // Counters of the editions with BCD counters only take no DWord or Double.
+    const auto angeboten = [&](int code) {
+        return RegistertypVorhanden(code) && !(Edition().ZaehlerNurBCD && Wertart == 3 && (code == 2 || code == 4));
+    };
     for (const auto& [code, text] : Typen)
-        if (RegistertypVorhanden(code)) Typ->WertHinzufuegen(std::to_string(code) + "=" + fw::LadeString(text));
-    for (fw::TParameter* p : {Bezeichnung_, DB, DW, static_cast<fw::TParameter*>(Typ)}) p->SetSichtbar(false);
-    OnDialog = [this](bool NurLesen) { return WertBearbeiten(NurLesen); };
+        if (angeboten(code)) Typ->WertHinzufuegen(std::to_string(code) + "=" + fw::LadeString(text));
+    if (!alt)
+        for (fw::TParameter* p : {Bezeichnung_, DB, DW, static_cast<fw::TParameter*>(Typ)}) p->SetSichtbar(false);
+    OnDialog = [this, alt](bool NurLesen) { return alt ? WertLoeschen(NurLesen) : WertBearbeiten(NurLesen); };
 }
 
 TPB_WertBasis::~TPB_WertBasis() = default;
@@ -74,11 +84,19 @@ void TPB_WertBasis::skalierungen(fw::TAufzaehlParameter& P) {
     for (int i = -4; i <= 4; ++i) P.WertHinzufuegen(std::to_string(i) + "=" + fw::LadeString(154 + i));
 }
 
-std::string TPB_WertBasis::GetInhalt() { return fw::LadeString(226) + " " + RegisterText(); }
+std::string TPB_WertBasis::GetInhalt() {
+    if (Edition().AlteWerte) return fw::LadeString(147);
+    return fw::LadeString(226) + " " + RegisterText();
+}
 
 std::string TPB_WertBasis::GetBezeichnung() {
     std::string text = Bezeichnung;
     const std::string eigene = Bezeichnung_->GetInhalt();
+    if (Edition().AlteWerte) {
+        // Rows edited in the grid run no check: the caption asks it every time.
+        if (!eigene.empty()) text = fw::TextFormatiert(seite_.TitelMitName, {eigene});
+        return RegisterPruefen() ? text : text + fw::LadeString(161);
+    }
     if (!eigene.empty()) text = eigene;
     if (!Gueltig) text = fw::LadeString(161) + " " + text;
     return text;
@@ -105,6 +123,7 @@ std::string TPB_WertBasis::RegisterText() const {
 }
 
 bool TPB_WertBasis::RegisterPruefen() {
+    if (Edition().AlteWerte) return alteRegel();
     if (Typ->GetInhalt() == "0") return false;
     TPB_Kanal& k = Kanal();
     k.AusschlussName = Name;
@@ -116,7 +135,14 @@ bool TPB_WertBasis::RegisterPruefen() {
 void TPB_WertBasis::ProtokollAnwenden(int Protokoll) {
     const bool modbus = Protokoll > 1;
     DB->Bezeichnung = fw::LadeString(modbus ? 203 : 68);
-    DW->Bezeichnung = fw::LadeString(modbus ? 160 : 69);
+    if (Edition().AlteWerte) {
+        // The DB row is shown only where the DB counts.
+        const bool mitDB = DBRegel(Protokoll, Kanal().IstMaster());
+        DB->SetSichtbar(mitDB);
+        DW->Bezeichnung = fw::LadeString(mitDB ? 69 : 160);
+    } else {
+        DW->Bezeichnung = fw::LadeString(modbus ? 160 : 69);
+    }
     MaxRegisterNr = modbus ? 65535 : 255;
     if (RegisterDW() > MaxRegisterNr) DW->SetInhalt("0");
     Basisbreite = Kanal().BasisbreiteAn(RegisterDB(), RegisterDW());
@@ -201,6 +227,8 @@ TPB_Werte::TPB_Werte(TPB_Kanal& Kanal_, std::int32_t Bedeutung_, int Titel, int 
       inhalt_(Inhalt) {
     HilfeKontext = 8;
     OnDialog = [this](bool NurLesen) { return NeuerWert(NurLesen); };
+    // The module's own lists have a register page each.
+    if (Edition().ModulListen) SetRegisterseite(fw::LadeString(Bedeutung == BedeutungImport ? 95 : 94));
 }
 
 TPB_Werte::~TPB_Werte() = default;
@@ -214,12 +242,14 @@ std::vector<const TRegisterWert*>& TPB_Werte::belegung() {
 fw::TParamListe TPB_Werte::GetKinder() {
     std::vector<TPB_WertBasis*> s;
     for (const auto& w : Werte) s.push_back(w.get());
-    std::stable_sort(s.begin(), s.end(), [](const TPB_WertBasis* a, const TPB_WertBasis* b) { return WertVergleich(*a, *b); });
+    if (!Edition().AlteWerte)
+        std::stable_sort(s.begin(), s.end(), [](const TPB_WertBasis* a, const TPB_WertBasis* b) { return WertVergleich(*a, *b); });
     return fw::TParamListe(s.begin(), s.end());
 }
 
 int TPB_Werte::WertHinzufuegen(std::unique_ptr<TPB_WertBasis> Block) {
     if (!Block) return -1;
+    if (Edition().ModulListen) Block->SetRegisterseite(Registerseite);
     belegung().push_back(Block.get());
     Werte.push_back(std::move(Block));
     return static_cast<int>(Werte.size()) - 1;
@@ -244,15 +274,25 @@ void TPB_Werte::ProtokollAnwenden(int Protokoll) {
 
 bool TPB_Werte::NeuerWert(bool NurLesen) {
     if (NurLesen) return false;
+    if (Edition().AlteWerte) {
+        // Name and kind only: the rows are edited in the grid afterwards.
+        TFmNameArt form(482, 260, 110, 111, 112, {113, 114, 115, 116});
+        if (form.exec() != 1) return false;
+        TPB_WertBasis* b = wertAnlegen(form.Art(), form.cBezeichnung->text().toStdString());
+        if (!b) return false;
+        b->ProtokollAnwenden(Kanal.GetProtokoll());
+        SetExpanded(0);
+        return true;
+    }
     TFmNeuerWert form;
     form.NeuVorbereiten(Kanal.GetProtokoll(), Kanal.IstMaster());
     Kanal.AusschlussName.clear();
     SucheSetzen(form, Kanal);
     form.setProperty("HelpContext", Bedeutung == BedeutungImport ? 6 : 5);
     if (form.exec() != 1) return false;
-    if (!HxLnkModul().DatenpunktAnlegen(&Kanal, Bedeutung + form.Art(), true) || Werte.empty()) return false;
-    TPB_WertBasis& b = *Werte.back();
-    b.Bezeichnung_->SetInhalt(form.cBezeichnung->text().toStdString());
+    TPB_WertBasis* neu = wertAnlegen(form.Art(), form.cBezeichnung->text().toStdString());
+    if (!neu) return false;
+    TPB_WertBasis& b = *neu;
     b.DB->SetInhalt(form.cDB_Slave->text().toStdString());
     b.DW->SetInhalt(form.cRegNummer->text().toStdString());
     b.Typ->SetInhalt(std::to_string(form.GetRegisterTyp()));
@@ -260,6 +300,12 @@ bool TPB_Werte::NeuerWert(bool NurLesen) {
     b.ProtokollAnwenden(Kanal.GetProtokoll());
     SetExpanded(0);
     return true;
+}
+
+TPB_WertBasis* TPB_Werte::wertAnlegen(int Art, const std::string& Name) {
+    if (!HxLnkModul().DatenpunktAnlegen(&Kanal, Bedeutung + Art, true) || Werte.empty()) return nullptr;
+    Werte.back()->Bezeichnung_->SetInhalt(Name);
+    return Werte.back().get();
 }
 
 void TPB_Werte::AlleLoeschen() {

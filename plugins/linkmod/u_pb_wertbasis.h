@@ -33,7 +33,8 @@ constexpr int WertartAnzahl = 4;
 struct TWertSeite {
     const char* Schluessel;   // block name before the number
     const char* Satz;         // record name before the number
-    int Titel;                // caption format
+    int Titel;                // caption format with the number
+    int TitelMitName;         // caption format with the name, in the older layout
     int Hilfe;
     std::uint8_t Bearbeitung; // edit kind of the hidden parameters
 };
@@ -68,6 +69,7 @@ public:
     int RegisterDB() const override;
     int RegisterDW() const override;
     int Registeranzahl() const override { return RegisterAnzahl(); }
+    int Laufnummer() const override { return Nummer; }
     int Registertyp() const;
 
     fw::TParameter* Bezeichnung_ = nullptr;
@@ -76,6 +78,8 @@ public:
     fw::TAufzaehlParameter* Typ = nullptr;
 
 protected:
+    // The register rule of the older layout, asked of the channel.
+    virtual bool alteRegel() const = 0;
     // The clip bounds of a measured value, each refused out of order.
     void grenzenAnlegen();
     // Converts the clip bounds to that unit: lower, upper, lower again.
@@ -123,6 +127,8 @@ public:
 
 private:
     std::vector<const TRegisterWert*>& belegung();
+    // A new value of that kind and name through the module; null when none was made.
+    TPB_WertBasis* wertAnlegen(int Art, const std::string& Name);
     int inhalt_;
 };
 

@@ -376,6 +376,19 @@ TRegisterTreffer TPB_Kanal::BelegungSuchen(int DB, int Von, int Bis) const {
     return linkmod::BelegungSuchen(Belegung, MitDB(), DB, Von, Bis);
 }
 
+static bool registerRegel(const TPB_Kanal& Kanal, const TPB_WertBasis& Wert, bool ExporteZuerst) {
+    if (Wert.Registertyp() == 0 || Wert.RegisterDW() + Wert.RegisterAnzahl() - 1 > Wert.MaxRegisterNr) return false;
+    return !AelterKollidiert(Kanal.Belegung, Kanal.GetProtokoll() != 0, Wert, ExporteZuerst);
+}
+
+bool TPB_Kanal::ImportPruefen(const TPB_WertBasis& Wert) const { return registerRegel(*this, Wert, false); }
+
+bool TPB_Kanal::ExportPruefen(const TPB_ExpBasis& Wert) const {
+    return Wert.ImpWert->IstVerknuepft() && registerRegel(*this, Wert, true);
+}
+
+bool TPB_Kanal::ImportAnRegister(int DB, int DW) const { return linkmod::ImportAnRegister(Belegung, DB, DW); }
+
 void TPB_Kanal::ProtokollAnwenden(int Code) {
     HxLnkModul().ProtokollAnObjekte(this, Code);
     if (Gruppen) Gruppen->ProtokollAnwenden(Code);

@@ -24,10 +24,12 @@ class TStream;
 namespace linkmod {
 
 class TPB_Basisbreiten;
+class TPB_ExpBasis;
 class TPB_Exporte;
 class TPB_ImpGruppen;
 class TPB_Importe;
 class TPB_Werte;
+class TPB_WertBasis;
 class TPB_Kanal;
 
 class TPO_Protokoll : public fw::TPO_Datensatz {
@@ -127,6 +129,15 @@ public:
     int BasisbreiteAn(int DB, int Register) const;
     TRegisterTreffer UeberlappungSuchen(int DB, int Start, int Registertyp) const;
     TRegisterTreffer BelegungSuchen(int DB, int Von, int Bis) const;
+    // The register rule of the older layout: a register type, the last
+    // register within the limit, no value created before it sharing a
+    // register (other DBs apart, except under 3964R); an export value also
+    // needs its source link.
+    bool ImportPruefen(const TPB_WertBasis& Wert) const;
+    bool ExportPruefen(const TPB_ExpBasis& Wert) const;
+    // Whether an import value starts exactly at (DB, DW): the trigger rule of
+    // the older layout.
+    bool ImportAnRegister(int DB, int DW) const;
     void ProtokollAnwenden(int Protokoll);
     // The value list of a record meaning; null for a meaning that is no value.
     TPB_Werte* WerteVon(std::int32_t Bedeutung) const;

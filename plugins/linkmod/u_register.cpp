@@ -4,6 +4,7 @@
 
 #include "framework/u_fctools.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace linkmod {
@@ -99,6 +100,29 @@ TRegisterTreffer BelegungSuchen(const TRegisterBelegung& Belegung, bool MitDB, i
         if (belegt(g->TriggerDW(), g->TriggerRegisteranzahl(), Von, Bis)) return {.Gruppe = g};
     }
     return {};
+}
+
+bool AelterKollidiert(const TRegisterBelegung& Belegung, bool MitDB, const TRegisterWert& Wert, bool ExporteZuerst) {
+    const int n = Wert.Registeranzahl();
+    if (n <= 0) return false;
+    const int s = Wert.RegisterDW();
+    const auto trifft = [&](const std::vector<const TRegisterWert*>& Werte) {
+        for (const TRegisterWert* w : Werte) {
+            if (w == &Wert || w->Laufnummer() >= Wert.Laufnummer()) continue;
+            if (MitDB && w->RegisterDB() != Wert.RegisterDB()) continue;
+            const int n2 = w->Registeranzahl();
+            if (n2 > 0 && Kollidiert(s, s + n - 1, w->RegisterDW(), w->RegisterDW() + n2 - 1)) return true;
+        }
+        return false;
+    };
+    const auto& erste = ExporteZuerst ? Belegung.Exporte : Belegung.Importe;
+    const auto& zweite = ExporteZuerst ? Belegung.Importe : Belegung.Exporte;
+    return trifft(erste) || trifft(zweite);
+}
+
+bool ImportAnRegister(const TRegisterBelegung& Belegung, int DB, int DW) {
+    return std::any_of(Belegung.Importe.begin(), Belegung.Importe.end(),
+                       [&](const TRegisterWert* w) { return w->RegisterDB() == DB && w->RegisterDW() == DW; });
 }
 
 bool MehrereSlaves(const TRegisterBelegung& Belegung, int Protokoll) {

@@ -39,6 +39,8 @@ public:
     virtual int RegisterDW() const = 0;
     // Registers of its type within its base width.
     virtual int Registeranzahl() const = 0;
+    // The running number: a lower one was created earlier.
+    virtual int Laufnummer() const = 0;
 };
 
 // An import group with its trigger.
@@ -87,6 +89,12 @@ TRegisterTreffer UeberlappungSuchen(const TRegisterBelegung& Belegung, bool MitD
                                     int DB, int Start, int Registertyp);
 // The first value or triggered group holding a register of [Von, Bis].
 TRegisterTreffer BelegungSuchen(const TRegisterBelegung& Belegung, bool MitDB, int DB, int Von, int Bis);
+// The older layout's collision rule: whether a value created before Wert
+// shares a register with it, searching the import values first or, with
+// ExporteZuerst, the export values; values of another DB count only unless MitDB.
+bool AelterKollidiert(const TRegisterBelegung& Belegung, bool MitDB, const TRegisterWert& Wert, bool ExporteZuerst);
+// Whether an import value starts exactly at (DB, DW).
+bool ImportAnRegister(const TRegisterBelegung& Belegung, int DB, int DW);
 // Whether the data points of a Modbus channel use more than one slave number.
 bool MehrereSlaves(const TRegisterBelegung& Belegung, int Protokoll);
 

@@ -21,6 +21,8 @@ struct TFall {
     std::size_t Allgemeinbytes; // the general object, first in the image
     std::size_t Protokolle;     // protocol choices of a channel without values
     std::size_t Listen;         // lists of a channel: base widths, groups, imports, exports
+    bool Anzeige;               // values begin with a display line
+    std::size_t Zaehlertypen;   // register types of an export counter, "<unbelegt>" included
 };
 
 // Written from the edition tables: 401 and 400 lose the designation (25
@@ -29,14 +31,15 @@ struct TFall {
 // bytes) and Modbus TCP, and keeps the general object: a 10-byte head and three
 // 18-byte export items, whose three host exports join the exports. 301_e
 // further loses the two word orders (Bool, 7 bytes each) and the two register
-// gaps (Byte, 7 bytes each), and the base widths.
+// gaps (Byte, 7 bytes each), and the base widths; its values have no display
+// line and its counters BCD registers only.
 const TFall kFaelle[] = {
-    {"linkmod_403", "Datenaustausch", 232, 2, 10, 6, 2, 0, 5, 5},
-    {"linkmod_402_e", "Data exchange", 232, 2, 9, 6, 2, 0, 5, 5},
-    {"linkmod_401", "Datenaustausch", 176, 1, 9, 6, 2, 0, 5, 5},
-    {"linkmod_400", "Datenaustausch", 176, 1, 9, 5, 0, 0, 5, 5},
-    {"linkmod_302", "Datenaustausch", 150, 4, 9, 5, 0, 64, 4, 5},
-    {"linkmod_301_e", "Data exchange", 122, 4, 9, 5, 0, 64, 4, 4},
+    {"linkmod_403", "Datenaustausch", 232, 2, 10, 6, 2, 0, 5, 5, true, 6},
+    {"linkmod_402_e", "Data exchange", 232, 2, 9, 6, 2, 0, 5, 5, true, 6},
+    {"linkmod_401", "Datenaustausch", 176, 1, 9, 6, 2, 0, 5, 5, true, 6},
+    {"linkmod_400", "Datenaustausch", 176, 1, 9, 5, 0, 0, 5, 5, true, 6},
+    {"linkmod_302", "Datenaustausch", 150, 4, 9, 5, 0, 64, 4, 5, true, 6},
+    {"linkmod_301_e", "Data exchange", 122, 4, 9, 5, 0, 64, 4, 4, false, 4},
 };
 
 std::string satz(int Typ) {
@@ -71,11 +74,20 @@ TEST_F(LinkTest, EveryDeliverableOfTheLineLoadsWithItsEditionsDifferences) {
         EXPECT_EQ(Zeilen(p().exporte()).size(), f.Exporte) << p().exporte();
         const std::vector<int> zaehler = p().blockPListe(p().blockPListe(exporte).at(0));
         EXPECT_EQ(Zeilen(p().moeglicheInhalte(zaehler.back())).size(), f.Skalierungen);
+        const std::size_t typ = f.Anzeige ? 4 : 3;  // .REGISTERTYP behind the display line
+        EXPECT_EQ(Zeilen(p().moeglicheInhalte(zaehler.at(typ))).size(), f.Zaehlertypen);
         const std::vector<int> messwert = p().blockPListe(p().blockPListe(importe).at(0));
-        EXPECT_EQ(Zeilen(p().moeglicheInhalte(messwert.at(4))).size(), f.Messwerttypen);
-        // "[ 1 : 10-11 ]" with two registers, "[ 1 : 10 ]" with none or one.
-        const std::string anzeige = p().inhalt(messwert.at(0));
-        EXPECT_EQ(anzeige.rfind(f.S5Register == 2 ? "[ 1 : 10-11 ]" : "[ 1 : 10 ]", 0), 0u) << anzeige;
+        EXPECT_EQ(Zeilen(p().moeglicheInhalte(messwert.at(typ))).size(), f.Messwerttypen);
+        if (f.Anzeige) {
+            // "[ 1 : 10-11 ]" with two registers, "[ 1 : 10 ]" with none or one.
+            const std::string anzeige = p().inhalt(messwert.at(0));
+            EXPECT_EQ(anzeige.rfind(f.S5Register == 2 ? "[ 1 : 10-11 ]" : "[ 1 : 10 ]", 0), 0u) << anzeige;
+        } else {
+            // The rows themselves: name, DB (RK512 shows it), data word.
+            EXPECT_TRUE(p().sichtbar(messwert.at(1)));
+            EXPECT_EQ(p().inhalt(messwert.at(2)), "10");
+            EXPECT_EQ(p().inhalt(p().blockPListe(importe).at(0)), "Delete value...");
+        }
         fwtest::GoldenVergleichen(KIVO_LINKMOD_GOLDEN, std::string(f.Deliverable) + "_satz",
                                   "== tree\n" + p().baum() + "== exports\n" +
                                       fwtest::ExportSchnappschuss(p(), {"Datentyp=4", "Datentyp=3", "Datentyp=1", "Datentyp=5"}));

@@ -99,13 +99,37 @@ TEST_F(HxlnkTest, TheRk512EditionKeepsGroupsAndValuesInTheModule) {
     EXPECT_EQ(s, (std::vector<std::string>{"HX-LNK_Allgemein", "HX-LNK_ImportGruppe 2", "HX-LNK_ExportZaehler 3",
                                            "HX-LNK_ImportMesswert 1"}));
 
-    // The RK512 flag shows or hides the DB of values.
-    const auto anzeige = [&] {
-        return p().inhalt(p().blockPListe(p().blockPListe(p().modulPListe().at(2)).at(0)).at(0));
+    // The RK512 flag shows or hides the DB rows of groups and values and names
+    // their data words; lists and values lie on the register pages of their side.
+    const auto zeile = [&](std::size_t Liste, std::size_t z) {
+        return p().blockPListe(p().blockPListe(p().modulPListe().at(Liste)).at(0)).at(z);
     };
-    EXPECT_EQ(anzeige().rfind("[ 1 : 10-11 ]", 0), 0u) << anzeige();
-    p().setInhalt(p().blockPListe(p().modulPListe().at(0)).at(3), "0");
-    EXPECT_EQ(anzeige().rfind("[ 10-11 ]", 0), 0u) << anzeige();
+    struct Zeilen {
+        std::size_t Liste, DB, DW;
+    } zeilen[] = {{1, 3, 4}, {2, 1, 2}, {3, 1, 2}};
+    for (const char* rk512 : {"0", "1"}) {
+        p().setInhalt(p().blockPListe(p().modulPListe().at(0)).at(3), rk512);
+        for (const Zeilen& z : zeilen) {
+            EXPECT_EQ(p().sichtbar(zeile(z.Liste, z.DB)), rk512[0] == '1') << z.Liste;
+            const std::string dw = p().bezeichnung(zeile(z.Liste, z.DW));
+            EXPECT_EQ(dw, rk512[0] == '1' ? (z.Liste == 1 ? "Trigger-DW" : "Register-DW") : "Laufende Nr.");
+        }
+    }
+    const auto seite = [&](int PNr) {
+        platform::ShortString s{};
+        p().E().GetRegisterseite(PNr, s);
+        return platform::fromShortString(s);
+    };
+    const std::vector<int> l = p().modulPListe();
+    const std::string seiten[] = {"Importwerte", "Importwerte", "Exportwerte"};
+    for (std::size_t i = 1; i < 4; ++i) {
+        EXPECT_EQ(seite(l[i]), seiten[i - 1]) << i;
+        EXPECT_EQ(seite(p().blockPListe(l[i]).at(0)), seiten[i - 1]) << i;
+    }
+    EXPECT_EQ(p().bezeichnung(l[2]), "Verwaltung");
+    EXPECT_EQ(p().bezeichnung(l[3]), "Verwaltung");
+    // The value's group link offers every group of the module.
+    EXPECT_EQ(fwtest::Zeilen(p().moeglicheInhalte(zeile(2, 4))), (std::vector<std::string>{"Datentyp=7", "Art=2"}));
 
     bildNeuLaden(5);
     fwtest::GoldenVergleichen(KIVO_LINKMOD_GOLDEN, "hxlnk_listen",
@@ -114,20 +138,22 @@ TEST_F(HxlnkTest, TheRk512EditionKeepsGroupsAndValuesInTheModule) {
 }
 
 // A set saved by this edition opens in the channel edition as one channel with
-// the general settings; its groups and values are reported as left behind.
+// the general settings; its groups, values and conversions are reported as left behind.
 TEST_F(LinkTest, ASetOfTheRk512EditionOpensIn403AsOneChannel) {
     laden({}, "hxlnk");
     lesen(std::string("[HX-LNK_Allgemein]\r\nBedeutung=10\r\nRefNr=9\r\nSerKanal_RefNr=4\r\nMasterSlave_Inhalt=1\r\n"
                       "SerBaudrate_Inhalt=19200\r\n") +
-          (std::string(kListen).substr(std::string(kListen).find("\r\n[") + 2)));
+          (std::string(kListen).substr(std::string(kListen).find("\r\n[") + 2)) +
+          "[HX-LNK_DWordToMeldung 4]\r\nBedeutung=13\r\n");
     const std::string alt = speichern();
-    ASSERT_EQ(linktest::Sektionen(alt).size(), 4u) << alt;
+    ASSERT_EQ(linktest::Sektionen(alt).size(), 5u) << alt;
     TearDown();
     laden();
     std::string meldung;
     fwtest::MeldungBestaetigen(&meldung);
     lesen(alt);
-    EXPECT_EQ(meldung, "3 Abschnitte der Datei gehören zu keinem Kanal und wurden nicht übernommen.");
+    // A group, two values and a conversion.
+    EXPECT_EQ(meldung, "4 Abschnitte der Datei gehören zu keinem Kanal und wurden nicht übernommen.");
     EXPECT_EQ(p().blockPListe(p().modulPListe().at(0)).size(), 1u);
     EXPECT_EQ(wert("K1.SERBAUDRATE"), "19200 Baud");
     EXPECT_EQ(wert("K1.MASTER_SLAVE"), "Ja");

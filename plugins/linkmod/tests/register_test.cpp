@@ -25,13 +25,15 @@ protected:
 };
 
 struct TWert : TRegisterWert {
-    TWert(std::string n, int db, int dw, int typ) : name(std::move(n)), db(db), dw(dw), typ(typ) {}
+    TWert(std::string n, int db, int dw, int typ, int nr = 0)
+        : name(std::move(n)), db(db), dw(dw), typ(typ), nr(nr) {}
     std::string WertName() const override { return name; }
     int RegisterDB() const override { return db; }
     int RegisterDW() const override { return dw; }
     int Registeranzahl() const override { return RegisterAnzahl(typ); }
+    int Laufnummer() const override { return nr; }
     std::string name;
-    int db, dw, typ;
+    int db, dw, typ, nr;
 };
 
 // A base width over registers von..bis of one DB; the DB counts when MitDB.
@@ -89,6 +91,41 @@ TEST_F(Register, ValuesCollideByRangeAndDb) {
     const TWert exp("EXP1", 10, 20, 4);
     b.Exporte = {&exp};
     EXPECT_EQ(UeberlappungSuchen(b, true, "", 10, 23, 1).Wert, &exp);
+}
+
+// The older layout: only a value created before another (lower running
+// number) makes it invalid, on either side; other DBs apart only when the DB counts.
+TEST_F(Register, InTheOlderLayoutOnlyTheYoungerOfTwoCollidingValuesCollides) {
+    const TWert alt("IMP1", 10, 5, 2, 1);    // registers 5 and 6
+    const TWert jung("IMP4", 10, 6, 1, 4);   // register 6
+    const TWert anderer("IMP5", 11, 6, 1, 5);
+    const TWert ohneTyp("EXP2", 10, 6, 0, 2);
+    const TWert exp("EXP3", 10, 4, 2, 3);    // registers 4 and 5
+    TRegisterBelegung b;
+    b.Importe = {&alt, &jung, &anderer};
+    b.Exporte = {&ohneTyp};
+    struct Fall {
+        const TWert* wert;
+        bool mitDB, exporteZuerst, kollidiert;
+    } faelle[] = {
+        {&alt, true, false, false},      // the older one is never marked
+        {&jung, true, false, true},
+        {&anderer, true, false, false},  // another DB
+        {&anderer, false, false, true},  // 3964R: DB numbers do not count
+        {&ohneTyp, false, true, false},  // no register, no collision
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(AelterKollidiert(b, f.mitDB, *f.wert, f.exporteZuerst), f.kollidiert) << f.wert->name << f.mitDB;
+    // An export value collides with an older import value, and the other way round.
+    b.Exporte = {&exp};
+    EXPECT_TRUE(AelterKollidiert(b, true, exp, true));
+    EXPECT_TRUE(AelterKollidiert(b, true, jung, false));
+    EXPECT_FALSE(AelterKollidiert(b, true, alt, false));
+    // A trigger must be the first register of an import value, DB included.
+    EXPECT_TRUE(ImportAnRegister(b, 10, 5));
+    EXPECT_FALSE(ImportAnRegister(b, 10, 7));
+    EXPECT_FALSE(ImportAnRegister(b, 12, 6));
+    EXPECT_FALSE(ImportAnRegister(b, 10, 4)) << "export values are no trigger";
 }
 
 TEST_F(Register, BaseWidthsShrinkOrStopAValue) {
