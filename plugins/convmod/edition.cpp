@@ -25,6 +25,7 @@ constexpr TEditionZeile kZeilen[] = {
     {.Edition = E::convmod_111}, {.Edition = E::convmod_110}, {.Edition = E::convmod_109},
     {.Edition = E::convmod_108}, {.Edition = E::convmod_107}, {.Edition = E::convmod_106},
     {.Edition = E::convmod_105, .Texte = {.Deutsch = kGehalt}},
+    {.Edition = E::convmod_104, .Texte = {.Deutsch = kGehalt}},
 };
 
 static_assert(fw::JedeEditionEinmal<E, EditionAnzahl>(std::span<const TEditionZeile>(kZeilen)),
@@ -49,6 +50,7 @@ constexpr M ab109 = ab110 | M{E::convmod_109};
 constexpr M ab108 = ab109 | M{E::convmod_108};
 constexpr M ab107 = ab108 | M{E::convmod_107};
 constexpr M ab106 = ab107 | M{E::convmod_106};
+constexpr M ab105 = ab106 | M{E::convmod_105};
 constexpr Z kMerkmale[] = {
     {&TConvmodEdition::ImpFlussBeiZu, Nur, ab205},
     {&TConvmodEdition::Abschaltdruck, Nur, ab204},
@@ -74,6 +76,11 @@ constexpr Z kMerkmale[] = {
     {&TConvmodEdition::Umrechnungsfaktoren, Nur, ab107},
     {&TConvmodEdition::Zusammensetzung, Nur, ab106},
     {&TConvmodEdition::Faktorzeilen, Nur, ab106},
+    {&TConvmodEdition::Zaehleranzeige, Nur, ab105},
+    {&TConvmodEdition::Archivschalter, Nur, ab105},
+    {&TConvmodEdition::ErwTempBereich, Nur, ab105},
+    {&TConvmodEdition::LebendeWerteFR2, Nur, ab105},
+    {&TConvmodEdition::MitVoArchive, Nur, {E::convmod_104}},
 };
 
 TConvmodEdition ausZeile(E Edition_) {

@@ -94,6 +94,18 @@ struct TConvmodEdition {
     bool Revisionsarchive = true;
     // The archive-name block of the general block.
     bool Archivnamen = true;
+    // The interval and daily archives with Vo beside those without, with
+    // their names (older builds).
+    bool MitVoArchive = false;
+    // The archive switches "with Vo" to "with E", the freeze command and the
+    // Vu exports.
+    bool Archivschalter = true;
+    // The extended temperature range: its switch, item and rule.
+    bool ErwTempBereich = true;
+    // One counter-size choice in place of the counter order (older builds).
+    bool GrosserWert = false;
+    // A live gas-quality block (and its imports) for flow direction 2.
+    bool LebendeWerteFR2 = true;
     // The counter-display block with its order dialog, and its switch whether
     // the display is adjustable.
     bool Zaehleranzeige = true;

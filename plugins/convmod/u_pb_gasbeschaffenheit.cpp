@@ -17,6 +17,7 @@ namespace {
 constexpr const char* kGBH = "UMWERTUNG.GASBESCHAFFENHEIT";
 
 bool aga8Block() { return Edition().Aga8Grenzwertblock; }
+bool lebendeFR2() { return Edition().LebendeWerteFR2; }
 
 // ---- fixed values ------------------------------------------------------------
 
@@ -97,7 +98,7 @@ constexpr TParamZeile kZeilen[] = {
     {.Name = kFeste1, .Art = TParamArt::Unterblock, .Bezeichnung = 1},
     {.Name = kFeste2, .Art = TParamArt::Unterblock, .Bezeichnung = 2},
     {.Name = kLebende1, .Art = TParamArt::Unterblock, .Bezeichnung = 1},
-    {.Name = kLebende2, .Art = TParamArt::Unterblock, .Bezeichnung = 2},
+    {.Name = kLebende2, .Art = TParamArt::Unterblock, .Bezeichnung = 2, .Vorhanden = lebendeFR2},
 };
 constexpr const char* kKinder[] = {kAga8, kLebend, kStrategie, kFeste1, kFeste2, kLebende1, kLebende2};
 
@@ -262,8 +263,8 @@ TPB_GBHFesteWerte& TPB_Gasbeschaffenheit::Feste(int Richtung) const {
     return *static_cast<TPB_GBHFesteWerte*>(eintraege_.Eintrag(Richtung == 2 ? kFeste2 : kFeste1));
 }
 
-TPB_GBHLebendeWerte& TPB_Gasbeschaffenheit::Lebende(int Richtung) const {
-    return *static_cast<TPB_GBHLebendeWerte*>(eintraege_.Eintrag(Richtung == 2 ? kLebende2 : kLebende1));
+TPB_GBHLebendeWerte* TPB_Gasbeschaffenheit::Lebende(int Richtung) const {
+    return static_cast<TPB_GBHLebendeWerte*>(eintraege_.Eintrag(Richtung == 2 ? kLebende2 : kLebende1));
 }
 
 TPB_Aga8Grenzwerte& TPB_Gasbeschaffenheit::Aga8() const {
@@ -281,13 +282,13 @@ void TPB_Gasbeschaffenheit::LebendeGBHGesetzt() {
     Feste(1).Bezeichnung = lebend ? Text(178) : fw::TextFormatiert(175, {std::string()});
     Feste(1).ErsatzwerteAnzeigen(lebend);
     if (lebend) {
-        Lebende(1).SetSichtbar(true);
+        Lebende(1)->SetSichtbar(true);
         Feste(2).ErsatzwerteAnzeigen(true);
-        Lebende(2).SetSichtbar(ZweiFahrtrichtungen);
+        if (TPB_GBHLebendeWerte* l2 = Lebende(2)) l2->SetSichtbar(ZweiFahrtrichtungen);
         Feste(2).SetSichtbar(false);
     } else {
-        Lebende(1).SetSichtbar(false);
-        Lebende(2).SetSichtbar(false);
+        Lebende(1)->SetSichtbar(false);
+        if (TPB_GBHLebendeWerte* l2 = Lebende(2)) l2->SetSichtbar(false);
         Feste(2).SetSichtbar(ZweiFahrtrichtungen);
         Feste(2).ErsatzwerteAnzeigen(false);
     }
@@ -328,7 +329,8 @@ void TPB_Gasbeschaffenheit::VerfahrenAnwenden(const std::string& Verfahren) {
         }
     }
     if (!Edition().LebendeZusammensetzung)
-        for (int r = 1; r <= 2; ++r) Lebende(r).ZusammensetzungZeigen(nummer == 7);
+        for (int r = 1; r <= 2; ++r)
+            if (TPB_GBHLebendeWerte* l = Lebende(r)) l->ZusammensetzungZeigen(nummer == 7);
     TPB_GBHFesteWerte& f1 = Feste(1);
     bool sichtbar = false;
     for (const char* s : {".HO", ".RHON", ".CO2", ".H2", ".N2", ".DV"}) sichtbar = sichtbar || f1.Wert(s)->GetSichtbar();

@@ -209,6 +209,34 @@ TEST(Convmod, ATypedArchiveNameRenamesItsExportAndIsTheOneLineOfItsSubList) {
     EXPECT_EQ(p.inhalt(p.pnr("Allgemeine Parameter/Archivnamen/Abrechnungsarchiv 2")), "");
 }
 
+TEST(Convmod, In104TheArchivesWithVoHaveTheirNamesAndSubLists) {
+    fwtest::TPlugin p("convmod1_104");
+    ASSERT_TRUE(p.geladen()) << p.fehler();
+    ParameterdateiOeffnen(p, "[CV-M1_Archiv]\r\nUmwertungAktiv_Inhalt=1\r\nzweiFahrtrichtungen_Inhalt=1\r\n");
+    std::map<std::string, int> archive = angeboteneIds(p, "Datentyp=7\r\nArt=1");
+    for (const char* a : {"Intervallmengen mit Vo 1 FR1", "Tagesmengen mit Vo 1 FR2", "Intervallmengen 1 FR1",
+                          "Abrechnungsarchiv 1"})
+        EXPECT_TRUE(archive.contains(a)) << a;
+    EXPECT_FALSE(archive.contains("Revision 1 FR1"));
+    const int mitVo = archive.at("Intervallmengen mit Vo 1 FR1");
+    EXPECT_EQ(subListe(p, mitVo), "Intervallmengen mit Vo 1 FR1\t\r\n");
+    p.setInhalt(p.pnr("Allgemeine Parameter/Archivnamen/Intervallmengen mit Vo 1 FR1"), "Stunden Vo");
+    archive = angeboteneIds(p, "Datentyp=7\r\nArt=1");
+    ASSERT_TRUE(archive.contains("Stunden Vo"));
+    EXPECT_EQ(archive.at("Stunden Vo"), mitVo);
+    EXPECT_EQ(subListe(p, mitVo), "Intervallmengen mit Vo 1 FR1\tStunden Vo\r\n");
+    p.setInhalt(p.pnr("Allgemeine Parameter/Archivnamen/Tagesmengen mit Vo 1 FR2"), "");
+    EXPECT_EQ(p.inhalt(p.pnr("Allgemeine Parameter/Archivnamen/Tagesmengen mit Vo 1 FR2")), "Tagesmengen Vo FR2");
+    // No Vu counters without the archive switches.
+    EXPECT_FALSE(angeboteneIds(p, "Datentyp=1").contains("Vu 1 ungestört"));
+    // The counter choices sit in the general block and steer the exports.
+    EXPECT_FALSE(angeboteneIds(p, "Datentyp=1").contains("E 1 ungestört"));
+    p.setInhalt(p.pnr("Allgemeine Parameter/Berechnungsverfahren E"), "1");
+    EXPECT_TRUE(angeboteneIds(p, "Datentyp=1").contains("E 1 ungestört"));
+    const platform::IniFile ini(fwtest::ParameterdateiGespeichert(p));
+    EXPECT_EQ(ini.readString("CV-M1_Archiv", "BerechnungVe_Inhalt"), "1");
+}
+
 TEST_F(ConvmodTest, ArchiveChoicesFollowTheComputations) {
     // Energy computed, mass not: only the energy switch shows; the mass
     // switch, stored as "1", is reset.

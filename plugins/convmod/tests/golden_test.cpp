@@ -17,11 +17,12 @@ const std::vector<std::string> kAbfragen = {
 };
 
 // Record sizes in bytes by edition: meter, archive, conversion and gas-quality
-// records change; pressure 242, temperature 238 and DSfG 24 stay.
+// records change; pressure 242 and DSfG 24 stay, temperature 238 up to 1.0.5.
 struct TRecords {
     int Gaszaehler, Mengenumwerter, Archiv;
     int SGerg88 = 692;
-    int Bild() const { return Gaszaehler + 242 + 238 + SGerg88 + Mengenumwerter + Archiv + 24; }
+    int Temperatur = 238;
+    int Bild() const { return Gaszaehler + 242 + Temperatur + SGerg88 + Mengenumwerter + Archiv + 24; }
 };
 constexpr TRecords k205{1541, 5142, 1595};
 constexpr TRecords k204{1515, 5142, 1595};  // no "flow while closed" import (26)
@@ -44,6 +45,10 @@ constexpr TRecords k107{1402, 150, 1372, 1408};
 constexpr TRecords k106{1402, 106, 1372, 1408};
 // No mole fractions with their imports (24 of 11 bytes and 24 of 26).
 constexpr TRecords k105{1402, 106, 1372, 520};
+// No live block of direction 2 (7 imports), no extended temperature range (7);
+// no Vu exports, archive switches and freeze import (108), the archives with
+// Vo and their names (224).
+constexpr TRecords k104{1402, 106, 1488, 338, 231};
 
 struct TWerte {
     const char* Name;
@@ -85,6 +90,9 @@ constexpr TWerte kDeliverables[] = {
     {"convmod1_106_e", 6, "Correction 1", "CV-M1", true, k106, 14, 5, 14, 8, 6, 49},
     // Without the factor rows and method 7.
     {"convmod2_105", 7, "Umwertung 2", "CV-M2", false, k105, 14, 5, 10, 7, 6, 49},
+    // The counter choices and five order positions in the general block.
+    {"convmod1_104", 6, "Umwertung 1", "CV-M1", false, k104, 18, 5, 10, 7, 6, 50},
+    {"convmod2_104", 7, "Umwertung 2", "CV-M2", false, k104, 18, 5, 10, 7, 6, 50},
 };
 
 class Schnappschuss : public ::testing::TestWithParam<TWerte> {};
@@ -116,7 +124,8 @@ TEST_P(Schnappschuss, MatchesTheSnapshotAndTheValuesOfItsEdition) {
     std::vector<std::size_t> groessen;
     for (int b : meter) groessen.push_back(p.blockPListe(b).size());
     EXPECT_EQ(groessen, (std::vector<std::size_t>{7, w.EA, 7, 3, 5}));
-    EXPECT_EQ(p.blockPListe(liste[2]).size(), 13u);
+    // The temperature block without the extended-range switch in older builds.
+    EXPECT_EQ(p.blockPListe(liste[2]).size(), w.Records.Temperatur == 238 ? 13u : 12u);
     EXPECT_EQ(p.blockPListe(liste[3]).size(), 13u);
     EXPECT_EQ(p.blockPListe(liste[4]).size(), w.Umwertung);
     EXPECT_EQ(p.blockPListe(liste[0]).size(), w.Allgemein);

@@ -6,16 +6,20 @@
 #include "plugins/convmod/u_pb_archiv.h"
 #include "plugins/convmod/u_pb_archivnamen.h"
 #include "plugins/convmod/u_pb_druck.h"
+#include "plugins/convmod/u_pb_gasbeschaffenheit.h"
 #include "plugins/convmod/u_pb_gaszaehler.h"
 #include "plugins/convmod/u_pb_muanzeige.h"
 #include "plugins/convmod/u_pb_temp.h"
 #include "plugins/convmod/u_pb_umwertung.h"
 
+#include "framework/uparaaufzaehl.h"
+#include "framework/uparamblock.h"
 #include "framework/uparameter.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -89,6 +93,12 @@ std::vector<TSoll> tabelle() {
         {"print blocks", &TConvmodEdition::Druckbloecke, ab("convmod1_109_e")},
         {"counter display block", &TConvmodEdition::Zaehleranzeige, ab("convmod2_105")},
         {"archive-name block", &TConvmodEdition::Archivnamen, ab("convmod1_104")},
+        {"archive switches, freeze command and Vu", &TConvmodEdition::Archivschalter, ab("convmod2_105")},
+        {"extended temperature range", &TConvmodEdition::ErwTempBereich, ab("convmod2_105")},
+        {"live gas-quality block of direction 2", &TConvmodEdition::LebendeWerteFR2, ab("convmod2_105")},
+        {"archives with Vo", &TConvmodEdition::MitVoArchive, bis(TNamen(kFolge.begin(), kFolge.end()), "convmod2_104")},
+        {"one counter-size choice instead of the order", &TConvmodEdition::GrosserWert,
+         bis(TNamen(kFolge.begin(), kFolge.end()), "convmod2_103_e")},
     };
 }
 
@@ -389,6 +399,100 @@ TEST_F(Aelter, In105SixFixedAndSevenLiveValuesWithoutMoleFractions) {
     P("UMWERTUNG.GASBESCHAFFENHEIT.LEBENDE_GBH")->SetInhalt("1");
     m->Aktualisieren();
     EXPECT_TRUE(P("UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE.HO")->GetSichtbar());
+}
+
+TEST_F(Aelter, In104TheCounterChoicesAndOrderAreParametersOfTheGeneralBlock) {
+    Bauen(TEdition::convmod_104);
+    const std::vector<std::string> allgemein = kinder(modul().BlockAllgemein.get());
+    EXPECT_EQ(allgemein,
+              (std::vector<std::string>{"ALLGEMEIN.UMWERTUNG_AKTIV", "ALLGEMEIN.ZWEIFAHRTRICHTUNGEN", "GASZAEHLER.IMP_FR",
+                                        "ALLGEMEIN.AUFZ_INTERVALL", "ALLGEMEIN.BERECHNUNG_VB", "ALLGEMEIN.BERECHNUNG_VN",
+                                        "ALLGEMEIN.BERECHNUNG_VE", "ALLGEMEIN.BERECHNUNG_VM", "ALLGEMEIN.REIHENFOLGE0",
+                                        "ALLGEMEIN.REIHENFOLGE1", "ALLGEMEIN.REIHENFOLGE2", "ALLGEMEIN.REIHENFOLGE3",
+                                        "ALLGEMEIN.REIHENFOLGE4", "ALLGEMEIN.ANZAHLGROSS", "ALLGEMEIN.HAUPTZAEHLWERKE",
+                                        "ALLGEMEIN.LED_NICHT", "ALLGEMEIN.GLOB_STOER_NICHT", "ARCHIV"}));
+    EXPECT_EQ(modul().BlockAllgemein->Anzeige(), nullptr);
+    // Five positions with the codes 1-5 (no Vu) after the invalid one.
+    const auto werte = [this](const char* n) { return dynamic_cast<fw::TAufzaehlParameter*>(P(n))->Werte; };
+    EXPECT_EQ(werte("ALLGEMEIN.REIHENFOLGE4"),
+              (fw::TStringListe{"0=<ungültig>", "1=Vo", "2=Vb", "3=Vn", "4=Energie", "5=Masse"}));
+    EXPECT_EQ(m->SucheParameter("ALLGEMEIN.REIHENFOLGE5"), nullptr);
+    EXPECT_EQ(werte("ALLGEMEIN.BERECHNUNG_VM"), (fw::TStringListe{"0=<ungültig>", "1=Rhon*Vn"}));
+    for (const char* n : {"ALLGEMEIN.MIT_VO", "ALLGEMEIN.MIT_E", "ALLGEMEIN.EINFRIEREN", "ALLGEMEIN.GROSSER_WERT"})
+        EXPECT_EQ(m->SucheParameter(n), nullptr) << n;
+    // The choices are what the module answers; they show while the conversion runs.
+    P("ALLGEMEIN.UMWERTUNG_AKTIV")->SetInhalt("1");
+    P("ALLGEMEIN.BERECHNUNG_VM")->SetInhalt("1");
+    EXPECT_TRUE(modul().IstVmBerechnungAktiv());
+    EXPECT_FALSE(modul().IstVeBerechnungAktiv());
+    EXPECT_TRUE(P("ALLGEMEIN.REIHENFOLGE0")->GetSichtbar());
+    P("ALLGEMEIN.UMWERTUNG_AKTIV")->SetInhalt("0");
+    for (const char* n : {"ALLGEMEIN.BERECHNUNG_VB", "ALLGEMEIN.REIHENFOLGE2", "ALLGEMEIN.ANZAHLGROSS"})
+        EXPECT_FALSE(P(n)->GetSichtbar()) << n;
+    // The names of the archives with Vo follow their twins, per direction.
+    fw::TBasisParam* namen = m->SucheParameter("ARCHIV");
+    ASSERT_NE(namen, nullptr);
+    EXPECT_EQ(kinder(namen), (std::vector<std::string>{
+                                 "ARCHIV.NAMEINTVOHNEVO1_1", "ARCHIV.NAMEINTVMITVO1_1", "ARCHIV.NAMETAGOHNEVO1_1",
+                                 "ARCHIV.NAMETAGMITVO1_1", "ARCHIV.NAMESTOER1_1", "ARCHIV.NAMEINTVOHNEVO1_2",
+                                 "ARCHIV.NAMEINTVMITVO1_2", "ARCHIV.NAMETAGOHNEVO1_2", "ARCHIV.NAMETAGMITVO1_2",
+                                 "ARCHIV.NAMESTOER1_2", "ARCHIV.NAMEPTB1", "ARCHIV.NAMELOGBUCH1"}));
+    P("ALLGEMEIN.UMWERTUNG_AKTIV")->SetInhalt("1");
+    P("ALLGEMEIN.ZWEIFAHRTRICHTUNGEN")->SetInhalt("0");
+    EXPECT_FALSE(P("ARCHIV.NAMETAGMITVO1_2")->GetSichtbar());
+    EXPECT_TRUE(P("ARCHIV.NAMETAGMITVO1_1")->GetSichtbar());
+}
+
+TEST_F(Aelter, In104NoTemperatureRangeAndOneLiveGasQualityBlock) {
+    Bauen(TEdition::convmod_104);
+    EXPECT_EQ(m->SucheParameter("TEMPERATURAUFNEHMER.ERWTEMPBEREICH"), nullptr);
+    EXPECT_EQ(m->SucheObjekt("Temperatur")->GetKinder().size(), 12u);
+    // The limits keep the items' range.
+    EXPECT_EQ(P("TEMPERATURAUFNEHMER.ALARM_UNTEN")->GetMin(), -10);
+    EXPECT_EQ(P("TEMPERATURAUFNEHMER.ALARM_OBEN")->GetMax(), 60);
+    // Six values per direction, seven imports for direction 1 only.
+    fw::TParamObjekt* sgerg = m->SucheObjekt("SGerg88");
+    EXPECT_EQ(sgerg->GetKinder().size(), 21u);
+    EXPECT_EQ(sgerg->SucheItem("ImpHonFR2"), nullptr);
+    EXPECT_NE(sgerg->SucheItem("DVFR2"), nullptr);
+    auto* g = dynamic_cast<convmod::TPB_Gasbeschaffenheit*>(m->SucheParameter("UMWERTUNG.GASBESCHAFFENHEIT"));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->Lebende(2), nullptr);
+    EXPECT_EQ(g->GetKinder().size(), 5u);
+    EXPECT_EQ(P("UMWERTUNG.GASBESCHAFFENHEIT.STATUS")->MoeglicheInhalte, (fw::TStringListe{"Datentyp=5"}));
+    // Live values with two directions: the one live block shows, the fixed FR2
+    // block hides; constant values show the FR2 block.
+    P("ALLGEMEIN.UMWERTUNG_AKTIV")->SetInhalt("1");
+    P("ALLGEMEIN.ZWEIFAHRTRICHTUNGEN")->SetInhalt("1");
+    P("UMWERTUNG.KZAHL_TYP")->SetInhalt("2");
+    P("UMWERTUNG.GASBESCHAFFENHEIT.LEBENDE_GBH")->SetInhalt("1");
+    EXPECT_TRUE(g->Lebende(1)->GetSichtbar());
+    EXPECT_FALSE(g->Feste(2).GetSichtbar());
+    P("UMWERTUNG.GASBESCHAFFENHEIT.LEBENDE_GBH")->SetInhalt("0");
+    EXPECT_TRUE(g->Feste(2).GetSichtbar());
+    EXPECT_FALSE(g->Lebende(1)->GetSichtbar());
+    m->Aktualisieren();
+    EXPECT_TRUE(P("UMWERTUNG.KZAHL_KONST_FR2") != nullptr);
+}
+
+// Every parameter of an edition has a name of its own: the host and the
+// defaults address parameters by name.
+TEST_F(Aelter, EveryEditionNamesEachParameterOnce) {
+    for (const fw::TDeliverable& d : convmod::Deliverables) {
+        m.reset();
+        m = convmod::ModulImProzess(static_cast<TEdition>(d.Edition), d.Instanz);
+        std::map<std::string, int> namen;
+        const fw::TParamListe liste = m->GetParameterListe();
+        std::vector<fw::TBasisParam*> offen(liste.begin(), liste.end());
+        while (!offen.empty()) {
+            fw::TBasisParam* b = offen.back();
+            offen.pop_back();
+            const fw::TParamListe k = b->GetKinder();
+            if (dynamic_cast<fw::TParameterBlock*>(b) == nullptr) ++namen[b->Name];
+            offen.insert(offen.end(), k.begin(), k.end());
+        }
+        for (const auto& [n, zahl] : namen) EXPECT_EQ(zahl, 1) << d.Name << ": " << n;
+    }
 }
 
 } // namespace

@@ -96,7 +96,7 @@ TEST_F(Umwertung, WhatShowsForEveryMethodAndState) {
                 for (const char* w : kWerte) z += b(g->Feste(r).Wert(w)->GetSichtbar());
                 z += " ";
             }
-            z += std::string() + b(g->Lebende(1).GetSichtbar()) + b(g->Lebende(2).GetSichtbar()) + " | " +
+            z += std::string() + b(g->Lebende(1)->GetSichtbar()) + b(g->Lebende(2)->GetSichtbar()) + " | " +
                  P("UMWERTUNG.GASBESCHAFFENHEIT.LEBENDE_GBH").GetInhalt() + " | " + g->Feste(1).GetBezeichnung() +
                  "/" + g->Feste(1).Wert(".xC2H6")->Bezeichnung + "\n";
             text += z;
@@ -116,16 +116,16 @@ TEST_F(Umwertung, TheCasesNamedForTheMethods) {
     EXPECT_TRUE(g->GetSichtbar());
     EXPECT_EQ(feste(1), "11110000");
     EXPECT_FALSE(sichtbar("UMWERTUNG.GASBESCHAFFENHEIT.ERSATZWERT_STRATEGIE"));
-    EXPECT_FALSE(g->Lebende(1).GetSichtbar());
-    EXPECT_FALSE(g->Lebende(2).GetSichtbar());
+    EXPECT_FALSE(g->Lebende(1)->GetSichtbar());
+    EXPECT_FALSE(g->Lebende(2)->GetSichtbar());
     EXPECT_FALSE(g->Feste(2).GetSichtbar());
     EXPECT_EQ(g->Feste(1).GetBezeichnung(), "Konstante Werte ");
     EXPECT_TRUE(sichtbar("UMWERTUNG.KZAHL_ERSATZ"));
     EXPECT_FALSE(sichtbar("UMWERTUNG.DATEINAME_GASART"));
     // Two directions with live values: both live blocks, the substitute caption, no FR2 fixed block.
     zustand(2, true, true, true, false, true, true);
-    EXPECT_TRUE(g->Lebende(1).GetSichtbar());
-    EXPECT_TRUE(g->Lebende(2).GetSichtbar());
+    EXPECT_TRUE(g->Lebende(1)->GetSichtbar());
+    EXPECT_TRUE(g->Lebende(2)->GetSichtbar());
     EXPECT_FALSE(g->Feste(2).GetSichtbar());
     EXPECT_EQ(g->Feste(1).GetBezeichnung(), "Ersatzwerte");
     // Method 9 with neither energy nor mass: the gas-quality block is hidden.
@@ -301,7 +301,7 @@ TEST_F(Umwertung, CreationOrderGivesThePNumbers) {
     EXPECT_LT(pnr("UMWERTUNGRHON_TABELLE"), u->KTabelle().PNummer);
     EXPECT_LT(u->KTabelle().PNummer, pnr("UMWERTUNG.KZAHL_KONST"));
     EXPECT_LT(pnr("UMWERTUNG.KZAHL_ERSATZ"), g->PNummer);
-    EXPECT_LT(g->Lebende(2).PNummer, pnr("UMWERTUNG.HINWEIS_UNTEN"));
+    EXPECT_LT(g->Lebende(2)->PNummer, pnr("UMWERTUNG.HINWEIS_UNTEN"));
     EXPECT_LT(pnr("UMWERTUNG.HINWEIS_UNTEN"), pnr("UMWERTUNG.HINWEIS_OBEN"));
     EXPECT_LT(pnr("UMWERTUNG.HINWEIS_OBEN"), pnr("UMWERTUNG.HYSTERESE"));
     // In the tree the upper limit comes first and the gas quality last.
@@ -312,7 +312,7 @@ TEST_F(Umwertung, CreationOrderGivesThePNumbers) {
     EXPECT_FALSE(u->KTabelle().GetSichtbar());
     // Limits: minimum made before maximum; fixed blocks before live ones.
     EXPECT_LT(pnr("GASBESCHAFFENHEIT.AGA8GRENZEN.N2_MIN"), pnr("GASBESCHAFFENHEIT.AGA8GRENZEN.N2_MAX"));
-    EXPECT_LT(g->Feste(2).PNummer, g->Lebende(1).PNummer);
+    EXPECT_LT(g->Feste(2).PNummer, g->Lebende(1)->PNummer);
     // The methods in the order of the choice list.
     EXPECT_EQ(P("UMWERTUNG.KZAHL_TYP").MoeglicheInhalte.size(), 10u);
     EXPECT_EQ(P("UMWERTUNG.KZAHL_TYP").MoeglicheInhalte[6], "4");
