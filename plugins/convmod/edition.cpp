@@ -26,6 +26,7 @@ constexpr TEditionZeile kZeilen[] = {
     {.Edition = E::convmod_108}, {.Edition = E::convmod_107}, {.Edition = E::convmod_106},
     {.Edition = E::convmod_105, .Texte = {.Deutsch = kGehalt}},
     {.Edition = E::convmod_104, .Texte = {.Deutsch = kGehalt}},
+    {.Edition = E::convmod_103, .Texte = {.Deutsch = kGehalt}},
 };
 
 static_assert(fw::JedeEditionEinmal<E, EditionAnzahl>(std::span<const TEditionZeile>(kZeilen)),
@@ -51,6 +52,7 @@ constexpr M ab108 = ab109 | M{E::convmod_108};
 constexpr M ab107 = ab108 | M{E::convmod_107};
 constexpr M ab106 = ab107 | M{E::convmod_106};
 constexpr M ab105 = ab106 | M{E::convmod_105};
+constexpr M ab104 = ab105 | M{E::convmod_104};
 constexpr Z kMerkmale[] = {
     {&TConvmodEdition::ImpFlussBeiZu, Nur, ab205},
     {&TConvmodEdition::Abschaltdruck, Nur, ab204},
@@ -80,7 +82,13 @@ constexpr Z kMerkmale[] = {
     {&TConvmodEdition::Archivschalter, Nur, ab105},
     {&TConvmodEdition::ErwTempBereich, Nur, ab105},
     {&TConvmodEdition::LebendeWerteFR2, Nur, ab105},
-    {&TConvmodEdition::MitVoArchive, Nur, {E::convmod_104}},
+    {&TConvmodEdition::MitVoArchive, Nur, {E::convmod_104, E::convmod_103}},
+    {&TConvmodEdition::Archivnamen, Nur, ab104},
+    {&TConvmodEdition::GrosserWert, Nur, {E::convmod_103}},
+    {&TConvmodEdition::ZweiFahrtrichtungen, Nur, ab104},
+    {&TConvmodEdition::Gleichlaufblock, Nur, ab104},
+    {&TConvmodEdition::Kennlinienpaare, Nur, ab104},
+    {&TConvmodEdition::Abrechnungsarchiv, Nur, ab104},
 };
 
 TConvmodEdition ausZeile(E Edition_) {
@@ -117,7 +125,7 @@ std::span<const fw::TMerkmalZeile<TConvmodEdition, E>> Merkmale() { return kMerk
 fw::TItemTabelle ItemsDerEdition(fw::TItemTabelle Neueste, std::span<const TMerkmalItems> Zeilen) {
     std::vector<const char*> ohne;
     for (const TMerkmalItems& z : Zeilen)
-        if (!(Edition().*z.Merkmal)) ohne.insert(ohne.end(), z.Items.begin(), z.Items.end());
+        if ((Edition().*z.Merkmal) == z.FehlenMit) ohne.insert(ohne.end(), z.Items.begin(), z.Items.end());
     return fw::OhneZeilen(Neueste, ohne);
 }
 

@@ -104,6 +104,19 @@ struct TConvmodEdition {
     bool ErwTempBereich = true;
     // One counter-size choice in place of the counter order (older builds).
     bool GrosserWert = false;
+    // Two flow directions: the switch with its message import, the second
+    // k constant and the fixed gas-quality values of direction 2.
+    bool ZweiFahrtrichtungen = true;
+    // Synchronism monitoring of two meter inputs (its block, thresholds and
+    // exports, the encoder-digit switch, the Qbmax proposal); without, one
+    // largest deviation of the two inputs.
+    bool Gleichlaufblock = true;
+    // Four curves in pairs (one per flow direction), edited in their dialog,
+    // shown by the correction type, their test pressures in the module's
+    // pressure unit; without, two curves edited in the tree.
+    bool Kennlinienpaare = true;
+    // The billing archive.
+    bool Abrechnungsarchiv = true;
     // A live gas-quality block (and its imports) for flow direction 2.
     bool LebendeWerteFR2 = true;
     // The counter-display block with its order dialog, and its switch whether
@@ -123,10 +136,12 @@ struct TConvmodEdition {
 // created.
 const TConvmodEdition& Edition();
 
-// Items of the newest record that an edition without the feature lacks.
+// Items of the newest record that an edition without the feature lacks (or,
+// FehlenMit, an edition with it).
 struct TMerkmalItems {
     bool TConvmodEdition::*Merkmal;
     std::span<const char* const> Items;
+    bool FehlenMit = false;
 };
 // The newest table without the items of the features this edition lacks.
 fw::TItemTabelle ItemsDerEdition(fw::TItemTabelle Neueste, std::span<const TMerkmalItems> Zeilen);

@@ -104,7 +104,8 @@ void TLegalconvoffModul::BloeckeVerbergen() { bloeckeSichtbar(false); }
 void TLegalconvoffModul::DruckEinheitMelden(int Einheit) {
     if (BlockAllgemein) BlockAllgemein->DruckEinheitSetzen(Einheit);
     if (BlockUmwertung) BlockUmwertung->SetDruckEinheit(Einheit);
-    if (BlockGaszaehler) BlockGaszaehler->SetDruckEinheit(Einheit);
+    // The test pressures of curves in pairs follow the unit.
+    if (BlockGaszaehler && Edition().Kennlinienpaare) BlockGaszaehler->SetDruckEinheit(Einheit);
 }
 
 void TLegalconvoffModul::ZweiFahrtrichtungenMelden(const std::string& Inhalt) {

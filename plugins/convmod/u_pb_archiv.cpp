@@ -29,6 +29,10 @@ bool jeRichtung() { return Edition().ImportJeFahrtrichtung; }
 bool revision() { return Edition().Revisionsarchive; }
 bool zaehlpunkt() { return Edition().Zaehlpunktbezeichnung; }
 bool schalter() { return Edition().Archivschalter; }
+bool zweiRichtungen() { return Edition().ZweiFahrtrichtungen; }
+bool ptb() { return Edition().Abrechnungsarchiv; }
+bool gleichlauf() { return Edition().Gleichlaufblock; }
+bool grosserWert() { return !Edition().Zaehleranzeige && Edition().GrosserWert; }
 bool mitVo() { return Edition().MitVoArchive; }
 // Without the counter-display block its choices are parameters of this block.
 bool berechnungHier() { return !Edition().Zaehleranzeige; }
@@ -52,8 +56,9 @@ constexpr TExportZeile kExporte2[] = {
     {"Exp_Qm", 20020, 3, Masse},   {"Exp_Ve", 20021, 1, Energie}, {"Exp_Ves", 20022, 1, Energie},
     {"Exp_Veg", 20023, 1, Energie}, {"Exp_Qe", 20024, 3, Energie}, {"Exp_Hon", 20025, 3},
     {"Exp_Rhon", 20026, 3},        {"Exp_CO2", 20027, 3},       {"Exp_H2", 20028, 3},
-    {"Exp_N2", 20037, 3},          {"Exp_DV", 20038, 3},        {"Exp_SRGesamt", 241, 3},
-    {"Exp_SRdiff", 242, 3},
+    {"Exp_N2", 20037, 3},          {"Exp_DV", 20038, 3},
+    {.Item = "Exp_SRGesamt", .Name = 241, .Datentyp = 3, .Vorhanden = gleichlauf},
+    {.Item = "Exp_SRdiff", .Name = 242, .Datentyp = 3, .Vorhanden = gleichlauf},
     {.Item = "ExpFR2", .Name = 20051, .Datentyp = 4, .Gruppe = Richtungen, .Objekt = "Gaszaehler",
      .Vorhanden = jeRichtung},
     {.Item = "ExpFR1", .Name = 20052, .Datentyp = 4, .Gruppe = Richtungen, .Objekt = "Gaszaehler",
@@ -73,7 +78,7 @@ constexpr TExportZeile kExporte3[] = {
     archiv("Exp_IntervallOhneVo2", 20029, 2),   archiv("Exp_IntervallMitVo2", 31093, 2, mitVo),
     archiv("Exp_Stoermengen2", 20031, 2),       archiv("Exp_TagesmengenOhneVo2", 20032, 2),
     archiv("Exp_TagesmengenMitVo2", 31094, 2, mitVo), archiv("Exp_Revisionsarchiv2", 349, 2, revision),
-    {.Item = "Exp_PTB", .Name = 244, .Datentyp = 7, .Archiv = true},
+    {.Item = "Exp_PTB", .Name = 244, .Datentyp = 7, .Archiv = true, .Vorhanden = ptb},
     {.Item = "Exp_Logbuch", .Name = 20034, .Datentyp = 7, .Archiv = true},
     {"Exp_Alarm", 20041, 4},           {"Exp_Vng_rev", 20042, 1, Vn},     {"Exp_Vmg_rev", 20043, 1, Masse},
     {"Exp_Veg_rev", 20044, 1, Energie}, {"Exp_Qng_rev", 20045, 3, Vn},    {"Exp_Qmg_rev", 20046, 3, Masse},
@@ -105,9 +110,9 @@ constexpr TParamZeile kZeilen[] = {
     {.Name = ".CORIOLISZAEHLER", .Art = JaNein, .Bezeichnung = 373, .Item = "Corioliszaehler",
      .Vorhanden = coriolis},
     {.Name = ".ZWEIFAHRTRICHTUNGEN", .Art = JaNein, .Bezeichnung = 245, .Item = "zweiFahrtrichtungen", .Hilfe = 34,
-     .Sichtbar = false},
+     .Sichtbar = false, .Vorhanden = zweiRichtungen},
     {.Name = "GASZAEHLER.IMP_FR", .Art = Import, .Bezeichnung = 248, .Item = "Imp_FR", .Objekt = "Gaszaehler",
-     .Hilfe = 34, .Kriterien = kMeldung},
+     .Hilfe = 34, .Kriterien = kMeldung, .Vorhanden = zweiRichtungen},
     {.Name = "GASZAEHLER.IMP_FR1", .Art = Import, .Bezeichnung = 361, .Item = "Imp_FR1", .Objekt = "Gaszaehler",
      .Hilfe = 34, .Kriterien = kMeldung, .Vorhanden = jeRichtung},
     {.Name = "ALLGEMEIN", .Art = Unterblock, .Bezeichnung = 265, .Hilfe = 36},
@@ -125,6 +130,8 @@ constexpr TParamZeile kZeilen[] = {
     reihenfolge(".REIHENFOLGE3", "Reihenfolge3"),
     reihenfolge(".REIHENFOLGE4", "Reihenfolge4"),
     {.Name = ".ANZAHLGROSS", .Art = Aufzaehl, .Bezeichnung = 240, .Item = "AnzahlGross", .Vorhanden = reihenfolgeHier},
+    // Its twin: the counters in large print.
+    {.Name = ".GROSSER_WERT", .Art = Aufzaehl, .Bezeichnung = 240, .Item = "GrosserWert", .Vorhanden = grosserWert},
     {.Name = ".HAUPTZAEHLWERKE", .Art = Aufzaehl, .Bezeichnung = 105, .Item = "Hauptzaehlwerke", .Hilfe = 21,
      .Werte = kHauptzaehlwerke},
     {.Name = ".LED_NICHT", .Art = JaNein, .Bezeichnung = 20039, .Item = "LEDnichtAnsteuern"},
@@ -152,7 +159,7 @@ constexpr const char* kKinder[] = {
     ".ZWEIFAHRTRICHTUNGEN", "GASZAEHLER.IMP_FR", "GASZAEHLER.IMP_FR1", ".EINFRIEREN", ".EINFRIEREN_ALS",
     ".AUFZ_INTERVALL", ".MIT_VO", ".MIT_VBU", ".MIT_E", ".MIT_VM", ".MIT_VB", ".MIT_VN", "ALLGEMEIN",
     ".BERECHNUNG_VB", ".BERECHNUNG_VN", ".BERECHNUNG_VE", ".BERECHNUNG_VM", ".REIHENFOLGE0", ".REIHENFOLGE1",
-    ".REIHENFOLGE2", ".REIHENFOLGE3", ".REIHENFOLGE4", ".ANZAHLGROSS", ".HAUPTZAEHLWERKE", ".LED_NICHT", ".GLOB_STOER_NICHT", "ARCHIV",
+    ".REIHENFOLGE2", ".REIHENFOLGE3", ".REIHENFOLGE4", ".ANZAHLGROSS", ".GROSSER_WERT", ".HAUPTZAEHLWERKE", ".LED_NICHT", ".GLOB_STOER_NICHT", "ARCHIV",
 };
 
 constexpr const char* kUmwertungAktiv = "ALLGEMEIN.UMWERTUNG_AKTIV";
@@ -204,8 +211,9 @@ void strukturGeaendert() {
 TPB_Archiv::TPB_Archiv() : fw::TParameterBlock("ALLGEMEIN", Text(99), fw::BearbeitungKeine) {
     eintraege_.Bauen(Name, "Archiv", kZeilen, unterblock);
     if (TPB_MUAnzeige* a = Anzeige()) a->Eltern = this;
-    if (auto* gross = dynamic_cast<fw::TAufzaehlParameter*>(eintraege_.P("ALLGEMEIN.ANZAHLGROSS")))
-        for (const char* w : {"1=1", "2=2", "3=3"}) gross->WertHinzufuegen(w);
+    for (const char* n : {"ALLGEMEIN.ANZAHLGROSS", "ALLGEMEIN.GROSSER_WERT"})
+        if (auto* gross = dynamic_cast<fw::TAufzaehlParameter*>(eintraege_.P(n)))
+            for (const char* w : {"1=1", "2=2", "3=3"}) gross->WertHinzufuegen(w);
     for (const char* n : kBerechnungen)
         if (fw::TParameter* p = eintraege_.P(n)) p->OnInhaltGesetzt = [this](const std::string&) { BerechnungGeaendert(); };
     // The archive exports show their name while it is not empty.
@@ -381,14 +389,17 @@ void TPB_Archiv::coriolisUmschalten() {
 void TPB_Archiv::Aktualisieren() {
     fw::TParameterBlock::Aktualisieren();
     aktivierung(eintraege_.Inhalt(kUmwertungAktiv) != "0");
-    if (IUmwerterModul* m = modul()) m->ZweiFahrtrichtungenMelden(eintraege_.Inhalt(kZwei));
+    if (IUmwerterModul* m = modul(); m && eintraege_.Eintrag(kZwei)) m->ZweiFahrtrichtungenMelden(eintraege_.Inhalt(kZwei));
     archivwahlPruefen();
     coriolisUmschalten();
 }
 
 bool TPB_Archiv::IstSubListe(int SubListeId) {
+    // The sub list is the line of the archive's name.
+    TPB_Archivnamen* n = Archivnamen();
     for (const char* item : kSubListen)
-        if (fw::TExportwert* e = eintraege_.Export(item); e && e->GetDPId() == SubListeId && SubListeId != 0)
+        if (fw::TExportwert* e = eintraege_.Export(item);
+            n && n->NameVonExport(item) && e && e->GetDPId() == SubListeId && SubListeId != 0)
             return true;
     return fw::TParameterBlock::IstSubListe(SubListeId);
 }

@@ -18,6 +18,7 @@ constexpr const char* kGBH = "UMWERTUNG.GASBESCHAFFENHEIT";
 
 bool aga8Block() { return Edition().Aga8Grenzwertblock; }
 bool lebendeFR2() { return Edition().LebendeWerteFR2; }
+bool festeFR2() { return Edition().ZweiFahrtrichtungen; }
 
 // ---- fixed values ------------------------------------------------------------
 
@@ -96,7 +97,7 @@ constexpr TParamZeile kZeilen[] = {
     {.Name = ".ERSATZWERT_STRATEGIE", .Art = TParamArt::Aufzaehl, .Bezeichnung = 156, .Item = "ErsatzwertStrategie",
      .Hilfe = 30, .Werte = kStrategien},
     {.Name = kFeste1, .Art = TParamArt::Unterblock, .Bezeichnung = 1},
-    {.Name = kFeste2, .Art = TParamArt::Unterblock, .Bezeichnung = 2},
+    {.Name = kFeste2, .Art = TParamArt::Unterblock, .Bezeichnung = 2, .Vorhanden = festeFR2},
     {.Name = kLebende1, .Art = TParamArt::Unterblock, .Bezeichnung = 1},
     {.Name = kLebende2, .Art = TParamArt::Unterblock, .Bezeichnung = 2, .Vorhanden = lebendeFR2},
 };
@@ -143,7 +144,8 @@ fw::TParamListe TPB_Aga8Grenzwerte::GetKinder() {
 
 TPB_GBHFesteWerte::TPB_GBHFesteWerte(int Richtung)
     : fw::TParameterBlock(Richtung == 2 ? kFeste2 : kFeste1,
-                          fw::TextFormatiert(175, {Richtung == 2 ? Text(247) : std::string()}), fw::BearbeitungKeine),
+                          festeFR2() ? fw::TextFormatiert(175, {Richtung == 2 ? Text(247) : std::string()}) : Text(175),
+                          fw::BearbeitungKeine),
       suffix_(Richtung == 2 ? "FR2" : "") {
     for (const TWertZeile& w : std::span(kWerte).first(werteAnzahl())) {
         auto p = std::make_unique<fw::TEinheitParameter>(Name + w.Suffix + suffix_, Text(w.Bezeichnung), w.Einheit,
@@ -259,8 +261,8 @@ TPB_Gasbeschaffenheit::TPB_Gasbeschaffenheit() : fw::TParameterBlock(kGBH, Text(
 
 fw::TParamListe TPB_Gasbeschaffenheit::GetKinder() { return eintraege_.Liste(kKinder); }
 
-TPB_GBHFesteWerte& TPB_Gasbeschaffenheit::Feste(int Richtung) const {
-    return *static_cast<TPB_GBHFesteWerte*>(eintraege_.Eintrag(Richtung == 2 ? kFeste2 : kFeste1));
+TPB_GBHFesteWerte* TPB_Gasbeschaffenheit::Feste(int Richtung) const {
+    return static_cast<TPB_GBHFesteWerte*>(eintraege_.Eintrag(Richtung == 2 ? kFeste2 : kFeste1));
 }
 
 TPB_GBHLebendeWerte* TPB_Gasbeschaffenheit::Lebende(int Richtung) const {
@@ -279,18 +281,21 @@ void TPB_Gasbeschaffenheit::Aktualisieren() {
 void TPB_Gasbeschaffenheit::LebendeGBHGesetzt() {
     const bool lebend = eintraege_.Inhalt(kLebend) == "1";
     eintraege_.Sichtbar(kStrategie, lebend);
-    Feste(1).Bezeichnung = lebend ? Text(178) : fw::TextFormatiert(175, {std::string()});
-    Feste(1).ErsatzwerteAnzeigen(lebend);
+    TPB_GBHFesteWerte* f2 = Feste(2);
+    TPB_GBHLebendeWerte* l2 = Lebende(2);
+    // With one flow direction the constant caption is the string as it stands.
+    Feste(1)->Bezeichnung = lebend ? Text(178) : f2 ? fw::TextFormatiert(175, {std::string()}) : Text(175);
+    Feste(1)->ErsatzwerteAnzeigen(lebend);
     if (lebend) {
         Lebende(1)->SetSichtbar(true);
-        Feste(2).ErsatzwerteAnzeigen(true);
-        if (TPB_GBHLebendeWerte* l2 = Lebende(2)) l2->SetSichtbar(ZweiFahrtrichtungen);
-        Feste(2).SetSichtbar(false);
+        if (f2) f2->ErsatzwerteAnzeigen(true);
+        if (l2) l2->SetSichtbar(ZweiFahrtrichtungen);
+        if (f2) f2->SetSichtbar(false);
     } else {
         Lebende(1)->SetSichtbar(false);
-        if (TPB_GBHLebendeWerte* l2 = Lebende(2)) l2->SetSichtbar(false);
-        Feste(2).SetSichtbar(ZweiFahrtrichtungen);
-        Feste(2).ErsatzwerteAnzeigen(false);
+        if (l2) l2->SetSichtbar(false);
+        if (f2) f2->SetSichtbar(ZweiFahrtrichtungen);
+        if (f2) f2->ErsatzwerteAnzeigen(false);
     }
 }
 
@@ -319,7 +324,8 @@ void TPB_Gasbeschaffenheit::VerfahrenAnwenden(const std::string& Verfahren) {
         }
         const bool lebend = eintraege_.Inhalt(kLebend) == "1";
         for (int r = 1; r <= 2; ++r) {
-            TPB_GBHFesteWerte& f = Feste(r);
+            if (!Feste(r)) continue;
+            TPB_GBHFesteWerte& f = *Feste(r);
             const std::pair<const char*, TZeigen> werte[] = {{".HO", v->Ho},  {".RHON", v->Rhon}, {".CO2", v->CO2},
                                                              {".H2", v->H2},  {".N2", v->N2},     {".DV", v->DV}};
             for (const auto& [suffix, z] : werte) f.Wert(suffix)->SetSichtbar(zeigen(z, r, energie, masse));
@@ -331,7 +337,7 @@ void TPB_Gasbeschaffenheit::VerfahrenAnwenden(const std::string& Verfahren) {
     if (!Edition().LebendeZusammensetzung)
         for (int r = 1; r <= 2; ++r)
             if (TPB_GBHLebendeWerte* l = Lebende(r)) l->ZusammensetzungZeigen(nummer == 7);
-    TPB_GBHFesteWerte& f1 = Feste(1);
+    TPB_GBHFesteWerte& f1 = *Feste(1);
     bool sichtbar = false;
     for (const char* s : {".HO", ".RHON", ".CO2", ".H2", ".N2", ".DV"}) sichtbar = sichtbar || f1.Wert(s)->GetSichtbar();
     SetSichtbar(sichtbar);

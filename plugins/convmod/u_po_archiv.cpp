@@ -103,11 +103,22 @@ constexpr const char* kRevision[] = {"EinfrierenAls", "Exp_Revisionsarchiv%d", "
 constexpr const char* kSchalter[] = {"Exp_Vu", "Exp_Vus", "Exp_Vug", "MitVo", "MitVbu", "MitVm", "MitE", "ImpEinfrieren"};
 constexpr const char* kMitVo[] = {"Exp_IntervallMitVo%d", "Exp_TagesmengenMitVo%d", "NameIntvMitVo%d", "NameTagMitVo%d"};
 constexpr const char* kGrosserWert[] = {"GrosserWert"};
+constexpr const char* kReihenfolge[] = {"Reihenfolge%d", "AnzahlGross"};
+constexpr const char* kZwei[] = {"zweiFahrtrichtungen"};
+constexpr const char* kPTB[] = {"Exp_PTB"};
+constexpr const char* kGleichlauf[] = {"Exp_SRGesamt", "Exp_SRdiff"};
+constexpr const char* kNamen[] = {"NameIntvOhneVo%d", "NameIntvMitVo%d", "NameTagOhneVo%d", "NameTagMitVo%d",
+                                  "NameStoer%d",      "NamePTB",         "NameLogbuch",     "NameRevisionsarchiv%d"};
 constexpr TMerkmalItems kMerkmalItems[] = {
     {&TConvmodEdition::Zaehlpunktbezeichnung, kZaehlpunkt},
     {&TConvmodEdition::Archivschalter, kSchalter},
     {&TConvmodEdition::MitVoArchive, kMitVo},
     {&TConvmodEdition::GrosserWert, kGrosserWert},
+    {&TConvmodEdition::GrosserWert, kReihenfolge, true},
+    {&TConvmodEdition::ZweiFahrtrichtungen, kZwei},
+    {&TConvmodEdition::Abrechnungsarchiv, kPTB},
+    {&TConvmodEdition::Gleichlaufblock, kGleichlauf},
+    {&TConvmodEdition::Archivnamen, kNamen},
     {&TConvmodEdition::Corioliszaehler, kCoriolis},
     {&TConvmodEdition::AnzeigeEinstellbar, kEinstellbar},
     {&TConvmodEdition::Revisionsarchive, kRevision},

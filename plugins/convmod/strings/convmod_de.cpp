@@ -366,6 +366,8 @@ const fw::TStringEintrag StringsDeutsch[] = {
     {31096, "Intervall Vo FR2"},
     {31097, "Tagesmengen Vo FR1"},
     {31098, "Tagesmengen Vo FR2"},
+    {31099, "max. Abweichung Geber 1/2-Vergleich"},
+    {31100, "Kennlinienkorrektur %d"},
 };
 const std::size_t StringsDeutschAnzahl = sizeof(StringsDeutsch) / sizeof(StringsDeutsch[0]);
 

@@ -366,6 +366,8 @@ const fw::TStringEintrag StringsEnglisch[] = {
     {31096, "Interval Vo FD2"},
     {31097, "Daily Vo FD1"},
     {31098, "Daily Vo FD2"},
+    {31099, "max. deviation transmitter 1/2 comparison"},
+    {31100, "Characteristic curve %d"},
 };
 const std::size_t StringsEnglischAnzahl = sizeof(StringsEnglisch) / sizeof(StringsEnglisch[0]);
 

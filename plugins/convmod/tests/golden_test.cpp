@@ -49,6 +49,11 @@ constexpr TRecords k105{1402, 106, 1372, 520};
 // no Vu exports, archive switches and freeze import (108), the archives with
 // Vo and their names (224).
 constexpr TRecords k104{1402, 106, 1488, 338, 231};
+// One flow direction: no switch, second k constant and fixed values of
+// direction 2; the meter record ends after two curves with the largest
+// deviation of the inputs; no counter order (one choice instead), no
+// billing archive, synchronism exports and archive names.
+constexpr TRecords k103{874, 95, 929, 272, 231};
 
 struct TWerte {
     const char* Name;
@@ -60,6 +65,7 @@ struct TWerte {
     std::size_t Allgemein, EA, Umwertung;  // entries of the general, meter input and conversion blocks
     std::size_t Verfahren, Zaehlerarten;   // k-number methods, meter kinds (with the invalid one)
     std::size_t Exporte = 53;
+    std::size_t Kennlinien = 5;  // entries of the curve block
 };
 constexpr TWerte kDeliverables[] = {
     {"convmod1_205", 6, "Umwertung 1", "CV-M1", false, k205, 21, 10, 23, 10, 7},
@@ -93,6 +99,9 @@ constexpr TWerte kDeliverables[] = {
     // The counter choices and five order positions in the general block.
     {"convmod1_104", 6, "Umwertung 1", "CV-M1", false, k104, 18, 5, 10, 7, 6, 50},
     {"convmod2_104", 7, "Umwertung 2", "CV-M2", false, k104, 18, 5, 10, 7, 6, 50},
+    // Two pulse inputs with their largest deviation, two curves.
+    {"convmod1_103_e", 6, "Correction 1", "CV-M1", true, k103, 10, 4, 9, 7, 6, 47, 3},
+    {"convmod2_103_e", 7, "Correction 2", "CV-M2", true, k103, 10, 4, 9, 7, 6, 47, 3},
 };
 
 class Schnappschuss : public ::testing::TestWithParam<TWerte> {};
@@ -123,7 +132,7 @@ TEST_P(Schnappschuss, MatchesTheSnapshotAndTheValuesOfItsEdition) {
     ASSERT_EQ(meter.size(), 5u);
     std::vector<std::size_t> groessen;
     for (int b : meter) groessen.push_back(p.blockPListe(b).size());
-    EXPECT_EQ(groessen, (std::vector<std::size_t>{7, w.EA, 7, 3, 5}));
+    EXPECT_EQ(groessen, (std::vector<std::size_t>{7, w.EA, 7, 3, w.Kennlinien}));
     // The temperature block without the extended-range switch in older builds.
     EXPECT_EQ(p.blockPListe(liste[2]).size(), w.Records.Temperatur == 238 ? 13u : 12u);
     EXPECT_EQ(p.blockPListe(liste[3]).size(), 13u);

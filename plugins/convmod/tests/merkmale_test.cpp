@@ -8,10 +8,12 @@
 #include "plugins/convmod/u_pb_druck.h"
 #include "plugins/convmod/u_pb_gasbeschaffenheit.h"
 #include "plugins/convmod/u_pb_gaszaehler.h"
+#include "plugins/convmod/u_pb_kennlinien.h"
 #include "plugins/convmod/u_pb_muanzeige.h"
 #include "plugins/convmod/u_pb_temp.h"
 #include "plugins/convmod/u_pb_umwertung.h"
 
+#include "framework/ueinheitparameter.h"
 #include "framework/uparaaufzaehl.h"
 #include "framework/uparamblock.h"
 #include "framework/uparameter.h"
@@ -97,6 +99,10 @@ std::vector<TSoll> tabelle() {
         {"extended temperature range", &TConvmodEdition::ErwTempBereich, ab("convmod2_105")},
         {"live gas-quality block of direction 2", &TConvmodEdition::LebendeWerteFR2, ab("convmod2_105")},
         {"archives with Vo", &TConvmodEdition::MitVoArchive, bis(TNamen(kFolge.begin(), kFolge.end()), "convmod2_104")},
+        {"two flow directions", &TConvmodEdition::ZweiFahrtrichtungen, ab("convmod1_104")},
+        {"synchronism monitoring", &TConvmodEdition::Gleichlaufblock, ab("convmod1_104")},
+        {"four curves in pairs", &TConvmodEdition::Kennlinienpaare, ab("convmod1_104")},
+        {"billing archive", &TConvmodEdition::Abrechnungsarchiv, ab("convmod1_104")},
         {"one counter-size choice instead of the order", &TConvmodEdition::GrosserWert,
          bis(TNamen(kFolge.begin(), kFolge.end()), "convmod2_103_e")},
     };
@@ -467,9 +473,9 @@ TEST_F(Aelter, In104NoTemperatureRangeAndOneLiveGasQualityBlock) {
     P("UMWERTUNG.KZAHL_TYP")->SetInhalt("2");
     P("UMWERTUNG.GASBESCHAFFENHEIT.LEBENDE_GBH")->SetInhalt("1");
     EXPECT_TRUE(g->Lebende(1)->GetSichtbar());
-    EXPECT_FALSE(g->Feste(2).GetSichtbar());
+    EXPECT_FALSE(g->Feste(2)->GetSichtbar());
     P("UMWERTUNG.GASBESCHAFFENHEIT.LEBENDE_GBH")->SetInhalt("0");
-    EXPECT_TRUE(g->Feste(2).GetSichtbar());
+    EXPECT_TRUE(g->Feste(2)->GetSichtbar());
     EXPECT_FALSE(g->Lebende(1)->GetSichtbar());
     m->Aktualisieren();
     EXPECT_TRUE(P("UMWERTUNG.KZAHL_KONST_FR2") != nullptr);
@@ -493,6 +499,59 @@ TEST_F(Aelter, EveryEditionNamesEachParameterOnce) {
         }
         for (const auto& [n, zahl] : namen) EXPECT_EQ(zahl, 1) << d.Name << ": " << n;
     }
+}
+
+TEST_F(Aelter, In103OneFlowDirectionTwoCurvesAndTheLargestDeviationOfTheInputs) {
+    Bauen(TEdition::convmod_103);
+    for (const char* n : {"ALLGEMEIN.ZWEIFAHRTRICHTUNGEN", "GASZAEHLER.IMP_FR", "ALLGEMEIN.REIHENFOLGE0",
+                          "ALLGEMEIN.ANZAHLGROSS", "ARCHIV", "UMWERTUNG.KZAHL_KONST_FR2", "GASZAEHLER.NUREZWDIGITS",
+                          "GASZAEHLER.GLEICHLAUF", "GASZAEHLER.ZAEHLERKORREKTUR3", "UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE_FR2"})
+        EXPECT_EQ(m->SucheParameter(n), nullptr) << n;
+    // One choice of the counters in large print, bound to its own item.
+    ASSERT_NE(P("ALLGEMEIN.GROSSER_WERT"), nullptr);
+    P("ALLGEMEIN.GROSSER_WERT")->SetInhalt("2");
+    EXPECT_EQ(m->SucheObjekt("Archiv")->SucheItem("GrosserWert")->AttributText("Inhalt"), "2");
+    EXPECT_EQ(m->SucheObjekt("Archiv")->SucheItem("AnzahlGross"), nullptr);
+    // The meter inputs: two pulse inputs, the switch and the deviation, whose
+    // item keeps 0.4 to 99.9 with one decimal.
+    EXPECT_EQ(kinder(modul().BlockGaszaehler->EA.get()),
+              (std::vector<std::string>{"GASZAEHLER.IMP_GRUPPE1", "GASZAEHLER.IMP_GRUPPE2", "GASZAEHLER.REVSCHALTER",
+                                        "GASZAEHLER.SR_ABWEICHUNG"}));
+    fw::TParameter* abw = P("GASZAEHLER.SR_ABWEICHUNG");
+    abw->SetInhalt("2,25");
+    EXPECT_EQ(abw->GetInhalt(), "2,3");
+    abw->SetInhalt("150");
+    EXPECT_EQ(abw->GetInhalt(), "2,3");
+    fw::TParamObjekt* gz = m->SucheObjekt("Gaszaehler");
+    EXPECT_EQ(gz->GetKinder().back().Item()->Name, "MaxSRAbweichung");
+    for (const char* n : {"Imp_FR", "Pruefdruck3", "Korrektur4_Qo10", "SR_Kabelbruch", "NurEzwDigits"})
+        EXPECT_EQ(gz->SucheItem(n), nullptr) << n;
+    // Two curves named by their number, edited in the tree, always shown.
+    convmod::TPB_GZKennlinien& k = *modul().BlockGaszaehler->Kennlinien;
+    EXPECT_EQ(k.GetKinder().size(), 3u);
+    EXPECT_EQ(k.Kurve(1).GetBezeichnung(), "Kennlinienkorrektur 1");
+    EXPECT_EQ(k.Kurve(2).Partner(), nullptr);
+    EXPECT_EQ(k.Kurve(1).GetDurchfluss(3)->Bearbeitungsart, fw::BearbeitungEdit);
+    EXPECT_NE(k.Kurve(1).GetInhalt(), convmod::Text(31068));
+    EXPECT_EQ(dynamic_cast<fw::TAufzaehlParameter*>(k.Korrekturart())->Werte.size(), 4u);
+    EXPECT_EQ(dynamic_cast<fw::TAufzaehlParameter*>(k.Korrekturart())->Werte[2].substr(0, 2), "2=");
+    k.Korrekturart()->SetInhalt("1");
+    m->Aktualisieren();
+    EXPECT_TRUE(k.Kurve(2).GetSichtbar());
+    // The pressure unit reaches the base pressure, not the test pressures.
+    modul().DruckEinheitMelden(2);
+    EXPECT_EQ(dynamic_cast<fw::TEinheitParameter*>(P("UMWERTUNG.PNORM"))->Einheit, 2);
+    EXPECT_EQ(k.Kurve(1).GetPruefdruck()->Einheit, 1);
+    // One fixed block, captioned by its string as it stands.
+    auto* g = dynamic_cast<convmod::TPB_Gasbeschaffenheit*>(m->SucheParameter("UMWERTUNG.GASBESCHAFFENHEIT"));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->Feste(2), nullptr);
+    EXPECT_EQ(g->Feste(1)->GetBezeichnung(), convmod::Text(175));
+    EXPECT_EQ(m->SucheObjekt("SGerg88")->GetKinder().size(), 15u);
+    // The k constant stands alone.
+    P("UMWERTUNG.KZAHL_TYP")->SetInhalt("1");
+    m->Aktualisieren();
+    EXPECT_TRUE(P("UMWERTUNG.KZAHL_KONST")->GetSichtbar());
 }
 
 } // namespace
