@@ -27,6 +27,7 @@ constexpr TEditionZeile kZeilen[] = {
     {.Edition = E::convmod_105, .Texte = {.Deutsch = kGehalt}},
     {.Edition = E::convmod_104, .Texte = {.Deutsch = kGehalt}},
     {.Edition = E::convmod_103, .Texte = {.Deutsch = kGehalt}},
+    {.Edition = E::convmod_102, .Texte = {.Deutsch = kGehalt}},
 };
 
 static_assert(fw::JedeEditionEinmal<E, EditionAnzahl>(std::span<const TEditionZeile>(kZeilen)),
@@ -53,6 +54,7 @@ constexpr M ab107 = ab108 | M{E::convmod_107};
 constexpr M ab106 = ab107 | M{E::convmod_106};
 constexpr M ab105 = ab106 | M{E::convmod_105};
 constexpr M ab104 = ab105 | M{E::convmod_104};
+constexpr M ab103 = ab104 | M{E::convmod_103};
 constexpr Z kMerkmale[] = {
     {&TConvmodEdition::ImpFlussBeiZu, Nur, ab205},
     {&TConvmodEdition::Abschaltdruck, Nur, ab204},
@@ -82,13 +84,15 @@ constexpr Z kMerkmale[] = {
     {&TConvmodEdition::Archivschalter, Nur, ab105},
     {&TConvmodEdition::ErwTempBereich, Nur, ab105},
     {&TConvmodEdition::LebendeWerteFR2, Nur, ab105},
-    {&TConvmodEdition::MitVoArchive, Nur, {E::convmod_104, E::convmod_103}},
+    {&TConvmodEdition::MitVoArchive, Nur, {E::convmod_104, E::convmod_103, E::convmod_102}},
     {&TConvmodEdition::Archivnamen, Nur, ab104},
-    {&TConvmodEdition::GrosserWert, Nur, {E::convmod_103}},
+    {&TConvmodEdition::GrosserWert, Nur, {E::convmod_103, E::convmod_102}},
     {&TConvmodEdition::ZweiFahrtrichtungen, Nur, ab104},
     {&TConvmodEdition::Gleichlaufblock, Nur, ab104},
     {&TConvmodEdition::Kennlinienpaare, Nur, ab104},
     {&TConvmodEdition::Abrechnungsarchiv, Nur, ab104},
+    {&TConvmodEdition::Druckeinheit, Nur, ab103},
+    {&TConvmodEdition::SGergMitDv, Nur, ab103},
 };
 
 TConvmodEdition ausZeile(E Edition_) {

@@ -117,6 +117,11 @@ struct TConvmodEdition {
     bool Kennlinienpaare = true;
     // The billing archive.
     bool Abrechnungsarchiv = true;
+    // The pressure block's unit rule (the limits follow the linked unit and
+    // the module passes it on).
+    bool Druckeinheit = true;
+    // The k-number methods 5 and 6 (SGERG-88 with the density ratio).
+    bool SGergMitDv = true;
     // A live gas-quality block (and its imports) for flow direction 2.
     bool LebendeWerteFR2 = true;
     // The counter-display block with its order dialog, and its switch whether

@@ -1,5 +1,6 @@
 #include "plugins/convmod/u_pb_druck.h"
 
+#include "plugins/convmod/edition.h"
 #include "plugins/convmod/u_umwerter.h"
 
 #include "framework/ueinheiten.h"
@@ -48,7 +49,7 @@ TPB_Druck::TPB_Druck() : TPB_Aufnehmer("DRUCKAUFNEHMER", 28, "Druck", kZeilen, k
 void TPB_Druck::ImportGesetzt() {
     auto* i = dynamic_cast<fw::TImportParameter*>(eintraege_.P(Name + ".IMP_GRUPPE"));
     const int einheit = i ? i->GetImportEinheit() : 0;
-    if (fw::EinheitGruppe(einheit) == fw::GruppeDruck) {
+    if (Edition().Druckeinheit && fw::EinheitGruppe(einheit) == fw::GruppeDruck) {
         // Each limit is checked against its partner as it converts: a pair refused
         // in the first pass (partner still in the old unit) converts in the second.
         for (int pass = 0; pass < 2; ++pass)

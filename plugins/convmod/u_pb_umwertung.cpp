@@ -32,7 +32,9 @@ struct TVerfahrenMerkmal {
 };
 constexpr TVerfahrenMerkmal kVerfahrenMerkmale[] = {{9, &TConvmodEdition::KZahlTabelle},
                                                     {8, &TConvmodEdition::AgaNx19},
-                                                    {7, &TConvmodEdition::Zusammensetzung}};
+                                                    {7, &TConvmodEdition::Zusammensetzung},
+                                                    {6, &TConvmodEdition::SGergMitDv},
+                                                    {5, &TConvmodEdition::SGergMitDv}};
 bool verfahrenVorhanden(std::int64_t Wert) {
     for (const TVerfahrenMerkmal& m : kVerfahrenMerkmale)
         if (m.Wert == Wert && !(Edition().*m.Merkmal)) return false;

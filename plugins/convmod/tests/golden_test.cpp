@@ -102,6 +102,9 @@ constexpr TWerte kDeliverables[] = {
     // Two pulse inputs with their largest deviation, two curves.
     {"convmod1_103_e", 6, "Correction 1", "CV-M1", true, k103, 10, 4, 9, 7, 6, 47, 3},
     {"convmod2_103_e", 7, "Correction 2", "CV-M2", true, k103, 10, 4, 9, 7, 6, 47, 3},
+    // The records of 1.0.3; the methods 0 to 4.
+    {"convmod1_102_e", 6, "Correction 1", "CV-M1", true, k103, 10, 4, 9, 5, 6, 47, 3},
+    {"convmod2_102_e", 7, "Correction 2", "CV-M2", true, k103, 10, 4, 9, 5, 6, 47, 3},
 };
 
 class Schnappschuss : public ::testing::TestWithParam<TWerte> {};

@@ -103,6 +103,8 @@ std::vector<TSoll> tabelle() {
         {"synchronism monitoring", &TConvmodEdition::Gleichlaufblock, ab("convmod1_104")},
         {"four curves in pairs", &TConvmodEdition::Kennlinienpaare, ab("convmod1_104")},
         {"billing archive", &TConvmodEdition::Abrechnungsarchiv, ab("convmod1_104")},
+        {"pressure unit rule", &TConvmodEdition::Druckeinheit, ab("convmod1_103_e")},
+        {"methods SGERG-88 with dv", &TConvmodEdition::SGergMitDv, ab("convmod1_103_e")},
         {"one counter-size choice instead of the order", &TConvmodEdition::GrosserWert,
          bis(TNamen(kFolge.begin(), kFolge.end()), "convmod2_103_e")},
     };
@@ -552,6 +554,26 @@ TEST_F(Aelter, In103OneFlowDirectionTwoCurvesAndTheLargestDeviationOfTheInputs) 
     P("UMWERTUNG.KZAHL_TYP")->SetInhalt("1");
     m->Aktualisieren();
     EXPECT_TRUE(P("UMWERTUNG.KZAHL_KONST")->GetSichtbar());
+}
+
+TEST_F(Aelter, In102MethodsZeroToFourAndNoPressureUnitRule) {
+    struct Fall {
+        TEdition Edition;
+        std::vector<std::string> Verfahren;
+        int Einheit;  // of the pressure limits after linking an export in mbar
+    };
+    for (const Fall& f : {Fall{TEdition::convmod_102, {"0", "1", "2", "3", "4"}, 1},
+                          Fall{TEdition::convmod_103, {"0", "1", "2", "3", "5", "6", "4"}, 2}}) {
+        Bauen(f.Edition);
+        std::vector<std::string> codes;
+        for (const std::string& w : dynamic_cast<fw::TAufzaehlParameter*>(P("UMWERTUNG.KZAHL_TYP"))->Werte)
+            codes.push_back(w.substr(0, w.find('=')));
+        EXPECT_EQ(codes, f.Verfahren);
+        // A link carries the unit of its export as its last part.
+        P("DRUCKAUFNEHMER.IMP_GRUPPE")->SetInhalt("4.12.2");
+        EXPECT_EQ(dynamic_cast<fw::TEinheitParameter*>(P("DRUCKAUFNEHMER.ALARM_OBEN"))->Einheit, f.Einheit);
+        EXPECT_EQ(dynamic_cast<fw::TEinheitParameter*>(P("UMWERTUNG.PNORM"))->Einheit, f.Einheit);
+    }
 }
 
 } // namespace
