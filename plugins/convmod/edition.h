@@ -122,6 +122,16 @@ struct TConvmodEdition {
     bool Druckeinheit = true;
     // The k-number methods 5 and 6 (SGERG-88 with the density ratio).
     bool SGergMitDv = true;
+    // The k-number method 4 (AGA NX 19 mod BR.KORR.3H).
+    bool AgaNx19Korr = true;
+    // The pressure offset of the pressure transmitter.
+    bool Umgebungsdruck = true;
+    // Nitrogen and the density ratio as gas-quality inputs and exports.
+    bool N2UndDV = true;
+    // The switches "LED not driven" and "no global fault list".
+    bool LedUndStoerliste = true;
+    // The alarm export and the six revision counters and flows.
+    bool Alarmexporte = true;
     // A live gas-quality block (and its imports) for flow direction 2.
     bool LebendeWerteFR2 = true;
     // The counter-display block with its order dialog, and its switch whether

@@ -32,6 +32,9 @@ bool schalter() { return Edition().Archivschalter; }
 bool zweiRichtungen() { return Edition().ZweiFahrtrichtungen; }
 bool ptb() { return Edition().Abrechnungsarchiv; }
 bool gleichlauf() { return Edition().Gleichlaufblock; }
+bool n2dv() { return Edition().N2UndDV; }
+bool led() { return Edition().LedUndStoerliste; }
+bool alarm() { return Edition().Alarmexporte; }
 bool grosserWert() { return !Edition().Zaehleranzeige && Edition().GrosserWert; }
 bool mitVo() { return Edition().MitVoArchive; }
 // Without the counter-display block its choices are parameters of this block.
@@ -56,7 +59,8 @@ constexpr TExportZeile kExporte2[] = {
     {"Exp_Qm", 20020, 3, Masse},   {"Exp_Ve", 20021, 1, Energie}, {"Exp_Ves", 20022, 1, Energie},
     {"Exp_Veg", 20023, 1, Energie}, {"Exp_Qe", 20024, 3, Energie}, {"Exp_Hon", 20025, 3},
     {"Exp_Rhon", 20026, 3},        {"Exp_CO2", 20027, 3},       {"Exp_H2", 20028, 3},
-    {"Exp_N2", 20037, 3},          {"Exp_DV", 20038, 3},
+    {.Item = "Exp_N2", .Name = 20037, .Datentyp = 3, .Vorhanden = n2dv},
+    {.Item = "Exp_DV", .Name = 20038, .Datentyp = 3, .Vorhanden = n2dv},
     {.Item = "Exp_SRGesamt", .Name = 241, .Datentyp = 3, .Vorhanden = gleichlauf},
     {.Item = "Exp_SRdiff", .Name = 242, .Datentyp = 3, .Vorhanden = gleichlauf},
     {.Item = "ExpFR2", .Name = 20051, .Datentyp = 4, .Gruppe = Richtungen, .Objekt = "Gaszaehler",
@@ -80,9 +84,13 @@ constexpr TExportZeile kExporte3[] = {
     archiv("Exp_TagesmengenMitVo2", 31094, 2, mitVo), archiv("Exp_Revisionsarchiv2", 349, 2, revision),
     {.Item = "Exp_PTB", .Name = 244, .Datentyp = 7, .Archiv = true, .Vorhanden = ptb},
     {.Item = "Exp_Logbuch", .Name = 20034, .Datentyp = 7, .Archiv = true},
-    {"Exp_Alarm", 20041, 4},           {"Exp_Vng_rev", 20042, 1, Vn},     {"Exp_Vmg_rev", 20043, 1, Masse},
-    {"Exp_Veg_rev", 20044, 1, Energie}, {"Exp_Qng_rev", 20045, 3, Vn},    {"Exp_Qmg_rev", 20046, 3, Masse},
-    {"Exp_Qeg_rev", 20047, 3, Energie},
+    {.Item = "Exp_Alarm", .Name = 20041, .Datentyp = 4, .Vorhanden = alarm},
+    {.Item = "Exp_Vng_rev", .Name = 20042, .Datentyp = 1, .Gruppe = Vn, .Vorhanden = alarm},
+    {.Item = "Exp_Vmg_rev", .Name = 20043, .Datentyp = 1, .Gruppe = Masse, .Vorhanden = alarm},
+    {.Item = "Exp_Veg_rev", .Name = 20044, .Datentyp = 1, .Gruppe = Energie, .Vorhanden = alarm},
+    {.Item = "Exp_Qng_rev", .Name = 20045, .Datentyp = 3, .Gruppe = Vn, .Vorhanden = alarm},
+    {.Item = "Exp_Qmg_rev", .Name = 20046, .Datentyp = 3, .Gruppe = Masse, .Vorhanden = alarm},
+    {.Item = "Exp_Qeg_rev", .Name = 20047, .Datentyp = 3, .Gruppe = Energie, .Vorhanden = alarm},
 };
 
 // Each code but 0 is one bit of the device's period bit set.
@@ -134,9 +142,9 @@ constexpr TParamZeile kZeilen[] = {
     {.Name = ".GROSSER_WERT", .Art = Aufzaehl, .Bezeichnung = 240, .Item = "GrosserWert", .Vorhanden = grosserWert},
     {.Name = ".HAUPTZAEHLWERKE", .Art = Aufzaehl, .Bezeichnung = 105, .Item = "Hauptzaehlwerke", .Hilfe = 21,
      .Werte = kHauptzaehlwerke},
-    {.Name = ".LED_NICHT", .Art = JaNein, .Bezeichnung = 20039, .Item = "LEDnichtAnsteuern"},
+    {.Name = ".LED_NICHT", .Art = JaNein, .Bezeichnung = 20039, .Item = "LEDnichtAnsteuern", .Vorhanden = led},
     {.Name = ".GLOB_STOER_NICHT", .Art = JaNein, .Bezeichnung = 20040, .Item = "keineGlobaleStoerListe",
-     .Exporte = kExporte2},
+     .Vorhanden = led, .Exporte = kExporte2},
     {.Name = "ARCHIV", .Art = Unterblock, .Bezeichnung = 243, .Exporte = kExporte3},
     {.Name = ".MIT_VO", .Art = JaNein, .Bezeichnung = 259, .Item = "MitVo", .Hilfe = 103, .Vorhanden = schalter},
     {.Name = ".MIT_VBU", .Art = JaNein, .Bezeichnung = 260, .Item = "MitVbu", .Hilfe = 103, .Vorhanden = schalter},

@@ -13,6 +13,8 @@ namespace {
 
 using A = TParamArt;
 
+bool umgebung() { return Edition().Umgebungsdruck; }
+
 constexpr TWertText kStrategie[] = {{0, 64}, {1, 157}, {2, 158}};
 constexpr const char* kKriterien[] = {"Datentyp=7", "Art=4", "Groesse=1000"};
 
@@ -25,7 +27,8 @@ constexpr TParamZeile kZeilen[] = {
      .Einheit = 1},
     {.Name = ".HINWEIS_OBEN", .Art = A::Einheit, .Bezeichnung = 108, .Item = "ObererHinweis", .Hilfe = 5, .Einheit = 1},
     {.Name = ".HYSTERESE", .Art = A::Einheit, .Bezeichnung = 35, .Item = "Hysterese", .Hilfe = 5, .Einheit = 12},
-    {.Name = ".UMGEBUNG", .Art = A::Einheit, .Bezeichnung = 222, .Item = "Umgebungsdruck", .Hilfe = 32, .Einheit = 1},
+    {.Name = ".UMGEBUNG", .Art = A::Einheit, .Bezeichnung = 222, .Item = "Umgebungsdruck", .Hilfe = 32, .Einheit = 1,
+     .Vorhanden = umgebung},
     {.Name = ".HERSTELLER", .Art = A::Feld, .Bezeichnung = 65, .Item = "Hersteller", .Hilfe = 23},
     {.Name = ".BAUJAHR", .Art = A::Feld, .Bezeichnung = 66, .Item = "Baujahr", .Hilfe = 23},
     {.Name = ".AUFNEHMERTYP", .Art = A::Feld, .Bezeichnung = 67, .Item = "Aufnehmertyp", .Hilfe = 23},

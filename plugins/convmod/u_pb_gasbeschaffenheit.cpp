@@ -40,8 +40,11 @@ constexpr TWertZeile kWerte[] = {
 constexpr int kWerteBaum[] = {1, 2, 6, 7, 5, 3, 8, 9, 10, 11, 18, 12, 13, 14, 4, 15, 16, 17};
 constexpr int kHauptVon = 7, kHauptBis = 15, kZusatzVon = 16;
 // Without the mole fractions a block holds the first six values, in creation
-// order.
-std::size_t werteAnzahl() { return Edition().Zusammensetzung ? std::size(kWerte) : 6; }
+// order; without nitrogen and the density ratio the first four.
+std::size_t werteAnzahl() {
+    if (Edition().Zusammensetzung) return std::size(kWerte);
+    return Edition().N2UndDV ? 6 : 4;
+}
 
 // ---- the method table --------------------------------------------------------
 
@@ -223,17 +226,21 @@ TPB_GBHLebendeWerte::TPB_GBHLebendeWerte(int Richtung)
     : fw::TParameterBlock(kGBH, Richtung == 2 ? Text(247) + " " + Text(176) : Text(176), fw::BearbeitungKeine) {
     const std::string s = Richtung == 2 ? "FR2" : "";
     if (!Edition().Gruppenimport) {
-        // Without the mole fractions: the first seven, in creation order.
+        // Without the mole fractions: the first seven (without nitrogen and
+        // the density ratio five), in creation order.
         const bool alle = Edition().Zusammensetzung;
         const std::size_t anzahl = alle ? std::size(kEinzelimporte) : 7;
-        baum_.resize(anzahl);
+        baum_.resize(alle ? anzahl : 0);
         for (std::size_t i = 0; i < anzahl; ++i) {
             const TImportZeile& z = kEinzelimporte[i];
+            const std::string_view suffix = z.Suffix;
+            if (!Edition().N2UndDV && (suffix == ".N2" || suffix == ".DV")) continue;
             auto p = std::make_unique<fw::TImportParameter>(std::string(kGBH) + z.Suffix + s, Text(z.Bezeichnung),
                                                             "SGerg88", z.Item + s, "Inhalt");
             p->MoeglicheInhalte.assign(z.Kriterien.begin(), z.Kriterien.end());
-            if (!alle && std::string_view(z.Suffix) == ".RHON") p->MoeglicheInhalte = {"Datentyp=7", "Einheit=5", "Art=4"};
-            baum_[alle ? static_cast<std::size_t>(z.Baum) : i] = p.get();
+            if (!alle && suffix == ".RHON") p->MoeglicheInhalte = {"Datentyp=7", "Einheit=5", "Art=4"};
+            if (!Edition().N2UndDV && suffix == ".STATUS") p->MoeglicheInhalte = {"Datentyp=5", "Einheit=0"};
+            if (alle) baum_[static_cast<std::size_t>(z.Baum)] = p.get();
             gruppe_.Anhaengen(std::move(p));
         }
         return;
@@ -328,7 +335,8 @@ void TPB_Gasbeschaffenheit::VerfahrenAnwenden(const std::string& Verfahren) {
             TPB_GBHFesteWerte& f = *Feste(r);
             const std::pair<const char*, TZeigen> werte[] = {{".HO", v->Ho},  {".RHON", v->Rhon}, {".CO2", v->CO2},
                                                              {".H2", v->H2},  {".N2", v->N2},     {".DV", v->DV}};
-            for (const auto& [suffix, z] : werte) f.Wert(suffix)->SetSichtbar(zeigen(z, r, energie, masse));
+            for (const auto& [suffix, z] : werte)
+                if (fw::TParameter* p = f.Wert(suffix)) p->SetSichtbar(zeigen(z, r, energie, masse));
             f.ZusammensetzungZeigen(v->Zusammensetzung, v->Zusammensetzung && lebend);
             // The captions of the merged pairs follow the composition shown.
             if (v->Zusammensetzung) f.ErsatzwerteAnzeigen(lebend);
@@ -339,7 +347,8 @@ void TPB_Gasbeschaffenheit::VerfahrenAnwenden(const std::string& Verfahren) {
             if (TPB_GBHLebendeWerte* l = Lebende(r)) l->ZusammensetzungZeigen(nummer == 7);
     TPB_GBHFesteWerte& f1 = *Feste(1);
     bool sichtbar = false;
-    for (const char* s : {".HO", ".RHON", ".CO2", ".H2", ".N2", ".DV"}) sichtbar = sichtbar || f1.Wert(s)->GetSichtbar();
+    for (const char* s : {".HO", ".RHON", ".CO2", ".H2", ".N2", ".DV"})
+        if (fw::TParameter* p = f1.Wert(s)) sichtbar = sichtbar || p->GetSichtbar();
     SetSichtbar(sichtbar);
     if (Coriolis && nummer != 9) eintraege_.Sichtbar(kLebend, true);
 }

@@ -34,7 +34,8 @@ constexpr TVerfahrenMerkmal kVerfahrenMerkmale[] = {{9, &TConvmodEdition::KZahlT
                                                     {8, &TConvmodEdition::AgaNx19},
                                                     {7, &TConvmodEdition::Zusammensetzung},
                                                     {6, &TConvmodEdition::SGergMitDv},
-                                                    {5, &TConvmodEdition::SGergMitDv}};
+                                                    {5, &TConvmodEdition::SGergMitDv},
+                                                    {4, &TConvmodEdition::AgaNx19Korr}};
 bool verfahrenVorhanden(std::int64_t Wert) {
     for (const TVerfahrenMerkmal& m : kVerfahrenMerkmale)
         if (m.Wert == Wert && !(Edition().*m.Merkmal)) return false;

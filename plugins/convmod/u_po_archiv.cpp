@@ -109,8 +109,15 @@ constexpr const char* kPTB[] = {"Exp_PTB"};
 constexpr const char* kGleichlauf[] = {"Exp_SRGesamt", "Exp_SRdiff"};
 constexpr const char* kNamen[] = {"NameIntvOhneVo%d", "NameIntvMitVo%d", "NameTagOhneVo%d", "NameTagMitVo%d",
                                   "NameStoer%d",      "NamePTB",         "NameLogbuch",     "NameRevisionsarchiv%d"};
+constexpr const char* kN2DV[] = {"Exp_N2", "Exp_DV"};
+constexpr const char* kLed[] = {"LEDnichtAnsteuern", "keineGlobaleStoerListe"};
+constexpr const char* kAlarm[] = {"Exp_Alarm",   "Exp_Vng_rev", "Exp_Vmg_rev", "Exp_Veg_rev",
+                                  "Exp_Qng_rev", "Exp_Qmg_rev", "Exp_Qeg_rev"};
 constexpr TMerkmalItems kMerkmalItems[] = {
     {&TConvmodEdition::Zaehlpunktbezeichnung, kZaehlpunkt},
+    {&TConvmodEdition::N2UndDV, kN2DV},
+    {&TConvmodEdition::LedUndStoerliste, kLed},
+    {&TConvmodEdition::Alarmexporte, kAlarm},
     {&TConvmodEdition::Archivschalter, kSchalter},
     {&TConvmodEdition::MitVoArchive, kMitVo},
     {&TConvmodEdition::GrosserWert, kGrosserWert},

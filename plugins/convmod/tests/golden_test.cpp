@@ -17,12 +17,14 @@ const std::vector<std::string> kAbfragen = {
 };
 
 // Record sizes in bytes by edition: meter, archive, conversion and gas-quality
-// records change; pressure 242 and DSfG 24 stay, temperature 238 up to 1.0.5.
+// records change; DSfG 24 stays, temperature 238 up to 1.0.5, pressure 242 but
+// in the oldest build.
 struct TRecords {
     int Gaszaehler, Mengenumwerter, Archiv;
     int SGerg88 = 692;
     int Temperatur = 238;
-    int Bild() const { return Gaszaehler + 242 + Temperatur + SGerg88 + Mengenumwerter + Archiv + 24; }
+    int Druck = 242;
+    int Bild() const { return Gaszaehler + Druck + Temperatur + SGerg88 + Mengenumwerter + Archiv + 24; }
 };
 constexpr TRecords k205{1541, 5142, 1595};
 constexpr TRecords k204{1515, 5142, 1595};  // no "flow while closed" import (26)
@@ -54,6 +56,10 @@ constexpr TRecords k104{1402, 106, 1488, 338, 231};
 // deviation of the inputs; no counter order (one choice instead), no
 // billing archive, synchronism exports and archive names.
 constexpr TRecords k103{874, 95, 929, 272, 231};
+// The oldest: no pressure offset (11), no nitrogen and density-ratio imports
+// (52) and exports (36), no LED and fault-list switches (14), no alarm export
+// and revision counters (126).
+constexpr TRecords kAlt{874, 95, 753, 220, 231, 231};
 
 struct TWerte {
     const char* Name;
@@ -105,6 +111,8 @@ constexpr TWerte kDeliverables[] = {
     // The records of 1.0.3; the methods 0 to 4.
     {"convmod1_102_e", 6, "Correction 1", "CV-M1", true, k103, 10, 4, 9, 5, 6, 47, 3},
     {"convmod2_102_e", 7, "Correction 2", "CV-M2", true, k103, 10, 4, 9, 5, 6, 47, 3},
+    // The methods 0 to 3.
+    {"convmod2", 7, "Umwertung 2", "CV-M2", false, kAlt, 8, 4, 9, 4, 6, 38, 3},
 };
 
 class Schnappschuss : public ::testing::TestWithParam<TWerte> {};
@@ -138,7 +146,7 @@ TEST_P(Schnappschuss, MatchesTheSnapshotAndTheValuesOfItsEdition) {
     EXPECT_EQ(groessen, (std::vector<std::size_t>{7, w.EA, 7, 3, w.Kennlinien}));
     // The temperature block without the extended-range switch in older builds.
     EXPECT_EQ(p.blockPListe(liste[2]).size(), w.Records.Temperatur == 238 ? 13u : 12u);
-    EXPECT_EQ(p.blockPListe(liste[3]).size(), 13u);
+    EXPECT_EQ(p.blockPListe(liste[3]).size(), w.Records.Druck == 242 ? 13u : 12u);
     EXPECT_EQ(p.blockPListe(liste[4]).size(), w.Umwertung);
     EXPECT_EQ(p.blockPListe(liste[0]).size(), w.Allgemein);
     // The exports, all named with the digit.

@@ -105,6 +105,11 @@ std::vector<TSoll> tabelle() {
         {"billing archive", &TConvmodEdition::Abrechnungsarchiv, ab("convmod1_104")},
         {"pressure unit rule", &TConvmodEdition::Druckeinheit, ab("convmod1_103_e")},
         {"methods SGERG-88 with dv", &TConvmodEdition::SGergMitDv, ab("convmod1_103_e")},
+        {"method AGA NX 19 mod BR.KORR.3H", &TConvmodEdition::AgaNx19Korr, ab("convmod1_102_e")},
+        {"pressure offset", &TConvmodEdition::Umgebungsdruck, ab("convmod1_102_e")},
+        {"nitrogen and density ratio inputs", &TConvmodEdition::N2UndDV, ab("convmod1_102_e")},
+        {"LED and fault-list switches", &TConvmodEdition::LedUndStoerliste, ab("convmod1_102_e")},
+        {"alarm export and revision counters", &TConvmodEdition::Alarmexporte, ab("convmod1_102_e")},
         {"one counter-size choice instead of the order", &TConvmodEdition::GrosserWert,
          bis(TNamen(kFolge.begin(), kFolge.end()), "convmod2_103_e")},
     };
@@ -574,6 +579,39 @@ TEST_F(Aelter, In102MethodsZeroToFourAndNoPressureUnitRule) {
         EXPECT_EQ(dynamic_cast<fw::TEinheitParameter*>(P("DRUCKAUFNEHMER.ALARM_OBEN"))->Einheit, f.Einheit);
         EXPECT_EQ(dynamic_cast<fw::TEinheitParameter*>(P("UMWERTUNG.PNORM"))->Einheit, f.Einheit);
     }
+}
+
+TEST_F(Aelter, TheOldestBuildHasItsOwnGaps) {
+    m.reset();
+    m = convmod::ModulImProzess(TEdition::convmod_alt, 2);
+    m->Aktualisieren();
+    for (const char* n : {"DRUCKAUFNEHMER.UMGEBUNG", "ALLGEMEIN.LED_NICHT", "ALLGEMEIN.GLOB_STOER_NICHT",
+                          "UMWERTUNG.GASBESCHAFFENHEIT.N2", "UMWERTUNG.GASBESCHAFFENHEIT.DV",
+                          "UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE.N2"})
+        EXPECT_EQ(m->SucheParameter(n), nullptr) << n;
+    EXPECT_EQ(m->SucheObjekt("Druck")->SucheItem("Umgebungsdruck"), nullptr);
+    EXPECT_EQ(m->SucheObjekt("SGerg88")->SucheItem("ImpDV"), nullptr);
+    EXPECT_NE(m->SucheObjekt("SGerg88")->SucheItem("DV"), nullptr);
+    // Four fixed values, five imports; the status asks for no unit.
+    auto* g = dynamic_cast<convmod::TPB_Gasbeschaffenheit*>(m->SucheParameter("UMWERTUNG.GASBESCHAFFENHEIT"));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(kinder(g->Feste(1)), (std::vector<std::string>{"UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE.HO",
+                                                             "UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE.RHON",
+                                                             "UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE.CO2",
+                                                             "UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE.H2"}));
+    EXPECT_EQ(kinder(g->Lebende(1)),
+              (std::vector<std::string>{"UMWERTUNG.GASBESCHAFFENHEIT.HON", "UMWERTUNG.GASBESCHAFFENHEIT.RHON",
+                                        "UMWERTUNG.GASBESCHAFFENHEIT.CO2", "UMWERTUNG.GASBESCHAFFENHEIT.H2",
+                                        "UMWERTUNG.GASBESCHAFFENHEIT.STATUS"}));
+    EXPECT_EQ(P("UMWERTUNG.GASBESCHAFFENHEIT.STATUS")->MoeglicheInhalte, (fw::TStringListe{"Datentyp=5", "Einheit=0"}));
+    EXPECT_EQ(P("UMWERTUNG.GASBESCHAFFENHEIT.RHON")->MoeglicheInhalte,
+              (fw::TStringListe{"Datentyp=7", "Einheit=5", "Art=4"}));
+    // Methods 0 to 3; each applies without the missing values.
+    EXPECT_EQ(dynamic_cast<fw::TAufzaehlParameter*>(P("UMWERTUNG.KZAHL_TYP"))->Werte.size(), 4u);
+    for (const char* v : {"4", "6", "7", "3", "1", "2"}) P("UMWERTUNG.KZAHL_TYP")->SetInhalt(v);
+    m->Aktualisieren();
+    EXPECT_TRUE(g->GetSichtbar());
+    EXPECT_TRUE(P("UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE.H2")->GetSichtbar());
 }
 
 } // namespace
