@@ -375,3 +375,83 @@ TEST_F(ConvmodKonvertierung, ASetOf201ConvertsOntoTheStandardOf205) {
 }
 
 } // namespace
+
+namespace {
+
+// Device KIVO-CA: the two converters of 1.04.
+class ConvmodAltImHost : public hosttest::HostTest {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        for (const char* so : {"basis_410.so", "convmod1_104.so", "convmod2_104.so"})
+            fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so, Programm() + so);
+        ProgrammHierher();
+        vorgaben_ = fs::path(Programm()) / "KIVO-CA";
+        fs::create_directories(vorgaben_ / "1.04");
+        fs::copy_file(std::string(KIVO_DATA_DIR) + "/KIVO-CA/1.04/variabel.kvp", vorgaben_ / "1.04" / "variabel.kvp",
+                      fs::copy_options::overwrite_existing);
+        datei_ = Pfad("station_104.kvp");
+        fs::copy_file(std::string(KIVO_DATA_DIR) + "/DE/KIVO-CA/1.04/Standard.KVP", datei_);
+    }
+    void TearDown() override {
+        fs::remove_all(vorgaben_);
+        HostTest::TearDown();
+    }
+    void oeffnen() {
+        Starten(platform::readFile(std::string(KIVO_DATA_DIR) + "/kaldor.ini"));
+        host::Datei->Dateiname = datei_;
+        ASSERT_TRUE(host::Datei->Oeffnen()) << ::testing::PrintToString(Texte());
+    }
+    host::TDLLModul& modul(const char* name) {
+        host::TDLLModul* m = host::Datei->ModulMitName(name);
+        EXPECT_NE(m, nullptr) << name;
+        return *m;
+    }
+    std::string datei_;
+    fs::path vorgaben_;
+};
+
+TEST_F(ConvmodAltImHost, TheSampleDeviceOpensEditsSavesAndReopens) {
+    oeffnen();
+    host::TDLLModul& eins = modul("CVM1");
+    host::TDLLModul& zwei = modul("CVM2");
+    EXPECT_EQ(eins.ModulId, 6);
+    EXPECT_EQ(zwei.ModulId, 7);
+    EXPECT_EQ(eins.ParamInhaltVonName("ALLGEMEIN.REIHENFOLGE3"), "Masse");
+    EXPECT_EQ(eins.ParamInhaltVonName("ALLGEMEIN.ANZAHLGROSS"), "2");
+    EXPECT_EQ(eins.ParamInhaltVonName("ARCHIV.NAMEINTVMITVO1_1"), "Intervall Vo FR1");
+    EXPECT_EQ(eins.ParamInhaltVonName("UMWERTUNG.KZAHL_TYP"), "SGERG-88");
+    EXPECT_EQ(eins.ParamInhaltVonName("GASZAEHLER.KORREKTURART"), "Q = gemessener Wert");
+    EXPECT_EQ(zwei.ParamInhaltVonName("ALLGEMEIN.UMWERTUNG_AKTIV"), "Nein");
+    EXPECT_EQ(zwei.ParamInhaltVonName("ARCHIV.NAMEPTB2"), "Abrechnung 2");
+
+    // A name of an archive with Vo and a counter position changed; the second
+    // converter switched on.
+    host::TDLLParameter* name =
+        ParameterNachPfad(eins.Parameter, {"Allgemeine Parameter", "Archivnamen", "Tagesmengen mit Vo 1 FR2"});
+    ASSERT_NE(name, nullptr);
+    name->SetInhalt("Tag Vo Nord");
+    std::vector<host::TDLLParameter*> positionen;
+    for (const auto& p : eins.Parameter.front()->Kinder)
+        if (p->Bezeichnung() == "Reihenfolge der Zähler") positionen.push_back(p.get());
+    ASSERT_EQ(positionen.size(), 5u);
+    positionen[4]->SetInhalt("Vn");
+    ParameterNachPfad(zwei.Parameter, {"Allgemeine Parameter", "Umwertung aktiviert"})->SetInhalt("Ja");
+    host::Datei->Geaendert = true;
+    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+
+    const platform::IniFile ini(datei_);
+    EXPECT_EQ(ini.readString("Inhalt", "Version"), "1.04");
+    EXPECT_EQ(ini.readString("CV-M1_Archiv", "NameTagMitVo2_Inhalt"), "Tag Vo Nord");
+    EXPECT_EQ(ini.readString("CV-M1_Archiv", "Reihenfolge4_Inhalt"), "3");
+    EXPECT_EQ(ini.readString("CV-M2_Archiv", "UmwertungAktiv_Inhalt"), "1");
+    EXPECT_EQ(ini.readString("CV-M1_Temperatur", "ErwTempBereich_Inhalt"), "");
+
+    oeffnen();
+    EXPECT_EQ(modul("CVM1").ParamInhaltVonName("ARCHIV.NAMETAGMITVO1_2"), "Tag Vo Nord");
+    EXPECT_EQ(modul("CVM1").ParamInhaltVonName("ALLGEMEIN.REIHENFOLGE4"), "Vn");
+    EXPECT_EQ(modul("CVM1").ParamInhaltVonName("ARCHIV.NAMEINTVMITVO1_1"), "Intervall Vo FR1");
+    EXPECT_EQ(modul("CVM2").ParamInhaltVonName("ALLGEMEIN.UMWERTUNG_AKTIV"), "Ja");
+}
+
+} // namespace
