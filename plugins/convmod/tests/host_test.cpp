@@ -16,21 +16,21 @@ namespace {
 
 using hosttest::ParameterNachPfad;
 
-class ConvmodImHost : public hosttest::HostTest {
+// A sample device of one version in the host core: its plug-ins beside the
+// program, its defaults, and a copy of its standard as the station's file.
+class GeraetImHost : public hosttest::HostTest {
 protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        for (const char* so : {"basis_410.so", "convmod1_205.so", "convmod2_205.so", "convmod3_205.so"})
-            fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so, Programm() + so);
+    void Einrichten(const char* Geraet, const char* Version, std::initializer_list<const char*> Module) {
+        for (const char* so : Module) fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so, Programm() + so);
         // The plug-ins look for their defaults beside the running program: here
         // the test's own program folder.
         ProgrammHierher();
-        vorgaben_ = fs::path(Programm()) / "KIVO-C";
-        fs::create_directories(vorgaben_ / "2.05");
-        fs::copy_file(std::string(KIVO_DATA_DIR) + "/KIVO-C/2.05/variabel.kvp", vorgaben_ / "2.05" / "variabel.kvp",
-                      fs::copy_options::overwrite_existing);
+        vorgaben_ = fs::path(Programm()) / Geraet;
+        fs::create_directories(vorgaben_ / Version);
+        fs::copy_file(std::string(KIVO_DATA_DIR) + "/" + Geraet + "/" + Version + "/variabel.kvp",
+                      vorgaben_ / Version / "variabel.kvp", fs::copy_options::overwrite_existing);
         datei_ = Pfad("station.kvp");
-        fs::copy_file(std::string(KIVO_DATA_DIR) + "/DE/KIVO-C/2.05/Standard.KVP", datei_);
+        fs::copy_file(std::string(KIVO_DATA_DIR) + "/DE/" + Geraet + "/" + Version + "/Standard.KVP", datei_);
     }
     void TearDown() override {
         fs::remove_all(vorgaben_);
@@ -39,14 +39,7 @@ protected:
     void oeffnen() {
         Starten(platform::readFile(std::string(KIVO_DATA_DIR) + "/kaldor.ini"));
         host::Datei->Dateiname = datei_;
-        EXPECT_TRUE(host::Datei->Oeffnen());
-    }
-    // What the host does after opening a file: the links checked against the
-    // exports, then the modules told they are loaded.
-    void oeffnenWieDerHost() {
-        oeffnen();
-        host::Datei->AlleVerknuepfungenPruefen();
-        host::Datei->Bekanntgeben();
+        EXPECT_TRUE(host::Datei->Oeffnen()) << ::testing::PrintToString(Texte());
     }
     host::TDLLModul& modul(const char* name) {
         host::TDLLModul* m = host::Datei->ModulMitName(name);
@@ -55,6 +48,21 @@ protected:
     }
     std::string datei_;
     fs::path vorgaben_;
+};
+
+class ConvmodImHost : public GeraetImHost {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        Einrichten("KIVO-C", "2.05", {"basis_410.so", "convmod1_205.so", "convmod2_205.so", "convmod3_205.so"});
+    }
+    // What the host does after opening a file: the links checked against the
+    // exports, then the modules told they are loaded.
+    void oeffnenWieDerHost() {
+        oeffnen();
+        host::Datei->AlleVerknuepfungenPruefen();
+        host::Datei->Bekanntgeben();
+    }
 };
 
 TEST_F(ConvmodImHost, TheSampleDeviceOpensEditsSavesAndReopens) {
@@ -379,36 +387,12 @@ TEST_F(ConvmodKonvertierung, ASetOf201ConvertsOntoTheStandardOf205) {
 namespace {
 
 // Device KIVO-CA: the two converters of 1.04.
-class ConvmodAltImHost : public hosttest::HostTest {
+class ConvmodAltImHost : public GeraetImHost {
 protected:
     void SetUp() override {
         HostTest::SetUp();
-        for (const char* so : {"basis_410.so", "convmod1_104.so", "convmod2_104.so"})
-            fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so, Programm() + so);
-        ProgrammHierher();
-        vorgaben_ = fs::path(Programm()) / "KIVO-CA";
-        fs::create_directories(vorgaben_ / "1.04");
-        fs::copy_file(std::string(KIVO_DATA_DIR) + "/KIVO-CA/1.04/variabel.kvp", vorgaben_ / "1.04" / "variabel.kvp",
-                      fs::copy_options::overwrite_existing);
-        datei_ = Pfad("station_104.kvp");
-        fs::copy_file(std::string(KIVO_DATA_DIR) + "/DE/KIVO-CA/1.04/Standard.KVP", datei_);
+        Einrichten("KIVO-CA", "1.04", {"basis_410.so", "convmod1_104.so", "convmod2_104.so"});
     }
-    void TearDown() override {
-        fs::remove_all(vorgaben_);
-        HostTest::TearDown();
-    }
-    void oeffnen() {
-        Starten(platform::readFile(std::string(KIVO_DATA_DIR) + "/kaldor.ini"));
-        host::Datei->Dateiname = datei_;
-        ASSERT_TRUE(host::Datei->Oeffnen()) << ::testing::PrintToString(Texte());
-    }
-    host::TDLLModul& modul(const char* name) {
-        host::TDLLModul* m = host::Datei->ModulMitName(name);
-        EXPECT_NE(m, nullptr) << name;
-        return *m;
-    }
-    std::string datei_;
-    fs::path vorgaben_;
 };
 
 TEST_F(ConvmodAltImHost, TheSampleDeviceOpensEditsSavesAndReopens) {
