@@ -25,6 +25,11 @@ constexpr TEditionZeile kZeilen[] = {
     {.Edition = E::convmod_111}, {.Edition = E::convmod_110}, {.Edition = E::convmod_109},
     {.Edition = E::convmod_108}, {.Edition = E::convmod_107}, {.Edition = E::convmod_106},
     {.Edition = E::convmod_105, .Texte = {.Deutsch = kGehalt}},
+    {.Edition = E::convmod_104, .Texte = {.Deutsch = kGehalt}},
+    {.Edition = E::convmod_103, .Texte = {.Deutsch = kGehalt}},
+    {.Edition = E::convmod_102, .Texte = {.Deutsch = kGehalt}},
+    // The oldest build, a variant of 1.0.2.
+    {.Edition = E::convmod_alt, .Texte = {.Deutsch = kGehalt}},
 };
 
 static_assert(fw::JedeEditionEinmal<E, EditionAnzahl>(std::span<const TEditionZeile>(kZeilen)),
@@ -49,6 +54,10 @@ constexpr M ab109 = ab110 | M{E::convmod_109};
 constexpr M ab108 = ab109 | M{E::convmod_108};
 constexpr M ab107 = ab108 | M{E::convmod_107};
 constexpr M ab106 = ab107 | M{E::convmod_106};
+constexpr M ab105 = ab106 | M{E::convmod_105};
+constexpr M ab104 = ab105 | M{E::convmod_104};
+constexpr M ab103 = ab104 | M{E::convmod_103};
+constexpr M ab102 = ab103 | M{E::convmod_102};
 constexpr Z kMerkmale[] = {
     {&TConvmodEdition::ImpFlussBeiZu, Nur, ab205},
     {&TConvmodEdition::Abschaltdruck, Nur, ab204},
@@ -74,6 +83,25 @@ constexpr Z kMerkmale[] = {
     {&TConvmodEdition::Umrechnungsfaktoren, Nur, ab107},
     {&TConvmodEdition::Zusammensetzung, Nur, ab106},
     {&TConvmodEdition::Faktorzeilen, Nur, ab106},
+    {&TConvmodEdition::Zaehleranzeige, Nur, ab105},
+    {&TConvmodEdition::Archivschalter, Nur, ab105},
+    {&TConvmodEdition::ErwTempBereich, Nur, ab105},
+    {&TConvmodEdition::LebendeWerteFR2, Nur, ab105},
+    {&TConvmodEdition::MitVoArchive, Nur, {E::convmod_104, E::convmod_103, E::convmod_102, E::convmod_alt}},
+    {&TConvmodEdition::Archivnamen, Nur, ab104},
+    {&TConvmodEdition::GrosserWert, Nur, {E::convmod_103, E::convmod_102, E::convmod_alt}},
+    {&TConvmodEdition::ZweiFahrtrichtungen, Nur, ab104},
+    {&TConvmodEdition::Gleichlaufblock, Nur, ab104},
+    {&TConvmodEdition::Kennlinienpaare, Nur, ab104},
+    {&TConvmodEdition::Abrechnungsarchiv, Nur, ab104},
+    {&TConvmodEdition::Druckeinheit, Nur, ab103},
+    {&TConvmodEdition::SGergMitDv, Nur, ab103},
+    // The oldest build lacks these.
+    {&TConvmodEdition::AgaNx19Korr, Ohne, {E::convmod_alt}},
+    {&TConvmodEdition::Umgebungsdruck, Ohne, {E::convmod_alt}},
+    {&TConvmodEdition::N2UndDV, Ohne, {E::convmod_alt}},
+    {&TConvmodEdition::LedUndStoerliste, Ohne, {E::convmod_alt}},
+    {&TConvmodEdition::Alarmexporte, Ohne, {E::convmod_alt}},
 };
 
 TConvmodEdition ausZeile(E Edition_) {
@@ -110,7 +138,7 @@ std::span<const fw::TMerkmalZeile<TConvmodEdition, E>> Merkmale() { return kMerk
 fw::TItemTabelle ItemsDerEdition(fw::TItemTabelle Neueste, std::span<const TMerkmalItems> Zeilen) {
     std::vector<const char*> ohne;
     for (const TMerkmalItems& z : Zeilen)
-        if (!(Edition().*z.Merkmal)) ohne.insert(ohne.end(), z.Items.begin(), z.Items.end());
+        if ((Edition().*z.Merkmal) == z.FehlenMit) ohne.insert(ohne.end(), z.Items.begin(), z.Items.end());
     return fw::OhneZeilen(Neueste, ohne);
 }
 

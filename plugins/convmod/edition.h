@@ -94,6 +94,46 @@ struct TConvmodEdition {
     bool Revisionsarchive = true;
     // The archive-name block of the general block.
     bool Archivnamen = true;
+    // The interval and daily archives with Vo beside those without, with
+    // their names (older builds).
+    bool MitVoArchive = false;
+    // The archive switches "with Vo" to "with E", the freeze command and the
+    // Vu exports.
+    bool Archivschalter = true;
+    // The extended temperature range: its switch, item and rule.
+    bool ErwTempBereich = true;
+    // One counter-size choice in place of the counter order (older builds).
+    bool GrosserWert = false;
+    // Two flow directions: the switch with its message import, the second
+    // k constant and the fixed gas-quality values of direction 2.
+    bool ZweiFahrtrichtungen = true;
+    // Synchronism monitoring of two meter inputs (its block, thresholds and
+    // exports, the encoder-digit switch, the Qbmax proposal); without, one
+    // largest deviation of the two inputs.
+    bool Gleichlaufblock = true;
+    // Four curves in pairs (one per flow direction), edited in their dialog,
+    // shown by the correction type, their test pressures in the module's
+    // pressure unit; without, two curves edited in the tree.
+    bool Kennlinienpaare = true;
+    // The billing archive.
+    bool Abrechnungsarchiv = true;
+    // The pressure block's unit rule (the limits follow the linked unit and
+    // the module passes it on).
+    bool Druckeinheit = true;
+    // The k-number methods 5 and 6 (SGERG-88 with the density ratio).
+    bool SGergMitDv = true;
+    // The k-number method 4 (AGA NX 19 mod BR.KORR.3H).
+    bool AgaNx19Korr = true;
+    // The pressure offset of the pressure transmitter.
+    bool Umgebungsdruck = true;
+    // Nitrogen and the density ratio as gas-quality inputs and exports.
+    bool N2UndDV = true;
+    // The switches "LED not driven" and "no global fault list".
+    bool LedUndStoerliste = true;
+    // The alarm export and the six revision counters and flows.
+    bool Alarmexporte = true;
+    // A live gas-quality block (and its imports) for flow direction 2.
+    bool LebendeWerteFR2 = true;
     // The counter-display block with its order dialog, and its switch whether
     // the display is adjustable.
     bool Zaehleranzeige = true;
@@ -111,10 +151,12 @@ struct TConvmodEdition {
 // created.
 const TConvmodEdition& Edition();
 
-// Items of the newest record that an edition without the feature lacks.
+// Items of the newest record that an edition without the feature lacks (or,
+// FehlenMit, an edition with it).
 struct TMerkmalItems {
     bool TConvmodEdition::*Merkmal;
     std::span<const char* const> Items;
+    bool FehlenMit = false;
 };
 // The newest table without the items of the features this edition lacks.
 fw::TItemTabelle ItemsDerEdition(fw::TItemTabelle Neueste, std::span<const TMerkmalItems> Zeilen);

@@ -25,7 +25,7 @@ TLegalconvoffModul::TLegalconvoffModul() : fw::TModul(Instanz().ModulId) {
     const TConvmodEdition& e = Edition();
     Gaszaehler = std::make_unique<TPO_GZ>(e.ItemsGZ);
     Druck = std::make_unique<TPO_Druck>(e.ItemsDruck);
-    Temperatur = std::make_unique<TPO_Temp>("ErwTempBereich", e.ItemsTemp);
+    Temperatur = std::make_unique<TPO_Temp>(e.ErwTempBereich ? "ErwTempBereich" : nullptr, e.ItemsTemp);
     SGerg88 = std::make_unique<TPO_SGerg88>(e.ItemsSGerg88);
     Mengenumwerter = std::make_unique<TPO_MU>(e.ItemsMU);
     Archiv = std::make_unique<TPO_Archiv>(e.ItemsArchiv);
@@ -104,7 +104,8 @@ void TLegalconvoffModul::BloeckeVerbergen() { bloeckeSichtbar(false); }
 void TLegalconvoffModul::DruckEinheitMelden(int Einheit) {
     if (BlockAllgemein) BlockAllgemein->DruckEinheitSetzen(Einheit);
     if (BlockUmwertung) BlockUmwertung->SetDruckEinheit(Einheit);
-    if (BlockGaszaehler) BlockGaszaehler->SetDruckEinheit(Einheit);
+    // The test pressures of curves in pairs follow the unit.
+    if (BlockGaszaehler && Edition().Kennlinienpaare) BlockGaszaehler->SetDruckEinheit(Einheit);
 }
 
 void TLegalconvoffModul::ZweiFahrtrichtungenMelden(const std::string& Inhalt) {

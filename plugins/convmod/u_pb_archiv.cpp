@@ -9,6 +9,7 @@
 #include "framework/uexportwert.h"
 #include "framework/umeldung.h"
 #include "framework/umodul.h"
+#include "framework/uparaaufzaehl.h"
 #include "framework/uparameter.h"
 #include "framework/uparamitem.h"
 #include "framework/uparamobjekt.h"
@@ -27,10 +28,26 @@ bool coriolis() { return Edition().Corioliszaehler; }
 bool jeRichtung() { return Edition().ImportJeFahrtrichtung; }
 bool revision() { return Edition().Revisionsarchive; }
 bool zaehlpunkt() { return Edition().Zaehlpunktbezeichnung; }
+bool schalter() { return Edition().Archivschalter; }
+bool zweiRichtungen() { return Edition().ZweiFahrtrichtungen; }
+bool ptb() { return Edition().Abrechnungsarchiv; }
+bool gleichlauf() { return Edition().Gleichlaufblock; }
+bool n2dv() { return Edition().N2UndDV; }
+bool led() { return Edition().LedUndStoerliste; }
+bool alarm() { return Edition().Alarmexporte; }
+bool grosserWert() { return !Edition().Zaehleranzeige && Edition().GrosserWert; }
+bool mitVo() { return Edition().MitVoArchive; }
+// Without the counter-display block its choices are parameters of this block.
+bool berechnungHier() { return !Edition().Zaehleranzeige; }
+bool reihenfolgeHier() { return !Edition().Zaehleranzeige && !Edition().GrosserWert; }
 
 constexpr TExportZeile kExporte1[] = {
-    {"Exp_Vo", 20002, 1},          {"Exp_Qo", 20003, 3},        {"Exp_Vu", 20048, 1},
-    {"Exp_Vus", 20049, 1},         {"Exp_Vug", 20050, 1},       {"Exp_Vb", 20004, 1, Vb},
+    {"Exp_Vo", 20002, 1},
+    {"Exp_Qo", 20003, 3},
+    {.Item = "Exp_Vu", .Name = 20048, .Datentyp = 1, .Vorhanden = schalter},
+    {.Item = "Exp_Vus", .Name = 20049, .Datentyp = 1, .Vorhanden = schalter},
+    {.Item = "Exp_Vug", .Name = 20050, .Datentyp = 1, .Vorhanden = schalter},
+    {"Exp_Vb", 20004, 1, Vb},
     {"Exp_Vbs", 20005, 1, Vb},     {"Exp_Vbg", 20006, 1, Vb},   {"Exp_Qb", 20007, 3, Vb},
     {"Exp_Vn", 20008, 1, Vn},      {"Exp_Vns", 20009, 1, Vn},   {"Exp_Vng", 20010, 1, Vn},
     {"Exp_Qn", 20011, 3, Vn},      {"Exp_Umwdruck", 20012, 3},  {"Exp_Umwtemp", 20013, 3},
@@ -42,8 +59,10 @@ constexpr TExportZeile kExporte2[] = {
     {"Exp_Qm", 20020, 3, Masse},   {"Exp_Ve", 20021, 1, Energie}, {"Exp_Ves", 20022, 1, Energie},
     {"Exp_Veg", 20023, 1, Energie}, {"Exp_Qe", 20024, 3, Energie}, {"Exp_Hon", 20025, 3},
     {"Exp_Rhon", 20026, 3},        {"Exp_CO2", 20027, 3},       {"Exp_H2", 20028, 3},
-    {"Exp_N2", 20037, 3},          {"Exp_DV", 20038, 3},        {"Exp_SRGesamt", 241, 3},
-    {"Exp_SRdiff", 242, 3},
+    {.Item = "Exp_N2", .Name = 20037, .Datentyp = 3, .Vorhanden = n2dv},
+    {.Item = "Exp_DV", .Name = 20038, .Datentyp = 3, .Vorhanden = n2dv},
+    {.Item = "Exp_SRGesamt", .Name = 241, .Datentyp = 3, .Vorhanden = gleichlauf},
+    {.Item = "Exp_SRdiff", .Name = 242, .Datentyp = 3, .Vorhanden = gleichlauf},
     {.Item = "ExpFR2", .Name = 20051, .Datentyp = 4, .Gruppe = Richtungen, .Objekt = "Gaszaehler",
      .Vorhanden = jeRichtung},
     {.Item = "ExpFR1", .Name = 20052, .Datentyp = 4, .Gruppe = Richtungen, .Objekt = "Gaszaehler",
@@ -57,15 +76,21 @@ constexpr TExportZeile archiv(const char* item, int name, std::uint8_t richtung,
 }
 
 constexpr TExportZeile kExporte3[] = {
-    archiv("Exp_IntervallOhneVo1", 20029, 1),   archiv("Exp_Stoermengen1", 20031, 1),
-    archiv("Exp_TagesmengenOhneVo1", 20032, 1), archiv("Exp_Revisionsarchiv1", 349, 1, revision),
-    archiv("Exp_IntervallOhneVo2", 20029, 2),   archiv("Exp_Stoermengen2", 20031, 2),
-    archiv("Exp_TagesmengenOhneVo2", 20032, 2), archiv("Exp_Revisionsarchiv2", 349, 2, revision),
-    {.Item = "Exp_PTB", .Name = 244, .Datentyp = 7, .Archiv = true},
+    archiv("Exp_IntervallOhneVo1", 20029, 1),   archiv("Exp_IntervallMitVo1", 31093, 1, mitVo),
+    archiv("Exp_Stoermengen1", 20031, 1),       archiv("Exp_TagesmengenOhneVo1", 20032, 1),
+    archiv("Exp_TagesmengenMitVo1", 31094, 1, mitVo), archiv("Exp_Revisionsarchiv1", 349, 1, revision),
+    archiv("Exp_IntervallOhneVo2", 20029, 2),   archiv("Exp_IntervallMitVo2", 31093, 2, mitVo),
+    archiv("Exp_Stoermengen2", 20031, 2),       archiv("Exp_TagesmengenOhneVo2", 20032, 2),
+    archiv("Exp_TagesmengenMitVo2", 31094, 2, mitVo), archiv("Exp_Revisionsarchiv2", 349, 2, revision),
+    {.Item = "Exp_PTB", .Name = 244, .Datentyp = 7, .Archiv = true, .Vorhanden = ptb},
     {.Item = "Exp_Logbuch", .Name = 20034, .Datentyp = 7, .Archiv = true},
-    {"Exp_Alarm", 20041, 4},           {"Exp_Vng_rev", 20042, 1, Vn},     {"Exp_Vmg_rev", 20043, 1, Masse},
-    {"Exp_Veg_rev", 20044, 1, Energie}, {"Exp_Qng_rev", 20045, 3, Vn},    {"Exp_Qmg_rev", 20046, 3, Masse},
-    {"Exp_Qeg_rev", 20047, 3, Energie},
+    {.Item = "Exp_Alarm", .Name = 20041, .Datentyp = 4, .Vorhanden = alarm},
+    {.Item = "Exp_Vng_rev", .Name = 20042, .Datentyp = 1, .Gruppe = Vn, .Vorhanden = alarm},
+    {.Item = "Exp_Vmg_rev", .Name = 20043, .Datentyp = 1, .Gruppe = Masse, .Vorhanden = alarm},
+    {.Item = "Exp_Veg_rev", .Name = 20044, .Datentyp = 1, .Gruppe = Energie, .Vorhanden = alarm},
+    {.Item = "Exp_Qng_rev", .Name = 20045, .Datentyp = 3, .Gruppe = Vn, .Vorhanden = alarm},
+    {.Item = "Exp_Qmg_rev", .Name = 20046, .Datentyp = 3, .Gruppe = Masse, .Vorhanden = alarm},
+    {.Item = "Exp_Qeg_rev", .Name = 20047, .Datentyp = 3, .Gruppe = Energie, .Vorhanden = alarm},
 };
 
 // Each code but 0 is one bit of the device's period bit set.
@@ -75,6 +100,16 @@ constexpr TWertText kHauptzaehlwerke[] = {{0, TextUngueltig}, {1, 136}, {2, 137}
 constexpr TWertText kEinfrierenAls[] = {{0, 347}, {1, 348}};
 constexpr const char* kMeldung[] = {"Datentyp=7", "Art=8"};
 constexpr const char* kBefehl[] = {"Datentyp=4"};
+// The counter choices of builds without the display block.
+constexpr TWertText kVb[] = {{0, TextUngueltig}, {1, 123}};
+constexpr TWertText kVn[] = {{0, TextUngueltig}, {1, 125}};
+constexpr TWertText kVm[] = {{0, TextUngueltig}, {1, 128}};
+constexpr TWertText kVe[] = {{0, TextUngueltig}, {1, 126}};
+constexpr TWertText kReihenfolge[] = {{0, TextUngueltig}, {1, 235}, {2, 236}, {3, 237}, {4, 238}, {5, 239}};
+constexpr TParamZeile reihenfolge(const char* name, const char* item) {
+    return {.Name = name, .Art = Aufzaehl, .Bezeichnung = 246, .Item = item, .Werte = kReihenfolge,
+            .Vorhanden = reihenfolgeHier};
+}
 
 constexpr TParamZeile kZeilen[] = {
     {.Name = ".AUFZ_INTERVALL", .Art = Aufzaehl, .Bezeichnung = 9, .Item = "AufzeichnungsIntervall", .Hilfe = 8,
@@ -83,26 +118,42 @@ constexpr TParamZeile kZeilen[] = {
     {.Name = ".CORIOLISZAEHLER", .Art = JaNein, .Bezeichnung = 373, .Item = "Corioliszaehler",
      .Vorhanden = coriolis},
     {.Name = ".ZWEIFAHRTRICHTUNGEN", .Art = JaNein, .Bezeichnung = 245, .Item = "zweiFahrtrichtungen", .Hilfe = 34,
-     .Sichtbar = false},
+     .Sichtbar = false, .Vorhanden = zweiRichtungen},
     {.Name = "GASZAEHLER.IMP_FR", .Art = Import, .Bezeichnung = 248, .Item = "Imp_FR", .Objekt = "Gaszaehler",
-     .Hilfe = 34, .Kriterien = kMeldung},
+     .Hilfe = 34, .Kriterien = kMeldung, .Vorhanden = zweiRichtungen},
     {.Name = "GASZAEHLER.IMP_FR1", .Art = Import, .Bezeichnung = 361, .Item = "Imp_FR1", .Objekt = "Gaszaehler",
      .Hilfe = 34, .Kriterien = kMeldung, .Vorhanden = jeRichtung},
     {.Name = "ALLGEMEIN", .Art = Unterblock, .Bezeichnung = 265, .Hilfe = 36},
+    {.Name = ".BERECHNUNG_VB", .Art = Aufzaehl, .Bezeichnung = 122, .Item = "BerechnungVb", .Hilfe = 31, .Werte = kVb,
+     .Vorhanden = berechnungHier},
+    {.Name = ".BERECHNUNG_VN", .Art = Aufzaehl, .Bezeichnung = 124, .Item = "BerechnungVn", .Hilfe = 31, .Werte = kVn,
+     .Vorhanden = berechnungHier},
+    {.Name = ".BERECHNUNG_VM", .Art = Aufzaehl, .Bezeichnung = 127, .Item = "BerechnungVm", .Hilfe = 31, .Werte = kVm,
+     .Vorhanden = berechnungHier},
+    {.Name = ".BERECHNUNG_VE", .Art = Aufzaehl, .Bezeichnung = 135, .Item = "BerechnungVe", .Hilfe = 31, .Werte = kVe,
+     .Vorhanden = berechnungHier},
+    reihenfolge(".REIHENFOLGE0", "Reihenfolge0"),
+    reihenfolge(".REIHENFOLGE1", "Reihenfolge1"),
+    reihenfolge(".REIHENFOLGE2", "Reihenfolge2"),
+    reihenfolge(".REIHENFOLGE3", "Reihenfolge3"),
+    reihenfolge(".REIHENFOLGE4", "Reihenfolge4"),
+    {.Name = ".ANZAHLGROSS", .Art = Aufzaehl, .Bezeichnung = 240, .Item = "AnzahlGross", .Vorhanden = reihenfolgeHier},
+    // Its twin: the counters in large print.
+    {.Name = ".GROSSER_WERT", .Art = Aufzaehl, .Bezeichnung = 240, .Item = "GrosserWert", .Vorhanden = grosserWert},
     {.Name = ".HAUPTZAEHLWERKE", .Art = Aufzaehl, .Bezeichnung = 105, .Item = "Hauptzaehlwerke", .Hilfe = 21,
      .Werte = kHauptzaehlwerke},
-    {.Name = ".LED_NICHT", .Art = JaNein, .Bezeichnung = 20039, .Item = "LEDnichtAnsteuern"},
+    {.Name = ".LED_NICHT", .Art = JaNein, .Bezeichnung = 20039, .Item = "LEDnichtAnsteuern", .Vorhanden = led},
     {.Name = ".GLOB_STOER_NICHT", .Art = JaNein, .Bezeichnung = 20040, .Item = "keineGlobaleStoerListe",
-     .Exporte = kExporte2},
+     .Vorhanden = led, .Exporte = kExporte2},
     {.Name = "ARCHIV", .Art = Unterblock, .Bezeichnung = 243, .Exporte = kExporte3},
-    {.Name = ".MIT_VO", .Art = JaNein, .Bezeichnung = 259, .Item = "MitVo", .Hilfe = 103},
-    {.Name = ".MIT_VBU", .Art = JaNein, .Bezeichnung = 260, .Item = "MitVbu", .Hilfe = 103},
-    {.Name = ".MIT_VM", .Art = JaNein, .Bezeichnung = 261, .Item = "MitVm", .Hilfe = 103},
-    {.Name = ".MIT_E", .Art = JaNein, .Bezeichnung = 267, .Item = "MitE", .Hilfe = 103},
+    {.Name = ".MIT_VO", .Art = JaNein, .Bezeichnung = 259, .Item = "MitVo", .Hilfe = 103, .Vorhanden = schalter},
+    {.Name = ".MIT_VBU", .Art = JaNein, .Bezeichnung = 260, .Item = "MitVbu", .Hilfe = 103, .Vorhanden = schalter},
+    {.Name = ".MIT_VM", .Art = JaNein, .Bezeichnung = 261, .Item = "MitVm", .Hilfe = 103, .Vorhanden = schalter},
+    {.Name = ".MIT_E", .Art = JaNein, .Bezeichnung = 267, .Item = "MitE", .Hilfe = 103, .Vorhanden = schalter},
     {.Name = ".MIT_VB", .Art = JaNein, .Bezeichnung = 374, .Item = "MitVb", .Hilfe = 103, .Vorhanden = coriolis},
     {.Name = ".MIT_VN", .Art = JaNein, .Bezeichnung = 375, .Item = "MitVn", .Hilfe = 103, .Vorhanden = coriolis},
     {.Name = ".EINFRIEREN", .Art = Import, .Bezeichnung = 268, .Item = "ImpEinfrieren", .Hilfe = 35,
-     .Kriterien = kBefehl},
+     .Kriterien = kBefehl, .Vorhanden = schalter},
     {.Name = ".EINFRIEREN_ALS", .Art = Aufzaehl, .Bezeichnung = 346, .Item = "EinfrierenAls", .Hilfe = 35,
      .Werte = kEinfrierenAls, .Vorhanden = revision},
     {.Name = ".ZAEHLPUNKT_BEZEICHNUNG_1", .Art = Feld, .Bezeichnung = 412, .Item = "Zaehlpunktbezeichnung1",
@@ -115,10 +166,18 @@ constexpr const char* kKinder[] = {
     ".UMWERTUNG_AKTIV", ".ZAEHLPUNKT_BEZEICHNUNG_1", ".ZAEHLPUNKT_BEZEICHNUNG_2", ".CORIOLISZAEHLER",
     ".ZWEIFAHRTRICHTUNGEN", "GASZAEHLER.IMP_FR", "GASZAEHLER.IMP_FR1", ".EINFRIEREN", ".EINFRIEREN_ALS",
     ".AUFZ_INTERVALL", ".MIT_VO", ".MIT_VBU", ".MIT_E", ".MIT_VM", ".MIT_VB", ".MIT_VN", "ALLGEMEIN",
-    ".HAUPTZAEHLWERKE", ".LED_NICHT", ".GLOB_STOER_NICHT", "ARCHIV",
+    ".BERECHNUNG_VB", ".BERECHNUNG_VN", ".BERECHNUNG_VE", ".BERECHNUNG_VM", ".REIHENFOLGE0", ".REIHENFOLGE1",
+    ".REIHENFOLGE2", ".REIHENFOLGE3", ".REIHENFOLGE4", ".ANZAHLGROSS", ".GROSSER_WERT", ".HAUPTZAEHLWERKE", ".LED_NICHT", ".GLOB_STOER_NICHT", "ARCHIV",
 };
 
 constexpr const char* kUmwertungAktiv = "ALLGEMEIN.UMWERTUNG_AKTIV";
+// The counter choices and order where the block holds them itself.
+constexpr const char* kBerechnungen[] = {"ALLGEMEIN.BERECHNUNG_VB", "ALLGEMEIN.BERECHNUNG_VN",
+                                         "ALLGEMEIN.BERECHNUNG_VM", "ALLGEMEIN.BERECHNUNG_VE"};
+constexpr const char* kZaehlerHier[] = {"ALLGEMEIN.BERECHNUNG_VB", "ALLGEMEIN.BERECHNUNG_VN", "ALLGEMEIN.BERECHNUNG_VM",
+                                        "ALLGEMEIN.BERECHNUNG_VE", "ALLGEMEIN.REIHENFOLGE0",  "ALLGEMEIN.REIHENFOLGE1",
+                                        "ALLGEMEIN.REIHENFOLGE2",  "ALLGEMEIN.REIHENFOLGE3",  "ALLGEMEIN.REIHENFOLGE4",
+                                        "ALLGEMEIN.ANZAHLGROSS",   "ALLGEMEIN.GROSSER_WERT"};
 constexpr const char* kZwei = "ALLGEMEIN.ZWEIFAHRTRICHTUNGEN";
 constexpr const char* kCoriolis = "ALLGEMEIN.CORIOLISZAEHLER";
 constexpr const char* kImpFR = "GASZAEHLER.IMP_FR";
@@ -160,6 +219,11 @@ void strukturGeaendert() {
 TPB_Archiv::TPB_Archiv() : fw::TParameterBlock("ALLGEMEIN", Text(99), fw::BearbeitungKeine) {
     eintraege_.Bauen(Name, "Archiv", kZeilen, unterblock);
     if (TPB_MUAnzeige* a = Anzeige()) a->Eltern = this;
+    for (const char* n : {"ALLGEMEIN.ANZAHLGROSS", "ALLGEMEIN.GROSSER_WERT"})
+        if (auto* gross = dynamic_cast<fw::TAufzaehlParameter*>(eintraege_.P(n)))
+            for (const char* w : {"1=1", "2=2", "3=3"}) gross->WertHinzufuegen(w);
+    for (const char* n : kBerechnungen)
+        if (fw::TParameter* p = eintraege_.P(n)) p->OnInhaltGesetzt = [this](const std::string&) { BerechnungGeaendert(); };
     // The archive exports show their name while it is not empty.
     if (TPB_Archivnamen* n = Archivnamen())
         for (const TEintraege::TExport& x : eintraege_.Exporte())
@@ -220,9 +284,11 @@ bool TPB_Archiv::doppelteMeldung(const std::string& Neu, const char* Andere) con
 bool TPB_Archiv::IstAktiv() const { return eintraege_.Inhalt(kUmwertungAktiv) == "1"; }
 
 std::string TPB_Archiv::berechnung(const char* Art) const {
-    // The counter-display block holds the choice; without it, its item.
+    // The counter-display block holds the choice, or this block; without
+    // either, its item.
     if (TPB_MUAnzeige* a = Anzeige())
         if (fw::TParameter* p = a->P((std::string("BERECHNUNG_") + Art).c_str())) return p->GetInhalt();
+    if (fw::TParameter* p = eintraege_.P(std::string("ALLGEMEIN.BERECHNUNG_") + Art)) return p->GetInhalt();
     fw::TParamObjekt* o = fw::AktuellesModul ? fw::AktuellesModul->SucheObjekt("Archiv") : nullptr;
     std::string item = std::string("Berechnung") + Art;
     std::transform(item.begin() + 11, item.end(), item.begin() + 11, [](unsigned char c) { return std::tolower(c); });
@@ -268,6 +334,7 @@ void TPB_Archiv::aktivierung(bool Aktiv) {
     for (const char* n : {"ALLGEMEIN.EINFRIEREN", "ALLGEMEIN.EINFRIEREN_ALS", "ALLGEMEIN.AUFZ_INTERVALL",
                           "ALLGEMEIN.HAUPTZAEHLWERKE", "ALLGEMEIN"})
         eintraege_.Sichtbar(n, Aktiv);
+    for (const char* n : kZaehlerHier) eintraege_.Sichtbar(n, Aktiv);
     if (IUmwerterModul* m = modul()) Aktiv ? m->BloeckeZeigen() : m->BloeckeVerbergen();
     for (const char* n : {"ALLGEMEIN.LED_NICHT", "ALLGEMEIN.GLOB_STOER_NICHT", "ARCHIV"})
         eintraege_.Sichtbar(n, Aktiv);
@@ -330,14 +397,17 @@ void TPB_Archiv::coriolisUmschalten() {
 void TPB_Archiv::Aktualisieren() {
     fw::TParameterBlock::Aktualisieren();
     aktivierung(eintraege_.Inhalt(kUmwertungAktiv) != "0");
-    if (IUmwerterModul* m = modul()) m->ZweiFahrtrichtungenMelden(eintraege_.Inhalt(kZwei));
+    if (IUmwerterModul* m = modul(); m && eintraege_.Eintrag(kZwei)) m->ZweiFahrtrichtungenMelden(eintraege_.Inhalt(kZwei));
     archivwahlPruefen();
     coriolisUmschalten();
 }
 
 bool TPB_Archiv::IstSubListe(int SubListeId) {
+    // The sub list is the line of the archive's name.
+    TPB_Archivnamen* n = Archivnamen();
     for (const char* item : kSubListen)
-        if (fw::TExportwert* e = eintraege_.Export(item); e && e->GetDPId() == SubListeId && SubListeId != 0)
+        if (fw::TExportwert* e = eintraege_.Export(item);
+            n && n->NameVonExport(item) && e && e->GetDPId() == SubListeId && SubListeId != 0)
             return true;
     return fw::TParameterBlock::IstSubListe(SubListeId);
 }

@@ -11,6 +11,7 @@ namespace convmod {
 namespace {
 
 bool revision() { return Edition().Revisionsarchive; }
+bool mitVo() { return Edition().MitVoArchive; }
 
 // One name per row and direction (Richtung 0: a single name); the default
 // names of direction 1 and 2, the rank in the child list.
@@ -25,14 +26,18 @@ struct TNamenZeile {
     bool (*Vorhanden)() = nullptr;
 };
 
-// In creation order; a name "%d" takes the direction.
+// In creation order; a name "%d" takes the direction. The ranks of one
+// direction follow each other, those of direction 2 after direction 1's.
+constexpr int kRaengeJeRichtung = 6;
 constexpr TNamenZeile kNamen[] = {
     {"NAMEINTVOHNEVO", 20029, "NameIntvOhneVo%d", "Exp_IntervallOhneVo%d", 350, 351, true, 0},
-    {"NAMESTOER", 20031, "NameStoer%d", "Exp_Stoermengen%d", 352, 353, true, 2},
-    {"NAMETAGOHNEVO", 20032, "NameTagOhneVo%d", "Exp_TagesmengenOhneVo%d", 354, 355, true, 1},
-    {"NAMEREVISION", 349, "NameRevisionsarchiv%d", "Exp_Revisionsarchiv%d", 358, 359, true, 3, revision},
-    {"NAMEPTB", 244, "NamePTB", "Exp_PTB", 356, 356, false, 10},
-    {"NAMELOGBUCH", 20034, "NameLogbuch", "Exp_Logbuch", 357, 357, false, 11},
+    {"NAMEINTVMITVO", 31093, "NameIntvMitVo%d", "Exp_IntervallMitVo%d", 31095, 31096, true, 1, mitVo},
+    {"NAMESTOER", 20031, "NameStoer%d", "Exp_Stoermengen%d", 352, 353, true, 4},
+    {"NAMETAGOHNEVO", 20032, "NameTagOhneVo%d", "Exp_TagesmengenOhneVo%d", 354, 355, true, 2},
+    {"NAMETAGMITVO", 31094, "NameTagMitVo%d", "Exp_TagesmengenMitVo%d", 31097, 31098, true, 3, mitVo},
+    {"NAMEREVISION", 349, "NameRevisionsarchiv%d", "Exp_Revisionsarchiv%d", 358, 359, true, 5, revision},
+    {"NAMEPTB", 244, "NamePTB", "Exp_PTB", 356, 356, false, 2 * kRaengeJeRichtung},
+    {"NAMELOGBUCH", 20034, "NameLogbuch", "Exp_Logbuch", 357, 357, false, 2 * kRaengeJeRichtung + 1},
 };
 
 std::string mitRichtung(const char* Format, int Richtung) {
@@ -59,7 +64,7 @@ TPB_Archivnamen::TPB_Archivnamen() : fw::TParameterBlock("ARCHIV", Text(243), fw
             p->OnInhaltGesetzt = [roh, vorgabe](const std::string& t) {
                 if (t.empty()) roh->SetInhalt(Text(vorgabe));
             };
-            namen_.push_back({std::move(p), z.Export, d, d ? (d - 1) * 4 + z.Rang : z.Rang});
+            namen_.push_back({std::move(p), z.Export, d, d ? (d - 1) * kRaengeJeRichtung + z.Rang : z.Rang});
         }
     }
 }

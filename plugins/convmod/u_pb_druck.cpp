@@ -1,5 +1,6 @@
 #include "plugins/convmod/u_pb_druck.h"
 
+#include "plugins/convmod/edition.h"
 #include "plugins/convmod/u_umwerter.h"
 
 #include "framework/ueinheiten.h"
@@ -11,6 +12,8 @@ namespace convmod {
 namespace {
 
 using A = TParamArt;
+
+bool umgebung() { return Edition().Umgebungsdruck; }
 
 constexpr TWertText kStrategie[] = {{0, 64}, {1, 157}, {2, 158}};
 constexpr const char* kKriterien[] = {"Datentyp=7", "Art=4", "Groesse=1000"};
@@ -24,7 +27,8 @@ constexpr TParamZeile kZeilen[] = {
      .Einheit = 1},
     {.Name = ".HINWEIS_OBEN", .Art = A::Einheit, .Bezeichnung = 108, .Item = "ObererHinweis", .Hilfe = 5, .Einheit = 1},
     {.Name = ".HYSTERESE", .Art = A::Einheit, .Bezeichnung = 35, .Item = "Hysterese", .Hilfe = 5, .Einheit = 12},
-    {.Name = ".UMGEBUNG", .Art = A::Einheit, .Bezeichnung = 222, .Item = "Umgebungsdruck", .Hilfe = 32, .Einheit = 1},
+    {.Name = ".UMGEBUNG", .Art = A::Einheit, .Bezeichnung = 222, .Item = "Umgebungsdruck", .Hilfe = 32, .Einheit = 1,
+     .Vorhanden = umgebung},
     {.Name = ".HERSTELLER", .Art = A::Feld, .Bezeichnung = 65, .Item = "Hersteller", .Hilfe = 23},
     {.Name = ".BAUJAHR", .Art = A::Feld, .Bezeichnung = 66, .Item = "Baujahr", .Hilfe = 23},
     {.Name = ".AUFNEHMERTYP", .Art = A::Feld, .Bezeichnung = 67, .Item = "Aufnehmertyp", .Hilfe = 23},
@@ -48,7 +52,7 @@ TPB_Druck::TPB_Druck() : TPB_Aufnehmer("DRUCKAUFNEHMER", 28, "Druck", kZeilen, k
 void TPB_Druck::ImportGesetzt() {
     auto* i = dynamic_cast<fw::TImportParameter*>(eintraege_.P(Name + ".IMP_GRUPPE"));
     const int einheit = i ? i->GetImportEinheit() : 0;
-    if (fw::EinheitGruppe(einheit) == fw::GruppeDruck) {
+    if (Edition().Druckeinheit && fw::EinheitGruppe(einheit) == fw::GruppeDruck) {
         // Each limit is checked against its partner as it converts: a pair refused
         // in the first pass (partner still in the old unit) converts in the second.
         for (int pass = 0; pass < 2; ++pass)

@@ -17,6 +17,8 @@ namespace {
 constexpr const char* kGBH = "UMWERTUNG.GASBESCHAFFENHEIT";
 
 bool aga8Block() { return Edition().Aga8Grenzwertblock; }
+bool lebendeFR2() { return Edition().LebendeWerteFR2; }
+bool festeFR2() { return Edition().ZweiFahrtrichtungen; }
 
 // ---- fixed values ------------------------------------------------------------
 
@@ -38,8 +40,11 @@ constexpr TWertZeile kWerte[] = {
 constexpr int kWerteBaum[] = {1, 2, 6, 7, 5, 3, 8, 9, 10, 11, 18, 12, 13, 14, 4, 15, 16, 17};
 constexpr int kHauptVon = 7, kHauptBis = 15, kZusatzVon = 16;
 // Without the mole fractions a block holds the first six values, in creation
-// order.
-std::size_t werteAnzahl() { return Edition().Zusammensetzung ? std::size(kWerte) : 6; }
+// order; without nitrogen and the density ratio the first four.
+std::size_t werteAnzahl() {
+    if (Edition().Zusammensetzung) return std::size(kWerte);
+    return Edition().N2UndDV ? 6 : 4;
+}
 
 // ---- the method table --------------------------------------------------------
 
@@ -95,9 +100,9 @@ constexpr TParamZeile kZeilen[] = {
     {.Name = ".ERSATZWERT_STRATEGIE", .Art = TParamArt::Aufzaehl, .Bezeichnung = 156, .Item = "ErsatzwertStrategie",
      .Hilfe = 30, .Werte = kStrategien},
     {.Name = kFeste1, .Art = TParamArt::Unterblock, .Bezeichnung = 1},
-    {.Name = kFeste2, .Art = TParamArt::Unterblock, .Bezeichnung = 2},
+    {.Name = kFeste2, .Art = TParamArt::Unterblock, .Bezeichnung = 2, .Vorhanden = festeFR2},
     {.Name = kLebende1, .Art = TParamArt::Unterblock, .Bezeichnung = 1},
-    {.Name = kLebende2, .Art = TParamArt::Unterblock, .Bezeichnung = 2},
+    {.Name = kLebende2, .Art = TParamArt::Unterblock, .Bezeichnung = 2, .Vorhanden = lebendeFR2},
 };
 constexpr const char* kKinder[] = {kAga8, kLebend, kStrategie, kFeste1, kFeste2, kLebende1, kLebende2};
 
@@ -142,7 +147,8 @@ fw::TParamListe TPB_Aga8Grenzwerte::GetKinder() {
 
 TPB_GBHFesteWerte::TPB_GBHFesteWerte(int Richtung)
     : fw::TParameterBlock(Richtung == 2 ? kFeste2 : kFeste1,
-                          fw::TextFormatiert(175, {Richtung == 2 ? Text(247) : std::string()}), fw::BearbeitungKeine),
+                          festeFR2() ? fw::TextFormatiert(175, {Richtung == 2 ? Text(247) : std::string()}) : Text(175),
+                          fw::BearbeitungKeine),
       suffix_(Richtung == 2 ? "FR2" : "") {
     for (const TWertZeile& w : std::span(kWerte).first(werteAnzahl())) {
         auto p = std::make_unique<fw::TEinheitParameter>(Name + w.Suffix + suffix_, Text(w.Bezeichnung), w.Einheit,
@@ -220,17 +226,21 @@ TPB_GBHLebendeWerte::TPB_GBHLebendeWerte(int Richtung)
     : fw::TParameterBlock(kGBH, Richtung == 2 ? Text(247) + " " + Text(176) : Text(176), fw::BearbeitungKeine) {
     const std::string s = Richtung == 2 ? "FR2" : "";
     if (!Edition().Gruppenimport) {
-        // Without the mole fractions: the first seven, in creation order.
+        // Without the mole fractions: the first seven (without nitrogen and
+        // the density ratio five), in creation order.
         const bool alle = Edition().Zusammensetzung;
         const std::size_t anzahl = alle ? std::size(kEinzelimporte) : 7;
-        baum_.resize(anzahl);
+        baum_.resize(alle ? anzahl : 0);
         for (std::size_t i = 0; i < anzahl; ++i) {
             const TImportZeile& z = kEinzelimporte[i];
+            const std::string_view suffix = z.Suffix;
+            if (!Edition().N2UndDV && (suffix == ".N2" || suffix == ".DV")) continue;
             auto p = std::make_unique<fw::TImportParameter>(std::string(kGBH) + z.Suffix + s, Text(z.Bezeichnung),
                                                             "SGerg88", z.Item + s, "Inhalt");
             p->MoeglicheInhalte.assign(z.Kriterien.begin(), z.Kriterien.end());
-            if (!alle && std::string_view(z.Suffix) == ".RHON") p->MoeglicheInhalte = {"Datentyp=7", "Einheit=5", "Art=4"};
-            baum_[alle ? static_cast<std::size_t>(z.Baum) : i] = p.get();
+            if (!alle && suffix == ".RHON") p->MoeglicheInhalte = {"Datentyp=7", "Einheit=5", "Art=4"};
+            if (!Edition().N2UndDV && suffix == ".STATUS") p->MoeglicheInhalte = {"Datentyp=5", "Einheit=0"};
+            if (alle) baum_[static_cast<std::size_t>(z.Baum)] = p.get();
             gruppe_.Anhaengen(std::move(p));
         }
         return;
@@ -258,12 +268,12 @@ TPB_Gasbeschaffenheit::TPB_Gasbeschaffenheit() : fw::TParameterBlock(kGBH, Text(
 
 fw::TParamListe TPB_Gasbeschaffenheit::GetKinder() { return eintraege_.Liste(kKinder); }
 
-TPB_GBHFesteWerte& TPB_Gasbeschaffenheit::Feste(int Richtung) const {
-    return *static_cast<TPB_GBHFesteWerte*>(eintraege_.Eintrag(Richtung == 2 ? kFeste2 : kFeste1));
+TPB_GBHFesteWerte* TPB_Gasbeschaffenheit::Feste(int Richtung) const {
+    return static_cast<TPB_GBHFesteWerte*>(eintraege_.Eintrag(Richtung == 2 ? kFeste2 : kFeste1));
 }
 
-TPB_GBHLebendeWerte& TPB_Gasbeschaffenheit::Lebende(int Richtung) const {
-    return *static_cast<TPB_GBHLebendeWerte*>(eintraege_.Eintrag(Richtung == 2 ? kLebende2 : kLebende1));
+TPB_GBHLebendeWerte* TPB_Gasbeschaffenheit::Lebende(int Richtung) const {
+    return static_cast<TPB_GBHLebendeWerte*>(eintraege_.Eintrag(Richtung == 2 ? kLebende2 : kLebende1));
 }
 
 TPB_Aga8Grenzwerte& TPB_Gasbeschaffenheit::Aga8() const {
@@ -278,18 +288,21 @@ void TPB_Gasbeschaffenheit::Aktualisieren() {
 void TPB_Gasbeschaffenheit::LebendeGBHGesetzt() {
     const bool lebend = eintraege_.Inhalt(kLebend) == "1";
     eintraege_.Sichtbar(kStrategie, lebend);
-    Feste(1).Bezeichnung = lebend ? Text(178) : fw::TextFormatiert(175, {std::string()});
-    Feste(1).ErsatzwerteAnzeigen(lebend);
+    TPB_GBHFesteWerte* f2 = Feste(2);
+    TPB_GBHLebendeWerte* l2 = Lebende(2);
+    // With one flow direction the constant caption is the string as it stands.
+    Feste(1)->Bezeichnung = lebend ? Text(178) : f2 ? fw::TextFormatiert(175, {std::string()}) : Text(175);
+    Feste(1)->ErsatzwerteAnzeigen(lebend);
     if (lebend) {
-        Lebende(1).SetSichtbar(true);
-        Feste(2).ErsatzwerteAnzeigen(true);
-        Lebende(2).SetSichtbar(ZweiFahrtrichtungen);
-        Feste(2).SetSichtbar(false);
+        Lebende(1)->SetSichtbar(true);
+        if (f2) f2->ErsatzwerteAnzeigen(true);
+        if (l2) l2->SetSichtbar(ZweiFahrtrichtungen);
+        if (f2) f2->SetSichtbar(false);
     } else {
-        Lebende(1).SetSichtbar(false);
-        Lebende(2).SetSichtbar(false);
-        Feste(2).SetSichtbar(ZweiFahrtrichtungen);
-        Feste(2).ErsatzwerteAnzeigen(false);
+        Lebende(1)->SetSichtbar(false);
+        if (l2) l2->SetSichtbar(false);
+        if (f2) f2->SetSichtbar(ZweiFahrtrichtungen);
+        if (f2) f2->ErsatzwerteAnzeigen(false);
     }
 }
 
@@ -318,20 +331,24 @@ void TPB_Gasbeschaffenheit::VerfahrenAnwenden(const std::string& Verfahren) {
         }
         const bool lebend = eintraege_.Inhalt(kLebend) == "1";
         for (int r = 1; r <= 2; ++r) {
-            TPB_GBHFesteWerte& f = Feste(r);
+            if (!Feste(r)) continue;
+            TPB_GBHFesteWerte& f = *Feste(r);
             const std::pair<const char*, TZeigen> werte[] = {{".HO", v->Ho},  {".RHON", v->Rhon}, {".CO2", v->CO2},
                                                              {".H2", v->H2},  {".N2", v->N2},     {".DV", v->DV}};
-            for (const auto& [suffix, z] : werte) f.Wert(suffix)->SetSichtbar(zeigen(z, r, energie, masse));
+            for (const auto& [suffix, z] : werte)
+                if (fw::TParameter* p = f.Wert(suffix)) p->SetSichtbar(zeigen(z, r, energie, masse));
             f.ZusammensetzungZeigen(v->Zusammensetzung, v->Zusammensetzung && lebend);
             // The captions of the merged pairs follow the composition shown.
             if (v->Zusammensetzung) f.ErsatzwerteAnzeigen(lebend);
         }
     }
     if (!Edition().LebendeZusammensetzung)
-        for (int r = 1; r <= 2; ++r) Lebende(r).ZusammensetzungZeigen(nummer == 7);
-    TPB_GBHFesteWerte& f1 = Feste(1);
+        for (int r = 1; r <= 2; ++r)
+            if (TPB_GBHLebendeWerte* l = Lebende(r)) l->ZusammensetzungZeigen(nummer == 7);
+    TPB_GBHFesteWerte& f1 = *Feste(1);
     bool sichtbar = false;
-    for (const char* s : {".HO", ".RHON", ".CO2", ".H2", ".N2", ".DV"}) sichtbar = sichtbar || f1.Wert(s)->GetSichtbar();
+    for (const char* s : {".HO", ".RHON", ".CO2", ".H2", ".N2", ".DV"})
+        if (fw::TParameter* p = f1.Wert(s)) sichtbar = sichtbar || p->GetSichtbar();
     SetSichtbar(sichtbar);
     if (Coriolis && nummer != 9) eintraege_.Sichtbar(kLebend, true);
 }

@@ -69,8 +69,10 @@ public:
     bool ZweiFahrtrichtungen = false;
     bool Coriolis = false;
 
-    TPB_GBHFesteWerte& Feste(int Richtung) const;
-    TPB_GBHLebendeWerte& Lebende(int Richtung) const;
+    // Null for direction 2 in a build with one flow direction.
+    TPB_GBHFesteWerte* Feste(int Richtung) const;
+    // Null for direction 2 in a build with one live block.
+    TPB_GBHLebendeWerte* Lebende(int Richtung) const;
     TPB_Aga8Grenzwerte& Aga8() const;
     const TEintraege& Eintraege() const { return eintraege_; }
 

@@ -22,6 +22,8 @@ constexpr const char* kObjekt = "Gaszaehler";
 bool flussBeiZu() { return Edition().ImpFlussBeiZu; }
 bool abschaltdruck() { return Edition().Abschaltdruck; }
 bool gebertyp() { return Edition().Gebertyp; }
+bool gleichlauf() { return Edition().Gleichlaufblock; }
+bool abweichung() { return !Edition().Gleichlaufblock; }
 constexpr const char* kBlock = "GASZAEHLER";
 
 // General data: creation order, then child order.
@@ -64,7 +66,8 @@ constexpr TParamZeile kEA[] = {
      .Kriterien = kSchalter},
     {.Name = ".IMP_GRUPPE1", .Art = A::Import, .Bezeichnung = 31013, .Item = "ImpGruppe1", .Hilfe = 25,
      .Kriterien = kImpuls},
-    {.Name = ".NUREZWDIGITS", .Art = A::JaNein, .Bezeichnung = 31016, .Item = "NurEzwDigits", .Hilfe = 25},
+    {.Name = ".NUREZWDIGITS", .Art = A::JaNein, .Bezeichnung = 31016, .Item = "NurEzwDigits", .Hilfe = 25,
+     .Vorhanden = gleichlauf},
     {.Name = ".IMP_GRUPPE2", .Art = A::Import, .Bezeichnung = 31014, .Item = "ImpGruppe2", .Hilfe = 25,
      .Kriterien = kImpuls},
     {.Name = kSR, .Art = A::Unterblock, .Bezeichnung = 31020},
@@ -78,13 +81,17 @@ constexpr TParamZeile kEA[] = {
      .Einheit = 1, .Sichtbar = false, .Vorhanden = abschaltdruck},
     {.Name = ".IMPFLUSSBEIZU", .Art = A::Import, .Bezeichnung = 31019, .Item = "ImpFlussBeiZu", .Hilfe = 9,
      .Kriterien = kSchalter, .Vorhanden = flussBeiZu},
+    // Without synchronism monitoring: the largest deviation of the two inputs.
+    {.Name = ".SR_ABWEICHUNG", .Art = A::Einheit, .Bezeichnung = 31099, .Item = "MaxSRAbweichung", .Hilfe = 9,
+     .Einheit = 12, .Vorhanden = abweichung},
 };
 constexpr const char* kEAKinder[] = {".GEBERTYP",    ".IMP_GRPVP",     ".IMP_GRUPPE1", ".IMP_GRUPPE2",
                                      ".HF_ABRECHNUNGSRELEVANT", ".NUREZWDIGITS", ".ABSCHALTDRUCK",
                                      ".REVSCHALTER", ".IMPFLUSSBEIZU", kSR};
 // Without the encoder type: two pulse inputs, the synchronism block shown
 // while the second is linked.
-constexpr const char* kEAKinderOhneGebertyp[] = {".IMP_GRUPPE1", ".NUREZWDIGITS", ".IMP_GRUPPE2", ".REVSCHALTER", kSR};
+constexpr const char* kEAKinderOhneGebertyp[] = {".IMP_GRUPPE1", ".NUREZWDIGITS", ".IMP_GRUPPE2", ".REVSCHALTER", kSR,
+                                                 ".SR_ABWEICHUNG"};
 
 // Flow limits: creation order, child order, volume and mass forms.
 constexpr const char* kAlarmBlock = "GASZAEHLER.ALARMGRENZEN";
@@ -148,13 +155,14 @@ void TPB_SR::SetMassezaehler(bool Wert) { MasseUmschalten(eintraege_, Name, kGle
 TPB_GZEA::TPB_GZEA() : fw::TParameterBlock(kBlock, Text(31006), fw::BearbeitungKeine) {
     HilfeKontext = 25;
     eintraege_.Bauen(Name, kObjekt, kEA, [](const TParamZeile&) -> std::unique_ptr<fw::TBasisParam> {
-        return std::make_unique<TPB_SR>();
+        return gleichlauf() ? std::make_unique<TPB_SR>() : nullptr;
     });
     const TEintraege& e = eintraege_;
     if (!gebertyp()) {
         for (const char* n : {"GASZAEHLER.IMP_GRUPPE1", "GASZAEHLER.IMP_GRUPPE2"})
             kriterienSetzen(e.P(n), {"Datentyp=7", "Art=7", "Einheit=9"});
-        e.P("GASZAEHLER.IMP_GRUPPE2")->OnInhaltGesetzt = [this](const std::string&) { zweiterGeberGesetzt(); };
+        if (gleichlauf())
+            e.P("GASZAEHLER.IMP_GRUPPE2")->OnInhaltGesetzt = [this](const std::string&) { zweiterGeberGesetzt(); };
         return;
     }
     e.P("GASZAEHLER.GEBERTYP")->OnSetInhalt = [this](const std::string& t, bool&) { gebertypPruefen(t); };
@@ -184,7 +192,10 @@ TPB_SR& TPB_GZEA::Gleichlauf() const { return *static_cast<TPB_SR*>(eintraege_.E
 
 void TPB_GZEA::Aktualisieren() {
     fw::TParameterBlock::Aktualisieren();
-    if (!gebertyp()) return zweiterGeberGesetzt();
+    if (!gebertyp()) {
+        if (gleichlauf()) zweiterGeberGesetzt();
+        return;
+    }
     GebertypGesetzt(eintraege_.Inhalt("GASZAEHLER.GEBERTYP"));
     importGesetzt();
 }
@@ -249,7 +260,7 @@ void TPB_GZEA::importGesetzt() {
 }
 
 void TPB_GZEA::GleichlaufWerteVorschlagen(const std::string& QbMax) {
-    if (!Gleichlauf().GetSichtbar()) return;
+    if (!gleichlauf() || !Gleichlauf().GetSichtbar()) return;
     const TEintraege& sr = Gleichlauf().Eintraege();
     if (sr.Inhalt("GASZAEHLER.SR_GLEICHLAUF") == QbMax) return;
     if (!fw::AktuellesModul || fw::AktuellesModul->IstNichtGeladen()) return;
@@ -266,16 +277,18 @@ void TPB_GZEA::SetMassezaehler(bool Wert) {
     const std::string einheit = Wert ? "Einheit=37" : "Einheit=9";
     for (const char* n : {"GASZAEHLER.IMP_GRUPPE1", "GASZAEHLER.IMP_GRUPPE2"})
         kriterienSetzen(eintraege_.P(n), {"Datentyp=7", "Art=7", "Gebertyp=0", einheit});
-    Gleichlauf().SetMassezaehler(Wert);
+    if (gleichlauf()) Gleichlauf().SetMassezaehler(Wert);
 }
 
 TPB_Alarmgrenzen::TPB_Alarmgrenzen() : fw::TParameterBlock(kAlarmBlock, Text(31040), fw::BearbeitungKeine) {
     eintraege_.Bauen(Name, kObjekt, kAlarm);
     fw::TParameter* qbmax = eintraege_.P(Name + ".QBMAX");
     GrenzenPaar(eintraege_.P(Name + ".QBMIN"), qbmax);
-    qbmax->OnInhaltGesetzt = [qbmax](const std::string&) {
-        if (IUmwerterModul* m = modul()) m->QbMaxMelden(qbmax->GetInhalt());
-    };
+    // The new limit is proposed to the synchronism monitoring.
+    if (gleichlauf())
+        qbmax->OnInhaltGesetzt = [qbmax](const std::string&) {
+            if (IUmwerterModul* m = modul()) m->QbMaxMelden(qbmax->GetInhalt());
+        };
     eintraege_.P(Name + ".QBMIN_UEBERWACHEN")->OnInhaltGesetzt = [this](const std::string& t) {
         minUeberwachungGesetzt(t);
     };

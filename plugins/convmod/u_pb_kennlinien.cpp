@@ -13,16 +13,29 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <span>
+#include <utility>
+
 namespace convmod {
 namespace {
 
 constexpr const char* kObjekt = "Gaszaehler";
 constexpr int kHilfe = 26;
 
+bool paare() { return Edition().Kennlinienpaare; }
+
+std::string kurvenname(int Nr) {
+    // Older builds: two curves named by their number.
+    if (!paare()) return fw::TextFormatiert(31100, {Nr});
+    return Text(Nr <= 2 ? 31065 : 31066) + " " + fw::TextFormatiert(31067, {std::to_string(Nr <= 2 ? Nr : Nr - 2)});
+}
+
+// The points are edited in the curve's dialog; in older builds in the tree.
 std::unique_ptr<fw::TEinheitParameter> punkt(const std::string& Name, const std::string& Bezeichnung,
                                              const std::string& Item, int Einheit) {
-    auto p = std::make_unique<fw::TEinheitParameter>(Name, Bezeichnung, Einheit, fw::BearbeitungKeine, kObjekt, Item,
-                                                     "Inhalt");
+    auto p = std::make_unique<fw::TEinheitParameter>(Name, Bezeichnung, Einheit,
+                                                     paare() ? fw::BearbeitungKeine : fw::BearbeitungEdit, kObjekt,
+                                                     Item, "Inhalt");
     p->HilfeKontext = kHilfe;
     return p;
 }
@@ -35,10 +48,7 @@ bool nichtNull(const std::string& Text) {
 } // namespace
 
 TPB_Zaehlerkorrektur::TPB_Zaehlerkorrektur(int Nr, TPB_Zaehlerkorrektur* Partner)
-    : fw::TParameterBlock("GASZAEHLER.ZAEHLERKORREKTUR" + std::to_string(Nr),
-                          Text(Nr <= 2 ? 31065 : 31066) + " " +
-                              fw::TextFormatiert(31067, {std::to_string(Nr <= 2 ? Nr : Nr - 2)}),
-                          fw::BearbeitungDialog),
+    : fw::TParameterBlock("GASZAEHLER.ZAEHLERKORREKTUR" + std::to_string(Nr), kurvenname(Nr), fw::BearbeitungDialog),
       nr_(Nr), partner_(Partner) {
     HilfeKontext = kHilfe;
     OnDialog = [this](bool NurLesen) { return DialogAusfuehren(NurLesen); };
@@ -58,7 +68,7 @@ TPB_Zaehlerkorrektur::~TPB_Zaehlerkorrektur() = default;
 
 fw::TParamListe TPB_Zaehlerkorrektur::GetKinder() { return parameter_.Liste(); }
 
-std::string TPB_Zaehlerkorrektur::GetInhalt() { return Text(31068); }
+std::string TPB_Zaehlerkorrektur::GetInhalt() { return paare() ? Text(31068) : fw::TParameterBlock::GetInhalt(); }
 
 fw::TEinheitParameter* TPB_Zaehlerkorrektur::GetPruefdruck() const {
     return static_cast<fw::TEinheitParameter*>(parameter_[0]);
@@ -127,36 +137,44 @@ void TPB_Zaehlerkorrektur::SetMassezaehler(bool Wert) {
 TPB_GZKennlinien::TPB_GZKennlinien() : fw::TParameterBlock("GASZAEHLER", Text(31060), fw::BearbeitungKeine) {
     HilfeKontext = kHilfe;
     // Curves 3 and 4 first: they are the partners of 1 and 2.
-    kurven_[2] = std::make_unique<TPB_Zaehlerkorrektur>(3, nullptr);
-    kurven_[3] = std::make_unique<TPB_Zaehlerkorrektur>(4, nullptr);
+    if (paare()) {
+        kurven_[2] = std::make_unique<TPB_Zaehlerkorrektur>(3, nullptr);
+        kurven_[3] = std::make_unique<TPB_Zaehlerkorrektur>(4, nullptr);
+    }
     kurven_[0] = std::make_unique<TPB_Zaehlerkorrektur>(1, kurven_[2].get());
     kurven_[1] = std::make_unique<TPB_Zaehlerkorrektur>(2, kurven_[3].get());
     auto art = std::make_unique<fw::TAufzaehlParameter>("GASZAEHLER.KORREKTURART", Text(31061), kObjekt, "Korrekturart",
                                                         "Inhalt");
-    for (auto [wert, text] : {std::pair{0, TextUngueltig}, {1, 31062}, {3, 31063}, {2, 31064}})
+    // Older builds list the values in their order.
+    static constexpr std::pair<int, int> kArten[] = {{0, TextUngueltig}, {1, 31062}, {3, 31063}, {2, 31064}};
+    static constexpr std::pair<int, int> kArtenAlt[] = {{0, TextUngueltig}, {1, 31062}, {2, 31064}, {3, 31063}};
+    for (auto [wert, text] : paare() ? std::span(kArten) : std::span(kArtenAlt))
         art->WertHinzufuegen(std::to_string(wert) + "=" + Text(text));
     art->HilfeKontext = kHilfe;
-    art->OnInhaltGesetzt = [this](const std::string& t) { korrekturartGesetzt(t); };
+    if (paare()) art->OnInhaltGesetzt = [this](const std::string& t) { korrekturartGesetzt(t); };
     art_ = std::move(art);
 }
 
 TPB_GZKennlinien::~TPB_GZKennlinien() = default;
 
 fw::TParamListe TPB_GZKennlinien::GetKinder() {
-    return {art_.get(), kurven_[0].get(), kurven_[1].get(), kurven_[2].get(), kurven_[3].get()};
+    fw::TParamListe l{art_.get()};
+    for (const auto& k : kurven_)
+        if (k) l.push_back(k.get());
+    return l;
 }
 
 void TPB_GZKennlinien::Aktualisieren() {
     fw::TParameterBlock::Aktualisieren();
-    korrekturartGesetzt(art_->GetInhalt());
+    if (paare()) korrekturartGesetzt(art_->GetInhalt());
 }
 
 void TPB_GZKennlinien::korrekturartGesetzt(const std::string& Inhalt) {
     const bool an = Inhalt != "1";
     kurven_[0]->SetSichtbar(an);
     kurven_[1]->SetSichtbar(an);
-    kurven_[2]->SetSichtbar(an && zweiFahrtrichtungen_);
-    kurven_[3]->SetSichtbar(an && zweiFahrtrichtungen_);
+    for (std::size_t i : {2u, 3u})
+        if (kurven_[i]) kurven_[i]->SetSichtbar(an && zweiFahrtrichtungen_);
 }
 
 void TPB_GZKennlinien::SetZweiFahrtrichtungen(bool Wert) {
@@ -165,11 +183,13 @@ void TPB_GZKennlinien::SetZweiFahrtrichtungen(bool Wert) {
 }
 
 void TPB_GZKennlinien::SetDruckEinheit(int Einheit) {
-    for (auto& k : kurven_) k->SetDruckEinheit(Einheit);
+    for (auto& k : kurven_)
+        if (k) k->SetDruckEinheit(Einheit);
 }
 
 void TPB_GZKennlinien::SetMassezaehler(bool Wert) {
-    for (auto& k : kurven_) k->SetMassezaehler(Wert);
+    for (auto& k : kurven_)
+        if (k) k->SetMassezaehler(Wert);
 }
 
 } // namespace convmod

@@ -11,6 +11,8 @@ namespace {
 
 using A = TParamArt;
 
+bool erweiterung() { return Edition().ErwTempBereich; }
+
 constexpr TWertText kStrategie[] = {{0, 64}, {1, 157}, {2, 158}};
 constexpr const char* kKriterien[] = {"Datentyp=7", "Art=4", "Einheit=3"};
 
@@ -31,7 +33,8 @@ constexpr TParamZeile kZeilen[] = {
      .Hilfe = 28, .Werte = kStrategie},
     {.Name = ".IMP_GRUPPE", .Art = A::Import, .Bezeichnung = 51, .Item = "ImpGruppe", .Hilfe = 100,
      .Kriterien = kKriterien},
-    {.Name = ".ERWTEMPBEREICH", .Art = A::JaNein, .Bezeichnung = 269, .Item = "ErwTempBereich", .Hilfe = 37},
+    {.Name = ".ERWTEMPBEREICH", .Art = A::JaNein, .Bezeichnung = 269, .Item = "ErwTempBereich", .Hilfe = 37,
+     .Vorhanden = erweiterung},
 };
 constexpr const char* kKinder[] = {".IMP_GRUPPE",   ".HERSTELLER", ".BAUJAHR",       ".AUFNEHMERTYP",
                                    ".FABRIKNR",     ".ALARM_OBEN", ".HINWEIS_OBEN",  ".HYSTERESE",
@@ -41,7 +44,8 @@ constexpr const char* kKinder[] = {".IMP_GRUPPE",   ".HERSTELLER", ".BAUJAHR",  
 } // namespace
 
 TPB_Temp::TPB_Temp() : TPB_Aufnehmer("TEMPERATURAUFNEHMER", 50, "Temperatur", kZeilen, kKinder) {
-    eintraege_.P(Name + ".ERWTEMPBEREICH")->OnInhaltGesetzt = [this](const std::string& t) { BereichSetzen(t); };
+    if (fw::TParameter* p = eintraege_.P(Name + ".ERWTEMPBEREICH"))
+        p->OnInhaltGesetzt = [this](const std::string& t) { BereichSetzen(t); };
 }
 
 void TPB_Temp::Aktualisieren() {
@@ -50,6 +54,8 @@ void TPB_Temp::Aktualisieren() {
 }
 
 void TPB_Temp::BereichSetzen(const std::string& Erweitert) {
+    // Without the switch the limits keep their items' ranges.
+    if (!erweiterung()) return;
     const bool erweitert = Erweitert != "0";
     if (!Edition().Temperaturbereich) {
         // The older rule moves only the lower limits' minimum.

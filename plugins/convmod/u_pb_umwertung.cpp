@@ -17,6 +17,7 @@ using A = TParamArt;
 
 bool faktoren() { return Edition().FaktorenBerechnen; }
 bool faktorzeilen() { return Edition().Faktorzeilen; }
+bool zweiRichtungen() { return Edition().ZweiFahrtrichtungen; }
 bool tabelle() { return Edition().KZahlTabelle; }
 
 constexpr TWertText kVerfahren[] = {{0, TextUngueltig}, {1, 56}, {2, 57}, {3, 61}, {5, 223},
@@ -31,7 +32,10 @@ struct TVerfahrenMerkmal {
 };
 constexpr TVerfahrenMerkmal kVerfahrenMerkmale[] = {{9, &TConvmodEdition::KZahlTabelle},
                                                     {8, &TConvmodEdition::AgaNx19},
-                                                    {7, &TConvmodEdition::Zusammensetzung}};
+                                                    {7, &TConvmodEdition::Zusammensetzung},
+                                                    {6, &TConvmodEdition::SGergMitDv},
+                                                    {5, &TConvmodEdition::SGergMitDv},
+                                                    {4, &TConvmodEdition::AgaNx19Korr}};
 bool verfahrenVorhanden(std::int64_t Wert) {
     for (const TVerfahrenMerkmal& m : kVerfahrenMerkmale)
         if (m.Wert == Wert && !(Edition().*m.Merkmal)) return false;
@@ -68,7 +72,7 @@ constexpr TParamZeile kZeilen[] = {
      .Einheit = 5, .Vorhanden = tabelle},
     {.Name = kTabelle, .Art = A::Unterblock, .Bezeichnung = 393, .Vorhanden = tabelle},
     {.Name = ".KZAHL_KONST", .Art = A::Feld, .Bezeichnung = 100, .Item = "KKonst", .Hilfe = 19},
-    {.Name = ".KZAHL_KONST_FR2", .Art = A::Feld, .Bezeichnung = 254, .Item = "KKonst2", .Hilfe = 19},
+    {.Name = ".KZAHL_KONST_FR2", .Art = A::Feld, .Bezeichnung = 254, .Item = "KKonst2", .Hilfe = 19, .Vorhanden = zweiRichtungen},
     {.Name = ".KZAHL_ERSATZ", .Art = A::Feld, .Bezeichnung = 101, .Item = "KErsatzwert", .Hilfe = 19},
     {.Name = kGBH, .Art = A::Unterblock, .Bezeichnung = 36},
     {.Name = ".HINWEIS_UNTEN", .Art = A::Einheit, .Bezeichnung = 59, .Item = "UntererHinweis", .Hilfe = 5, .Einheit = 4},

@@ -19,6 +19,8 @@ constexpr TItemDef kItems[] = {
     B("Hauptzaehlwerke"),
     L("Reihenfolge%d", TItemArt::Byte, 0, 5),
     B("AnzahlGross"),
+    // Older builds: one counter in large print instead of the order.
+    B("GrosserWert"),
     Ja("LEDnichtAnsteuern"),
     Ja("keineGlobaleStoerListe"),
     Aus("Exp_Vo", 9, 1),
@@ -54,8 +56,11 @@ constexpr TItemDef kItems[] = {
     Aus("Exp_N2", 8, 3),
     Aus("Exp_DV", 0, 3),
     Lauf(Archiv("Exp_IntervallOhneVo%d", 62), 1, 2),
+    // Older builds: the archives with Vo beside their twins without.
+    Lauf(Archiv("Exp_IntervallMitVo%d", 62), 1, 2),
     Lauf(Archiv("Exp_Stoermengen%d", 35), 1, 2),
     Lauf(Archiv("Exp_TagesmengenOhneVo%d", 42), 1, 2),
+    Lauf(Archiv("Exp_TagesmengenMitVo%d", 42), 1, 2),
     Archiv("Exp_PTB", 30),
     Archiv("Exp_Logbuch", 35),
     Aus("Exp_Alarm", 0, 4),
@@ -68,7 +73,9 @@ constexpr TItemDef kItems[] = {
     Aus("Exp_SRGesamt", 9, 3),
     Aus("Exp_SRdiff", 9, 3),
     Lauf(S("NameIntvOhneVo%d", 19), 1, 2),
+    Lauf(S("NameIntvMitVo%d", 19), 1, 2),
     Lauf(S("NameTagOhneVo%d", 19), 1, 2),
+    Lauf(S("NameTagMitVo%d", 19), 1, 2),
     Lauf(S("NameStoer%d", 19), 1, 2),
     S("NamePTB", 19),
     S("NameLogbuch", 19),
@@ -93,8 +100,32 @@ constexpr const char* kZaehlpunkt[] = {"Zaehlpunktbezeichnung1", "Zaehlpunktbeze
 constexpr const char* kCoriolis[] = {"Corioliszaehler", "MitVb", "MitVn"};
 constexpr const char* kEinstellbar[] = {"AnzeigeEinstellbar"};
 constexpr const char* kRevision[] = {"EinfrierenAls", "Exp_Revisionsarchiv%d", "NameRevisionsarchiv%d"};
+constexpr const char* kSchalter[] = {"Exp_Vu", "Exp_Vus", "Exp_Vug", "MitVo", "MitVbu", "MitVm", "MitE", "ImpEinfrieren"};
+constexpr const char* kMitVo[] = {"Exp_IntervallMitVo%d", "Exp_TagesmengenMitVo%d", "NameIntvMitVo%d", "NameTagMitVo%d"};
+constexpr const char* kGrosserWert[] = {"GrosserWert"};
+constexpr const char* kReihenfolge[] = {"Reihenfolge%d", "AnzahlGross"};
+constexpr const char* kZwei[] = {"zweiFahrtrichtungen"};
+constexpr const char* kPTB[] = {"Exp_PTB"};
+constexpr const char* kGleichlauf[] = {"Exp_SRGesamt", "Exp_SRdiff"};
+constexpr const char* kNamen[] = {"NameIntvOhneVo%d", "NameIntvMitVo%d", "NameTagOhneVo%d", "NameTagMitVo%d",
+                                  "NameStoer%d",      "NamePTB",         "NameLogbuch",     "NameRevisionsarchiv%d"};
+constexpr const char* kN2DV[] = {"Exp_N2", "Exp_DV"};
+constexpr const char* kLed[] = {"LEDnichtAnsteuern", "keineGlobaleStoerListe"};
+constexpr const char* kAlarm[] = {"Exp_Alarm",   "Exp_Vng_rev", "Exp_Vmg_rev", "Exp_Veg_rev",
+                                  "Exp_Qng_rev", "Exp_Qmg_rev", "Exp_Qeg_rev"};
 constexpr TMerkmalItems kMerkmalItems[] = {
     {&TConvmodEdition::Zaehlpunktbezeichnung, kZaehlpunkt},
+    {&TConvmodEdition::N2UndDV, kN2DV},
+    {&TConvmodEdition::LedUndStoerliste, kLed},
+    {&TConvmodEdition::Alarmexporte, kAlarm},
+    {&TConvmodEdition::Archivschalter, kSchalter},
+    {&TConvmodEdition::MitVoArchive, kMitVo},
+    {&TConvmodEdition::GrosserWert, kGrosserWert},
+    {&TConvmodEdition::GrosserWert, kReihenfolge, true},
+    {&TConvmodEdition::ZweiFahrtrichtungen, kZwei},
+    {&TConvmodEdition::Abrechnungsarchiv, kPTB},
+    {&TConvmodEdition::Gleichlaufblock, kGleichlauf},
+    {&TConvmodEdition::Archivnamen, kNamen},
     {&TConvmodEdition::Corioliszaehler, kCoriolis},
     {&TConvmodEdition::AnzeigeEinstellbar, kEinstellbar},
     {&TConvmodEdition::Revisionsarchive, kRevision},

@@ -1,5 +1,6 @@
 #include "plugins/convmod/u_po_druck.h"
 
+#include "plugins/convmod/edition.h"
 #include "plugins/convmod/u_items.h"
 
 namespace convmod {
@@ -15,8 +16,12 @@ constexpr TItemDef kItems[] = {
     F("Umgebungsdruck", 0, 2, 5),
 };
 
+constexpr const char* kUmgebung[] = {"Umgebungsdruck"};
+constexpr TMerkmalItems kMerkmalItems[] = {{&TConvmodEdition::Umgebungsdruck, kUmgebung}};
+
 } // namespace
 
-TPO_Druck::TPO_Druck(fw::TItemTabelle Items_) : fw::TPO_Datensatz("Druck", 2, Items_.empty() ? fw::TItemTabelle(kItems) : Items_) {}
+TPO_Druck::TPO_Druck(fw::TItemTabelle Items_)
+    : fw::TPO_Datensatz("Druck", 2, Items_.empty() ? ItemsDerEdition(kItems, kMerkmalItems) : Items_) {}
 
 } // namespace convmod

@@ -4,6 +4,7 @@
 #include "plugins/convmod/u_items.h"
 
 #include <array>
+#include <vector>
 
 namespace convmod {
 namespace {
@@ -59,9 +60,19 @@ constexpr TMerkmalItems kMerkmalItems[] = {
     {&TConvmodEdition::ImportJeFahrtrichtung, kJeRichtung},
 };
 
+// Without synchronism monitoring the record ends after the second curve and
+// the two pulse inputs, followed by the largest deviation of the two inputs.
+constexpr TItemDef kSRAbweichung[] = {F("MaxSRAbweichung", 0.4L, 99.9L, 1)};
+
+fw::TItemTabelle tabelle() {
+    if (Edition().Gleichlaufblock) return ItemsDerEdition(kItems, kMerkmalItems);
+    static const std::vector<TItemDef> alt =
+        fw::Verketten({fw::Abschnitt(kItems, "Imp_RevSchalterOffen", "ImpGruppe2"), kSRAbweichung});
+    return alt;
+}
+
 } // namespace
 
-TPO_GZ::TPO_GZ(fw::TItemTabelle Items_)
-    : fw::TPO_Datensatz("Gaszaehler", 1, Items_.empty() ? ItemsDerEdition(kItems, kMerkmalItems) : Items_) {}
+TPO_GZ::TPO_GZ(fw::TItemTabelle Items_) : fw::TPO_Datensatz("Gaszaehler", 1, Items_.empty() ? tabelle() : Items_) {}
 
 } // namespace convmod

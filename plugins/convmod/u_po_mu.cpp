@@ -45,7 +45,9 @@ constexpr const char* kTabelle[] = {"DateinameGasart", "Pruefsumme", "AnzahlTStu
                                     "TStuetzstellen_%d", "PStuetzstellen_%d", "kZahlTabelle_%d_%d", "HonTabelle",
                                     "RhonTabelle"};
 constexpr const char* kUmrechnung[] = {"HonUFaktor", "RhonUFaktor", "HonEFaktor", "RhonMFaktor"};
+constexpr const char* kZwei[] = {"KKonst2"};
 constexpr TMerkmalItems kMerkmalItems[] = {
+    {&TConvmodEdition::ZweiFahrtrichtungen, kZwei},
     {&TConvmodEdition::Umrechnungsfaktoren, kUmrechnung},
     {&TConvmodEdition::FaktorenBerechnen, kFaktoren},
     {&TConvmodEdition::KZahlTabelle, kTabelle},

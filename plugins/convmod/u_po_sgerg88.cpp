@@ -92,7 +92,15 @@ constexpr auto kItemsOhneGrenzen = verbinden(std::span(kEinzeln), std::span<cons
         "ImpneoC5H12" s
 constexpr const char* kZusammensetzung[] = {KIVO_ZUSAMMENSETZUNG(""), KIVO_ZUSAMMENSETZUNG("FR2")};
 #undef KIVO_ZUSAMMENSETZUNG
-constexpr TMerkmalItems kMerkmalItems[] = {{&TConvmodEdition::Zusammensetzung, kZusammensetzung}};
+// The single imports of direction 2 (those of the composition go with it).
+constexpr const char* kLebendeFR2[] = {"ImpHonFR2", "ImpRhonFR2", "ImpCO2FR2", "ImpH2FR2",
+                                       "ImpN2FR2",  "ImpDVFR2",   "ImpStatusFR2"};
+constexpr const char* kN2DV[] = {"ImpN2", "ImpDV"};
+constexpr const char* kFesteFR2[] = {"HoFR2", "RhonFR2", "CO2FR2", "H2FR2", "N2FR2", "DVFR2"};
+constexpr TMerkmalItems kMerkmalItems[] = {{&TConvmodEdition::Zusammensetzung, kZusammensetzung},
+                                           {&TConvmodEdition::LebendeWerteFR2, kLebendeFR2},
+                                           {&TConvmodEdition::ZweiFahrtrichtungen, kFesteFR2},
+                                           {&TConvmodEdition::N2UndDV, kN2DV}};
 
 fw::TItemTabelle tabelle() {
     if (!Edition().Aga8Grenzwertblock) return ItemsDerEdition(kItemsOhneGrenzen, kMerkmalItems);

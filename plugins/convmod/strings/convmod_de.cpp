@@ -360,6 +360,14 @@ const fw::TStringEintrag StringsDeutsch[] = {
     {31090, "Kennlinienkorrektur %s (Prüfdruck %s, %s)"},
     {31091, "bei Q = %s"},
     {31092, "beträgt die Abweichung %s"},
+    {31093, "Intervallmengen mit Vo %s FR%d"},
+    {31094, "Tagesmengen mit Vo %s FR%d"},
+    {31095, "Intervall Vo FR1"},
+    {31096, "Intervall Vo FR2"},
+    {31097, "Tagesmengen Vo FR1"},
+    {31098, "Tagesmengen Vo FR2"},
+    {31099, "max. Abweichung Geber 1/2-Vergleich"},
+    {31100, "Kennlinienkorrektur %d"},
 };
 const std::size_t StringsDeutschAnzahl = sizeof(StringsDeutsch) / sizeof(StringsDeutsch[0]);
 

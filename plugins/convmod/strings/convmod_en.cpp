@@ -360,6 +360,14 @@ const fw::TStringEintrag StringsEnglisch[] = {
     {31090, "Characteristic curve %s (test pressure %s, %s)"},
     {31091, "at Q = %s"},
     {31092, "the deviation is %s"},
+    {31093, "Interval quantities with Vo %s FD%d"},
+    {31094, "Daily quantities with Vo %s FD%d"},
+    {31095, "Interval Vo FD1"},
+    {31096, "Interval Vo FD2"},
+    {31097, "Daily Vo FD1"},
+    {31098, "Daily Vo FD2"},
+    {31099, "max. deviation transmitter 1/2 comparison"},
+    {31100, "Characteristic curve %d"},
 };
 const std::size_t StringsEnglischAnzahl = sizeof(StringsEnglisch) / sizeof(StringsEnglisch[0]);
 

@@ -209,6 +209,34 @@ TEST(Convmod, ATypedArchiveNameRenamesItsExportAndIsTheOneLineOfItsSubList) {
     EXPECT_EQ(p.inhalt(p.pnr("Allgemeine Parameter/Archivnamen/Abrechnungsarchiv 2")), "");
 }
 
+TEST(Convmod, In104TheArchivesWithVoHaveTheirNamesAndSubLists) {
+    fwtest::TPlugin p("convmod1_104");
+    ASSERT_TRUE(p.geladen()) << p.fehler();
+    ParameterdateiOeffnen(p, "[CV-M1_Archiv]\r\nUmwertungAktiv_Inhalt=1\r\nzweiFahrtrichtungen_Inhalt=1\r\n");
+    std::map<std::string, int> archive = angeboteneIds(p, "Datentyp=7\r\nArt=1");
+    for (const char* a : {"Intervallmengen mit Vo 1 FR1", "Tagesmengen mit Vo 1 FR2", "Intervallmengen 1 FR1",
+                          "Abrechnungsarchiv 1"})
+        EXPECT_TRUE(archive.contains(a)) << a;
+    EXPECT_FALSE(archive.contains("Revision 1 FR1"));
+    const int mitVo = archive.at("Intervallmengen mit Vo 1 FR1");
+    EXPECT_EQ(subListe(p, mitVo), "Intervallmengen mit Vo 1 FR1\t\r\n");
+    p.setInhalt(p.pnr("Allgemeine Parameter/Archivnamen/Intervallmengen mit Vo 1 FR1"), "Stunden Vo");
+    archive = angeboteneIds(p, "Datentyp=7\r\nArt=1");
+    ASSERT_TRUE(archive.contains("Stunden Vo"));
+    EXPECT_EQ(archive.at("Stunden Vo"), mitVo);
+    EXPECT_EQ(subListe(p, mitVo), "Intervallmengen mit Vo 1 FR1\tStunden Vo\r\n");
+    p.setInhalt(p.pnr("Allgemeine Parameter/Archivnamen/Tagesmengen mit Vo 1 FR2"), "");
+    EXPECT_EQ(p.inhalt(p.pnr("Allgemeine Parameter/Archivnamen/Tagesmengen mit Vo 1 FR2")), "Tagesmengen Vo FR2");
+    // No Vu counters without the archive switches.
+    EXPECT_FALSE(angeboteneIds(p, "Datentyp=1").contains("Vu 1 ungestört"));
+    // The counter choices sit in the general block and steer the exports.
+    EXPECT_FALSE(angeboteneIds(p, "Datentyp=1").contains("E 1 ungestört"));
+    p.setInhalt(p.pnr("Allgemeine Parameter/Berechnungsverfahren E"), "1");
+    EXPECT_TRUE(angeboteneIds(p, "Datentyp=1").contains("E 1 ungestört"));
+    const platform::IniFile ini(fwtest::ParameterdateiGespeichert(p));
+    EXPECT_EQ(ini.readString("CV-M1_Archiv", "BerechnungVe_Inhalt"), "1");
+}
+
 TEST_F(ConvmodTest, ArchiveChoicesFollowTheComputations) {
     // Energy computed, mass not: only the energy switch shows; the mass
     // switch, stored as "1", is reset.
@@ -402,6 +430,51 @@ std::map<std::string, std::string> schluessel(const std::string& datei, const st
         if (s.rfind(prefix + "_", 0) == 0)
             for (const std::string& k : ini.sectionKeys(s)) m[s + "/" + k] = ini.readString(s, k);
     return m;
+}
+
+// A set of 2.0.5 read by the oldest editions: the items they share keep its
+// values, the rest is skipped; its image does not fit and is refused whole.
+TEST(Convmod, TheOldestEditionsReadASetOf205AsFarAsTheyShareItAndRefuseItsImage) {
+    struct Fall {
+        const char* Name;
+        int Ziffer;
+        const char* Ja;
+        bool Gleichlauf;  // the synchronism thresholds are items of the edition
+    };
+    for (const Fall& f : {Fall{"convmod1_104", 1, "Ja", true}, Fall{"convmod1_103_e", 1, "Yes", false},
+                          Fall{"convmod2", 2, "Ja", false}}) {
+        const char* name = f.Name;
+        const int ziffer = f.Ziffer;
+        const std::string prefix = "CV-M" + std::to_string(ziffer);
+        fwtest::TPlugin neu(ziffer == 1 ? "convmod1_205" : "convmod2_205");
+        ASSERT_TRUE(neu.geladen()) << neu.fehler();
+        ParameterdateiOeffnen(neu, "[" + prefix + "_Archiv]\r\nUmwertungAktiv_Inhalt=1\r\nNameLogbuch_Inhalt=Ereignisse\r\n"
+                                   "Reihenfolge0_Inhalt=6\r\nMitVo_Inhalt=1\r\n[" + prefix +
+                                   "_Gaszaehler]\r\nFabriknr_Inhalt=N-205\r\nSR_Warnung_Mantisse=5\r\n"
+                                   "SR_Warnung_Exponent=2\r\n[" + prefix +
+                                   "_Mengenumwerter]\r\nKTyp_Inhalt=3\r\n[" + prefix +
+                                   "_Druck]\r\nUmgebungsdruck_Mantisse=1\r\nUmgebungsdruck_Exponent=0\r\n");
+        const std::string datei = fwtest::TempDatei(std::string("satz_205_") + name + ".kvp");
+        fwtest::DateiSchreiben(datei, platform::readFile(fwtest::ParameterdateiGespeichert(neu)));
+
+        fwtest::TPlugin alt(name);
+        ASSERT_TRUE(alt.geladen()) << alt.fehler();
+        ParameterdateiOeffnen(alt, "");
+        const std::vector<std::uint8_t> eigenes = alt.binaer();
+        ParameterdateiOeffnen(alt, platform::readFile(datei));
+        EXPECT_EQ(alt.inhaltVonName("GASZAEHLER.FABRIKNR"), "N-205") << name;
+        EXPECT_EQ(alt.inhaltVonName("ALLGEMEIN.UMWERTUNG_AKTIV"), f.Ja) << name;
+        EXPECT_EQ(alt.inhaltVonName("UMWERTUNG.KZAHL_TYP"), "SGERG-88, H2 = 0") << name;
+        // Saved again, the set holds only the items of the old edition.
+        const platform::IniFile ini(fwtest::ParameterdateiGespeichert(alt));
+        EXPECT_EQ(ini.readString(prefix + "_Archiv", "MitVo_Inhalt"), "") << name;
+        EXPECT_EQ(ini.readString(prefix + "_Gaszaehler", "SR_Warnung_Mantisse"), f.Gleichlauf ? "5" : "") << name;
+        fwtest::MeldungBestaetigen();
+        EXPECT_FALSE(alt.setBinaer(neu.binaer())) << name;
+        EXPECT_EQ(fwtest::OffeneAntworten(), 0) << name;
+        ASSERT_TRUE(alt.setBinaer(eigenes)) << name;
+        EXPECT_EQ(alt.binaer(), eigenes) << name;
+    }
 }
 
 TEST(Convmod, EnglishEditionsUseTheirTextsAndRefuseTheInvalidChoice) {

@@ -17,11 +17,14 @@ const std::vector<std::string> kAbfragen = {
 };
 
 // Record sizes in bytes by edition: meter, archive, conversion and gas-quality
-// records change; pressure 242, temperature 238 and DSfG 24 stay.
+// records change; DSfG 24 stays, temperature 238 up to 1.0.5, pressure 242 but
+// in the oldest build.
 struct TRecords {
     int Gaszaehler, Mengenumwerter, Archiv;
     int SGerg88 = 692;
-    int Bild() const { return Gaszaehler + 242 + 238 + SGerg88 + Mengenumwerter + Archiv + 24; }
+    int Temperatur = 238;
+    int Druck = 242;
+    int Bild() const { return Gaszaehler + Druck + Temperatur + SGerg88 + Mengenumwerter + Archiv + 24; }
 };
 constexpr TRecords k205{1541, 5142, 1595};
 constexpr TRecords k204{1515, 5142, 1595};  // no "flow while closed" import (26)
@@ -44,6 +47,19 @@ constexpr TRecords k107{1402, 150, 1372, 1408};
 constexpr TRecords k106{1402, 106, 1372, 1408};
 // No mole fractions with their imports (24 of 11 bytes and 24 of 26).
 constexpr TRecords k105{1402, 106, 1372, 520};
+// No live block of direction 2 (7 imports), no extended temperature range (7);
+// no Vu exports, archive switches and freeze import (108), the archives with
+// Vo and their names (224).
+constexpr TRecords k104{1402, 106, 1488, 338, 231};
+// One flow direction: no switch, second k constant and fixed values of
+// direction 2; the meter record ends after two curves with the largest
+// deviation of the inputs; no counter order (one choice instead), no
+// billing archive, synchronism exports and archive names.
+constexpr TRecords k103{874, 95, 929, 272, 231};
+// The oldest: no pressure offset (11), no nitrogen and density-ratio imports
+// (52) and exports (36), no LED and fault-list switches (14), no alarm export
+// and revision counters (126).
+constexpr TRecords kAlt{874, 95, 753, 220, 231, 231};
 
 struct TWerte {
     const char* Name;
@@ -55,6 +71,7 @@ struct TWerte {
     std::size_t Allgemein, EA, Umwertung;  // entries of the general, meter input and conversion blocks
     std::size_t Verfahren, Zaehlerarten;   // k-number methods, meter kinds (with the invalid one)
     std::size_t Exporte = 53;
+    std::size_t Kennlinien = 5;  // entries of the curve block
 };
 constexpr TWerte kDeliverables[] = {
     {"convmod1_205", 6, "Umwertung 1", "CV-M1", false, k205, 21, 10, 23, 10, 7},
@@ -85,6 +102,17 @@ constexpr TWerte kDeliverables[] = {
     {"convmod1_106_e", 6, "Correction 1", "CV-M1", true, k106, 14, 5, 14, 8, 6, 49},
     // Without the factor rows and method 7.
     {"convmod2_105", 7, "Umwertung 2", "CV-M2", false, k105, 14, 5, 10, 7, 6, 49},
+    // The counter choices and five order positions in the general block.
+    {"convmod1_104", 6, "Umwertung 1", "CV-M1", false, k104, 18, 5, 10, 7, 6, 50},
+    {"convmod2_104", 7, "Umwertung 2", "CV-M2", false, k104, 18, 5, 10, 7, 6, 50},
+    // Two pulse inputs with their largest deviation, two curves.
+    {"convmod1_103_e", 6, "Correction 1", "CV-M1", true, k103, 10, 4, 9, 7, 6, 47, 3},
+    {"convmod2_103_e", 7, "Correction 2", "CV-M2", true, k103, 10, 4, 9, 7, 6, 47, 3},
+    // The records of 1.0.3; the methods 0 to 4.
+    {"convmod1_102_e", 6, "Correction 1", "CV-M1", true, k103, 10, 4, 9, 5, 6, 47, 3},
+    {"convmod2_102_e", 7, "Correction 2", "CV-M2", true, k103, 10, 4, 9, 5, 6, 47, 3},
+    // The methods 0 to 3.
+    {"convmod2", 7, "Umwertung 2", "CV-M2", false, kAlt, 8, 4, 9, 4, 6, 38, 3},
 };
 
 class Schnappschuss : public ::testing::TestWithParam<TWerte> {};
@@ -115,9 +143,10 @@ TEST_P(Schnappschuss, MatchesTheSnapshotAndTheValuesOfItsEdition) {
     ASSERT_EQ(meter.size(), 5u);
     std::vector<std::size_t> groessen;
     for (int b : meter) groessen.push_back(p.blockPListe(b).size());
-    EXPECT_EQ(groessen, (std::vector<std::size_t>{7, w.EA, 7, 3, 5}));
-    EXPECT_EQ(p.blockPListe(liste[2]).size(), 13u);
-    EXPECT_EQ(p.blockPListe(liste[3]).size(), 13u);
+    EXPECT_EQ(groessen, (std::vector<std::size_t>{7, w.EA, 7, 3, w.Kennlinien}));
+    // The temperature block without the extended-range switch in older builds.
+    EXPECT_EQ(p.blockPListe(liste[2]).size(), w.Records.Temperatur == 238 ? 13u : 12u);
+    EXPECT_EQ(p.blockPListe(liste[3]).size(), w.Records.Druck == 242 ? 13u : 12u);
     EXPECT_EQ(p.blockPListe(liste[4]).size(), w.Umwertung);
     EXPECT_EQ(p.blockPListe(liste[0]).size(), w.Allgemein);
     // The exports, all named with the digit.

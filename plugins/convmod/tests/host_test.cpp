@@ -16,21 +16,21 @@ namespace {
 
 using hosttest::ParameterNachPfad;
 
-class ConvmodImHost : public hosttest::HostTest {
+// A sample device of one version in the host core: its plug-ins beside the
+// program, its defaults, and a copy of its standard as the station's file.
+class GeraetImHost : public hosttest::HostTest {
 protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        for (const char* so : {"basis_410.so", "convmod1_205.so", "convmod2_205.so", "convmod3_205.so"})
-            fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so, Programm() + so);
+    void Einrichten(const char* Geraet, const char* Version, std::initializer_list<const char*> Module) {
+        for (const char* so : Module) fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so, Programm() + so);
         // The plug-ins look for their defaults beside the running program: here
         // the test's own program folder.
         ProgrammHierher();
-        vorgaben_ = fs::path(Programm()) / "KIVO-C";
-        fs::create_directories(vorgaben_ / "2.05");
-        fs::copy_file(std::string(KIVO_DATA_DIR) + "/KIVO-C/2.05/variabel.kvp", vorgaben_ / "2.05" / "variabel.kvp",
-                      fs::copy_options::overwrite_existing);
+        vorgaben_ = fs::path(Programm()) / Geraet;
+        fs::create_directories(vorgaben_ / Version);
+        fs::copy_file(std::string(KIVO_DATA_DIR) + "/" + Geraet + "/" + Version + "/variabel.kvp",
+                      vorgaben_ / Version / "variabel.kvp", fs::copy_options::overwrite_existing);
         datei_ = Pfad("station.kvp");
-        fs::copy_file(std::string(KIVO_DATA_DIR) + "/DE/KIVO-C/2.05/Standard.KVP", datei_);
+        fs::copy_file(std::string(KIVO_DATA_DIR) + "/DE/" + Geraet + "/" + Version + "/Standard.KVP", datei_);
     }
     void TearDown() override {
         fs::remove_all(vorgaben_);
@@ -39,14 +39,7 @@ protected:
     void oeffnen() {
         Starten(platform::readFile(std::string(KIVO_DATA_DIR) + "/kaldor.ini"));
         host::Datei->Dateiname = datei_;
-        EXPECT_TRUE(host::Datei->Oeffnen());
-    }
-    // What the host does after opening a file: the links checked against the
-    // exports, then the modules told they are loaded.
-    void oeffnenWieDerHost() {
-        oeffnen();
-        host::Datei->AlleVerknuepfungenPruefen();
-        host::Datei->Bekanntgeben();
+        EXPECT_TRUE(host::Datei->Oeffnen()) << ::testing::PrintToString(Texte());
     }
     host::TDLLModul& modul(const char* name) {
         host::TDLLModul* m = host::Datei->ModulMitName(name);
@@ -55,6 +48,21 @@ protected:
     }
     std::string datei_;
     fs::path vorgaben_;
+};
+
+class ConvmodImHost : public GeraetImHost {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        Einrichten("KIVO-C", "2.05", {"basis_410.so", "convmod1_205.so", "convmod2_205.so", "convmod3_205.so"});
+    }
+    // What the host does after opening a file: the links checked against the
+    // exports, then the modules told they are loaded.
+    void oeffnenWieDerHost() {
+        oeffnen();
+        host::Datei->AlleVerknuepfungenPruefen();
+        host::Datei->Bekanntgeben();
+    }
 };
 
 TEST_F(ConvmodImHost, TheSampleDeviceOpensEditsSavesAndReopens) {
@@ -372,6 +380,62 @@ TEST_F(ConvmodKonvertierung, ASetOf201ConvertsOntoTheStandardOf205) {
     EXPECT_EQ(ini.readString("Inhalt", "Version"), "2.05");
     EXPECT_EQ(ini.readString("CV-M2_Archiv", "NamePTB_Inhalt"), "Nord");
     EXPECT_EQ(ini.readString("CV-M2_Archiv", "Zaehlpunktbezeichnung1_Inhalt"), "DE0020");
+}
+
+} // namespace
+
+namespace {
+
+// Device KIVO-CA: the two converters of 1.04.
+class ConvmodAltImHost : public GeraetImHost {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        Einrichten("KIVO-CA", "1.04", {"basis_410.so", "convmod1_104.so", "convmod2_104.so"});
+    }
+};
+
+TEST_F(ConvmodAltImHost, TheSampleDeviceOpensEditsSavesAndReopens) {
+    oeffnen();
+    host::TDLLModul& eins = modul("CVM1");
+    host::TDLLModul& zwei = modul("CVM2");
+    EXPECT_EQ(eins.ModulId, 6);
+    EXPECT_EQ(zwei.ModulId, 7);
+    EXPECT_EQ(eins.ParamInhaltVonName("ALLGEMEIN.REIHENFOLGE3"), "Masse");
+    EXPECT_EQ(eins.ParamInhaltVonName("ALLGEMEIN.ANZAHLGROSS"), "2");
+    EXPECT_EQ(eins.ParamInhaltVonName("ARCHIV.NAMEINTVMITVO1_1"), "Intervall Vo FR1");
+    EXPECT_EQ(eins.ParamInhaltVonName("UMWERTUNG.KZAHL_TYP"), "SGERG-88");
+    EXPECT_EQ(eins.ParamInhaltVonName("GASZAEHLER.KORREKTURART"), "Q = gemessener Wert");
+    EXPECT_EQ(zwei.ParamInhaltVonName("ALLGEMEIN.UMWERTUNG_AKTIV"), "Nein");
+    EXPECT_EQ(zwei.ParamInhaltVonName("ARCHIV.NAMEPTB2"), "Abrechnung 2");
+
+    // A name of an archive with Vo and a counter position changed; the second
+    // converter switched on.
+    host::TDLLParameter* name =
+        ParameterNachPfad(eins.Parameter, {"Allgemeine Parameter", "Archivnamen", "Tagesmengen mit Vo 1 FR2"});
+    ASSERT_NE(name, nullptr);
+    name->SetInhalt("Tag Vo Nord");
+    std::vector<host::TDLLParameter*> positionen;
+    for (const auto& p : eins.Parameter.front()->Kinder)
+        if (p->Bezeichnung() == "Reihenfolge der Zähler") positionen.push_back(p.get());
+    ASSERT_EQ(positionen.size(), 5u);
+    positionen[4]->SetInhalt("Vn");
+    ParameterNachPfad(zwei.Parameter, {"Allgemeine Parameter", "Umwertung aktiviert"})->SetInhalt("Ja");
+    host::Datei->Geaendert = true;
+    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+
+    const platform::IniFile ini(datei_);
+    EXPECT_EQ(ini.readString("Inhalt", "Version"), "1.04");
+    EXPECT_EQ(ini.readString("CV-M1_Archiv", "NameTagMitVo2_Inhalt"), "Tag Vo Nord");
+    EXPECT_EQ(ini.readString("CV-M1_Archiv", "Reihenfolge4_Inhalt"), "3");
+    EXPECT_EQ(ini.readString("CV-M2_Archiv", "UmwertungAktiv_Inhalt"), "1");
+    EXPECT_EQ(ini.readString("CV-M1_Temperatur", "ErwTempBereich_Inhalt"), "");
+
+    oeffnen();
+    EXPECT_EQ(modul("CVM1").ParamInhaltVonName("ARCHIV.NAMETAGMITVO1_2"), "Tag Vo Nord");
+    EXPECT_EQ(modul("CVM1").ParamInhaltVonName("ALLGEMEIN.REIHENFOLGE4"), "Vn");
+    EXPECT_EQ(modul("CVM1").ParamInhaltVonName("ARCHIV.NAMEINTVMITVO1_1"), "Intervall Vo FR1");
+    EXPECT_EQ(modul("CVM2").ParamInhaltVonName("ALLGEMEIN.UMWERTUNG_AKTIV"), "Ja");
 }
 
 } // namespace

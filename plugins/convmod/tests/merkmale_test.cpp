@@ -6,16 +6,22 @@
 #include "plugins/convmod/u_pb_archiv.h"
 #include "plugins/convmod/u_pb_archivnamen.h"
 #include "plugins/convmod/u_pb_druck.h"
+#include "plugins/convmod/u_pb_gasbeschaffenheit.h"
 #include "plugins/convmod/u_pb_gaszaehler.h"
+#include "plugins/convmod/u_pb_kennlinien.h"
 #include "plugins/convmod/u_pb_muanzeige.h"
 #include "plugins/convmod/u_pb_temp.h"
 #include "plugins/convmod/u_pb_umwertung.h"
 
+#include "framework/ueinheitparameter.h"
+#include "framework/uparaaufzaehl.h"
+#include "framework/uparamblock.h"
 #include "framework/uparameter.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -89,6 +95,23 @@ std::vector<TSoll> tabelle() {
         {"print blocks", &TConvmodEdition::Druckbloecke, ab("convmod1_109_e")},
         {"counter display block", &TConvmodEdition::Zaehleranzeige, ab("convmod2_105")},
         {"archive-name block", &TConvmodEdition::Archivnamen, ab("convmod1_104")},
+        {"archive switches, freeze command and Vu", &TConvmodEdition::Archivschalter, ab("convmod2_105")},
+        {"extended temperature range", &TConvmodEdition::ErwTempBereich, ab("convmod2_105")},
+        {"live gas-quality block of direction 2", &TConvmodEdition::LebendeWerteFR2, ab("convmod2_105")},
+        {"archives with Vo", &TConvmodEdition::MitVoArchive, bis(TNamen(kFolge.begin(), kFolge.end()), "convmod2_104")},
+        {"two flow directions", &TConvmodEdition::ZweiFahrtrichtungen, ab("convmod1_104")},
+        {"synchronism monitoring", &TConvmodEdition::Gleichlaufblock, ab("convmod1_104")},
+        {"four curves in pairs", &TConvmodEdition::Kennlinienpaare, ab("convmod1_104")},
+        {"billing archive", &TConvmodEdition::Abrechnungsarchiv, ab("convmod1_104")},
+        {"pressure unit rule", &TConvmodEdition::Druckeinheit, ab("convmod1_103_e")},
+        {"methods SGERG-88 with dv", &TConvmodEdition::SGergMitDv, ab("convmod1_103_e")},
+        {"method AGA NX 19 mod BR.KORR.3H", &TConvmodEdition::AgaNx19Korr, ab("convmod1_102_e")},
+        {"pressure offset", &TConvmodEdition::Umgebungsdruck, ab("convmod1_102_e")},
+        {"nitrogen and density ratio inputs", &TConvmodEdition::N2UndDV, ab("convmod1_102_e")},
+        {"LED and fault-list switches", &TConvmodEdition::LedUndStoerliste, ab("convmod1_102_e")},
+        {"alarm export and revision counters", &TConvmodEdition::Alarmexporte, ab("convmod1_102_e")},
+        {"one counter-size choice instead of the order", &TConvmodEdition::GrosserWert,
+         bis(TNamen(kFolge.begin(), kFolge.end()), "convmod2_103_e")},
     };
 }
 
@@ -389,6 +412,206 @@ TEST_F(Aelter, In105SixFixedAndSevenLiveValuesWithoutMoleFractions) {
     P("UMWERTUNG.GASBESCHAFFENHEIT.LEBENDE_GBH")->SetInhalt("1");
     m->Aktualisieren();
     EXPECT_TRUE(P("UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE.HO")->GetSichtbar());
+}
+
+TEST_F(Aelter, In104TheCounterChoicesAndOrderAreParametersOfTheGeneralBlock) {
+    Bauen(TEdition::convmod_104);
+    const std::vector<std::string> allgemein = kinder(modul().BlockAllgemein.get());
+    EXPECT_EQ(allgemein,
+              (std::vector<std::string>{"ALLGEMEIN.UMWERTUNG_AKTIV", "ALLGEMEIN.ZWEIFAHRTRICHTUNGEN", "GASZAEHLER.IMP_FR",
+                                        "ALLGEMEIN.AUFZ_INTERVALL", "ALLGEMEIN.BERECHNUNG_VB", "ALLGEMEIN.BERECHNUNG_VN",
+                                        "ALLGEMEIN.BERECHNUNG_VE", "ALLGEMEIN.BERECHNUNG_VM", "ALLGEMEIN.REIHENFOLGE0",
+                                        "ALLGEMEIN.REIHENFOLGE1", "ALLGEMEIN.REIHENFOLGE2", "ALLGEMEIN.REIHENFOLGE3",
+                                        "ALLGEMEIN.REIHENFOLGE4", "ALLGEMEIN.ANZAHLGROSS", "ALLGEMEIN.HAUPTZAEHLWERKE",
+                                        "ALLGEMEIN.LED_NICHT", "ALLGEMEIN.GLOB_STOER_NICHT", "ARCHIV"}));
+    EXPECT_EQ(modul().BlockAllgemein->Anzeige(), nullptr);
+    // Five positions with the codes 1-5 (no Vu) after the invalid one.
+    const auto werte = [this](const char* n) { return dynamic_cast<fw::TAufzaehlParameter*>(P(n))->Werte; };
+    EXPECT_EQ(werte("ALLGEMEIN.REIHENFOLGE4"),
+              (fw::TStringListe{"0=<ungültig>", "1=Vo", "2=Vb", "3=Vn", "4=Energie", "5=Masse"}));
+    EXPECT_EQ(m->SucheParameter("ALLGEMEIN.REIHENFOLGE5"), nullptr);
+    EXPECT_EQ(werte("ALLGEMEIN.BERECHNUNG_VM"), (fw::TStringListe{"0=<ungültig>", "1=Rhon*Vn"}));
+    for (const char* n : {"ALLGEMEIN.MIT_VO", "ALLGEMEIN.MIT_E", "ALLGEMEIN.EINFRIEREN", "ALLGEMEIN.GROSSER_WERT"})
+        EXPECT_EQ(m->SucheParameter(n), nullptr) << n;
+    // The choices are what the module answers; they show while the conversion runs.
+    P("ALLGEMEIN.UMWERTUNG_AKTIV")->SetInhalt("1");
+    P("ALLGEMEIN.BERECHNUNG_VM")->SetInhalt("1");
+    EXPECT_TRUE(modul().IstVmBerechnungAktiv());
+    EXPECT_FALSE(modul().IstVeBerechnungAktiv());
+    EXPECT_TRUE(P("ALLGEMEIN.REIHENFOLGE0")->GetSichtbar());
+    P("ALLGEMEIN.UMWERTUNG_AKTIV")->SetInhalt("0");
+    for (const char* n : {"ALLGEMEIN.BERECHNUNG_VB", "ALLGEMEIN.REIHENFOLGE2", "ALLGEMEIN.ANZAHLGROSS"})
+        EXPECT_FALSE(P(n)->GetSichtbar()) << n;
+    // The names of the archives with Vo follow their twins, per direction.
+    fw::TBasisParam* namen = m->SucheParameter("ARCHIV");
+    ASSERT_NE(namen, nullptr);
+    EXPECT_EQ(kinder(namen), (std::vector<std::string>{
+                                 "ARCHIV.NAMEINTVOHNEVO1_1", "ARCHIV.NAMEINTVMITVO1_1", "ARCHIV.NAMETAGOHNEVO1_1",
+                                 "ARCHIV.NAMETAGMITVO1_1", "ARCHIV.NAMESTOER1_1", "ARCHIV.NAMEINTVOHNEVO1_2",
+                                 "ARCHIV.NAMEINTVMITVO1_2", "ARCHIV.NAMETAGOHNEVO1_2", "ARCHIV.NAMETAGMITVO1_2",
+                                 "ARCHIV.NAMESTOER1_2", "ARCHIV.NAMEPTB1", "ARCHIV.NAMELOGBUCH1"}));
+    P("ALLGEMEIN.UMWERTUNG_AKTIV")->SetInhalt("1");
+    P("ALLGEMEIN.ZWEIFAHRTRICHTUNGEN")->SetInhalt("0");
+    EXPECT_FALSE(P("ARCHIV.NAMETAGMITVO1_2")->GetSichtbar());
+    EXPECT_TRUE(P("ARCHIV.NAMETAGMITVO1_1")->GetSichtbar());
+}
+
+TEST_F(Aelter, In104NoTemperatureRangeAndOneLiveGasQualityBlock) {
+    Bauen(TEdition::convmod_104);
+    EXPECT_EQ(m->SucheParameter("TEMPERATURAUFNEHMER.ERWTEMPBEREICH"), nullptr);
+    EXPECT_EQ(m->SucheObjekt("Temperatur")->GetKinder().size(), 12u);
+    // The limits keep the items' range.
+    EXPECT_EQ(P("TEMPERATURAUFNEHMER.ALARM_UNTEN")->GetMin(), -10);
+    EXPECT_EQ(P("TEMPERATURAUFNEHMER.ALARM_OBEN")->GetMax(), 60);
+    // Six values per direction, seven imports for direction 1 only.
+    fw::TParamObjekt* sgerg = m->SucheObjekt("SGerg88");
+    EXPECT_EQ(sgerg->GetKinder().size(), 21u);
+    EXPECT_EQ(sgerg->SucheItem("ImpHonFR2"), nullptr);
+    EXPECT_NE(sgerg->SucheItem("DVFR2"), nullptr);
+    auto* g = dynamic_cast<convmod::TPB_Gasbeschaffenheit*>(m->SucheParameter("UMWERTUNG.GASBESCHAFFENHEIT"));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->Lebende(2), nullptr);
+    EXPECT_EQ(g->GetKinder().size(), 5u);
+    EXPECT_EQ(P("UMWERTUNG.GASBESCHAFFENHEIT.STATUS")->MoeglicheInhalte, (fw::TStringListe{"Datentyp=5"}));
+    // Live values with two directions: the one live block shows, the fixed FR2
+    // block hides; constant values show the FR2 block.
+    P("ALLGEMEIN.UMWERTUNG_AKTIV")->SetInhalt("1");
+    P("ALLGEMEIN.ZWEIFAHRTRICHTUNGEN")->SetInhalt("1");
+    P("UMWERTUNG.KZAHL_TYP")->SetInhalt("2");
+    P("UMWERTUNG.GASBESCHAFFENHEIT.LEBENDE_GBH")->SetInhalt("1");
+    EXPECT_TRUE(g->Lebende(1)->GetSichtbar());
+    EXPECT_FALSE(g->Feste(2)->GetSichtbar());
+    P("UMWERTUNG.GASBESCHAFFENHEIT.LEBENDE_GBH")->SetInhalt("0");
+    EXPECT_TRUE(g->Feste(2)->GetSichtbar());
+    EXPECT_FALSE(g->Lebende(1)->GetSichtbar());
+    m->Aktualisieren();
+    EXPECT_TRUE(P("UMWERTUNG.KZAHL_KONST_FR2") != nullptr);
+}
+
+// Every parameter of an edition has a name of its own: the host and the
+// defaults address parameters by name.
+TEST_F(Aelter, EveryEditionNamesEachParameterOnce) {
+    for (const fw::TDeliverable& d : convmod::Deliverables) {
+        m.reset();
+        m = convmod::ModulImProzess(static_cast<TEdition>(d.Edition), d.Instanz);
+        std::map<std::string, int> namen;
+        const fw::TParamListe liste = m->GetParameterListe();
+        std::vector<fw::TBasisParam*> offen(liste.begin(), liste.end());
+        while (!offen.empty()) {
+            fw::TBasisParam* b = offen.back();
+            offen.pop_back();
+            const fw::TParamListe k = b->GetKinder();
+            if (dynamic_cast<fw::TParameterBlock*>(b) == nullptr) ++namen[b->Name];
+            offen.insert(offen.end(), k.begin(), k.end());
+        }
+        for (const auto& [n, zahl] : namen) EXPECT_EQ(zahl, 1) << d.Name << ": " << n;
+    }
+}
+
+TEST_F(Aelter, In103OneFlowDirectionTwoCurvesAndTheLargestDeviationOfTheInputs) {
+    Bauen(TEdition::convmod_103);
+    for (const char* n : {"ALLGEMEIN.ZWEIFAHRTRICHTUNGEN", "GASZAEHLER.IMP_FR", "ALLGEMEIN.REIHENFOLGE0",
+                          "ALLGEMEIN.ANZAHLGROSS", "ARCHIV", "UMWERTUNG.KZAHL_KONST_FR2", "GASZAEHLER.NUREZWDIGITS",
+                          "GASZAEHLER.GLEICHLAUF", "GASZAEHLER.ZAEHLERKORREKTUR3", "UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE_FR2"})
+        EXPECT_EQ(m->SucheParameter(n), nullptr) << n;
+    // One choice of the counters in large print, bound to its own item.
+    ASSERT_NE(P("ALLGEMEIN.GROSSER_WERT"), nullptr);
+    P("ALLGEMEIN.GROSSER_WERT")->SetInhalt("2");
+    EXPECT_EQ(m->SucheObjekt("Archiv")->SucheItem("GrosserWert")->AttributText("Inhalt"), "2");
+    EXPECT_EQ(m->SucheObjekt("Archiv")->SucheItem("AnzahlGross"), nullptr);
+    // The meter inputs: two pulse inputs, the switch and the deviation, whose
+    // item keeps 0.4 to 99.9 with one decimal.
+    EXPECT_EQ(kinder(modul().BlockGaszaehler->EA.get()),
+              (std::vector<std::string>{"GASZAEHLER.IMP_GRUPPE1", "GASZAEHLER.IMP_GRUPPE2", "GASZAEHLER.REVSCHALTER",
+                                        "GASZAEHLER.SR_ABWEICHUNG"}));
+    fw::TParameter* abw = P("GASZAEHLER.SR_ABWEICHUNG");
+    abw->SetInhalt("2,25");
+    EXPECT_EQ(abw->GetInhalt(), "2,3");
+    abw->SetInhalt("150");
+    EXPECT_EQ(abw->GetInhalt(), "2,3");
+    fw::TParamObjekt* gz = m->SucheObjekt("Gaszaehler");
+    EXPECT_EQ(gz->GetKinder().back().Item()->Name, "MaxSRAbweichung");
+    for (const char* n : {"Imp_FR", "Pruefdruck3", "Korrektur4_Qo10", "SR_Kabelbruch", "NurEzwDigits"})
+        EXPECT_EQ(gz->SucheItem(n), nullptr) << n;
+    // Two curves named by their number, edited in the tree, always shown.
+    convmod::TPB_GZKennlinien& k = *modul().BlockGaszaehler->Kennlinien;
+    EXPECT_EQ(k.GetKinder().size(), 3u);
+    EXPECT_EQ(k.Kurve(1).GetBezeichnung(), "Kennlinienkorrektur 1");
+    EXPECT_EQ(k.Kurve(2).Partner(), nullptr);
+    EXPECT_EQ(k.Kurve(1).GetDurchfluss(3)->Bearbeitungsart, fw::BearbeitungEdit);
+    EXPECT_NE(k.Kurve(1).GetInhalt(), convmod::Text(31068));
+    EXPECT_EQ(dynamic_cast<fw::TAufzaehlParameter*>(k.Korrekturart())->Werte.size(), 4u);
+    EXPECT_EQ(dynamic_cast<fw::TAufzaehlParameter*>(k.Korrekturart())->Werte[2].substr(0, 2), "2=");
+    k.Korrekturart()->SetInhalt("1");
+    m->Aktualisieren();
+    EXPECT_TRUE(k.Kurve(2).GetSichtbar());
+    // The pressure unit reaches the base pressure, not the test pressures.
+    modul().DruckEinheitMelden(2);
+    EXPECT_EQ(dynamic_cast<fw::TEinheitParameter*>(P("UMWERTUNG.PNORM"))->Einheit, 2);
+    EXPECT_EQ(k.Kurve(1).GetPruefdruck()->Einheit, 1);
+    // One fixed block, captioned by its string as it stands.
+    auto* g = dynamic_cast<convmod::TPB_Gasbeschaffenheit*>(m->SucheParameter("UMWERTUNG.GASBESCHAFFENHEIT"));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->Feste(2), nullptr);
+    EXPECT_EQ(g->Feste(1)->GetBezeichnung(), convmod::Text(175));
+    EXPECT_EQ(m->SucheObjekt("SGerg88")->GetKinder().size(), 15u);
+    // The k constant stands alone.
+    P("UMWERTUNG.KZAHL_TYP")->SetInhalt("1");
+    m->Aktualisieren();
+    EXPECT_TRUE(P("UMWERTUNG.KZAHL_KONST")->GetSichtbar());
+}
+
+TEST_F(Aelter, In102MethodsZeroToFourAndNoPressureUnitRule) {
+    struct Fall {
+        TEdition Edition;
+        std::vector<std::string> Verfahren;
+        int Einheit;  // of the pressure limits after linking an export in mbar
+    };
+    for (const Fall& f : {Fall{TEdition::convmod_102, {"0", "1", "2", "3", "4"}, 1},
+                          Fall{TEdition::convmod_103, {"0", "1", "2", "3", "5", "6", "4"}, 2}}) {
+        Bauen(f.Edition);
+        std::vector<std::string> codes;
+        for (const std::string& w : dynamic_cast<fw::TAufzaehlParameter*>(P("UMWERTUNG.KZAHL_TYP"))->Werte)
+            codes.push_back(w.substr(0, w.find('=')));
+        EXPECT_EQ(codes, f.Verfahren);
+        // A link carries the unit of its export as its last part.
+        P("DRUCKAUFNEHMER.IMP_GRUPPE")->SetInhalt("4.12.2");
+        EXPECT_EQ(dynamic_cast<fw::TEinheitParameter*>(P("DRUCKAUFNEHMER.ALARM_OBEN"))->Einheit, f.Einheit);
+        EXPECT_EQ(dynamic_cast<fw::TEinheitParameter*>(P("UMWERTUNG.PNORM"))->Einheit, f.Einheit);
+    }
+}
+
+TEST_F(Aelter, TheOldestBuildHasItsOwnGaps) {
+    m.reset();
+    m = convmod::ModulImProzess(TEdition::convmod_alt, 2);
+    m->Aktualisieren();
+    for (const char* n : {"DRUCKAUFNEHMER.UMGEBUNG", "ALLGEMEIN.LED_NICHT", "ALLGEMEIN.GLOB_STOER_NICHT",
+                          "UMWERTUNG.GASBESCHAFFENHEIT.N2", "UMWERTUNG.GASBESCHAFFENHEIT.DV",
+                          "UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE.N2"})
+        EXPECT_EQ(m->SucheParameter(n), nullptr) << n;
+    EXPECT_EQ(m->SucheObjekt("Druck")->SucheItem("Umgebungsdruck"), nullptr);
+    EXPECT_EQ(m->SucheObjekt("SGerg88")->SucheItem("ImpDV"), nullptr);
+    EXPECT_NE(m->SucheObjekt("SGerg88")->SucheItem("DV"), nullptr);
+    // Four fixed values, five imports; the status asks for no unit.
+    auto* g = dynamic_cast<convmod::TPB_Gasbeschaffenheit*>(m->SucheParameter("UMWERTUNG.GASBESCHAFFENHEIT"));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(kinder(g->Feste(1)), (std::vector<std::string>{"UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE.HO",
+                                                             "UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE.RHON",
+                                                             "UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE.CO2",
+                                                             "UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE.H2"}));
+    EXPECT_EQ(kinder(g->Lebende(1)),
+              (std::vector<std::string>{"UMWERTUNG.GASBESCHAFFENHEIT.HON", "UMWERTUNG.GASBESCHAFFENHEIT.RHON",
+                                        "UMWERTUNG.GASBESCHAFFENHEIT.CO2", "UMWERTUNG.GASBESCHAFFENHEIT.H2",
+                                        "UMWERTUNG.GASBESCHAFFENHEIT.STATUS"}));
+    EXPECT_EQ(P("UMWERTUNG.GASBESCHAFFENHEIT.STATUS")->MoeglicheInhalte, (fw::TStringListe{"Datentyp=5", "Einheit=0"}));
+    EXPECT_EQ(P("UMWERTUNG.GASBESCHAFFENHEIT.RHON")->MoeglicheInhalte,
+              (fw::TStringListe{"Datentyp=7", "Einheit=5", "Art=4"}));
+    // Methods 0 to 3; each applies without the missing values.
+    EXPECT_EQ(dynamic_cast<fw::TAufzaehlParameter*>(P("UMWERTUNG.KZAHL_TYP"))->Werte.size(), 4u);
+    for (const char* v : {"4", "6", "7", "3", "1", "2"}) P("UMWERTUNG.KZAHL_TYP")->SetInhalt(v);
+    m->Aktualisieren();
+    EXPECT_TRUE(g->GetSichtbar());
+    EXPECT_TRUE(P("UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE.H2")->GetSichtbar());
 }
 
 } // namespace

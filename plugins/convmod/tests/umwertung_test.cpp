@@ -92,13 +92,13 @@ TEST_F(Umwertung, WhatShowsForEveryMethodAndState) {
             z += std::string(" ") + b(g->GetSichtbar()) + b(sichtbar("UMWERTUNG.GASBESCHAFFENHEIT.LEBENDE_GBH")) +
                  b(sichtbar("UMWERTUNG.GASBESCHAFFENHEIT.ERSATZWERT_STRATEGIE")) + b(g->Aga8().GetSichtbar()) + " ";
             for (int r = 1; r <= 2; ++r) {
-                z += b(g->Feste(r).GetSichtbar());
-                for (const char* w : kWerte) z += b(g->Feste(r).Wert(w)->GetSichtbar());
+                z += b(g->Feste(r)->GetSichtbar());
+                for (const char* w : kWerte) z += b(g->Feste(r)->Wert(w)->GetSichtbar());
                 z += " ";
             }
-            z += std::string() + b(g->Lebende(1).GetSichtbar()) + b(g->Lebende(2).GetSichtbar()) + " | " +
-                 P("UMWERTUNG.GASBESCHAFFENHEIT.LEBENDE_GBH").GetInhalt() + " | " + g->Feste(1).GetBezeichnung() +
-                 "/" + g->Feste(1).Wert(".xC2H6")->Bezeichnung + "\n";
+            z += std::string() + b(g->Lebende(1)->GetSichtbar()) + b(g->Lebende(2)->GetSichtbar()) + " | " +
+                 P("UMWERTUNG.GASBESCHAFFENHEIT.LEBENDE_GBH").GetInhalt() + " | " + g->Feste(1)->GetBezeichnung() +
+                 "/" + g->Feste(1)->Wert(".xC2H6")->Bezeichnung + "\n";
             text += z;
         }
     fwtest::GoldenVergleichen(KIVO_CONVMOD_GOLDEN, "sichtbarkeit_205", text);
@@ -108,7 +108,7 @@ TEST_F(Umwertung, TheCasesNamedForTheMethods) {
     const std::string f1 = "UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE";
     auto feste = [&](int r) {
         std::string s;
-        for (const char* w : kWerte) s += g->Feste(r).Wert(w)->GetSichtbar() ? '1' : '0';
+        for (const char* w : kWerte) s += g->Feste(r)->Wert(w)->GetSichtbar() ? '1' : '0';
         return s;
     };
     // Method 2, constant, one direction: heating value, density, CO2 and H2 of direction 1.
@@ -116,18 +116,18 @@ TEST_F(Umwertung, TheCasesNamedForTheMethods) {
     EXPECT_TRUE(g->GetSichtbar());
     EXPECT_EQ(feste(1), "11110000");
     EXPECT_FALSE(sichtbar("UMWERTUNG.GASBESCHAFFENHEIT.ERSATZWERT_STRATEGIE"));
-    EXPECT_FALSE(g->Lebende(1).GetSichtbar());
-    EXPECT_FALSE(g->Lebende(2).GetSichtbar());
-    EXPECT_FALSE(g->Feste(2).GetSichtbar());
-    EXPECT_EQ(g->Feste(1).GetBezeichnung(), "Konstante Werte ");
+    EXPECT_FALSE(g->Lebende(1)->GetSichtbar());
+    EXPECT_FALSE(g->Lebende(2)->GetSichtbar());
+    EXPECT_FALSE(g->Feste(2)->GetSichtbar());
+    EXPECT_EQ(g->Feste(1)->GetBezeichnung(), "Konstante Werte ");
     EXPECT_TRUE(sichtbar("UMWERTUNG.KZAHL_ERSATZ"));
     EXPECT_FALSE(sichtbar("UMWERTUNG.DATEINAME_GASART"));
     // Two directions with live values: both live blocks, the substitute caption, no FR2 fixed block.
     zustand(2, true, true, true, false, true, true);
-    EXPECT_TRUE(g->Lebende(1).GetSichtbar());
-    EXPECT_TRUE(g->Lebende(2).GetSichtbar());
-    EXPECT_FALSE(g->Feste(2).GetSichtbar());
-    EXPECT_EQ(g->Feste(1).GetBezeichnung(), "Ersatzwerte");
+    EXPECT_TRUE(g->Lebende(1)->GetSichtbar());
+    EXPECT_TRUE(g->Lebende(2)->GetSichtbar());
+    EXPECT_FALSE(g->Feste(2)->GetSichtbar());
+    EXPECT_EQ(g->Feste(1)->GetBezeichnung(), "Ersatzwerte");
     // Method 9 with neither energy nor mass: the gas-quality block is hidden.
     zustand(9, true, false, false, false, true, false);
     EXPECT_FALSE(g->GetSichtbar());
@@ -157,11 +157,11 @@ TEST_F(Umwertung, TheCasesNamedForTheMethods) {
     zustand(7, true, true, true, false, false, false);
     EXPECT_EQ(feste(1), "11111010");
     EXPECT_TRUE(g->Aga8().GetSichtbar());
-    EXPECT_EQ(g->Feste(1).Wert(".xnC5H12")->Bezeichnung, "nC5H12 + neoC5H12");
-    EXPECT_EQ(g->Feste(1).Wert(".xC3H8")->Bezeichnung, "C3H8 + C3H6");
+    EXPECT_EQ(g->Feste(1)->Wert(".xnC5H12")->Bezeichnung, "nC5H12 + neoC5H12");
+    EXPECT_EQ(g->Feste(1)->Wert(".xC3H8")->Bezeichnung, "C3H8 + C3H6");
     P("UMWERTUNG.GASBESCHAFFENHEIT.LEBENDE_GBH").SetInhalt("1");
     EXPECT_EQ(feste(1), "11111011");
-    EXPECT_EQ(g->Feste(1).Wert(".xC2H6")->Bezeichnung, "C2H6");
+    EXPECT_EQ(g->Feste(1)->Wert(".xC2H6")->Bezeichnung, "C2H6");
     // Factors: automatic, manual with and without a linked temperature import.
     P("UMWERTUNG.FAKTOREN_BERECHNEN").SetInhalt("1");
     EXPECT_FALSE(sichtbar("UMWERTUNG.HON_U_FAKTOR"));
@@ -301,7 +301,7 @@ TEST_F(Umwertung, CreationOrderGivesThePNumbers) {
     EXPECT_LT(pnr("UMWERTUNGRHON_TABELLE"), u->KTabelle().PNummer);
     EXPECT_LT(u->KTabelle().PNummer, pnr("UMWERTUNG.KZAHL_KONST"));
     EXPECT_LT(pnr("UMWERTUNG.KZAHL_ERSATZ"), g->PNummer);
-    EXPECT_LT(g->Lebende(2).PNummer, pnr("UMWERTUNG.HINWEIS_UNTEN"));
+    EXPECT_LT(g->Lebende(2)->PNummer, pnr("UMWERTUNG.HINWEIS_UNTEN"));
     EXPECT_LT(pnr("UMWERTUNG.HINWEIS_UNTEN"), pnr("UMWERTUNG.HINWEIS_OBEN"));
     EXPECT_LT(pnr("UMWERTUNG.HINWEIS_OBEN"), pnr("UMWERTUNG.HYSTERESE"));
     // In the tree the upper limit comes first and the gas quality last.
@@ -312,7 +312,7 @@ TEST_F(Umwertung, CreationOrderGivesThePNumbers) {
     EXPECT_FALSE(u->KTabelle().GetSichtbar());
     // Limits: minimum made before maximum; fixed blocks before live ones.
     EXPECT_LT(pnr("GASBESCHAFFENHEIT.AGA8GRENZEN.N2_MIN"), pnr("GASBESCHAFFENHEIT.AGA8GRENZEN.N2_MAX"));
-    EXPECT_LT(g->Feste(2).PNummer, g->Lebende(1).PNummer);
+    EXPECT_LT(g->Feste(2)->PNummer, g->Lebende(1)->PNummer);
     // The methods in the order of the choice list.
     EXPECT_EQ(P("UMWERTUNG.KZAHL_TYP").MoeglicheInhalte.size(), 10u);
     EXPECT_EQ(P("UMWERTUNG.KZAHL_TYP").MoeglicheInhalte[6], "4");
