@@ -131,16 +131,24 @@ void BM_Drucken(benchmark::State& state) {
 }
 BENCHMARK(BM_Drucken)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond);
 
-// One Modbus master channel with that many values of all kinds, side by side.
-std::string kanalMitWerten(int Werte) {
-    const std::string name = ordner().datei("werte_" + std::to_string(Werte) + ".kvp");
+// A file of the section Kopf and that many values of all kinds named
+// Prefix and their number, side by side in blocks of ProDB per DB.
+std::string werteDatei(const std::string& Name, const std::string& Kopf, const std::string& Prefix, int Werte,
+                       int ProDB) {
+    const std::string name = ordner().datei(Name + "_" + std::to_string(Werte) + ".kvp");
     if (fs::exists(name)) return name;
     std::ofstream f(name, std::ios::binary);
-    f << "[HX-LNK_K1]\r\nBedeutung=14\r\nRK512_Inhalt=2\r\nMasterSlave_Inhalt=1\r\n";
+    f << Kopf;
     for (int w = 0; w < Werte; ++w)
-        f << "[HX-LNK_K1_Wert " << w + 1 << "]\r\nBedeutung=" << 2 + w % 8 << "\r\nRegisterDB_Inhalt=1\r\n"
-          << "RegisterDW_Inhalt=" << 2 * w << "\r\nRegistertyp_Inhalt=2\r\n";
+        f << "[" << Prefix << w + 1 << "]\r\nBedeutung=" << 2 + w % 8 << "\r\nRegisterDB_Inhalt=" << 1 + w / ProDB
+          << "\r\nRegisterDW_Inhalt=" << 2 * (w % ProDB) << "\r\nRegistertyp_Inhalt=2\r\n";
     return name;
+}
+
+// One Modbus master channel with that many values, all on one DB.
+std::string kanalMitWerten(int Werte) {
+    return werteDatei("werte", "[HX-LNK_K1]\r\nBedeutung=14\r\nRK512_Inhalt=2\r\nMasterSlave_Inhalt=1\r\n",
+                      "HX-LNK_K1_Wert ", Werte, Werte);
 }
 
 void BM_ProtokollWechsel(benchmark::State& state) {
@@ -160,17 +168,10 @@ void BM_ProtokollWechsel(benchmark::State& state) {
 }
 BENCHMARK(BM_ProtokollWechsel)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// The edition without channels: the RK512 link and that many values of all
-// kinds at the module level, side by side in blocks of 100 per DB.
+// The edition without channels: the RK512 link and that many values at the
+// module level, 100 per DB (a register number is at most 255).
 std::string hxlnkMitWerten(int Werte) {
-    const std::string name = ordner().datei("hxlnk_" + std::to_string(Werte) + ".kvp");
-    if (fs::exists(name)) return name;
-    std::ofstream f(name, std::ios::binary);
-    f << "[HX-LNK_Allgemein]\r\nBedeutung=10\r\nRK512_Inhalt=1\r\n";
-    for (int w = 0; w < Werte; ++w)
-        f << "[HX-LNK_Wert " << w + 1 << "]\r\nBedeutung=" << 2 + w % 8 << "\r\nRegisterDB_Inhalt=" << 1 + w / 100
-          << "\r\nRegisterDW_Inhalt=" << 2 * (w % 100) << "\r\nRegistertyp_Inhalt=2\r\n";
-    return name;
+    return werteDatei("hxlnk", "[HX-LNK_Allgemein]\r\nBedeutung=10\r\nRK512_Inhalt=1\r\n", "HX-LNK_Wert ", Werte, 100);
 }
 
 void BM_HxlnkBezeichnungen(benchmark::State& state) {
