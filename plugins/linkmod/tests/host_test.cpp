@@ -6,6 +6,7 @@
 // alike, and their older sets converted onto channel editions.
 #include "fixture.h"
 
+#include "host/core/Katalog.h"
 #include "host/tests/Mustergeraet.h"
 #include "platform/inifile.h"
 
@@ -268,6 +269,7 @@ protected:
         Starten(hosttest::MusterKatalog());
         host::Datei->Dateiname = Datei;
         EXPECT_TRUE(host::Datei->Oeffnen());
+        EXPECT_EQ(Texte(), std::vector<std::string>{}) << "the host reported nothing";
         return host::Datei->ModulMitName("HX-LNK");
     }
     static bool speichern() {
@@ -300,7 +302,7 @@ host::TDLLParameter* eintragMitInhalt(host::TDLLModul& m, const std::string& Inh
 }
 
 TEST_F(LinkAeltere, Rk512EditionOpensGetsAConversionSavesAndReopens) {
-    einrichten("KIVO-XR", "DE", {"1.10", "4.03"});
+    einrichten("KIVO-XR", "DE", {"1.10"});
     host::TDLLModul* m = kopieOeffnen("1.10");
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->ModulId, 10);
@@ -446,6 +448,13 @@ TEST_F(LinkAeltere, OlderSetsConvertOntoAStandardOfAChannelEdition) {
         konvertieren(alt, f.Ziel, f.ZielVersion, ziel);
         fwtest::AntwortenZuruecksetzen();
         EXPECT_EQ(meldung, f.Meldung);
+        if (std::string(f.Ziel) == f.Geraet) {
+            // The catalogue offers the conversion.
+            EXPECT_TRUE(host::KonvertierungMoeglich(f.Geraet));
+            std::vector<std::string> versionen;
+            host::VersionenLesen(f.Geraet, f.Version, versionen);
+            EXPECT_EQ(versionen, (std::vector<std::string>{f.Version, f.ZielVersion}));
+        }
         EXPECT_EQ(linkSektionen(ziel), f.Sektionen);
         const platform::IniFile ini(ziel);
         EXPECT_EQ(ini.readString("Inhalt", "Version"), f.ZielVersion);
