@@ -220,6 +220,17 @@ bool THxLnkModul::KanalAnlegen(bool Interaktiv) {
     return true;
 }
 
+void THxLnkModul::KanaeleLeeren() {
+    entsorgt_.clear();
+    KanalBloecke.clear();
+    Kanaele.clear();
+    // No channel or data point is left that holds a number.
+    Kanalnummer = 1;
+    Laufnummer = 1;
+    Aufloesen();
+    StrukturGeaendert = true;
+}
+
 void THxLnkModul::KanalLoeschen(TPB_Kanal* Block) {
     const int i = kanalIndex(Block);
     if (i < 0) return;
@@ -283,18 +294,24 @@ int THxLnkModul::ZaehleKanalReferenzen(const std::string& Text) {
 }
 
 bool THxLnkModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
+    const auto kanal = [](std::int32_t b) { return b == BedeutungKanal || b == BedeutungAllgemein; };
+    std::vector<fw::TDynamischeSektion> kanalSektionen;
+    if (!AllgemeinBlock) {
+        for (fw::TDynamischeSektion& s : fw::DynamischeSektionen(IniDatei, ModulSchluessel, kanal))
+            if (s.Bedeutung == BedeutungKanal || IniDatei.readInteger(s.Sektion, "SerKanal_RefNr", 0) > 0)
+                kanalSektionen.push_back(std::move(s));
+        // A set converted onto a standard brings its own channels: those of
+        // the standard would stay beside them and take the set's data points too.
+        if (Modus == fw::ModusKonvertiert && !kanalSektionen.empty()) KanaeleLeeren();
+    }
     if (!fw::TModul::LeseIni(IniDatei, Modus)) return false;
     if (AllgemeinBlock) return leseModulListen(IniDatei, Modus);
     std::set<std::string> gelesen;
     for (const auto& k : Kanaele) k->GeleseneSektionen.clear();
     bool umgewandelt = false;
     bool ok = true;
-    const auto kanal = [](std::int32_t b) { return b == BedeutungKanal || b == BedeutungAllgemein; };
-    for (const fw::TDynamischeSektion& s : fw::DynamischeSektionen(IniDatei, ModulSchluessel, kanal)) {
-        if (s.Bedeutung == BedeutungAllgemein) {
-            if (IniDatei.readInteger(s.Sektion, "SerKanal_RefNr", 0) <= 0) continue;
-            umgewandelt = true;
-        }
+    for (const fw::TDynamischeSektion& s : kanalSektionen) {
+        if (s.Bedeutung == BedeutungAllgemein) umgewandelt = true;
         if (!KanalAnlegen(false)) continue;
         gelesen.insert(s.Sektion);
         if (!Kanaele.back()->AusSektionLesen(s.Sektion, IniDatei, Modus)) {

@@ -73,6 +73,8 @@ public:
 
     bool KanalAnlegen(bool Interaktiv);
     void KanalLoeschen(TPB_Kanal* Block);
+    // Every channel with its data points; both numbers start again at 1.
+    void KanaeleLeeren();
     // A data point of that meaning: into the channel of Block when interactive,
     // otherwise into the last channel; null without one.
     TPO_Datenpunkt* DatenpunktAnlegen(TPB_Kanal* Block, std::int32_t Bedeutung, bool Interaktiv);

@@ -2,8 +2,9 @@
 // channels of two base widths, 20 groups and 100 values each reading a
 // parameter file (with the refresh of every entry that follows it), saving,
 // writing and reading the binary image, and the print of 25 and 50 channels; and one protocol change on a channel of 500 and 1000
-// values, each value checked against the others. The ratio of the two sizes
-// shows the growth.
+// values, each value checked against the others; and the captions of all 500
+// and 1000 values of the edition without channels, each caption checking its
+// value against the others. The ratio of the two sizes shows the growth.
 #include "framework/testing/tplugin.h"
 
 #include <benchmark/benchmark.h>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -129,16 +131,24 @@ void BM_Drucken(benchmark::State& state) {
 }
 BENCHMARK(BM_Drucken)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond);
 
-// One Modbus master channel with that many values of all kinds, side by side.
-std::string kanalMitWerten(int Werte) {
-    const std::string name = ordner().datei("werte_" + std::to_string(Werte) + ".kvp");
+// A file of the section Kopf and that many values of all kinds named
+// Prefix and their number, side by side in blocks of ProDB per DB.
+std::string werteDatei(const std::string& Name, const std::string& Kopf, const std::string& Prefix, int Werte,
+                       int ProDB) {
+    const std::string name = ordner().datei(Name + "_" + std::to_string(Werte) + ".kvp");
     if (fs::exists(name)) return name;
     std::ofstream f(name, std::ios::binary);
-    f << "[HX-LNK_K1]\r\nBedeutung=14\r\nRK512_Inhalt=2\r\nMasterSlave_Inhalt=1\r\n";
+    f << Kopf;
     for (int w = 0; w < Werte; ++w)
-        f << "[HX-LNK_K1_Wert " << w + 1 << "]\r\nBedeutung=" << 2 + w % 8 << "\r\nRegisterDB_Inhalt=1\r\n"
-          << "RegisterDW_Inhalt=" << 2 * w << "\r\nRegistertyp_Inhalt=2\r\n";
+        f << "[" << Prefix << w + 1 << "]\r\nBedeutung=" << 2 + w % 8 << "\r\nRegisterDB_Inhalt=" << 1 + w / ProDB
+          << "\r\nRegisterDW_Inhalt=" << 2 * (w % ProDB) << "\r\nRegistertyp_Inhalt=2\r\n";
     return name;
+}
+
+// One Modbus master channel with that many values, all on one DB.
+std::string kanalMitWerten(int Werte) {
+    return werteDatei("werte", "[HX-LNK_K1]\r\nBedeutung=14\r\nRK512_Inhalt=2\r\nMasterSlave_Inhalt=1\r\n",
+                      "HX-LNK_K1_Wert ", Werte, Werte);
 }
 
 void BM_ProtokollWechsel(benchmark::State& state) {
@@ -157,6 +167,30 @@ void BM_ProtokollWechsel(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ProtokollWechsel)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The edition without channels: the RK512 link and that many values at the
+// module level, 100 per DB (a register number is at most 255).
+std::string hxlnkMitWerten(int Werte) {
+    return werteDatei("hxlnk", "[HX-LNK_Allgemein]\r\nBedeutung=10\r\nRK512_Inhalt=1\r\n", "HX-LNK_Wert ", Werte, 100);
+}
+
+void BM_HxlnkBezeichnungen(benchmark::State& state) {
+    fwtest::TPlugin p("hxlnk");
+    p.lesen(hxlnkMitWerten(static_cast<int>(state.range(0))));
+    p.E().ModuleLoaded();
+    // The import and export lists follow the general block and the groups.
+    const std::vector<int> liste = p.modulPListe();
+    std::vector<int> werte;
+    for (std::size_t i = 2; i < 4 && i < liste.size(); ++i)
+        for (int w : p.blockPListe(liste[i])) werte.push_back(w);
+    if (werte.size() != static_cast<std::size_t>(state.range(0))) {
+        state.SkipWithError("the values were not read");
+        return;
+    }
+    for (auto _ : state)
+        for (int w : werte) benchmark::DoNotOptimize(p.bezeichnung(w));
+}
+BENCHMARK(BM_HxlnkBezeichnungen)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,8 +2,11 @@
 // standard opened with the device's defaults file, a channel and values of
 // every kind created, saved and opened again. KIVO-XA: each of its three
 // editions opened, edited and reopened, and a set of 3.02 converted onto 4.03.
+// KIVO-XR and KIVO-XE: the edition without channels and the English ones
+// alike, and their older sets converted onto channel editions.
 #include "fixture.h"
 
+#include "host/core/Katalog.h"
 #include "host/tests/Mustergeraet.h"
 #include "platform/inifile.h"
 
@@ -218,6 +221,249 @@ TEST_F(LinkVersionen, ASetOf302ConvertsOntoTheStandardOf403) {
     // The old channel comes over; the general object has no place in 4.03.
     EXPECT_EQ(ini.readString("HX-LNK_K1", "SerBaudrate_Inhalt"), "9600");
     EXPECT_FALSE(ini.sectionExists("HX-LNK_Allgemein"));
+    // The set's channel replaces the standard's.
+    EXPECT_FALSE(ini.sectionExists("HX-LNK_K2"));
 }
 
 } // namespace
+
+// The sample devices of the oldest editions: KIVO-XR (the edition without
+// channels, 1.10, and 4.03) and the English KIVO-XE (3.01 and 4.02).
+class LinkAeltere : public hosttest::MustergeraetTest {
+protected:
+    // The plug-ins of both devices, the defaults of every version beside the
+    // program; English when the device is.
+    void einrichten(const std::string& Geraet, const std::string& Sprache,
+                    std::initializer_list<const char*> Versionen) {
+        namespace fs = std::filesystem;
+        for (const char* so : {"basis_410", "basis_411_e", "hxlnk", "linkmod_403", "linkmod_301_e", "linkmod_402_e"})
+            fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so + ".so", Programm() + so + ".so");
+        ProgrammHierher();
+        for (const char* v : Versionen) vorgaben(Geraet, v);
+        sprache(Sprache);
+        geraet_ = Geraet;
+    }
+    // The defaults file of that version beside the program.
+    void vorgaben(const std::string& Geraet, const std::string& Version) {
+        const std::filesystem::path ordner = std::filesystem::path(Programm()) / Geraet / Version;
+        std::filesystem::create_directories(ordner);
+        std::filesystem::copy_file(std::string(KIVO_DATA_DIR) + "/" + Geraet + "/" + Version + "/variabel.kvp",
+                                   ordner / "variabel.kvp", std::filesystem::copy_options::overwrite_existing);
+    }
+    // The host's language from the user settings, read at every start.
+    void sprache(const std::string& Sprache) {
+        sprache_ = Sprache;
+        Schreiben(Pfad("cfg/trivalux.ini"), "[TL-Kivo Einstellungen]\r\nSprache=" + Sprache + "\r\n");
+    }
+    std::string standard(const std::string& Version, const std::string& Geraet = {}) const {
+        return std::string(KIVO_DATA_DIR) + "/" + sprache_ + "/" + (Geraet.empty() ? geraet_ : Geraet) + "/" + Version +
+               "/Standard.KVP";
+    }
+    // A copy of that version's standard opened as the test's own set.
+    host::TDLLModul* kopieOeffnen(const std::string& Version) {
+        const std::string datei = Pfad(geraet_ + "_" + Version + ".kvp");
+        std::filesystem::copy_file(standard(Version), datei, std::filesystem::copy_options::overwrite_existing);
+        return oeffnen(datei);
+    }
+    host::TDLLModul* oeffnen(const std::string& Datei) {
+        Starten(hosttest::MusterKatalog());
+        host::Datei->Dateiname = Datei;
+        EXPECT_TRUE(host::Datei->Oeffnen());
+        EXPECT_EQ(Texte(), std::vector<std::string>{}) << "the host reported nothing";
+        return host::Datei->ModulMitName("HX-LNK");
+    }
+    static bool speichern() {
+        host::Datei->Geaendert = true;
+        return host::Datei->Speichern(host::ModusNormal);
+    }
+    // The old set read onto the standard of that device and version, saved as Ziel.
+    void konvertieren(const std::string& Alt, const std::string& Geraet, const std::string& Version,
+                      const std::string& Ziel) {
+        Starten(hosttest::MusterKatalog());
+        host::Datei = std::make_unique<host::TDatei>();
+        host::Datei->Geraet = Geraet;
+        host::Datei->Version = Version;
+        ASSERT_TRUE(host::Datei->StandardOeffnen(standard(Version, Geraet)));
+        ASSERT_NE(host::Datei->ModulMitName("HX-LNK"), nullptr);
+        host::Datei->Dateiname = Alt;
+        host::Datei->KonvertiertLesen();
+        host::Datei->Dateiname = Ziel;
+        ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    }
+    std::string geraet_;
+    std::string sprache_ = "DE";
+};
+
+// An entry of the module's top level by its content.
+host::TDLLParameter* eintragMitInhalt(host::TDLLModul& m, const std::string& Inhalt) {
+    for (const auto& p : m.Parameter)
+        if (p->Inhalt() == Inhalt) return p.get();
+    return nullptr;
+}
+
+TEST_F(LinkAeltere, Rk512EditionOpensGetsAConversionSavesAndReopens) {
+    einrichten("KIVO-XR", "DE", {"1.10"});
+    host::TDLLModul* m = kopieOeffnen("1.10");
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->ModulId, 10);
+    EXPECT_EQ(m->ParamInhaltVonName("ALLGEMEIN.SERBAUDRATE"), "19200 Baud");
+    EXPECT_EQ(m->ParamInhaltVonName("ALLGEMEIN.SERKANAL"), "Kirrow Kanal 1");
+    host::TDLLParameter* baud = kind(ParameterNachPfad(m->Parameter, {"Allgemein"}), "Baudrate");
+    ASSERT_NE(baud, nullptr);
+    baud->SetInhalt("38400");
+    host::TDLLParameter* neu = eintragMitInhalt(*m, "neue Umsetzung...");
+    ASSERT_NE(neu, nullptr);
+    fwtest::ModalBeantworten([](QWidget* w) {
+        linktest::klicken(w, "optTyp1");
+        w->findChild<QLineEdit*>("cBezeichnung")->setText("Lage");
+        linktest::klicken(w, "cPbOk");
+    });
+    ASSERT_TRUE(neu->DialogAusfuehren(false));
+    m->StrukturGeaendertPruefen();
+    ASSERT_TRUE(speichern());
+
+    const std::string datei = host::Datei->Dateiname;
+    const platform::IniFile ini(datei);
+    EXPECT_EQ(ini.readString("HX-LNK_Allgemein", "SerBaudrate_Inhalt"), "38400");
+    // Read in file order the standard's data points are 1 to 5; the new conversion is 6.
+    EXPECT_EQ(ini.readString("HX-LNK_DWordToDword 6", "Bezeichnung_Inhalt"), "Lage");
+    EXPECT_EQ(ini.readString("HX-LNK_DWordToMeldung 5", "Maske_Inhalt"), "4");
+    EXPECT_EQ(ini.readString("HX-LNK_ExportZaehler 3", "ExpShift_Inhalt"), "-3");
+    EXPECT_FALSE(ini.sectionExists("HX-LNK_K1")) << "the edition has no channels";
+
+    host::TDLLModul* wieder = oeffnen(datei);
+    ASSERT_NE(wieder, nullptr);
+    EXPECT_EQ(wieder->ParamInhaltVonName("ALLGEMEIN.SERBAUDRATE"), "38400 Baud");
+    EXPECT_EQ(wieder->ParamInhaltVonName("DWordToDword6.BEZEICHNUNG"), "Lage");
+    EXPECT_EQ(wieder->ParamInhaltVonName("DwordToMeldung5.MASKE"), "00000004 (hex)");
+}
+
+// The channel editions of both devices: a channel added through the entry
+// (in 3.01 after its question), its protocol changed, saved and reopened.
+TEST_F(LinkAeltere, EachChannelEditionOpensGetsAChannelSavesAndReopens) {
+    struct Fall {
+        const char* Geraet;
+        const char* Sprache;
+        const char* Version;
+        const char* Kanaele;  // the entry and the captions of its language
+        const char* Kanal;
+        const char* Protokoll;
+        const char* RK512;  // the standard's first channel
+        bool Allgemein;     // the general object is kept
+        bool Luecken;       // the channel has register gaps
+        const char* Baud;   // of a new channel, from the defaults file
+    };
+    const Fall faelle[] = {
+        {"KIVO-XR", "DE", "4.03", "Kanäle", "Kanal 2", "Protokoll", "RK512", false, true, "9600 Baud"},
+        {"KIVO-XE", "EN", "3.01", "Channels", "Channel 2", "Protocol", "Modbus RTU", true, false, "19200 baud"},
+        {"KIVO-XE", "EN", "4.02", "Channels", "Channel 2", "Protocol", "Modbus RTU", false, true, "19200 baud"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.Geraet) + " " + f.Version);
+        TearDown();
+        SetUp();
+        einrichten(f.Geraet, f.Sprache, {f.Version});
+        host::TDLLModul* m = kopieOeffnen(f.Version);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->ParamInhaltVonName("K1.RK512"), f.RK512);
+        host::TDLLParameter* kanaele = ParameterNachPfad(m->Parameter, {f.Kanaele});
+        ASSERT_NE(kanaele, nullptr);
+        // 3.01 asks first (answered Yes); the others ask nothing.
+        const bool frage = std::string(f.Version) == "3.01";
+        std::string gefragt;
+        if (frage) fwtest::MeldungBestaetigen(&gefragt);
+        ASSERT_TRUE(kanaele->DialogAusfuehren(false));
+        m->StrukturGeaendertPruefen();
+        EXPECT_EQ(gefragt, frage ? "Create a new communications channel?" : "");
+        EXPECT_EQ(fwtest::AntwortenZuruecksetzen(), 0);
+        // The new channel takes the defaults of the version's defaults file.
+        EXPECT_EQ(m->ParamInhaltVonName("K2.SERBAUDRATE"), f.Baud);
+        host::TDLLParameter* p = kind(kind(kind(ParameterNachPfad(m->Parameter, {f.Kanaele}), f.Kanal), f.Protokoll),
+                                      f.Protokoll);
+        ASSERT_NE(p, nullptr);
+        p->SetInhalt("3");
+        ASSERT_TRUE(speichern());
+
+        const std::string datei = host::Datei->Dateiname;
+        const platform::IniFile ini(datei);
+        EXPECT_EQ(ini.readString("HX-LNK_K2", "RK512_Inhalt"), "3");
+        EXPECT_EQ(ini.readString("HX-LNK_K1_ExportZaehler 3", "ExpShift_Inhalt"), "-3");
+        EXPECT_EQ(ini.sectionExists("HX-LNK_Allgemein"), f.Allgemein);
+        EXPECT_EQ(ini.readString("HX-LNK_K2", "ExportRegGap_Inhalt"), f.Luecken ? "4" : "");
+        host::TDLLModul* wieder = oeffnen(datei);
+        ASSERT_NE(wieder, nullptr);
+        EXPECT_EQ(wieder->ParamInhaltVonName("K2.RK512"), "Modbus ASCII");
+        EXPECT_EQ(wieder->ParamInhaltVonName("K1.RK512"), f.RK512);
+    }
+}
+
+// The module's sections of a saved set, in file order.
+std::vector<std::string> linkSektionen(const std::string& Datei) {
+    std::vector<std::string> l;
+    for (const std::string& s : platform::IniFile(Datei).sections())
+        if (s.rfind("HX-LNK_", 0) == 0) l.push_back(s);
+    return l;
+}
+
+// A set of an older edition read onto the standard of a channel edition: the
+// set's channels replace the standard's. The general object of the edition
+// without channels becomes the one channel, and its groups, values and
+// conversions are reported as left behind.
+TEST_F(LinkAeltere, OlderSetsConvertOntoAStandardOfAChannelEdition) {
+    struct Fall {
+        const char* Geraet;
+        const char* Version;
+        const char* Ziel;  // device and version of the standard
+        const char* ZielVersion;
+        const char* Sprache;  // of the host while converting
+        std::vector<std::string> Sektionen;
+        std::vector<std::pair<const char*, const char*>> Kanal;  // keys of the first channel
+        const char* Meldung;  // of the reader; empty when none
+    };
+    const std::vector<std::string> kanal = {"HX-LNK_K1", "HX-LNK_K1_ImportGruppe 1", "HX-LNK_K1_ExportMesswert 2",
+                                            "HX-LNK_K1_ExportZaehler 3", "HX-LNK_K1_ImportMeldung 4"};
+    const Fall faelle[] = {
+        // The general settings; the channel's other items keep the defaults.
+        {"KIVO-XR", "1.10", "KIVO-XR", "4.03", "DE", {"HX-LNK_K1"},
+         {{"SerBaudrate_Inhalt", "19200"}, {"ByteLage_Inhalt", "1"}, {"Telegrammverzoegerung_Inhalt", "50"},
+          {"RK512_Inhalt", "1"}, {"MasterSlave_Inhalt", "1"}, {"Bezeichnung_Inhalt", ""}, {"ExportRegGap_Inhalt", "4"}},
+         "5 Abschnitte der Datei gehören zu keinem Kanal und wurden nicht übernommen."},
+        {"KIVO-XE", "3.01", "KIVO-XR", "4.03", "DE", kanal,
+         {{"SerBaudrate_Inhalt", "19200"}, {"RK512_Inhalt", "2"}, {"Bezeichnung_Inhalt", ""}}, ""},
+        {"KIVO-XE", "3.01", "KIVO-XE", "4.02", "EN", kanal,
+         {{"SerBaudrate_Inhalt", "19200"}, {"RK512_Inhalt", "2"}, {"Bezeichnung_Inhalt", ""}}, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.Geraet) + " " + f.Version + " onto " + f.Ziel + " " + f.ZielVersion);
+        TearDown();
+        SetUp();
+        einrichten(f.Geraet, std::string(f.Geraet) == "KIVO-XE" ? "EN" : "DE", {f.Version});
+        vorgaben(f.Ziel, f.ZielVersion);
+        const std::string alt = Pfad("alt.kvp");
+        std::filesystem::copy_file(standard(f.Version), alt);
+        const std::string ziel = Pfad("neu.kvp");
+        sprache(f.Sprache);
+        std::string meldung;
+        fwtest::MeldungBestaetigen(&meldung);
+        konvertieren(alt, f.Ziel, f.ZielVersion, ziel);
+        fwtest::AntwortenZuruecksetzen();
+        EXPECT_EQ(meldung, f.Meldung);
+        if (std::string(f.Ziel) == f.Geraet) {
+            // The catalogue offers the conversion.
+            EXPECT_TRUE(host::KonvertierungMoeglich(f.Geraet));
+            std::vector<std::string> versionen;
+            host::VersionenLesen(f.Geraet, f.Version, versionen);
+            EXPECT_EQ(versionen, (std::vector<std::string>{f.Version, f.ZielVersion}));
+        }
+        EXPECT_EQ(linkSektionen(ziel), f.Sektionen);
+        const platform::IniFile ini(ziel);
+        EXPECT_EQ(ini.readString("Inhalt", "Version"), f.ZielVersion);
+        // Not the standard's channel: its designation is gone.
+        for (const auto& [schluessel, wert] : f.Kanal) EXPECT_EQ(ini.readString("HX-LNK_K1", schluessel), wert) << schluessel;
+        // Saved and opened again it is the same set.
+        host::TDLLModul* wieder = oeffnen(ziel);
+        ASSERT_NE(wieder, nullptr);
+        ASSERT_TRUE(speichern());
+        EXPECT_EQ(linkSektionen(ziel), f.Sektionen);
+    }
+}

@@ -230,4 +230,39 @@ TEST_F(LinkTest, The302EditionKeepsItsGeneralObjectBesideTheConvertedChannel) {
     EXPECT_EQ(kanaele(p()).size(), 1u);
 }
 
+// Read for a conversion onto a standard, a set with channels replaces the
+// standard's channels and numbers its own from 1; a set without any keeps them.
+TEST_F(LinkTest, ASetReadForConversionReplacesTheStandardsChannels) {
+    const std::string standard =
+        "[HX-LNK_K1]\r\nBedeutung=14\r\nBezeichnung_Inhalt=Standard\r\nRK512_Inhalt=2\r\n"
+        "[HX-LNK_K1_ImportGruppe 1]\r\nBedeutung=1\r\n[HX-LNK_K2]\r\nBedeutung=14\r\n";
+    const std::string satz = fwtest::TempDatei("satz.kvp");
+    struct Fall {
+        const char* Was;
+        std::string Satz;
+        std::vector<std::string> Sektionen;
+    };
+    const Fall faelle[] = {
+        {"channels", "[HX-LNK_K3]\r\nBedeutung=14\r\nRK512_Inhalt=3\r\n[HX-LNK_K3_ImportMeldung 7]\r\nBedeutung=6\r\n",
+         {"HX-LNK_K1", "HX-LNK_K1_ImportMeldung 1"}},
+        {"the general section", "[HX-LNK_Allgemein]\r\nBedeutung=10\r\nSerKanal_RefNr=4\r\nRK512_Inhalt=3\r\n",
+         {"HX-LNK_K1"}},
+        {"no channel", "[HX-LNK_Allgemein]\r\nBedeutung=10\r\nRK512_Inhalt=3\r\n[Basissystem_X]\r\nBedeutung=1\r\n",
+         {"HX-LNK_K1", "HX-LNK_K1_ImportGruppe 1", "HX-LNK_K2"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Was);
+        TearDown();
+        laden();
+        lesen(standard);
+        fwtest::DateiSchreiben(satz, f.Satz);
+        p().lesen(satz, 4);
+        fwtest::AntwortenZuruecksetzen();
+        EXPECT_EQ(linktest::Sektionen(speichern()), f.Sektionen);
+        const bool ersetzt = f.Sektionen.size() < 3;
+        EXPECT_EQ(wert("K1.BEZEICHNUNG"), ersetzt ? "" : "Standard");
+        EXPECT_EQ(wert("K1.RK512"), ersetzt ? "Modbus ASCII" : "Modbus RTU");
+    }
+}
+
 } // namespace
