@@ -48,9 +48,10 @@ TDLLParameter::TDLLParameter(TDLLModul* modul, std::int32_t& zaehler, std::int32
     const std::string liste = TDLLModul::ListeHolen(
         [&] { return modul->E.GetLaengePBlockPListe(pNr); },
         [&](char* p) { modul->E.GetPBlockPListe(pNr, p); });
-    ZeilenDurchlaufen(liste, [&](std::string_view z) {
-        Kinder.push_back(std::make_unique<TDLLParameter>(modul, zaehler, StrToInt(z)));
-    });
+    std::size_t n = 0;
+    ZeilenDurchlaufen(liste, [&](std::string_view) { ++n; });
+    Kinder.reserve(n);
+    ZeilenDurchlaufen(liste, [&](std::string_view z) { Kinder.emplace_back(modul, zaehler, StrToInt(z)); });
 }
 
 std::string TDLLParameter::Bezeichnung() const {
