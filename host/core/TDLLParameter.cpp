@@ -48,10 +48,26 @@ TDLLParameter::TDLLParameter(TDLLModul* modul, std::int32_t& zaehler, std::int32
     const std::string liste = TDLLModul::ListeHolen(
         [&] { return modul->E.GetLaengePBlockPListe(pNr); },
         [&](char* p) { modul->E.GetPBlockPListe(pNr, p); });
-    std::size_t n = 0;
-    ZeilenDurchlaufen(liste, [&](std::string_view) { ++n; });
-    Kinder.reserve(n);
-    ZeilenDurchlaufen(liste, [&](std::string_view z) { Kinder.emplace_back(modul, zaehler, StrToInt(z)); });
+    if (liste.empty()) return;
+    std::size_t anzahl = 0;
+    ZeilenDurchlaufen(liste, [&](std::string_view) { ++anzahl; });
+    Kinder.reserve(anzahl);
+    ZeilenDurchlaufen(liste, [&](std::string_view z) {
+        // Plain digits are taken as they stand; anything else as StrToInt takes it.
+        std::int32_t n = 0;
+        if (z.empty() || z.size() > 9) {
+            n = StrToInt(z);
+        } else {
+            for (const char c : z) {
+                if (c < '0' || c > '9') {
+                    n = StrToInt(z);
+                    break;
+                }
+                n = n * 10 + (c - '0');
+            }
+        }
+        Kinder.emplace_back(modul, zaehler, n);
+    });
 }
 
 std::string TDLLParameter::Bezeichnung() const {

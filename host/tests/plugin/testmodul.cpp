@@ -808,7 +808,7 @@ KIVO_EXPORT void Lesen(const char* datei, Integer modus) {
         for (Param& q : M.p) {
             if (q.block || q.sichtbar == false) continue;
             if (modus == 4 && (q.flags & 1)) continue;
-            if (!ascii || !platform::isAscii(q.name)) {
+            if (!ascii || !q.nameAscii) {
                 q.wert = ini.readString(M.sektion, q.name, q.wert);
             } else if (ini.readRaw(M.sektion, q.name, roh)) {
                 if (platform::isAscii(roh)) q.wert.assign(roh);
