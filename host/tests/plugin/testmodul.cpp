@@ -824,9 +824,12 @@ KIVO_EXPORT void Speichern(const char* datei, Integer modus) {
         platform::IniFile ini(datei ? datei : "");
         const char* abbruch = std::getenv("KIVOTEST_SPEICHERN_ABBRUCH");
         bool halb = false;
+        // ASCII names and values go in as they stand, as Lesen takes them.
+        const bool ascii = platform::isAscii(M.sektion);
         for (const Param& q : M.p) {
             if (q.block || !q.sichtbar) continue;
             if (modus == 5 && q.art == 4) ini.writeString(M.sektion, q.name, "0.0." + LinkTeil(q.wert, 2));
+            else if (ascii && q.nameAscii && platform::isAscii(q.wert)) ini.writeRaw(M.sektion, q.name, q.wert);
             else ini.writeString(M.sektion, q.name, q.wert);
             if (abbruch && M.praefix == abbruch && !halb) {
                 halb = true;
