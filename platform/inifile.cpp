@@ -27,13 +27,17 @@ std::string_view trim(std::string_view s) {
 bool isJunk(std::string_view s) {
     const char* p = s.data();
     std::size_t n = s.size();
-    // Eight bytes at a time: is any byte below 0x20?
-    while (n >= 8) {
-        std::uint64_t x;
-        std::memcpy(&x, p, 8);
-        if ((x - 0x2020202020202020ull) & ~x & 0x8080808080808080ull) break;
-        p += 8;
-        n -= 8;
+    // Eight bytes at a time: is any byte below 0x20? Only then byte by byte (a tab
+    // is allowed).
+    if (n >= 8) {
+        std::uint64_t below = 0, x;
+        for (std::size_t i = 0; i + 8 <= n; i += 8) {
+            std::memcpy(&x, p + i, 8);
+            below |= (x - 0x2020202020202020ull) & ~x;
+        }
+        std::memcpy(&x, p + n - 8, 8);
+        below |= (x - 0x2020202020202020ull) & ~x;
+        if ((below & 0x8080808080808080ull) == 0) return false;
     }
     for (; n > 0; ++p, --n) {
         const auto b = static_cast<unsigned char>(*p);
