@@ -49,9 +49,9 @@ TDLLParameter::TDLLParameter(TDLLModul* modul, std::int32_t& zaehler, std::int32
         [&] { return modul->E.GetLaengePBlockPListe(pNr); },
         [&](char* p) { modul->E.GetPBlockPListe(pNr, p); });
     if (liste.empty()) return;
-    std::size_t anzahl = 0;
-    ZeilenDurchlaufen(liste, [&](std::string_view) { ++anzahl; });
-    Kinder.reserve(anzahl);
+    // Room for a line per line feed: the lists end their lines with CR LF. Other line
+    // ends let the list grow, which moves no child anyone refers to yet.
+    Kinder.reserve(static_cast<std::size_t>(std::count(liste.begin(), liste.end(), '\n')) + 1);
     ZeilenDurchlaufen(liste, [&](std::string_view z) {
         // Plain digits are taken as they stand; anything else as StrToInt takes it.
         std::int32_t n = 0;

@@ -67,7 +67,8 @@ public:
 };
 
 // A child proxy in its parent's list, used as the owning pointer it stands for
-// (k->, *k, k.get()). The list is filled once, so a child never moves.
+// (k->, *k, k.get()). The list is filled once, while its parent is built, so a child
+// never moves after that.
 class TParameterKind {
 public:
     TParameterKind(TDLLModul* modul, std::int32_t& zaehler, std::int32_t pNr) : p_(modul, zaehler, pNr) {}
