@@ -66,15 +66,21 @@ long decodeUtf8(std::string_view s, std::size_t& i) {
 
 bool isAscii(std::string_view s) {
     const char* p = s.data();
-    std::size_t n = s.size();
-    for (; n >= 8; p += 8, n -= 8) {
+    const std::size_t n = s.size();
+    std::uint64_t any = 0;
+    if (n >= 8) {
+        // Eight bytes at a time without a branch each; the last eight overlap.
         std::uint64_t x;
-        std::memcpy(&x, p, 8);
-        if (x & 0x8080808080808080ull) return false;
+        for (std::size_t i = 0; i + 8 <= n; i += 8) {
+            std::memcpy(&x, p + i, 8);
+            any |= x;
+        }
+        std::memcpy(&x, p + n - 8, 8);
+        any |= x;
+    } else {
+        for (std::size_t i = 0; i < n; ++i) any |= static_cast<unsigned char>(p[i]);
     }
-    for (; n > 0; ++p, --n)
-        if (static_cast<unsigned char>(*p) & 0x80) return false;
-    return true;
+    return (any & 0x8080808080808080ull) == 0;
 }
 
 std::string ansiToUtf8(std::string_view ansi) {

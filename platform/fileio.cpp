@@ -63,10 +63,13 @@ bool readFileIfExists(const std::string& path, std::string& out) {
         ::close(fd);
         throw FileError(describe(FileErrorKind::Read, path, err ? err : EINVAL));
     }
-    out.reserve(static_cast<std::size_t>(st.st_size));
-    char buf[65536];
+    // Read straight into the string: its size as stat gives it, then grown while
+    // the file turns out longer (it may change while it is read).
+    std::size_t have = 0;
+    out.resize(static_cast<std::size_t>(st.st_size) + 1);
     for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (have == out.size()) out.resize(out.size() + 65536);
+        const ssize_t n = ::read(fd, out.data() + have, out.size() - have);
         if (n < 0) {
             if (errno == EINTR) continue;
             const int err = errno;
@@ -75,8 +78,9 @@ bool readFileIfExists(const std::string& path, std::string& out) {
             throw FileError(describe(FileErrorKind::Read, path, err));
         }
         if (n == 0) break;
-        out.append(buf, static_cast<std::size_t>(n));
+        have += static_cast<std::size_t>(n);
     }
+    out.resize(have);
     ::close(fd);
     return true;
 }

@@ -27,13 +27,17 @@ std::string_view trim(std::string_view s) {
 bool isJunk(std::string_view s) {
     const char* p = s.data();
     std::size_t n = s.size();
-    // Eight bytes at a time: is any byte below 0x20?
-    while (n >= 8) {
-        std::uint64_t x;
-        std::memcpy(&x, p, 8);
-        if ((x - 0x2020202020202020ull) & ~x & 0x8080808080808080ull) break;
-        p += 8;
-        n -= 8;
+    // Eight bytes at a time: is any byte below 0x20? Only then byte by byte (a tab
+    // is allowed).
+    if (n >= 8) {
+        std::uint64_t below = 0, x;
+        for (std::size_t i = 0; i + 8 <= n; i += 8) {
+            std::memcpy(&x, p + i, 8);
+            below |= (x - 0x2020202020202020ull) & ~x;
+        }
+        std::memcpy(&x, p + n - 8, 8);
+        below |= (x - 0x2020202020202020ull) & ~x;
+        if ((below & 0x8080808080808080ull) == 0) return false;
     }
     for (; n > 0; ++p, --n) {
         const auto b = static_cast<unsigned char>(*p);
@@ -98,10 +102,19 @@ std::uint32_t foldHash(std::string_view s) {
 
 bool foldEqual(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    std::size_t n = a.size();
+    // Eight bytes at a time, folded only where they differ.
+    for (; n >= 8; p += 8, q += 8, n -= 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, p, 8);
+        std::memcpy(&y, q, 8);
+        if (x != y && foldWord(x) != foldWord(y)) return false;
+    }
     const auto& f = foldTable();
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i] && f[static_cast<std::uint8_t>(a[i])] != f[static_cast<std::uint8_t>(b[i])])
-            return false;
+    for (; n > 0; ++p, ++q, --n)
+        if (*p != *q && f[static_cast<std::uint8_t>(*p)] != f[static_cast<std::uint8_t>(*q)]) return false;
     return true;
 }
 
@@ -118,24 +131,38 @@ public:
             if (eq(s - 1)) return s - 1;
         }
     }
-    // Adds item unless an equal name is present.
+    // Adds item unless an equal name is present; true when it was added.
     template <class HashOf, class Eq>
-    void insert(std::uint32_t hash, std::size_t item, HashOf hashOf, Eq eq) {
+    bool insert(std::uint32_t hash, std::size_t item, HashOf hashOf, Eq eq) {
+        std::uint32_t& s = slotFor(hash, hashOf, eq);
+        if (s != 0) return false;
+        s = static_cast<std::uint32_t>(item + 1);
+        ++count_;
+        return true;
+    }
+    // The slot holding the item of an equal name, or the free one where it goes (then
+    // set it to item + 1 and call added()). Room for one more is made first.
+    template <class HashOf, class Eq>
+    std::uint32_t& slotFor(std::uint32_t hash, HashOf hashOf, Eq eq) {
         if ((count_ + 1) * 2 > slots_.size()) grow(hashOf);
         for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
             const std::uint32_t s = slots_[i];
-            if (s == 0) {
-                slots_[i] = static_cast<std::uint32_t>(item + 1);
-                ++count_;
-                return;
-            }
-            if (eq(s - 1)) return;
+            if (s == 0 || eq(s - 1)) return slots_[i];
         }
     }
+    void added() { ++count_; }
     void clear() {
         slots_.clear();
         count_ = 0;
         mask_ = 0;
+    }
+    // An empty table with room for n items.
+    void clearFor(std::size_t n) {
+        std::size_t size = 16;
+        while (size < 2 * n + 2) size *= 2;
+        slots_.assign(size, 0);
+        count_ = 0;
+        mask_ = size - 1;
     }
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
@@ -170,7 +197,7 @@ public:
         if (n == 0) return {};
         if (n > left_) {
             const std::size_t size = std::max<std::size_t>(n, 64 * 1024);
-            blocks_.push_back(std::make_unique<char[]>(size));
+            blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
             cur_ = blocks_.back().get();
             left_ = size;
         }
@@ -200,6 +227,7 @@ struct Line {
     mutable bool hashed = false;
     bool junk = false;           // holds control characters: written with LF alone
     bool hidden = false;         // a written key the reader would not take: not listed
+    mutable bool first = false;  // the first key of its name in the section (once indexed)
     bool isKey() const { return valuePos != 0; }
     bool listed() const { return valuePos != 0 && !hidden; }
     std::uint32_t keyHash() const {
@@ -267,30 +295,56 @@ struct IniFile::Doc {
         std::vector<Line> lines;
         mutable FoldIndex keys;  // built on the first look-up of a long section
         mutable bool indexed = false;
+        mutable std::size_t next = 0;  // the line after the last one a reader found
 
         void addToIndex(std::size_t i) const {
-            keys.insert(lines[i].keyHash(), i, [&](std::size_t j) { return lines[j].keyHash(); },
-                          [&](std::size_t j) { return foldEqual(lines[j].key(), lines[i].key()); });
+            lines[i].first = keys.insert(lines[i].keyHash(), i, [&](std::size_t j) { return lines[j].keyHash(); },
+                                         [&](std::size_t j) { return foldEqual(lines[j].key(), lines[i].key()); });
+        }
+        bool scanned() const { return lines.size() <= kScanLines; }
+        const Line* scan(std::string_view key) const {
+            for (const Line& l : lines)
+                if (l.isKey() && l.keyLen == key.size() && foldEqual(l.key(), key)) return &l;
+            return nullptr;
+        }
+        void index() const {
+            if (indexed) return;
+            keys.clearFor(lines.size());
+            for (std::size_t i = 0; i < lines.size(); ++i)
+                if (lines[i].isKey()) addToIndex(i);
+            indexed = true;
+        }
+        auto equalTo(std::string_view key, std::uint32_t hash) const {
+            return [this, key, hash](std::size_t j) {
+                return lines[j].keyHash() == hash && foldEqual(lines[j].key(), key);
+            };
         }
         const Line* find(std::string_view key, std::uint32_t hash) const {
-            if (lines.size() <= kScanLines) {
-                for (const Line& l : lines)
-                    if (l.isKey() && l.keyLen == key.size() && foldEqual(l.key(), key)) return &l;
-                return nullptr;
-            }
-            if (!indexed) {
-                keys.clear();
-                for (std::size_t i = 0; i < lines.size(); ++i)
-                    if (lines[i].isKey()) addToIndex(i);
-                indexed = true;
-            }
-            const std::size_t i = keys.find(hash, [&](std::size_t j) {
-                return lines[j].keyHash() == hash && foldEqual(lines[j].key(), key);
-            });
+            if (scanned()) return scan(key);
+            index();
+            const std::size_t i = keys.find(hash, equalTo(key, hash));
             return i == FoldIndex::npos ? nullptr : &lines[i];
         }
         Line* find(std::string_view key, std::uint32_t hash) {
             return const_cast<Line*>(static_cast<const Section*>(this)->find(key, hash));
+        }
+        // For readers, who mostly ask for the keys in file order: the line after the
+        // last one found is tried before the key is hashed.
+        const Line* findNext(std::string_view key) const {
+            if (scanned()) return scan(key);
+            index();
+            if (next < lines.size()) {
+                const Line& l = lines[next];
+                if (l.first && l.keyLen == key.size() && l.isKey() && foldEqual(l.key(), key)) {
+                    ++next;
+                    return &l;
+                }
+            }
+            const std::uint32_t hash = foldHash(key);
+            const std::size_t i = keys.find(hash, equalTo(key, hash));
+            if (i == FoldIndex::npos) return nullptr;
+            next = i + 1;
+            return &lines[i];
         }
     };
 
@@ -331,8 +385,7 @@ struct IniFile::Doc {
     bool find(std::string_view section, std::string_view key, std::string_view& value) const {
         const Section* s = findSection(section);
         if (!s) return false;
-        const std::string_view k = trim(key);
-        const Line* l = s->find(k, foldHash(k));
+        const Line* l = s->findNext(trim(key));
         if (!l) return false;
         value = l->value();
         return true;
@@ -645,7 +698,17 @@ void IniFile::writeRaw(std::string_view section, std::string_view key, std::stri
     Doc::Section& s = d.sectionForWrite(section);
     const std::string_view k = trim(key);
     const std::uint32_t h = foldHash(k);
-    if (Line* l = s.find(k, h)) {
+    // A long section is probed once: the slot found is the key's or the one it takes.
+    Line* l = nullptr;
+    std::uint32_t* slot = nullptr;
+    if (s.scanned()) {
+        l = const_cast<Line*>(s.scan(k));
+    } else {
+        s.index();
+        slot = &s.keys.slotFor(h, [&](std::size_t j) { return s.lines[j].keyHash(); }, s.equalTo(k, h));
+        if (*slot != 0) l = &s.lines[*slot - 1];
+    }
+    if (l) {
         // Replaced in place, keeping the key as the file spells it.
         const std::string_view text = d.store->put(l->text().substr(0, l->valuePos), value);
         l->p = text.data();
@@ -659,18 +722,24 @@ void IniFile::writeRaw(std::string_view section, std::string_view key, std::stri
     std::size_t at = s.lines.size();
     while (at > 0 && trim(s.lines[at - 1].text()).empty()) --at;
     s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(at), makeLine(d.store->put(k, "=", value)));
-    Line& l = s.lines[at];
-    l.hash = h;  // the key is k: its hash is known
-    l.hashed = true;
-    if (!l.isKey() || l.keyLen != k.size()) {
+    Line& neu = s.lines[at];
+    neu.hash = h;  // the key is k: its hash is known
+    neu.hashed = true;
+    if (!neu.isKey() || neu.keyLen != k.size()) {
         // A key the reader would not take (junk, '=' or ';' in it): found by its
         // writer, not listed.
-        l.hidden = true;
-        l.keyPos = 0;
-        l.keyLen = static_cast<std::uint32_t>(k.size());
-        l.valuePos = static_cast<std::uint32_t>(k.size() + 1);
+        neu.hidden = true;
+        neu.keyPos = 0;
+        neu.keyLen = static_cast<std::uint32_t>(k.size());
+        neu.valuePos = static_cast<std::uint32_t>(k.size() + 1);
     }
-    if (s.indexed) s.addToIndex(at);
+    if (slot) {
+        *slot = static_cast<std::uint32_t>(at + 1);
+        s.keys.added();
+        neu.first = true;
+    } else if (s.indexed) {
+        s.addToIndex(at);
+    }
     flushIfAuto();
 }
 

@@ -9,6 +9,10 @@
 #include "platform/inifile.h"
 #include "platform/paths.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #ifndef KIVO_ENTWICKLERCODE
 #define KIVO_ENTWICKLERCODE "KivoTrivalux"
 #endif
@@ -32,6 +36,13 @@ void BerechtigungLesen() {
 }
 
 void StartdatenInitialisieren(const StartOptionen& optionen) {
+#if defined(__GLIBC__)
+    // Opening and saving a set take and free buffers of megabytes each time; memory
+    // freed stays with the process for the next one instead of going back to the
+    // system and being faulted in again page by page.
+    ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    ::mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
     SetKommandozeile(optionen.Parameter);
     // The host's language first: every text from here on is in it.
     HostSpracheAusEinstellungen();

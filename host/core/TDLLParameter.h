@@ -13,6 +13,7 @@ namespace host {
 class TDLLModul;
 struct TDatensatz;
 class TDLLParameter;
+class TParameterKind;
 
 // Where the rows of a parameter grid go (the module window's grid).
 class TZeilenZiel {
@@ -31,7 +32,8 @@ public:
     int Tiefe = 0;
     std::int32_t PNr = 0;
     TDLLModul* Modul = nullptr;
-    std::vector<std::unique_ptr<TDLLParameter>> Kinder;
+    // The children, held in place (no allocation each), each used as a pointer to it.
+    std::vector<TParameterKind> Kinder;
     std::int32_t Kennung = 0;
 
     std::string Bezeichnung() const;
@@ -62,6 +64,20 @@ public:
 
     // Whether the entry is hidden under the current user profile.
     bool Uebersprungen() const;
+};
+
+// A child proxy in its parent's list, used as the owning pointer it stands for
+// (k->, *k, k.get()). The list is filled once, while its parent is built, so a child
+// never moves after that.
+class TParameterKind {
+public:
+    TParameterKind(TDLLModul* modul, std::int32_t& zaehler, std::int32_t pNr) : p_(modul, zaehler, pNr) {}
+    TDLLParameter* get() const { return &p_; }
+    TDLLParameter* operator->() const { return &p_; }
+    TDLLParameter& operator*() const { return p_; }
+
+private:
+    mutable TDLLParameter p_;
 };
 
 class TDLLPObjekt {

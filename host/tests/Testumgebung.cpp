@@ -159,17 +159,15 @@ host::TDLLModul& MusterGeraetTest::Oeffnen(const std::string& ModulSchluessel) {
 
 host::TDLLParameter* ParameterNachPfad(const std::vector<std::unique_ptr<host::TDLLParameter>>& Liste,
                                        const std::vector<std::string>& Pfad) {
-    const std::vector<std::unique_ptr<host::TDLLParameter>>* ebene = &Liste;
+    auto suchen = [](const auto& ebene, const std::string& bezeichnung) -> host::TDLLParameter* {
+        for (const auto& p : ebene)
+            if (p->Bezeichnung() == bezeichnung) return p.get();
+        return nullptr;
+    };
     host::TDLLParameter* gefunden = nullptr;
     for (const std::string& bezeichnung : Pfad) {
-        gefunden = nullptr;
-        for (const auto& p : *ebene)
-            if (p->Bezeichnung() == bezeichnung) {
-                gefunden = p.get();
-                break;
-            }
+        gefunden = gefunden ? suchen(gefunden->Kinder, bezeichnung) : suchen(Liste, bezeichnung);
         if (!gefunden) return nullptr;
-        ebene = &gefunden->Kinder;
     }
     return gefunden;
 }

@@ -458,3 +458,38 @@ TEST_F(DateiTest, EinModulMitEigenemDateizugriffSiehtDieDateiAufDerPlatte) {
     EXPECT_EQ(Wert("TBASIS", "ALLGEMEIN.NAME"), "Station Ost");
     EXPECT_EQ(Wert("TUMW", "FAKTOR"), "2,5");
 }
+
+// The test module finds names by a pass for the first few asked and by an index after
+// that; both give the first parameter of a name, compared without case, and see a
+// parameter added after its name was asked for in vain.
+TEST_F(DateiTest, NamenDesTestmodulsVorUndNachDemIndex) {
+    Starten(hosttest::Katalog());
+    auto z = hosttest::StandardZeilen();
+    z[14] = "IMP_WEG=1.99.3";  // an export that is not there: the check deletes the link
+    TDatei& d = Oeffnen(z);
+    const std::string unbekannt = "<UNBEKANNTER PARAMETER>";
+    TDLLModul* umw = d.ModulMitName("TUMW");
+    EXPECT_EQ(umw->ParamInhaltVonName("NACHTRAG"), unbekannt);
+    d.AlleVerknuepfungenPruefen();  // the first deleted link adds NACHTRAG
+    EXPECT_EQ(umw->ParamInhaltVonName("NACHTRAG"), "1");
+    EXPECT_EQ(umw->ParamInhaltVonName("nachtrag"), "1");
+    struct Fall {
+        const char* name;
+        std::string wert;
+    };
+    const Fall faelle[] = {{"ALLGEMEIN.NAME", "Station Nord"},
+                           {"allgemein.name", "Station Nord"},
+                           {"ALLGEMEIN.SERIE", "4711"},
+                           {"Archiv.Groesse", "20"},
+                           {"ARCHIV.ANZAHL", "0"},
+                           {"ALLGEMEIN.EINHEIT", "7"},
+                           {"Spec_Inhalt", ""},
+                           {"GIBT.ES.NICHT", unbekannt},
+                           {"ALLGEMEIN.EXPERTE", "0"},
+                           {"Auswahl_Einheit_Dichte_Inhalt", "5"},
+                           {"ALLGEMEIN.NAMEN", unbekannt},
+                           {"ALLGEMEIN.NAM", unbekannt}};
+    TDLLModul* basis = d.ModulMitName("TBASIS");
+    for (int runde = 0; runde < 2; ++runde)  // the names outnumber those kept from a pass
+        for (const Fall& f : faelle) EXPECT_EQ(basis->ParamInhaltVonName(f.name), f.wert) << f.name << " " << runde;
+}

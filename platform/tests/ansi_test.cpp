@@ -4,6 +4,22 @@
 
 namespace {
 
+// One byte above 0x7F anywhere makes a text non-ASCII, at lengths around the eight-byte
+// steps of the test and their overlapping end.
+TEST(Ansi, IsAsciiAtEveryLengthAndPlace) {
+    for (std::size_t laenge = 0; laenge <= 40; ++laenge) {
+        std::string t(laenge, 'a');
+        EXPECT_TRUE(platform::isAscii(t)) << laenge;
+        for (std::size_t an = 0; an < laenge; ++an) {
+            t[an] = '\x80';
+            EXPECT_FALSE(platform::isAscii(t)) << laenge << " " << an;
+            t[an] = '\x7F';
+            EXPECT_TRUE(platform::isAscii(t)) << laenge << " " << an;
+            t[an] = 'a';
+        }
+    }
+}
+
 TEST(Ansi, AllByteValuesRoundTrip) {
     std::string all;
     for (int i = 0; i < 256; ++i) all += static_cast<char>(i);

@@ -28,6 +28,24 @@ TEST(Crc32, SlicedMatchesBytewiseAtEveryLengthAndOffset) {
         }
 }
 
+// Long buffers take the folding path where the processor has it: lengths around its
+// 16- and 64-byte steps and its threshold, at odd offsets, from several registers.
+TEST(Crc32, LongBuffersMatchBytewise) {
+    std::vector<std::uint8_t> d(70000);
+    std::uint32_t x = 0x9E3779B9u;
+    for (auto& b : d) {
+        x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+        b = static_cast<std::uint8_t>(x);
+    }
+    for (const std::size_t len : {255u, 256u, 257u, 271u, 319u, 320u, 333u, 1024u, 4099u, 65536u, 69990u})
+        for (const std::size_t off : {0u, 3u, 9u})
+            for (const std::uint32_t start : {platform::Crc32Start, 0u, 0x12345678u}) {
+                std::uint32_t ref = start;
+                for (std::size_t i = 0; i < len; ++i) ref = platform::crc32Step(d[off + i], ref);
+                EXPECT_EQ(platform::crc32Update(start, d.data() + off, len), ref) << len << "+" << off;
+            }
+}
+
 TEST(Crc32, StoredValueChecksToZeroAndEveryFlipFails) {
     auto d = bytes("[Inhalt]\r\nGeraet=X\r\n\x06\r");
     std::uint8_t crc[4];

@@ -147,6 +147,22 @@ TEST(IniFile, WindowsBytesAndValuesStayExact) {
     EXPECT_EQ(ini.toBytes(), text);
 }
 
+// A control character anywhere in a line makes it junk (no key); a tab does not. The
+// line lengths cover the eight-byte steps of the test and their overlapping end.
+TEST(IniFile, ControlCharacterAtEveryPlaceOfALine) {
+    for (std::size_t laenge = 1; laenge <= 26; ++laenge)
+        for (std::size_t an = 0; an < laenge; ++an) {
+            std::string wert(laenge, 'w');
+            wert[an] = '\x01';
+            const std::string zeile = "k=" + wert;
+            EXPECT_EQ(IniFile::fromBytes("[S]\r\n" + zeile + "\r\n").readString("S", "k", "-"), "-")
+                << laenge << " " << an;
+            wert[an] = '\t';
+            EXPECT_EQ(IniFile::fromBytes("[S]\r\nk=" + wert + "\r\n").readString("S", "k", "-"), wert)
+                << laenge << " " << an;
+        }
+}
+
 TEST(IniFile, LineEndsAndTrailerAndJunk) {
     // CR, LF and CR LF end lines; output is CR LF.
     EXPECT_EQ(IniFile::fromBytes("[A]\rx=1\ny=2\r\n").toBytes(), "[A]\r\nx=1\r\ny=2\r\n");

@@ -24,6 +24,8 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <map>
+#include <memory>
+#include <memory_resource>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -37,19 +39,63 @@ using boundary::Boolean;
 using boundary::Integer;
 using boundary::Word;
 
+// Texts that never change once made (names, captions, pages), in blocks that never
+// move; freed with the module.
+class Texte {
+public:
+    std::string_view Ablegen(std::string_view a, std::string_view b = {}) {
+        const std::size_t n = a.size() + b.size();
+        if (n == 0) return {};
+        if (n > frei_) {
+            const std::size_t groesse = std::max<std::size_t>(n, 64 * 1024);
+            bloecke_.push_back(std::make_unique_for_overwrite<char[]>(groesse));
+            pos_ = bloecke_.back().get();
+            frei_ = groesse;
+        }
+        char* p = pos_;
+        std::memcpy(p, a.data(), a.size());
+        if (!b.empty()) std::memcpy(p + a.size(), b.data(), b.size());
+        pos_ += n;
+        frei_ -= n;
+        return {p, n};
+    }
+
+private:
+    std::vector<std::unique_ptr<char[]>> bloecke_;
+    char* pos_ = nullptr;
+    std::size_t frei_ = 0;
+};
+
+Texte gTexte;
+// The values' storage: handed out in order and given back only with the module.
+std::pmr::monotonic_buffer_resource gWertspeicher;
+
+// What only imports and choice lists have.
+struct Zusatz {
+    std::vector<std::string> moeglich;  // choices; for kind 4 the criteria lines
+    std::vector<int> einheitenOk;       // units an import accepts
+};
+
 // The fields the passes over all parameters read come first.
 struct Param {
     bool block = false;
     std::uint8_t art = 0;       // edit kind
     bool sichtbar = true;
+    bool nameAscii = true;
     std::uint16_t flags = 0;
     int expanded = 2;
     int importId = 0;
-    std::string name, wert;
+    std::string_view name;      // in gTexte, as caption and seite
+    std::pmr::string wert{&gWertspeicher};
     std::vector<int> kinder;
-    std::string caption, seite;
-    std::vector<std::string> moeglich;  // choices; for kind 4 the criteria lines
-    std::vector<int> einheitenOk;       // units an import accepts
+    std::string_view caption, seite;
+    std::unique_ptr<Zusatz> zusatz;
+
+    static const Zusatz& Leer() {
+        static const Zusatz leer;
+        return leer;
+    }
+    const Zusatz& Extra() const { return zusatz ? *zusatz : Leer(); }
 };
 
 struct Export {
@@ -78,14 +124,30 @@ struct Modul {
 Modul M;
 
 // The parameters by name, compared without case in ANSI; the first of equal names
-// is kept. Extended as parameters are added (a name never changes).
+// is kept. The first few names asked for are found by a pass over the parameters and
+// remembered (opening and saving a set asks for a handful); after that, an index is
+// built and extended as parameters are added (a name never changes).
 class Namensindex {
 public:
     int Finde(std::string_view utf8) {
-        Nachtragen();
-        if (plaetze_.empty()) return -1;
         const std::string gesucht = Ascii(utf8) ? std::string() : platform::utf8ToAnsi(utf8);
         const std::string_view g = gesucht.empty() ? utf8 : std::string_view(gesucht);
+        if (plaetze_.empty()) {
+            Falten();
+            for (Bekannt& b : bekannt_)
+                if (b.name == g) {
+                    if (b.nr < 0) b.nr = Suchen(g, b.bis);
+                    b.bis = M.p.size();
+                    return b.nr;
+                }
+            if (bekannt_.size() < 8) {
+                const int nr = Suchen(g, 0);
+                bekannt_.push_back({std::string(g), nr, M.p.size()});
+                return nr;
+            }
+        }
+        Nachtragen();
+        if (plaetze_.empty()) return -1;
         for (std::size_t i = Hash(g) & maske_; plaetze_[i] != 0; i = (i + 1) & maske_)
             if (Gleich(Name(plaetze_[i] - 1), g)) return plaetze_[i] - 1;
         return -1;
@@ -95,8 +157,7 @@ public:
     void Nachtragen(std::size_t room = 0) {
         room = std::max(room, M.p.size());
         if (eingetragen_ == M.p.size() && 2 * room + 2 <= plaetze_.size()) return;
-        if (plaetze_.empty())
-            for (int c = 0; c < 256; ++c) falte_[c] = platform::ansiUpper(static_cast<std::uint8_t>(c));
+        Falten();
         if (2 * room + 2 > plaetze_.size()) {
             std::size_t n = 64;
             while (n < 2 * room + 2) n *= 2;
@@ -108,13 +169,36 @@ public:
     }
 
 private:
+    struct Bekannt {
+        std::string name;  // as asked for, in ANSI
+        int nr;            // -1: none among the first `bis` parameters
+        std::size_t bis;
+    };
+    void Falten() {
+        if (gefaltet_) return;
+        for (int c = 0; c < 256; ++c) falte_[c] = platform::ansiUpper(static_cast<std::uint8_t>(c));
+        gefaltet_ = true;
+    }
+    // The first parameter from `von` on named g (ANSI), or -1.
+    int Suchen(std::string_view g, std::size_t von) {
+        for (std::size_t i = von; i < M.p.size(); ++i) {
+            const std::string_view n = M.p[i].name;
+            if (n.size() < g.size()) continue;  // ANSI is never longer than UTF-8
+            if (M.p[i].nameAscii) {
+                if (n.size() == g.size() && Gleich(n, g)) return static_cast<int>(i);
+            } else if (Gleich(Name(static_cast<int>(i)), g)) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
     static bool Ascii(std::string_view s) {
         unsigned char oder = 0;
         for (const char c : s) oder |= static_cast<unsigned char>(c);
         return oder < 0x80;
     }
     std::string_view Name(int i) {
-        const std::string& n = M.p[i].name;
+        const std::string_view n = M.p[i].name;
         if (Ascii(n)) return n;
         auto it = ansi_.find(i);
         if (it == ansi_.end()) it = ansi_.emplace(i, platform::utf8ToAnsi(n)).first;
@@ -144,6 +228,8 @@ private:
             if (Gleich(Name(plaetze_[i] - 1), n)) return;
         }
     }
+    std::vector<Bekannt> bekannt_;
+    bool gefaltet_ = false;
     std::size_t eingetragen_ = 0;
     std::map<int, std::string> ansi_;  // names that are not ASCII, in ANSI
     std::vector<int> plaetze_;         // position + 1
@@ -154,6 +240,7 @@ private:
 Namensindex gNamen;
 
 int Neu(Param q, int eltern = -1) {
+    q.nameAscii = platform::isAscii(q.name);
     M.p.push_back(std::move(q));
     const int nr = static_cast<int>(M.p.size()) - 1;
     if (eltern < 0) M.oben.push_back(nr);
@@ -162,38 +249,37 @@ int Neu(Param q, int eltern = -1) {
     return nr;
 }
 
-int Block(const std::string& name, const std::string& caption, const std::string& seite, int eltern = -1) {
+int Block(std::string_view name, std::string_view caption, std::string_view seite, int eltern = -1) {
     Param b;
-    b.name = name;
-    b.caption = caption;
-    b.seite = seite;
+    b.name = gTexte.Ablegen(name);
+    b.caption = gTexte.Ablegen(caption);
+    b.seite = gTexte.Ablegen(seite);
     b.block = true;
     b.art = 3;
     return Neu(std::move(b), eltern);
 }
 
-int Wert(int eltern, std::string name, std::string caption, std::string wert,
-         std::string seite = "Allgemein", bool sichtbar = true) {
+int Wert(int eltern, std::string_view name, std::string_view caption, std::string_view wert,
+         std::string_view seite = "Allgemein", bool sichtbar = true) {
     Param q;
-    q.name = std::move(name);
-    q.caption = std::move(caption);
-    q.seite = std::move(seite);
-    q.wert = std::move(wert);
+    q.name = gTexte.Ablegen(name);
+    q.caption = gTexte.Ablegen(caption);
+    q.seite = gTexte.Ablegen(seite);
+    q.wert = wert;
     q.sichtbar = sichtbar;
     return Neu(std::move(q), eltern);
 }
 
-[[maybe_unused]] int Import(int eltern, const std::string& name, const std::string& caption, int importId,
-           const std::string& link, std::vector<std::string> kriterien, std::vector<int> ok) {
+[[maybe_unused]] int Import(int eltern, std::string_view name, std::string_view caption, int importId,
+           std::string_view link, std::vector<std::string> kriterien, std::vector<int> ok) {
     Param q;
-    q.name = name;
-    q.caption = caption;
-    q.seite = "Verknüpfungen";
+    q.name = gTexte.Ablegen(name);
+    q.caption = gTexte.Ablegen(caption);
+    q.seite = gTexte.Ablegen("Verknüpfungen");
     q.art = 4;
     q.wert = link;
     q.importId = importId;
-    q.moeglich = std::move(kriterien);
-    q.einheitenOk = std::move(ok);
+    q.zusatz = std::make_unique<Zusatz>(Zusatz{std::move(kriterien), std::move(ok)});
     return Neu(std::move(q), eltern);
 }
 
@@ -269,22 +355,20 @@ struct Aufbau {
         const int np = Nummer("KIVOTEST_PARAMETER", 10);
         M.p.reserve(static_cast<std::size_t>(std::max(np, 0)) + 2);
         M.p[b].kinder.reserve(static_cast<std::size_t>(std::max(np, 0)));
-        // Built in place, and named in the index while fresh: the module is loaded
-        // afresh for every set it opens.
-        gNamen.Nachtragen(M.p.capacity());
+        // Built in place: the module is loaded afresh for every set it opens.
         constexpr std::string_view vor = "Inhalt des Parameters Nummer ", nach = " mit Text";
-        constexpr std::string_view name = "WERT.", caption = "Wert ", seite = "Werte";
+        constexpr std::string_view name = "WERT.", caption = "Wert ";
+        const std::string_view seite = M.p[b].seite;
         for (int i = 0; i < np; ++i) {
             M.p[b].kinder.push_back(static_cast<int>(M.p.size()));
             Param& q = M.p.emplace_back();
             char z[16];
             const std::string_view zahl(z, static_cast<std::size_t>(std::to_chars(z, z + sizeof z, i).ptr - z));
-            q.name.append(name).append(zahl);
-            q.caption.append(caption).append(zahl);
-            q.seite.append(seite);
+            q.name = gTexte.Ablegen(name, zahl);
+            q.caption = gTexte.Ablegen(caption, zahl);
+            q.seite = seite;
             q.wert.reserve(vor.size() + zahl.size() + nach.size());
             q.wert.append(vor).append(zahl).append(nach);
-            gNamen.Nachtragen();
         }
         const int ne = Nummer("KIVOTEST_EXPORTE", 0);
         for (int i = 1; i <= ne; ++i)
@@ -320,14 +404,14 @@ const Export* ExportMitId(int dpId) {
 
 bool Gueltig(Integer nr) { return nr >= 0 && nr < static_cast<Integer>(M.p.size()); }
 
-void Short(std::uint8_t* s, const std::string& text) { platform::toShortString(s, text); }
+void Short(std::uint8_t* s, std::string_view text) { platform::toShortString(s, text); }
 std::string Short(const std::uint8_t* s) { return platform::fromShortString(s); }
 
 
-int Finde(const std::string& name) { return gNamen.Finde(name); }
+int Finde(std::string_view name) { return gNamen.Finde(name); }
 
-void Setze(const std::string& name, const std::string& wert) {
-    if (const int i = Finde(name); i >= 0) M.p[i].wert = wert;
+void Setze(std::string_view name, std::string_view wert) {
+    if (const int i = Finde(name); i >= 0) M.p[i].wert.assign(wert.data(), wert.size());
 }
 
 void Zaehler() {
@@ -451,7 +535,7 @@ std::string ExportWerte(const char* kriterien) {
 }
 
 // A value as it goes into the image: ANSI, at most 255 bytes.
-std::string_view BildWert(const std::string& wert, std::string& ansi) {
+std::string_view BildWert(std::string_view wert, std::string& ansi) {
     std::string_view a = wert;
     if (!platform::isAscii(wert)) a = ansi = platform::utf8ToAnsi(wert);
     return a.substr(0, 255);
@@ -512,10 +596,10 @@ bool BildSetzen(const std::uint8_t* puffer, std::size_t laenge) {
     return k == werte.size() && pos == laenge;
 }
 
-std::string LinkTeil(const std::string& link, int teil) {
+std::string LinkTeil(std::string_view link, int teil) {
     std::size_t s = 0;
     for (int i = 0; i < teil; ++i) s = link.find('.', s) + 1;
-    return link.substr(s, link.find('.', s) - s);
+    return std::string(link.substr(s, link.find('.', s) - s));
 }
 
 } // namespace
@@ -525,8 +609,14 @@ KIVO_EXPORT Integer GetLaengeModulPListe() { return Laenge(Liste(M.oben)); }
 KIVO_EXPORT void GetModulPListe(char* p) { Kopieren(p, Liste(M.oben)); M.strukturGeaendert = false; }
 KIVO_EXPORT Integer GetLaengePBlockPListe(Integer nr) { return Gueltig(nr) ? ListenLaenge(M.p[nr].kinder) : 0; }
 KIVO_EXPORT void GetPBlockPListe(Integer nr, char* p) {
-    if (!Gueltig(nr) || M.p[nr].kinder.empty()) *p = 0;
-    else Kopieren(p, Liste(M.p[nr].kinder));
+    // Digits and line ends only: written straight into the buffer.
+    if (Gueltig(nr))
+        for (const int k : M.p[nr].kinder) {
+            p = std::to_chars(p, p + 16, k).ptr;
+            *p++ = '\r';
+            *p++ = '\n';
+        }
+    *p = 0;
 }
 KIVO_EXPORT Integer GetLaengeModulPListeLaufzeit() { return Laenge(Alle(true)); }
 KIVO_EXPORT void GetModulPListeLaufzeit(char* p) { Kopieren(p, Alle(true)); }
@@ -544,7 +634,7 @@ KIVO_EXPORT Boolean StrukturGeaendert() { return boundary::toBoolean(M.strukturG
 
 static std::string ImportListe() {
     std::string s;
-    for (const int i : M.importe) s += std::to_string(M.p[i].importId) + ":" + M.p[i].wert + "\r\n";
+    for (const int i : M.importe) s.append(std::to_string(M.p[i].importId)).append(":").append(M.p[i].wert).append("\r\n");
     return s;
 }
 // The list as announced and written: a Word holds its length, a longer list is cut there.
@@ -578,8 +668,8 @@ KIVO_EXPORT void SetImport(Integer dpId, const std::uint8_t* text) {
 KIVO_EXPORT Boolean ImportMagEinheit(Integer dpId, Integer einheit) {
     for (const Param& q : M.p)
         if (q.art == 4 && q.importId == dpId)
-            return boundary::toBoolean(std::find(q.einheitenOk.begin(), q.einheitenOk.end(), einheit) !=
-                                       q.einheitenOk.end());
+            return boundary::toBoolean(std::find(q.Extra().einheitenOk.begin(), q.Extra().einheitenOk.end(), einheit) !=
+                                       q.Extra().einheitenOk.end());
     return boundary::False;
 }
 
@@ -588,7 +678,8 @@ KIVO_EXPORT void GetBezeichnung(Integer nr, Boolean, std::uint8_t* s) { Short(s,
 KIVO_EXPORT void GetInhalt(Integer nr, std::uint8_t* s) {
     if (!Gueltig(nr)) return Short(s, "");
     const Param& q = M.p[nr];
-    Short(s, q.block ? std::to_string(q.kinder.size()) + " Einträge" : q.wert);
+    if (q.block) return Short(s, std::to_string(q.kinder.size()) + " Einträge");
+    Short(s, q.wert);
 }
 KIVO_EXPORT void SetInhalt(Integer nr, const std::uint8_t* text) {
     if (!Gueltig(nr) || M.p[nr].block) return;
@@ -613,13 +704,13 @@ KIVO_EXPORT Boolean DialogAusfuehren(Integer, Boolean) { return boundary::False;
 KIVO_EXPORT Integer GetLaengeMoeglicheInhalte(Integer nr) {
     std::string s;
     if (Gueltig(nr))
-        for (const std::string& z : M.p[nr].moeglich) s += z + "\r\n";
+        for (const std::string& z : M.p[nr].Extra().moeglich) s += z + "\r\n";
     return Laenge(s);
 }
 KIVO_EXPORT void GetMoeglicheInhalte(Integer nr, char* p) {
     std::string s;
     if (Gueltig(nr))
-        for (const std::string& z : M.p[nr].moeglich) s += z + "\r\n";
+        for (const std::string& z : M.p[nr].Extra().moeglich) s += z + "\r\n";
     Kopieren(p, s);
 }
 KIVO_EXPORT void GetRegisterseite(Integer nr, std::uint8_t* s) { Short(s, Gueltig(nr) ? M.p[nr].seite : ""); }
@@ -655,7 +746,8 @@ KIVO_EXPORT void GetParamBezeichnungFromName(const std::uint8_t* name, Boolean, 
 KIVO_EXPORT void GetParamInhaltFromName(const std::uint8_t* name, std::uint8_t* s) {
     const int i = Finde(Short(name));
     if (i < 0) return Short(s, "<UNBEKANNTER PARAMETER>");
-    Short(s, M.p[i].art == 4 ? "@" + M.p[i].wert : M.p[i].wert);
+    if (M.p[i].art == 4) return Short(s, "@" + std::string(M.p[i].wert));
+    Short(s, M.p[i].wert);
 }
 
 // ------------------------------------------------------------ objects and exports
@@ -716,7 +808,7 @@ KIVO_EXPORT void Lesen(const char* datei, Integer modus) {
         for (Param& q : M.p) {
             if (q.block || q.sichtbar == false) continue;
             if (modus == 4 && (q.flags & 1)) continue;
-            if (!ascii || !platform::isAscii(q.name)) {
+            if (!ascii || !q.nameAscii) {
                 q.wert = ini.readString(M.sektion, q.name, q.wert);
             } else if (ini.readRaw(M.sektion, q.name, roh)) {
                 if (platform::isAscii(roh)) q.wert.assign(roh);
@@ -732,9 +824,12 @@ KIVO_EXPORT void Speichern(const char* datei, Integer modus) {
         platform::IniFile ini(datei ? datei : "");
         const char* abbruch = std::getenv("KIVOTEST_SPEICHERN_ABBRUCH");
         bool halb = false;
+        // ASCII names and values go in as they stand, as Lesen takes them.
+        const bool ascii = platform::isAscii(M.sektion);
         for (const Param& q : M.p) {
             if (q.block || !q.sichtbar) continue;
             if (modus == 5 && q.art == 4) ini.writeString(M.sektion, q.name, "0.0." + LinkTeil(q.wert, 2));
+            else if (ascii && q.nameAscii && platform::isAscii(q.wert)) ini.writeRaw(M.sektion, q.name, q.wert);
             else ini.writeString(M.sektion, q.name, q.wert);
             if (abbruch && M.praefix == abbruch && !halb) {
                 halb = true;
@@ -784,7 +879,8 @@ KIVO_EXPORT void Speichern(const char* datei, Integer) {
     std::string text = DateiInhalt(datei);
     text += "[" + platform::utf8ToAnsi(M.sektion) + "]\r\n";
     for (const Param& q : M.p)
-        if (!q.block && q.sichtbar) text += platform::utf8ToAnsi(q.name + "=" + q.wert) + "\r\n";
+        if (!q.block && q.sichtbar)
+            text += platform::utf8ToAnsi(std::string(q.name).append("=").append(q.wert)) + "\r\n";
     text += "\r\n";
     if (FILE* f = datei ? std::fopen(datei, "wb") : nullptr) {
         std::fwrite(text.data(), 1, text.size(), f);
@@ -826,20 +922,21 @@ KIVO_EXPORT void GeraetUndVersionBekanntgeben(const std::uint8_t* g, const std::
 KIVO_EXPORT void LandSpecBekanntgeben(const std::uint8_t* s) { M.landSpec = Short(s); }
 KIVO_EXPORT void GetLandSpec(std::uint8_t* s) {
     const int i = Finde("Spec_Inhalt");
-    Short(s, i >= 0 && !M.p[i].wert.empty() ? M.p[i].wert : (M.id == 1 ? M.landSpec : ""));
+    if (i >= 0 && !M.p[i].wert.empty()) return Short(s, M.p[i].wert);
+    Short(s, M.id == 1 ? M.landSpec : "");
 }
 KIVO_EXPORT void ModuleLoaded() { ++M.moduleLoaded; Zaehler(); }
 KIVO_EXPORT void LesenKonvertiertAnkuendigen() { ++M.lkAnk; Zaehler(); }
 KIVO_EXPORT void ChangeEinheit(Integer alt, Integer neu) {
-    M.empfangen += "E" + std::to_string(alt) + ">" + std::to_string(neu) + ";";
+    M.empfangen.append("E").append(std::to_string(alt)).append(">").append(std::to_string(neu)).append(";");
     Setze("EMPFANGEN", M.empfangen);
 }
 KIVO_EXPORT void ChangeExportDPId(Integer m, Integer alt, Integer neu) {
-    M.empfangen += "X" + std::to_string(m) + ":" + std::to_string(alt) + ">" + std::to_string(neu) + ";";
+    M.empfangen.append("X").append(std::to_string(m)).append(":").append(std::to_string(alt)).append(">").append(std::to_string(neu)).append(";");
     Setze("EMPFANGEN", M.empfangen);
 }
 KIVO_EXPORT void ChangeExportDPIdFesteImports(Integer m, Integer alt, Integer neu) {
-    M.empfangen += "F" + std::to_string(m) + ":" + std::to_string(alt) + ">" + std::to_string(neu) + ";";
+    M.empfangen.append("F").append(std::to_string(m)).append(":").append(std::to_string(alt)).append(">").append(std::to_string(neu)).append(";");
     Setze("EMPFANGEN", M.empfangen);
 }
 KIVO_EXPORT void DPIdsKorrigieren() { ++M.dpIdsKorr; Zaehler(); }
@@ -856,7 +953,7 @@ KIVO_EXPORT void GetDSfGAdressen(std::uint8_t* p, Integer n) { if (p && n > 0) p
 static std::string EichText() {
     std::string s;
     for (const Param& q : M.p)
-        if (!q.block && (q.flags & 1)) s += q.caption + "\t" + q.wert + "\r\n";
+        if (!q.block && (q.flags & 1)) s.append(q.caption).append("\t").append(q.wert).append("\r\n");
     return s;
 }
 static std::string gEich;
@@ -869,8 +966,8 @@ static std::string ObjText() {
     std::string s;
     for (int b : M.oben)
         if (M.p[b].block) {
-            s += "[" + M.p[b].name + "]\r\n";
-            for (int k : M.p[b].kinder) s += "  " + M.p[k].name + "\r\n";
+            s.append("[").append(M.p[b].name).append("]\r\n");
+            for (int k : M.p[b].kinder) s.append("  ").append(M.p[k].name).append("\r\n");
         }
     return s;
 }
