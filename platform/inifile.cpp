@@ -298,8 +298,11 @@ struct IniFile::Doc {
         mutable std::size_t next = 0;  // the line after the last one a reader found
 
         void addToIndex(std::size_t i) const {
-            lines[i].first = keys.insert(lines[i].keyHash(), i, [&](std::size_t j) { return lines[j].keyHash(); },
-                                         [&](std::size_t j) { return foldEqual(lines[j].key(), lines[i].key()); });
+            const std::uint32_t h = lines[i].keyHash();
+            lines[i].first = keys.insert(h, i, [&](std::size_t j) { return lines[j].keyHash(); },
+                                         [&](std::size_t j) {
+                                             return lines[j].hash == h && foldEqual(lines[j].key(), lines[i].key());
+                                         });
         }
         bool scanned() const { return lines.size() <= kScanLines; }
         const Line* scan(std::string_view key) const {
@@ -721,8 +724,20 @@ void IniFile::writeRaw(std::string_view section, std::string_view key, std::stri
     // the indexes of all keys stay valid.
     std::size_t at = s.lines.size();
     while (at > 0 && trim(s.lines[at - 1].text()).empty()) --at;
-    s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(at), makeLine(d.store->put(k, "=", value)));
-    Line& neu = s.lines[at];
+    const std::string_view text = d.store->put(k, "=", value);
+    Line made;
+    // A trimmed key without '=', ';' in front or control characters is read back as
+    // it stands: its line is made without a search.
+    if (!k.empty() && k.front() != ';' && !std::memchr(k.data(), '=', k.size()) && !isJunk(text)) {
+        made.p = text.data();
+        made.len = static_cast<std::uint32_t>(text.size());
+        made.keyLen = static_cast<std::uint32_t>(k.size());
+        made.valuePos = static_cast<std::uint32_t>(k.size() + 1);
+    } else {
+        made = makeLine(text);
+    }
+    Line& neu = at == s.lines.size() ? s.lines.emplace_back(made)
+                                     : *s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(at), made);
     neu.hash = h;  // the key is k: its hash is known
     neu.hashed = true;
     if (!neu.isKey() || neu.keyLen != k.size()) {
