@@ -838,20 +838,29 @@ std::string IniFile::toBytes() const {
 }
 
 void IniFile::writeBytes(const std::function<void(std::string_view)>& out) const {
+    // Lines are copied into a plain buffer (the line end without a call), handed on
+    // when full.
+    constexpr std::size_t kPiece = 64 * 1024;
     struct Chunks {
         const std::function<void(std::string_view)>& out;
-        std::string buffer;
+        std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(kPiece);
+        std::size_t used = 0;
         void append(const char* p, std::size_t n) {
-            if (buffer.size() + n > buffer.capacity()) flush();
-            if (n > buffer.capacity()) out({p, n});
-            else buffer.append(p, n);
+            if (used + n > kPiece) {
+                flush();
+                if (n > kPiece) {
+                    out({p, n});
+                    return;
+                }
+            }
+            std::memcpy(buffer.get() + used, p, n);
+            used += n;
         }
         void flush() {
-            if (!buffer.empty()) out(buffer);
-            buffer.clear();
+            if (used != 0) out({buffer.get(), used});
+            used = 0;
         }
-    } sink{out, {}};
-    sink.buffer.reserve(64 * 1024);
+    } sink{out};
     emitDocument(doc_->preamble, doc_->sections, sink);
     sink.flush();
 }
