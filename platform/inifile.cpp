@@ -700,8 +700,10 @@ std::vector<std::string> IniFile::sectionRawLines(std::string_view section) cons
 
 void IniFile::writeRaw(std::string_view section, std::string_view key, std::string_view value) {
     Doc& d = doc();
-    Doc::Section& s = d.sectionForWrite(section);
-    const std::string_view k = trim(key);
+    // Writers write one section many times in a row.
+    Doc::Section& s = d.lastSection != FoldIndex::npos && section == d.lastName ? d.sections[d.lastSection]
+                                                                                : d.sectionForWrite(section);
+    const std::string_view k = key.empty() || (!isBlank(key.front()) && !isBlank(key.back())) ? key : trim(key);
     const std::uint32_t h = foldHash(k);
     // A long section is probed once: the slot found is the key's or the one it takes.
     Line* l = nullptr;
@@ -725,7 +727,8 @@ void IniFile::writeRaw(std::string_view section, std::string_view key, std::stri
     // Before the blank lines that end the section; only blank lines move, so
     // the indexes of all keys stay valid.
     std::size_t at = s.lines.size();
-    while (at > 0 && trim(s.lines[at - 1].text()).empty()) --at;
+    auto blank = [](const Line& line) { return line.len == 0 || (!isBlank(*line.p) ? false : trim(line.text()).empty()); };
+    while (at > 0 && blank(s.lines[at - 1])) --at;
     const std::string_view text = d.store->put(k, "=", value);
     Line made;
     // A trimmed key without '=', ';' in front or control characters is read back as
