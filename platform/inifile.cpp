@@ -22,6 +22,11 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
+// A name as trim() gives it, without a call for one that has no blanks at its ends.
+inline std::string_view trimName(std::string_view s) {
+    return s.empty() || (!isBlank(s.front()) && !isBlank(s.back())) ? s : trim(s);
+}
+
 // A line holding control characters other than tab is binary junk (an old CRC
 // trailer left inside the text), never a key or a section.
 bool isJunk(std::string_view s) {
@@ -372,7 +377,7 @@ struct IniFile::Doc {
         for (std::size_t i = 0; i < sections.size(); ++i) indexSection(i);
     }
     const Section* findSection(std::string_view rawName) const {
-        if (lastSection != FoldIndex::npos && rawName == lastName) return &sections[lastSection];
+        if (isLast(rawName)) return &sections[lastSection];
         const std::string_view name = trim(rawName);
         const std::uint32_t h = foldHash(name);
         const std::size_t i = sectionIndex.find(h, [&](std::size_t j) {
@@ -387,10 +392,12 @@ struct IniFile::Doc {
     Section* findSection(std::string_view rawName) {
         return const_cast<Section*>(static_cast<const Doc*>(this)->findSection(rawName));
     }
+    // Whether rawName is the name asked for last (its section then is lastSection).
+    bool isLast(std::string_view rawName) const { return lastSection != FoldIndex::npos && rawName == lastName; }
     bool find(std::string_view section, std::string_view key, std::string_view& value) const {
-        const Section* s = findSection(section);
+        const Section* s = isLast(section) ? &sections[lastSection] : findSection(section);
         if (!s) return false;
-        const Line* l = s->findNext(trim(key));
+        const Line* l = s->findNext(trimName(key));
         if (!l) return false;
         value = l->value();
         return true;
@@ -701,9 +708,8 @@ std::vector<std::string> IniFile::sectionRawLines(std::string_view section) cons
 void IniFile::writeRaw(std::string_view section, std::string_view key, std::string_view value) {
     Doc& d = doc();
     // Writers write one section many times in a row.
-    Doc::Section& s = d.lastSection != FoldIndex::npos && section == d.lastName ? d.sections[d.lastSection]
-                                                                                : d.sectionForWrite(section);
-    const std::string_view k = key.empty() || (!isBlank(key.front()) && !isBlank(key.back())) ? key : trim(key);
+    Doc::Section& s = d.isLast(section) ? d.sections[d.lastSection] : d.sectionForWrite(section);
+    const std::string_view k = trimName(key);
     const std::uint32_t h = foldHash(k);
     // A long section is probed once: the slot found is the key's or the one it takes.
     Line* l = nullptr;
