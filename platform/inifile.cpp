@@ -22,6 +22,11 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
+// A name as trim() gives it, without a call for one that has no blanks at its ends.
+inline std::string_view trimName(std::string_view s) {
+    return s.empty() || (!isBlank(s.front()) && !isBlank(s.back())) ? s : trim(s);
+}
+
 // A line holding control characters other than tab is binary junk (an old CRC
 // trailer left inside the text), never a key or a section.
 bool isJunk(std::string_view s) {
@@ -119,38 +124,46 @@ bool foldEqual(std::string_view a, std::string_view b) {
 }
 
 // Open-addressing table of item numbers by folded-name hash; the first item of a
-// name is kept. The items themselves live elsewhere (sections, lines).
+// name is kept. The items themselves live elsewhere (sections, lines); each slot
+// keeps its item's hash, so that a probe looks at an item only when the hash matches.
 class FoldIndex {
 public:
+    struct Slot {
+        std::uint32_t item = 0;  // item + 1; 0: free
+        std::uint32_t hash = 0;
+    };
     template <class Eq>
     std::size_t find(std::uint32_t hash, Eq eq) const {
         if (slots_.empty()) return npos;
         for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
-            const std::uint32_t s = slots_[i];
-            if (s == 0) return npos;
-            if (eq(s - 1)) return s - 1;
+            const Slot& s = slots_[i];
+            if (s.item == 0) return npos;
+            if (s.hash == hash && eq(s.item - 1)) return s.item - 1;
         }
     }
     // Adds item unless an equal name is present; true when it was added.
-    template <class HashOf, class Eq>
-    bool insert(std::uint32_t hash, std::size_t item, HashOf hashOf, Eq eq) {
-        std::uint32_t& s = slotFor(hash, hashOf, eq);
-        if (s != 0) return false;
-        s = static_cast<std::uint32_t>(item + 1);
-        ++count_;
+    template <class Eq>
+    bool insert(std::uint32_t hash, std::size_t item, Eq eq) {
+        Slot& s = slotFor(hash, eq);
+        if (s.item != 0) return false;
+        set(s, hash, item);
         return true;
     }
     // The slot holding the item of an equal name, or the free one where it goes (then
-    // set it to item + 1 and call added()). Room for one more is made first.
-    template <class HashOf, class Eq>
-    std::uint32_t& slotFor(std::uint32_t hash, HashOf hashOf, Eq eq) {
-        if ((count_ + 1) * 2 > slots_.size()) grow(hashOf);
+    // call set()). Room for one more is made first.
+    template <class Eq>
+    Slot& slotFor(std::uint32_t hash, Eq eq) {
+        if ((count_ + 1) * 2 > slots_.size()) grow();
         for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
-            const std::uint32_t s = slots_[i];
-            if (s == 0 || eq(s - 1)) return slots_[i];
+            Slot& s = slots_[i];
+            if (s.item == 0 || (s.hash == hash && eq(s.item - 1))) return s;
         }
     }
-    void added() { ++count_; }
+    void set(Slot& s, std::uint32_t hash, std::size_t item) {
+        s.item = static_cast<std::uint32_t>(item + 1);
+        s.hash = hash;
+        ++count_;
+    }
     void clear() {
         slots_.clear();
         count_ = 0;
@@ -160,27 +173,26 @@ public:
     void clearFor(std::size_t n) {
         std::size_t size = 16;
         while (size < 2 * n + 2) size *= 2;
-        slots_.assign(size, 0);
+        slots_.assign(size, Slot{});
         count_ = 0;
         mask_ = size - 1;
     }
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
 private:
-    template <class HashOf>
-    void grow(HashOf hashOf) {
-        std::vector<std::uint32_t> old;
+    void grow() {
+        std::vector<Slot> old;
         old.swap(slots_);
-        slots_.assign(std::max<std::size_t>(16, old.size() * 2), 0);
+        slots_.assign(std::max<std::size_t>(16, old.size() * 2), Slot{});
         mask_ = slots_.size() - 1;
-        for (std::uint32_t s : old) {
-            if (s == 0) continue;
-            std::size_t i = hashOf(s - 1) & mask_;
-            while (slots_[i] != 0) i = (i + 1) & mask_;
+        for (const Slot& s : old) {
+            if (s.item == 0) continue;
+            std::size_t i = s.hash & mask_;
+            while (slots_[i].item != 0) i = (i + 1) & mask_;
             slots_[i] = s;
         }
     }
-    std::vector<std::uint32_t> slots_;
+    std::vector<Slot> slots_;
     std::size_t count_ = 0;
     std::size_t mask_ = 0;
 };
@@ -298,8 +310,8 @@ struct IniFile::Doc {
         mutable std::size_t next = 0;  // the line after the last one a reader found
 
         void addToIndex(std::size_t i) const {
-            lines[i].first = keys.insert(lines[i].keyHash(), i, [&](std::size_t j) { return lines[j].keyHash(); },
-                                         [&](std::size_t j) { return foldEqual(lines[j].key(), lines[i].key()); });
+            const std::uint32_t h = lines[i].keyHash();
+            lines[i].first = keys.insert(h, i, [&](std::size_t j) { return foldEqual(lines[j].key(), lines[i].key()); });
         }
         bool scanned() const { return lines.size() <= kScanLines; }
         const Line* scan(std::string_view key) const {
@@ -314,15 +326,13 @@ struct IniFile::Doc {
                 if (lines[i].isKey()) addToIndex(i);
             indexed = true;
         }
-        auto equalTo(std::string_view key, std::uint32_t hash) const {
-            return [this, key, hash](std::size_t j) {
-                return lines[j].keyHash() == hash && foldEqual(lines[j].key(), key);
-            };
+        auto equalTo(std::string_view key) const {
+            return [this, key](std::size_t j) { return foldEqual(lines[j].key(), key); };
         }
         const Line* find(std::string_view key, std::uint32_t hash) const {
             if (scanned()) return scan(key);
             index();
-            const std::size_t i = keys.find(hash, equalTo(key, hash));
+            const std::size_t i = keys.find(hash, equalTo(key));
             return i == FoldIndex::npos ? nullptr : &lines[i];
         }
         Line* find(std::string_view key, std::uint32_t hash) {
@@ -341,7 +351,7 @@ struct IniFile::Doc {
                 }
             }
             const std::uint32_t hash = foldHash(key);
-            const std::size_t i = keys.find(hash, equalTo(key, hash));
+            const std::size_t i = keys.find(hash, equalTo(key));
             if (i == FoldIndex::npos) return nullptr;
             next = i + 1;
             return &lines[i];
@@ -358,8 +368,8 @@ struct IniFile::Doc {
     mutable std::size_t lastSection = FoldIndex::npos;
 
     void indexSection(std::size_t i) {
-        sectionIndex.insert(sections[i].hash, i, [&](std::size_t j) { return sections[j].hash; },
-                              [&](std::size_t j) { return foldEqual(sections[j].name, sections[i].name); });
+        sectionIndex.insert(sections[i].hash, i,
+                            [&](std::size_t j) { return foldEqual(sections[j].name, sections[i].name); });
     }
     void reindexSections() {
         lastSection = FoldIndex::npos;
@@ -367,7 +377,7 @@ struct IniFile::Doc {
         for (std::size_t i = 0; i < sections.size(); ++i) indexSection(i);
     }
     const Section* findSection(std::string_view rawName) const {
-        if (lastSection != FoldIndex::npos && rawName == lastName) return &sections[lastSection];
+        if (isLast(rawName)) return &sections[lastSection];
         const std::string_view name = trim(rawName);
         const std::uint32_t h = foldHash(name);
         const std::size_t i = sectionIndex.find(h, [&](std::size_t j) {
@@ -382,10 +392,12 @@ struct IniFile::Doc {
     Section* findSection(std::string_view rawName) {
         return const_cast<Section*>(static_cast<const Doc*>(this)->findSection(rawName));
     }
+    // Whether rawName is the name asked for last (its section then is lastSection).
+    bool isLast(std::string_view rawName) const { return lastSection != FoldIndex::npos && rawName == lastName; }
     bool find(std::string_view section, std::string_view key, std::string_view& value) const {
-        const Section* s = findSection(section);
+        const Section* s = isLast(section) ? &sections[lastSection] : findSection(section);
         if (!s) return false;
-        const Line* l = s->findNext(trim(key));
+        const Line* l = s->findNext(trimName(key));
         if (!l) return false;
         value = l->value();
         return true;
@@ -695,18 +707,19 @@ std::vector<std::string> IniFile::sectionRawLines(std::string_view section) cons
 
 void IniFile::writeRaw(std::string_view section, std::string_view key, std::string_view value) {
     Doc& d = doc();
-    Doc::Section& s = d.sectionForWrite(section);
-    const std::string_view k = trim(key);
+    // Writers write one section many times in a row.
+    Doc::Section& s = d.isLast(section) ? d.sections[d.lastSection] : d.sectionForWrite(section);
+    const std::string_view k = trimName(key);
     const std::uint32_t h = foldHash(k);
     // A long section is probed once: the slot found is the key's or the one it takes.
     Line* l = nullptr;
-    std::uint32_t* slot = nullptr;
+    FoldIndex::Slot* slot = nullptr;
     if (s.scanned()) {
         l = const_cast<Line*>(s.scan(k));
     } else {
         s.index();
-        slot = &s.keys.slotFor(h, [&](std::size_t j) { return s.lines[j].keyHash(); }, s.equalTo(k, h));
-        if (*slot != 0) l = &s.lines[*slot - 1];
+        slot = &s.keys.slotFor(h, s.equalTo(k));
+        if (slot->item != 0) l = &s.lines[slot->item - 1];
     }
     if (l) {
         // Replaced in place, keeping the key as the file spells it.
@@ -720,9 +733,22 @@ void IniFile::writeRaw(std::string_view section, std::string_view key, std::stri
     // Before the blank lines that end the section; only blank lines move, so
     // the indexes of all keys stay valid.
     std::size_t at = s.lines.size();
-    while (at > 0 && trim(s.lines[at - 1].text()).empty()) --at;
-    s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(at), makeLine(d.store->put(k, "=", value)));
-    Line& neu = s.lines[at];
+    auto blank = [](const Line& line) { return line.len == 0 || (!isBlank(*line.p) ? false : trim(line.text()).empty()); };
+    while (at > 0 && blank(s.lines[at - 1])) --at;
+    const std::string_view text = d.store->put(k, "=", value);
+    Line made;
+    // A trimmed key without '=', ';' in front or control characters is read back as
+    // it stands: its line is made without a search.
+    if (!k.empty() && k.front() != ';' && !std::memchr(k.data(), '=', k.size()) && !isJunk(text)) {
+        made.p = text.data();
+        made.len = static_cast<std::uint32_t>(text.size());
+        made.keyLen = static_cast<std::uint32_t>(k.size());
+        made.valuePos = static_cast<std::uint32_t>(k.size() + 1);
+    } else {
+        made = makeLine(text);
+    }
+    Line& neu = at == s.lines.size() ? s.lines.emplace_back(made)
+                                     : *s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(at), made);
     neu.hash = h;  // the key is k: its hash is known
     neu.hashed = true;
     if (!neu.isKey() || neu.keyLen != k.size()) {
@@ -734,8 +760,7 @@ void IniFile::writeRaw(std::string_view section, std::string_view key, std::stri
         neu.valuePos = static_cast<std::uint32_t>(k.size() + 1);
     }
     if (slot) {
-        *slot = static_cast<std::uint32_t>(at + 1);
-        s.keys.added();
+        s.keys.set(*slot, h, at);
         neu.first = true;
     } else if (s.indexed) {
         s.addToIndex(at);
@@ -823,20 +848,29 @@ std::string IniFile::toBytes() const {
 }
 
 void IniFile::writeBytes(const std::function<void(std::string_view)>& out) const {
+    // Lines are copied into a plain buffer (the line end without a call), handed on
+    // when full.
+    constexpr std::size_t kPiece = 64 * 1024;
     struct Chunks {
         const std::function<void(std::string_view)>& out;
-        std::string buffer;
+        std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(kPiece);
+        std::size_t used = 0;
         void append(const char* p, std::size_t n) {
-            if (buffer.size() + n > buffer.capacity()) flush();
-            if (n > buffer.capacity()) out({p, n});
-            else buffer.append(p, n);
+            if (used + n > kPiece) {
+                flush();
+                if (n > kPiece) {
+                    out({p, n});
+                    return;
+                }
+            }
+            std::memcpy(buffer.get() + used, p, n);
+            used += n;
         }
         void flush() {
-            if (!buffer.empty()) out(buffer);
-            buffer.clear();
+            if (used != 0) out({buffer.get(), used});
+            used = 0;
         }
-    } sink{out, {}};
-    sink.buffer.reserve(64 * 1024);
+    } sink{out};
     emitDocument(doc_->preamble, doc_->sections, sink);
     sink.flush();
 }
