@@ -214,7 +214,7 @@ public:
             left_ = size;
         }
         char* out = cur_;
-        std::memcpy(out, a.data(), a.size());
+        if (!a.empty()) std::memcpy(out, a.data(), a.size());
         if (!b.empty()) std::memcpy(out + a.size(), b.data(), b.size());
         if (!c.empty()) std::memcpy(out + a.size() + b.size(), c.data(), c.size());
         cur_ += n;
@@ -856,6 +856,7 @@ void IniFile::writeBytes(const std::function<void(std::string_view)>& out) const
         std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(kPiece);
         std::size_t used = 0;
         void append(const char* p, std::size_t n) {
+            if (n == 0) return;  // an empty view may carry no pointer
             if (used + n > kPiece) {
                 flush();
                 if (n > kPiece) {
