@@ -122,10 +122,13 @@ TEST_F(DateiTest, BibliotheksnamenDieNichtLadenWerdenGemeldet) {
         EXPECT_NE(m.Fehlergrund.find(f.grund), std::string::npos) << m.Fehlergrund;
         ASSERT_EQ(protokoll.size(), 1u) << f.name;
         EXPECT_NE(protokoll[0].find(m.Fehlergrund), std::string::npos);
-        if (std::string(f.name) == "FEHLT")
+        if (std::string(f.name) == "FEHLT") {
             EXPECT_EQ(Texte()[0], "Fehler beim Laden der DLL gibtesnicht.dll; Fehlercode 0 (Datei " +
                                       Programm() + "gibtesnicht.so fehlt)");
-        if (std::string(f.name) == "KAPUTT") EXPECT_NE(Texte()[0].find("kaputt.so:"), std::string::npos) << Texte()[0];
+        }
+        if (std::string(f.name) == "KAPUTT") {
+            EXPECT_NE(Texte()[0].find("kaputt.so:"), std::string::npos) << Texte()[0];
+        }
     }
 }
 

@@ -173,7 +173,10 @@ TEST_F(LinkTest, The301eEditionAsksForAChannelAndHasNoBaseWidths) {
     TearDown();
     laden({}, "linkmod_301_e");
     EXPECT_TRUE(p().setBinaer(bild));
-    std::vector<std::uint8_t> falsch(bild.begin(), bild.begin() + 64 + 122);
+    ASSERT_GT(mitBreite.size(), 232u);
+    std::vector<std::uint8_t> falsch;
+    falsch.reserve(64 + 122 + mitBreite.size() - 232);
+    falsch.insert(falsch.end(), bild.begin(), bild.begin() + 64 + 122);
     falsch.insert(falsch.end(), mitBreite.begin() + 232, mitBreite.end());
     fwtest::MeldungBestaetigen();
     EXPECT_FALSE(p().setBinaer(falsch));
