@@ -395,7 +395,7 @@ struct IniFile::Doc {
     // Whether rawName is the name asked for last (its section then is lastSection).
     bool isLast(std::string_view rawName) const { return lastSection != FoldIndex::npos && rawName == lastName; }
     bool find(std::string_view section, std::string_view key, std::string_view& value) const {
-        const Section* s = isLast(section) ? &sections[lastSection] : findSection(section);
+        const Section* s = findSection(section);
         if (!s) return false;
         const Line* l = s->findNext(trimName(key));
         if (!l) return false;
@@ -733,7 +733,7 @@ void IniFile::writeRaw(std::string_view section, std::string_view key, std::stri
     // Before the blank lines that end the section; only blank lines move, so
     // the indexes of all keys stay valid.
     std::size_t at = s.lines.size();
-    auto blank = [](const Line& line) { return line.len == 0 || (!isBlank(*line.p) ? false : trim(line.text()).empty()); };
+    auto blank = [](const Line& line) { return line.len == 0 || (isBlank(*line.p) && trim(line.text()).empty()); };
     while (at > 0 && blank(s.lines[at - 1])) --at;
     const std::string_view text = d.store->put(k, "=", value);
     Line made;

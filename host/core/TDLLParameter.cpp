@@ -53,20 +53,7 @@ TDLLParameter::TDLLParameter(TDLLModul* modul, std::int32_t& zaehler, std::int32
     // ends let the list grow, which moves no child anyone refers to yet.
     Kinder.reserve(static_cast<std::size_t>(std::count(liste.begin(), liste.end(), '\n')) + 1);
     ZeilenDurchlaufen(liste, [&](std::string_view z) {
-        // Plain digits are taken as they stand; anything else as StrToInt takes it.
-        std::int32_t n = 0;
-        if (z.empty() || z.size() > 9) {
-            n = StrToInt(z);
-        } else {
-            for (const char c : z) {
-                if (c < '0' || c > '9') {
-                    n = StrToInt(z);
-                    break;
-                }
-                n = n * 10 + (c - '0');
-            }
-        }
-        Kinder.emplace_back(modul, zaehler, n);
+        Kinder.emplace_back(modul, zaehler, StrToInt(z));
     });
 }
 

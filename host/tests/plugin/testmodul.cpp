@@ -39,34 +39,17 @@ using boundary::Boolean;
 using boundary::Integer;
 using boundary::Word;
 
-// Texts that never change once made (names, captions, pages), in blocks that never
-// move; freed with the module.
-class Texte {
-public:
-    std::string_view Ablegen(std::string_view a, std::string_view b = {}) {
-        const std::size_t n = a.size() + b.size();
-        if (n == 0) return {};
-        if (n > frei_) {
-            const std::size_t groesse = std::max<std::size_t>(n, 64 * 1024);
-            bloecke_.push_back(std::make_unique_for_overwrite<char[]>(groesse));
-            pos_ = bloecke_.back().get();
-            frei_ = groesse;
-        }
-        char* p = pos_;
-        std::memcpy(p, a.data(), a.size());
-        if (!b.empty()) std::memcpy(p + a.size(), b.data(), b.size());
-        pos_ += n;
-        frei_ -= n;
-        return {p, n};
-    }
-
-private:
-    std::vector<std::unique_ptr<char[]>> bloecke_;
-    char* pos_ = nullptr;
-    std::size_t frei_ = 0;
-};
-
-Texte gTexte;
+// Texts that never change once made (names, captions, pages): they stay where they
+// are and are freed with the module.
+std::pmr::monotonic_buffer_resource gTextspeicher;
+std::string_view Ablegen(std::string_view a, std::string_view b = {}) {
+    const std::size_t n = a.size() + b.size();
+    if (n == 0) return {};
+    char* p = static_cast<char*>(gTextspeicher.allocate(n, 1));
+    std::memcpy(p, a.data(), a.size());
+    if (!b.empty()) std::memcpy(p + a.size(), b.data(), b.size());
+    return {p, n};
+}
 // The values' storage: handed out in order and given back only with the module.
 std::pmr::monotonic_buffer_resource gWertspeicher;
 
@@ -85,7 +68,7 @@ struct Param {
     std::uint16_t flags = 0;
     int expanded = 2;
     int importId = 0;
-    std::string_view name;      // in gTexte, as caption and seite
+    std::string_view name;      // in gTextspeicher, as caption and seite
     std::pmr::string wert{&gWertspeicher};
     std::vector<int> kinder;
     std::string_view caption, seite;
@@ -251,9 +234,9 @@ int Neu(Param q, int eltern = -1) {
 
 int Block(std::string_view name, std::string_view caption, std::string_view seite, int eltern = -1) {
     Param b;
-    b.name = gTexte.Ablegen(name);
-    b.caption = gTexte.Ablegen(caption);
-    b.seite = gTexte.Ablegen(seite);
+    b.name = Ablegen(name);
+    b.caption = Ablegen(caption);
+    b.seite = Ablegen(seite);
     b.block = true;
     b.art = 3;
     return Neu(std::move(b), eltern);
@@ -262,9 +245,9 @@ int Block(std::string_view name, std::string_view caption, std::string_view seit
 int Wert(int eltern, std::string_view name, std::string_view caption, std::string_view wert,
          std::string_view seite = "Allgemein", bool sichtbar = true) {
     Param q;
-    q.name = gTexte.Ablegen(name);
-    q.caption = gTexte.Ablegen(caption);
-    q.seite = gTexte.Ablegen(seite);
+    q.name = Ablegen(name);
+    q.caption = Ablegen(caption);
+    q.seite = Ablegen(seite);
     q.wert = wert;
     q.sichtbar = sichtbar;
     return Neu(std::move(q), eltern);
@@ -273,9 +256,9 @@ int Wert(int eltern, std::string_view name, std::string_view caption, std::strin
 [[maybe_unused]] int Import(int eltern, std::string_view name, std::string_view caption, int importId,
            std::string_view link, std::vector<std::string> kriterien, std::vector<int> ok) {
     Param q;
-    q.name = gTexte.Ablegen(name);
-    q.caption = gTexte.Ablegen(caption);
-    q.seite = gTexte.Ablegen("Verknüpfungen");
+    q.name = Ablegen(name);
+    q.caption = Ablegen(caption);
+    q.seite = Ablegen("Verknüpfungen");
     q.art = 4;
     q.wert = link;
     q.importId = importId;
@@ -364,8 +347,8 @@ struct Aufbau {
             Param& q = M.p.emplace_back();
             char z[16];
             const std::string_view zahl(z, static_cast<std::size_t>(std::to_chars(z, z + sizeof z, i).ptr - z));
-            q.name = gTexte.Ablegen(name, zahl);
-            q.caption = gTexte.Ablegen(caption, zahl);
+            q.name = Ablegen(name, zahl);
+            q.caption = Ablegen(caption, zahl);
             q.seite = seite;
             q.wert.reserve(vor.size() + zahl.size() + nach.size());
             q.wert.append(vor).append(zahl).append(nach);
