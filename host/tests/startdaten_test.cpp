@@ -62,6 +62,17 @@ TEST(Hilfsroutinen, TexteUndPfade) {
     EXPECT_EQ(TextFormat(54, {"x.dll", "0"}), "Fehler beim Laden der DLL x.dll; Fehlercode 0");
     EXPECT_THROW(StrToInt("12a"), KonvertierungsFehler);
     EXPECT_EQ(StrToInt("-12"), -12);
+    // Plain digits up to nine take a shorter way; both ways give the same answers.
+    struct Fall { const char* text; bool ok; std::int32_t wert; };
+    for (const Fall& f : {Fall{"0", true, 0}, Fall{"007", true, 7}, Fall{"999999999", true, 999999999},
+                          Fall{"2147483647", true, 2147483647}, Fall{"2147483648", false, 0},
+                          Fall{"+5", true, 5}, Fall{"-2147483648", true, INT32_MIN}, Fall{"1 ", false, 0},
+                          Fall{" 1", false, 0}, Fall{"1/", false, 0}, Fall{":", false, 0}, Fall{"", false, 0},
+                          Fall{"12345678a", false, 0}}) {
+        std::int32_t w = -1;
+        EXPECT_EQ(StrToIntPruefen(f.text, w), f.ok) << f.text;
+        if (f.ok) EXPECT_EQ(w, f.wert) << f.text;
+    }
     EXPECT_EQ(Zeilen("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
     EXPECT_TRUE(Zeilen("").empty());
     EXPECT_EQ(Zeilen("a\r\n\r\nb\n"), (std::vector<std::string>{"a", "", "b"}));
