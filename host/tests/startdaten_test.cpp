@@ -11,6 +11,9 @@
 #include "platform/fileio.h"
 #include "platform/inifile.h"
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <set>
 
@@ -115,6 +118,27 @@ TEST(Hilfsroutinen, PruefsummeInStueckenGeschriebenGleichtDerImSpeicher) {
     const std::string geschrieben = platform::readFile(pfad);
     EXPECT_GT(geschrieben.size(), 3u * 65536u);
     EXPECT_EQ(geschrieben, MitPruefsumme(ini.toBytes()));
+    fs::remove_all(dir);
+}
+
+TEST(Hilfsroutinen, SchreibfehlerMittenImStueckweisenSchreibenLaesstDieAlteDatei) {
+    char vorlage[] = "/tmp/hosttest-fehler-XXXXXX";
+    const std::string dir = ::mkdtemp(vorlage);
+    const std::string pfad = dir + "/s.kvp";
+    platform::writeFileAtomic(pfad, "alt");
+    platform::IniFile ini = platform::IniFile::emptyOn({});
+    for (int i = 0; i < 20000; ++i) ini.writeString("A", "Schluessel_" + std::to_string(i), "Wert " + std::to_string(i));
+    // Files may grow to 200 KB only: a later piece fails to write.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit vorher{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    rlimit grenze = vorher;
+    grenze.rlim_cur = 200 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &grenze), 0);
+    EXPECT_THROW(MitPruefsummeSchreiben(pfad, ini), platform::FileError);
+    ::setrlimit(RLIMIT_FSIZE, &vorher);
+    EXPECT_EQ(platform::readFile(pfad), "alt");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
     fs::remove_all(dir);
 }
 
