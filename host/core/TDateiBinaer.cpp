@@ -82,10 +82,16 @@ struct TDatei::Container {
 };
 
 void TDatei::BinaerSchreiben() {
+    const platform::FileLock sperre(Dateiname, platform::FileLockWait);
+    platform::removeStaleTemporaries(Dateiname);
+    // Each record goes to the new file once its module has given its image; the new file
+    // replaces the old one when all are written.
+    platform::ReplacementFile datei(Dateiname);
     std::string out;
     Feld(out, Geraet, 16);
     Feld(out, Version, 8);
     Feld(out, Revision, 8);
+    datei.write(out);
     Fortschrittsmeldung f(Arbeitsschritt::ContainerSchreiben, static_cast<int>(Module.size()));
     int nummer = 0;
     for (const auto& m : Module) {
@@ -94,6 +100,7 @@ void TDatei::BinaerSchreiben() {
         std::int32_t n = m->BildLaenge();
         const bool leer = n <= 0;
         if (leer) n = 1;
+        out.clear();
         out += "kivo";
         Feld(out, m->Name, 32);
         Feld(out, m->Version, 16);
@@ -104,10 +111,9 @@ void TDatei::BinaerSchreiben() {
         if (!leer && !m->BildLesen(reinterpret_cast<std::uint8_t*>(out.data() + bild), n))
             throw platform::FileError("Das Abbild des Moduls " + m->Name +
                                       " ist zu lang für die 16-Bit-Schnittstelle");
+        datei.write(out);
     }
-    const platform::FileLock sperre(Dateiname, platform::FileLockWait);
-    platform::removeStaleTemporaries(Dateiname);
-    platform::writeFileAtomic(Dateiname, out);
+    datei.commit();
 }
 
 bool TDatei::ContainerModuleLaden(const Container& c) {

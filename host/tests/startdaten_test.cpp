@@ -11,6 +11,9 @@
 #include "platform/fileio.h"
 #include "platform/inifile.h"
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <set>
 
@@ -62,6 +65,17 @@ TEST(Hilfsroutinen, TexteUndPfade) {
     EXPECT_EQ(TextFormat(54, {"x.dll", "0"}), "Fehler beim Laden der DLL x.dll; Fehlercode 0");
     EXPECT_THROW(StrToInt("12a"), KonvertierungsFehler);
     EXPECT_EQ(StrToInt("-12"), -12);
+    // Plain digits up to nine take a shorter way; both ways give the same answers.
+    struct Fall { const char* text; bool ok; std::int32_t wert; };
+    for (const Fall& f : {Fall{"0", true, 0}, Fall{"007", true, 7}, Fall{"999999999", true, 999999999},
+                          Fall{"2147483647", true, 2147483647}, Fall{"2147483648", false, 0},
+                          Fall{"+5", true, 5}, Fall{"-2147483648", true, INT32_MIN}, Fall{"1 ", false, 0},
+                          Fall{" 1", false, 0}, Fall{"1/", false, 0}, Fall{":", false, 0}, Fall{"", false, 0},
+                          Fall{"12345678a", false, 0}}) {
+        std::int32_t w = -1;
+        EXPECT_EQ(StrToIntPruefen(f.text, w), f.ok) << f.text;
+        if (f.ok) EXPECT_EQ(w, f.wert) << f.text;
+    }
     EXPECT_EQ(Zeilen("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
     EXPECT_TRUE(Zeilen("").empty());
     EXPECT_EQ(Zeilen("a\r\n\r\nb\n"), (std::vector<std::string>{"a", "", "b"}));
@@ -104,6 +118,27 @@ TEST(Hilfsroutinen, PruefsummeInStueckenGeschriebenGleichtDerImSpeicher) {
     const std::string geschrieben = platform::readFile(pfad);
     EXPECT_GT(geschrieben.size(), 3u * 65536u);
     EXPECT_EQ(geschrieben, MitPruefsumme(ini.toBytes()));
+    fs::remove_all(dir);
+}
+
+TEST(Hilfsroutinen, SchreibfehlerMittenImStueckweisenSchreibenLaesstDieAlteDatei) {
+    char vorlage[] = "/tmp/hosttest-fehler-XXXXXX";
+    const std::string dir = ::mkdtemp(vorlage);
+    const std::string pfad = dir + "/s.kvp";
+    platform::writeFileAtomic(pfad, "alt");
+    platform::IniFile ini = platform::IniFile::emptyOn({});
+    for (int i = 0; i < 20000; ++i) ini.writeString("A", "Schluessel_" + std::to_string(i), "Wert " + std::to_string(i));
+    // Files may grow to 200 KB only: a later piece fails to write.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit vorher{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    rlimit grenze = vorher;
+    grenze.rlim_cur = 200 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &grenze), 0);
+    EXPECT_THROW(MitPruefsummeSchreiben(pfad, ini), platform::FileError);
+    ::setrlimit(RLIMIT_FSIZE, &vorher);
+    EXPECT_EQ(platform::readFile(pfad), "alt");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
     fs::remove_all(dir);
 }
 
