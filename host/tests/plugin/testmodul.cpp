@@ -54,18 +54,19 @@ std::string_view Ablegen(std::string_view a, std::string_view b = {}) {
 // The values' storage: handed out in order and given back only with the module.
 std::pmr::monotonic_buffer_resource gWertspeicher;
 
-// Copies a into z and tells whether it is ASCII, eight bytes at a time (the last
-// eight overlap).
-bool AsciiKopieren(char* z, std::string_view a) {
-    const std::size_t n = a.size();
+// Copies text to z (apart from it) and tells whether it is ASCII, eight bytes at a
+// time (the last eight overlap).
+bool AsciiKopieren(char* __restrict z, std::string_view text) {
+    const char* __restrict a = text.data();
+    const std::size_t n = text.size();
     std::uint64_t oder = 0, x;
     if (n >= 8) {
         for (std::size_t i = 0; i + 8 <= n; i += 8) {
-            std::memcpy(&x, a.data() + i, 8);
+            std::memcpy(&x, a + i, 8);
             std::memcpy(z + i, &x, 8);
             oder |= x;
         }
-        std::memcpy(&x, a.data() + n - 8, 8);
+        std::memcpy(&x, a + n - 8, 8);
         std::memcpy(z + n - 8, &x, 8);
         oder |= x;
     } else {
@@ -105,12 +106,9 @@ public:
         if (AsciiKopieren(z, a)) ascii_ = true;
         else *this = platform::ansiToUtf8(a);
     }
-    // Takes n ASCII bytes already written at p, followed by a zero, as the value.
-    void Uebernehmen(char* p, std::uint32_t n) {
-        p_ = p;
-        n_ = cap_ = n;
-        ascii_ = true;
-    }
+    Inhalt() = default;
+    // The n ASCII bytes already written at p, followed by a zero.
+    Inhalt(char* p, std::size_t n) : p_(p), n_(static_cast<std::uint32_t>(n)), cap_(static_cast<std::uint32_t>(n)) {}
     operator std::string_view() const { return {c_str(), n_}; }
     const char* c_str() const { return p_ ? p_ : ""; }
     bool empty() const { return n_ == 0; }
@@ -471,7 +469,6 @@ struct Aufbau {
         char* pc = static_cast<char*>(gTextspeicher.allocate(np * caption.size() + ziffern + rand, 1));
         char* pw = static_cast<char*>(gWertspeicher.allocate(np * (vor.size() + sizeof nach) + ziffern + rand, 1));
         const std::size_t von = M.p.size();
-        M.p.resize(von + np);
         std::vector<int>& kinder = M.p[b].zusatz->kinder;
         kinder.resize(np);
         const std::string_view seite = M.p[b].seite;
@@ -479,21 +476,18 @@ struct Aufbau {
         std::size_t nz = 1;
         for (std::size_t i = 0; i < np; ++i) {
             kinder[i] = static_cast<int>(von + i);
-            Param& q = M.p[von + i];
             std::memcpy(pn, name.data(), name.size());
             std::memcpy(pn + name.size(), z, rand);
-            q.name = {pn, name.size() + nz};
-            pn += name.size() + nz;
             std::memcpy(pc, caption.data(), caption.size());
             std::memcpy(pc + caption.size(), z, rand);
-            q.caption = {pc, caption.size() + nz};
-            pc += caption.size() + nz;
-            q.seite = seite;
             std::memcpy(pw, vor.data(), vor.size());
             std::memcpy(pw + vor.size(), z, rand);
             std::memcpy(pw + vor.size() + nz, nach, sizeof nach);
             const std::size_t l = vor.size() + nz + sizeof nach - 1;
-            q.wert.Uebernehmen(pw, static_cast<std::uint32_t>(l));
+            M.p.emplace_back(std::string_view(pn, name.size() + nz), std::string_view(pc, caption.size() + nz), seite,
+                             Inhalt(pw, l));
+            pn += name.size() + nz;
+            pc += caption.size() + nz;
             pw += l + 1;
             Weiterzaehlen(z, nz);
         }
