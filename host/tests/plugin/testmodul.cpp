@@ -582,7 +582,8 @@ char* ZahlSchreiben(char* p, unsigned n) {
     for (std::size_t i = 0; i < nummern.size(); ++i) {
         const int n = nummern[i];
         if (n == letzte + 1 && nz > 0) {
-            Weiterzaehlen(z, nz);
+            if (z[nz - 1] != '9') ++z[nz - 1];
+            else Weiterzaehlen(z, nz);
         } else {
             nz = static_cast<std::size_t>(ZahlSchreiben(z, static_cast<unsigned>(n)) - z);
         }
@@ -602,8 +603,19 @@ char* ZahlSchreiben(char* p, unsigned n) {
 
 // The length of Liste(nummern), without building it.
 [[gnu::noinline]] Integer ListenLaenge(const std::vector<int>& nummern) {
-    std::size_t l = 2 * nummern.size();
-    for (const int n : nummern) l += Ziffern(static_cast<unsigned>(n));
+    // The numbers from unten to below oben have d digits.
+    std::uint64_t unten = 1, oben = 0;
+    std::size_t l = 2 * nummern.size(), d = 0;
+    for (const int n : nummern) {
+        const unsigned u = static_cast<unsigned>(n);
+        if (u >= oben || u < unten) {
+            d = Ziffern(u);
+            unten = d == 1 ? 0 : 1;
+            for (std::size_t i = 1; i < d; ++i) unten *= 10;
+            oben = unten == 0 ? 10 : unten * 10;
+        }
+        l += d;
+    }
     return static_cast<Integer>(l);
 }
 
