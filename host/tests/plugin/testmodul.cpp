@@ -231,7 +231,7 @@ private:
     // The run's parameter named g, or -1.
     int InReihe(std::string_view g) const {
         const std::size_t v = reiheVor_.size();
-        if (reiheBis_ == reiheVon_ || g.size() <= v || g.size() > v + 9 || !Gleich(g.substr(0, v), reiheVor_))
+        if (reiheBis_ == reiheVon_ || g.size() <= v || g.size() > v + 10 || !Gleich(g.substr(0, v), reiheVor_))
             return -1;
         const std::string_view z = g.substr(v);
         if (z.size() > 1 && z[0] == '0') return -1;
@@ -576,9 +576,9 @@ char* ZahlSchreiben(char* p, unsigned n) {
 // ListenLaenge gives and one byte. A number one more than the one before is counted
 // on in that one's digits.
 [[gnu::noinline]] void ZeilenSchreiben(char* p, const std::vector<int>& nummern) {
-    char z[16];  // the line
+    char z[16] = {};  // the line
     std::size_t nz = 0;
-    int letzte = -2;
+    long long letzte = -2;
     for (std::size_t i = 0; i < nummern.size(); ++i) {
         const int n = nummern[i];
         if (n == letzte + 1 && nz > 0) {
