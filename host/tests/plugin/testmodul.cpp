@@ -152,6 +152,10 @@ struct Param {
     int importId = 0;
     Zusatz* zusatz = nullptr;
 
+    Param() = default;
+    // A parameter whose value is the n ASCII bytes at w, followed by a zero.
+    Param(std::string_view n, std::string_view c, std::string_view s, char* w, std::size_t l)
+        : name(n), caption(c), seite(s), wert(w, l) {}
     const Zusatz& Extra() const;
     const std::vector<int>& Kinder() const { return Extra().kinder; }
 };
@@ -485,7 +489,7 @@ struct Aufbau {
             std::memcpy(pw + vor.size() + nz, nach, sizeof nach);
             const std::size_t l = vor.size() + nz + sizeof nach - 1;
             M.p.emplace_back(std::string_view(pn, name.size() + nz), std::string_view(pc, caption.size() + nz), seite,
-                             Inhalt(pw, l));
+                             pw, l);
             pn += name.size() + nz;
             pc += caption.size() + nz;
             pw += l + 1;
@@ -705,10 +709,10 @@ std::string ExportWerte(const char* kriterien) {
         for (const auto& [name, wert] : e.krit)
             if (name == "vorhanden" && wert != "1") ok = false;
         for (const auto& [name, werte] : q)
-            for (const auto& [kn, kw] : e.krit)
-                if (platform::ansiEqualNoCase(kn, name) &&
+            for (const auto& k : e.krit)
+                if (platform::ansiEqualNoCase(k.first, name) &&
                     std::none_of(werte.begin(), werte.end(),
-                                 [&](const std::string& w) { return platform::ansiEqualNoCase(w, kw); }))
+                                 [&](const std::string& w) { return platform::ansiEqualNoCase(w, k.second); }))
                     ok = false;
         if (!ok) continue;
         const std::string t = std::to_string(M.id) + "." + std::to_string(e.dpId) + "." + std::to_string(e.einheit);
