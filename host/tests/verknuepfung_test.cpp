@@ -5,6 +5,7 @@
 #include "host/core/Startdaten.h"
 #include "host/core/TDLLParameter.h"
 #include "host/core/TDatei.h"
+#include "platform/fileio.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -181,4 +182,100 @@ TEST_F(VerknuepfungTest, LangeImportlisteBleibtImAngekuendigtenPuffer) {
         else EXPECT_EQ(n, 0xFFFFu);
         ::dlclose(h);
     }
+}
+
+// The large test module answers for each of its parameters on its own: names,
+// captions and values across digit counts, the block's child list, look-ups by
+// name, values read (ANSI, first key wins), the image and the save.
+TEST_F(VerknuepfungTest, GrossmodulAntwortetJedemParameter) {
+    const std::string so = Pfad("kivotest_gross_3.so");
+    std::filesystem::copy_file(std::string(KIVO_BIN_DIR) + "/kivotest_gross_1.so", so);
+    constexpr int anzahl = 1001;  // numbers 0 .. 1000
+    ::setenv("KIVOTEST_PARAMETER", std::to_string(anzahl).c_str(), 1);
+    void* h = ::dlopen(so.c_str(), RTLD_NOW | RTLD_LOCAL);
+    ::unsetenv("KIVOTEST_PARAMETER");
+    ASSERT_NE(h, nullptr) << ::dlerror();
+    auto fn = [&](const char* name) {
+        void* f = ::dlsym(h, name);
+        EXPECT_NE(f, nullptr) << name;
+        return f;
+    };
+    auto text = [&](const char* name, std::int32_t nr) {
+        ShortPuffer s;
+        reinterpret_cast<void (*)(std::int32_t, std::uint8_t*)>(fn(name))(nr, s.b);
+        return std::string(reinterpret_cast<const char*>(s.b + 1), s.b[0]);
+    };
+    auto liste = [&](std::int32_t nr) {
+        const auto n = reinterpret_cast<std::int32_t (*)(std::int32_t)>(fn("GetLaengePBlockPListe"))(nr);
+        std::vector<char> p(static_cast<std::size_t>(n) + 1 + 16, '#');
+        reinterpret_cast<void (*)(std::int32_t, char*)>(fn("GetPBlockPListe"))(nr, p.data());
+        EXPECT_EQ(std::strlen(p.data()), static_cast<std::size_t>(n)) << nr;
+        EXPECT_TRUE(std::all_of(p.begin() + n + 1, p.end(), [](char c) { return c == '#'; })) << nr;
+        return std::string(p.data());
+    };
+    std::string kinder;
+    for (int i = 1; i <= anzahl; ++i) kinder += std::to_string(i) + "\r\n";
+    EXPECT_EQ(liste(0), kinder);
+    EXPECT_EQ(liste(1), "");
+    EXPECT_EQ(text("GetInhalt", 0), "1001 Eintr\xe4ge");
+    for (int i : {0, 8, 9, 10, 99, 100, 998, 999, 1000}) {
+        const std::string z = std::to_string(i);
+        EXPECT_EQ(text("GetBezeichnungLaufzeit", i + 1), "WERT." + z);
+        EXPECT_EQ(text("GetInhalt", i + 1), "Inhalt des Parameters Nummer " + z + " mit Text");
+        EXPECT_EQ(text("GetRegisterseite", i + 1), "Werte");
+        ShortPuffer s;
+        reinterpret_cast<void (*)(std::int32_t, std::uint8_t, std::uint8_t*)>(fn("GetBezeichnung"))(i + 1, 0, s.b);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(s.b + 1), s.b[0]), "Wert " + z);
+    }
+    auto nachName = [&](const char* name) {
+        ShortText n(name);
+        ShortPuffer s;
+        reinterpret_cast<void (*)(const std::uint8_t*, std::uint8_t, std::uint8_t*)>(
+            fn("GetParamBezeichnungFromName"))(n.b, 0, s.b);
+        return std::string(reinterpret_cast<const char*>(s.b + 1), s.b[0]);
+    };
+    const std::pair<const char*, const char*> namen[] = {
+        {"WERT.0", "Wert 0"},  {"wert.1000", "Wert 1000"}, {"Wert.10", "Wert 10"},
+        {"WERTE", "Werte"},    {"zaehler", "Z\xe4hler"},     {"WERT.1001", "<UNBEKANNTER PARAMETER>"},
+        {"WERT.010", "<UNBEKANNTER PARAMETER>"}, {"WERT.", "<UNBEKANNTER PARAMETER>"},
+        {"WERT.1x", "<UNBEKANNTER PARAMETER>"},  {"WERT.99999999999", "<UNBEKANNTER PARAMETER>"},
+    };
+    for (int runde = 0; runde < 2; ++runde)  // the second after the index is built
+        for (const auto& [name, bez] : namen) EXPECT_EQ(nachName(name), bez) << name;
+
+    // Read: ANSI bytes become UTF-8, the first of equal keys wins, a longer value fits.
+    const std::string lang(300, 'x');
+    const std::string ini = Pfad("g.ini");
+    platform::writeFileAtomic(ini, "[GROSS3_Werte]\r\nwert.5=\xe4u\r\nWERT.5=zweiter\r\nWERT.6=" + lang +
+                                 "\r\nWERT.7=\r\n");
+    reinterpret_cast<void (*)(const char*, std::int32_t)>(fn("Lesen"))(ini.c_str(), 0);
+    EXPECT_EQ(text("GetInhalt", 6), "\xe4u");
+    EXPECT_EQ(text("GetInhalt", 7), lang.substr(0, 255));
+    EXPECT_EQ(text("GetInhalt", 8), "");
+    // The image: a count of two bytes, then each value as ANSI of at most 255 bytes.
+    const auto bildLaenge = reinterpret_cast<std::int32_t (*)()>(fn("GetLaengeBinaer"))();
+    std::vector<std::uint8_t> bild(static_cast<std::size_t>(bildLaenge));
+    reinterpret_cast<void (*)(std::uint8_t*, std::int32_t)>(fn("GetBinaer"))(bild.data(), bildLaenge);
+    std::size_t erwartet = 2;
+    for (int i = 0; i < anzahl; ++i)
+        erwartet += 1 + (i == 5 ? 2 : i == 6 ? 255 : i == 7 ? 0 : 38 + std::to_string(i).size());
+    erwartet += 1;  // ZAEHLER, empty
+    EXPECT_EQ(static_cast<std::size_t>(bildLaenge), erwartet);
+    ASSERT_GT(bild.size(), 2u);
+    EXPECT_EQ(bild[0] | bild[1] << 8, anzahl + 1);
+    std::size_t pos = 2;
+    for (int i = 0; i < 5; ++i) pos += 1 + bild[pos];
+    ASSERT_EQ(bild[pos], 2);
+    EXPECT_EQ(bild[pos + 1], 0xE4);
+    // An image taken back: a non-ASCII value is saved as ANSI, the others as they are.
+    bild[pos + 2] = 0xFC;  // "äü"
+    EXPECT_TRUE(reinterpret_cast<std::uint8_t (*)(const std::uint8_t*, std::int32_t)>(fn("SetBinaer"))(
+        bild.data(), bildLaenge));
+    EXPECT_EQ(text("GetInhalt", 6), "\xe4\xfc");
+    const std::string aus = Pfad("aus.ini");
+    reinterpret_cast<void (*)(const char*, std::int32_t)>(fn("Speichern"))(aus.c_str(), 0);
+    const std::string gespeichert = platform::readFile(aus);
+    EXPECT_NE(gespeichert.find("\r\nWERT.5=\xe4\xfc\r\n"), std::string::npos);
+    EXPECT_NE(gespeichert.find("\r\nWERT.1000=Inhalt des Parameters Nummer 1000 mit Text\r\n"), std::string::npos);
+    ::dlclose(h);
 }

@@ -22,11 +22,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <dlfcn.h>
 #include <map>
-#include <memory>
 #include <memory_resource>
 #include <string>
+#include <type_traits>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -53,33 +54,115 @@ std::string_view Ablegen(std::string_view a, std::string_view b = {}) {
 // The values' storage: handed out in order and given back only with the module.
 std::pmr::monotonic_buffer_resource gWertspeicher;
 
-// What only imports and choice lists have.
+// Copies text to z (apart from it) and tells whether it is ASCII, eight bytes at a
+// time (the last eight overlap).
+bool AsciiKopieren(char* __restrict z, std::string_view text) {
+    const char* __restrict a = text.data();
+    const std::size_t n = text.size();
+    std::uint64_t oder = 0, x;
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 <= n; i += 8) {
+            std::memcpy(&x, a + i, 8);
+            std::memcpy(z + i, &x, 8);
+            oder |= x;
+        }
+        std::memcpy(&x, a + n - 8, 8);
+        std::memcpy(z + n - 8, &x, 8);
+        oder |= x;
+    } else {
+        for (std::size_t i = 0; i < n; ++i) {
+            z[i] = a[i];
+            oder |= static_cast<unsigned char>(a[i]);
+        }
+    }
+    return (oder & 0x8080808080808080ull) == 0;
+}
+
+// Adds one to the decimal number of nz digits at z.
+void Weiterzaehlen(char* z, std::size_t& nz) {
+    std::size_t k = nz;
+    while (k > 0 && z[k - 1] == '9') z[--k] = '0';
+    if (k > 0) {
+        ++z[k - 1];
+    } else {
+        std::memmove(z + 1, z, nz++);
+        z[0] = '1';
+    }
+}
+
+// A value in gWertspeicher (UTF-8, zero-terminated): rewritten in place while it
+// fits, else given new room. Knows whether it is ASCII, so images and saves need
+// not look at it again.
+class Inhalt {
+public:
+    Inhalt& operator=(std::string_view w) {
+        char* z = Platz(w.size());
+        ascii_ = AsciiKopieren(z, w);
+        return *this;
+    }
+    // ANSI bytes (from the file or an image): as they stand when ASCII, else converted.
+    void AnsiSetzen(std::string_view a) {
+        char* z = Platz(a.size());
+        if (AsciiKopieren(z, a)) ascii_ = true;
+        else *this = platform::ansiToUtf8(a);
+    }
+    Inhalt() = default;
+    // The n ASCII bytes already written at p, followed by a zero.
+    Inhalt(char* p, std::size_t n) : p_(p), n_(static_cast<std::uint32_t>(n)), cap_(static_cast<std::uint32_t>(n)) {}
+    operator std::string_view() const { return {c_str(), n_}; }
+    const char* c_str() const { return p_ ? p_ : ""; }
+    bool empty() const { return n_ == 0; }
+    bool Ascii() const { return ascii_; }
+
+private:
+    // Room for n bytes and the zero; the value's length becomes n.
+    char* Platz(std::size_t n) {
+        if (!p_ || n > cap_) {
+            p_ = static_cast<char*>(gWertspeicher.allocate(n + 1, 1));
+            cap_ = static_cast<std::uint32_t>(n);
+        }
+        p_[n] = 0;
+        n_ = static_cast<std::uint32_t>(n);
+        return p_;
+    }
+    char* p_ = nullptr;
+    std::uint32_t n_ = 0;
+    std::uint32_t cap_ : 31 = 0;
+    std::uint32_t ascii_ : 1 = 1;
+};
+
+// What only blocks, imports and choice lists have; held by the module.
 struct Zusatz {
+    std::vector<int> kinder;            // a block's parameters
     std::vector<std::string> moeglich;  // choices; for kind 4 the criteria lines
     std::vector<int> einheitenOk;       // units an import accepts
 };
 
-// The fields the passes over all parameters read come first.
+// Nothing to destroy: texts and values live in the module's buffers.
 struct Param {
-    bool block = false;
+    std::string_view name;      // in gTextspeicher, as caption and seite
+    std::string_view caption, seite;
+    Inhalt wert;
+    std::uint16_t flags = 0;
     std::uint8_t art = 0;       // edit kind
+    bool block = false;
     bool sichtbar = true;
     bool nameAscii = true;
-    std::uint16_t flags = 0;
     int expanded = 2;
     int importId = 0;
-    std::string_view name;      // in gTextspeicher, as caption and seite
-    std::pmr::string wert{&gWertspeicher};
-    std::vector<int> kinder;
-    std::string_view caption, seite;
-    std::unique_ptr<Zusatz> zusatz;
+    Zusatz* zusatz = nullptr;
 
-    static const Zusatz& Leer() {
-        static const Zusatz leer;
-        return leer;
-    }
-    const Zusatz& Extra() const { return zusatz ? *zusatz : Leer(); }
+    Param() = default;
+    // A parameter whose value is the n ASCII bytes at w, followed by a zero.
+    Param(std::string_view n, std::string_view c, std::string_view s, char* w, std::size_t l)
+        : name(n), caption(c), seite(s), wert(w, l) {}
+    const Zusatz& Extra() const;
+    const std::vector<int>& Kinder() const { return Extra().kinder; }
 };
+static_assert(std::is_trivially_destructible_v<Param>);
+
+const Zusatz gKeinZusatz;
+const Zusatz& Param::Extra() const { return zusatz ? *zusatz : gKeinZusatz; }
 
 struct Export {
     int dpId;
@@ -93,6 +176,7 @@ struct Modul {
     std::uint16_t id = 0;
     std::string bezeichnung, praefix, sektion;
     std::vector<Param> p;
+    std::deque<Zusatz> zusaetze;  // stays where it is as more are added
     std::vector<int> oben;
     std::vector<int> importe;  // the parameters of kind 4, in order
     std::vector<Export> exporte;
@@ -107,16 +191,64 @@ struct Modul {
 Modul M;
 
 // The parameters by name, compared without case in ANSI; the first of equal names
-// is kept. The first few names asked for are found by a pass over the parameters and
-// remembered (opening and saving a set asks for a handful); after that, an index is
-// built and extended as parameters are added (a name never changes).
+// is kept. A run of parameters named by a prefix and their number from 0 on is found
+// by the number. Of the others, the first few names asked for are found by a pass
+// and remembered (opening and saving a set asks for a handful); after that, an index
+// is built and extended as parameters are added (a name never changes).
 class Namensindex {
 public:
+    // Parameters von .. bis-1 are named vor + (position - von), ASCII.
+    void Reihe(std::size_t von, std::size_t bis, std::string_view vor) {
+        reiheVon_ = von;
+        reiheBis_ = bis;
+        reiheVor_ = vor;
+    }
+
     int Finde(std::string_view utf8) {
         const std::string gesucht = Ascii(utf8) ? std::string() : platform::utf8ToAnsi(utf8);
         const std::string_view g = gesucht.empty() ? utf8 : std::string_view(gesucht);
+        Falten();
+        const int r = InReihe(g);
+        const int a = Andere(g);
+        return a < 0 ? r : r < 0 ? a : std::min(a, r);
+    }
+
+    // Takes in the parameters added since; room: parameters to make room for.
+    void Nachtragen(std::size_t room = 0) {
+        room = std::max(room, M.p.size() - (reiheBis_ - reiheVon_));
+        if (eingetragen_ == M.p.size() && 2 * room + 2 <= plaetze_.size()) return;
+        Falten();
+        if (2 * room + 2 > plaetze_.size()) {
+            std::size_t n = 64;
+            while (n < 2 * room + 2) n *= 2;
+            plaetze_.assign(n, 0);
+            maske_ = n - 1;
+            for (std::size_t i = 0; i < eingetragen_; ++i)
+                if (!ImLauf(i)) Eintragen(static_cast<int>(i));
+        }
+        for (; eingetragen_ < M.p.size(); ++eingetragen_)
+            if (!ImLauf(eingetragen_)) Eintragen(static_cast<int>(eingetragen_));
+    }
+
+private:
+    bool ImLauf(std::size_t i) const { return i >= reiheVon_ && i < reiheBis_; }
+    // The run's parameter named g, or -1.
+    int InReihe(std::string_view g) const {
+        const std::size_t v = reiheVor_.size();
+        if (reiheBis_ == reiheVon_ || g.size() <= v || g.size() > v + 10 || !Gleich(g.substr(0, v), reiheVor_))
+            return -1;
+        const std::string_view z = g.substr(v);
+        if (z.size() > 1 && z[0] == '0') return -1;
+        std::size_t n = 0;
+        for (const char c : z) {
+            if (c < '0' || c > '9') return -1;
+            n = n * 10 + static_cast<std::size_t>(c - '0');
+        }
+        return n < reiheBis_ - reiheVon_ ? static_cast<int>(reiheVon_ + n) : -1;
+    }
+    // The first parameter outside the run named g, or -1.
+    int Andere(std::string_view g) {
         if (plaetze_.empty()) {
-            Falten();
             for (Bekannt& b : bekannt_)
                 if (b.name == g) {
                     if (b.nr < 0) b.nr = Suchen(g, b.bis);
@@ -135,23 +267,6 @@ public:
             if (Gleich(Name(plaetze_[i] - 1), g)) return plaetze_[i] - 1;
         return -1;
     }
-
-    // Takes in the parameters added since; room: parameters to make room for.
-    void Nachtragen(std::size_t room = 0) {
-        room = std::max(room, M.p.size());
-        if (eingetragen_ == M.p.size() && 2 * room + 2 <= plaetze_.size()) return;
-        Falten();
-        if (2 * room + 2 > plaetze_.size()) {
-            std::size_t n = 64;
-            while (n < 2 * room + 2) n *= 2;
-            plaetze_.assign(n, 0);
-            maske_ = n - 1;
-            for (std::size_t i = 0; i < eingetragen_; ++i) Eintragen(static_cast<int>(i));
-        }
-        for (; eingetragen_ < M.p.size(); ++eingetragen_) Eintragen(static_cast<int>(eingetragen_));
-    }
-
-private:
     struct Bekannt {
         std::string name;  // as asked for, in ANSI
         int nr;            // -1: none among the first `bis` parameters
@@ -165,6 +280,10 @@ private:
     // The first parameter from `von` on named g (ANSI), or -1.
     int Suchen(std::string_view g, std::size_t von) {
         for (std::size_t i = von; i < M.p.size(); ++i) {
+            if (ImLauf(i)) {
+                i = reiheBis_ - 1;
+                continue;
+            }
             const std::string_view n = M.p[i].name;
             if (n.size() < g.size()) continue;  // ANSI is never longer than UTF-8
             if (M.p[i].nameAscii) {
@@ -218,6 +337,8 @@ private:
     std::vector<int> plaetze_;         // position + 1
     std::size_t maske_ = 0;
     std::uint8_t falte_[256] = {};
+    std::size_t reiheVon_ = 0, reiheBis_ = 0;
+    std::string_view reiheVor_;
 };
 
 Namensindex gNamen;
@@ -227,7 +348,7 @@ int Neu(Param q, int eltern = -1) {
     M.p.push_back(std::move(q));
     const int nr = static_cast<int>(M.p.size()) - 1;
     if (eltern < 0) M.oben.push_back(nr);
-    else M.p[eltern].kinder.push_back(nr);
+    else M.p[eltern].zusatz->kinder.push_back(nr);
     if (M.p[nr].art == 4) M.importe.push_back(nr);
     return nr;
 }
@@ -239,6 +360,7 @@ int Block(std::string_view name, std::string_view caption, std::string_view seit
     b.seite = Ablegen(seite);
     b.block = true;
     b.art = 3;
+    b.zusatz = &M.zusaetze.emplace_back();
     return Neu(std::move(b), eltern);
 }
 
@@ -262,7 +384,7 @@ int Wert(int eltern, std::string_view name, std::string_view caption, std::strin
     q.art = 4;
     q.wert = link;
     q.importId = importId;
-    q.zusatz = std::make_unique<Zusatz>(Zusatz{std::move(kriterien), std::move(ok)});
+    q.zusatz = &M.zusaetze.emplace_back(Zusatz{{}, std::move(kriterien), std::move(ok)});
     return Neu(std::move(q), eltern);
 }
 
@@ -334,29 +456,49 @@ struct Aufbau {
         M.praefix = "GROSS" + std::to_string(n);
         M.bezeichnung = "Großmodul " + std::to_string(n);
         M.sektion = M.praefix + "_Werte";
+        const std::size_t np = static_cast<std::size_t>(std::max(Nummer("KIVOTEST_PARAMETER", 10), 0));
+        const int ni = Nummer("KIVOTEST_IMPORTE", 0);
+        M.p.reserve(np + 3 + static_cast<std::size_t>(std::max(ni, 0)));
         const int b = Block("WERTE", "Werte", "Werte");
-        const int np = Nummer("KIVOTEST_PARAMETER", 10);
-        M.p.reserve(static_cast<std::size_t>(std::max(np, 0)) + 2);
-        M.p[b].kinder.reserve(static_cast<std::size_t>(std::max(np, 0)));
-        // Built in place: the module is loaded afresh for every set it opens.
-        constexpr std::string_view vor = "Inhalt des Parameters Nummer ", nach = " mit Text";
+        // Names, captions and values written in one pass into three blocks of the
+        // module's buffers: the module is loaded afresh for every set it opens.
         constexpr std::string_view name = "WERT.", caption = "Wert ";
+        constexpr std::string_view vor = "Inhalt des Parameters Nummer ";
+        constexpr char nach[] = " mit Text";  // with its zero
+        std::size_t ziffern = 0;  // of the numbers 0 .. np-1
+        for (std::size_t d = 1, unten = 0, oben = 10; unten < np; ++d, unten = oben, oben *= 10)
+            ziffern += d * (std::min(oben, np) - unten);
+        constexpr std::size_t rand = 16;  // the digits are stored sixteen bytes at a time
+        char* pn = static_cast<char*>(gTextspeicher.allocate(np * name.size() + ziffern + rand, 1));
+        char* pc = static_cast<char*>(gTextspeicher.allocate(np * caption.size() + ziffern + rand, 1));
+        char* pw = static_cast<char*>(gWertspeicher.allocate(np * (vor.size() + sizeof nach) + ziffern + rand, 1));
+        const std::size_t von = M.p.size();
+        std::vector<int>& kinder = M.p[b].zusatz->kinder;
+        kinder.resize(np);
         const std::string_view seite = M.p[b].seite;
-        for (int i = 0; i < np; ++i) {
-            M.p[b].kinder.push_back(static_cast<int>(M.p.size()));
-            Param& q = M.p.emplace_back();
-            char z[16];
-            const std::string_view zahl(z, static_cast<std::size_t>(std::to_chars(z, z + sizeof z, i).ptr - z));
-            q.name = Ablegen(name, zahl);
-            q.caption = Ablegen(caption, zahl);
-            q.seite = seite;
-            q.wert.reserve(vor.size() + zahl.size() + nach.size());
-            q.wert.append(vor).append(zahl).append(nach);
+        char z[rand] = {'0'};  // the number in decimal, counted up
+        std::size_t nz = 1;
+        for (std::size_t i = 0; i < np; ++i) {
+            kinder[i] = static_cast<int>(von + i);
+            std::memcpy(pn, name.data(), name.size());
+            std::memcpy(pn + name.size(), z, rand);
+            std::memcpy(pc, caption.data(), caption.size());
+            std::memcpy(pc + caption.size(), z, rand);
+            std::memcpy(pw, vor.data(), vor.size());
+            std::memcpy(pw + vor.size(), z, rand);
+            std::memcpy(pw + vor.size() + nz, nach, sizeof nach);
+            const std::size_t l = vor.size() + nz + sizeof nach - 1;
+            M.p.emplace_back(std::string_view(pn, name.size() + nz), std::string_view(pc, caption.size() + nz), seite,
+                             pw, l);
+            pn += name.size() + nz;
+            pc += caption.size() + nz;
+            pw += l + 1;
+            Weiterzaehlen(z, nz);
         }
+        gNamen.Reihe(von, von + np, name);
         const int ne = Nummer("KIVOTEST_EXPORTE", 0);
         for (int i = 1; i <= ne; ++i)
             M.exporte.push_back({i, "Export " + std::to_string(i), 3, {{"Datentyp", "7"}, {"vorhanden", "1"}}});
-        const int ni = Nummer("KIVOTEST_IMPORTE", 0);
         const int ziel = Nummer("KIVOTEST_IMPORTZIEL", 0);
         // The module the imports link to has none of its own.
         const bool mitImporten = ni > 0 && M.id != ziel;
@@ -394,7 +536,7 @@ std::string Short(const std::uint8_t* s) { return platform::fromShortString(s); 
 int Finde(std::string_view name) { return gNamen.Finde(name); }
 
 void Setze(std::string_view name, std::string_view wert) {
-    if (const int i = Finde(name); i >= 0) M.p[i].wert.assign(wert.data(), wert.size());
+    if (const int i = Finde(name); i >= 0) M.p[i].wert = wert;
 }
 
 void Zaehler() {
@@ -411,12 +553,74 @@ std::string Liste(const std::vector<int>& nummern) {
     return s;
 }
 
+// The decimal digits of n >= 0.
+std::size_t Ziffern(unsigned n) {
+    std::size_t d = 1;
+    for (; n >= 10000; n /= 10000) d += 4;
+    return d + (n >= 10) + (n >= 100) + (n >= 1000);
+}
+
+// Writes n >= 0 in decimal at p; returns the end.
+char* ZahlSchreiben(char* p, unsigned n) {
+    static constexpr char paare[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                    "8081828384858687888990919293949596979899";
+    char* e = p + Ziffern(n);
+    char* q = e;
+    for (; n >= 100; n /= 100) {
+        q -= 2;
+        std::memcpy(q, paare + 2 * (n % 100), 2);
+    }
+    if (n >= 10) std::memcpy(q - 2, paare + 2 * n, 2);
+    else q[-1] = static_cast<char>('0' + n);
+    return e;
+}
+
+// Writes the numbers (>= 0) as lines at p and a zero after them, in exactly the room
+// ListenLaenge gives and one byte. A number one more than the one before is counted
+// on in that one's digits.
+[[gnu::noinline]] void ZeilenSchreiben(char* p, const std::vector<int>& nummern) {
+    char z[16] = {};  // the line
+    std::size_t nz = 0;
+    long long letzte = -2;
+    for (std::size_t i = 0; i < nummern.size(); ++i) {
+        const int n = nummern[i];
+        if (n == letzte + 1 && nz > 0) {
+            if (z[nz - 1] != '9') ++z[nz - 1];
+            else Weiterzaehlen(z, nz);
+        } else {
+            nz = static_cast<std::size_t>(ZahlSchreiben(z, static_cast<unsigned>(n)) - z);
+        }
+        letzte = n;
+        z[nz] = '\r';
+        z[nz + 1] = '\n';
+        // Two more lines of at least three bytes and the zero follow: eight bytes fit.
+        if (nz <= 6 && i + 2 < nummern.size()) {
+            std::memcpy(p, z, 8);
+        } else {
+            for (std::size_t k = 0; k < nz + 2; ++k) p[k] = z[k];
+        }
+        p += nz + 2;
+    }
+    *p = 0;
+}
+
 // The length of Liste(nummern), without building it.
-Integer ListenLaenge(const std::vector<int>& nummern) {
-    Integer l = 0;
-    char z[16];
-    for (int n : nummern) l += static_cast<Integer>(std::to_chars(z, z + sizeof z, n).ptr - z) + 2;
-    return l;
+[[gnu::noinline]] Integer ListenLaenge(const std::vector<int>& nummern) {
+    // The numbers from unten to below oben have d digits.
+    std::uint64_t unten = 1, oben = 0;
+    std::size_t l = 2 * nummern.size(), d = 0;
+    for (const int n : nummern) {
+        const unsigned u = static_cast<unsigned>(n);
+        if (u >= oben || u < unten) {
+            d = Ziffern(u);
+            unten = d == 1 ? 0 : 1;
+            for (std::size_t i = 1; i < d; ++i) unten *= 10;
+            oben = unten == 0 ? 10 : unten * 10;
+        }
+        l += d;
+    }
+    return static_cast<Integer>(l);
 }
 
 std::string Alle(bool nurBloecke) {
@@ -505,10 +709,10 @@ std::string ExportWerte(const char* kriterien) {
         for (const auto& [name, wert] : e.krit)
             if (name == "vorhanden" && wert != "1") ok = false;
         for (const auto& [name, werte] : q)
-            for (const auto& [kn, kw] : e.krit)
-                if (platform::ansiEqualNoCase(kn, name) &&
+            for (const auto& k : e.krit)
+                if (platform::ansiEqualNoCase(k.first, name) &&
                     std::none_of(werte.begin(), werte.end(),
-                                 [&](const std::string& w) { return platform::ansiEqualNoCase(w, kw); }))
+                                 [&](const std::string& w) { return platform::ansiEqualNoCase(w, k.second); }))
                     ok = false;
         if (!ok) continue;
         const std::string t = std::to_string(M.id) + "." + std::to_string(e.dpId) + "." + std::to_string(e.einheit);
@@ -518,9 +722,9 @@ std::string ExportWerte(const char* kriterien) {
 }
 
 // A value as it goes into the image: ANSI, at most 255 bytes.
-std::string_view BildWert(std::string_view wert, std::string& ansi) {
+std::string_view BildWert(const Inhalt& wert, std::string& ansi) {
     std::string_view a = wert;
-    if (!platform::isAscii(wert)) a = ansi = platform::utf8ToAnsi(wert);
+    if (!wert.Ascii()) a = ansi = platform::utf8ToAnsi(a);
     return a.substr(0, 255);
 }
 
@@ -549,6 +753,12 @@ void BildKopieren(std::uint8_t* p, std::size_t l) {
         if (pos == l) return;
         if (q.block) continue;
         const std::string_view a = BildWert(q.wert, ansi);
+        if (pos + 1 + a.size() <= l) {
+            p[pos] = static_cast<std::uint8_t>(a.size());
+            std::memcpy(p + pos + 1, a.data(), a.size());
+            pos += 1 + a.size();
+            continue;
+        }
         const auto laenge = static_cast<std::uint8_t>(a.size());
         schreiben(&laenge, 1);
         schreiben(a.data(), a.size());
@@ -557,26 +767,25 @@ void BildKopieren(std::uint8_t* p, std::size_t l) {
 
 bool BildSetzen(const std::uint8_t* puffer, std::size_t laenge) {
     if (!puffer || laenge < 2) return false;
-    std::uint16_t n = puffer[0] | (puffer[1] << 8);
-    std::vector<std::string_view> werte;
-    werte.reserve(n);
+    const std::size_t n = puffer[0] | (puffer[1] << 8);
+    // The whole image is checked before any value is taken.
     std::size_t pos = 2;
-    for (std::uint16_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
         if (pos >= laenge) return false;
         const std::size_t l = puffer[pos++];
         if (pos + l > laenge) return false;
-        werte.emplace_back(reinterpret_cast<const char*>(puffer + pos), l);
         pos += l;
     }
+    const char* w = reinterpret_cast<const char*>(puffer) + 2;
     std::size_t k = 0;
     for (Param& q : M.p)
         if (!q.block) {
-            if (k >= werte.size()) return false;
-            const std::string_view w = werte[k++];
-            if (platform::isAscii(w)) q.wert.assign(w);
-            else q.wert = platform::ansiToUtf8(w);
+            if (k++ >= n) return false;
+            const std::size_t l = static_cast<unsigned char>(*w++);
+            q.wert.AnsiSetzen({w, l});
+            w += l;
         }
-    return k == werte.size() && pos == laenge;
+    return k == n && pos == laenge;
 }
 
 std::string LinkTeil(std::string_view link, int teil) {
@@ -590,15 +799,12 @@ std::string LinkTeil(std::string_view link, int teil) {
 // ------------------------------------------------------------ lists and structure
 KIVO_EXPORT Integer GetLaengeModulPListe() { return Laenge(Liste(M.oben)); }
 KIVO_EXPORT void GetModulPListe(char* p) { Kopieren(p, Liste(M.oben)); M.strukturGeaendert = false; }
-KIVO_EXPORT Integer GetLaengePBlockPListe(Integer nr) { return Gueltig(nr) ? ListenLaenge(M.p[nr].kinder) : 0; }
+KIVO_EXPORT Integer GetLaengePBlockPListe(Integer nr) {
+    return Gueltig(nr) && M.p[nr].zusatz ? ListenLaenge(M.p[nr].zusatz->kinder) : 0;
+}
 KIVO_EXPORT void GetPBlockPListe(Integer nr, char* p) {
     // Digits and line ends only: written straight into the buffer.
-    if (Gueltig(nr))
-        for (const int k : M.p[nr].kinder) {
-            p = std::to_chars(p, p + 16, k).ptr;
-            *p++ = '\r';
-            *p++ = '\n';
-        }
+    if (Gueltig(nr) && M.p[nr].zusatz) return ZeilenSchreiben(p, M.p[nr].zusatz->kinder);
     *p = 0;
 }
 KIVO_EXPORT Integer GetLaengeModulPListeLaufzeit() { return Laenge(Alle(true)); }
@@ -661,7 +867,7 @@ KIVO_EXPORT void GetBezeichnung(Integer nr, Boolean, std::uint8_t* s) { Short(s,
 KIVO_EXPORT void GetInhalt(Integer nr, std::uint8_t* s) {
     if (!Gueltig(nr)) return Short(s, "");
     const Param& q = M.p[nr];
-    if (q.block) return Short(s, std::to_string(q.kinder.size()) + " Einträge");
+    if (q.block) return Short(s, std::to_string(q.Kinder().size()) + " Einträge");
     Short(s, q.wert);
 }
 KIVO_EXPORT void SetInhalt(Integer nr, const std::uint8_t* text) {
@@ -794,8 +1000,7 @@ KIVO_EXPORT void Lesen(const char* datei, Integer modus) {
             if (!ascii || !q.nameAscii) {
                 q.wert = ini.readString(M.sektion, q.name, q.wert);
             } else if (ini.readRaw(M.sektion, q.name, roh)) {
-                if (platform::isAscii(roh)) q.wert.assign(roh);
-                else q.wert = platform::ansiToUtf8(roh);
+                q.wert.AnsiSetzen(roh);
             }
         }
     } catch (...) {
@@ -812,7 +1017,7 @@ KIVO_EXPORT void Speichern(const char* datei, Integer modus) {
         for (const Param& q : M.p) {
             if (q.block || !q.sichtbar) continue;
             if (modus == 5 && q.art == 4) ini.writeString(M.sektion, q.name, "0.0." + LinkTeil(q.wert, 2));
-            else if (ascii && q.nameAscii && platform::isAscii(q.wert)) ini.writeRaw(M.sektion, q.name, q.wert);
+            else if (ascii && q.nameAscii && q.wert.Ascii()) ini.writeRaw(M.sektion, q.name, q.wert);
             else ini.writeString(M.sektion, q.name, q.wert);
             if (abbruch && M.praefix == abbruch && !halb) {
                 halb = true;
@@ -950,7 +1155,7 @@ static std::string ObjText() {
     for (int b : M.oben)
         if (M.p[b].block) {
             s.append("[").append(M.p[b].name).append("]\r\n");
-            for (int k : M.p[b].kinder) s.append("  ").append(M.p[k].name).append("\r\n");
+            for (int k : M.p[b].Kinder()) s.append("  ").append(M.p[k].name).append("\r\n");
         }
     return s;
 }
