@@ -70,6 +70,27 @@ void ZeilenDurchlaufen(std::string_view text, F f) {
     if (start < text.size()) f(text.substr(start));
 }
 
+// Hands f the number of each line of Zeilen(text), as StrToInt gives it (a line that is
+// no number throws); lines of up to nine plain digits are read on the way.
+template <typename F>
+void NummernDurchlaufen(std::string_view text, F f) {
+    const char* p = text.data();
+    const char* const e = p + text.size();
+    while (p < e) {
+        const char* const anfang = p;
+        std::int32_t wert = 0;
+        int stellen = 0;
+        for (unsigned d; p < e && stellen < 9 && (d = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p, ++stellen)
+            wert = wert * 10 + static_cast<std::int32_t>(d);
+        if (stellen == 0 || (p < e && *p != '\r' && *p != '\n')) {
+            while (p < e && *p != '\r' && *p != '\n') ++p;
+            wert = StrToInt(std::string_view(anfang, static_cast<std::size_t>(p - anfang)));
+        }
+        f(wert);
+        if (p < e) p += *p == '\r' && p + 1 < e && p[1] == '\n' ? 2 : 1;
+    }
+}
+
 // Comparison of names without case (Windows-1252 letters of UTF-8 text).
 bool GleichOhneCase(std::string_view a, std::string_view b);
 std::string Gross(std::string_view utf8);

@@ -23,7 +23,7 @@ namespace {
 
 std::vector<std::int32_t> Nummern(const std::string& text) {
     std::vector<std::int32_t> out;
-    ZeilenDurchlaufen(text, [&](std::string_view z) { out.push_back(StrToInt(z)); });
+    NummernDurchlaufen(text, [&](std::int32_t n) { out.push_back(n); });
     return out;
 }
 

@@ -52,9 +52,7 @@ TDLLParameter::TDLLParameter(TDLLModul* modul, std::int32_t& zaehler, std::int32
     // Room for a line per line feed: the lists end their lines with CR LF. Other line
     // ends let the list grow, which moves no child anyone refers to yet.
     Kinder.reserve(static_cast<std::size_t>(std::count(liste.begin(), liste.end(), '\n')) + 1);
-    ZeilenDurchlaufen(liste, [&](std::string_view z) {
-        Kinder.emplace_back(modul, zaehler, StrToInt(z));
-    });
+    NummernDurchlaufen(liste, [&](std::int32_t nr) { Kinder.emplace_back(modul, zaehler, nr); });
 }
 
 std::string TDLLParameter::Bezeichnung() const {

@@ -76,6 +76,25 @@ TEST(Hilfsroutinen, TexteUndPfade) {
         EXPECT_EQ(StrToIntPruefen(f.text, w), f.ok) << f.text;
         if (f.ok) EXPECT_EQ(w, f.wert) << f.text;
     }
+    // The numbers of a list read on the way are those of its lines through StrToInt.
+    for (const std::string_view liste : {"", "7", "1\r\n22\r\n333\r\n", "1\n2\r3", "007\r\n+5\r\n-12",
+                                         "999999999\r\n1234567890\r\n2147483647", "1\r\n\r\n2", "12a\r\n",
+                                         "1 \r\n", "2147483648", "5\r\n\r"}) {
+        std::vector<std::int32_t> erwartet, gelesen;
+        bool erwartetFehler = false, fehler = false;
+        try {
+            for (const std::string& z : Zeilen(liste)) erwartet.push_back(StrToInt(z));
+        } catch (const KonvertierungsFehler&) {
+            erwartetFehler = true;
+        }
+        try {
+            NummernDurchlaufen(liste, [&](std::int32_t n) { gelesen.push_back(n); });
+        } catch (const KonvertierungsFehler&) {
+            fehler = true;
+        }
+        EXPECT_EQ(fehler, erwartetFehler) << liste;
+        EXPECT_EQ(gelesen, erwartet) << liste;
+    }
     EXPECT_EQ(Zeilen("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
     EXPECT_TRUE(Zeilen("").empty());
     EXPECT_EQ(Zeilen("a\r\n\r\nb\n"), (std::vector<std::string>{"a", "", "b"}));
