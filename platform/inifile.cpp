@@ -11,6 +11,10 @@
 
 #include <dlfcn.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -27,21 +31,14 @@ inline std::string_view trimName(std::string_view s) {
     return s.empty() || (!isBlank(s.front()) && !isBlank(s.back())) ? s : trim(s);
 }
 
-// A line holding control characters other than tab is binary junk (an old CRC
-// trailer left inside the text), never a key or a section.
-bool isJunk(std::string_view s) {
-    const char* p = s.data();
-    std::size_t n = s.size();
-    // Eight bytes at a time: is any byte below 0x20? Only then byte by byte (a tab
-    // is allowed).
+// Whether any byte below 0x20 other than tab is among the n bytes at p, eight at a
+// time (a tab is looked at byte by byte); n < 16.
+bool controlIn(const char* p, std::size_t n) {
     if (n >= 8) {
-        std::uint64_t below = 0, x;
-        for (std::size_t i = 0; i + 8 <= n; i += 8) {
-            std::memcpy(&x, p + i, 8);
-            below |= (x - 0x2020202020202020ull) & ~x;
-        }
-        std::memcpy(&x, p + n - 8, 8);
-        below |= (x - 0x2020202020202020ull) & ~x;
+        std::uint64_t x, y;
+        std::memcpy(&x, p, 8);
+        std::memcpy(&y, p + n - 8, 8);
+        const std::uint64_t below = ((x - 0x2020202020202020ull) & ~x) | ((y - 0x2020202020202020ull) & ~y);
         if ((below & 0x8080808080808080ull) == 0) return false;
     }
     for (; n > 0; ++p, --n) {
@@ -49,6 +46,32 @@ bool isJunk(std::string_view s) {
         if (b < 0x20 && b != '\t') return true;
     }
     return false;
+}
+
+// A line holding control characters other than tab is binary junk (an old CRC
+// trailer left inside the text), never a key or a section.
+bool isJunk(std::string_view s) {
+    const char* p = s.data();
+    const std::size_t n = s.size();
+#if defined(__SSE2__)
+    if (n >= 16) {
+        // Sixteen bytes at a time, the last sixteen overlapping: bytes up to 0x1F
+        // that are no tab.
+        const __m128i top = _mm_set1_epi8(0x1F), tab = _mm_set1_epi8('\t');
+        auto bad = [&](const char* q) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+            return _mm_andnot_si128(_mm_cmpeq_epi8(x, tab), _mm_cmpeq_epi8(_mm_min_epu8(x, top), x));
+        };
+        __m128i any = bad(p + n - 16);
+        for (std::size_t i = 0; i + 16 < n; i += 16) any = _mm_or_si128(any, bad(p + i));
+        return _mm_movemask_epi8(any) != 0;
+    }
+    return controlIn(p, n);
+#else
+    for (std::size_t i = 0; i < n; i += 15)
+        if (controlIn(p + i, std::min<std::size_t>(15, n - i))) return true;
+    return false;
+#endif
 }
 
 bool isTrailerAt(std::string_view bytes) {
@@ -81,7 +104,23 @@ std::uint64_t foldWord(std::uint64_t w) {
     return w - ((fromA & ~pastZ & high) >> 2);
 }
 
-// Hash of a name as compared without case, eight bytes at a time.
+// The bytes of a name shorter than eight in one word: two overlapping four-byte
+// loads, or for up to three bytes the first, middle and last byte. Equal names of
+// the same length give equal words.
+inline std::uint64_t shortWord(const char* p, std::size_t n) {
+    if (n >= 4) {
+        std::uint32_t a, b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        return a | (std::uint64_t{b} << 32);
+    }
+    if (n == 0) return 0;
+    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    return u[0] | (std::uint64_t{u[n / 2]} << 8) | (std::uint64_t{u[n - 1]} << 16);
+}
+
+// Hash of a name as compared without case, eight bytes at a time, the last eight
+// overlapping (the length is part of the hash).
 std::uint32_t foldHash(std::string_view s) {
     const char* p = s.data();
     std::size_t n = s.size();
@@ -90,15 +129,16 @@ std::uint32_t foldHash(std::string_view s) {
         h = (h ^ w) * 0xFF51AFD7ED558CCDull;
         h ^= h >> 32;
     };
-    for (; n >= 8; p += 8, n -= 8) {
+    if (n >= 8) {
         std::uint64_t w;
-        std::memcpy(&w, p, 8);
+        for (; n > 8; p += 8, n -= 8) {
+            std::memcpy(&w, p, 8);
+            mix(foldWord(w));
+        }
+        std::memcpy(&w, p + n - 8, 8);
         mix(foldWord(w));
-    }
-    if (n > 0) {
-        std::uint64_t w = 0;
-        std::memcpy(&w, p, n);
-        mix(foldWord(w));
+    } else {
+        mix(foldWord(shortWord(p, n)));
     }
     h ^= h >> 29;
     h *= 0xC4CEB9FE1A85EC53ull;
@@ -110,17 +150,18 @@ bool foldEqual(std::string_view a, std::string_view b) {
     const char* p = a.data();
     const char* q = b.data();
     std::size_t n = a.size();
-    // Eight bytes at a time, folded only where they differ.
-    for (; n >= 8; p += 8, q += 8, n -= 8) {
-        std::uint64_t x, y;
+    // Eight bytes at a time, the last eight overlapping, folded only where they differ.
+    auto same = [](std::uint64_t x, std::uint64_t y) { return x == y || foldWord(x) == foldWord(y); };
+    if (n < 8) return same(shortWord(p, n), shortWord(q, n));
+    std::uint64_t x, y;
+    for (; n > 8; p += 8, q += 8, n -= 8) {
         std::memcpy(&x, p, 8);
         std::memcpy(&y, q, 8);
-        if (x != y && foldWord(x) != foldWord(y)) return false;
+        if (!same(x, y)) return false;
     }
-    const auto& f = foldTable();
-    for (; n > 0; ++p, ++q, --n)
-        if (*p != *q && f[static_cast<std::uint8_t>(*p)] != f[static_cast<std::uint8_t>(*q)]) return false;
-    return true;
+    std::memcpy(&x, p + n - 8, 8);
+    std::memcpy(&y, q + n - 8, 8);
+    return same(x, y);
 }
 
 // Open-addressing table of item numbers by folded-name hash; the first item of a
