@@ -514,11 +514,19 @@ IniFile::Doc::Section& IniFile::Doc::sectionForWrite(std::string_view rawName) {
         preamble.push_back(Line{});
     }
     const std::string_view name = trim(rawName);
+    // A writer mostly writes as many keys as into the section before: room for them,
+    // and the key index made at once, so that it never grows on the way.
+    const std::size_t guess = sections.empty() ? 16 : std::min<std::size_t>(sections.back().lines.size() + 1, 1 << 16);
     Section s;
     s.header = store->put("[" + std::string(name), "]");
     s.name = s.header.substr(1, name.size());
     s.hash = foldHash(s.name);
+    s.lines.reserve(guess);
     s.lines.push_back(Line{});
+    if (guess > kScanLines) {
+        s.keys.clearFor(guess);
+        s.indexed = true;
+    }
     sections.push_back(std::move(s));
     indexSection(sections.size() - 1);
     return sections.back();
@@ -644,7 +652,8 @@ bool IniFile::valueExists(std::string_view section, std::string_view key) const 
 bool IniFile::readRaw(std::string_view section, std::string_view key, std::string& value) const {
     std::string_view v;
     if (!doc_->find(section, key, v)) return false;
-    value.assign(v);
+    value.clear();  // appending into the buffer it has needs fewer checks than assign
+    value.append(v);
     return true;
 }
 
