@@ -295,14 +295,13 @@ struct Line {
     std::string_view value() const { return {p + valuePos, len - valuePos}; }
 };
 
-Line makeLine(std::string_view t) {
+// A line of text whose first '=' (npos: none) and junk are known.
+Line makeLine(std::string_view t, std::size_t eq, bool junk) {
     Line line;
     line.p = t.data();
     line.len = static_cast<std::uint32_t>(t.size());
-    const void* eqp = t.empty() ? nullptr : std::memchr(t.data(), '=', t.size());
-    line.junk = isJunk(t);
-    if (!eqp || line.junk) return line;
-    const std::size_t eq = static_cast<std::size_t>(static_cast<const char*>(eqp) - t.data());
+    line.junk = junk;
+    if (eq == std::string_view::npos || junk) return line;
     std::size_t b = 0;
     while (b < eq && isBlank(t[b])) ++b;
     if (t[b] == ';') return line;  // comment
@@ -313,6 +312,49 @@ Line makeLine(std::string_view t) {
     line.keyLen = static_cast<std::uint32_t>(e - b);
     line.valuePos = static_cast<std::uint32_t>(eq + 1);
     return line;
+}
+
+Line makeLine(std::string_view t) { return makeLine(t, t.find('='), isJunk(t)); }
+
+// What one pass over a line of the text [p, e) finds: where it ends (its first CR
+// or LF, or e), its first '=', and whether it holds control characters other than tab.
+struct LineScan {
+    const char* end;
+    const char* eq = nullptr;
+    bool junk = false;
+};
+
+LineScan scanLine(const char* p, const char* e) {
+    LineScan r{e};
+    auto at = [&r](const char* h) {  // a byte up to 0x1F or '='; true at the line end
+        const char c = *h;
+        if (c == '\r' || c == '\n') {
+            r.end = h;
+            return true;
+        }
+        if (c == '=') {
+            if (!r.eq) r.eq = h;
+        } else if (c != '\t') {
+            r.junk = true;
+        }
+        return false;
+    };
+    const char* q = p;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: the bytes up to 0x1F, and '=' until the first is found.
+    const __m128i top = _mm_set1_epi8(0x1F), equals = _mm_set1_epi8('=');
+    for (; e - q >= 16; q += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+        const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(x, top), x);
+        auto m = static_cast<unsigned>(
+            _mm_movemask_epi8(r.eq ? control : _mm_or_si128(control, _mm_cmpeq_epi8(x, equals))));
+        for (; m != 0; m &= m - 1)
+            if (at(q + __builtin_ctz(m))) return r;
+    }
+#endif
+    for (; q < e; ++q)
+        if ((static_cast<unsigned char>(*q) < 0x20 || *q == '=') && at(q)) return r;
+    return r;
 }
 
 // A UTF-8 name or value as Windows-1252 bytes, converted only when it is not ASCII.
@@ -459,35 +501,26 @@ void IniFile::Doc::parse(std::string bytes) {
 
     std::vector<Line>* lines = &preamble;
     std::size_t guess = 16;  // lines of a section, as the one before had
-    const char* const begin = all.data();
-    const char* const e = begin + all.size();
-    auto next = [e](const char* from, char c) {
-        const void* hit = std::memchr(from, c, static_cast<std::size_t>(e - from));
-        return hit ? static_cast<const char*>(hit) : e;
-    };
-    const char* p = begin;
-    const char* lf = p;
-    const char* cr = p;
-    if (p < e) {
-        lf = next(p, '\n');
-        cr = next(p, '\r');
-    }
+    const char* p = all.data();
+    const char* const e = p + all.size();
     while (p < e) {
-        if (lf < p) lf = next(p, '\n');
-        if (cr < p) cr = next(p, '\r');
-        const char* end = std::min(lf, cr);
+        const LineScan scan = scanLine(p, e);
+        const char* end = scan.end;
+        bool junk = scan.junk;
         if (end > p && end[-1] == '\x06' && e - end > 4 && *end == '\r') {
             // An old 06 0D + CRC trailer inside the text: its four CRC bytes may hold
             // line ends, so they stay with the marker as one junk line.
             end += 5;
+            junk = true;
         }
         const std::string_view raw(p, static_cast<std::size_t>(end - p));
+        const std::size_t eq = scan.eq && scan.eq < end ? static_cast<std::size_t>(scan.eq - p) : std::string_view::npos;
         p = end;
         if (p < e) p += (*p == '\r' && p + 1 < e && p[1] == '\n') ? 2 : 1;
 
-        if (!raw.empty()) {
+        if (!raw.empty() && !junk && (raw.front() == '[' || isBlank(raw.front()))) {
             const std::string_view t = trim(raw);
-            if (t.size() >= 2 && t.front() == '[' && t.back() == ']' && !isJunk(raw)) {
+            if (t.size() >= 2 && t.front() == '[' && t.back() == ']') {
                 Section s;
                 s.name = trim(t.substr(1, t.size() - 2));
                 s.header = raw;
@@ -499,7 +532,7 @@ void IniFile::Doc::parse(std::string bytes) {
                 continue;
             }
         }
-        lines->push_back(makeLine(raw));
+        lines->push_back(makeLine(raw, eq, junk));
     }
     reindexSections();
 }

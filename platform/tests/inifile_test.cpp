@@ -187,6 +187,19 @@ TEST(IniFile, ControlCharacterAtEveryPlaceOfALine) {
         }
 }
 
+// The first '=' of a line splits it, at any place of the sixteen-byte steps of the
+// parse and in the text's last bytes, with or without a line end after it.
+TEST(IniFile, FirstEqualsSignAtEveryPlace) {
+    for (std::size_t laenge = 1; laenge <= 40; ++laenge) {
+        const std::string key(laenge, 'k');
+        for (const char* danach : {"", "\r\n", "\n", "\r\nx=1\r\n"}) {
+            const IniFile ini = IniFile::fromBytes("[S]\r\n" + key + "=v=w" + danach);
+            EXPECT_EQ(ini.readString("S", key, "-"), "v=w") << laenge << " " << danach;
+            EXPECT_EQ(ini.sectionKeys("S").front(), key) << laenge;
+        }
+    }
+}
+
 TEST(IniFile, LineEndsAndTrailerAndJunk) {
     // CR, LF and CR LF end lines; output is CR LF.
     EXPECT_EQ(IniFile::fromBytes("[A]\rx=1\ny=2\r\n").toBytes(), "[A]\r\nx=1\r\ny=2\r\n");
