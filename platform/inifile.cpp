@@ -145,6 +145,20 @@ std::uint32_t foldHash(std::string_view s) {
     return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
+// Whether the n bytes at a and b are the same, a word at a time (the last overlapping).
+[[gnu::always_inline]] inline bool sameBytes(const char* a, const char* b, std::size_t n) {
+    if (n < 8) return shortWord(a, n) == shortWord(b, n);
+    std::uint64_t x, y;
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        if (x != y) return false;
+    }
+    std::memcpy(&x, a + n - 8, 8);
+    std::memcpy(&y, b + n - 8, 8);
+    return x == y;
+}
+
 bool foldEqual(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     const char* p = a.data();
@@ -428,7 +442,8 @@ struct IniFile::Doc {
             index();
             if (next < lines.size()) {
                 const Line& l = lines[next];
-                if (l.first && l.keyLen == key.size() && l.isKey() && foldEqual(l.key(), key)) {
+                if (l.first && l.keyLen == key.size() && l.isKey() &&
+                    (sameBytes(l.p + l.keyPos, key.data(), key.size()) || foldEqual(l.key(), key))) {
                     ++next;
                     return &l;
                 }
@@ -476,9 +491,12 @@ struct IniFile::Doc {
         return const_cast<Section*>(static_cast<const Doc*>(this)->findSection(rawName));
     }
     // Whether rawName is the name asked for last (its section then is lastSection).
-    bool isLast(std::string_view rawName) const { return lastSection != FoldIndex::npos && rawName == lastName; }
+    bool isLast(std::string_view rawName) const {
+        return lastSection != FoldIndex::npos && rawName.size() == lastName.size() &&
+               sameBytes(rawName.data(), lastName.data(), rawName.size());
+    }
     bool find(std::string_view section, std::string_view key, std::string_view& value) const {
-        const Section* s = findSection(section);
+        const Section* s = isLast(section) ? &sections[lastSection] : findSection(section);
         if (!s) return false;
         const Line* l = s->findNext(trimName(key));
         if (!l) return false;
