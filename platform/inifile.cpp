@@ -259,9 +259,26 @@ class Store {
 public:
     explicit Store(std::string original) : original_(std::move(original)) {}
     std::string_view original() const { return original_; }
-    std::string_view put(std::string_view a, std::string_view b = {}, std::string_view c = {}) {
-        const std::size_t n = a.size() + b.size() + c.size();
+    std::string_view put(std::string_view a, std::string_view b = {}) {
+        const std::size_t n = a.size() + b.size();
         if (n == 0) return {};
+        char* out = room(n);
+        if (!a.empty()) std::memcpy(out, a.data(), a.size());
+        if (!b.empty()) std::memcpy(out + a.size(), b.data(), b.size());
+        return {out, n};
+    }
+    // "key=value".
+    std::string_view putLine(std::string_view key, std::string_view value) {
+        const std::size_t n = key.size() + 1 + value.size();
+        char* out = room(n);
+        if (!key.empty()) std::memcpy(out, key.data(), key.size());
+        out[key.size()] = '=';
+        if (!value.empty()) std::memcpy(out + key.size() + 1, value.data(), value.size());
+        return {out, n};
+    }
+
+private:
+    char* room(std::size_t n) {
         if (n > left_) {
             const std::size_t size = std::max<std::size_t>(n, 64 * 1024);
             blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
@@ -269,15 +286,10 @@ public:
             left_ = size;
         }
         char* out = cur_;
-        if (!a.empty()) std::memcpy(out, a.data(), a.size());
-        if (!b.empty()) std::memcpy(out + a.size(), b.data(), b.size());
-        if (!c.empty()) std::memcpy(out + a.size() + b.size(), c.data(), c.size());
         cur_ += n;
         left_ -= n;
-        return {out, n};
+        return out;
     }
-
-private:
     std::string original_;
     std::vector<std::unique_ptr<char[]>> blocks_;
     char* cur_ = nullptr;
@@ -836,7 +848,7 @@ void IniFile::writeRaw(std::string_view section, std::string_view key, std::stri
     std::size_t at = s.lines.size();
     auto blank = [](const Line& line) { return line.len == 0 || (isBlank(*line.p) && trim(line.text()).empty()); };
     while (at > 0 && blank(s.lines[at - 1])) --at;
-    const std::string_view text = d.store->put(k, "=", value);
+    const std::string_view text = d.store->putLine(k, value);
     Line made;
     // A trimmed key without '=', ';' in front or control characters is read back as
     // it stands: its line is made without a search.
@@ -848,8 +860,12 @@ void IniFile::writeRaw(std::string_view section, std::string_view key, std::stri
     } else {
         made = makeLine(text);
     }
-    Line& neu = at == s.lines.size() ? s.lines.emplace_back(made)
-                                     : *s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(at), made);
+    // Appended, then moved before the blank lines (mostly the one that ends the section).
+    s.lines.push_back(made);
+    if (at + 2 == s.lines.size()) std::swap(s.lines[at], s.lines.back());
+    else if (at + 1 != s.lines.size())
+        std::rotate(s.lines.begin() + static_cast<std::ptrdiff_t>(at), s.lines.end() - 1, s.lines.end());
+    Line& neu = s.lines[at];
     neu.hash = h;  // the key is k: its hash is known
     neu.hashed = true;
     if (!neu.isKey() || neu.keyLen != k.size()) {
