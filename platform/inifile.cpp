@@ -89,19 +89,25 @@ const std::array<std::uint8_t, 256>& foldTable() {
     return t;
 }
 
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+// ASCII letters of a word without high bits folded by a mask.
+inline std::uint64_t foldAscii(std::uint64_t w) {
+    const std::uint64_t fromA = w + 0x1F1F1F1F1F1F1F1Full;  // high bit: byte >= 'a'
+    const std::uint64_t pastZ = w + 0x0505050505050505ull;  // high bit: byte > 'z'
+    return w - ((fromA & ~pastZ & kHighBits) >> 2);
+}
+
 // Eight bytes folded as foldTable() does: ASCII letters by a mask, other bytes
 // through the table.
 std::uint64_t foldWord(std::uint64_t w) {
-    constexpr std::uint64_t high = 0x8080808080808080ull;
-    if (w & high) {
+    if (w & kHighBits) {
         const auto& f = foldTable();
         std::uint64_t out = 0;
         for (int i = 0; i < 64; i += 8) out |= std::uint64_t{f[(w >> i) & 0xFF]} << i;
         return out;
     }
-    const std::uint64_t fromA = w + 0x1F1F1F1F1F1F1F1Full;  // high bit: byte >= 'a'
-    const std::uint64_t pastZ = w + 0x0505050505050505ull;  // high bit: byte > 'z'
-    return w - ((fromA & ~pastZ & high) >> 2);
+    return foldAscii(w);
 }
 
 // The bytes of a name shorter than eight in one word: two overlapping four-byte
@@ -119,30 +125,63 @@ inline std::uint64_t shortWord(const char* p, std::size_t n) {
     return u[0] | (std::uint64_t{u[n / 2]} << 8) | (std::uint64_t{u[n - 1]} << 16);
 }
 
-// Hash of a name as compared without case, eight bytes at a time, the last eight
-// overlapping (the length is part of the hash).
-std::uint32_t foldHash(std::string_view s) {
+inline std::uint32_t finishHash(std::uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    return static_cast<std::uint32_t>(h ^ (h >> 33));
+}
+
+inline std::uint64_t twoWordHash(std::uint64_t a, std::uint64_t b, std::size_t n) {
+    return (a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full) ^ n;
+}
+
+// Hash of a name as compared without case (the length is part of it). Up to 16
+// bytes, the most names, as two words, the first and the last eight (overlapping);
+// longer ones eight bytes at a time, the last eight overlapping.
+[[gnu::noinline]] std::uint32_t foldHashAny(std::string_view s) {
     const char* p = s.data();
     std::size_t n = s.size();
+    if (n <= 16) {
+        std::uint64_t a = 0, b = 0;
+        if (n >= 8) {
+            std::memcpy(&a, p, 8);
+            std::memcpy(&b, p + n - 8, 8);
+        } else {
+            a = shortWord(p, n);
+        }
+        return finishHash(twoWordHash(foldWord(a), foldWord(b), n));
+    }
     std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
     auto mix = [&h](std::uint64_t w) {
         h = (h ^ w) * 0xFF51AFD7ED558CCDull;
         h ^= h >> 32;
     };
-    if (n >= 8) {
-        std::uint64_t w;
-        for (; n > 8; p += 8, n -= 8) {
-            std::memcpy(&w, p, 8);
-            mix(foldWord(w));
-        }
-        std::memcpy(&w, p + n - 8, 8);
+    std::uint64_t w;
+    for (; n > 8; p += 8, n -= 8) {
+        std::memcpy(&w, p, 8);
         mix(foldWord(w));
-    } else {
-        mix(foldWord(shortWord(p, n)));
     }
-    h ^= h >> 29;
-    h *= 0xC4CEB9FE1A85EC53ull;
-    return static_cast<std::uint32_t>(h ^ (h >> 32));
+    std::memcpy(&w, p + n - 8, 8);
+    mix(foldWord(w));
+    return finishHash(h);
+}
+
+// The same, inline for ASCII names of 4 to 16 bytes.
+[[gnu::always_inline]] inline std::uint32_t foldHash(std::string_view s) {
+    const std::size_t n = s.size();
+    if (n >= 4 && n <= 16) {
+        std::uint64_t a, b = 0;
+        if (n >= 8) {
+            std::memcpy(&a, s.data(), 8);
+            std::memcpy(&b, s.data() + n - 8, 8);
+        } else {
+            a = shortWord(s.data(), n);
+        }
+        if (((a | b) & kHighBits) == 0) return finishHash(twoWordHash(foldAscii(a), foldAscii(b), n));
+    }
+    return foldHashAny(s);
 }
 
 // Whether the n bytes at a and b are the same, a word at a time (the last overlapping).
