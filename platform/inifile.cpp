@@ -738,8 +738,15 @@ IniFile IniFile::fromBuffer(std::string bytes, std::string path) {
 }
 
 IniFile::Doc& IniFile::doc() {
-    if (doc_.use_count() > 1 && !writeThrough_) doc_ = std::make_shared<Doc>(*doc_);
+    if (doc_.use_count() > 1 && !writeThrough_) [[unlikely]] {
+        // Out of line: the writers' path stays a few instructions.
+        [](std::shared_ptr<Doc>& d) __attribute__((noinline)) { d = std::make_shared<Doc>(*d); }(doc_);
+    }
     return *doc_;
+}
+
+inline void IniFile::flushIfAuto() const {
+    if (autoFlush_) [[unlikely]] updateFile();
 }
 
 bool IniFile::sectionExists(std::string_view section) const {
@@ -1042,10 +1049,6 @@ void IniFile::updateFile() const {
     }
     if (path_.empty()) throw FileError("Cannot write an ini file without a file name");
     writeFileAtomic(path_, toBytes());
-}
-
-void IniFile::flushIfAuto() const {
-    if (autoFlush_) updateFile();
 }
 
 } // namespace platform
