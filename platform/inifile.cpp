@@ -310,13 +310,26 @@ public:
     std::string_view putLine(std::string_view key, std::string_view value) {
         const std::size_t n = key.size() + 1 + value.size();
         char* out = room(n);
-        if (!key.empty()) std::memcpy(out, key.data(), key.size());
+        copy(out, key);
         out[key.size()] = '=';
-        if (!value.empty()) std::memcpy(out + key.size() + 1, value.data(), value.size());
+        copy(out + key.size() + 1, value);
         return {out, n};
     }
 
 private:
+    // Names and short values without a call: two overlapping words.
+    static void copy(char* to, std::string_view from) {
+        const std::size_t n = from.size();
+        if (n >= 8 && n <= 16) {
+            std::uint64_t a, b;
+            std::memcpy(&a, from.data(), 8);
+            std::memcpy(&b, from.data() + n - 8, 8);
+            std::memcpy(to, &a, 8);
+            std::memcpy(to + n - 8, &b, 8);
+        } else if (n != 0) {  // an empty view may carry no pointer
+            std::memcpy(to, from.data(), n);
+        }
+    }
     char* room(std::size_t n) {
         if (n > left_) {
             const std::size_t size = std::max<std::size_t>(n, 64 * 1024);
