@@ -3,6 +3,10 @@
 #include <array>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -67,16 +71,30 @@ long decodeUtf8(std::string_view s, std::size_t& i) {
 bool isAscii(std::string_view s) {
     const char* p = s.data();
     const std::size_t n = s.size();
+#if defined(__SSE2__)
+    if (n >= 16) {
+        // Sixteen bytes at a time; the last sixteen overlap.
+        __m128i any = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16));
+        for (std::size_t i = 0; i + 16 < n; i += 16)
+            any = _mm_or_si128(any, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
+        return _mm_movemask_epi8(any) == 0;
+    }
+#endif
     std::uint64_t any = 0;
     if (n >= 8) {
         // Eight bytes at a time without a branch each; the last eight overlap.
         std::uint64_t x;
-        for (std::size_t i = 0; i + 8 <= n; i += 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8) {
             std::memcpy(&x, p + i, 8);
             any |= x;
         }
         std::memcpy(&x, p + n - 8, 8);
         any |= x;
+    } else if (n >= 4) {
+        std::uint32_t a, b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        any = a | b;
     } else {
         for (std::size_t i = 0; i < n; ++i) any |= static_cast<unsigned char>(p[i]);
     }

@@ -11,6 +11,10 @@
 
 #include <dlfcn.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -27,21 +31,14 @@ inline std::string_view trimName(std::string_view s) {
     return s.empty() || (!isBlank(s.front()) && !isBlank(s.back())) ? s : trim(s);
 }
 
-// A line holding control characters other than tab is binary junk (an old CRC
-// trailer left inside the text), never a key or a section.
-bool isJunk(std::string_view s) {
-    const char* p = s.data();
-    std::size_t n = s.size();
-    // Eight bytes at a time: is any byte below 0x20? Only then byte by byte (a tab
-    // is allowed).
+// Whether any byte below 0x20 other than tab is among the n bytes at p, eight at a
+// time (a tab is looked at byte by byte); n < 16.
+bool controlIn(const char* p, std::size_t n) {
     if (n >= 8) {
-        std::uint64_t below = 0, x;
-        for (std::size_t i = 0; i + 8 <= n; i += 8) {
-            std::memcpy(&x, p + i, 8);
-            below |= (x - 0x2020202020202020ull) & ~x;
-        }
-        std::memcpy(&x, p + n - 8, 8);
-        below |= (x - 0x2020202020202020ull) & ~x;
+        std::uint64_t x, y;
+        std::memcpy(&x, p, 8);
+        std::memcpy(&y, p + n - 8, 8);
+        const std::uint64_t below = ((x - 0x2020202020202020ull) & ~x) | ((y - 0x2020202020202020ull) & ~y);
         if ((below & 0x8080808080808080ull) == 0) return false;
     }
     for (; n > 0; ++p, --n) {
@@ -49,6 +46,32 @@ bool isJunk(std::string_view s) {
         if (b < 0x20 && b != '\t') return true;
     }
     return false;
+}
+
+// A line holding control characters other than tab is binary junk (an old CRC
+// trailer left inside the text), never a key or a section.
+bool isJunk(std::string_view s) {
+    const char* p = s.data();
+    const std::size_t n = s.size();
+#if defined(__SSE2__)
+    if (n >= 16) {
+        // Sixteen bytes at a time, the last sixteen overlapping: bytes up to 0x1F
+        // that are no tab.
+        const __m128i top = _mm_set1_epi8(0x1F), tab = _mm_set1_epi8('\t');
+        auto bad = [&](const char* q) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+            return _mm_andnot_si128(_mm_cmpeq_epi8(x, tab), _mm_cmpeq_epi8(_mm_min_epu8(x, top), x));
+        };
+        __m128i any = bad(p + n - 16);
+        for (std::size_t i = 0; i + 16 < n; i += 16) any = _mm_or_si128(any, bad(p + i));
+        return _mm_movemask_epi8(any) != 0;
+    }
+    return controlIn(p, n);
+#else
+    for (std::size_t i = 0; i < n; i += 15)
+        if (controlIn(p + i, std::min<std::size_t>(15, n - i))) return true;
+    return false;
+#endif
 }
 
 bool isTrailerAt(std::string_view bytes) {
@@ -66,43 +89,113 @@ const std::array<std::uint8_t, 256>& foldTable() {
     return t;
 }
 
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+// ASCII letters of a word without high bits folded by a mask.
+inline std::uint64_t foldAscii(std::uint64_t w) {
+    const std::uint64_t fromA = w + 0x1F1F1F1F1F1F1F1Full;  // high bit: byte >= 'a'
+    const std::uint64_t pastZ = w + 0x0505050505050505ull;  // high bit: byte > 'z'
+    return w - ((fromA & ~pastZ & kHighBits) >> 2);
+}
+
 // Eight bytes folded as foldTable() does: ASCII letters by a mask, other bytes
 // through the table.
 std::uint64_t foldWord(std::uint64_t w) {
-    constexpr std::uint64_t high = 0x8080808080808080ull;
-    if (w & high) {
+    if (w & kHighBits) {
         const auto& f = foldTable();
         std::uint64_t out = 0;
         for (int i = 0; i < 64; i += 8) out |= std::uint64_t{f[(w >> i) & 0xFF]} << i;
         return out;
     }
-    const std::uint64_t fromA = w + 0x1F1F1F1F1F1F1F1Full;  // high bit: byte >= 'a'
-    const std::uint64_t pastZ = w + 0x0505050505050505ull;  // high bit: byte > 'z'
-    return w - ((fromA & ~pastZ & high) >> 2);
+    return foldAscii(w);
 }
 
-// Hash of a name as compared without case, eight bytes at a time.
-std::uint32_t foldHash(std::string_view s) {
+// The bytes of a name shorter than eight in one word: two overlapping four-byte
+// loads, or for up to three bytes the first, middle and last byte. Equal names of
+// the same length give equal words.
+inline std::uint64_t shortWord(const char* p, std::size_t n) {
+    if (n >= 4) {
+        std::uint32_t a, b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        return a | (std::uint64_t{b} << 32);
+    }
+    if (n == 0) return 0;
+    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    return u[0] | (std::uint64_t{u[n / 2]} << 8) | (std::uint64_t{u[n - 1]} << 16);
+}
+
+inline std::uint32_t finishHash(std::uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    return static_cast<std::uint32_t>(h ^ (h >> 33));
+}
+
+inline std::uint64_t twoWordHash(std::uint64_t a, std::uint64_t b, std::size_t n) {
+    return (a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full) ^ n;
+}
+
+// Hash of a name as compared without case (the length is part of it). Up to 16
+// bytes, the most names, as two words, the first and the last eight (overlapping);
+// longer ones eight bytes at a time, the last eight overlapping.
+[[gnu::noinline]] std::uint32_t foldHashAny(std::string_view s) {
     const char* p = s.data();
     std::size_t n = s.size();
+    if (n <= 16) {
+        std::uint64_t a = 0, b = 0;
+        if (n >= 8) {
+            std::memcpy(&a, p, 8);
+            std::memcpy(&b, p + n - 8, 8);
+        } else {
+            a = shortWord(p, n);
+        }
+        return finishHash(twoWordHash(foldWord(a), foldWord(b), n));
+    }
     std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
     auto mix = [&h](std::uint64_t w) {
         h = (h ^ w) * 0xFF51AFD7ED558CCDull;
         h ^= h >> 32;
     };
-    for (; n >= 8; p += 8, n -= 8) {
-        std::uint64_t w;
+    std::uint64_t w;
+    for (; n > 8; p += 8, n -= 8) {
         std::memcpy(&w, p, 8);
         mix(foldWord(w));
     }
-    if (n > 0) {
-        std::uint64_t w = 0;
-        std::memcpy(&w, p, n);
-        mix(foldWord(w));
+    std::memcpy(&w, p + n - 8, 8);
+    mix(foldWord(w));
+    return finishHash(h);
+}
+
+// The same, inline for ASCII names of 4 to 16 bytes.
+[[gnu::always_inline]] inline std::uint32_t foldHash(std::string_view s) {
+    const std::size_t n = s.size();
+    if (n >= 4 && n <= 16) {
+        std::uint64_t a, b = 0;
+        if (n >= 8) {
+            std::memcpy(&a, s.data(), 8);
+            std::memcpy(&b, s.data() + n - 8, 8);
+        } else {
+            a = shortWord(s.data(), n);
+        }
+        if (((a | b) & kHighBits) == 0) return finishHash(twoWordHash(foldAscii(a), foldAscii(b), n));
     }
-    h ^= h >> 29;
-    h *= 0xC4CEB9FE1A85EC53ull;
-    return static_cast<std::uint32_t>(h ^ (h >> 32));
+    return foldHashAny(s);
+}
+
+// Whether the n bytes at a and b are the same, a word at a time (the last overlapping).
+[[gnu::always_inline]] inline bool sameBytes(const char* a, const char* b, std::size_t n) {
+    if (n < 8) return shortWord(a, n) == shortWord(b, n);
+    std::uint64_t x, y;
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        if (x != y) return false;
+    }
+    std::memcpy(&x, a + n - 8, 8);
+    std::memcpy(&y, b + n - 8, 8);
+    return x == y;
 }
 
 bool foldEqual(std::string_view a, std::string_view b) {
@@ -110,17 +203,18 @@ bool foldEqual(std::string_view a, std::string_view b) {
     const char* p = a.data();
     const char* q = b.data();
     std::size_t n = a.size();
-    // Eight bytes at a time, folded only where they differ.
-    for (; n >= 8; p += 8, q += 8, n -= 8) {
-        std::uint64_t x, y;
+    // Eight bytes at a time, the last eight overlapping, folded only where they differ.
+    auto same = [](std::uint64_t x, std::uint64_t y) { return x == y || foldWord(x) == foldWord(y); };
+    if (n < 8) return same(shortWord(p, n), shortWord(q, n));
+    std::uint64_t x, y;
+    for (; n > 8; p += 8, q += 8, n -= 8) {
         std::memcpy(&x, p, 8);
         std::memcpy(&y, q, 8);
-        if (x != y && foldWord(x) != foldWord(y)) return false;
+        if (!same(x, y)) return false;
     }
-    const auto& f = foldTable();
-    for (; n > 0; ++p, ++q, --n)
-        if (*p != *q && f[static_cast<std::uint8_t>(*p)] != f[static_cast<std::uint8_t>(*q)]) return false;
-    return true;
+    std::memcpy(&x, p + n - 8, 8);
+    std::memcpy(&y, q + n - 8, 8);
+    return same(x, y);
 }
 
 // Open-addressing table of item numbers by folded-name hash; the first item of a
@@ -204,9 +298,39 @@ class Store {
 public:
     explicit Store(std::string original) : original_(std::move(original)) {}
     std::string_view original() const { return original_; }
-    std::string_view put(std::string_view a, std::string_view b = {}, std::string_view c = {}) {
-        const std::size_t n = a.size() + b.size() + c.size();
+    std::string_view put(std::string_view a, std::string_view b = {}) {
+        const std::size_t n = a.size() + b.size();
         if (n == 0) return {};
+        char* out = room(n);
+        if (!a.empty()) std::memcpy(out, a.data(), a.size());
+        if (!b.empty()) std::memcpy(out + a.size(), b.data(), b.size());
+        return {out, n};
+    }
+    // "key=value".
+    std::string_view putLine(std::string_view key, std::string_view value) {
+        const std::size_t n = key.size() + 1 + value.size();
+        char* out = room(n);
+        copy(out, key);
+        out[key.size()] = '=';
+        copy(out + key.size() + 1, value);
+        return {out, n};
+    }
+
+private:
+    // Names and short values without a call: two overlapping words.
+    static void copy(char* to, std::string_view from) {
+        const std::size_t n = from.size();
+        if (n >= 8 && n <= 16) {
+            std::uint64_t a, b;
+            std::memcpy(&a, from.data(), 8);
+            std::memcpy(&b, from.data() + n - 8, 8);
+            std::memcpy(to, &a, 8);
+            std::memcpy(to + n - 8, &b, 8);
+        } else if (n != 0) {  // an empty view may carry no pointer
+            std::memcpy(to, from.data(), n);
+        }
+    }
+    char* room(std::size_t n) {
         if (n > left_) {
             const std::size_t size = std::max<std::size_t>(n, 64 * 1024);
             blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
@@ -214,15 +338,10 @@ public:
             left_ = size;
         }
         char* out = cur_;
-        if (!a.empty()) std::memcpy(out, a.data(), a.size());
-        if (!b.empty()) std::memcpy(out + a.size(), b.data(), b.size());
-        if (!c.empty()) std::memcpy(out + a.size() + b.size(), c.data(), c.size());
         cur_ += n;
         left_ -= n;
-        return {out, n};
+        return out;
     }
-
-private:
     std::string original_;
     std::vector<std::unique_ptr<char[]>> blocks_;
     char* cur_ = nullptr;
@@ -254,14 +373,13 @@ struct Line {
     std::string_view value() const { return {p + valuePos, len - valuePos}; }
 };
 
-Line makeLine(std::string_view t) {
+// A line of text whose first '=' (npos: none) and junk are known.
+Line makeLine(std::string_view t, std::size_t eq, bool junk) {
     Line line;
     line.p = t.data();
     line.len = static_cast<std::uint32_t>(t.size());
-    const void* eqp = t.empty() ? nullptr : std::memchr(t.data(), '=', t.size());
-    line.junk = isJunk(t);
-    if (!eqp || line.junk) return line;
-    const std::size_t eq = static_cast<std::size_t>(static_cast<const char*>(eqp) - t.data());
+    line.junk = junk;
+    if (eq == std::string_view::npos || junk) return line;
     std::size_t b = 0;
     while (b < eq && isBlank(t[b])) ++b;
     if (t[b] == ';') return line;  // comment
@@ -272,6 +390,49 @@ Line makeLine(std::string_view t) {
     line.keyLen = static_cast<std::uint32_t>(e - b);
     line.valuePos = static_cast<std::uint32_t>(eq + 1);
     return line;
+}
+
+Line makeLine(std::string_view t) { return makeLine(t, t.find('='), isJunk(t)); }
+
+// What one pass over a line of the text [p, e) finds: where it ends (its first CR
+// or LF, or e), its first '=', and whether it holds control characters other than tab.
+struct LineScan {
+    const char* end;
+    const char* eq = nullptr;
+    bool junk = false;
+};
+
+LineScan scanLine(const char* p, const char* e) {
+    LineScan r{e};
+    auto at = [&r](const char* h) {  // a byte up to 0x1F or '='; true at the line end
+        const char c = *h;
+        if (c == '\r' || c == '\n') {
+            r.end = h;
+            return true;
+        }
+        if (c == '=') {
+            if (!r.eq) r.eq = h;
+        } else if (c != '\t') {
+            r.junk = true;
+        }
+        return false;
+    };
+    const char* q = p;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: the bytes up to 0x1F, and '=' until the first is found.
+    const __m128i top = _mm_set1_epi8(0x1F), equals = _mm_set1_epi8('=');
+    for (; e - q >= 16; q += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+        const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(x, top), x);
+        auto m = static_cast<unsigned>(
+            _mm_movemask_epi8(r.eq ? control : _mm_or_si128(control, _mm_cmpeq_epi8(x, equals))));
+        for (; m != 0; m &= m - 1)
+            if (at(q + __builtin_ctz(m))) return r;
+    }
+#endif
+    for (; q < e; ++q)
+        if ((static_cast<unsigned char>(*q) < 0x20 || *q == '=') && at(q)) return r;
+    return r;
 }
 
 // A UTF-8 name or value as Windows-1252 bytes, converted only when it is not ASCII.
@@ -345,7 +506,8 @@ struct IniFile::Doc {
             index();
             if (next < lines.size()) {
                 const Line& l = lines[next];
-                if (l.first && l.keyLen == key.size() && l.isKey() && foldEqual(l.key(), key)) {
+                if (l.first && l.keyLen == key.size() && l.isKey() &&
+                    (sameBytes(l.p + l.keyPos, key.data(), key.size()) || foldEqual(l.key(), key))) {
                     ++next;
                     return &l;
                 }
@@ -393,9 +555,12 @@ struct IniFile::Doc {
         return const_cast<Section*>(static_cast<const Doc*>(this)->findSection(rawName));
     }
     // Whether rawName is the name asked for last (its section then is lastSection).
-    bool isLast(std::string_view rawName) const { return lastSection != FoldIndex::npos && rawName == lastName; }
+    bool isLast(std::string_view rawName) const {
+        return lastSection != FoldIndex::npos && rawName.size() == lastName.size() &&
+               sameBytes(rawName.data(), lastName.data(), rawName.size());
+    }
     bool find(std::string_view section, std::string_view key, std::string_view& value) const {
-        const Section* s = findSection(section);
+        const Section* s = isLast(section) ? &sections[lastSection] : findSection(section);
         if (!s) return false;
         const Line* l = s->findNext(trimName(key));
         if (!l) return false;
@@ -418,35 +583,26 @@ void IniFile::Doc::parse(std::string bytes) {
 
     std::vector<Line>* lines = &preamble;
     std::size_t guess = 16;  // lines of a section, as the one before had
-    const char* const begin = all.data();
-    const char* const e = begin + all.size();
-    auto next = [e](const char* from, char c) {
-        const void* hit = std::memchr(from, c, static_cast<std::size_t>(e - from));
-        return hit ? static_cast<const char*>(hit) : e;
-    };
-    const char* p = begin;
-    const char* lf = p;
-    const char* cr = p;
-    if (p < e) {
-        lf = next(p, '\n');
-        cr = next(p, '\r');
-    }
+    const char* p = all.data();
+    const char* const e = p + all.size();
     while (p < e) {
-        if (lf < p) lf = next(p, '\n');
-        if (cr < p) cr = next(p, '\r');
-        const char* end = std::min(lf, cr);
+        const LineScan scan = scanLine(p, e);
+        const char* end = scan.end;
+        bool junk = scan.junk;
         if (end > p && end[-1] == '\x06' && e - end > 4 && *end == '\r') {
             // An old 06 0D + CRC trailer inside the text: its four CRC bytes may hold
             // line ends, so they stay with the marker as one junk line.
             end += 5;
+            junk = true;
         }
         const std::string_view raw(p, static_cast<std::size_t>(end - p));
+        const std::size_t eq = scan.eq && scan.eq < end ? static_cast<std::size_t>(scan.eq - p) : std::string_view::npos;
         p = end;
         if (p < e) p += (*p == '\r' && p + 1 < e && p[1] == '\n') ? 2 : 1;
 
-        if (!raw.empty()) {
+        if (!raw.empty() && !junk && (raw.front() == '[' || isBlank(raw.front()))) {
             const std::string_view t = trim(raw);
-            if (t.size() >= 2 && t.front() == '[' && t.back() == ']' && !isJunk(raw)) {
+            if (t.size() >= 2 && t.front() == '[' && t.back() == ']') {
                 Section s;
                 s.name = trim(t.substr(1, t.size() - 2));
                 s.header = raw;
@@ -458,7 +614,7 @@ void IniFile::Doc::parse(std::string bytes) {
                 continue;
             }
         }
-        lines->push_back(makeLine(raw));
+        lines->push_back(makeLine(raw, eq, junk));
     }
     reindexSections();
 }
@@ -473,11 +629,19 @@ IniFile::Doc::Section& IniFile::Doc::sectionForWrite(std::string_view rawName) {
         preamble.push_back(Line{});
     }
     const std::string_view name = trim(rawName);
+    // A writer mostly writes as many keys as into the section before: room for them,
+    // and the key index made at once, so that it never grows on the way.
+    const std::size_t guess = sections.empty() ? 16 : std::min<std::size_t>(sections.back().lines.size() + 1, 1 << 16);
     Section s;
     s.header = store->put("[" + std::string(name), "]");
     s.name = s.header.substr(1, name.size());
     s.hash = foldHash(s.name);
+    s.lines.reserve(guess);
     s.lines.push_back(Line{});
+    if (guess > kScanLines) {
+        s.keys.clearFor(guess);
+        s.indexed = true;
+    }
     sections.push_back(std::move(s));
     indexSection(sections.size() - 1);
     return sections.back();
@@ -587,8 +751,15 @@ IniFile IniFile::fromBuffer(std::string bytes, std::string path) {
 }
 
 IniFile::Doc& IniFile::doc() {
-    if (doc_.use_count() > 1 && !writeThrough_) doc_ = std::make_shared<Doc>(*doc_);
+    if (doc_.use_count() > 1 && !writeThrough_) [[unlikely]] {
+        // Out of line: the writers' path stays a few instructions.
+        [](std::shared_ptr<Doc>& d) __attribute__((noinline)) { d = std::make_shared<Doc>(*d); }(doc_);
+    }
     return *doc_;
+}
+
+inline void IniFile::flushIfAuto() const {
+    if (autoFlush_) [[unlikely]] updateFile();
 }
 
 bool IniFile::sectionExists(std::string_view section) const {
@@ -603,7 +774,8 @@ bool IniFile::valueExists(std::string_view section, std::string_view key) const 
 bool IniFile::readRaw(std::string_view section, std::string_view key, std::string& value) const {
     std::string_view v;
     if (!doc_->find(section, key, v)) return false;
-    value.assign(v);
+    value.clear();  // appending into the buffer it has needs fewer checks than assign
+    value.append(v);
     return true;
 }
 
@@ -735,7 +907,7 @@ void IniFile::writeRaw(std::string_view section, std::string_view key, std::stri
     std::size_t at = s.lines.size();
     auto blank = [](const Line& line) { return line.len == 0 || (isBlank(*line.p) && trim(line.text()).empty()); };
     while (at > 0 && blank(s.lines[at - 1])) --at;
-    const std::string_view text = d.store->put(k, "=", value);
+    const std::string_view text = d.store->putLine(k, value);
     Line made;
     // A trimmed key without '=', ';' in front or control characters is read back as
     // it stands: its line is made without a search.
@@ -747,8 +919,12 @@ void IniFile::writeRaw(std::string_view section, std::string_view key, std::stri
     } else {
         made = makeLine(text);
     }
-    Line& neu = at == s.lines.size() ? s.lines.emplace_back(made)
-                                     : *s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(at), made);
+    // Appended, then moved before the blank lines (mostly the one that ends the section).
+    s.lines.push_back(made);
+    if (at + 2 == s.lines.size()) std::swap(s.lines[at], s.lines.back());
+    else if (at + 1 != s.lines.size())
+        std::rotate(s.lines.begin() + static_cast<std::ptrdiff_t>(at), s.lines.end() - 1, s.lines.end());
+    Line& neu = s.lines[at];
     neu.hash = h;  // the key is k: its hash is known
     neu.hashed = true;
     if (!neu.isKey() || neu.keyLen != k.size()) {
@@ -886,10 +1062,6 @@ void IniFile::updateFile() const {
     }
     if (path_.empty()) throw FileError("Cannot write an ini file without a file name");
     writeFileAtomic(path_, toBytes());
-}
-
-void IniFile::flushIfAuto() const {
-    if (autoFlush_) updateFile();
 }
 
 } // namespace platform

@@ -147,10 +147,34 @@ TEST(IniFile, WindowsBytesAndValuesStayExact) {
     EXPECT_EQ(ini.toBytes(), text);
 }
 
+// Names of every length up to 20 in a long (indexed) section: found with another
+// case at any place, not found with one letter changed at any place.
+TEST(IniFile, NamesOfEveryLengthDifferingAtEveryPlace) {
+    for (std::size_t laenge = 1; laenge <= 20; ++laenge) {
+        std::string name;
+        for (std::size_t i = 0; i < laenge; ++i) name += static_cast<char>('a' + i % 26);
+        IniFile ini = IniFile::fromBytes("");
+        for (int i = 0; i < 40; ++i) ini.writeString("S", "k" + std::to_string(i), "w");
+        ini.writeString("S", name, "v");
+        const IniFile gelesen = IniFile::fromBytes(ini.toBytes());
+        for (std::size_t an = 0; an < laenge; ++an) {
+            std::string anders = name;
+            anders[an] = static_cast<char>(anders[an] - 32);
+            EXPECT_EQ(ini.readString("S", anders, "-"), "v") << anders;
+            EXPECT_EQ(gelesen.readString("S", anders, "-"), "v") << anders;
+            anders[an] = '_';
+            EXPECT_EQ(ini.readString("S", anders, "-"), "-") << anders;
+            EXPECT_EQ(gelesen.readString("S", anders, "-"), "-") << anders;
+            EXPECT_FALSE(gelesen.valueExists("S", anders.substr(0, an))) << anders;
+        }
+    }
+}
+
 // A control character anywhere in a line makes it junk (no key); a tab does not. The
-// line lengths cover the eight-byte steps of the test and their overlapping end.
+// line lengths cover the eight- and sixteen-byte steps of the test and their
+// overlapping end.
 TEST(IniFile, ControlCharacterAtEveryPlaceOfALine) {
-    for (std::size_t laenge = 1; laenge <= 26; ++laenge)
+    for (std::size_t laenge = 1; laenge <= 40; ++laenge)
         for (std::size_t an = 0; an < laenge; ++an) {
             std::string wert(laenge, 'w');
             wert[an] = '\x01';
@@ -161,6 +185,19 @@ TEST(IniFile, ControlCharacterAtEveryPlaceOfALine) {
             EXPECT_EQ(IniFile::fromBytes("[S]\r\nk=" + wert + "\r\n").readString("S", "k", "-"), wert)
                 << laenge << " " << an;
         }
+}
+
+// The first '=' of a line splits it, at any place of the sixteen-byte steps of the
+// parse and in the text's last bytes, with or without a line end after it.
+TEST(IniFile, FirstEqualsSignAtEveryPlace) {
+    for (std::size_t laenge = 1; laenge <= 40; ++laenge) {
+        const std::string key(laenge, 'k');
+        for (const char* danach : {"", "\r\n", "\n", "\r\nx=1\r\n"}) {
+            const IniFile ini = IniFile::fromBytes("[S]\r\n" + key + "=v=w" + danach);
+            EXPECT_EQ(ini.readString("S", key, "-"), "v=w") << laenge << " " << danach;
+            EXPECT_EQ(ini.sectionKeys("S").front(), key) << laenge;
+        }
+    }
 }
 
 TEST(IniFile, LineEndsAndTrailerAndJunk) {
