@@ -49,9 +49,9 @@ std::string MitPruefsumme(std::string bytes) {
 
 namespace {
 
-// Writes the pieces handed to it to a file on a second thread, in order, and sums them
-// up (CRC-32), while the caller makes the next ones. A write error comes back from
-// Schreiben or Abschliessen; without a second thread the pieces are written at once.
+// Writes the pieces handed to it to a file on a second thread, in order, while the
+// caller makes the next ones. A write error comes back from Schreiben or Abschliessen;
+// without a second thread the pieces are written at once.
 class Nachschreiber {
 public:
     explicit Nachschreiber(platform::ReplacementFile& f) : f_(f) {
@@ -66,7 +66,6 @@ public:
 
     void Schreiben(std::string_view teil) {
         if (!faden_.joinable()) {
-            crc_ = platform::crc32Update(crc_, teil.data(), teil.size());
             f_.write(teil);
             return;
         }
@@ -82,11 +81,10 @@ public:
         voll_.push_back(std::move(puffer));
         arbeit_.notify_one();
     }
-    // Waits until every piece is written; gives the CRC-32 of all of them.
-    std::uint32_t Abschliessen() {
+    // Waits until every piece is written.
+    void Abschliessen() {
         Anhalten();
         if (fehler_) std::rethrow_exception(fehler_);
-        return crc_;
     }
 
 private:
@@ -101,7 +99,6 @@ private:
             voll_.pop_front();
             if (!fehler_) {
                 l.unlock();
-                crc_ = platform::crc32Update(crc_, puffer.data(), puffer.size());
                 try {
                     f_.write(puffer);
                 } catch (...) {
@@ -132,7 +129,6 @@ private:
     std::vector<std::string> frei_;
     bool ende_ = false;
     std::exception_ptr fehler_;
-    std::uint32_t crc_ = platform::Crc32Start;  // the second thread's while it runs
     std::thread faden_;
 };
 
@@ -143,13 +139,16 @@ void MitPruefsummeSchreiben(const std::string& pfad, const platform::IniFile& in
     std::uint32_t crc = platform::Crc32Start;
     {
         Nachschreiber w(f);
-        ini.writeBytes([&](std::string_view teil) { w.Schreiben(teil); });
-        crc = w.Abschliessen();
+        ini.writeBytes([&](std::string_view teil) {
+            crc = platform::crc32Update(crc, teil.data(), teil.size());
+            w.Schreiben(teil);
+        });
+        std::uint8_t trailer[6] = {0x06, 0x0D};
+        crc = platform::crc32Update(crc, trailer, 2);
+        platform::crc32StoreLE(crc, trailer + 2);
+        w.Schreiben({reinterpret_cast<const char*>(trailer), sizeof trailer});
+        w.Abschliessen();
     }
-    std::uint8_t trailer[6] = {0x06, 0x0D};
-    crc = platform::crc32Update(crc, trailer, 2);
-    platform::crc32StoreLE(crc, trailer + 2);
-    f.write({reinterpret_cast<const char*>(trailer), sizeof trailer});
     f.commit();
 }
 
