@@ -73,23 +73,12 @@ bool TDatei::Oeffnen(GelesenerSatz* gelesen) {
     // The file is read, checked and parsed once; the plug-ins read that document.
     platform::IniFile ini = platform::IniFile::emptyOn({});
     const Dateistand stand = gelesen && !Dateiname.empty() ? Dateistand::Von(Dateiname) : Dateistand{};
-    // The modules are loaded while the file is parsed; they read it once it is.
-    Satzleser leser;
-    if (!Dateiname.empty() && !leser.Lesen(Dateiname)) return false;
-    KopfLesen(Dateiname.empty() ? ini : leser.Kopf());
+    if (!Dateiname.empty() && !SatzLesen(Dateiname, ini)) return false;
+    KopfLesen(ini);
     Ressourcen->BudgetsLesen(Geraet, Version);
     std::vector<std::string> liste;
     ModulListeLesen(Geraet, Version, &liste);
     if (!ModuleLaden(&liste)) return false;
-    if (!Dateiname.empty()) {
-        try {
-            ini = leser.Dokument();
-        } catch (...) {
-            Module.clear();
-            throw;
-        }
-        LandSpec = ini.readString("Basissystem_SysManager", "Spec_Inhalt");
-    }
     for (auto& m : Module) {
         m->GeraetUndVersionBekanntgeben(Geraet, Version, Pruefmarke);
         m->LandSpecBekanntgeben(LandSpec);
