@@ -4,9 +4,7 @@
 
 #include "platform/inifile.h"
 
-#include <future>
 #include <string>
-#include <string_view>
 
 namespace host {
 
@@ -30,34 +28,9 @@ struct GelesenerSatz {
     bool Aktuell(const std::string& pfad) const;
 };
 
-// The header section "[Inhalt]" at the very start of a set's text, up to the header line
-// of the section after it: parsed alone, it gives what the whole text gives for that
-// section. Empty when the text does not start so, has no section after it, or holds
-// control characters (other than tab and line ends) up to there.
-std::string_view KopfAbschnitt(std::string_view text);
-
-// A parameter file read and checked once. Its text is parsed on a second thread while
-// the header, when it comes first, is at hand at once: the modules can be loaded meanwhile.
-class Satzleser {
-public:
-    Satzleser() = default;
-    Satzleser(const Satzleser&) = delete;
-    Satzleser& operator=(const Satzleser&) = delete;
-    ~Satzleser();
-
-    // False, with message 53, when the file's trailer does not check; throws
-    // platform::FileError when it cannot be read.
-    bool Lesen(const std::string& pfad);
-    // The header section alone, or the whole document when it could not be told apart.
-    const platform::IniFile& Kopf() const { return kopf_; }
-    // The whole document, named after the file (waits for the parse); once.
-    platform::IniFile Dokument();
-
-private:
-    std::string bytes_;
-    platform::IniFile kopf_ = platform::IniFile::emptyOn({});
-    std::future<platform::IniFile> ganz_;
-};
+// Reads the file once into ini (named after it). False, with message 53, when its
+// trailer does not check; throws platform::FileError when it cannot be read.
+bool SatzLesen(const std::string& pfad, platform::IniFile& ini);
 
 // While it lives, the plug-ins' ini objects on ini's file name read from ini.
 class Lesedokument {

@@ -13,12 +13,6 @@
 #include "platform/paths.h"
 
 #include <cerrno>
-#include <condition_variable>
-#include <deque>
-#include <exception>
-#include <mutex>
-#include <system_error>
-#include <thread>
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
@@ -47,105 +41,13 @@ std::string MitPruefsumme(std::string bytes) {
     return bytes;
 }
 
-namespace {
-
-// Writes the pieces handed to it to a file on a second thread, in order, and sums them
-// up (CRC-32), while the caller makes the next ones. A write error comes back from
-// Schreiben or Abschliessen; without a second thread the pieces are written at once.
-class Nachschreiber {
-public:
-    explicit Nachschreiber(platform::ReplacementFile& f) : f_(f) {
-        try {
-            faden_ = std::thread([this] { Laufen(); });
-        } catch (const std::system_error&) {
-        }
-    }
-    ~Nachschreiber() { Anhalten(); }
-    Nachschreiber(const Nachschreiber&) = delete;
-    Nachschreiber& operator=(const Nachschreiber&) = delete;
-
-    void Schreiben(std::string_view teil) {
-        if (!faden_.joinable()) {
-            crc_ = platform::crc32Update(crc_, teil.data(), teil.size());
-            f_.write(teil);
-            return;
-        }
-        std::unique_lock l(m_);
-        platz_.wait(l, [&] { return fehler_ || voll_.size() < kStuecke; });
-        if (fehler_) std::rethrow_exception(fehler_);
-        std::string puffer;
-        if (!frei_.empty()) {
-            puffer = std::move(frei_.back());
-            frei_.pop_back();
-        }
-        puffer.assign(teil);
-        voll_.push_back(std::move(puffer));
-        arbeit_.notify_one();
-    }
-    // Waits until every piece is written; gives the CRC-32 of all of them.
-    std::uint32_t Abschliessen() {
-        Anhalten();
-        if (fehler_) std::rethrow_exception(fehler_);
-        return crc_;
-    }
-
-private:
-    static constexpr std::size_t kStuecke = 4;
-
-    void Laufen() {
-        std::unique_lock l(m_);
-        for (;;) {
-            arbeit_.wait(l, [&] { return ende_ || !voll_.empty(); });
-            if (voll_.empty()) return;
-            std::string puffer = std::move(voll_.front());
-            voll_.pop_front();
-            if (!fehler_) {
-                l.unlock();
-                crc_ = platform::crc32Update(crc_, puffer.data(), puffer.size());
-                try {
-                    f_.write(puffer);
-                } catch (...) {
-                    l.lock();
-                    fehler_ = std::current_exception();
-                    l.unlock();
-                }
-                l.lock();
-            }
-            frei_.push_back(std::move(puffer));
-            platz_.notify_one();
-        }
-    }
-    void Anhalten() {
-        if (!faden_.joinable()) return;
-        {
-            std::lock_guard l(m_);
-            ende_ = true;
-        }
-        arbeit_.notify_one();
-        faden_.join();
-    }
-
-    platform::ReplacementFile& f_;
-    std::mutex m_;
-    std::condition_variable arbeit_, platz_;
-    std::deque<std::string> voll_;
-    std::vector<std::string> frei_;
-    bool ende_ = false;
-    std::exception_ptr fehler_;
-    std::uint32_t crc_ = platform::Crc32Start;  // the second thread's while it runs
-    std::thread faden_;
-};
-
-} // namespace
-
 void MitPruefsummeSchreiben(const std::string& pfad, const platform::IniFile& ini) {
     platform::ReplacementFile f(pfad);
     std::uint32_t crc = platform::Crc32Start;
-    {
-        Nachschreiber w(f);
-        ini.writeBytes([&](std::string_view teil) { w.Schreiben(teil); });
-        crc = w.Abschliessen();
-    }
+    ini.writeBytes([&](std::string_view teil) {
+        crc = platform::crc32Update(crc, teil.data(), teil.size());
+        f.write(teil);
+    });
     std::uint8_t trailer[6] = {0x06, 0x0D};
     crc = platform::crc32Update(crc, trailer, 2);
     platform::crc32StoreLE(crc, trailer + 2);
@@ -171,23 +73,12 @@ bool TDatei::Oeffnen(GelesenerSatz* gelesen) {
     // The file is read, checked and parsed once; the plug-ins read that document.
     platform::IniFile ini = platform::IniFile::emptyOn({});
     const Dateistand stand = gelesen && !Dateiname.empty() ? Dateistand::Von(Dateiname) : Dateistand{};
-    // The modules are loaded while the file is parsed; they read it once it is.
-    Satzleser leser;
-    if (!Dateiname.empty() && !leser.Lesen(Dateiname)) return false;
-    KopfLesen(Dateiname.empty() ? ini : leser.Kopf());
+    if (!Dateiname.empty() && !SatzLesen(Dateiname, ini)) return false;
+    KopfLesen(ini);
     Ressourcen->BudgetsLesen(Geraet, Version);
     std::vector<std::string> liste;
     ModulListeLesen(Geraet, Version, &liste);
     if (!ModuleLaden(&liste)) return false;
-    if (!Dateiname.empty()) {
-        try {
-            ini = leser.Dokument();
-        } catch (...) {
-            Module.clear();
-            throw;
-        }
-        LandSpec = ini.readString("Basissystem_SysManager", "Spec_Inhalt");
-    }
     for (auto& m : Module) {
         m->GeraetUndVersionBekanntgeben(Geraet, Version, Pruefmarke);
         m->LandSpecBekanntgeben(LandSpec);

@@ -496,32 +496,3 @@ TEST_F(DateiTest, NamenDesTestmodulsVorUndNachDemIndex) {
     for (int runde = 0; runde < 2; ++runde)  // the names outnumber those kept from a pass
         for (const Fall& f : faelle) EXPECT_EQ(basis->ParamInhaltVonName(f.name), f.wert) << f.name << " " << runde;
 }
-
-// The header section told apart for loading the modules while the file is parsed: where
-// it is, it reads as in the whole text; where it cannot be told apart, nothing.
-TEST(Kopfabschnitt, LiestSichWieDerGanzeText) {
-    struct Fall { std::string text; std::size_t laenge; };
-    const std::string rest = "[Basis]\r\nGeraet=falsch\r\n";
-    const std::vector<Fall> faelle = {
-        {"[Inhalt]\r\nGeraet=A\r\nVersion=1.0\r\n" + rest, 33},
-        {" [ inHALT ] \nGeraet=A\n\n  [Basis]\n", 23},        // blanks, case, LF, a blank line
-        {"[Inhalt]\rGeraet=A\rVersion\r[X\r[Y]\r", 29},           // CR; "[X" is no header
-        {"[Inhalt]\r\nGeraet=A\r\n\tGeraet=B\r\n" + rest, 31},   // first key wins either way
-        {"[Inhalt]\r\nGeraet=A\r\n", 0},                         // no section after it
-        {"\r\n[Inhalt]\r\nGeraet=A\r\n" + rest, 0},              // not at the very start
-        {"[Inhalt2]\r\nGeraet=A\r\n" + rest, 0},
-        {"[Inhalt]\r\nGeraet=A\x06\r\n\x01\x02\x03\x04" + rest, 0},  // an old trailer inside
-        {"[Inhalt]\r\nGeraet=\x01\r\n" + rest, 0},
-        {"", 0},
-    };
-    for (const Fall& f : faelle) {
-        const std::string_view kopf = KopfAbschnitt(f.text);
-        EXPECT_EQ(kopf.size(), f.laenge) << f.text;
-        if (kopf.empty()) continue;
-        const auto teil = platform::IniFile::fromBytes(kopf);
-        const auto ganz = platform::IniFile::fromBytes(f.text);
-        EXPECT_EQ(teil.sectionRawLines("Inhalt"), ganz.sectionRawLines("Inhalt")) << f.text;
-        for (const char* k : {"Geraet", "Version", "Revision"})
-            EXPECT_EQ(teil.readString("Inhalt", k, "-"), ganz.readString("Inhalt", k, "-")) << f.text << k;
-    }
-}
