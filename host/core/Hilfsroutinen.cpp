@@ -158,6 +158,18 @@ std::int32_t StrToInt(std::string_view text) {
     return w;
 }
 
+std::size_t ZeilenAnzahl(std::string_view text) {
+    if (text.empty()) return 0;
+    // Every LF and every CR not before an LF ends a line; the last byte ends the last
+    // line either way (as its line end, or as a line without one). Branch-free, so that
+    // the loop is vectorised.
+    std::size_t n = 1;
+    const unsigned char* t = reinterpret_cast<const unsigned char*>(text.data());
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+        n += static_cast<std::size_t>((t[i] == '\n') | ((t[i] == '\r') & (t[i + 1] != '\n')));
+    return n;
+}
+
 std::vector<std::string> Zeilen(std::string_view text) {
     std::vector<std::string> out;
     ZeilenDurchlaufen(text, [&](std::string_view z) { out.emplace_back(z); });

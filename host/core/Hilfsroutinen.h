@@ -70,6 +70,8 @@ void ZeilenDurchlaufen(std::string_view text, F f) {
     if (start < text.size()) f(text.substr(start));
 }
 
+// How many lines Zeilen(text) gives.
+std::size_t ZeilenAnzahl(std::string_view text);
 // Hands f the number of each line of Zeilen(text), as StrToInt gives it (a line that is
 // no number throws); lines of up to nine plain digits are read on the way.
 template <typename F>

@@ -58,6 +58,7 @@ TDLLModul::~TDLLModul() {
     ExportDPs.clear();
     Objekte.clear();
     Parameter.clear();
+    Proxyspeicher_.reset();
     lib_.close();
 }
 
@@ -135,17 +136,20 @@ void TDLLModul::ObjTextLesen(std::vector<std::string>& liste) const {
 void TDLLModul::ListenAufbauen() {
     const auto pNummern = Nummern(
         ListeHolen([&] { return E.GetLaengeModulPListe(); }, [&](char* p) { E.GetModulPListe(p); }));
+    // The new tree's children go into storage of its own, freed when the tree is replaced.
+    auto speicher = std::make_unique<std::pmr::monotonic_buffer_resource>();
     std::vector<std::unique_ptr<TDLLParameter>> neu;
     std::int32_t zaehler = 0;
     neu.reserve(pNummern.size());
     std::map<std::int32_t, TDLLParameter*> alt;
     for (const auto& p : Parameter) alt.try_emplace(p->PNr, p.get());
     for (const std::int32_t nr : pNummern) {
-        auto p = std::make_unique<TDLLParameter>(this, zaehler, nr);
+        auto p = std::make_unique<TDLLParameter>(this, zaehler, nr, *speicher);
         if (const auto it = alt.find(nr); it != alt.end()) p->SetBaumZustand(it->second->Zustand);
         neu.push_back(std::move(p));
     }
     Parameter = std::move(neu);
+    Proxyspeicher_ = std::move(speicher);
     if (UI().Laufmodus == 1) {
         Objekte.clear();
         for (const std::int32_t nr : Nummern(ListeHolen([&] { return E.GetLaengeModulPListeLaufzeit(); },

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,6 +109,8 @@ private:
     // Notes why loading failed, in the program log too.
     void Fehlschlag(std::string grund);
     platform::DynLib lib_;
+    // Where the children of the proxies in Parameter live.
+    std::unique_ptr<std::pmr::monotonic_buffer_resource> Proxyspeicher_;
 };
 
 template <typename Laenge, typename Fuellen>

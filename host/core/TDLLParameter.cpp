@@ -9,6 +9,7 @@
 #include "platform/ansi.h"
 
 #include <algorithm>
+#include <new>
 
 namespace host {
 namespace {
@@ -42,17 +43,22 @@ std::string VerweisAufloesen(const TDLLModul& modul, const std::string& text, in
     return ziel ? ziel->DPBezeichnung(art, id) : Text(215);
 }
 
-TDLLParameter::TDLLParameter(TDLLModul* modul, std::int32_t& zaehler, std::int32_t pNr)
+TDLLParameter::TDLLParameter(TDLLModul* modul, std::int32_t& zaehler, std::int32_t pNr,
+                             std::pmr::memory_resource& speicher)
     : PNr(pNr), Modul(modul) {
     Kennung = zaehler++;
     const std::string liste = TDLLModul::ListeHolen(
         [&] { return modul->E.GetLaengePBlockPListe(pNr); },
         [&](char* p) { modul->E.GetPBlockPListe(pNr, p); });
     if (liste.empty()) return;
-    // Room for a line per line feed: the lists end their lines with CR LF. Other line
-    // ends let the list grow, which moves no child anyone refers to yet.
-    Kinder.reserve(static_cast<std::size_t>(std::count(liste.begin(), liste.end(), '\n')) + 1);
-    NummernDurchlaufen(liste, [&](std::int32_t nr) { Kinder.emplace_back(modul, zaehler, nr); });
+    // Room for exactly its lines; each child is counted in once it is built.
+    const std::size_t zeilen = ZeilenAnzahl(liste);
+    Kinder.p_ = static_cast<TParameterKind*>(speicher.allocate(zeilen * sizeof(TParameterKind), alignof(TParameterKind)));
+    NummernDurchlaufen(liste, [&](std::int32_t nr) {
+        if (Kinder.n_ == zeilen) return;  // never: both count the same lines
+        new (Kinder.p_ + Kinder.n_) TParameterKind(modul, zaehler, nr, speicher);
+        ++Kinder.n_;
+    });
 }
 
 std::string TDLLParameter::Bezeichnung() const {

@@ -2,10 +2,13 @@
 // Host-side proxies of a plug-in's parameters, parameter objects and export data
 // points, and the link check.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace host {
@@ -23,17 +26,35 @@ public:
                                   const std::string& inhalt, TDLLParameter* parameter) = 0;
 };
 
+// The children of a proxy, in the storage of its module's proxy tree: made once, while
+// their parent is built, and freed with the tree as a whole (no child moves or is
+// destroyed on its own).
+class TKinderListe {
+public:
+    TParameterKind* begin() const { return p_; }
+    TParameterKind* end() const;
+    std::size_t size() const { return n_; }
+    bool empty() const { return n_ == 0; }
+    TParameterKind& operator[](std::size_t i) const;
+
+private:
+    friend class TDLLParameter;
+    TParameterKind* p_ = nullptr;
+    std::size_t n_ = 0;
+};
+
 class TDLLParameter {
 public:
-    // Builds the proxy and its subtree; takes the counter as Kennung and counts on.
-    TDLLParameter(TDLLModul* modul, std::int32_t& zaehler, std::int32_t pNr);
+    // Builds the proxy and its subtree, the children in speicher; takes the counter as
+    // Kennung and counts on.
+    TDLLParameter(TDLLModul* modul, std::int32_t& zaehler, std::int32_t pNr, std::pmr::memory_resource& speicher);
 
     std::uint8_t Zustand = 2;  // 0 open, 1 closed, 2 nothing to open
     int Tiefe = 0;
     std::int32_t PNr = 0;
     TDLLModul* Modul = nullptr;
-    // The children, held in place (no allocation each), each used as a pointer to it.
-    std::vector<TParameterKind> Kinder;
+    // The children, each used as a pointer to it.
+    TKinderListe Kinder;
     std::int32_t Kennung = 0;
 
     std::string Bezeichnung() const;
@@ -67,11 +88,11 @@ public:
 };
 
 // A child proxy in its parent's list, used as the owning pointer it stands for
-// (k->, *k, k.get()). The list is filled once, while its parent is built, so a child
-// never moves after that.
+// (k->, *k, k.get()).
 class TParameterKind {
 public:
-    TParameterKind(TDLLModul* modul, std::int32_t& zaehler, std::int32_t pNr) : p_(modul, zaehler, pNr) {}
+    TParameterKind(TDLLModul* modul, std::int32_t& zaehler, std::int32_t pNr, std::pmr::memory_resource& speicher)
+        : p_(modul, zaehler, pNr, speicher) {}
     TDLLParameter* get() const { return &p_; }
     TDLLParameter* operator->() const { return &p_; }
     TDLLParameter& operator*() const { return p_; }
@@ -79,6 +100,12 @@ public:
 private:
     mutable TDLLParameter p_;
 };
+
+inline TParameterKind* TKinderListe::end() const { return p_ + n_; }
+inline TParameterKind& TKinderListe::operator[](std::size_t i) const { return p_[i]; }
+
+// Nothing of a proxy tree needs destroying one by one: its storage goes as a whole.
+static_assert(std::is_trivially_destructible_v<TDLLParameter>);
 
 class TDLLPObjekt {
 public:

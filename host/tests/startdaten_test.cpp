@@ -94,7 +94,10 @@ TEST(Hilfsroutinen, TexteUndPfade) {
         }
         EXPECT_EQ(fehler, erwartetFehler) << liste;
         EXPECT_EQ(gelesen, erwartet) << liste;
+        EXPECT_EQ(ZeilenAnzahl(liste), Zeilen(liste).size()) << liste;
     }
+    for (const std::string_view text : {"\r", "\n\n", "\r\n\r\n", "a\r\rb", "\n\r", "a", "a\r\n"})
+        EXPECT_EQ(ZeilenAnzahl(text), Zeilen(text).size()) << text;
     EXPECT_EQ(Zeilen("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
     EXPECT_TRUE(Zeilen("").empty());
     EXPECT_EQ(Zeilen("a\r\n\r\nb\n"), (std::vector<std::string>{"a", "", "b"}));
