@@ -131,20 +131,6 @@ std::string AmpersandEntfernen(std::string_view text) {
 }
 
 bool StrToIntPruefen(std::string_view text, std::int32_t& wert) {
-    // Up to nine plain digits cannot overflow: the usual list number, without from_chars.
-    if (!text.empty() && text.size() <= 9) {
-        std::int32_t v = 0;
-        std::size_t i = 0;
-        for (; i < text.size(); ++i) {
-            const unsigned d = static_cast<unsigned char>(text[i]) - unsigned{'0'};
-            if (d > 9) break;
-            v = v * 10 + static_cast<std::int32_t>(d);
-        }
-        if (i == text.size()) {
-            wert = v;
-            return true;
-        }
-    }
     std::string_view t = text;
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);
     if (t.empty()) return false;

@@ -65,7 +65,7 @@ TEST(Hilfsroutinen, TexteUndPfade) {
     EXPECT_EQ(TextFormat(54, {"x.dll", "0"}), "Fehler beim Laden der DLL x.dll; Fehlercode 0");
     EXPECT_THROW(StrToInt("12a"), KonvertierungsFehler);
     EXPECT_EQ(StrToInt("-12"), -12);
-    // Plain digits up to nine take a shorter way; both ways give the same answers.
+    // Signs, bounds and anything but plain digits.
     struct Fall { const char* text; bool ok; std::int32_t wert; };
     for (const Fall& f : {Fall{"0", true, 0}, Fall{"007", true, 7}, Fall{"999999999", true, 999999999},
                           Fall{"2147483647", true, 2147483647}, Fall{"2147483648", false, 0},
