@@ -669,9 +669,16 @@ Registry& registry() {
     return *r;
 }
 
+// Where the library that holds an address is mapped (the same as dladdr's dli_fbase,
+// without dladdr's search for the nearest symbol).
 const void* libraryBase(const void* address) {
+#if defined(__GLIBC__) && __GLIBC_PREREQ(2, 35)
+    dl_find_object found{};
+    return ::_dl_find_object(const_cast<void*>(address), &found) == 0 ? found.dlfo_map_start : nullptr;
+#else
     Dl_info info{};
     return ::dladdr(address, &info) ? info.dli_fbase : nullptr;
+#endif
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // scalable test module (each copy a module of its own).
 //   BM_Oeffnen/Verknuepfungen/Speichern: 16 modules, argument = parameters per
 //     module (2600 give a file of about 2 MB).
+//   BM_PrepareUndBin, BM_PrepareUndBinKlein: the command-line modes, argument = modules.
 //   BM_Verknuepfungen2: one module with N exports, one with N imports linked to them
 //     (up to 10,000; a list beyond what a Word announces is cut by the module).
 #include "host/core/Kommandozeile.h"
@@ -107,9 +108,9 @@ void BM_Verknuepfungen2(benchmark::State& state) {
 // each beside reading and writing the same bytes once (the baseline). The counters
 // give each mode's time divided by the baseline's (goal: at most 3, about the same
 // for every module count).
-void BM_PrepareUndBin(benchmark::State& state) {
+void Modi(benchmark::State& state, int parameter) {
     const int module = static_cast<int>(state.range(0));
-    Anlage a(module, 2800 * 16 / module, 0, 0);
+    Anlage a(module, parameter / module, 0, 0);
     const std::string satz = platform::readFile(a.datei);
     using Uhr = std::chrono::steady_clock;
     double prepare = 0, bin = 0, basis = 0;
@@ -137,9 +138,18 @@ void BM_PrepareUndBin(benchmark::State& state) {
     state.counters["bin_ratio"] = bin / basis;
 }
 
+void BM_PrepareUndBin(benchmark::State& state) { Modi(state, 2800 * 16); }
+
+// The same modes on a set of about 20 KB: what a mode costs here is what its modules
+// cost whatever the size of the set (loading, binding and unloading each library),
+// so the step from 8 to 32 modules here is the part of that step above that does
+// not grow with the bytes.
+void BM_PrepareUndBinKlein(benchmark::State& state) { Modi(state, 20 * 16); }
+
 } // namespace
 
 BENCHMARK(BM_PrepareUndBin)->Arg(8)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PrepareUndBinKlein)->Arg(8)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Oeffnen)->Arg(1300)->Arg(2600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Verknuepfungen)->Arg(1300)->Arg(2600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Speichern)->Arg(1300)->Arg(2600)->Unit(benchmark::kMillisecond);
