@@ -917,8 +917,9 @@ void IniFile::writeRaw(std::string_view section, std::string_view key, std::stri
     const std::string_view text = d.store->putLine(k, value);
     Line made;
     // A trimmed key without '=', ';' in front or control characters is read back as
-    // it stands: its line is made without a search.
-    if (!k.empty() && k.front() != ';' && !std::memchr(k.data(), '=', k.size()) && !isJunk(text)) {
+    // it stands: its line is made without a search. Key and value are looked at where
+    // they come from, not in the copy just written.
+    if (!k.empty() && k.front() != ';' && !std::memchr(k.data(), '=', k.size()) && !isJunk(k) && !isJunk(value)) {
         made.p = text.data();
         made.len = static_cast<std::uint32_t>(text.size());
         made.keyLen = static_cast<std::uint32_t>(k.size());
@@ -926,28 +927,30 @@ void IniFile::writeRaw(std::string_view section, std::string_view key, std::stri
     } else {
         made = makeLine(text);
     }
-    // Appended, then moved before the blank lines (mostly the one that ends the section).
-    s.lines.push_back(made);
-    if (at + 2 == s.lines.size()) std::swap(s.lines[at], s.lines.back());
-    else if (at + 1 != s.lines.size())
-        std::rotate(s.lines.begin() + static_cast<std::ptrdiff_t>(at), s.lines.end() - 1, s.lines.end());
-    Line& neu = s.lines[at];
-    neu.hash = h;  // the key is k: its hash is known
-    neu.hashed = true;
-    if (!neu.isKey() || neu.keyLen != k.size()) {
+    made.hash = h;  // the key is k: its hash is known
+    made.hashed = true;
+    if (!made.isKey() || made.keyLen != k.size()) {
         // A key the reader would not take (junk, '=' or ';' in it): found by its
         // writer, not listed.
-        neu.hidden = true;
-        neu.keyPos = 0;
-        neu.keyLen = static_cast<std::uint32_t>(k.size());
-        neu.valuePos = static_cast<std::uint32_t>(k.size() + 1);
+        made.hidden = true;
+        made.keyPos = 0;
+        made.keyLen = static_cast<std::uint32_t>(k.size());
+        made.valuePos = static_cast<std::uint32_t>(k.size() + 1);
     }
-    if (slot) {
-        s.keys.set(*slot, h, at);
-        neu.first = true;
-    } else if (s.indexed) {
-        s.addToIndex(at);
+    made.first = slot != nullptr;
+    // Placed before the blank lines; mostly one blank line ends the section, and it
+    // moves one on.
+    if (at == s.lines.size()) {
+        s.lines.push_back(made);
+    } else if (at + 1 == s.lines.size()) {
+        s.lines.push_back(s.lines[at]);
+        s.lines[at] = made;
+    } else {
+        s.lines.push_back(made);
+        std::rotate(s.lines.begin() + static_cast<std::ptrdiff_t>(at), s.lines.end() - 1, s.lines.end());
     }
+    if (slot) s.keys.set(*slot, h, at);
+    else if (s.indexed) s.addToIndex(at);
     flushIfAuto();
 }
 
