@@ -302,8 +302,8 @@ public:
         const std::size_t n = a.size() + b.size();
         if (n == 0) return {};
         char* out = room(n);
-        if (!a.empty()) std::memcpy(out, a.data(), a.size());
-        if (!b.empty()) std::memcpy(out + a.size(), b.data(), b.size());
+        copy(out, a);
+        copy(out + a.size(), b);
         return {out, n};
     }
     // "key=value".

@@ -560,22 +560,6 @@ std::size_t Ziffern(unsigned n) {
     return d + (n >= 10) + (n >= 100) + (n >= 1000);
 }
 
-// Writes n >= 0 in decimal at p; returns the end.
-char* ZahlSchreiben(char* p, unsigned n) {
-    static constexpr char paare[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                                    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                                    "8081828384858687888990919293949596979899";
-    char* e = p + Ziffern(n);
-    char* q = e;
-    for (; n >= 100; n /= 100) {
-        q -= 2;
-        std::memcpy(q, paare + 2 * (n % 100), 2);
-    }
-    if (n >= 10) std::memcpy(q - 2, paare + 2 * n, 2);
-    else q[-1] = static_cast<char>('0' + n);
-    return e;
-}
-
 // Writes the numbers (>= 0) as lines at p and a zero after them, in exactly the room
 // ListenLaenge gives and one byte. A number one more than the one before is counted
 // on in that one's digits.
@@ -586,10 +570,9 @@ char* ZahlSchreiben(char* p, unsigned n) {
     for (std::size_t i = 0; i < nummern.size(); ++i) {
         const int n = nummern[i];
         if (n == letzte + 1 && nz > 0) {
-            if (z[nz - 1] != '9') ++z[nz - 1];
-            else Weiterzaehlen(z, nz);
+            Weiterzaehlen(z, nz);
         } else {
-            nz = static_cast<std::size_t>(ZahlSchreiben(z, static_cast<unsigned>(n)) - z);
+            nz = static_cast<std::size_t>(std::to_chars(z, z + sizeof z, n).ptr - z);
         }
         letzte = n;
         z[nz] = '\r';
@@ -607,19 +590,8 @@ char* ZahlSchreiben(char* p, unsigned n) {
 
 // The length of Liste(nummern), without building it.
 [[gnu::noinline]] Integer ListenLaenge(const std::vector<int>& nummern) {
-    // The numbers from unten to below oben have d digits.
-    std::uint64_t unten = 1, oben = 0;
-    std::size_t l = 2 * nummern.size(), d = 0;
-    for (const int n : nummern) {
-        const unsigned u = static_cast<unsigned>(n);
-        if (u >= oben || u < unten) {
-            d = Ziffern(u);
-            unten = d == 1 ? 0 : 1;
-            for (std::size_t i = 1; i < d; ++i) unten *= 10;
-            oben = unten == 0 ? 10 : unten * 10;
-        }
-        l += d;
-    }
+    std::size_t l = 2 * nummern.size();
+    for (const int n : nummern) l += Ziffern(static_cast<unsigned>(n));
     return static_cast<Integer>(l);
 }
 
