@@ -125,13 +125,6 @@ const std::map<std::string, std::string>& Bekannt() {
         {"DE_KIVO_S_3_02_Standard", "the monitoring message record kind 11 comes back as 10"},
         {"DE_KIVO_S_3_03_Standard", "the monitoring message record kind 11 comes back as 10"},
         {"DE_KIVO_S_3_11_Standard", "the monitoring message record kind 11 comes back as 10"},
-        {"DE_KIVO_F_1_05_leer", "-bin refuses the one zero byte -prepare writes for an empty image"},
-        {"DE_KIVO_F_1_01_leer", "-bin refuses the one zero byte -prepare writes for an empty image"},
-        {"DE_KIVO_X_1_00_leer", "-bin refuses the one zero byte -prepare writes for an empty image"},
-        {"DE_KIVO_XA_4_00_leer", "-bin refuses the one zero byte -prepare writes for an empty image"},
-        {"DE_KIVO_XA_4_03_leer", "-bin refuses the one zero byte -prepare writes for an empty image"},
-        {"DE_KIVO_XR_4_03_leer", "-bin refuses the one zero byte -prepare writes for an empty image"},
-        {"EN_KIVO_XE_4_02_leer", "-bin refuses the one zero byte -prepare writes for an empty image"},
     };
     return faelle;
 }
