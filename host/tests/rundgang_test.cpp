@@ -7,7 +7,10 @@
 #include "Testumgebung.h"
 
 #include "host/core/Startdaten.h"
+#include "host/core/TDLLModul.h"
+#include "host/core/TDLLParameter.h"
 #include "host/core/TDatei.h"
+#include "platform/crc32.h"
 #include "platform/fileio.h"
 #include "platform/inifile.h"
 
@@ -16,7 +19,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <sys/wait.h>
 
@@ -78,50 +80,19 @@ std::string FallName(const ::testing::TestParamInfo<Fall>& info) {
     return n;
 }
 
-bool EndetMit(const std::string& s, std::string_view ende) {
-    return s.size() >= ende.size() && Gross(s.substr(s.size() - ende.size())) == Gross(std::string(ende));
-}
-
-// A key the program writes anew instead of keeping the value it had, with the rule
-// that says so.
-struct Umschreibung {
-    const char* Regel;
-    std::function<bool(const Fall&, const std::string& sektion, const std::string& schluessel,
-                       const std::string& wert)>
-        Trifft;
-};
-
-const std::vector<Umschreibung>& Umschreibungen() {
-    static const std::vector<Umschreibung> regeln = {
-        {"an object or item without a reference number (0), and an import or export without a "
-         "data-point id (0), gets the next free one at the end of every read of the module",
-         [](const Fall&, const std::string&, const std::string& k, const std::string& wert) {
-             return wert == "0" && (EndetMit(k, "RefNr") || EndetMit(k, "_DPId"));
-         }},
-    };
-    return regeln;
-}
-
-// Every key of vorher that is in nachher with the same value, except the rewritten ones.
-void SchluesselKommenWieder(const Fall& f, const std::string& vorher, const std::string& nachher,
-                            const std::string& was) {
+// Every key of vorher is in nachher with the same value.
+void SchluesselKommenWieder(const std::string& vorher, const std::string& nachher, const std::string& was) {
     const auto alt = platform::IniFile::fromBytes(vorher);
     const auto neu = platform::IniFile::fromBytes(nachher);
     for (const std::string& s : alt.sections())
-        for (const std::string& k : alt.sectionKeys(s)) {
-            const bool umgeschrieben = std::any_of(Umschreibungen().begin(), Umschreibungen().end(),
-                                                   [&](const Umschreibung& u) { return u.Trifft(f, s, k, alt.readString(s, k)); });
-            if (umgeschrieben) continue;
+        for (const std::string& k : alt.sectionKeys(s))
             EXPECT_EQ(neu.readString(s, k, "<fehlt>"), alt.readString(s, k)) << was << ": [" << s << "] " << k;
-        }
 }
 
-// Cases with a known fault not mended yet, and the fault.
+// Cases with a known fault that is mended on another branch, and the fault; an entry
+// goes when that branch is merged.
 const std::map<std::string, std::string>& Bekannt() {
     static const std::map<std::string, std::string> faelle = {
-        {"DE_KIVO_C_2_05_Standard", "the third converter turns MitE_Inhalt 1 into 0"},
-        {"DE_KIVO_DX_1_00_Standard", "DSfG_Allgemein loses KeineExternenAuftraege_Inhalt"},
-        {"DE_KIVO_F_1_01_Standard", "RMG9000 values 5 and 6 swap their names, columns and lines"},
         {"DE_KIVO_S_3_02_Standard", "the monitoring message record kind 11 comes back as 10"},
         {"DE_KIVO_S_3_03_Standard", "the monitoring message record kind 11 comes back as 10"},
         {"DE_KIVO_S_3_11_Standard", "the monitoring message record kind 11 comes back as 10"},
@@ -129,21 +100,28 @@ const std::map<std::string, std::string>& Bekannt() {
     return faelle;
 }
 
-class Rundgang : public hosttest::HostTest, public ::testing::WithParamInterface<Fall> {
+// The program folder of the build, the host core started on it in the test's language.
+class Programmordner : public hosttest::HostTest {
 protected:
-    void SetUp() override {
-        HostTest::SetUp();
+    void Einrichten(const std::string& sprache) {
         ::setenv("KIVO_TEST_PROGRAMMPFAD", KIVO_BIN_DIR "/KIVOPARA", 1);
         fs::create_directories(Pfad("run"));
         fs::permissions(Pfad("run"), fs::perms::owner_all);
-        if (GetParam().Sprache == "EN")
-            Schreiben(Pfad("cfg/trivalux.ini"), "[TL-Kivo Einstellungen]\r\nSprache=EN\r\n");
+        if (sprache == "EN") Schreiben(Pfad("cfg/trivalux.ini"), "[TL-Kivo Einstellungen]\r\nSprache=EN\r\n");
     }
-    // The host core on the program folder of the build.
     void StartenImProgrammordner() {
         Beenden();
         host::StartdatenInitialisieren({KIVO_BIN_DIR, {}});
         gestartet_ = true;
+    }
+    // Opens the file as the user's set and saves it again.
+    void OeffnenUndSpeichern(const std::string& datei) {
+        StartenImProgrammordner();
+        host::Datei->Dateiname = datei;
+        ASSERT_TRUE(host::Datei->Oeffnen());
+        host::Datei->AlleVerknuepfungenPruefen();
+        host::Datei->Bekanntgeben();
+        ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
     }
     // Runs the console program on the file; its exit code, its messages in fehler.
     int Konsole(const std::string& datei, const std::string& schalter, std::string& fehler) {
@@ -153,6 +131,14 @@ protected:
         const int s = std::system(befehl.c_str());
         fehler = Lesen(aus);
         return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+    }
+};
+
+class Rundgang : public Programmordner, public ::testing::WithParamInterface<Fall> {
+protected:
+    void SetUp() override {
+        Programmordner::SetUp();
+        Einrichten(GetParam().Sprache);
     }
 };
 
@@ -175,20 +161,13 @@ TEST_P(Rundgang, StandardUeberContainerUndZurueck) {
     const std::string anlage = Pfad("anlage.kvp");
     host::Datei->Dateiname = anlage;
     ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
-    if (f.Standard.empty()) {
-        // A set made without a file holds what the modules' constructors gave until its
-        // first read refreshes it; the user's saved set is the one read once.
-        StartenImProgrammordner();
-        host::Datei->Dateiname = anlage;
-        ASSERT_TRUE(host::Datei->Oeffnen());
-        host::Datei->AlleVerknuepfungenPruefen();
-        host::Datei->Bekanntgeben();
-        ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
-    }
+    // A set made without a file holds what the modules' constructors gave until its
+    // first read refreshes it; the user's saved set is the one read once.
+    if (f.Standard.empty()) OeffnenUndSpeichern(anlage);
     EXPECT_EQ(Texte(), std::vector<std::string>{});
     Beenden();
     const std::string gespeichert = Lesen(anlage);
-    if (!f.Standard.empty()) SchluesselKommenWieder(f, Lesen(standard), gespeichert, "saved");
+    if (!f.Standard.empty()) SchluesselKommenWieder(Lesen(standard), gespeichert, "saved");
 
     // Container and back; the set read back gives the same container again.
     std::string fehler;
@@ -198,8 +177,8 @@ TEST_P(Rundgang, StandardUeberContainerUndZurueck) {
     ASSERT_EQ(Konsole(anlage, "-bin", fehler), 0) << fehler;
     EXPECT_EQ(fehler, "");
     const std::string zurueck = Lesen(anlage);
-    if (!f.Standard.empty()) SchluesselKommenWieder(f, Lesen(standard), zurueck, "after -bin");
-    SchluesselKommenWieder(f, gespeichert, zurueck, "saved, after -bin");
+    if (!f.Standard.empty()) SchluesselKommenWieder(Lesen(standard), zurueck, "after -bin");
+    SchluesselKommenWieder(gespeichert, zurueck, "saved, after -bin");
     const std::string kopie = Pfad("zurueck.kvp");
     Schreiben(kopie, zurueck);
     ASSERT_EQ(Konsole(anlage, "-prepare", fehler), 0) << fehler;
@@ -220,3 +199,208 @@ TEST_P(Rundgang, StandardUeberContainerUndZurueck) {
 INSTANTIATE_TEST_SUITE_P(Ausgeliefert, Rundgang, ::testing::ValuesIn(Faelle()), FallName);
 
 } // namespace
+
+namespace {
+
+// A parameter of a module's tree by the captions from the top, a caption repeated
+// among siblings counted by its place among them.
+using Pfad = std::vector<std::string>;
+
+struct Wert {
+    std::string Modul;
+    Pfad Weg;
+    std::string Inhalt;
+};
+
+void WerteSammeln(const std::string& modul, const std::vector<host::TDLLParameter*>& ebene, Pfad weg,
+                  std::vector<Wert>& werte) {
+    std::map<std::string, int> gesehen;
+    for (host::TDLLParameter* p : ebene) {
+        const std::string b = p->Bezeichnung();
+        weg.push_back(b + "#" + std::to_string(gesehen[b]++));
+        // An empty text sets nothing, so it cannot be typed over another value.
+        if (p->Sichtbar() && p->Bearbeitungsart() == 1 && !p->Inhalt().empty())
+            werte.push_back({modul, weg, p->Inhalt()});
+        std::vector<host::TDLLParameter*> kinder;
+        for (const auto& k : p->Kinder) kinder.push_back(k.get());
+        WerteSammeln(modul, kinder, weg, werte);
+        weg.pop_back();
+    }
+}
+
+std::vector<host::TDLLParameter*> Oben(const host::TDLLModul& m) {
+    std::vector<host::TDLLParameter*> out;
+    for (const auto& p : m.Parameter) out.push_back(p.get());
+    return out;
+}
+
+host::TDLLParameter* Finden(const host::TDLLModul& m, const Pfad& weg) {
+    std::vector<host::TDLLParameter*> ebene = Oben(m);
+    host::TDLLParameter* gefunden = nullptr;
+    for (const std::string& schritt : weg) {
+        gefunden = nullptr;
+        std::map<std::string, int> gesehen;
+        for (host::TDLLParameter* p : ebene) {
+            const std::string b = p->Bezeichnung();
+            if (b + "#" + std::to_string(gesehen[b]++) == schritt) gefunden = p;
+        }
+        if (!gefunden) return nullptr;
+        ebene.clear();
+        for (const auto& k : gefunden->Kinder) ebene.push_back(k.get());
+    }
+    return gefunden;
+}
+
+std::string WegText(const Pfad& weg) {
+    std::string t;
+    for (const std::string& s : weg) t += (t.empty() ? "" : " / ") + s.substr(0, s.rfind('#'));
+    return t;
+}
+
+} // namespace
+
+// Every value a shipped standard shows in an edit field is one its module takes when
+// the user types it into a new set: values that contradict each other (a lower limit
+// above its upper one) are refused there.
+class StandardWerte : public Rundgang {};
+
+TEST_P(StandardWerte, NimmtDasModulAn) {
+    const Fall& f = GetParam();
+    StartenImProgrammordner();
+    host::Datei->Geraet = f.Geraet;
+    host::Datei->Version = f.Version;
+    ASSERT_TRUE(host::Datei->StandardOeffnen(std::string(KIVO_BIN_DIR "/") + f.Standard));
+    host::Datei->Bekanntgeben();
+    host::Datei->AlleVerknuepfungenPruefen();
+    std::vector<Wert> werte;
+    for (const auto& m : host::Datei->Module) WerteSammeln(m->Name, Oben(*m), {}, werte);
+
+    StartenImProgrammordner();
+    host::Datei->Geraet = f.Geraet;
+    host::Datei->Version = f.Version;
+    ASSERT_TRUE(host::Datei->StandardOeffnen({}));
+    host::Datei->Bekanntgeben();
+    host::Datei->AlleVerknuepfungenPruefen();
+    // Twice, so that no value is refused only for one set after it.
+    for (int runde = 0; runde < 2; ++runde)
+        for (const Wert& w : werte) {
+            host::TDLLModul* m = host::Datei->ModulMitName(w.Modul);
+            ASSERT_NE(m, nullptr);
+            if (host::TDLLParameter* p = Finden(*m, w.Weg); p && p->Sichtbar() && p->Bearbeitungsart() == 1) {
+                p->SetInhalt(w.Inhalt);
+                if (m->StrukturGeaendert()) m->StrukturGeaendertPruefen();
+            }
+        }
+    for (const Wert& w : werte) {
+        host::TDLLModul* m = host::Datei->ModulMitName(w.Modul);
+        if (host::TDLLParameter* p = Finden(*m, w.Weg); p && p->Sichtbar() && p->Bearbeitungsart() == 1)
+            EXPECT_EQ(p->Inhalt(), w.Inhalt) << w.Modul << ": " << WegText(w.Weg);
+    }
+}
+
+std::vector<Fall> Standards() {
+    std::vector<Fall> s;
+    for (const Fall& f : Faelle())
+        if (!f.Standard.empty()) s.push_back(f);
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ausgeliefert, StandardWerte, ::testing::ValuesIn(Standards()), FallName);
+
+namespace {
+
+// Keys the program writes otherwise than a file gives them, as the modules must: given
+// these values in the shipped standard of the device, it saves those once it has read
+// its own file again. The shipped standard holds what the program writes.
+struct Schluessel {
+    const char* Sektion;
+    const char* Name;
+    const char* Wert;  // null: not in the file
+};
+
+struct Regel {
+    const char* Name;
+    const char* Geraet;
+    const char* Version;
+    std::vector<Schluessel> Gegeben, Geschrieben;
+};
+
+void PrintTo(const Regel& r, std::ostream* os) { *os << r.Name; }
+
+const Regel Regeln[] = {
+    // The conversion of the third converter is off: its archive choice check hides
+    // MIT_E and sets a hidden MIT_E to 0.
+    {"MitEOhneUmwertung", "KIVO-C", "2.05", {{"CV-M3_Archiv", "MitE_Inhalt", "1"}},
+     {{"CV-M3_Archiv", "MitE_Inhalt", "0"}}},
+    // The general object of the DSfG requester 1.00 has no item KeineExternenAuftraege.
+    {"DSfG100OhneRepraesentation", "KIVO-DX", "1.00", {{"DSfG_Allgemein", "KeineExternenAuftraege_Inhalt", "0"}},
+     {{"DSfG_Allgemein", "KeineExternenAuftraege_Inhalt", nullptr}}},
+    // RMG9000 values are written in the order of column, then row, and numbered anew in
+    // the order they are read: B 7 after A 12.
+    {"RMG9000WerteNachSpalteUndZeile",
+     "KIVO-F",
+     "1.01",
+     {{"FX-LINK_RMG9000Protokoll 4_RMG9000Wert 5", "Bezeichnung_Inhalt", "Druck"},
+      {"FX-LINK_RMG9000Protokoll 4_RMG9000Wert 5", "Spalte_Inhalt", "B"},
+      {"FX-LINK_RMG9000Protokoll 4_RMG9000Wert 5", "Zeile_Inhalt", "7"},
+      {"FX-LINK_RMG9000Protokoll 4_RMG9000Wert 6", "Bezeichnung_Inhalt", "Störung"},
+      {"FX-LINK_RMG9000Protokoll 4_RMG9000Wert 6", "Spalte_Inhalt", "A"},
+      {"FX-LINK_RMG9000Protokoll 4_RMG9000Wert 6", "Zeile_Inhalt", "12"}},
+     {{"FX-LINK_RMG9000Protokoll 4_RMG9000Wert 5", "Bezeichnung_Inhalt", "Störung"},
+      {"FX-LINK_RMG9000Protokoll 4_RMG9000Wert 5", "Spalte_Inhalt", "A"},
+      {"FX-LINK_RMG9000Protokoll 4_RMG9000Wert 5", "Zeile_Inhalt", "12"},
+      {"FX-LINK_RMG9000Protokoll 4_RMG9000Wert 6", "Bezeichnung_Inhalt", "Druck"},
+      {"FX-LINK_RMG9000Protokoll 4_RMG9000Wert 6", "Spalte_Inhalt", "B"},
+      {"FX-LINK_RMG9000Protokoll 4_RMG9000Wert 6", "Zeile_Inhalt", "7"}}},
+};
+
+std::string RegelName(const ::testing::TestParamInfo<Regel>& info) { return info.param.Name; }
+
+void SchluesselPruefen(const platform::IniFile& ini, const std::vector<Schluessel>& liste, const std::string& was) {
+    for (const Schluessel& k : liste)
+        EXPECT_EQ(ini.readString(k.Sektion, k.Name, "<fehlt>"), k.Wert ? k.Wert : "<fehlt>")
+            << was << ": [" << k.Sektion << "] " << k.Name;
+}
+
+class Umschreibung : public Programmordner, public ::testing::WithParamInterface<Regel> {
+protected:
+    void SetUp() override {
+        Programmordner::SetUp();
+        Einrichten("DE");
+    }
+};
+
+} // namespace
+
+TEST_P(Umschreibung, WieDasProgrammSchreibt) {
+    const Regel& r = GetParam();
+    const std::string standard = std::string(KIVO_BIN_DIR "/DE/") + r.Geraet + "/" + r.Version + "/Standard.KVP";
+    const std::string bytes = Lesen(standard);
+    SchluesselPruefen(platform::IniFile::fromBytes(bytes), r.Geschrieben, "the shipped standard");
+    platform::IniFile gegeben = platform::IniFile::fromBytes(bytes.substr(0, bytes.size() - 6));
+    for (const Schluessel& k : r.Gegeben)
+        if (k.Wert) gegeben.writeString(k.Sektion, k.Name, k.Wert);
+    const std::string anlage = Pfad("anlage.kvp");
+    Schreiben(anlage, host::MitPruefsumme(gegeben.toBytes()));
+    // Twice: what one save writes in its own order, the next read numbers in that order.
+    OeffnenUndSpeichern(anlage);
+    OeffnenUndSpeichern(anlage);
+    Beenden();
+    SchluesselPruefen(platform::IniFile(anlage), r.Geschrieben, "saved twice");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ausgeliefert, Umschreibung, ::testing::ValuesIn(Regeln), RegelName);
+
+// Every shipped parameter file ends in 06 0D and the CRC-32 of everything before it.
+TEST(AusgelieferteDateien, EndenMitPruefsumme) {
+    int dateien = 0;
+    for (const auto& e : fs::recursive_directory_iterator(KIVO_DATA_DIR)) {
+        if (!e.is_regular_file() || Gross(e.path().extension()) != ".KVP") continue;
+        ++dateien;
+        const std::string b = platform::readFile(e.path());
+        ASSERT_GT(b.size(), 6u) << e.path();
+        EXPECT_EQ(b.substr(b.size() - 6, 2), "\x06\x0D") << e.path();
+        EXPECT_TRUE(platform::crc32Check(b.data(), b.size())) << e.path();
+    }
+    EXPECT_GT(dateien, 0);
+}
