@@ -29,6 +29,7 @@ function(add_kivo_plugin name)
     set(P_OUTPUT_DIR ${KIVO_BIN_DIR})
   endif()
   add_library(${name} SHARED ${P_SOURCES})
+  set_property(GLOBAL APPEND PROPERTY KIVO_PLUGIN_TARGETS ${name})
   target_link_libraries(${name} PRIVATE kivo_plugin_code ${P_LIBS})
   target_link_options(${name} PRIVATE
     -Wl,--version-script=${P_EXPORTS_MAP}

@@ -43,6 +43,10 @@ enum HostText : int {
     TxtDateiNichtOeffnen = 9121,   // file errors of the platform layer
     TxtDateiNichtLesen = 9122,
     TxtDateiNichtSchreiben = 9123,
+    TxtContainerOhneDaten = 9124,        // records of length 0
+    TxtContainerGeraetUnbekannt = 9125,  // a header the catalogue does not know
+    TxtContainerModulFremd = 9126,       // records of modules the device lacks
+    TxtContainerNichtLesbar = 9127,      // -prepare: the container would not read back
     TxtCliFortschrittOeffnen = 9130,            // kivopara_cli on a terminal: a line per module
     TxtCliFortschrittSpeichern = 9131,
     TxtCliFortschrittKonvertieren = 9132,

@@ -79,6 +79,18 @@ constexpr fw::TStringEintrag kDeutsch[] = {
     {TxtContainerNichtUebernommen,
      "Der Binärcontainer %s enthält Module, die nicht geladen werden konnten (%s); er wird "
      "nicht als Parameterdatei gespeichert und bleibt unverändert."},
+    {TxtContainerOhneDaten,
+     "Der Binärcontainer %s enthält Module ohne Daten (%s); er wird nicht als Parameterdatei "
+     "gespeichert und bleibt unverändert."},
+    {TxtContainerGeraetUnbekannt,
+     "Der Binärcontainer %s nennt das Gerät %s in Version %s, das der Katalog nicht kennt; er wird "
+     "nicht als Parameterdatei gespeichert und bleibt unverändert."},
+    {TxtContainerModulFremd,
+     "Der Binärcontainer %s enthält Module, die nicht zum Gerät gehören (%s, Gerät %s in Version %s); "
+     "er wird nicht als Parameterdatei gespeichert und bleibt unverändert."},
+    {TxtContainerNichtLesbar,
+     "Der Binärcontainer der Parameterdatei %s ließe sich nicht wieder lesen; die Parameterdatei "
+     "bleibt unverändert."},
     {TxtFixOhneBerechtigung,
      "Die Prüfsumme von %s wurde nicht erneuert: dafür ist die Entwicklerberechtigung "
      "(BERECHTIGUNG im Abschnitt Global des Katalogs) nötig. Die Datei bleibt unverändert."},

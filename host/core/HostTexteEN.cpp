@@ -82,6 +82,18 @@ constexpr fw::TStringEintrag kEnglisch[] = {
     {TxtContainerNichtUebernommen,
      "The binary container %s holds modules that could not be loaded (%s); it is not saved "
      "as a parameter file and stays unchanged."},
+    {TxtContainerOhneDaten,
+     "The binary container %s holds modules without data (%s); it is not saved as a parameter "
+     "file and stays unchanged."},
+    {TxtContainerGeraetUnbekannt,
+     "The binary container %s names the device %s in version %s, which the catalogue does not "
+     "know; it is not saved as a parameter file and stays unchanged."},
+    {TxtContainerModulFremd,
+     "The binary container %s holds modules that do not belong to the device (%s, device %s in "
+     "version %s); it is not saved as a parameter file and stays unchanged."},
+    {TxtContainerNichtLesbar,
+     "The binary container of the parameter file %s could not be read back; the parameter file "
+     "stays unchanged."},
     {TxtFixOhneBerechtigung,
      "The checksum of %s was not renewed: that needs the developer access (BERECHTIGUNG in "
      "the section Global of the catalogue). The file stays unchanged."},

@@ -54,14 +54,22 @@ Kommandozeilenergebnis KommandozeileBearbeiten(const std::vector<std::string>& p
             // The file stays locked from reading it to its replacement.
             return Beendend(e, [&](Kommandozeilenergebnis& r) {
                 const platform::FileLock sperre(datei, platform::FileLockWait);
-                std::vector<std::string> uebersprungen;
-                if (!d.BinaerLesen(&uebersprungen)) return false;
-                if (!uebersprungen.empty()) {
-                    // The container may be the only copy of those modules.
-                    std::string namen;
-                    for (const std::string& n : uebersprungen) namen += (namen.empty() ? "" : ", ") + n;
-                    MeldungZeigen(TextFormat(TxtContainerNichtUebernommen, {datei, namen}),
+                ContainerBefund befund;
+                if (!d.BinaerLesen(&befund)) return false;
+                // The container may be the only copy of those modules.
+                auto namen = [](const std::vector<std::string>& liste) {
+                    std::string n;
+                    for (const std::string& s : liste) n += (n.empty() ? "" : ", ") + s;
+                    return n;
+                };
+                if (!befund.NichtGebunden.empty()) {
+                    MeldungZeigen(TextFormat(TxtContainerNichtUebernommen, {datei, namen(befund.NichtGebunden)}),
                                   TxtContainerNichtUebernommen);
+                    return false;
+                }
+                if (!befund.OhneDaten.empty()) {
+                    MeldungZeigen(TextFormat(TxtContainerOhneDaten, {datei, namen(befund.OhneDaten)}),
+                                  TxtContainerOhneDaten);
                     return false;
                 }
                 r.Bezeichnung = DatensatzName;
@@ -76,8 +84,7 @@ Kommandozeilenergebnis KommandozeileBearbeiten(const std::vector<std::string>& p
                 d.AlleVerknuepfungenPruefen();
                 d.Bekanntgeben();
                 d.EinheitenAnwenden(&gelesen);
-                d.BinaerSchreiben();
-                return true;
+                return ContainerSchreibenGeprueft();
             });
         }
     }

@@ -11,11 +11,20 @@
 #include <string_view>
 #include <vector>
 
-namespace platform { class IniFile; }
+namespace platform {
+class IniFile;
+class ReplacementFile;
+} // namespace platform
 
 namespace host {
 
 struct GelesenerSatz;
+
+// What a container read left undone: records whose module is not bound, and records
+// that hold no image at all.
+struct ContainerBefund {
+    std::vector<std::string> NichtGebunden, OhneDaten;
+};
 
 // Save modes passed to the plug-ins.
 enum : int { ModusNormal = 1, ModusNachBinaer = 3, ModusKonvertiert = 4, ModusEinzelmodul = 5,
@@ -90,16 +99,24 @@ public:
     std::string StandardFinden(std::string_view version);
     bool AlsStandardSpeichern(const std::string& ziel, const std::string& vorgabeDatei);
 
-    // Binary module container.
+    // Binary module container: written over Dateiname, or into a new file the caller commits.
     void BinaerSchreiben();
-    // uebersprungen, when given, gets the names of records whose module is not bound.
-    bool BinaerLesen(std::vector<std::string>* uebersprungen = nullptr);
+    void BinaerSchreiben(platform::ReplacementFile& ziel);
+    // False (with a message) also for a header or a record the catalogue does not
+    // know for the device; befund, when given, gets the records left undone.
+    bool BinaerLesen(ContainerBefund* befund = nullptr);
 
 private:
     struct Container;
     bool ContainerModuleLaden(const Container& c);
+    bool ContainerImKatalog(const Container& c) const;
     bool SpeichernNach(const std::string& ziel, int modus, bool mitKopf, bool mitRegeln,
                        bool landSpecLesen);
 };
+
+// Writes the set of Datei as a container over its file once a freshly loaded set reads
+// that container back; otherwise says so and leaves the file (false). Datei is a new,
+// empty set afterwards.
+bool ContainerSchreibenGeprueft();
 
 } // namespace host

@@ -2,13 +2,17 @@
 // then per module a record "kivo", name[32], version[16], int32 length, image.
 #include "host/core/Hilfsroutinen.h"
 #include "host/core/HostTexte.h"
+#include "host/core/Katalog.h"
 #include "host/core/Meldungen.h"
+#include "host/core/Startdaten.h"
 #include "host/core/TDatei.h"
 #include "platform/ansi.h"
 #include "platform/fileio.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 namespace host {
 namespace {
@@ -84,9 +88,13 @@ struct TDatei::Container {
 void TDatei::BinaerSchreiben() {
     const platform::FileLock sperre(Dateiname, platform::FileLockWait);
     platform::removeStaleTemporaries(Dateiname);
-    // Each record goes to the new file once its module has given its image; the new file
-    // replaces the old one when all are written.
     platform::ReplacementFile datei(Dateiname);
+    BinaerSchreiben(datei);
+    datei.commit();
+}
+
+void TDatei::BinaerSchreiben(platform::ReplacementFile& datei) {
+    // Each record goes to the new file once its module has given its image.
     std::string out;
     Feld(out, Geraet, 16);
     Feld(out, Version, 8);
@@ -113,7 +121,27 @@ void TDatei::BinaerSchreiben() {
                                       " ist zu lang für die 16-Bit-Schnittstelle");
         datei.write(out);
     }
-    datei.commit();
+}
+
+bool ContainerSchreibenGeprueft() {
+    const std::string ziel = Datei->Dateiname;
+    platform::removeStaleTemporaries(ziel);
+    platform::ReplacementFile neu(ziel);
+    Datei->BinaerSchreiben(neu);
+    if (std::filesystem::is_regular_file(neu.path())) {
+        // The written set goes first, so that every record meets its module as loaded anew.
+        Datei = std::make_unique<TDatei>();
+        Datei->Dateiname = neu.path();
+        ContainerBefund befund;
+        const bool gelesen = Datei->BinaerLesen(&befund) && befund.NichtGebunden.empty() && befund.OhneDaten.empty();
+        Datei = std::make_unique<TDatei>();
+        if (!gelesen) {
+            MeldungZeigen(TextFormat(TxtContainerNichtLesbar, {ziel}), TxtContainerNichtLesbar);
+            return false;
+        }
+    }
+    neu.commit();
+    return true;
 }
 
 bool TDatei::ContainerModuleLaden(const Container& c) {
@@ -130,7 +158,34 @@ bool TDatei::ContainerModuleLaden(const Container& c) {
     return ModuleLaden(&eintraege);
 }
 
-bool TDatei::BinaerLesen(std::vector<std::string>* uebersprungen) {
+// The header's device and version, and the module of every record up to the first
+// that is not one, as the catalogue lists them: a set saved from anything else
+// could not be opened.
+bool TDatei::ContainerImKatalog(const Container& c) const {
+    std::vector<std::string> liste;
+    ModulListeLesen(Geraet, Version, &liste);
+    if (liste.empty()) {
+        MeldungZeigen(TextFormat(TxtContainerGeraetUnbekannt, {c.Datei, Geraet, Version}), TxtContainerGeraetUnbekannt);
+        return false;
+    }
+    std::string fremde;
+    for (std::size_t pos = KopfLaenge; pos < c.Bytes.size();) {
+        const Container::Satz s = c.Lesen(pos);
+        if (!s.TagOk) break;
+        pos = s.Bild + static_cast<std::size_t>(s.Laenge);
+        const bool bekannt = std::any_of(liste.begin(), liste.end(), [&](const std::string& e) {
+            const auto trenner = e.find('_');
+            const std::string version = trenner == std::string::npos ? std::string() : e.substr(trenner + 1);
+            return GleichOhneCase(e.substr(0, trenner), s.Name) && VersionBereinigen(version) == s.Version;
+        });
+        if (!bekannt) fremde += (fremde.empty() ? "" : ", ") + s.Name + "_" + s.Version;
+    }
+    if (fremde.empty()) return true;
+    MeldungZeigen(TextFormat(TxtContainerModulFremd, {c.Datei, fremde, Geraet, Version}), TxtContainerModulFremd);
+    return false;
+}
+
+bool TDatei::BinaerLesen(ContainerBefund* befund) {
     BinaerLesenAktiv = true;
     Container c;
     c.Datei = Dateiname;
@@ -139,6 +194,7 @@ bool TDatei::BinaerLesen(std::vector<std::string>* uebersprungen) {
     Geraet = FeldLesen(c.Bytes, 0, 16);
     Version = FeldLesen(c.Bytes, 16, 8);
     Revision = FeldLesen(c.Bytes, 24, 8);
+    if (!ContainerImKatalog(c)) return false;
     ContainerModuleLaden(c);  // its result does not stop the second pass
     Fortschrittsmeldung f(Arbeitsschritt::ContainerLesen, static_cast<int>(Module.size()));
     int nummer = 0;
@@ -149,15 +205,23 @@ bool TDatei::BinaerLesen(std::vector<std::string>* uebersprungen) {
             return false;
         }
         pos = s.Bild + static_cast<std::size_t>(s.Laenge);
-        if (s.Laenge == 0) continue;
+        // A record without an image gives its module nothing: it keeps its defaults.
+        if (s.Laenge == 0) {
+            if (befund) befund->OhneDaten.push_back(s.Name);
+            continue;
+        }
         TDLLModul* m = ModulMitName(s.Name);
         if (!m) {
-            if (uebersprungen) uebersprungen->push_back(s.Name);
+            if (befund) befund->NichtGebunden.push_back(s.Name);
             continue;
         }
         f.Modul(nummer++, m->Name);
         m->GeraetUndVersionBekanntgeben(Geraet, Version, false);
-        if (!m->BildSetzen(reinterpret_cast<const std::uint8_t*>(c.Bytes.data() + s.Bild), s.Laenge)) {
+        // An empty image is written as one zero byte; for a module whose image is
+        // empty when nothing is read, that byte is the empty image.
+        std::int32_t n = s.Laenge;
+        if (n == 1 && c.Bytes[s.Bild] == '\0' && m->BildLaenge() == 0) n = 0;
+        if (!m->BildSetzen(reinterpret_cast<const std::uint8_t*>(c.Bytes.data() + s.Bild), n)) {
             MeldungZeigen(Text(TxtSetBinaerdatenFehler) + s.Name, TxtSetBinaerdatenFehler);
             return false;
         }

@@ -9,8 +9,12 @@
 #include "platform/fileio.h"
 #include "platform/inifile.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+
+namespace fs = std::filesystem;
 
 using namespace host;
 using hosttest::HostTest;
@@ -86,6 +90,15 @@ TEST_F(HostTest, ContainerLesenRandfaelle) {
     EXPECT_EQ(Texte(), std::vector<std::string>{"Error in SetBinaerdaten: tbasis"});
     EXPECT_EQ(Datei->ModulMitName("TBASIS")->ParamInhaltVonName("EMPFANGEN"), "SetBinaer 6");
 
+    // One zero byte stands for an empty image only for a module whose image can be empty:
+    // this one's never is, so it gets the byte.
+    Starten(hosttest::Katalog());
+    Schreiben(c, Kopf("KIVO-T", "1.00", "1") + Satz("TBASIS", "1.00", 1, std::string(1, '\0')));
+    Datei->Dateiname = c;
+    meldungen_.clear();
+    EXPECT_FALSE(Datei->BinaerLesen());
+    EXPECT_EQ(Datei->ModulMitName("TBASIS")->ParamInhaltVonName("EMPFANGEN"), "SetBinaer 1");
+
     // A wrong tag: both passes say so, nothing is bound.
     Starten(hosttest::Katalog());
     Schreiben(c, Kopf("KIVO-T", "1.00", "1") + "kiwo" + std::string(60, '\0'));
@@ -132,4 +145,59 @@ TEST_F(HostTest, ModulOhneIdUndLeeresAbbild) {
     const std::string c = Lesen(Datei->Dateiname);
     EXPECT_EQ(c.find("TUMW"), std::string::npos);
     EXPECT_EQ(c.substr(32 + 4, 6), "TBASIS");
+}
+
+// -bin leaves a container alone that would give a set the catalogue cannot open, or a
+// module nothing: the header's device and version and every record's module must be
+// the catalogue's, and every record must hold an image.
+TEST_F(HostTest, BinLaesstFremdeOderLeereContainerStehen) {
+    const std::string p = KvpSchreiben("p.kvp", hosttest::StandardZeilen());
+    Starten(hosttest::Katalog(), {p, "-prepare"});
+    ASSERT_TRUE(KommandozeileBearbeiten({p, "-prepare"}).Erfolg);
+    const std::string gut = Lesen(p);
+    const std::string saetze = gut.substr(32);
+    struct Fall {
+        const char* was;
+        std::string container;
+        int meldung;
+        const char* genannt;
+    };
+    const Fall faelle[] = {
+        {"device unknown", Kopf("KIVO-Q9", "1.00", "3") + saetze, TxtContainerGeraetUnbekannt, "KIVO-Q9"},
+        {"version unknown", Kopf("KIVO-T", "1.07", "3") + saetze, TxtContainerGeraetUnbekannt, "1.07"},
+        {"module of another device", gut + Satz("TDEFEKT", "1.00", 1, std::string(1, '\0')), TxtContainerModulFremd,
+         "TDEFEKT_1.00"},
+        {"record without image", gut + Satz("TUMW", "1.00", 0, ""), TxtContainerOhneDaten, "TUMW"},
+    };
+    for (const Fall& f : faelle) {
+        Schreiben(p, f.container);
+        Starten(hosttest::Katalog(), {p, "-bin"});
+        meldungen_.clear();
+        EXPECT_FALSE(KommandozeileBearbeiten({p, "-bin"}).Erfolg) << f.was;
+        EXPECT_EQ(Lesen(p), f.container) << f.was;
+        ASSERT_FALSE(meldungen_.empty()) << f.was;
+        EXPECT_EQ(meldungen_.back().Nummer, f.meldung) << f.was;
+        EXPECT_NE(meldungen_.back().Text.find(f.genannt), std::string::npos) << f.was << ": " << meldungen_.back().Text;
+    }
+}
+
+// -prepare replaces the set only by a container that a freshly loaded set reads back:
+// a device name longer than the header's 16 characters would come back as another device.
+TEST_F(HostTest, PrepareLaesstDenSatzWennDerContainerNichtWiederLesbarIst) {
+    const std::string lang = "KIVO-T-ANLAGE-NORD";  // 18 characters
+    const std::string katalog = hosttest::Katalog("", lang + "_V1=1.00\r\n" + lang + "_1.00_M1=TBASIS_1.00\r\n" + lang +
+                                                          "_1.00_M2=TUMW_1.00\r\n");
+    std::vector<std::string> zeilen = hosttest::StandardZeilen();
+    zeilen[1] = "Geraet=" + lang;
+    const std::string p = KvpSchreiben("p.kvp", zeilen);
+    const std::string vorher = Lesen(p);
+    Starten(katalog, {p, "-prepare"});
+    EXPECT_FALSE(KommandozeileBearbeiten({p, "-prepare"}).Erfolg);
+    EXPECT_EQ(Lesen(p), vorher);
+    EXPECT_TRUE(Gezeigt(TxtContainerGeraetUnbekannt));
+    EXPECT_TRUE(Gezeigt(TxtContainerNichtLesbar));
+    std::vector<std::string> dateien;
+    for (const auto& e : fs::directory_iterator(Pfad(""))) dateien.push_back(e.path().filename());
+    std::sort(dateien.begin(), dateien.end());
+    EXPECT_EQ(dateien, (std::vector<std::string>{"bin", "cfg", "p.kvp", "p.kvp.txt"})) << "no new file left";
 }

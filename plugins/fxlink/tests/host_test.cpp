@@ -117,9 +117,9 @@ TEST_F(FxlinkKonvertierung, ASetOf101ConvertsOntoTheStandardOf105) {
     EXPECT_EQ(ParameterNachPfad(m.Parameter, {"FE09-ERZ-Protokolle"}), nullptr);
     EXPECT_NE(ParameterNachPfad(m.Parameter, {"Fe09-Protokolle", "GC Station"}), nullptr);
     EXPECT_EQ(m.ParamInhaltVonName("UNIFORM_PROTOKOLL3.SERBAUDRATE"), "4800 Baud");
-    // The standard's RMG9000 values, in file order; 1.01 has no priority row.
-    EXPECT_EQ(m.ParamInhaltVonName("RMG_WERT5.BEZEICHNUNG"), "Druck");
-    EXPECT_EQ(m.ParamInhaltVonName("RMG_WERT6.ZEILE"), "12");
+    // The standard's RMG9000 values, in file order (column, then row); 1.01 has no priority row.
+    EXPECT_EQ(m.ParamInhaltVonName("RMG_WERT5.ZEILE"), "12");
+    EXPECT_EQ(m.ParamInhaltVonName("RMG_WERT6.BEZEICHNUNG"), "Druck");
     EXPECT_EQ(ParameterNachPfad(m.Parameter, {"RMG9000-Protokolle", "RMG Eingang", "Werte", "Druck", "Priorisiert"}),
               nullptr);
     EXPECT_NE(ParameterNachPfad(m.Parameter, {"RMG9000-Protokolle", "RMG Eingang", "Werte", "Druck", "Einheit"}),
