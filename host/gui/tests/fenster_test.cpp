@@ -5,6 +5,7 @@
 #include "host/core/Startdaten.h"
 #include "host/core/TDatei.h"
 #include "host/core/TDLLModul.h"
+#include "host/core/TDLLParameter.h"
 #include "host/core/TEinstellungen.h"
 #include "host/gui/FensterTexte.h"
 #include "host/gui/Finfo.h"
@@ -355,6 +356,38 @@ TEST_F(HostGuiFenster, TheHostLanguageIsAUserSettingThatQtsDialogsFollow) {
             EXPECT_NE(std::string(e.what()).find(f.dateifehler), std::string::npos) << e.what();
         }
     }
+}
+
+TEST_F(HostGuiFenster, EnglishWizardMakesAWorkingBaseSystemSetFromItsStandard) {
+    for (const char* n : {"basis_411_e.so", "modern.bmp", "KIVO-B", "EN", "standardpara.ini"})
+        fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + n, Programm() + n);
+    Schreiben(EinstellungenDatei(), "[TL-Kivo Einstellungen]\r\nSprache=EN\r\n");
+    OberflaechenspracheSetzen();
+    std::string standard;
+    BeiModal<TFmNeu>([&](TFmNeu& d) {
+        for (int i = 0; i < d.cLGeraete->count(); ++i)
+            if (d.cLGeraete->item(i)->text() == QStringLiteral("KIVO-B")) d.cLGeraete->setCurrentRow(i);
+        d.cLGeraeteClick();
+        for (int i = 0; i < 4 && d.isVisible(); ++i) Klick(d.cPbWeiter);
+        standard = d.StandardDatei;
+    });
+    TFmKivoParaMain& w = Zeigen(Lesen(std::string(KIVO_BIN_DIR) + "/kaldor.ini"));
+    ASSERT_FALSE(w.Geschlossen);
+    ASSERT_TRUE(Datei);
+    EXPECT_EQ(Datei->Geraet, "KIVO-B");
+    EXPECT_EQ(Datei->Version, "4.11");
+    EXPECT_NE(standard.find("/EN/KIVO-B/4.11/"), std::string::npos) << standard;
+    // Every choice of the new set holds a value its module offers.
+    std::vector<std::string> ungueltig;
+    std::function<void(const TDLLParameter&, const std::string&)> gehen = [&](const TDLLParameter& p, const std::string& pfad) {
+        const std::string hier = pfad + "/" + p.Bezeichnung();
+        if (p.Inhalt() == "<invalid>") ungueltig.push_back(hier);
+        for (const TParameterKind& k : p.Kinder) gehen(*k.get(), hier);
+    };
+    ASSERT_EQ(Datei->Module.size(), 1u);
+    for (const auto& p : Datei->Module[0]->Parameter) gehen(*p, "");
+    EXPECT_TRUE(ungueltig.empty()) << ::testing::PrintToString(ungueltig);
+    StandardFensterSetzen();
 }
 
 TEST_F(HostGuiFenster, EnglishHostOpensTheEnglishBaseSystemOnItsFirstPage) {
