@@ -10,6 +10,7 @@ packages=(
   openjdk-17-jdk-headless
   clang libclang-rt-14-dev lld
   python3-scipy poppler-utils
+  xvfb openbox x11-utils
 )
 
 missing=()

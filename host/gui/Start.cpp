@@ -21,6 +21,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -78,8 +79,15 @@ std::unique_ptr<QObject> InstanzDienstStarten(const std::string& lockVerzeichnis
         while (QLocalSocket* s = d->nextPendingConnection()) {
             QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
             QObject::connect(s, &QLocalSocket::readyRead, s, [s] {
-                if (s->read(1) == "1")
+                const QByteArray a = s->read(1 + 256);
+                if (a.startsWith('1')) {
+                    // The second start's activation token lets a Wayland compositor
+                    // hand the focus over (Qt takes it from the environment).
+                    const QByteArray token = a.mid(1);
+                    const bool gueltig = std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 127; });
+                    if (!token.isEmpty() && gueltig) qputenv("XDG_ACTIVATION_TOKEN", token);
                     KivoSendMessage(Anwendungsfenster(), Nachrichten().Instanz, 1, 0);
+                }
                 s->disconnectFromServer();
             });
         }
@@ -91,7 +99,7 @@ bool LaufendeInstanzWecken(const std::string& lockVerzeichnis) {
     QLocalSocket s;
     s.connectToServer(InstanzPfad(lockVerzeichnis));
     if (!s.waitForConnected(2000)) return false;
-    s.write("1");
+    s.write(QByteArray("1") + qgetenv("XDG_ACTIVATION_TOKEN").left(256));
     const bool ok = s.waitForBytesWritten(2000);
     s.waitForDisconnected(2000);
     return ok;

@@ -438,7 +438,8 @@ void TFmModul::SeitenAufbauen() {
     while (cSeitenTabs->count() > 0) cSeitenTabs->removeTab(0);
     int wahl = 0;
     for (const std::string& s : seiten) {
-        const int i = cSeitenTabs->addTab(Q(s));
+        // Pages are no menu: their "&" is a character, not a mnemonic.
+        const int i = cSeitenTabs->addTab(Q(s).replace(QLatin1Char('&'), QStringLiteral("&&")));
         cSeitenTabs->setTabData(i, Q(s));
         if (Q(s) == vorher) wahl = i;
     }

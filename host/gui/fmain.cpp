@@ -14,6 +14,7 @@
 #include "host/gui/FensterTexte.h"
 #include "host/gui/Druckserver.h"
 #include "host/gui/Finfo.h"
+#include "host/gui/Fensterlage.h"
 #include "host/gui/Hilfe.h"
 #include "host/gui/Kindfenster.h"
 #include "host/gui/Speicherdienst.h"
@@ -37,6 +38,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -462,25 +464,29 @@ void TFmKivoParaMain::FormShow() {
     }
 }
 
+// The stored position is the client area's, read and written the same way: the frame's
+// position is not known before the window manager has framed the window.
 void TFmKivoParaMain::PositionLesen() {
     const platform::IniFile ini(EinstellungenDatei());
     const QRect r = geometry();
-    const int l = ini.readInteger(EinstellungenSektion, "Left", x());
-    const int t = ini.readInteger(EinstellungenSektion, "Top", y());
-    const int w = ini.readInteger(EinstellungenSektion, "Width", r.width());
-    const int h = ini.readInteger(EinstellungenSektion, "Height", r.height());
-    move(l, t);
-    resize(w, h);
+    const QRect gespeichert(ini.readInteger(EinstellungenSektion, "Left", r.x()),
+                            ini.readInteger(EinstellungenSektion, "Top", r.y()),
+                            ini.readInteger(EinstellungenSektion, "Width", r.width()),
+                            ini.readInteger(EinstellungenSektion, "Height", r.height()));
+    QList<QRect> flaechen;
+    for (const QScreen* s : QGuiApplication::screens()) flaechen.append(s->availableGeometry());
+    setGeometry(AufBildschirm(gespeichert, flaechen));
 }
 
 void TFmKivoParaMain::PositionSchreiben() {
     if (isMaximized() || isMinimized() || height() <= 100) return;
+    const QRect r = geometry();
     try {
         platform::IniFile ini(EinstellungenDatei());
-        ini.writeInteger(EinstellungenSektion, "Left", x());
-        ini.writeInteger(EinstellungenSektion, "Top", y());
-        ini.writeInteger(EinstellungenSektion, "Width", width());
-        ini.writeInteger(EinstellungenSektion, "Height", height());
+        ini.writeInteger(EinstellungenSektion, "Left", r.x());
+        ini.writeInteger(EinstellungenSektion, "Top", r.y());
+        ini.writeInteger(EinstellungenSektion, "Width", r.width());
+        ini.writeInteger(EinstellungenSektion, "Height", r.height());
         ini.updateFile();
     } catch (const std::exception& e) {
         MeldungZeigen(e.what());
@@ -584,7 +590,6 @@ bool TFmKivoParaMain::NeueParametrierung() {
 void TFmKivoParaMain::CaptionSetzen() {
     QString t = QText(168);
     if (!DatensatzName.empty()) t += QStringLiteral(" ") + Q(TextFormat(183, {DatensatzName}));
-    if (!gespeichertAls_.empty()) t += QStringLiteral(" - ") + Q(gespeichertAls_);
     setWindowTitle(t);
 }
 
@@ -829,11 +834,9 @@ void TFmKivoParaMain::mDateiSpeichernClick() {
         return;
     }
     DatensatzName = speichern_->Bezeichnung;
-    // A set that came without a file: the user learns where it went.
-    if (ohneDatei && !speichern_->Dateiname.empty()) {
-        gespeichertAls_ = speichern_->Dateiname;
-        ProtokollZeile(TextFormat(TxtGespeichertAls, {gespeichertAls_}));
-    }
+    // A set that came without a file: the program log says where it went.
+    if (ohneDatei && !speichern_->Dateiname.empty())
+        ProtokollZeile(TextFormat(TxtGespeichertAls, {speichern_->Dateiname}));
     CaptionSetzen();
 }
 

@@ -151,7 +151,6 @@ private:
     std::vector<QAction*> modulEintraege_, laufzeitEintraege_;
     bool gezeigt_ = false;
     bool interaktiv_ = true;
-    std::string gespeichertAls_;  // the file a set without one was saved to
 };
 
 // The main window, null when none exists.

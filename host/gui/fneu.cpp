@@ -182,6 +182,15 @@ void TFmNeu::cSeitenPageChanged() {
 void TFmNeu::GeraeteLaden() {
     std::vector<std::string> g;
     GeraeteLesen(g);
+    // A type without a version in the catalogue's language has nothing to offer.
+    std::erase_if(g, [](const std::string& geraet) {
+        std::vector<std::string> v;
+        try {
+            VersionenLesen(geraet, {}, v);
+        } catch (const std::exception&) {
+        }
+        return v.empty();
+    });
     SortiertFuellen(cLGeraete, g);
     if (cLGeraete->count() > 0) {
         Waehlen(cLGeraete, 0);

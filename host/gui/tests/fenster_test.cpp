@@ -5,6 +5,7 @@
 #include "host/core/Startdaten.h"
 #include "host/core/TDatei.h"
 #include "host/core/TDLLModul.h"
+#include "host/core/TDLLParameter.h"
 #include "host/core/TEinstellungen.h"
 #include "host/gui/FensterTexte.h"
 #include "host/gui/Finfo.h"
@@ -13,6 +14,7 @@
 #include "host/gui/Speicherdienst.h"
 #include "host/gui/feinstellungen.h"
 #include "host/gui/Fenstereinsatz.h"
+#include "host/gui/Fensterlage.h"
 #include "host/gui/fModul.h"
 #include "host/gui/fmain.h"
 #include "host/gui/fneu.h"
@@ -148,6 +150,21 @@ TEST_F(HostGuiFenster, WizardWithOneVersionAndOneStandardReachesOkAndOpensTheSet
     EXPECT_EQ(w.windowTitle(), QStringLiteral("kal-dor Parametrierprogramm"));
     EXPECT_FALSE(w.mLaufzeit->menuAction()->isVisible());
     EXPECT_FALSE(w.mOptionenProtokoll->isVisible());  // no debug key
+}
+
+TEST_F(HostGuiFenster, WizardListsOnlyDevicesWithAVersionInTheLanguage) {
+    // KIVO-AR is a type of the catalogue without a version in this language's section.
+    StandardAnlegen("KIVO-T", "1.00", "Standard");
+    QStringList geraete;
+    BeiModal<TFmNeu>([&](TFmNeu& d) {
+        for (int i = 0; i < d.cLGeraete->count(); ++i) geraete << d.cLGeraete->item(i)->text();
+        Klick(d.cPbWeiter);
+    });
+    TFmKivoParaMain& w = Zeigen("[Typen]\r\nKIVO-AR\r\nKIVO-T\r\n" + hosttest::Katalog());
+    EXPECT_EQ(geraete, QStringList{QStringLiteral("KIVO-T")});
+    ASSERT_FALSE(w.Geschlossen);
+    ASSERT_TRUE(Datei);
+    EXPECT_EQ(Datei->Geraet, "KIVO-T");
 }
 
 TEST_F(HostGuiFenster, WizardCancelEndsTheProgram) {
@@ -341,6 +358,38 @@ TEST_F(HostGuiFenster, TheHostLanguageIsAUserSettingThatQtsDialogsFollow) {
     }
 }
 
+TEST_F(HostGuiFenster, EnglishWizardMakesAWorkingBaseSystemSetFromItsStandard) {
+    for (const char* n : {"basis_411_e.so", "modern.bmp", "KIVO-B", "EN", "standardpara.ini"})
+        fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + n, Programm() + n);
+    Schreiben(EinstellungenDatei(), "[TL-Kivo Einstellungen]\r\nSprache=EN\r\n");
+    OberflaechenspracheSetzen();
+    std::string standard;
+    BeiModal<TFmNeu>([&](TFmNeu& d) {
+        for (int i = 0; i < d.cLGeraete->count(); ++i)
+            if (d.cLGeraete->item(i)->text() == QStringLiteral("KIVO-B")) d.cLGeraete->setCurrentRow(i);
+        d.cLGeraeteClick();
+        for (int i = 0; i < 4 && d.isVisible(); ++i) Klick(d.cPbWeiter);
+        standard = d.StandardDatei;
+    });
+    TFmKivoParaMain& w = Zeigen(Lesen(std::string(KIVO_BIN_DIR) + "/kaldor.ini"));
+    ASSERT_FALSE(w.Geschlossen);
+    ASSERT_TRUE(Datei);
+    EXPECT_EQ(Datei->Geraet, "KIVO-B");
+    EXPECT_EQ(Datei->Version, "4.11");
+    EXPECT_NE(standard.find("/EN/KIVO-B/4.11/"), std::string::npos) << standard;
+    // Every choice of the new set holds a value its module offers.
+    std::vector<std::string> ungueltig;
+    std::function<void(const TDLLParameter&, const std::string&)> gehen = [&](const TDLLParameter& p, const std::string& pfad) {
+        const std::string hier = pfad + "/" + p.Bezeichnung();
+        if (p.Inhalt() == "<invalid>") ungueltig.push_back(hier);
+        for (const TParameterKind& k : p.Kinder) gehen(*k.get(), hier);
+    };
+    ASSERT_EQ(Datei->Module.size(), 1u);
+    for (const auto& p : Datei->Module[0]->Parameter) gehen(*p, "");
+    EXPECT_TRUE(ungueltig.empty()) << ::testing::PrintToString(ungueltig);
+    StandardFensterSetzen();
+}
+
 TEST_F(HostGuiFenster, EnglishHostOpensTheEnglishBaseSystemOnItsFirstPage) {
     // The shipped catalogue and the English base system beside the program.
     for (const char* n : {"basis_411_e.so", "modern.bmp", "KIVO-B"})
@@ -401,18 +450,37 @@ TEST_F(HostGuiFenster, WindowPositionIsStoredAndRestoredUnlessMaximized) {
     const platform::IniFile ini(EinstellungenDatei());
     EXPECT_EQ(ini.readInteger(EinstellungenSektion, "Width", 0), 800);
     EXPECT_EQ(ini.readInteger(EinstellungenSektion, "Height", 0), 600);
-    const int left = ini.readInteger(EinstellungenSektion, "Left", -1);
+    const QPoint lage(ini.readInteger(EinstellungenSektion, "Left", -1), ini.readInteger(EinstellungenSektion, "Top", -1));
     {
+        // The client area comes back where it was, frame or not.
         TFmKivoParaMain& w = Zeigen(Katalog(), {datei});
         EXPECT_EQ(w.width(), 800);
         EXPECT_EQ(w.height(), 600);
-        EXPECT_EQ(w.x(), left);
+        EXPECT_EQ(w.geometry().topLeft(), lage);
         w.showMaximized();
         QApplication::processEvents();
         w.close();
     }
     const platform::IniFile danach(EinstellungenDatei());
     EXPECT_EQ(danach.readInteger(EinstellungenSektion, "Width", 0), 800);
+}
+
+TEST(HostFensterlage, AStoredWindowOffTheScreensComesBackOnTheNearest) {
+    const QList<QRect> zwei = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+    struct Fall {
+        QRect gespeichert, erwartet;
+    } faelle[] = {
+        {{100, 122, 960, 730}, {100, 122, 960, 730}},      // on the first screen: as stored
+        {{2000, 50, 800, 600}, {2000, 50, 800, 600}},      // on the second screen
+        {{1800, 40, 960, 730}, {1800, 40, 960, 730}},      // across both
+        {{100, -58, 960, 730}, {100, 0, 960, 730}},        // title row above the screens
+        {{-990, 200, 960, 730}, {0, 200, 960, 730}},       // left of them
+        {{3300, 900, 800, 600}, {2400, 424, 800, 600}},    // right of the second, below its foot
+        {{100, 5000, 960, 730}, {100, 350, 960, 730}},     // far below the first
+        {{-50, -50, 4000, 3000}, {0, 0, 1920, 1080}},      // larger than any screen
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(AufBildschirm(f.gespeichert, zwei), f.erwartet) << f.gespeichert.x() << "," << f.gespeichert.y();
+    EXPECT_EQ(AufBildschirm({5, 6, 7, 8}, {}), QRect(5, 6, 7, 8));
 }
 
 TEST_F(HostGuiFenster, SecondInstanceCreatesItsWindowsButNeverShowsThem) {

@@ -183,7 +183,7 @@ TEST_F(HostSpeichern, SaveAsWritesTheVersionChosenInTheDialog) {
     guitest::Bildschirmfoto(w.grab().toImage(), "kivopara_speichern_unter_version_danach.png");
 }
 
-TEST_F(HostSpeichern, ASetWithoutAFileNamesTheFileItWasSavedTo) {
+TEST_F(HostSpeichern, ASetWithoutAFileNamesTheFileItWasSavedToInTheLog) {
     TelvaroStarten("");
     TFmKivoParaMain& w = Zeigen({KvpSchreiben("station.kvp", hosttest::StandardZeilen())});
     // As the wizard leaves it: no file yet.
@@ -196,7 +196,8 @@ TEST_F(HostSpeichern, ASetWithoutAFileNamesTheFileItWasSavedTo) {
     w.mDateiSpeichernClick();
     const std::string datei = Dienst().NeueDatei;
     ASSERT_FALSE(datei.empty());
-    EXPECT_TRUE(w.windowTitle().endsWith(QString::fromStdString(" - " + datei))) << w.windowTitle().toStdString();
+    // The caption follows one rule in every path: the program's name and the record name.
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("kal-dor Parametrierprogramm [Datensatz: Neu]"));
     ASSERT_NE(Logger, nullptr);
     ASSERT_FALSE(Logger->Zeilen.empty());
     EXPECT_NE(Logger->Zeilen.back().find("Die Parametrierung wurde in " + datei + " gespeichert."), std::string::npos)

@@ -1,0 +1,132 @@
+// The main window under a real X server and window manager (run by
+// xsitzung.sh): where it opens again, which keys reach its menus, and that a
+// second start brings it to the front.
+
+#include "GuiTestUmgebung.h"
+
+#include "host/core/Nachrichten.h"
+#include "host/core/Startdaten.h"
+#include "host/core/TDatei.h"
+#include "host/core/TEinstellungen.h"
+#include "host/gui/Fenstereinsatz.h"
+#include "host/gui/Kindfenster.h"
+#include "host/gui/Start.h"
+#include "host/gui/fModul.h"
+#include "host/gui/fmain.h"
+#include "platform/inifile.h"
+#include "platform/instancelock.h"
+
+#include <QMenu>
+#include <QProcess>
+#include <QTabBar>
+#include <QTest>
+
+#include <filesystem>
+
+using namespace host;
+namespace fs = std::filesystem;
+using guitest::Warten;
+
+namespace {
+
+class HostXSitzung : public guitest::FensterTest {
+protected:
+    void SetUp() override {
+        FensterTest::SetUp();
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "needs an X server";
+        // The shipped catalogue with its plug-ins and standards beside the program.
+        for (const auto& e : fs::directory_iterator(KIVO_BIN_DIR)) {
+            const std::string n = e.path().filename().string();
+            if (e.path().extension() == ".so" || n == "modern.bmp" || n == "DE" || n.rfind("KIVO-", 0) == 0)
+                if (!fs::exists(Programm() + n)) fs::create_symlink(e.path(), Programm() + n);
+        }
+        katalog_ = Lesen(std::string(KIVO_BIN_DIR) + "/kaldor.ini");
+        datei_ = Pfad("station.KVP");
+        fs::copy_file(std::string(KIVO_BIN_DIR) + "/DE/KIVO-S/3.11/Standard.KVP", datei_);
+    }
+    void TearDown() override {
+        haupt_.reset();
+        FensterTest::TearDown();
+    }
+    // Starts the main window on the set and waits until the window manager has framed it.
+    TFmKivoParaMain& Zeigen() {
+        Starten(katalog_, {datei_});
+        FensterEinsetzen();
+        haupt_ = std::make_unique<TFmKivoParaMain>();
+        haupt_->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(haupt_.get()));
+        EXPECT_TRUE(Warten([&] { return !haupt_->ErsteAktivierung; }));
+        Warten([&] { return haupt_->frameGeometry() != haupt_->geometry(); }, std::chrono::seconds(3));
+        QTest::qWait(200);
+        return *haupt_;
+    }
+    void Schliessen() {
+        haupt_->close();
+        QApplication::processEvents();
+        haupt_.reset();
+        Beenden();
+    }
+    QPoint Gespeichert() const {
+        const platform::IniFile ini(EinstellungenDatei());
+        return {ini.readInteger(EinstellungenSektion, "Left", -1), ini.readInteger(EinstellungenSektion, "Top", -1)};
+    }
+    std::string katalog_, datei_;
+    std::unique_ptr<TFmKivoParaMain> haupt_;
+};
+
+} // namespace
+
+TEST_F(HostXSitzung, ThreeStartsOpenWhereTheWindowWasClosed) {
+    Schreiben(EinstellungenDatei(), "[TL-Kivo Einstellungen]\r\nLeft=200\r\nTop=122\r\nWidth=900\r\nHeight=700\r\n");
+    std::vector<QPoint> lagen;
+    for (int i = 0; i < 3; ++i) {
+        Zeigen();
+        Schliessen();
+        lagen.push_back(Gespeichert());
+    }
+    EXPECT_EQ(lagen, (std::vector<QPoint>(3, QPoint(200, 122))));
+}
+
+TEST_F(HostXSitzung, AltMOpensTheModuleMenuOverAModuleWindow) {
+    TFmKivoParaMain& w = Zeigen();
+    TDLLModul* uebw = nullptr;
+    for (const auto& m : Datei->Module)
+        if (m->Name == "S-UPV") uebw = m.get();
+    ASSERT_NE(uebw, nullptr);
+    w.ModulFensterOeffnen(uebw);
+    TFmModul* f = nullptr;
+    for (THostKindfenster* k : w.Kinder())
+        if (auto* m = dynamic_cast<TFmModul*>(k)) f = m;
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(Warten([&] { return w.isActiveWindow(); }));
+    const int seite = f->cSeitenTabs->currentIndex();
+    QTest::keyClick(f->cSeitenTabs, Qt::Key_M, Qt::AltModifier);
+    ASSERT_TRUE(Warten([] { return QApplication::activePopupWidget() != nullptr; }, std::chrono::seconds(3)));
+    EXPECT_EQ(QApplication::activePopupWidget(), w.mModule);
+    EXPECT_EQ(f->cSeitenTabs->currentIndex(), seite);
+    QApplication::activePopupWidget()->close();
+}
+
+TEST_F(HostXSitzung, ASecondStartMakesTheFirstWindowTheActiveOne) {
+    platform::InstanceLock sperre(InstanzNachricht);
+    ASSERT_TRUE(sperre.owns());
+    TFmKivoParaMain& w = Zeigen();
+    const std::unique_ptr<QObject> dienst = InstanzDienstStarten({});
+    // Another program's window takes the focus, as the terminal the second start comes from would.
+    QProcess andere;
+    andere.start(QStringLiteral("xmessage"), {QStringLiteral("-geometry"), QStringLiteral("+900+600"), QStringLiteral("andere")});
+    ASSERT_TRUE(andere.waitForStarted());
+    ASSERT_TRUE(Warten([&] { return QApplication::activeWindow() == nullptr; }, std::chrono::seconds(10)))
+        << "the other window never took the focus";
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(Pfad("run")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(Pfad("cfg")));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(KIVO_KIVOPARA), {});
+    EXPECT_TRUE(Warten([&] { return w.isActiveWindow(); }, std::chrono::seconds(20)));
+    ASSERT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitCode(), 0);
+    andere.kill();
+    andere.waitForFinished();
+}
