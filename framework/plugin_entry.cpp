@@ -25,6 +25,7 @@
 #include "platform/inifile.h"
 
 #include "FmModernDlg.h"
+#include "KitStrings.h"
 #include "ModernButtons.h"
 
 #include <QApplication>
@@ -87,6 +88,9 @@ struct TBibliothek {
             // Help buttons of the plug-in's dialogs ask the host.
             kit::SetHilfeAufruf([](int kontext) { HilfeSenden(kontext); });
             Modul = ModulErzeugen();
+            // The library's own kit asks in the language of the deliverable's
+            // string table, not in the one the host's kit was given.
+            kit::SetLanguage(Sprache());
             if (Modul) Modul->Aufloesen();
         } catch (const std::exception& e) {
             std::fprintf(stderr, "module plug-in: the module object could not be created: %s\n", e.what());

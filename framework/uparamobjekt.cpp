@@ -103,7 +103,9 @@ void TParamObjekt::SchreibeIni(std::string_view Prefix, platform::IniFile& IniFi
 }
 
 void TParamObjekt::SchreibeBinaer(TStream& Stream) {
-    std::uint16_t flags = Zugriffsflags;
+    // Of the own word only bit 0, the one an image gives back: a record reads
+    // and writes the same whether the word came from a file or an image.
+    std::uint16_t flags = Zugriffsflags & 1u;
     if (GetZugriffsflag(ZugriffEichschalter)) flags |= 1u << ZugriffEichschalter;
     if (GetZugriffsflag(ZugriffKennwort)) flags |= 1u << ZugriffKennwort;
     BinaerSchreiben(Stream, RefNr);

@@ -194,6 +194,28 @@ TEST_F(FrameworkParamObjekt, FlagWordOfTheRecordAndOfTheObject) {
     EXPECT_EQ(ini.readString("P_Z", "Zugriffsflags"), "2");
 }
 
+// The image keeps bit 0 of the object's own word only, so the record is the
+// same whether the word came from a file or from an image.
+TEST_F(FrameworkParamObjekt, TheRecordsFlagWordIsTheSameAfterAFileAndAfterItsImage) {
+    struct TFall {
+        const char* Wort;  // the section's word
+        bool ItemBit1;
+        std::uint8_t Bild;  // the record's flag word
+    };
+    constexpr TFall faelle[] = {{"2", true, 2}, {"2", false, 0}, {"8", false, 0}, {"9", false, 1}, {"65535", true, 3}};
+    for (const TFall& f : faelle) {
+        fw::TParamItemByte b("B");
+        b.SetZugriffsflag(1, f.ItemBit1);
+        TestObjekt o("O", 1, {&b});
+        ASSERT_TRUE(o.LeseIniSektion("P", iniAus(std::string("[P_O]\r\nZugriffsflags=") + f.Wort + "\r\n"), 1));
+        const Bytes bild = objektBytes(o);
+        EXPECT_EQ(bild[8], f.Bild) << f.Wort;
+        EXPECT_EQ(bild[9], 0) << f.Wort;
+        ASSERT_TRUE(bildLesen(bild, {&o}));
+        EXPECT_EQ(objektBytes(o), bild) << f.Wort;
+    }
+}
+
 TEST_F(FrameworkParamObjekt, RecordsOfAnotherTypeAreLeftUnread) {
     fw::TParamItemByte b("B");
     TestObjekt o("O", 14, {&b});

@@ -274,7 +274,8 @@ void TDatei::EinheitenAnwenden(const GelesenerSatz* gelesen) {
                                           {"Auswahl_Einheit_Brennwert_Inhalt", 6}};
         for (const Wahl& w : wahlen) {
             const std::int32_t wert = ini.readInteger("Basissystem_Sysmanager", w.schluessel, w.vorgabe);
-            if (wert == w.vorgabe) continue;
+            // 0 is no unit: a choice that holds it leaves the modules' unit.
+            if (wert == w.vorgabe || wert == 0) continue;
             for (auto& m : Module) m->ChangeEinheit(w.vorgabe, wert);
         }
     } catch (const std::exception&) {

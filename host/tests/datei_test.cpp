@@ -345,6 +345,20 @@ TEST_F(DateiTest, EinheitenAnwendenMeldetGeaenderteEinheiten) {
     EXPECT_EQ(Wert("TUMW", "EMPFANGEN"), "E7>8;");
 }
 
+// A unit choice of 0 is no unit: it moves no module's unit to 0.
+TEST_F(DateiTest, EinheitenAnwendenMeldetKeineEinheitNull) {
+    Starten(hosttest::Katalog());
+    TDatei& d = Oeffnen();
+    platform::IniFile ini(datei_);
+    for (const char* s : {"Energie", "Brennwert", "Leistung", "Dichte"})
+        ini.writeString("Basissystem_SysManager", std::string("Auswahl_Einheit_") + s + "_Inhalt", "0");
+    ini.writeString("Basissystem_SysManager", "Auswahl_Einheit_Leistung_Inhalt", "18");
+    ini.updateFile();
+    d.EinheitenAnwenden();
+    EXPECT_EQ(Wert("TBASIS", "EMPFANGEN"), "E14>18;");
+    EXPECT_EQ(Wert("TUMW", "EMPFANGEN"), "E14>18;");
+}
+
 TEST_F(DateiTest, EinheitenAusDemGelesenenSatzNurSolangeSeineDateiUnveraendertIst) {
     Starten(hosttest::Katalog());
     datei_ = KvpSchreiben("p.kvp", hosttest::StandardZeilen());

@@ -37,6 +37,12 @@ struct TSchema {
 };
 constexpr TSchema kSchemata[] = {{7, 6, 14, 5}, {15, 16, 18, 5}, {19, 16, 18, 5}, {42, 43, 44, 45}};
 
+// The units of a scheme 1-4; null for any other content.
+const TSchema* schemaVon(const std::string& Text_) {
+    const int schema = Zahl(Text_);
+    return schema >= 1 && schema <= 4 ? &kSchemata[schema - 1] : nullptr;
+}
+
 // The unit changes that a change of the energy unit choice announces: heating
 // value, energy and power, each only where it changes.
 struct TEnergieWechsel {
@@ -130,13 +136,12 @@ fw::TParamListe TPB_Sonstiges::GetKinder() {
 }
 
 void TPB_Sonstiges::EinheitenSchemaGeaendert(const std::string& Text_) {
-    const int schema = Zahl(Text_);
-    if (schema < 1 || schema > 4) return;
-    const TSchema& s = kSchemata[schema - 1];
-    EinheitEnergie->SetInhalt(std::to_string(s.Energie));
-    EinheitBrennwert->SetInhalt(std::to_string(s.Brennwert));
-    EinheitLeistung->SetInhalt(std::to_string(s.Leistung));
-    EinheitDichte->SetInhalt(std::to_string(s.Dichte));
+    const TSchema* s = schemaVon(Text_);
+    if (!s) return;
+    EinheitEnergie->SetInhalt(std::to_string(s->Energie));
+    EinheitBrennwert->SetInhalt(std::to_string(s->Brennwert));
+    EinheitLeistung->SetInhalt(std::to_string(s->Leistung));
+    EinheitDichte->SetInhalt(std::to_string(s->Dichte));
 }
 
 void TPB_Sonstiges::EinheitPruefen(fw::TAufzaehlParameter& Parameter, const std::string& Text_, bool& Abgelehnt) {
@@ -172,11 +177,21 @@ void TPB_Sonstiges::Aktualisieren() {
         return;
     }
     if (EinheitEnergie->GetInhalt() == "0") EinheitenSchemaGeaendert(EinheitVoreinstellung->GetInhalt());
-    const std::pair<fw::TAufzaehlParameter*, int> start[] = {
-        {EinheitEnergie.get(), 7}, {EinheitBrennwert.get(), 6}, {EinheitLeistung.get(), 14}, {EinheitDichte.get(), 5}};
-    for (const auto& [p, einheit] : start) {
+    // A single choice missing from the file (0) takes its scheme's unit as
+    // well; unit 0 is never announced to the modules.
+    const TSchema* schema = schemaVon(EinheitVoreinstellung->GetInhalt());
+    const struct {
+        fw::TAufzaehlParameter* Parameter;
+        int Start;
+        int TSchema::*Einheit;
+    } start[] = {{EinheitEnergie.get(), 7, &TSchema::Energie},
+                 {EinheitBrennwert.get(), 6, &TSchema::Brennwert},
+                 {EinheitLeistung.get(), 14, &TSchema::Leistung},
+                 {EinheitDichte.get(), 5, &TSchema::Dichte}};
+    for (const auto& [p, einheit, ausSchema] : start) {
+        if (Zahl(p->GetInhalt()) == 0 && schema) p->SetInhalt(std::to_string(schema->*ausSchema));
         const int gewaehlt = Zahl(p->GetInhalt());
-        if (gewaehlt != einheit) SystemModul().EinheitAenderungMelden(einheit, gewaehlt);
+        if (gewaehlt != 0 && gewaehlt != einheit) SystemModul().EinheitAenderungMelden(einheit, gewaehlt);
     }
     SystemModul().ZeitsyncFensterSetzen(PtbIntervall->GetInhalt());
     fw::LandSpecBekanntgeben(Spec->GetInhalt());

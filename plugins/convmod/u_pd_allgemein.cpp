@@ -2,23 +2,16 @@
 
 #include "plugins/convmod/edition.h"
 #include "plugins/convmod/u_pb_archiv.h"
+#include "plugins/convmod/u_pb_muanzeige.h"
 #include "plugins/convmod/u_pd_umwertung.h"
 
 #include "framework/u_druckparameter.h"
-
-#include <algorithm>
+#include "framework/uparameter.h"
 
 namespace convmod {
 namespace {
 
 TPB_Archiv* allgemein(fw::TBasisParam* Block) { return dynamic_cast<TPB_Archiv*>(Block); }
-
-fw::TDruckParameter* druckParameter(const fw::TDruckEintraege& e, const std::string& Name) {
-    for (const auto& x : e)
-        if (auto* p = dynamic_cast<fw::TDruckParameter*>(x.get()); p && p->Parameter && p->Parameter->Name == Name)
-            return p;
-    return nullptr;
-}
 
 } // namespace
 
@@ -34,19 +27,23 @@ fw::TDruckEintraege TPD_Allgemein::GetEintraege() {
     SchalterUndBloeckeEntfernen(e, [](const fw::TBasisParam& b) { return b.Name == "ARCHIV"; });
     TPB_Archiv* a = allgemein(Block);
     if (!a || !a->AnzeigeEinstellbar()) return e;
+    // The order parameters are invisible children of the display block, so
+    // they are printed through lines of their own.
+    TPB_MUAnzeige* anzeige = a->Anzeige();  // there when the order is adjustable
+    const auto zeile = [](fw::TParameter* Parameter) {
+        auto z = std::make_unique<fw::TDruckParameter>("");
+        z->Parameter = Parameter;
+        return z;
+    };
     std::string reihenfolge;
     for (int i = 0; i <= 5; ++i)
-        if (fw::TDruckParameter* p = druckParameter(e, "ALLGEMEIN.REIHENFOLGE" + std::to_string(i)))
-            reihenfolge += (reihenfolge.empty() ? "" : ", ") + p->GetInhalt();
-    auto zeile = std::make_unique<fw::TDruckParameter>("");
-    zeile->Bezeichnung = Text(343);
-    zeile->Inhalt = reihenfolge;
-    e.push_back(std::move(zeile));
-    if (a->Eintraege().Eintrag("ALLGEMEIN"))
-        if (fw::TBasisParam* g = a->Eintraege().Eintrag("ALLGEMEIN")->SucheNachName("ALLGEMEIN.ANZAHLGROSS")) {
-            auto p = std::make_unique<fw::TDruckParameter>(g->Name);
-            e.push_back(std::move(p));
-        }
+        if (fw::TParameter* r = anzeige->P(("REIHENFOLGE" + std::to_string(i)).c_str()))
+            reihenfolge += (reihenfolge.empty() ? "" : ", ") + zeile(r)->GetInhalt();
+    auto ordnung = std::make_unique<fw::TDruckParameter>("");
+    ordnung->Bezeichnung = Text(343);
+    ordnung->Inhalt = reihenfolge;
+    e.push_back(std::move(ordnung));
+    if (fw::TParameter* gross = anzeige->P("ANZAHLGROSS")) e.push_back(zeile(gross));
     return e;
 }
 

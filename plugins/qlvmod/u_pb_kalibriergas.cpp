@@ -3,6 +3,7 @@
 #include "plugins/qlvmod/edition.h"
 #include "plugins/qlvmod/fdlg_analyse.h"
 
+#include "framework/u_hilfe.h"
 #include "framework/umeldung.h"
 #include "framework/uparameter.h"
 #include "framework/uparamitem_festpunkt.h"
@@ -67,6 +68,8 @@ bool TPB_Kalibriergas::AnalyseBearbeiten(bool NurLesen) {
     auto form = std::make_unique<TFmAnalyse>();
     form->NurLesen = NurLesen;
     form->setWindowTitle(QString::fromStdString(GetBezeichnung()));
+    form->setProperty("HelpContext", 3);
+    fw::HilfeTasteEinrichten(*form);
     std::vector<QLineEdit*> edits = {form->Flasche, form->Zertifikat};
     edits.insert(edits.end(), form->Komp.begin(), form->Komp.end());
     for (std::size_t i = 0; i < edits.size() && i < kinder.size(); ++i)

@@ -1,11 +1,16 @@
 // The test family beside the base system in one process, through the exports
 // and with nothing but the test kit.
 #include "framework/testing/golden.h"
+#include "framework/testing/modal.h"
 #include "framework/testing/tempordner.h"
 #include "framework/testing/tplugin.h"
 
+#include <QAbstractButton>
+#include <QDialog>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -109,6 +114,32 @@ TEST_F(Familie, DynamicRecordsAreReadInFileOrderAndAdded) {
     EXPECT_TRUE(neu.setBinaer(bild));
     EXPECT_NE(neu.objText().find("[Zusatz4]"), std::string::npos);
     EXPECT_EQ(neu.binaer(), bild);
+}
+
+// Each library asks in its own deliverable's language, whatever the language
+// of the kit in the process that loads it.
+TEST_F(Familie, QuestionsCarryTheButtonsOfTheDeliverablesLanguage) {
+    struct TFall {
+        const TPlugin& Plugin;
+        const char* Pfad;
+        std::vector<std::string> Knoepfe;
+    };
+    const TFall faelle[] = {{alt, "Allgemein/Modus", {"Ja", "Nein"}}, {neu, "General/Mode", {"Yes", "No"}}};
+    for (const TFall& f : faelle) {
+        std::vector<std::string> knoepfe;
+        fwtest::ModalBeantworten([&](QWidget* w) {
+            std::vector<QAbstractButton*> sichtbar;
+            for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+                if (b->isVisibleTo(w)) sichtbar.push_back(b);
+            std::sort(sichtbar.begin(), sichtbar.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+            for (QAbstractButton* b : sichtbar) knoepfe.push_back(b->text().toStdString());
+            if (auto* d = qobject_cast<QDialog*>(w)) d->done(7);
+        });
+        const int modus = f.Plugin.pnr(f.Pfad);
+        f.Plugin.setInhalt(modus, "3");
+        EXPECT_EQ(knoepfe, f.Knoepfe) << f.Pfad;
+        EXPECT_EQ(f.Plugin.inhalt(modus), "0") << f.Pfad;  // answered No
+    }
 }
 
 TEST_F(Familie, TheTreeAndExportsMatchTheirSnapshot) {

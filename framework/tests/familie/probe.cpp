@@ -2,6 +2,7 @@
 
 #include "framework/u_dynamisch.h"
 #include "framework/uexportwert.h"
+#include "framework/umeldung.h"
 #include "framework/uparamblock.h"
 #include "framework/uparameter.h"
 #include "framework/uprofil.h"
@@ -64,6 +65,10 @@ public:
           Wert(std::make_unique<fw::TExportwert>(fw::LadeString(5), "Werte", "ExpWert")),
           Dyn("Probe", fw::TDynamischLesen::Hinzufuegen, [](std::int32_t b) { return b == 5; },
               [this](std::int32_t) { return zusatz(); }, [this] { Zusaetze.clear(); }) {
+        // A new mode is confirmed in the kit's question box.
+        Modus.OnSetInhalt = [](const std::string&, bool& Abgelehnt) {
+            Abgelehnt = fw::FrageZeigen(fw::LadeString(7)) != fw::FrageJa;
+        };
         Wert->Kriterien.SetKriterium("Datentyp", "3");
         if (e.MitArchiv) {
             Archiv = std::make_unique<fw::TExportwert>(fw::LadeString(6), "Werte", "ExpArchiv");

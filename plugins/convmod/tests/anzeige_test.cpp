@@ -9,6 +9,7 @@
 #include "plugins/convmod/u_pb_muanzeige.h"
 
 #include "framework/testing/modal.h"
+#include "framework/u_druckblock.h"
 #include "framework/uexportwert.h"
 #include "framework/uparameter.h"
 
@@ -270,6 +271,48 @@ TEST_F(Allgemein, TheDisplayRowShowsAHintAndACoriolisMeterRenamesVoAndVu) {
     P("ALLGEMEIN.BERECHNUNG_VE").SetInhalt("0");
     EXPECT_FALSE(P("ALLGEMEIN.MIT_E").GetSichtbar());
     EXPECT_EQ(a->Eintraege().Export("Exp_Ve")->Kriterien.GetWert("vorhanden"), "0");
+}
+
+// The general print block's lines of the counter order and the large-print
+// count; empty when the order is not adjustable.
+TListe anzeigeZeilen(fw::TModul& m) {
+    TListe zeilen, gefunden;
+    fw::TDruckbloecke bloecke = m.GetDruckbloecke(1);
+    if (!bloecke.empty()) bloecke.front()->ZeilenSammeln("", zeilen);
+    for (const std::string& z : zeilen)
+        for (const char* caption : {";Reihenfolge der Zähleranzeige;", ";Zahl der Zähler in großer Schrift;"})
+            if (const std::size_t k = z.find(caption); k != std::string::npos) gefunden.push_back(z.substr(k + 1));
+    return gefunden;
+}
+
+TEST_F(Allgemein, TheCounterOrderIsPrintedWithTheTextsOfItsCounters) {
+    struct TFall {
+        TEdition Edition;
+        const char* Einstellbar;  // null: the edition has no switch
+        bool Coriolis, Fest;      // Fest: the large-print count is fixed
+        TListe Zeilen;
+    };
+    const TListe voll{"Reihenfolge der Zähleranzeige;Vu, Vo, Vb, Vn, Masse, Energie",
+                      "Zahl der Zähler in großer Schrift;2"};
+    const TFall faelle[] = {
+        {TEdition::convmod_205, "1", false, false, voll},
+        {TEdition::convmod_205, "1", true, false,
+         {"Reihenfolge der Zähleranzeige;mu, mo, Vb, Vn, Masse, Energie", "Zahl der Zähler in großer Schrift;2"}},
+        {TEdition::convmod_205, "0", false, false, {}},
+        {TEdition::convmod_201, "1", false, false, voll},
+        {TEdition::convmod_109, nullptr, false, false, voll},
+        {TEdition::convmod_109, nullptr, false, true, {}},
+    };
+    for (const TFall& f : faelle) {
+        Bauen(f.Edition, 1);
+        P("ALLGEMEIN.UMWERTUNG_AKTIV").SetInhalt("1");
+        if (f.Einstellbar) P("ALLGEMEIN.ANZEIGE_EINSTELLBAR").SetInhalt(f.Einstellbar);
+        if (f.Coriolis) P("ALLGEMEIN.CORIOLISZAEHLER").SetInhalt("1");
+        P("ALLGEMEIN.ANZAHLGROSS").SetInhalt("2");
+        P("ALLGEMEIN.ANZAHLGROSS").SetZugriffsflag(0, f.Fest);
+        reihenfolgeSetzen("612354");
+        EXPECT_EQ(anzeigeZeilen(*m), f.Zeilen) << static_cast<int>(f.Edition) << " " << f.Coriolis << f.Fest;
+    }
 }
 
 } // namespace

@@ -283,6 +283,46 @@ TEST_F(ConvmodImHost, TheLowerAlarmLimitFollowsTheLinkedUnitLikeTheOthers) {
     EXPECT_EQ(modul("CVM1").ParamInhaltVonName("DRUCKAUFNEHMER.ALARM_UNTEN"), "80 kPa");
 }
 
+// A unit choice of the base system missing from the file, or 0, counts as the
+// unit of its scheme: the converters' density, heating-value and power exports
+// keep a unit of their group instead of moving to unit 0.
+TEST_F(ConvmodImHost, AMissingUnitChoiceOfTheBaseSystemCountsAsTheUnitOfItsScheme) {
+    struct TFall {
+        std::vector<std::pair<const char*, const char*>> Werte;  // value null: the key removed
+        const char* Groesse;
+        const char* Einheit;
+    };
+    const TFall faelle[] = {
+        {{{"Auswahl_Einheit_Dichte_Inhalt", nullptr}}, "1003", ".5"},
+        {{{"Auswahl_Einheit_Brennwert_Inhalt", "0"}}, "1004", ".6"},
+        {{{"Auswahl_Einheit_Leistung_Inhalt", nullptr}}, "1010", ".14"},
+        {{{"EinheitEnergie_Inhalt", "2"},
+          {"Auswahl_Einheit_Energie_Inhalt", "15"},
+          {"Auswahl_Einheit_Leistung_Inhalt", "18"},
+          {"Auswahl_Einheit_Brennwert_Inhalt", nullptr}},
+         "1004", ".16"},
+        // Without a scheme the modules keep their starting unit.
+        {{{"EinheitEnergie_Inhalt", "0"}, {"Auswahl_Einheit_Dichte_Inhalt", nullptr}}, "1003", ".5"},
+    };
+    const std::string standard = platform::readFile(datei_);
+    for (const TFall& f : faelle) {
+        platform::writeFileAtomic(datei_, standard);
+        platform::IniFile ini(datei_);
+        for (const auto& [schluessel, wert] : f.Werte)
+            if (wert) ini.writeString("Basissystem_SysManager", schluessel, wert);
+            else ini.deleteKey("Basissystem_SysManager", schluessel);
+        host::MitPruefsummeSchreiben(datei_, ini);
+        oeffnenWieDerHost();
+        // The third converter is switched off and offers nothing.
+        for (const char* name : {"CVM1", "CVM2"}) {
+            std::vector<std::string> exporte;
+            modul(name).ExportWerteLesen({std::string("Groesse=") + f.Groesse}, exporte);
+            EXPECT_FALSE(exporte.empty()) << name << " " << f.Groesse;
+            for (const std::string& e : exporte) EXPECT_TRUE(endetMit(e, f.Einheit)) << name << " " << e;
+        }
+    }
+}
+
 } // namespace
 
 namespace {

@@ -1,12 +1,14 @@
 // The deliverables driven through their exports as the host drives them:
 // visibility rules, unit changes, value lists, names, default names, the
 // analysis dialog's store, and bad input from files and images.
+#include "framework/testing/fakehost.h"
 #include "framework/testing/modal.h"
 #include "framework/testing/tempordner.h"
 #include "framework/testing/tplugin.h"
 #include "platform/inifile.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -293,6 +295,23 @@ TEST(Analyse, TheOldestEditionCaptionsItsDialogByItsOwnStrings) {
     EXPECT_FALSE(p.dialog(P(p, "Kalibriergas")));
     EXPECT_EQ(titel, "Kalibriergas");
     EXPECT_EQ(abbruch, "Abbruch");
+}
+
+TEST(Analyse, F1InTheDialogAsksForItsHelp) {
+    TPlugin p("qlvmod_301");
+    fakehost::FakeHost host;
+    int kontext = 0;
+    fwtest::ModalBeantworten([&](QWidget* w) {
+        kontext = w->property("HelpContext").toInt();
+        QKeyEvent taste(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(w, &taste);
+        w->findChild<QPushButton*>("Abbrechen")->click();
+    });
+    EXPECT_FALSE(p.dialog(P(p, "Kalibriergas H2 11K")));
+    EXPECT_EQ(kontext, 3);
+    const auto hilfe = host.nachrichten("KIVO_DLL_HELP");
+    ASSERT_EQ(hilfe.size(), 1u);
+    EXPECT_EQ(hilfe[0].wParam, 3u);
 }
 
 TEST(Fehler, BadFilesAndImagesGiveTheirResultsWithoutACrash) {
