@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <unordered_map>
 
@@ -1072,6 +1073,12 @@ void IniFile::updateFile() const {
     }
     if (path_.empty()) throw FileError("Cannot write an ini file without a file name");
     writeFileAtomic(path_, toBytes());
+}
+
+void IniFile::updateFileIfChanged(std::string_view vorher) const {
+    std::error_code ec;
+    if (toBytes() == vorher && !path_.empty() && std::filesystem::is_regular_file(path_, ec)) return;
+    updateFile();
 }
 
 } // namespace platform

@@ -78,6 +78,9 @@ public:
     void writeBytes(const std::function<void(std::string_view)>& out) const;
     // Writes the whole object to fileName(), atomically; throws FileError.
     void updateFile() const;
+    // updateFile() unless the text is still `vorher` and the file exists (a small
+    // settings file that is read, set and saved at every start stays untouched).
+    void updateFileIfChanged(std::string_view vorher) const;
 
     // Integer conversion of an ini value text, as readInteger does it.
     static bool parseInteger(std::string_view text, std::int32_t& out);

@@ -23,12 +23,13 @@ void TEinstellungen::Lesen() {
 
 void TEinstellungen::Speichern() const {
     platform::IniFile ini(EinstellungenDatei());
+    const std::string vorher = ini.toBytes();
     ini.writeInteger(EinstellungenSektion, "UserProfil", UserProfil);
     for (int i = 0; i < 5; ++i)
         ini.writeBool(EinstellungenSektion, "FlagAnzeigen" + std::to_string(i), FlagAnzeigen[i]);
     ini.writeBool(EinstellungenSektion, "SelektionAbgeschaltet", SelektionAbgeschaltet);
     ini.writeInteger(EinstellungenSektion, "Fehlertoleranz", Fehlertoleranz);
-    ini.updateFile();
+    ini.updateFileIfChanged(vorher);
 }
 
 bool TEinstellungen::GetFlagAnzeigen(int index) const {

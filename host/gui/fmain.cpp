@@ -483,11 +483,12 @@ void TFmKivoParaMain::PositionSchreiben() {
     const QRect r = geometry();
     try {
         platform::IniFile ini(EinstellungenDatei());
+        const std::string vorher = ini.toBytes();
         ini.writeInteger(EinstellungenSektion, "Left", r.x());
         ini.writeInteger(EinstellungenSektion, "Top", r.y());
         ini.writeInteger(EinstellungenSektion, "Width", r.width());
         ini.writeInteger(EinstellungenSektion, "Height", r.height());
-        ini.updateFile();
+        ini.updateFileIfChanged(vorher);
     } catch (const std::exception& e) {
         MeldungZeigen(e.what());
     }

@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <set>
@@ -212,6 +213,17 @@ TEST_F(HostTest, EinstellungenLesenUndSpeichern) {
     const platform::IniFile ini(Pfad("cfg/trivalux.ini"));
     EXPECT_TRUE(ini.readBool("TL-Kivo Einstellungen", "SelektionAbgeschaltet", false));
     EXPECT_EQ(ini.readInteger("TL-Kivo Einstellungen", "UserProfil", -1), 2);
+
+    // A run that changes nothing leaves the file as it is: not even replaced.
+    struct stat vorher {};
+    ASSERT_EQ(::stat(Pfad("cfg/trivalux.ini").c_str(), &vorher), 0);
+    const std::string bytes = Lesen(Pfad("cfg/trivalux.ini"));
+    Starten(hosttest::Katalog("BERECHTIGUNG=" + EntwicklerCodeStandard() + "\r\n"));
+    Beenden();
+    struct stat nachher {};
+    ASSERT_EQ(::stat(Pfad("cfg/trivalux.ini").c_str(), &nachher), 0);
+    EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+    EXPECT_EQ(Lesen(Pfad("cfg/trivalux.ini")), bytes);
 }
 
 TEST_F(HostTest, BibliothekenNurAusDemProgrammverzeichnis) {
