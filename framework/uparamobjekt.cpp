@@ -60,9 +60,10 @@ std::string TParamObjekt::SektionsName(std::string_view Prefix) const {
 bool TParamObjekt::LeseIni(std::string_view Prefix, const TSection& Sektion, const platform::IniFile* IniFile,
                            int Modus) {
     if (Modus != ModusKonvertiert) {
-        // A record type given by the class stays: a file naming another one
-        // would make the record unreadable for every later image.
-        if (Bedeutung == 0) Bedeutung = Sektion.ReadInteger("Bedeutung", Bedeutung);
+        // A record type the class cannot be never replaces its own: the record
+        // would be unreadable for every later image.
+        const std::int32_t art = Sektion.ReadInteger("Bedeutung", Bedeutung);
+        if (Bedeutung == 0 || BedeutungMoeglich(art)) Bedeutung = art;
         Zugriffsflags = flagWort(Sektion, Zugriffsflags);
         RefNr = Sektion.ReadInteger("RefNr", IniDateiNameIst(IniFile, "konvert.kvp") ? RefNr : 0);
     }
@@ -134,9 +135,12 @@ bool TParamObjekt::LeseBinaer(TStream& Stream) {
         Stream.SetPosition(start);
         return false;
     }
-    if (Bedeutung != 0 && Bedeutung != bedeutung) {
-        Stream.SetPosition(start);
-        return true;
+    if (Bedeutung != 0) {
+        if (!BedeutungMoeglich(bedeutung)) {
+            Stream.SetPosition(start);
+            return true;
+        }
+        Bedeutung = bedeutung;
     }
     RefNr = refNr;
     ObjektRefNrGelesen(RefNr);

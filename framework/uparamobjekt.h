@@ -62,6 +62,10 @@ public:
 
     // A new list of the children in the order of the device record.
     virtual TParamKinder GetKinder();
+    // Whether the object can be a record of this type (its class and edition
+    // allow it); a file or image naming it gives the object that type. The
+    // base: its own type only.
+    virtual bool BedeutungMoeglich(std::int32_t Art) const { return Art == Bedeutung; }
     // Reads the object's defaults from the defaults file; the base reads nothing.
     virtual bool LeseVorgaben(const platform::IniFile& IniFile);
 
@@ -73,8 +77,10 @@ public:
 
     virtual void SchreibeBinaer(TStream& Stream);
     virtual std::int32_t GetBinaerLaenge();
-    // True also for a record of another type, which is left unread (stream back
-    // at its start, object not filled). False when the stream ends inside the record.
+    // A record of a type the object can be (BedeutungMoeglich) gives it that
+    // type. True also for a record of another type, which is left unread (stream
+    // back at its start, object not filled). False when the stream ends inside
+    // the record.
     virtual bool LeseBinaer(TStream& Stream);
 
     virtual void RefNrVergeben();

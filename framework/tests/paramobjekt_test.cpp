@@ -38,6 +38,12 @@ bool bildLesen(Bytes b, const std::vector<TParamObjekt*>& objekte,
     return fw::BinaerbildLesen(s, [&] { return objekte; }, neu);
 }
 
+// A class that can be two record types (created as 14, may also be 15).
+struct ZweiArten : TestObjekt {
+    using TestObjekt::TestObjekt;
+    bool BedeutungMoeglich(std::int32_t Art) const override { return Art == 14 || Art == 15; }
+};
+
 TEST_F(FrameworkParamObjekt, RecordSizes) {
     TestObjekt leer("Leer", 1);
     EXPECT_EQ(leer.GetBinaerLaenge(), 10);
@@ -230,6 +236,15 @@ TEST_F(FrameworkParamObjekt, RecordsOfAnotherTypeAreLeftUnread) {
     EXPECT_TRUE(o.Gefuellt);
     EXPECT_EQ(b.Wert, 5);
     EXPECT_EQ(fw::Daten().HoechsteObjektRefNr, 7);
+    // Nor is it read by a class that allows several types; it keeps its own.
+    fw::TParamItemByte z("Z");
+    ZweiArten zwei("Z", 15, {&z});
+    fremd[4] = 16;
+    s.SetPosition(0);
+    EXPECT_TRUE(zwei.LeseBinaer(s));
+    EXPECT_EQ(s.GetPosition(), 0);
+    EXPECT_FALSE(zwei.Gefuellt);
+    EXPECT_EQ(zwei.Bedeutung, 15);
 
     // Bedeutung 0 takes any record and stays 0.
     fw::TParamItemByte c("C");
@@ -408,6 +423,15 @@ TEST_F(FrameworkParamObjekt, IniSectionsOfObjectsAndNestedObjects) {
     EXPECT_EQ(blank.Bedeutung, 5);
 }
 
+// Writes the record of Von and reads it into Nach; whether Nach is filled.
+bool satzUebertragen(TParamObjekt& Von, TParamObjekt& Nach) {
+    Bytes bild(static_cast<std::size_t>(Von.GetBinaerLaenge()));
+    fw::TKivoMemoryStream aus(bild.data(), static_cast<std::int64_t>(bild.size()));
+    Von.SchreibeBinaer(aus);
+    fw::TKivoMemoryStream ein(bild.data(), static_cast<std::int64_t>(bild.size()));
+    return Nach.LeseBinaer(ein) && Nach.Gefuellt;
+}
+
 // A file naming another record type for a fixed record leaves an image that
 // the next module reads.
 TEST_F(FrameworkParamObjekt, ForeignRecordTypeInTheFileKeepsTheImageReadable) {
@@ -415,15 +439,35 @@ TEST_F(FrameworkParamObjekt, ForeignRecordTypeInTheFileKeepsTheImageReadable) {
     TestObjekt o("O", 14, {&b});
     ASSERT_TRUE(o.LeseIniSektion("P", iniAus("[P_O]\r\nBedeutung=16\r\nB_Inhalt=3\r\n"), 1));
     EXPECT_EQ(b.Wert, 3);
-    std::vector<std::uint8_t> bild(static_cast<std::size_t>(o.GetBinaerLaenge()));
-    fw::TKivoMemoryStream aus(bild.data(), static_cast<std::int64_t>(bild.size()));
-    o.SchreibeBinaer(aus);
     fw::TParamItemByte b2("B");
     TestObjekt frisch("O", 14, {&b2});
-    fw::TKivoMemoryStream ein(bild.data(), static_cast<std::int64_t>(bild.size()));
-    ASSERT_TRUE(frisch.LeseBinaer(ein));
-    EXPECT_TRUE(frisch.Gefuellt);
+    EXPECT_TRUE(satzUebertragen(o, frisch));
     EXPECT_EQ(b2.Wert, 3);
+}
+
+// File and image give such a record every type its class allows; any other
+// type leaves it its own, and its image stays readable.
+TEST_F(FrameworkParamObjekt, FileAndImageGiveARecordEveryTypeItsClassAllows) {
+    const struct {
+        int Vorher;
+        const char* Datei;  // the Bedeutung line of the section
+        int Nachher;
+    } faelle[] = {
+        {14, "Bedeutung=15", 15}, {15, "Bedeutung=14", 14}, {14, "Bedeutung=14", 14}, {14, "Bedeutung=16", 14},
+        {15, "Bedeutung=0", 15},  {15, "Bedeutung=x", 15},  {15, "", 15},
+    };
+    for (const auto& f : faelle) {
+        fw::TParamItemByte b("B");
+        ZweiArten o("O", 14, {&b});
+        o.Bedeutung = f.Vorher;
+        ASSERT_TRUE(o.LeseIniSektion("P", iniAus(std::string("[P_O]\r\n") + f.Datei + "\r\nB_Inhalt=3\r\n"), 1));
+        EXPECT_EQ(o.Bedeutung, f.Nachher) << f.Datei;
+        fw::TParamItemByte b2("B");
+        ZweiArten frisch("O", 14, {&b2});
+        EXPECT_TRUE(satzUebertragen(o, frisch)) << f.Datei;
+        EXPECT_EQ(frisch.Bedeutung, f.Nachher) << f.Datei;
+        EXPECT_EQ(b2.Wert, 3);
+    }
 }
 
 TEST_F(FrameworkParamObjekt, MissingRefNrKeepsTheNumberOnlyInKonvertKvp) {

@@ -24,7 +24,7 @@ struct TSupvEdition {
     int Schienen = 2;        // meter comparisons (rails 2, 3, ...)
     int Gruppen = 32;        // message groups
     int Meldungen = 64;      // single messages
-    std::span<const std::int32_t> Meldungsarten;  // kinds in the order the binary read tries them
+    std::span<const std::int32_t> Meldungsarten;  // the kinds a message can be
     bool MitFreeze = true;   // attention type "Freeze" of the groups
     bool MitPlatzhalter = true;
     // The placeholder shows exactly while the converters are not queried.

@@ -60,8 +60,7 @@ TPO_DINmld::TPO_DINmld(std::string_view Name, const TSupvEdition& Edition)
 
 void TPO_DINmld::SetMeldungsart(int Art) {
     const int a = ArtNormieren(Art);
-    const auto& arten = edition_.Meldungsarten;
-    Bedeutung = std::find(arten.begin(), arten.end(), a) != arten.end() ? a : 10;
+    Bedeutung = BedeutungMoeglich(a) ? a : 10;
     VorgabenLesen();
 }
 
@@ -69,15 +68,9 @@ bool TPO_DINmld::LeseVorgaben(const platform::IniFile& IniFile) {
     return ItemsVorgabenLesen(Items, "S-UPV_MLDTYP_" + std::to_string(Bedeutung), IniFile);
 }
 
-bool TPO_DINmld::LeseBinaer(fw::TStream& Stream) {
-    GefuelltZuruecksetzen();
-    bool ok = true;
-    for (const std::int32_t art : edition_.Meldungsarten) {
-        Bedeutung = art;
-        ok = fw::TPO_Datensatz::LeseBinaer(Stream);
-        if (!ok || Gefuellt) return ok;
-    }
-    return ok;
+bool TPO_DINmld::BedeutungMoeglich(std::int32_t Art) const {
+    const auto& arten = edition_.Meldungsarten;
+    return std::find(arten.begin(), arten.end(), Art) != arten.end();
 }
 
 std::string TPO_DINmld::PrioText() {

@@ -29,8 +29,9 @@ public:
     // Takes the kind and reads its defaults ("<key>_MLDTYP_<kind>").
     void SetMeldungsart(int Art);
     bool LeseVorgaben(const platform::IniFile& IniFile) override;
-    // Accepts a record of any kind of the edition and takes its kind.
-    bool LeseBinaer(fw::TStream& Stream) override;
+    // Every kind of the edition: a file or image record of one gives the
+    // message that kind.
+    bool BedeutungMoeglich(std::int32_t Art) const override;
     std::string PrioText();
     std::string NameText();
 

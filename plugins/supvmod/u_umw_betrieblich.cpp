@@ -180,8 +180,7 @@ bool TUmwertungBetrieblichModul::LeseIni(platform::IniFile& IniDatei, int Modus)
             const fw::TSection s(&IniDatei, GetSektionsPrefix() + "_Meldung" + std::to_string(n));
             const int art = s.ReadInteger("Bedeutung", 0);
             // Only the kinds the edition knows.
-            const auto& arten = edition_.Meldungsarten;
-            if (std::find(arten.begin(), arten.end(), art) != arten.end()) MeldungsartSetzen(n, art);
+            if (meldungObj_[static_cast<std::size_t>(n - 1)]->BedeutungMoeglich(art)) MeldungsartSetzen(n, art);
         }
     }
     bool ok = fw::TModul::LeseIni(IniDatei, Modus);

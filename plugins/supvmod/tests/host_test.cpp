@@ -9,8 +9,12 @@
 #include "host/tests/Testumgebung.h"
 #include "platform/inifile.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -38,9 +42,11 @@ TEST_F(SupvmodImHost, TheSampleDeviceOpensAddsAMessageSavesAndReopens) {
     fwtest::ModalBeantworten([](QWidget* w) { w->findChild<QAbstractButton*>("cPbOk")->click(); });
     ASSERT_TRUE(liste->DialogAusfuehren(false));
     m.StrukturGeaendertPruefen();
-    // The standard's limit has no source, so it is not in use and hidden: the
-    // new message takes its place and kind.
-    host::TDLLParameter* quelle = ParameterNachPfad(m.Parameter, {"Einzelmeldungen", "Meldung Nr.1", "Quelle"});
+    // The standard's limit watches the pressure input, so it is in use: the
+    // new message takes the free place behind it.
+    EXPECT_EQ(m.ParamInhaltVonName("BED_MELDUNG1.REFSTRING"), "Druck hoch");
+    EXPECT_EQ(m.ParamInhaltVonName("BED_MELDUNG1.LOGBUCHNR"), "2101");
+    host::TDLLParameter* quelle = ParameterNachPfad(m.Parameter, {"Einzelmeldungen", "Meldung Nr.2", "Quelle"});
     ASSERT_NE(quelle, nullptr);
     std::vector<std::string> angebot;
     quelle->MoeglicheInhalte(angebot);
@@ -54,11 +60,12 @@ TEST_F(SupvmodImHost, TheSampleDeviceOpensAddsAMessageSavesAndReopens) {
 
     {
         const platform::IniFile ini(datei_);
-        EXPECT_EQ(ini.readString("S-UPV_Meldung1", "Bedeutung", ""), "10");
+        EXPECT_EQ(ini.readString("S-UPV_Meldung1", "Bedeutung", ""), "11");
+        EXPECT_EQ(ini.readString("S-UPV_Meldung2", "Bedeutung", ""), "10");
         EXPECT_EQ(ini.readString("S-UPV_DIN192351", "RefString_Inhalt", ""), "Druck");
     }
     host::TDLLModul& wieder = oeffnen();
-    host::TDLLParameter* q2 = ParameterNachPfad(wieder.Parameter, {"Einzelmeldungen", "Meldung Nr.1", "Quelle"});
+    host::TDLLParameter* q2 = ParameterNachPfad(wieder.Parameter, {"Einzelmeldungen", "Meldung Nr.2", "Quelle"});
     ASSERT_NE(q2, nullptr);
     std::uint16_t mod2 = 0, dp2 = 0, e2 = 0;
     q2->VerknuepfterExport(mod2, dp2, e2);
@@ -102,6 +109,98 @@ TEST_F(SupvmodVersionen, Version303KeepsItsDragPointer) {
 TEST_F(SupvmodVersionen, Version302KeepsItsSummationCounter) {
     umbenennen("3.02", "SUMZAEHLER1.RefString", "Station gesamt", "Station Nord");
 }
+
+// The kind of a message in the binary image: the record head (RefNr,
+// Bedeutung, flags) and its name item's head (RefNr, flags) come before the
+// name's text.
+int ArtImBild(const std::vector<std::uint8_t>& Bild, const std::string& Name) {
+    const std::string text = Name + '\0';
+    const auto it = std::search(Bild.begin(), Bild.end(), text.begin(), text.end());
+    if (it == Bild.end() || it - Bild.begin() < 12) return -1;
+    const std::size_t von = static_cast<std::size_t>(it - Bild.begin()) - 12;
+    return Bild[von] | Bild[von + 1] << 8 | Bild[von + 2] << 16 | Bild[von + 3] << 24;
+}
+
+// The link of the first offer whose text ends so; empty when there is none.
+std::string Angebot(host::TDLLParameter& Quelle, const std::string& Ende) {
+    std::vector<std::string> angebot;
+    Quelle.MoeglicheInhalte(angebot);
+    for (const std::string& a : angebot)
+        if (a != "0.0.0" && a.size() >= Ende.size() && a.compare(a.size() - Ende.size(), Ende.size(), Ende) == 0)
+            return a;
+    return {};
+}
+
+// Whether the parameter at that caption path is there and shown.
+bool ParameterGezeigt(const host::TDLLModul& Modul, const std::vector<std::string>& Pfad) {
+    const host::TDLLParameter* p = ParameterNachPfad(Modul.Parameter, Pfad);
+    return p && p->Sichtbar();
+}
+
+class SupvmodArten : public SupvmodVersionen, public ::testing::WithParamInterface<const char*> {};
+
+// Every version's standard: its limit keeps its kind; messages of the other
+// kinds take the free places behind it, which hold no values. Kinds and
+// values stay through save, image and reopening.
+TEST_P(SupvmodArten, TheStandardsMessagesKeepTheirKinds) {
+    Einrichten_(GetParam());
+    host::TDLLModul& m = Oeffnen("S-UPV");
+    EXPECT_TRUE(ParameterGezeigt(m, {"Einzelmeldungen", "Druck hoch", "oberer Grenzwert"}));
+    EXPECT_EQ(m.ParamInhaltVonName("BED_MELDUNG1.GRENZWERT"), "70");
+    const struct {
+        const char* Knopf;
+        const char* Bezeichnung;
+        const char* Quelle;  // how the text of the source to link ends
+        int Art;
+    } neue[] = {
+        {"optTyp2", "Gradient Nr.2", ".40", 12},
+        {"optTyp3", "Stundengrenze Nr.3", "", 15},
+        {"optTyp4", "Bereichsgrenze Nr.4", ".40", 16},
+    };
+    for (const auto& n : neue) {
+        host::TDLLParameter* liste = ParameterNachPfad(m.Parameter, {"Einzelmeldungen"});
+        ASSERT_NE(liste, nullptr);
+        fwtest::ModalBeantworten([&](QWidget* w) {
+            w->findChild<QAbstractButton*>(n.Knopf)->click();
+            w->findChild<QAbstractButton*>("cPbOk")->click();
+        });
+        ASSERT_TRUE(liste->DialogAusfuehren(false)) << n.Bezeichnung;
+        m.StrukturGeaendertPruefen();
+        host::TDLLParameter* quelle = ParameterNachPfad(m.Parameter, {"Einzelmeldungen", n.Bezeichnung, "Quelle"});
+        ASSERT_NE(quelle, nullptr) << n.Bezeichnung;
+        const std::string link = Angebot(*quelle, n.Quelle);
+        ASSERT_FALSE(link.empty()) << n.Bezeichnung;
+        quelle->SetInhalt(link);
+        m.StrukturGeaendertPruefen();
+    }
+    EXPECT_EQ(m.ParamInhaltVonName("BED_MELDUNG1.REFSTRING"), "Druck hoch");
+    EXPECT_EQ(m.ParamInhaltVonName("BED_MELDUNG2.LOGBUCHNR"), "2000");
+    host::Datei->Geaendert = true;
+    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+
+    const std::pair<const char*, int> arten[] = {
+        {"Druck hoch", 11}, {"Gradient Nr.2", 12}, {"Stundengrenze Nr.3", 15}, {"Bereichsgrenze Nr.4", 16}};
+    const platform::IniFile ini(datei_);
+    std::vector<std::uint8_t> bild(static_cast<std::size_t>(m.BildLaenge()));
+    ASSERT_TRUE(m.BildLesen(bild.data(), static_cast<std::int32_t>(bild.size())));
+    for (int i = 0; i < 4; ++i) {
+        const auto& [name, art] = arten[i];
+        EXPECT_EQ(ini.readString("S-UPV_Meldung" + std::to_string(i + 1), "Bedeutung", ""), std::to_string(art)) << name;
+        EXPECT_EQ(ArtImBild(bild, name), art) << name;
+    }
+    host::TDLLModul& wieder = Oeffnen("S-UPV");
+    EXPECT_EQ(wieder.ParamInhaltVonName("BED_MELDUNG1.LOGBUCHNR"), "2101");
+    EXPECT_TRUE(ParameterGezeigt(wieder, {"Einzelmeldungen", "Druck hoch", "oberer Grenzwert"}));
+    EXPECT_TRUE(ParameterGezeigt(wieder, {"Einzelmeldungen", "Gradient Nr.2", "Betrachtungszeitraum"}));
+    EXPECT_TRUE(ParameterGezeigt(wieder, {"Einzelmeldungen", "Stundengrenze Nr.3", "Durchfluss (alternativ)"}));
+    EXPECT_TRUE(ParameterGezeigt(wieder, {"Einzelmeldungen", "Bereichsgrenze Nr.4", "oberer Grenzwert"}));
+    std::vector<std::uint8_t> wiederBild(static_cast<std::size_t>(wieder.BildLaenge()));
+    ASSERT_TRUE(wieder.BildLesen(wiederBild.data(), static_cast<std::int32_t>(wiederBild.size())));
+    for (const auto& [name, art] : arten) EXPECT_EQ(ArtImBild(wiederBild, name), art) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Versionen, SupvmodArten, ::testing::Values("3.02", "3.03", "3.11"),
+                         [](const auto& info) { return "V" + std::to_string(info.index); });
 
 // A set of 3.03 converted onto the standard of 3.11 keeps what both have.
 TEST_F(SupvmodVersionen, ASetOf303ConvertsOntoTheStandardOf311) {

@@ -168,6 +168,66 @@ TEST_F(Supv, ABinaryRecordOfAnyKindIsTakenWithItsKind) {
     EXPECT_FALSE(z2.LeseBinaer(kurz));
 }
 
+// An opened parameter file gives each message the kind it names when the
+// edition knows it: the block shows the kind's rows, and the next save and
+// image carry the kind, which a fresh module reads back.
+TEST(SupvArten, AnOpenedFileGivesTheMessagesTheKindsOfTheirEdition) {
+    const int inDatei[] = {11, 12, 15, 16, 13, 10};
+    std::string text;
+    for (int n = 1; n <= 6; ++n)
+        text += "[S-UPV_Meldung" + std::to_string(n) + "]\r\nBedeutung=" + std::to_string(inDatei[n - 1]) + "\r\n";
+    const std::string datei = fwtest::TempDatei("para.kvp");
+    fwtest::DateiSchreiben(datei, text);
+    const struct {
+        TEdition Edition;
+        std::vector<int> Arten;  // messages 1 to 7 (7 has no section)
+    } faelle[] = {
+        {TEdition::supvmod_311, {11, 12, 15, 16, 10, 10, 10}},
+        {TEdition::supvmod_203, {11, 12, 10, 10, 10, 10, 10}},
+    };
+    for (const auto& f : faelle) {
+        const int ed = static_cast<int>(f.Edition);
+        auto modul = ModulImProzess(f.Edition);
+        platform::IniFile ini(datei);
+        ASSERT_TRUE(modul->LeseIni(ini, 1)) << ed;
+        modul->Aktualisieren();
+        auto aus = platform::IniFile::emptyOn(fwtest::TempDatei("aus.kvp"));
+        modul->SchreibeIni(aus, 1);
+        for (int n = 1; n <= 7; ++n) {
+            const int art = f.Arten[static_cast<std::size_t>(n - 1)];
+            EXPECT_EQ(modul->Meldungen().Meldung(n)->Art(), art) << ed << " " << n;
+            EXPECT_EQ(modul->Meldungen().Meldung(n)->Grenzwert.GetSichtbar(), art != 10) << ed << " " << n;
+            EXPECT_EQ(aus.readString("S-UPV_Meldung" + std::to_string(n), "Bedeutung", ""), std::to_string(art))
+                << ed << " " << n;
+        }
+        const std::vector<std::uint8_t> bild = BinaerBild(*modul);
+        fw::AktuellesModul = nullptr;
+        modul.reset();
+        auto frisch = ModulImProzess(f.Edition);
+        ASSERT_TRUE(frisch->SetBinaerdaten(bild.data(), static_cast<std::int64_t>(bild.size()))) << ed;
+        frisch->Aktualisieren();
+        for (int n = 1; n <= 7; ++n) {
+            const int art = f.Arten[static_cast<std::size_t>(n - 1)];
+            EXPECT_EQ(frisch->SucheObjekt("Meldung" + std::to_string(n))->Bedeutung, art) << ed << " " << n;
+            EXPECT_EQ(frisch->Meldungen().Meldung(n)->Art(), art) << ed << " " << n;
+        }
+        EXPECT_EQ(BinaerBild(*frisch), bild) << ed;
+
+        // A record of no message kind leaves a message its own kind.
+        auto* schlepp = frisch->SucheObjekt("Schleppzeiger1");
+        std::vector<std::uint8_t> fremd(static_cast<std::size_t>(schlepp->GetBinaerLaenge()));
+        fw::TKivoMemoryStream s(fremd.data(), static_cast<std::int64_t>(fremd.size()));
+        schlepp->SchreibeBinaer(s);
+        s.SetPosition(0);
+        auto* meldung = frisch->SucheObjekt("Meldung1");
+        meldung->Gefuellt = false;
+        EXPECT_TRUE(meldung->LeseBinaer(s));
+        EXPECT_FALSE(meldung->Gefuellt);
+        EXPECT_EQ(meldung->Bedeutung, 11) << ed;
+        fw::AktuellesModul = nullptr;
+    }
+}
+
 TEST_F(Supv, GroupNamesAndTheExtendedFunctionsSwitch) {
     modul->Aktualisieren();
     auto* g3 = modul->Gruppen().Gruppe(3);
