@@ -3,6 +3,7 @@
 #include "framework/testing/golden.h"
 #include "framework/testing/modal.h"
 #include "framework/testing/pluginfixture.h"
+#include "framework/testing/records.h"
 #include "framework/testing/tempordner.h"
 #include "framework/testing/tplugin.h"
 #include "platform/ansi.h"
@@ -90,6 +91,26 @@ TEST_F(Calcmod, TreeAndExportsMatchTheirSnapshot) {
                               "== tree\n" + p.baum() + "== exports\n" +
                                   fwtest::ExportSchnappschuss(p, {"Datentyp=1\nKomm=2"}) + "== objects\n" +
                                   p.objText());
+}
+
+
+// The records as the device lays them out, and the counters' exports: each
+// counter reading of data type 1 in m³ that its record's export item defines.
+TEST_F(Calcmod, TheImageHoldsTheCycleAndTheSixtyFourCountersWithTheirExports) {
+    using fwtest::TFeld;
+    std::vector<fwtest::TSollRecord> records = {{"Allgemein", 1, 1, 20, {{"Zyklus", TFeld::DWord}}}};
+    for (int n = 1; n <= 64; ++n)
+        records.push_back({"KontZaehler " + std::to_string(n), 2, 7, 146,
+                           {{"Bezeichnung", TFeld::String}, fwtest::Imp("Vk", 1, 9), fwtest::Imp("Nk", 1, 9),
+                            fwtest::Exp("ExpWert", 1, 9), {"MaxTime", TFeld::DWord}, {"Qmax", TFeld::Festpunkt},
+                            {"Stellen", TFeld::Byte}}});
+    std::vector<fwtest::TExportFeld> exporte;
+    EXPECT_EQ(fwtest::ModulRecordsVergleichen(p, records, false, &exporte), "");
+    std::string soll;
+    for (const fwtest::TExportFeld& e : exporte) soll += "15." + std::to_string(e.DPId) + ".9\r\n";
+    EXPECT_EQ(exporte.size(), 64u);
+    EXPECT_EQ(p.exportWerte("Datentyp=1\r\nKomm=2\r\nEinheit=9\r\nGroesse=1007"), soll);
+    EXPECT_EQ(Zeilen(p.exporte()).size(), 64u);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "framework/testing/golden.h"
 #include "framework/testing/modal.h"
 #include "framework/testing/pluginfixture.h"
+#include "framework/testing/records.h"
 #include "framework/testing/tempordner.h"
 #include "framework/testing/tplugin.h"
 
@@ -83,6 +84,31 @@ TEST_F(Registrierung, ImagesAndFilesRoundTrip) {
 TEST_F(Registrierung, TreeMatchesItsSnapshot) {
     fwtest::GoldenVergleichen(KIVO_REGISTRIERUNG_GOLDEN, "registrierung",
                               "== tree\n" + p.baum() + "== exports\n" + p.exporte() + "== objects\n" + p.objText());
+}
+
+
+// The records as the device lays them out: each archive's depth and name,
+// then its column names; the DSfG references last.
+TEST_F(Registrierung, TheImageHoldsTheSixRecordsInDeviceOrder) {
+    using fwtest::TFeld;
+    auto archiv = [](const char* objekt, int code, std::size_t items, int bytes, std::vector<const char*> spalten) {
+        std::vector<fwtest::TSollItem> l = {{"Tiefe", TFeld::Word}, {"ArchivgruppenName", TFeld::String}};
+        for (const char* s : spalten) l.push_back({s, TFeld::String});
+        return fwtest::TSollRecord(objekt, code, items, bytes, l);
+    };
+    const std::vector<fwtest::TSollRecord> records = {
+        archiv("Intervall-Archiv", 2, 8, 284, {"Vn_Name", "Vb_Name", "Vo_Name", "p_Name", "T_Name", "Zustand_Name"}),
+        archiv("Stoermengen-Archiv", 3, 4, 132, {"Vns_Name", "Vbs_Name"}),
+        archiv("Gastagmengen-Archiv", 4, 5, 170, {"Vn_Name", "Vb_Name", "Vo_Name"}),
+        archiv("Logbuch", 5, 5, 170, {"MldAttribut_Name", "MldNummer_Name", "MldText_Name"}),
+        archiv("Aenderungsdienst", 6, 7, 246,
+               {"Parameter_Name", "Item_Name", "AlterWert_Name", "NeuerWert_Name", "Aenderungsart_Name"}),
+        {"DSfG-Referenzen", 7, 4, 59,
+         {{"InstanzRef", TFeld::Ref}, {"VoImAbruf", TFeld::Bool}, {"MessortRef", TFeld::Ref},
+          {"InstanzRefUmwertung", TFeld::Ref}}},
+    };
+    EXPECT_EQ(fwtest::ModulRecordsVergleichen(p, records), "");
+    EXPECT_EQ(p.exporte(), "");
 }
 
 } // namespace
