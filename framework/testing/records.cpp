@@ -1,5 +1,8 @@
 #include "framework/testing/records.h"
 
+#include "framework/testing/tempordner.h"
+#include "platform/inifile.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -120,6 +123,22 @@ std::string ModulRecordsVergleichen(const TPlugin& p, const std::vector<TSollRec
     if (!gleich) {
         const std::size_t n = AmEnde ? std::min(ist.size(), soll.size()) : ist.size();
         out += "the object text ends\n" + ZeilenText(std::span(ist).last(n)) + "instead of\n" + ZeilenText(soll);
+    }
+    return out;
+}
+
+std::string BindungenVergleichen(const TPlugin& p, const std::vector<TSollBindung>& Soll) {
+    std::string out;
+    for (const TSollBindung& b : Soll) {
+        if (b.Text.empty()) continue;
+        const int nr = p.pnr(b.Pfad);
+        if (nr < 0) out += b.Pfad + ": no such parameter\n";
+        else p.setInhalt(nr, b.Text);
+    }
+    const platform::IniFile ini = platform::IniFile::fromBytes(DateiText(SetSpeichern(p)));
+    for (const TSollBindung& b : Soll) {
+        const std::string wert = ini.readString(b.Sektion, b.Schluessel, "(none)");
+        if (wert != b.Wert) out += b.Pfad + ": [" + b.Sektion + "] " + b.Schluessel + "=" + wert + ", expected " + b.Wert + "\n";
     }
     return out;
 }

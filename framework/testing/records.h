@@ -64,4 +64,20 @@ std::vector<std::string> ObjektZeilen(const std::vector<TSollRecord>& Soll);
 std::string ModulRecordsVergleichen(const TPlugin& p, const std::vector<TSollRecord>& Soll, bool AmEnde = false,
                                     std::vector<TExportFeld>* Exporte = nullptr);
 
+// A parameter and the item it is bound to: the content set through the
+// parameter (by its caption path) and the key its item then writes into its
+// record's section of a saved parameter file. An empty Text sets nothing and
+// only looks at the key.
+struct TSollBindung {
+    std::string Pfad;
+    std::string Text;
+    std::string Sektion;
+    std::string Schluessel;
+    std::string Wert;
+};
+
+// Sets the contents in the order of the rows, saves the module's file and
+// compares the keys; one line per difference, empty when all agree.
+std::string BindungenVergleichen(const TPlugin& p, const std::vector<TSollBindung>& Soll);
+
 } // namespace fwtest

@@ -212,4 +212,17 @@ TEST(ArchivRecords, EachEditionsImageHoldsItsGroupsAndReferences) {
     }
 }
 
+
+// Every parameter of a group writes the item its caption names; the entry
+// length comes from the assignment's unit field.
+TEST_F(Archiv, EachParameterWritesItsItem) {
+    const std::string s = "Archiv_Archivgruppe3";
+    EXPECT_EQ(fwtest::BindungenVergleichen(p, {{Gruppe(3) + "/Assignment", "12.40.20", s, "ImpGruppe_ExpDPId", "40"},
+                                               {Gruppe(3) + "/Archive depth", "100", s, "Tiefe_Inhalt", "100"},
+                                               {Gruppe(3) + "/Length of an entry", "", s, "LaengeEintrag_Inhalt", "20"},
+                                               {"DSfG/Entity to be used", "4.9", "Archiv_DSfG-Referenzen",
+                                                "InstanzRef_ExpRefId", "9"},
+                                               {"DSfG/MRG mode", "Yes", "Archiv_DSfG-Referenzen", "MRGModus_Inhalt", "1"}}),
+              "");
+}
 } // namespace

@@ -113,4 +113,19 @@ TEST_F(Calcmod, TheImageHoldsTheCycleAndTheSixtyFourCountersWithTheirExports) {
     EXPECT_EQ(Zeilen(p.exporte()).size(), 64u);
 }
 
+
+// Every parameter writes the item its caption names; the name last, as it
+// renames the counter's block.
+TEST_F(Calcmod, EachParameterWritesItsItem) {
+    const std::string z = "nachgebildeter Zähler 7/", s = "CALC_KontZaehler 7";
+    EXPECT_EQ(fwtest::BindungenVergleichen(
+                  p, {{"Allgemein/Zyklus", "2500", "CALC_Allgemein", "Zyklus_Inhalt", "2500"},
+                      {z + "Eingang (Vorkommastellen)", "3.41.9", s, "Vk_ExpDPId", "41"},
+                      {z + "optional Nachkommastellen", "3.42.9", s, "Nk_ExpDPId", "42"},
+                      {z + "max. Zeit ohne Kommunikation", "60", s, "MaxTime_Inhalt", "60"},
+                      {z + "max. Durchfluss", "12,5", s, "Qmax_Mantisse", "125"},
+                      {z + "Stellenzahl des nachgebildeten Zählers", "9", s, "Stellen_Inhalt", "9"},
+                      {z + "Bezeichnung", "Nord", s, "Bezeichnung_Inhalt", "Nord"}}),
+              "");
+}
 } // namespace

@@ -237,4 +237,31 @@ TEST(QasimRecords, TheImportsAskForTheirDataTypeAndQuantity) {
     }
 }
 
+
+// Every parameter of an instance writes the item its caption names, in its
+// instance's section; the name last, as it renames the block.
+TEST_F(QasimTest, EachParameterWritesItsItem) {
+    const std::string s = "QA-SIM_Allgemein 2";
+    const std::pair<const char*, const char*> zeilen[] = {
+        {"Ordnr.", "ImpOrdNr"},          {"Übernahme-Trigger", "ImpCommit"}, {"Brennwert", "ImpHon"},
+        {"Heizwert", "ImpHun"},          {"Normdichte", "ImpRhon"},         {"Dichte-Verhältnis", "ImpDv"},
+        {"CH4", "ImpCH4"},               {"N2", "ImpN2"},                   {"CO2", "ImpCO2"},
+        {"C2H6", "ImpC2H6"},             {"C3H8", "ImpC3H8"},               {"nC4H10", "ImpnC4H10"},
+        {"iC4H10", "ImpiC4H10"},         {"neoC5H12", "ImpneoC5H12"},       {"nC5H12", "ImpnC5H12"},
+        {"iC5H12", "ImpiC5H12"},         {"C6H14+", "ImpC6Plus"},           {"H2", "ImpH2"},
+        {"O2", "ImpO2"},                 {"C2H4", "ImpC2H4"},               {"C3H6", "ImpC3H6"},
+        {"Wobbe-Index", "ImpWobbeIndex"}, {"Methanzahl", "ImpMethanzahl"}, {"Status", "ImpStatus"},
+        {"Alarm", "ImpAlarm"},           {"Revision", "ImpRevision"},
+    };
+    std::vector<fwtest::TSollBindung> soll;
+    int dp = 100;
+    for (const auto& [text, item] : zeilen) {
+        const std::string id = std::to_string(++dp);
+        soll.push_back({std::string("GBH-Instanz 2/") + text, "3." + id + ".0", s, std::string(item) + "_ExpDPId", id});
+    }
+    soll.push_back({"GBH-Instanz 2/Übernahme-Wert", "17", s, "CommitValue_Inhalt", "17"});
+    soll.push_back({"GBH-Instanz 2/zu verwendende DSfG-Instanz", "4.9", s, "InstanzRef_ExpRefId", "9"});
+    soll.push_back({"GBH-Instanz 2/Bezeichnung", "Nord", s, "Name_Inhalt", "Nord"});
+    EXPECT_EQ(fwtest::BindungenVergleichen(p, soll), "");
+}
 } // namespace
