@@ -4,6 +4,7 @@
 #include "framework/testing/golden.h"
 #include "framework/testing/modal.h"
 #include "framework/testing/pluginfixture.h"
+#include "framework/testing/records.h"
 #include "platform/ansi.h"
 
 #include <gtest/gtest.h>
@@ -185,4 +186,43 @@ TEST(ArchivEditionen, SnapshotsOfBothEditions) {
     }
 }
 
+
+// The records of both editions as the device lays them out: the 25 groups
+// (assignment, depth, entry length), then the DSfG references; and what the
+// assignment asks of an export.
+TEST(ArchivRecords, EachEditionsImageHoldsItsGroupsAndReferences) {
+    using fwtest::TFeld;
+    const std::pair<const char*, fwtest::TSollRecord> faelle[] = {
+        {"archiv_202_e", {"DSfG-Referenzen", 3, 2, 31, {{"InstanzRef", TFeld::Ref}, {"MRGModus", TFeld::Bool}}}},
+        {"archiv_201_e", {"DSfG-Referenzen", 3, 1, 24, {{"InstanzRef", TFeld::Ref}}}},
+    };
+    for (const auto& [name, dsfg] : faelle) {
+        fwtest::TPlugin p(name);
+        ASSERT_TRUE(p.geladen()) << p.fehler();
+        fwtest::SetOeffnen(p, "");
+        std::vector<fwtest::TSollRecord> records;
+        for (int i = 1; i <= 25; ++i)
+            records.push_back({"Archivgruppe" + std::to_string(i), 2, 3, 54,
+                               {fwtest::Imp("ImpGruppe", 7, 0), {"Tiefe", TFeld::DWord}, {"LaengeEintrag", TFeld::Word}}});
+        records.push_back(dsfg);
+        EXPECT_EQ(fwtest::ModulRecordsVergleichen(p, records), "") << name;
+        EXPECT_EQ(p.exporte(), "") << name;
+        EXPECT_EQ(p.moeglicheInhalte(p.pnr(Gruppe(25) + "/Assignment")), "Datentyp=7\r\nArt=1\r\nAuswaehlbar=Ja\r\n")
+            << name;
+    }
+}
+
+
+// Every parameter of a group writes the item its caption names; the entry
+// length comes from the assignment's unit field.
+TEST_F(Archiv, EachParameterWritesItsItem) {
+    const std::string s = "Archiv_Archivgruppe3";
+    EXPECT_EQ(fwtest::BindungenVergleichen(p, {{Gruppe(3) + "/Assignment", "12.40.20", s, "ImpGruppe_ExpDPId", "40"},
+                                               {Gruppe(3) + "/Archive depth", "100", s, "Tiefe_Inhalt", "100"},
+                                               {Gruppe(3) + "/Length of an entry", "", s, "LaengeEintrag_Inhalt", "20"},
+                                               {"DSfG/Entity to be used", "4.9", "Archiv_DSfG-Referenzen",
+                                                "InstanzRef_ExpRefId", "9"},
+                                               {"DSfG/MRG mode", "Yes", "Archiv_DSfG-Referenzen", "MRGModus_Inhalt", "1"}}),
+              "");
+}
 } // namespace

@@ -2,6 +2,7 @@
 // here apart from the edition rows: a deliverable dropped from a feature it
 // has, or given one it lacks, fails with its name.
 #include "plugins/basis/edition_tabellen.h"
+#include "plugins/basis/tests/editionsfolge.h"
 
 #include <gtest/gtest.h>
 
@@ -13,34 +14,7 @@
 namespace {
 
 using namespace basis;
-
-// The edition order of the notes, oldest first.
-const std::vector<std::string> kFolge = {
-    "basissystem_2", "basissystem_3", "basis_302", "basis_303",   "basis_304_e", "basis_305",
-    "basis_306_e",   "basis_307_e",   "basis_308", "basis_310",   "basis_311",   "basis_313",
-    "basis_400",     "basis_400_e",   "basis_401", "basis_402_e", "basis_403_e", "basis_404",
-    "basis_405",     "basis_407_e",   "basis_408", "basis_409",   "basis_410",   "basis_411_e"};
-
-using TNamen = std::set<std::string>;
-
-// From that edition on (in the order of the notes).
-TNamen ab(const std::string& erste) {
-    const auto it = std::find(kFolge.begin(), kFolge.end(), erste);
-    EXPECT_NE(it, kFolge.end()) << erste;
-    return TNamen(it, kFolge.end());
-}
-// Up to and including that edition.
-TNamen bis(const std::string& letzte) {
-    const auto it = std::find(kFolge.begin(), kFolge.end(), letzte);
-    EXPECT_NE(it, kFolge.end()) << letzte;
-    return TNamen(kFolge.begin(), it == kFolge.end() ? it : it + 1);
-}
-TNamen ohne(const TNamen& alle, const TNamen& weg) {
-    TNamen r;
-    std::set_difference(alle.begin(), alle.end(), weg.begin(), weg.end(), std::inserter(r, r.end()));
-    return r;
-}
-TNamen alle() { return TNamen(kFolge.begin(), kFolge.end()); }
+using namespace basistest;
 
 template <class S>
 struct TSoll {
@@ -117,11 +91,7 @@ TEST(BasisMerkmale, EveryDeliverableHasTheEntitiesAndKindsOfItsNotes) {
     for (const fw::TDeliverable& d : Deliverables) {
         const TBasisEdition& e = *EditionVon(d.Name);
         EXPECT_EQ(e.DSfGInstanzen, bis("basis_303").count(d.Name) ? 4 : 8) << d.Name;
-        const std::size_t arten = bis("basis_304_e").count(d.Name)                                ? 11
-                                  : TNamen{"basis_305", "basis_306_e"}.count(d.Name)             ? 12
-                                  : (ab("basis_401").count(d.Name) || d.Name == std::string("basis_313")) ? 14
-                                                                                                  : 13;
-        EXPECT_EQ(e.Kanalarten.size(), arten) << d.Name;
+        EXPECT_EQ(e.Kanalarten.size(), static_cast<std::size_t>(HoechsteKanalart(d.Name))) << d.Name;
     }
 }
 

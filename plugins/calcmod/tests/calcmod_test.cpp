@@ -3,6 +3,7 @@
 #include "framework/testing/golden.h"
 #include "framework/testing/modal.h"
 #include "framework/testing/pluginfixture.h"
+#include "framework/testing/records.h"
 #include "framework/testing/tempordner.h"
 #include "framework/testing/tplugin.h"
 #include "platform/ansi.h"
@@ -92,4 +93,39 @@ TEST_F(Calcmod, TreeAndExportsMatchTheirSnapshot) {
                                   p.objText());
 }
 
+
+// The records as the device lays them out, and the counters' exports: each
+// counter reading of data type 1 in m³ that its record's export item defines.
+TEST_F(Calcmod, TheImageHoldsTheCycleAndTheSixtyFourCountersWithTheirExports) {
+    using fwtest::TFeld;
+    std::vector<fwtest::TSollRecord> records = {{"Allgemein", 1, 1, 20, {{"Zyklus", TFeld::DWord}}}};
+    for (int n = 1; n <= 64; ++n)
+        records.push_back({"KontZaehler " + std::to_string(n), 2, 7, 146,
+                           {{"Bezeichnung", TFeld::String}, fwtest::Imp("Vk", 1, 9), fwtest::Imp("Nk", 1, 9),
+                            fwtest::Exp("ExpWert", 1, 9), {"MaxTime", TFeld::DWord}, {"Qmax", TFeld::Festpunkt},
+                            {"Stellen", TFeld::Byte}}});
+    std::vector<fwtest::TExportFeld> exporte;
+    EXPECT_EQ(fwtest::ModulRecordsVergleichen(p, records, false, &exporte), "");
+    std::string soll;
+    for (const fwtest::TExportFeld& e : exporte) soll += "15." + std::to_string(e.DPId) + ".9\r\n";
+    EXPECT_EQ(exporte.size(), 64u);
+    EXPECT_EQ(p.exportWerte("Datentyp=1\r\nKomm=2\r\nEinheit=9\r\nGroesse=1007"), soll);
+    EXPECT_EQ(Zeilen(p.exporte()).size(), 64u);
+}
+
+
+// Every parameter writes the item its caption names; the name last, as it
+// renames the counter's block.
+TEST_F(Calcmod, EachParameterWritesItsItem) {
+    const std::string z = "nachgebildeter Zähler 7/", s = "CALC_KontZaehler 7";
+    EXPECT_EQ(fwtest::BindungenVergleichen(
+                  p, {{"Allgemein/Zyklus", "2500", "CALC_Allgemein", "Zyklus_Inhalt", "2500"},
+                      {z + "Eingang (Vorkommastellen)", "3.41.9", s, "Vk_ExpDPId", "41"},
+                      {z + "optional Nachkommastellen", "3.42.9", s, "Nk_ExpDPId", "42"},
+                      {z + "max. Zeit ohne Kommunikation", "60", s, "MaxTime_Inhalt", "60"},
+                      {z + "max. Durchfluss", "12,5", s, "Qmax_Mantisse", "125"},
+                      {z + "Stellenzahl des nachgebildeten Zählers", "9", s, "Stellen_Inhalt", "9"},
+                      {z + "Bezeichnung", "Nord", s, "Bezeichnung_Inhalt", "Nord"}}),
+              "");
+}
 } // namespace
