@@ -89,17 +89,6 @@ void SchluesselKommenWieder(const std::string& vorher, const std::string& nachhe
             EXPECT_EQ(neu.readString(s, k, "<fehlt>"), alt.readString(s, k)) << was << ": [" << s << "] " << k;
 }
 
-// Cases with a known fault that is mended on another branch, and the fault; an entry
-// goes when that branch is merged.
-const std::map<std::string, std::string>& Bekannt() {
-    static const std::map<std::string, std::string> faelle = {
-        {"DE_KIVO_S_3_02_Standard", "the monitoring message record kind 11 comes back as 10"},
-        {"DE_KIVO_S_3_03_Standard", "the monitoring message record kind 11 comes back as 10"},
-        {"DE_KIVO_S_3_11_Standard", "the monitoring message record kind 11 comes back as 10"},
-    };
-    return faelle;
-}
-
 // The program folder of the build, the host core started on it in the test's language.
 class Programmordner : public hosttest::HostTest {
 protected:
@@ -145,7 +134,6 @@ protected:
 TEST_P(Rundgang, StandardUeberContainerUndZurueck) {
     const Fall& f = GetParam();
     const std::string name = FallName({f, 0});
-    if (const auto b = Bekannt().find(name); b != Bekannt().end()) GTEST_SKIP() << "known fault: " << b->second;
     StartenImProgrammordner();
     ASSERT_EQ(host::Sprache, f.Sprache);
     ASSERT_FALSE(host::Katalog->readString(f.Sprache, f.Geraet + "_" + f.Version + "_M1").empty())
