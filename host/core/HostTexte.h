@@ -40,9 +40,11 @@ enum HostText : int {
     TxtModulNichtGespeichert = 9118,
     TxtContainerNichtUebernommen = 9119,
     TxtFixOhneBerechtigung = 9120,
-    TxtDateiNichtOeffnen = 9121,   // file errors of the platform layer
+    TxtDateiNichtOeffnen = 9121,   // file errors of the platform layer: cause, then path
     TxtDateiNichtLesen = 9122,
     TxtDateiNichtSchreiben = 9123,
+    TxtDateiBelegt = 9124,         // causes of file errors: another program holds the lock
+    TxtKeineGewoehnlicheDatei = 9125,  // a device, a pipe or a socket
     TxtCliFortschrittOeffnen = 9130,            // kivopara_cli on a terminal: a line per module
     TxtCliFortschrittSpeichern = 9131,
     TxtCliFortschrittKonvertieren = 9132,

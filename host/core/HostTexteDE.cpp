@@ -82,9 +82,12 @@ constexpr fw::TStringEintrag kDeutsch[] = {
     {TxtFixOhneBerechtigung,
      "Die Prüfsumme von %s wurde nicht erneuert: dafür ist die Entwicklerberechtigung "
      "(BERECHTIGUNG im Abschnitt Global des Katalogs) nötig. Die Datei bleibt unverändert."},
-    {TxtDateiNichtOeffnen, "Datei \"%s\" kann nicht geöffnet werden"},
-    {TxtDateiNichtLesen, "Datei \"%s\" kann nicht gelesen werden"},
-    {TxtDateiNichtSchreiben, "Datei \"%s\" kann nicht geschrieben werden"},
+    {TxtDateiNichtOeffnen, "%s\nDatei \"%s\" kann nicht geöffnet werden."},
+    {TxtDateiNichtLesen, "%s\nDatei \"%s\" kann nicht gelesen werden."},
+    {TxtDateiNichtSchreiben, "%s\nDatei \"%s\" kann nicht geschrieben werden."},
+    {TxtDateiBelegt, "Die Datei wird gerade von einem anderen Programm geändert; es wurde nichts getan. "
+                     "Versuchen Sie es noch einmal, wenn es fertig ist."},
+    {TxtKeineGewoehnlicheDatei, "Das ist keine gewöhnliche Datei (sondern ein Gerät, eine Pipe oder ein Socket)."},
     {TxtCliFortschrittOeffnen, "kivopara_cli: lese %s (%s von %s)"},
     {TxtCliFortschrittSpeichern, "kivopara_cli: speichere %s (%s von %s)"},
     {TxtCliFortschrittKonvertieren, "kivopara_cli: konvertiere %s (%s von %s)"},

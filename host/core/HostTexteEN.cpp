@@ -85,9 +85,12 @@ constexpr fw::TStringEintrag kEnglisch[] = {
     {TxtFixOhneBerechtigung,
      "The checksum of %s was not renewed: that needs the developer access (BERECHTIGUNG in "
      "the section Global of the catalogue). The file stays unchanged."},
-    {TxtDateiNichtOeffnen, "Cannot open file \"%s\""},
-    {TxtDateiNichtLesen, "Cannot read file \"%s\""},
-    {TxtDateiNichtSchreiben, "Cannot write file \"%s\""},
+    {TxtDateiNichtOeffnen, "%s\nCannot open file \"%s\"."},
+    {TxtDateiNichtLesen, "%s\nCannot read file \"%s\"."},
+    {TxtDateiNichtSchreiben, "%s\nCannot write file \"%s\"."},
+    {TxtDateiBelegt, "The file is being changed by another program; nothing was done. Try again when it has "
+                     "finished."},
+    {TxtKeineGewoehnlicheDatei, "This is not a regular file (but a device, a pipe or a socket)."},
     {TxtCliFortschrittOeffnen, "kivopara_cli: reading %s (%s of %s)"},
     {TxtCliFortschrittSpeichern, "kivopara_cli: saving %s (%s of %s)"},
     {TxtCliFortschrittKonvertieren, "kivopara_cli: converting %s (%s of %s)"},

@@ -201,7 +201,7 @@ TEST_F(CliTest, FixWartetAufDenAnderenUndBeideWirken) {
         EXPECT_TRUE(CrcOk(jetzt));
         const int erfolge = (ea == 0) + (eb == 0);
         EXPECT_EQ(jetzt.size(), laenge + 6 * static_cast<std::size_t>(erfolge)) << "round " << runde;
-        if (erfolge < 2) EXPECT_NE(Fehler().find("another program"), std::string::npos) << Fehler();
+        if (erfolge < 2) EXPECT_NE(Fehler().find("von einem anderen Programm geändert"), std::string::npos) << Fehler();
     }
     EXPECT_EQ(Fremde(), std::vector<std::string>{});
 }
