@@ -26,7 +26,7 @@ enum HostText : int {
     TxtDateiNichtAngelegt = 9104,  // "File %s konnte nicht angelegt werden!"
     TxtDllNameUngueltig = 9105,
     TxtContainerDefekt = 9106,
-    TxtSpeichernFehlgeschlagen = 9107,
+    TxtSpeichernFehlgeschlagen = 9107,  // cause, then the file
     TxtKeinGanzzahlwert = 9108,
     TxtNachrichtFehler = 9109,     // a plug-in message whose handling failed
     TxtDateiFehlt = 9110,          // the library file is missing
@@ -45,6 +45,8 @@ enum HostText : int {
     TxtDateiNichtSchreiben = 9123,
     TxtDateiBelegt = 9124,         // causes of file errors: another program holds the lock
     TxtKeineGewoehnlicheDatei = 9125,  // a device, a pipe or a socket
+    TxtFremdGeaendert = 9126,      // the file changed since it was read
+    TxtFremdGeaendertFrage = 9127, // the window asks before replacing such a file
     TxtCliFortschrittOeffnen = 9130,            // kivopara_cli on a terminal: a line per module
     TxtCliFortschrittSpeichern = 9131,
     TxtCliFortschrittKonvertieren = 9132,

@@ -83,7 +83,7 @@ TEST_F(HostTest, ContainerLesenRandfaelle) {
     Datei->Dateiname = c;
     meldungen_.clear();
     EXPECT_FALSE(Datei->BinaerLesen());  // the image lacks values: refused
-    EXPECT_EQ(Texte(), std::vector<std::string>{"Error in SetBinaerdaten: tbasis"});
+    EXPECT_EQ(Texte(), std::vector<std::string>{"Fehler in SetBinaerdaten: tbasis"});
     EXPECT_EQ(Datei->ModulMitName("TBASIS")->ParamInhaltVonName("EMPFANGEN"), "SetBinaer 6");
 
     // A wrong tag: both passes say so, nothing is bound.
