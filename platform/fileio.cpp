@@ -1,4 +1,5 @@
 #include "fileio.h"
+#include "fileio_fault.h"
 
 #include <cerrno>
 #include <climits>
@@ -15,23 +16,126 @@
 #include <unistd.h>
 
 namespace platform {
+
+namespace iofault {
 namespace {
 
-std::string describe(const char* what, const std::string& path, int err) {
-    return std::string(what) + " \"" + path + "\": " + std::strerror(err);
+Hook gHook;
+bool gHooked = false;
+
+} // namespace
+
+void setHook(Hook hook) {
+    gHook = std::move(hook);
+    gHooked = static_cast<bool>(gHook);
+}
+
+} // namespace iofault
+
+namespace {
+
+using iofault::Call;
+
+// The system calls of this layer, each open to a test's hook.
+int injected(Call call, const std::string& path) {
+    if (!iofault::gHooked) [[likely]] return 0;
+    return iofault::gHook(call, path);
+}
+
+int sysOpen(const std::string& path, int flags, mode_t mode = 0) {
+    if (const int err = injected(Call::Open, path)) {
+        errno = err;
+        return -1;
+    }
+    return ::open(path.c_str(), flags, mode);
+}
+
+ssize_t sysWrite(int fd, const void* data, std::size_t n, const std::string& path) {
+    if (const int err = injected(Call::Write, path)) {
+        errno = err;
+        return -1;
+    }
+    return ::write(fd, data, n);
+}
+
+int sysFsync(int fd, const std::string& path) {
+    if (const int err = injected(Call::Fsync, path)) {
+        errno = err;
+        return -1;
+    }
+    return ::fsync(fd);
+}
+
+int sysClose(int fd, const std::string& path) {
+    const int err = injected(Call::Close, path);
+    const int r = ::close(fd);
+    if (err) {
+        errno = err;
+        return -1;
+    }
+    return r;
+}
+
+int sysRename(const std::string& from, const std::string& to) {
+    if (const int err = injected(Call::Rename, to)) {
+        errno = err;
+        return -1;
+    }
+    return ::rename(from.c_str(), to.c_str());
+}
+
+int sysFlock(int fd, int op, const std::string& path) {
+    if (const int err = injected(Call::Flock, path)) {
+        errno = err;
+        return -1;
+    }
+    return ::flock(fd, op);
+}
+
+int sysUnlink(const std::string& path) {
+    if (const int err = injected(Call::Unlink, path)) {
+        errno = err;
+        return -1;
+    }
+    return ::unlink(path.c_str());
+}
+
+// Whether this user may write the file, judged as the system judges a write
+// (the effective ids).
+int sysWritable(const std::string& path) {
+    if (const int err = injected(Call::Access, path)) {
+        errno = err;
+        return -1;
+    }
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS);
 }
 
 std::string& wording(FileErrorKind kind) {
-    static std::string texts[] = {"Cannot open file \"%s\"", "Cannot read file \"%s\"",
-                                  "Cannot write file \"%s\""};
+    static std::string texts[] = {"%s\nCannot open file \"%s\".", "%s\nCannot read file \"%s\".",
+                                  "%s\nCannot write file \"%s\"."};
     return texts[static_cast<int>(kind)];
 }
 
-std::string describe(FileErrorKind kind, const std::string& path, int err) {
-    // The path goes in as it stands, in place of the first "%s".
+std::string& reasonText(FileReason reason) {
+    static std::string texts[] = {
+        "The file is being changed by another program; nothing was done. Try again when it has finished.",
+        "This is not a regular file (but a device, a pipe or a socket)."};
+    return texts[static_cast<int>(reason)];
+}
+
+std::string describe(FileErrorKind kind, const std::string& path, const std::string& reason) {
+    // Cause and path go in as they stand, in place of the first and second "%s".
     std::string text = wording(kind);
-    if (const auto p = text.find("%s"); p != std::string::npos) text.replace(p, 2, path);
-    return text + ": " + std::strerror(err);
+    auto p = text.find("%s");
+    if (p == std::string::npos) return text;
+    text.replace(p, 2, reason);
+    p = text.find("%s", p + reason.size());
+    if (p != std::string::npos) text.replace(p, 2, path);
+    return text;
+}
+
+FileError systemError(FileErrorKind kind, const std::string& path, int err) {
+    return fileError(kind, path, std::strerror(err));
 }
 
 std::string dirOf(const std::string& path) {
@@ -43,6 +147,14 @@ std::string dirOf(const std::string& path) {
 
 } // namespace
 
+FileError fileError(FileErrorKind kind, const std::string& path, const std::string& reason) {
+    return FileError(describe(kind, path, reason), reason);
+}
+
+void setFileReasonText(FileReason reason, std::string text) { reasonText(reason) = std::move(text); }
+
+const std::string& fileReasonText(FileReason reason) { return reasonText(reason); }
+
 void setFileErrorWording(FileErrorKind kind, std::string format) { wording(kind) = std::move(format); }
 
 bool fileExists(const std::string& path) {
@@ -52,16 +164,22 @@ bool fileExists(const std::string& path) {
 
 bool readFileIfExists(const std::string& path, std::string& out) {
     out.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without waiting: a FIFO would block the open until a writer comes.
+    const int fd = sysOpen(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return false;
-        throw FileError(describe(FileErrorKind::Open, path, errno));
+        throw systemError(FileErrorKind::Open, path, errno);
     }
     struct stat st{};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
-        ::close(fd);
-        throw FileError(describe(FileErrorKind::Read, path, err ? err : EINVAL));
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        sysClose(fd, path);
+        throw systemError(FileErrorKind::Read, path, err);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        sysClose(fd, path);
+        if (S_ISDIR(st.st_mode)) throw systemError(FileErrorKind::Read, path, EISDIR);
+        throw fileError(FileErrorKind::Read, path, reasonText(FileReason::NotRegular));
     }
     // Read straight into the string: its size as stat gives it, then grown while
     // the file turns out longer (it may change while it is read).
@@ -73,22 +191,21 @@ bool readFileIfExists(const std::string& path, std::string& out) {
         if (n < 0) {
             if (errno == EINTR) continue;
             const int err = errno;
-            ::close(fd);
+            sysClose(fd, path);
             out.clear();
-            throw FileError(describe(FileErrorKind::Read, path, err));
+            throw systemError(FileErrorKind::Read, path, err);
         }
         if (n == 0) break;
         have += static_cast<std::size_t>(n);
     }
     out.resize(have);
-    ::close(fd);
+    sysClose(fd, path);
     return true;
 }
 
 std::string readFile(const std::string& path) {
     std::string data;
-    if (!readFileIfExists(path, data))
-        throw FileError(describe(FileErrorKind::Open, path, ENOENT));
+    if (!readFileIfExists(path, data)) throw systemError(FileErrorKind::Open, path, ENOENT);
     return data;
 }
 
@@ -103,25 +220,56 @@ std::string resolveLinks(const std::string& pathIn) {
         const std::string ziel(buf, static_cast<std::size_t>(n));
         path = ziel.front() == '/' ? ziel : dirOf(path) + "/" + ziel;
     }
-    throw FileError(describe("Cannot resolve", pathIn, ELOOP));
+    throw systemError(FileErrorKind::Open, pathIn, ELOOP);
 }
 
 namespace {
 
 constexpr std::string_view kTempMarke = ".kivo-";
+// The new file's name is the target's, the marker, the process id (up to ten
+// digits) and "-XXXXXX"; the target's part is cut so that it stays a name.
+constexpr std::size_t kTempStemMax = NAME_MAX - kTempMarke.size() - 10 - 7;
+
+std::size_t nameStart(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? 0 : slash + 1;
+}
+
+// The target's path with its own name cut to the room a new file's name leaves,
+// at the start of a UTF-8 character.
+std::string tempStem(const std::string& target) {
+    const std::size_t start = nameStart(target);
+    if (target.size() - start <= kTempStemMax) return target;
+    std::size_t end = start + kTempStemMax;
+    while (end > start && (static_cast<unsigned char>(target[end]) & 0xC0) == 0x80) --end;
+    return target.substr(0, end);
+}
 
 // A new file beside target: "<target>.kivo-<pid>-XXXXXX", created exclusively.
 int makeTemporary(const std::string& target, std::string& name) {
-    name = target + std::string(kTempMarke) + std::to_string(::getpid()) + "-XXXXXX";
+    name = tempStem(target) + std::string(kTempMarke) + std::to_string(::getpid()) + "-XXXXXX";
+    if (const int err = injected(Call::Open, name)) {
+        errno = err;
+        return -1;
+    }
     return ::mkstemp(name.data());
 }
 
 void syncDir(const std::string& path) {
-    const int dfd = ::open(dirOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::string dir = dirOf(path);
+    const int dfd = sysOpen(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
+        sysFsync(dfd, dir);
+        sysClose(dfd, dir);
     }
+}
+
+// The error number a plain write to the existing file at target would end in
+// (0: none); a folder cannot be replaced by a file.
+int replaceRefusal(const std::string& target, const struct stat& st) {
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    if (S_ISREG(st.st_mode) && sysWritable(target) != 0) return errno;
+    return 0;
 }
 
 } // namespace
@@ -129,16 +277,19 @@ void syncDir(const std::string& path) {
 ReplacementFile::ReplacementFile(const std::string& path) : shown_(path), target_(resolveLinks(path)) {
     struct stat st{};
     if (::stat(target_.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) fail(EISDIR);
+        if (const int err = replaceRefusal(target_, st)) fail(err);
         if (!S_ISREG(st.st_mode)) {
             // A FIFO or a device takes the data as it comes.
             direct_ = true;
             temp_ = target_;
-            fd_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+            fd_ = sysOpen(target_, O_WRONLY | O_CLOEXEC | O_NOCTTY);
             if (fd_ < 0) fail(errno);
             return;
         }
+        existed_ = true;
         mode_ = st.st_mode & 07777;
+        uid_ = st.st_uid;
+        gid_ = st.st_gid;
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
@@ -152,24 +303,24 @@ ReplacementFile::ReplacementFile(const std::string& path) : shown_(path), target
 }
 
 ReplacementFile::~ReplacementFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!done_ && !direct_ && !temp_.empty()) ::unlink(temp_.c_str());
+    if (fd_ >= 0) sysClose(fd_, temp_);
+    if (!done_ && !direct_ && !temp_.empty()) sysUnlink(temp_);
 }
 
 void ReplacementFile::fail(int err) {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) sysClose(fd_, temp_);
     fd_ = -1;
-    if (!direct_ && !temp_.empty()) ::unlink(temp_.c_str());
+    if (!direct_ && !temp_.empty()) sysUnlink(temp_);
     temp_.clear();
     done_ = true;
-    throw FileError(describe(FileErrorKind::Write, shown_, err));
+    throw systemError(FileErrorKind::Write, shown_, err);
 }
 
 void ReplacementFile::write(std::string_view data) {
     const char* p = data.data();
     std::size_t left = data.size();
     while (left > 0) {
-        const ssize_t n = ::write(fd_, p, left);
+        const ssize_t n = sysWrite(fd_, p, left, temp_);
         if (n < 0) {
             if (errno == EINTR) continue;
             fail(errno);
@@ -183,19 +334,34 @@ void ReplacementFile::commit() {
     if (direct_) {
         const int fd = fd_;
         fd_ = -1;
-        if (::close(fd) != 0) fail(errno);
+        if (sysClose(fd, temp_) != 0) fail(errno);
         done_ = true;
         return;
     }
+    // The old file's owner where the system lets this user give it (root does);
+    // else at least its group.
+    struct stat now{};
+    if (existed_ && ::fstat(fd_, &now) == 0 && (now.st_uid != uid_ || now.st_gid != gid_) &&
+        ::fchown(fd_, uid_, gid_) != 0)
+        (void)::fchown(fd_, static_cast<uid_t>(-1), gid_);
     if (::fchmod(fd_, static_cast<mode_t>(mode_)) != 0) fail(errno);
-    if (::fsync(fd_) != 0) fail(errno);
+    if (sysFsync(fd_, temp_) != 0) fail(errno);
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0) fail(errno);
-    if (::rename(temp_.c_str(), target_.c_str()) != 0) fail(errno);
+    if (sysClose(fd, temp_) != 0) fail(errno);
+    if (sysRename(temp_, target_) != 0) fail(errno);
     done_ = true;
     syncDir(target_);
 }
+
+void checkReplaceable(const std::string& path) {
+    const std::string target = resolveLinks(path);
+    struct stat st{};
+    if (::stat(target.c_str(), &st) != 0) return;
+    if (const int err = replaceRefusal(target, st)) throw systemError(FileErrorKind::Write, path, err);
+}
+
+bool removeFile(const std::string& path) { return sysUnlink(path) == 0; }
 
 void writeFileAtomic(const std::string& path, std::string_view data) {
     ReplacementFile f(path);
@@ -206,17 +372,15 @@ void writeFileAtomic(const std::string& path, std::string_view data) {
 std::string createTemporaryBeside(const std::string& path) {
     std::string name;
     const int fd = makeTemporary(resolveLinks(path), name);
-    if (fd < 0) throw FileError(describe("Cannot create a file beside", path, errno));
-    ::close(fd);
+    if (fd < 0) throw systemError(FileErrorKind::Write, path, errno);
+    sysClose(fd, name);
     return name;
 }
 
 void removeStaleTemporaries(const std::string& path) {
-    const std::string target = resolveLinks(path);
-    const std::string dir = dirOf(target);
-    const auto slash = target.rfind('/');
-    const std::string prefix = (slash == std::string::npos ? target : target.substr(slash + 1)) +
-                               std::string(kTempMarke);
+    const std::string stem = tempStem(resolveLinks(path));
+    const std::string dir = dirOf(stem);
+    const std::string prefix = stem.substr(nameStart(stem)) + std::string(kTempMarke);
     DIR* d = ::opendir(dir.c_str());
     if (!d) return;
     while (const dirent* e = ::readdir(d)) {
@@ -232,7 +396,7 @@ void removeStaleTemporaries(const std::string& path) {
         const std::string full = dir + "/" + std::string(name);
         struct stat st{};
         if (::lstat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid()) continue;
-        ::unlink(full.c_str());
+        sysUnlink(full);
     }
     ::closedir(d);
 }
@@ -248,14 +412,14 @@ FileLock::FileLock(const std::string& path, std::chrono::milliseconds wait) {
     const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
         const std::string target = resolveLinks(path);
-        const int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        const int fd = sysOpen(target, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
         if (fd < 0) {
             if (errno == ENOENT || errno == ENOTDIR) return;
-            throw FileError(describe(FileErrorKind::Open, path, errno));
+            throw systemError(FileErrorKind::Open, path, errno);
         }
         struct stat st{};
         if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-            ::close(fd);
+            sysClose(fd, target);
             return;
         }
         const std::pair<unsigned long long, unsigned long long> key{st.st_dev, st.st_ino};
@@ -269,16 +433,15 @@ FileLock::FileLock(const std::string& path, std::chrono::milliseconds wait) {
                 return;
             }
         }
-        while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        while (sysFlock(fd, LOCK_EX | LOCK_NB, target) != 0) {
             if (errno != EWOULDBLOCK && errno != EINTR) {
                 const int err = errno;
-                ::close(fd);
-                throw FileError(describe("Cannot lock file", path, err));
+                sysClose(fd, target);
+                throw systemError(FileErrorKind::Write, path, err);
             }
             if (std::chrono::steady_clock::now() >= deadline) {
-                ::close(fd);
-                throw FileError("The file \"" + path + "\" is being changed by another program; "
-                                "nothing was done. Try again when it has finished.");
+                sysClose(fd, target);
+                throw fileError(FileErrorKind::Write, path, reasonText(FileReason::Busy));
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
@@ -292,7 +455,7 @@ FileLock::FileLock(const std::string& path, std::chrono::milliseconds wait) {
             ino_ = key.second;
             return;
         }
-        ::close(fd);
+        sysClose(fd, target);
     }
 }
 

@@ -5,23 +5,43 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Shared by every library of the process (libkivomsg).
 #pragma GCC visibility push(default)
 
 namespace platform {
 
-// A file that could not be read or written; the message names the file and the cause.
+// A file that could not be read or written; the message gives the cause first,
+// then names the file.
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FileError(const std::string& message) : std::runtime_error(message), reason_(message) {}
+    FileError(const std::string& message, std::string reason)
+        : std::runtime_error(message), reason_(std::move(reason)) {}
+    // The cause alone, without the file's name.
+    const std::string& reason() const noexcept { return reason_; }
+
+private:
+    std::string reason_;
 };
 
-// The wording of the file errors of this library copy: "%s" stands for the
-// path; the system's reason follows after ": ". English until a program sets
-// its own (the host sets those of its string table).
+// The wording of the file errors of this library copy: the first "%s" stands
+// for the cause, the second for the path. English until a program sets its
+// own (the host sets those of its string table).
 enum class FileErrorKind { Open, Read, Write };
 void setFileErrorWording(FileErrorKind kind, std::string format);
+
+// Causes the system has no error number for, worded as the program sets them.
+enum class FileReason {
+    Busy,        // another program holds the file's lock beyond the wait
+    NotRegular,  // a device, a pipe or a socket where a file is read
+};
+void setFileReasonText(FileReason reason, std::string text);
+const std::string& fileReasonText(FileReason reason);
+
+// The error of a kind on path with a cause of the program's own.
+FileError fileError(FileErrorKind kind, const std::string& path, const std::string& reason);
 
 bool fileExists(const std::string& path);
 
@@ -38,7 +58,9 @@ std::string resolveLinks(const std::string& path);
 
 // The replacement of a file. A regular file (or a new one) is written to a new
 // file beside it, which is flushed and renamed over it by commit(); without a
-// commit the new file is removed and the old one stays as it was. Symbolic
+// commit the new file is removed and the old one stays as it was. A file that
+// this user could not write is refused, as a plain write would be; the new file
+// keeps the old one's mode and, where the system allows, its owner. Symbolic
 // links are written through; a FIFO or a device is written directly.
 class ReplacementFile {
 public:
@@ -57,16 +79,24 @@ private:
     [[noreturn]] void fail(int err);
     std::string shown_, target_, temp_;
     int fd_ = -1;
-    bool direct_ = false, done_ = false;
-    unsigned mode_ = 0;
+    bool direct_ = false, done_ = false, existed_ = false;
+    unsigned mode_ = 0, uid_ = 0, gid_ = 0;
 };
+
+// Throws the FileError that replacing path would give before anything is
+// written: a folder, or a file this user may not write.
+void checkReplaceable(const std::string& path);
+
+// Removes a file; false (errno set) when it could not be removed.
+bool removeFile(const std::string& path);
 
 // Writes data to a new file beside path, flushes it and renames it over path only
 // when complete. On failure the old file is left as it was and FileError is thrown.
 void writeFileAtomic(const std::string& path, std::string_view data);
 
 // Creates an empty scratch file beside path, named so that
-// removeStaleTemporaries(path) recognises it once its process has ended.
+// removeStaleTemporaries(path) recognises it once its process has ended. The
+// name stays within the system's limit however long the file's own name is.
 std::string createTemporaryBeside(const std::string& path);
 
 // Removes the new files beside path that a killed write of this user left:

@@ -52,6 +52,8 @@ void HostSpracheSetzen(fw::TSprache sprache) {
     platform::setFileErrorWording(FileErrorKind::Open, Text(TxtDateiNichtOeffnen));
     platform::setFileErrorWording(FileErrorKind::Read, Text(TxtDateiNichtLesen));
     platform::setFileErrorWording(FileErrorKind::Write, Text(TxtDateiNichtSchreiben));
+    platform::setFileReasonText(platform::FileReason::Busy, Text(TxtDateiBelegt));
+    platform::setFileReasonText(platform::FileReason::NotRegular, Text(TxtKeineGewoehnlicheDatei));
 }
 
 void HostSpracheAusEinstellungen() {

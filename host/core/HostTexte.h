@@ -26,7 +26,7 @@ enum HostText : int {
     TxtDateiNichtAngelegt = 9104,  // "File %s konnte nicht angelegt werden!"
     TxtDllNameUngueltig = 9105,
     TxtContainerDefekt = 9106,
-    TxtSpeichernFehlgeschlagen = 9107,
+    TxtSpeichernFehlgeschlagen = 9107,  // cause, then the file
     TxtKeinGanzzahlwert = 9108,
     TxtNachrichtFehler = 9109,     // a plug-in message whose handling failed
     TxtDateiFehlt = 9110,          // the library file is missing
@@ -40,7 +40,7 @@ enum HostText : int {
     TxtModulNichtGespeichert = 9118,
     TxtContainerNichtUebernommen = 9119,
     TxtFixOhneBerechtigung = 9120,
-    TxtDateiNichtOeffnen = 9121,   // file errors of the platform layer
+    TxtDateiNichtOeffnen = 9121,   // file errors of the platform layer: cause, then path
     TxtDateiNichtLesen = 9122,
     TxtDateiNichtSchreiben = 9123,
     TxtContainerOhneDaten = 9124,        // records of length 0
@@ -52,6 +52,10 @@ enum HostText : int {
     TxtCliFortschrittKonvertieren = 9132,
     TxtCliFortschrittContainerSchreiben = 9133,
     TxtCliFortschrittContainerLesen = 9134,
+    TxtDateiBelegt = 9135,         // causes of file errors: another program holds the lock
+    TxtKeineGewoehnlicheDatei = 9136,  // a device, a pipe or a socket
+    TxtFremdGeaendert = 9137,      // the file changed since it was read
+    TxtFremdGeaendertFrage = 9138, // the window asks before replacing such a file
 };
 
 // Texts of the windows without a number of their own (9500 on).

@@ -53,7 +53,7 @@ constexpr fw::TStringEintrag kDeutsch[] = {
     {TxtDllNameUngueltig, "Der Bibliotheksname \"%s\" ist ungültig: erlaubt ist nur ein Dateiname im "
      "Programmverzeichnis."},
     {TxtContainerDefekt, "Binärcontainer %s ist beschädigt (Datensatz bei %s)."},
-    {TxtSpeichernFehlgeschlagen, "Die Datei %s wurde nicht gespeichert; die alte Datei bleibt unverändert.\n%s"},
+    {TxtSpeichernFehlgeschlagen, "%s\nDie Datei %s wurde nicht gespeichert; die alte Datei bleibt unverändert."},
     {TxtKeinGanzzahlwert, "'%s' ist kein gültiger Integerwert"},
     {TxtNachrichtFehler, "Fehler bei der Bearbeitung der Nachricht %s: %s"},
     {TxtDateiFehlt, "Datei %s fehlt"},
@@ -94,9 +94,17 @@ constexpr fw::TStringEintrag kDeutsch[] = {
     {TxtFixOhneBerechtigung,
      "Die Prüfsumme von %s wurde nicht erneuert: dafür ist die Entwicklerberechtigung "
      "(BERECHTIGUNG im Abschnitt Global des Katalogs) nötig. Die Datei bleibt unverändert."},
-    {TxtDateiNichtOeffnen, "Datei \"%s\" kann nicht geöffnet werden"},
-    {TxtDateiNichtLesen, "Datei \"%s\" kann nicht gelesen werden"},
-    {TxtDateiNichtSchreiben, "Datei \"%s\" kann nicht geschrieben werden"},
+    {TxtDateiNichtOeffnen, "%s\nDatei \"%s\" kann nicht geöffnet werden."},
+    {TxtDateiNichtLesen, "%s\nDatei \"%s\" kann nicht gelesen werden."},
+    {TxtDateiNichtSchreiben, "%s\nDatei \"%s\" kann nicht geschrieben werden."},
+    {TxtDateiBelegt, "Die Datei wird gerade von einem anderen Programm geändert; es wurde nichts getan. "
+                     "Versuchen Sie es noch einmal, wenn es fertig ist."},
+    {TxtKeineGewoehnlicheDatei, "Das ist keine gewöhnliche Datei (sondern ein Gerät, eine Pipe oder ein Socket)."},
+    {TxtFremdGeaendert, "Die Datei wurde geändert, seit sie gelesen wurde (von einem anderen Programm oder durch "
+                        "eine Kopie); diese Fassung bleibt erhalten."},
+    {TxtFremdGeaendertFrage, "Die Datei %s wurde geändert, seit sie gelesen wurde (von einem anderen Programm oder "
+                             "durch eine Kopie).\nSoll sie trotzdem ersetzt werden? Mit Nein bleibt die andere "
+                             "Fassung erhalten."},
     {TxtCliFortschrittOeffnen, "kivopara_cli: lese %s (%s von %s)"},
     {TxtCliFortschrittSpeichern, "kivopara_cli: speichere %s (%s von %s)"},
     {TxtCliFortschrittKonvertieren, "kivopara_cli: konvertiere %s (%s von %s)"},

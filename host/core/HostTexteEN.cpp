@@ -53,7 +53,7 @@ constexpr fw::TStringEintrag kEnglisch[] = {
     {TxtDllNameUngueltig,
      "The library name \"%s\" is not valid: only a file name in the program folder is allowed."},
     {TxtContainerDefekt, "Binary container %s is damaged (record at %s)."},
-    {TxtSpeichernFehlgeschlagen, "The file %s was not saved; the old file stays unchanged.\n%s"},
+    {TxtSpeichernFehlgeschlagen, "%s\nThe file %s was not saved; the old file stays unchanged."},
     {TxtKeinGanzzahlwert, "'%s' is not a valid integer value"},
     {TxtNachrichtFehler, "Error while handling message %s: %s"},
     {TxtDateiFehlt, "file %s is missing"},
@@ -97,9 +97,16 @@ constexpr fw::TStringEintrag kEnglisch[] = {
     {TxtFixOhneBerechtigung,
      "The checksum of %s was not renewed: that needs the developer access (BERECHTIGUNG in "
      "the section Global of the catalogue). The file stays unchanged."},
-    {TxtDateiNichtOeffnen, "Cannot open file \"%s\""},
-    {TxtDateiNichtLesen, "Cannot read file \"%s\""},
-    {TxtDateiNichtSchreiben, "Cannot write file \"%s\""},
+    {TxtDateiNichtOeffnen, "%s\nCannot open file \"%s\"."},
+    {TxtDateiNichtLesen, "%s\nCannot read file \"%s\"."},
+    {TxtDateiNichtSchreiben, "%s\nCannot write file \"%s\"."},
+    {TxtDateiBelegt, "The file is being changed by another program; nothing was done. Try again when it has "
+                     "finished."},
+    {TxtKeineGewoehnlicheDatei, "This is not a regular file (but a device, a pipe or a socket)."},
+    {TxtFremdGeaendert, "The file has been changed since it was read (by another program or a copy); that "
+                        "version is kept."},
+    {TxtFremdGeaendertFrage, "The file %s has been changed since it was read (by another program or a copy).\n"
+                             "Replace it anyway? No keeps the other version."},
     {TxtCliFortschrittOeffnen, "kivopara_cli: reading %s (%s of %s)"},
     {TxtCliFortschrittSpeichern, "kivopara_cli: saving %s (%s of %s)"},
     {TxtCliFortschrittKonvertieren, "kivopara_cli: converting %s (%s of %s)"},

@@ -16,10 +16,12 @@ namespace {
 
 using Aktion = Kommandozeilenergebnis::Schritt;
 
-// Runs one of the ending modes; any error is reported and ends it.
+// Runs one of the ending modes; any error is reported and ends it. Nobody is
+// asked: a file that another program wrote meanwhile is kept.
 template <typename Modus>
 Kommandozeilenergebnis Beendend(Kommandozeilenergebnis e, Modus modus) {
     e.Aktion = Aktion::Beenden;
+    Datei->FremdeAenderungFragen = false;
     try {
         e.Erfolg = modus(e);
     } catch (const std::exception& x) {
@@ -55,6 +57,7 @@ Kommandozeilenergebnis KommandozeileBearbeiten(const std::vector<std::string>& p
             return Beendend(e, [&](Kommandozeilenergebnis& r) {
                 const platform::FileLock sperre(datei, platform::FileLockWait);
                 ContainerBefund befund;
+                d.StandMerken();
                 if (!d.BinaerLesen(&befund)) return false;
                 // The container may be the only copy of those modules.
                 auto namen = [](const std::vector<std::string>& liste) {
@@ -84,6 +87,7 @@ Kommandozeilenergebnis KommandozeileBearbeiten(const std::vector<std::string>& p
                 d.AlleVerknuepfungenPruefen();
                 d.Bekanntgeben();
                 d.EinheitenAnwenden(&gelesen);
+                if (!d.ErsetzenErlaubt(datei)) return false;
                 return ContainerSchreibenGeprueft();
             });
         }

@@ -1,7 +1,5 @@
 #include "host/core/Meldungen.h"
 
-#include "platform/ansi.h"
-
 #include <cstdio>
 
 namespace host {
@@ -26,10 +24,7 @@ MeldungsResponder& Aktuell() {
     return r;
 }
 
-int Zeigen(MeldungsAnfrage a) {
-    a.Text = platform::ansiTruncate(a.Text, platform::ShortStringMax);
-    return Aktuell()(a);
-}
+int Zeigen(const MeldungsAnfrage& a) { return Aktuell()(a); }
 
 } // namespace
 

@@ -21,7 +21,7 @@ enum class MeldungsArt { Info, Meldung, Frage };
 
 struct MeldungsAnfrage {
     MeldungsArt Art = MeldungsArt::Meldung;
-    std::string Text;       // UTF-8, at most 255 characters
+    std::string Text;       // UTF-8, whole
     int Nummer = -1;        // string number of the text's format, -1 when none
     bool MitAbbrechen = false;
     bool MitAlle = false;

@@ -15,6 +15,7 @@ Dateistand Dateistand::Von(const std::string& pfad) {
     struct stat s {};
     d.Da = ::stat(pfad.c_str(), &s) == 0;
     if (!d.Da) return d;
+    d.Geraet = s.st_dev;
     d.Inode = s.st_ino;
     d.Groesse = static_cast<unsigned long long>(s.st_size);
     d.Sekunden = s.st_mtim.tv_sec;

@@ -10,11 +10,11 @@ namespace host {
 
 class TDLLModul;
 
-// The file's state on disk (inode, size, modification time), to tell whether it
-// was replaced or written since.
+// The file's state on disk (device, inode, size, modification time), to tell
+// whether it was replaced or written since.
 struct Dateistand {
     bool Da = false;
-    unsigned long long Inode = 0, Groesse = 0;
+    unsigned long long Geraet = 0, Inode = 0, Groesse = 0;
     long long Sekunden = 0, Nanosekunden = 0;
     static Dateistand Von(const std::string& pfad);
     bool operator==(const Dateistand&) const = default;

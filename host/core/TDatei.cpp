@@ -12,11 +12,6 @@
 #include "platform/inifile.h"
 #include "platform/paths.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <unistd.h>
-
 namespace host {
 namespace {
 
@@ -72,8 +67,12 @@ bool TDatei::Oeffnen(GelesenerSatz* gelesen) {
     Beschaeftigung b(Beschaeftigt);
     // The file is read, checked and parsed once; the plug-ins read that document.
     platform::IniFile ini = platform::IniFile::emptyOn({});
-    const Dateistand stand = gelesen && !Dateiname.empty() ? Dateistand::Von(Dateiname) : Dateistand{};
-    if (!Dateiname.empty() && !SatzLesen(Dateiname, ini)) return false;
+    const Dateistand stand = Dateiname.empty() ? Dateistand{} : Dateistand::Von(Dateiname);
+    if (!Dateiname.empty()) {
+        if (!SatzLesen(Dateiname, ini)) return false;
+        StandPfad = Dateiname;
+        Stand = stand;
+    }
     KopfLesen(ini);
     Ressourcen->BudgetsLesen(Geraet, Version);
     std::vector<std::string> liste;
@@ -152,16 +151,71 @@ void TDatei::Bekanntgeben() {
     }
 }
 
+namespace {
+
+// The save's failure: the cause first, then the file.
+void SpeichernFehlerZeigen(const std::string& ziel, const std::exception& e) {
+    const auto* f = dynamic_cast<const platform::FileError*>(&e);
+    const std::string grund = f ? f->reason() : std::string(e.what());
+    MeldungZeigen(TextFormat(TxtSpeichernFehlgeschlagen, {grund, ziel}), TxtSpeichernFehlgeschlagen);
+}
+
+void OhnePruefsummeSchreiben(const std::string& pfad, const platform::IniFile& ini) {
+    platform::ReplacementFile f(pfad);
+    ini.writeBytes([&](std::string_view teil) { f.write(teil); });
+    f.commit();
+}
+
+} // namespace
+
+void TDatei::StandMerken() {
+    StandPfad = Dateiname;
+    Stand = Dateistand::Von(Dateiname);
+}
+
+bool TDatei::ErsetzenErlaubt(const std::string& ziel) {
+    platform::checkReplaceable(ziel);
+    if (ziel.empty() || ziel != StandPfad || Dateistand::Von(ziel) == Stand) return true;
+    if (!FremdeAenderungFragen)
+        throw platform::fileError(platform::FileErrorKind::Write, ziel, Text(TxtFremdGeaendert));
+    return FrageZeigen(TextFormat(TxtFremdGeaendertFrage, {ziel}), TxtFremdGeaendertFrage) == mrYes;
+}
+
+bool TDatei::Ersetzen(const std::string& ziel, bool mitPruefsumme,
+                      const std::function<void(platform::IniFile&)>& fuellen) {
+    std::string neu;
+    try {
+        const platform::FileLock sperre(ziel, platform::FileLockWait);
+        if (!ErsetzenErlaubt(ziel)) return false;
+        platform::removeStaleTemporaries(ziel);
+        // The plug-ins write into a document on a new file's name; what they
+        // wrote replaces ziel once all of it is there.
+        neu = platform::createTemporaryBeside(ziel);
+        platform::IniFile ini = platform::IniFile::emptyOn(neu);
+        fuellen(ini);
+        if (mitPruefsumme)
+            MitPruefsummeSchreiben(ziel, ini);
+        else
+            OhnePruefsummeSchreiben(ziel, ini);
+        if (ziel == Dateiname) {
+            // The set's own file as it now stands: from here on, another program's change shows.
+            StandPfad = ziel;
+            Stand = Dateistand::Von(ziel);
+        }
+        platform::removeFile(neu);
+    } catch (const std::exception& e) {
+        if (!neu.empty()) platform::removeFile(neu);
+        SpeichernFehlerZeigen(ziel, e);
+        return false;
+    }
+    return true;
+}
+
 bool TDatei::SpeichernNach(const std::string& ziel, int modus, bool mitKopf, bool mitRegeln,
                            bool landSpecLesen) {
     Beschaeftigung b(Beschaeftigt);
     EingabenUebernehmen();
-    std::string neu;
-    try {
-        const platform::FileLock sperre(ziel, platform::FileLockWait);
-        platform::removeStaleTemporaries(ziel);
-        neu = platform::createTemporaryBeside(ziel);
-        platform::IniFile ini = platform::IniFile::emptyOn(neu);
+    const bool ok = Ersetzen(ziel, true, [&](platform::IniFile& ini) {
         if (mitKopf) {
             ini.writeString("Inhalt", "Geraet", Geraet);
             ini.writeString("Inhalt", "Version", Version);
@@ -169,9 +223,8 @@ bool TDatei::SpeichernNach(const std::string& ziel, int modus, bool mitKopf, boo
         }
         if (mitRegeln) RegelnSchreiben(ini);
         AlleVerknuepfungenPruefen();
-        // Each plug-in adds its sections to the one document of the new file, which
-        // is written once at the end; a module that could not write its sections
-        // stops the save, so the old file stays.
+        // Each plug-in adds its sections to the one document; a module that
+        // could not write its sections stops the save, so the old file stays.
         {
             Schreibdokument gemeinsam(ini);
             Fortschrittsmeldung f(Arbeitsschritt::Speichern, static_cast<int>(Module.size()));
@@ -183,15 +236,16 @@ bool TDatei::SpeichernNach(const std::string& ziel, int modus, bool mitKopf, boo
             }
         }
         if (landSpecLesen) LandSpec = ini.readString("Basissystem_SysManager", "Spec_Inhalt");
-        MitPruefsummeSchreiben(ziel, ini);
-        ::unlink(neu.c_str());
-    } catch (const std::exception& e) {
-        if (!neu.empty()) ::unlink(neu.c_str());
-        MeldungZeigen(TextFormat(TxtSpeichernFehlgeschlagen, {ziel, e.what()}), TxtSpeichernFehlgeschlagen);
-        return false;
-    }
-    Geaendert = false;
-    return true;
+    });
+    if (ok) Geaendert = false;
+    return ok;
+}
+
+bool TDatei::EinzelmodulSpeichern(TDLLModul& modul, const std::string& ziel) {
+    return Ersetzen(ziel, false, [&](platform::IniFile& ini) {
+        if (!Schreibdokument(ini).ModulSpeichern(modul, ModusEinzelmodul))
+            throw platform::FileError(TextFormat(TxtModulNichtGespeichert, {modul.Name}));
+    });
 }
 
 bool TDatei::Speichern(int modus) {

@@ -2,15 +2,18 @@
 // The open parametrization of one device: its file, its module bindings, its
 // memory budgets and the rule sections of standard parametrizations.
 
+#include "host/core/Satzdokument.h"
 #include "host/core/TDLLModul.h"
 #include "host/core/TRessourcen.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+<<<<<<< HEAD
 namespace platform {
 class IniFile;
 class ReplacementFile;
@@ -26,6 +29,10 @@ struct ContainerBefund {
     std::vector<std::string> NichtGebunden, OhneDaten;
 };
 
+=======
+namespace host {
+
+>>>>>>> h7-guards
 // Save modes passed to the plug-ins.
 enum : int { ModusNormal = 1, ModusNachBinaer = 3, ModusKonvertiert = 4, ModusEinzelmodul = 5,
              ModusStandard = 6 };
@@ -52,6 +59,13 @@ public:
     std::unique_ptr<TRessourcen> Ressourcen;
     std::unique_ptr<std::vector<std::string>> IncludeSections, ExcludeSections, IncludeOneOf;
     std::unique_ptr<std::vector<std::string>> MustHave, MayHave;  // name=value lines
+    // The file StandPfad as it stood when it was read or last saved: a save over
+    // it tells whether another program has written it since.
+    std::string StandPfad;
+    Dateistand Stand;
+    // Such a file is replaced only when the user agrees (the window); false: the
+    // save is refused (the command line).
+    bool FremdeAenderungFragen = true;
 
     // Opens Dateiname (CRC check, header, budgets, modules, reading); with an
     // empty name only the modules of Geraet/Version are loaded. Throws
@@ -66,6 +80,15 @@ public:
     // false (with a message) when anything failed, the old file then untouched.
     bool Speichern(int modus);
     bool SpeichernAls(const std::string& pfad, int modus);
+    // The module's sections alone as the file ziel (the module window's
+    // "Modul speichern..."), replaced the same way.
+    bool EinzelmodulSpeichern(TDLLModul& modul, const std::string& ziel);
+    // Remembers how Dateiname stands on disk now (before it is read).
+    void StandMerken();
+    // Whether ziel may be replaced: false when the user keeps a version that
+    // another program wrote since the set was read; throws platform::FileError
+    // when it may not (not writable, or such a version on the command line).
+    bool ErsetzenErlaubt(const std::string& ziel);
     void KonvertiertLesen();
     TDLLModul* ModulNeuLaden(TDLLModul* modul);
     bool PruefsummeOk();
@@ -112,6 +135,11 @@ private:
     bool ContainerImKatalog(const Container& c) const;
     bool SpeichernNach(const std::string& ziel, int modus, bool mitKopf, bool mitRegeln,
                        bool landSpecLesen);
+    // Fills a new, empty document beside ziel and replaces ziel by it, under the
+    // file's lock; false (with a message) when anything failed or the user kept
+    // the file as it was.
+    bool Ersetzen(const std::string& ziel, bool mitPruefsumme,
+                  const std::function<void(platform::IniFile&)>& fuellen);
 };
 
 // Writes the set of Datei as a container over its file once a freshly loaded set reads

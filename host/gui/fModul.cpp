@@ -12,7 +12,6 @@
 #include "host/gui/Hilfe.h"
 #include "host/gui/Zugriffssymbole.h"
 #include "host/gui/fFlags.h"
-#include "platform/fileio.h"
 
 #include "ModernButtons.h"
 #include "NewCtrls.h"
@@ -35,7 +34,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 
 namespace host {
 
@@ -1037,40 +1035,11 @@ public:
 } // namespace
 
 void TFmModul::mZusatzModulSpeichernClick() {
-    if (!ModulBereit()) return;
+    if (!ModulBereit() || !Datei) return;
     const std::string ziel = DateiWaehlen ? DateiWaehlen(true) : DateiDialog(this, true);
     if (ziel.empty()) return;
-    namespace fs = std::filesystem;
-    // The plug-in writes into a new file beside the target, which then
-    // replaces the old one: a failure leaves the old file as it was.
-    std::error_code ec;
-    std::string neu;
-    try {
-        platform::removeStaleTemporaries(ziel);
-        // A fresh name: the plug-in creates the file, so a write that failed
-        // leaves none.
-        neu = platform::createTemporaryBeside(ziel);
-        fs::remove(neu, ec);
-    } catch (const platform::FileError& e) {
-        MeldungZeigen(TextFormat(TxtSpeichernFehlgeschlagen, {ziel, e.what()}), TxtSpeichernFehlgeschlagen);
-        return;
-    }
-    bool geschrieben;
-    {
-        Sanduhr s;
-        geschrieben = Modul->Speichern(neu, ModusEinzelmodul);
-    }
-    if (!geschrieben || !fs::exists(neu, ec)) {
-        fs::remove(neu, ec);
-        MeldungZeigen(TextFormat(TxtSpeichernFehlgeschlagen, {ziel, TextFormat(TxtModulNichtGespeichert, {Modul->Name})}),
-                      TxtSpeichernFehlgeschlagen);
-        return;
-    }
-    fs::rename(neu, platform::resolveLinks(ziel), ec);
-    if (ec) {
-        fs::remove(neu, ec);
-        MeldungZeigen(TextFormat(TxtSpeichernFehlgeschlagen, {ziel, ec.message()}), TxtSpeichernFehlgeschlagen);
-    }
+    Sanduhr s;
+    Datei->EinzelmodulSpeichern(*Modul, ziel);
 }
 
 void TFmModul::mZusatzModulLadenClick() {

@@ -7,13 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <string>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -36,8 +40,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
     std::string Befehl(const std::string& argumente, const std::string& lauf = "run") const {
-        return "XDG_CONFIG_HOME='" + dir_ + "/cfg' XDG_RUNTIME_DIR='" + dir_ + "/" + lauf + "' exec '" +
-               programm_ + "' " + argumente + " 2>>'" + dir_ + "/fehler.txt' >'" + dir_ + "/aus.txt'";
+        return "XDG_CONFIG_HOME='" + dir_ + "/cfg' XDG_RUNTIME_DIR='" + dir_ + "/" + lauf + "' exec " + vorsatz_ +
+               "'" + programm_ + "' " + argumente + " 2>>'" + dir_ + "/fehler.txt' >'" + dir_ + "/aus.txt'";
     }
     int Aufruf(const std::string& argumente, const std::string& vorher = "") {
         std::error_code ec;
@@ -104,6 +108,7 @@ protected:
         return platform::readFile(datei_);
     }
     std::string dir_, datei_, programm_ = KIVO_CLI;
+    std::string vorsatz_;  // a command that runs the program (another user, a time limit)
 };
 
 bool CrcOk(const std::string& b) { return platform::crc32Update(platform::Crc32Start, b.data(), b.size()) == 0; }
@@ -201,9 +206,80 @@ TEST_F(CliTest, FixWartetAufDenAnderenUndBeideWirken) {
         EXPECT_TRUE(CrcOk(jetzt));
         const int erfolge = (ea == 0) + (eb == 0);
         EXPECT_EQ(jetzt.size(), laenge + 6 * static_cast<std::size_t>(erfolge)) << "round " << runde;
-        if (erfolge < 2) EXPECT_NE(Fehler().find("another program"), std::string::npos) << Fehler();
+        if (erfolge < 2) EXPECT_NE(Fehler().find("von einem anderen Programm geändert"), std::string::npos) << Fehler();
     }
     EXPECT_EQ(Fremde(), std::vector<std::string>{});
+}
+
+// A FIFO or a device named as the set: every mode refuses it at once (a program
+// that waited for a writer would end by the time limit, code 124) and says why.
+TEST_F(CliTest, KeineGewoehnlicheDateiWirdAbgelehnt) {
+    MitEntwicklerzugang();
+    const std::string fifo = dir_ + "/fifo.kvp";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    vorsatz_ = "timeout 20 ";
+    for (const std::string& ziel : {fifo, std::string("/dev/null")})
+        for (const char* modus : {"", "-fix", "-bin", "-prepare"}) {
+            SCOPED_TRACE(ziel + " " + modus);
+            EXPECT_EQ(Aufruf("'" + ziel + "' " + modus), 1);
+            EXPECT_NE(Fehler().find("keine gewöhnliche Datei"), std::string::npos) << Fehler();
+            EXPECT_EQ(Fehler().find("ioctl"), std::string::npos) << Fehler();
+        }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+// A set, a container or another user's file that this user may not write stays
+// as it is, its owner too (as root, the modes run as another user).
+TEST_F(CliTest, NichtSchreibbareDateienBleiben) {
+    const bool root = ::geteuid() == 0;
+    const uid_t ich = root ? 65534 : ::geteuid();
+    MitEntwicklerzugang();
+    const std::string set = platform::readFile(datei_);
+    const std::string container = Container();
+    if (root) {
+        fs::permissions(dir_, fs::perms::all);  // a shared folder
+        for (const char* d : {"/cfg", "/run"}) {
+            ASSERT_EQ(::chown((dir_ + d).c_str(), ich, ich), 0);
+            for (const auto& e : fs::directory_iterator(dir_ + d)) ASSERT_EQ(::chown(e.path().c_str(), ich, ich), 0);
+        }
+        vorsatz_ = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    }
+    struct Fall {
+        uid_t besitzer;
+        mode_t rechte;
+        bool erlaubt;
+    } const faelle[] = {{ich, 0644, true}, {ich, 0444, false}, {4242, 0644, false}};
+    for (const auto& [modus, vorher] : {std::pair{"-fix", set}, {"-prepare", set}, {"-bin", container}})
+        for (const Fall& f : faelle) {
+            if (!root && f.besitzer != ich) continue;  // needs another user
+            SCOPED_TRACE(std::string(modus) + " " + std::to_string(f.besitzer) + " " + std::to_string(f.rechte));
+            fs::remove(datei_);
+            platform::writeFileAtomic(datei_, vorher);
+            if (root) ASSERT_EQ(::chown(datei_.c_str(), f.besitzer, f.besitzer), 0);
+            ::chmod(datei_.c_str(), f.rechte);
+            EXPECT_EQ(Aufruf("'" + datei_ + "' " + modus), f.erlaubt ? 0 : 1) << Fehler();
+            struct stat st{};
+            ASSERT_EQ(::stat(datei_.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, f.rechte);
+            if (f.erlaubt) continue;
+            EXPECT_EQ(platform::readFile(datei_), vorher);
+            EXPECT_EQ(st.st_uid, f.besitzer);
+            EXPECT_EQ(Fehler().rfind("[Meldung] " + std::string(std::strerror(EACCES)) + "\n", 0), 0u) << Fehler();
+            EXPECT_EQ(Fremde(), std::vector<std::string>{});
+        }
+}
+
+// A name as long as the system allows: the new file beside it still gets a name.
+TEST_F(CliTest, EinDateinameBisZurGrenzeWirdGespeichert) {
+    const std::string lang = dir_ + "/" + std::string(NAME_MAX - 4, 'l') + ".kvp";
+    fs::rename(datei_, lang);
+    ASSERT_EQ(Aufruf("'" + lang + "' -prepare"), 0) << Fehler();
+    EXPECT_EQ(platform::readFile(lang).substr(32, 4), "kivo");
+    ASSERT_EQ(Aufruf("'" + lang + "' -bin"), 0) << Fehler();
+    EXPECT_TRUE(CrcOk(platform::readFile(lang)));
+    int neue = 0;
+    for (const auto& e : fs::directory_iterator(dir_)) neue += e.path().filename().string().find(".kivo-") != std::string::npos;
+    EXPECT_EQ(neue, 0);
 }
 
 TEST_F(CliTest, FehlerUndZweiteInstanz) {

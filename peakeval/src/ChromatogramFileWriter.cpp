@@ -76,8 +76,8 @@ public:
   {
     try {
       file_ = std::make_unique<platform::ReplacementFile>(target);
-    } catch (const platform::FileError&) {
-      PE_THROW("Filed to open " + target);
+    } catch (const platform::FileError& e) {
+      PE_THROW(e.reason() + ": Filed to open " + target);
     }
   }
   int fd() const { return file_->fd(); }

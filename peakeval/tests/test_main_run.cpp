@@ -9,6 +9,7 @@
 #include <fstream>
 #include <limits>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <thread>
 #include <sstream>
@@ -280,6 +281,37 @@ TEST(PeakevalMainRun, FailedOutputLeavesNothingAndReports)
   EXPECT_EQ(runPeakeval(1, argv, env), -1);
   EXPECT_NE(err.str().find("Failed to write the result"), std::string::npos);
   setErrorStream(nullptr);
+}
+
+// A result file that this user may not write stays as it is (as root, the run is
+// made as another user: root may write any file), and the message gives the cause.
+TEST(PeakevalMainRun, AResultThatMayNotBeWrittenStays)
+{
+  const std::string input = synth::makeChromatogram(smallSpec(1));
+  std::string dir = (fs::temp_directory_path() / "peakeval_XXXXXX").string();
+  ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+  ::chmod(dir.c_str(), 0777);
+  const std::string out = dir + "/out.chr";
+  std::ofstream(out) << "alt";
+  const bool root = ::geteuid() == 0;
+  if (root)
+    ASSERT_EQ(::chown(out.c_str(), 65534, 65534), 0);
+  ::chmod(out.c_str(), 0444);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::alarm(60);
+    if (root && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+      ::_exit(99);
+    const auto r = test::run({"-O", out}, input);
+    ::_exit(r.code == -1 && r.err.find("Permission denied: Filed to open " + out) != std::string::npos ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  std::ifstream in(out);
+  std::string now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(now, "alt");
+  fs::remove_all(dir);
 }
 
 TEST(PeakevalMainRun, ExecutableExitsWith255OnErrors)

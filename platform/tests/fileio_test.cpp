@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <vector>
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -137,6 +142,128 @@ TEST(FileIo, LockWaitsForTheHolderAndFollowsAReplacement) {
     EXPECT_TRUE(wieder.locked());
     ::close(bereit[0]);
     ::close(bereit[1]);
+}
+
+// Runs f in a child process as user uid (when this process may become another
+// user, as root may; else as itself); gives f's result, -1 when it did not end.
+int Als(uid_t uid, const std::function<int()>& f) {
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        ::alarm(20);
+        if (::geteuid() == 0 && uid != 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0))
+            ::_exit(99);
+        ::_exit(f());
+    }
+    int s = 0;
+    ::waitpid(kind, &s, 0);
+    return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+}
+
+uid_t Besitzer(const std::string& pfad) {
+    struct stat st{};
+    ::stat(pfad.c_str(), &st);
+    return st.st_uid;
+}
+
+// A replacement is refused where a plain write would be; the new file keeps the
+// old one's owner where the system allows it.
+TEST(FileIo, ReplacementOnlyWhereAPlainWriteWouldGo) {
+    const bool root = ::geteuid() == 0;
+    const uid_t ich = root ? 65534 : ::geteuid();  // root writes as nobody
+    constexpr uid_t andere = 4242;
+    struct Fall {
+        const char* was;
+        uid_t schreiber, besitzer;
+        mode_t modus;
+        bool erlaubt;
+    } faelle[] = {
+        {"own file", ich, ich, 0644, true},
+        {"own write-protected file", ich, ich, 0444, false},
+        {"another user's file", ich, andere, 0644, false},
+        {"another user's file that all may write", ich, andere, 0666, true},
+        {"another user's file saved by root", 0, andere, 0640, true},
+    };
+    for (const Fall& f : faelle) {
+        if (!root && (f.besitzer != ich || f.schreiber != ich)) continue;  // needs another user
+        TempDir dir;
+        ::chmod(dir.path.c_str(), 0777);  // a shared folder
+        const std::string datei = platform::joinPath(dir.path, "satz.kvp");
+        platform::writeFileAtomic(datei, "alt");
+        if (root) ASSERT_EQ(::chown(datei.c_str(), f.besitzer, f.besitzer), 0);
+        ::chmod(datei.c_str(), f.modus);
+        const int r = Als(f.schreiber, [&] {
+            try {
+                platform::writeFileAtomic(datei, "neu");
+                return 0;
+            } catch (const platform::FileError& e) {
+                // The cause first, then the file.
+                const std::string grund = std::strerror(EACCES);
+                return e.reason() == grund && std::string(e.what()).rfind(grund + "\n", 0) == 0 &&
+                               std::string(e.what()).find(datei) != std::string::npos
+                           ? 1
+                           : 2;
+            }
+        });
+        EXPECT_EQ(r, f.erlaubt ? 0 : 1) << f.was;
+        EXPECT_EQ(platform::readFile(datei), f.erlaubt ? "neu" : "alt") << f.was;
+        struct stat st{};
+        ASSERT_EQ(::stat(datei.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, f.modus) << f.was;
+        if (!f.erlaubt || f.schreiber == 0) EXPECT_EQ(st.st_uid, f.besitzer) << f.was;
+    }
+}
+
+// A FIFO or a device is no file to read: refused at once with that reason (an
+// open of a FIFO would wait for a writer).
+TEST(FileIo, OnlyRegularFilesAreRead) {
+    TempDir dir;
+    const std::string fifo = platform::joinPath(dir.path, "satz.kvp");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& pfad : {fifo, std::string("/dev/null")}) {
+        const int r = Als(::geteuid(), [&] {
+            try {
+                platform::readFile(pfad);
+                return 1;
+            } catch (const platform::FileError& e) {
+                return e.reason() == platform::fileReasonText(platform::FileReason::NotRegular) ? 0 : 2;
+            }
+        });
+        EXPECT_EQ(r, 0) << pfad;
+    }
+}
+
+// However long a file's name, the new file beside it gets a name within the
+// limit, and the next write finds it once its writer has ended.
+TEST(FileIo, NewFilesBesideLongNamesStayWithinTheNameLimit) {
+    std::string umlaute;
+    for (int i = 0; i < 127; ++i) umlaute += "\xC3\xA4";  // 254 bytes
+    const pid_t tot = ::fork();
+    if (tot == 0) ::_exit(0);
+    ::waitpid(tot, nullptr, 0);
+    for (const std::string& name : {std::string(200, 'a'), std::string(236, 'b'), std::string(240, 'c'),
+                                    std::string(NAME_MAX, 'd'), umlaute}) {
+        TempDir dir;
+        const std::string datei = platform::joinPath(dir.path, name);
+        platform::writeFileAtomic(datei, "eins");
+        platform::writeFileAtomic(datei, "zwei");
+        EXPECT_EQ(platform::readFile(datei), "zwei") << name.size();
+        const std::string lebend = platform::createTemporaryBeside(datei);
+        const std::string eigen = lebend.substr(dir.path.size() + 1);
+        EXPECT_LE(eigen.size(), std::size_t{NAME_MAX});
+        // The name's part ends with a whole character.
+        const auto marke = eigen.find(".kivo-" + std::to_string(::getpid()) + "-");
+        ASSERT_NE(marke, std::string::npos);
+        EXPECT_EQ(name.compare(0, marke, eigen, 0, marke), 0);
+        EXPECT_TRUE(marke == name.size() || (static_cast<unsigned char>(name[marke]) & 0xC0) != 0x80);
+        // A killed writer's file of the same form is removed, the live one stays.
+        const std::string stale = platform::joinPath(
+            dir.path, eigen.substr(0, marke) + ".kivo-" + std::to_string(tot) + "-abcdef");
+        platform::writeFileAtomic(stale, "x");
+        platform::removeStaleTemporaries(datei);
+        EXPECT_FALSE(platform::fileExists(stale)) << name.size();
+        EXPECT_TRUE(platform::fileExists(lebend)) << name.size();
+    }
 }
 
 TEST(Paths, JoinAndSplit) {

@@ -9,6 +9,7 @@
 #include "host/gui/fFlags.h"
 #include "host/gui/ModulZeilen.h"
 #include "host/gui/fModul.h"
+#include "platform/fileio_fault.h"
 
 #include "uKivoStringgrid.h"
 #include "utabcombobox.h"
@@ -16,6 +17,8 @@
 
 #include <QKeySequence>
 #include <QApplication>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <QMenu>
 #include <QTabBar>
@@ -396,6 +399,20 @@ TEST_F(ModulTest, ZusatzfunktionenSpeichernUndLaden) {
     EXPECT_TRUE(Gezeigt(TxtSpeichernFehlgeschlagen));
     for (const auto& e : std::filesystem::directory_iterator(Pfad("")))
         EXPECT_EQ(e.path().filename().string().find("modul.ini."), std::string::npos) << e.path();
+    // The save takes the file's lock as every save of the set does: without it, nothing is written.
+    Schreiben(datei, "alt");
+    meldungen_.clear();
+    {
+        const platform::iofault::FailNth f(platform::iofault::Call::Flock, 1, ENOLCK);
+        fenster_->mZusatzModulSpeichern->trigger();
+        EXPECT_TRUE(f.hit());
+    }
+    EXPECT_EQ(Lesen(datei), "alt");
+    ASSERT_EQ(Nummern(), std::vector<int>{TxtSpeichernFehlgeschlagen});
+    EXPECT_EQ(meldungen_.back().Text, std::string(std::strerror(ENOLCK)) + "\nDie Datei " + datei +
+                                          " wurde nicht gespeichert; die alte Datei bleibt unverändert.");
+    fenster_->mZusatzModulSpeichern->trigger();
+    ASSERT_EQ(Lesen(datei), text);
     Waehlen("Grenzwert");
     QTest::keyClicks(fenster_->cEdit, "99");
     Taste(fenster_->cEdit, Qt::Key_Return);
