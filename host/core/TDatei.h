@@ -13,7 +13,6 @@
 #include <string_view>
 #include <vector>
 
-<<<<<<< HEAD
 namespace platform {
 class IniFile;
 class ReplacementFile;
@@ -29,10 +28,6 @@ struct ContainerBefund {
     std::vector<std::string> NichtGebunden, OhneDaten;
 };
 
-=======
-namespace host {
-
->>>>>>> h7-guards
 // Save modes passed to the plug-ins.
 enum : int { ModusNormal = 1, ModusNachBinaer = 3, ModusKonvertiert = 4, ModusEinzelmodul = 5,
              ModusStandard = 6 };
