@@ -1,5 +1,7 @@
 // The sample device KIVO-C in the host core: the base system and the three
 // converters of 2.05 opened from their standard, edited, saved and opened again.
+#include "host/core/Laufordner.h"
+#include "host/core/Satzwechsel.h"
 #include "host/core/TDLLModul.h"
 #include "host/core/TDLLParameter.h"
 #include "host/core/TDatei.h"
@@ -62,6 +64,17 @@ protected:
         oeffnen();
         host::Datei->AlleVerknuepfungenPruefen();
         host::Datei->Bekanntgeben();
+    }
+    // Opened as the host opens, the first converter's pressure transmitter
+    // linked to the pressure group the standard's board offers.
+    void druckVerknuepfen() {
+        oeffnenWieDerHost();
+        host::TDLLParameter* druck = ParameterNachPfad(modul("CVM1").Parameter, {"Druckaufnehmer", "Messdruck"});
+        ASSERT_NE(druck, nullptr);
+        std::vector<std::string> angebot;
+        druck->MoeglicheInhalte(angebot);
+        ASSERT_EQ(angebot.size(), 2u);
+        druck->SetInhalt(angebot[1]);
     }
 };
 
@@ -269,18 +282,30 @@ TEST_F(ConvmodImHost, TheTransmittersLinkToThePressureAndTemperatureChannels) {
 // (80 > 5): refused once, it must still follow the link (not stay 0,8 bar and
 // read again as 0,8 kPa).
 TEST_F(ConvmodImHost, TheLowerAlarmLimitFollowsTheLinkedUnitLikeTheOthers) {
-    oeffnenWieDerHost();
-    host::TDLLParameter* druck = ParameterNachPfad(modul("CVM1").Parameter, {"Druckaufnehmer", "Messdruck"});
-    ASSERT_NE(druck, nullptr);
-    std::vector<std::string> angebot;
-    druck->MoeglicheInhalte(angebot);
-    ASSERT_EQ(angebot.size(), 2u);
-    druck->SetInhalt(angebot[1]);
+    ASSERT_NO_FATAL_FAILURE(druckVerknuepfen());
     EXPECT_EQ(modul("CVM1").ParamInhaltVonName("DRUCKAUFNEHMER.ALARM_UNTEN"), "80 kPa");
     host::Datei->Geaendert = true;
     ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
     oeffnenWieDerHost();
     EXPECT_EQ(modul("CVM1").ParamInhaltVonName("DRUCKAUFNEHMER.ALARM_UNTEN"), "80 kPa");
+}
+
+// A version change that fails brings the set back as it was: values that
+// follow the linked pressure unit are converted once, not again.
+TEST_F(ConvmodImHost, AFailedVersionChangeBringsTheLinkedValuesBackUnchanged) {
+    ASSERT_NO_FATAL_FAILURE(druckVerknuepfen());
+    ASSERT_EQ(modul("CVM1").ParamInhaltVonName("DRUCKAUFNEHMER.ALARM_OBEN"), "500 kPa");
+    // As the main window shows the set that is open afterwards.
+    host::Satzwechsel w;
+    w.Anzeigen = [] {
+        host::Datei->Bekanntgeben();
+        host::Datei->AlleVerknuepfungenPruefen();
+    };
+    EXPECT_FALSE(host::VersionWechseln("9.99", w));  // no modules for that version
+    host::LaufordnerEntfernen();
+    EXPECT_EQ(host::Datei->Version, "2.05");
+    EXPECT_EQ(modul("CVM1").ParamInhaltVonName("DRUCKAUFNEHMER.ALARM_OBEN"), "500 kPa");
+    EXPECT_EQ(modul("CVM1").ParamInhaltVonName("UMWERTUNG.PNORM"), "101,325 kPa");
 }
 
 } // namespace
