@@ -7,6 +7,7 @@
 #include "platform/crc32.h"
 #include "platform/fileio.h"
 #include "platform/paths.h"
+#include "platform/winmsg.h"
 
 #include <filesystem>
 #include <string_view>
@@ -91,7 +92,8 @@ bool DateiPruefsummeOk(const std::string& Dateiname) {
         return false;
     }
     if (CRC32Pruefen(static_cast<std::int64_t>(inhalt.size()), inhalt.data())) return true;
-    MeldungZeigen("Checksum-Error in " + Dateiname);
+    const std::string meldung = "Checksum-Error in " + Dateiname;
+    if (KivoNoticeFirst(meldung.c_str())) MeldungZeigen(meldung);
     return false;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/fileio.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
+#include "platform/winmsg.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -70,6 +71,8 @@ TDatei::~TDatei() {
 
 bool TDatei::Oeffnen(GelesenerSatz* gelesen) {
     Beschaeftigung b(Beschaeftigt);
+    // What every plug-in would report alike is reported once per open.
+    KivoNoticesForget();
     // The file is read, checked and parsed once; the plug-ins read that document.
     platform::IniFile ini = platform::IniFile::emptyOn({});
     const Dateistand stand = gelesen && !Dateiname.empty() ? Dateistand::Von(Dateiname) : Dateistand{};
@@ -227,6 +230,7 @@ TDLLModul* TDatei::ModulNeuLaden(TDLLModul* modul) {
     const std::string name = modul->Name;
     const std::string version = modul->Version;
     const std::string standard = StandardFinden(Version);
+    KivoNoticesForget();
     // The old library is unloaded before the new one is loaded: fresh globals.
     Module[i].reset();
     Module[i] = std::make_unique<TDLLModul>(name, version, this);

@@ -10,6 +10,10 @@
 #include "platform/fileio.h"
 #include "platform/inifile.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -288,6 +292,33 @@ TEST_F(ConvmodImHost, TheLowerAlarmLimitFollowsTheLinkedUnitLikeTheOthers) {
     ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
     oeffnenWieDerHost();
     EXPECT_EQ(modul("CVM1").ParamInhaltVonName("DRUCKAUFNEHMER.ALARM_UNTEN"), "80 kPa");
+}
+
+// A damaged defaults file: its message once for each open of the set, not
+// by every module at every look for the file.
+TEST_F(ConvmodImHost, ADamagedDefaultsFileIsReportedOncePerOpen) {
+    const std::string vorgaben = (vorgaben_ / "2.05" / "variabel.kvp").string();
+    std::string b = platform::readFile(vorgaben);
+    b[3] = static_cast<char>(b[3] ^ 1);
+    platform::writeFileAtomic(vorgaben, b);
+    std::vector<std::string> texte;
+    QTimer schliesser;
+    QObject::connect(&schliesser, &QTimer::timeout, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            std::string t;
+            for (const QLabel* l : w->findChildren<QLabel*>()) t += l->text().toStdString();
+            texte.push_back(t);
+            w->close();
+        }
+    });
+    schliesser.start(1);
+    for (int mal = 1; mal <= 2; ++mal) {
+        // As the main window opens and then shows the set.
+        oeffnenWieDerHost();
+        host::Datei->Bekanntgeben();
+        host::Datei->AlleVerknuepfungenPruefen();
+        EXPECT_EQ(texte, std::vector<std::string>(static_cast<std::size_t>(mal), "Checksum-Error in " + vorgaben));
+    }
 }
 
 // A version change that fails brings the set back as it was: values that
