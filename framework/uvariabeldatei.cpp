@@ -21,11 +21,6 @@ bool gleichOhneFall(std::string_view a, std::string_view b) {
     return platform::ansiEqualNoCase(platform::utf8ToAnsi(a), platform::utf8ToAnsi(b));
 }
 
-// A name that stays one folder level: no separator, not "." or "..".
-bool einfacherName(std::string_view name) {
-    return name != "." && name != ".." && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
-}
-
 // The program folder, or the folder above a component named "Konvert" in it.
 std::string basisVerzeichnis(const std::string& programmPfad) {
     const std::string basis = platform::dirNameOf(programmPfad);
@@ -70,7 +65,7 @@ void VariabelDateiBestimmen() {
     std::vector<std::string> ebenen = {d.Geraet, d.Version};
     if (!d.LandSpec.empty()) ebenen.push_back(d.LandSpec);
     for (const std::string& ebene : ebenen)
-        if (!einfacherName(ebene)) return;  // names from a file never leave their folder
+        if (!platform::isSingleLevelName(ebene)) return;  // names from a file never leave their folder
     ebenen.push_back("variabel.kvp");
 
     std::string pfad = basisVerzeichnis(d.ProgrammPfad);

@@ -48,6 +48,7 @@ enum HostText : int {
     TxtCliFortschrittKonvertieren = 9132,
     TxtCliFortschrittContainerSchreiben = 9133,
     TxtCliFortschrittContainerLesen = 9134,
+    TxtLandSpecKeinOrdner = 9140,  // a country specification that is no plain folder name
 };
 
 // Texts of the windows without a number of their own (9500 on).
