@@ -1,6 +1,7 @@
 #include "framework/u_dynamisch.h"
 
 #include "framework/ubinaer.h"
+#include "framework/uparamitem.h"
 #include "framework/uparamobjekt.h"
 #include "framework/ustream.h"
 #include "platform/inifile.h"
@@ -18,6 +19,13 @@ std::vector<TDynamischeSektion> DynamischeSektionen(const platform::IniFile& Ini
         liste.push_back({sektion, sektion.substr(prefix.size()), bedeutung});
     }
     return liste;
+}
+
+bool SektionMitPrefix(const platform::IniFile& IniFile, std::string_view Prefix) {
+    const std::string prefix = std::string(Prefix) + "_";
+    for (const std::string& sektion : IniFile.sections())
+        if (sektion.compare(0, prefix.size(), prefix) == 0) return true;
+    return false;
 }
 
 std::optional<TBinaerKopf> BinaerKopfLesen(TStream& Stream) {
@@ -45,6 +53,14 @@ TDynamischeRecords::TDynamischeRecords(std::string Prefix, TDynamischLesen Art, 
 
 void TDynamischeRecords::LesenBeginnen() {
     if (art_ == TDynamischLesen::Ersetzen && leeren_) leeren_();
+}
+
+void TDynamischeRecords::LesenBeginnen(const platform::IniFile& IniFile, int Modus) {
+    if (art_ == TDynamischLesen::KonvertiertErsetzen) {
+        if (Modus == ModusKonvertiert && leeren_ && SektionMitPrefix(IniFile, prefix_)) leeren_();
+        return;
+    }
+    LesenBeginnen();
 }
 
 bool TDynamischeRecords::IniLesen(const platform::IniFile& IniFile, int Modus) {

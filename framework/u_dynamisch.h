@@ -24,7 +24,10 @@ class TParamObjekt;
 class TStream;
 
 // Whether a read adds its objects to the dynamic ones there or replaces them.
-enum class TDynamischLesen { Hinzufuegen, Ersetzen };
+// KonvertiertErsetzen adds, except on the re-read after a conversion (mode 4)
+// of a file that holds sections of the prefix: the set's own objects then
+// replace those of the standard it is read onto.
+enum class TDynamischLesen { Hinzufuegen, Ersetzen, KonvertiertErsetzen };
 
 struct TDynamischeSektion {
     std::string Sektion;  // the whole section name
@@ -37,6 +40,9 @@ struct TDynamischeSektion {
 // Bekannt accepts, in file order.
 std::vector<TDynamischeSektion> DynamischeSektionen(const platform::IniFile& IniFile, std::string_view Prefix,
                                                     const std::function<bool(std::int32_t)>& Bekannt);
+
+// Whether a section name begins with Prefix and "_" (compared case-sensitively).
+bool SektionMitPrefix(const platform::IniFile& IniFile, std::string_view Prefix);
 
 struct TBinaerKopf {
     std::int32_t RefNr;
@@ -68,9 +74,11 @@ public:
 
     TDynamischLesen Art() const { return art_; }
 
-    // Before a read of a file or an image (ahead of the framework's reading):
-    // drops the dynamic objects when a read replaces them.
+    // Before a read of an image (ahead of the framework's reading): drops the
+    // dynamic objects when a read replaces them.
     void LesenBeginnen();
+    // The same before a read of a file in that mode.
+    void LesenBeginnen(const platform::IniFile& IniFile, int Modus);
     // After the framework's reading of a file: one new object per section of
     // a known meaning, in file order, each reading its section. False when one
     // could not be read.

@@ -7,6 +7,7 @@
 #include "platform/crc32.h"
 #include "platform/fileio.h"
 #include "platform/paths.h"
+#include "platform/winmsg.h"
 
 #include <filesystem>
 #include <string_view>
@@ -18,11 +19,6 @@ namespace {
 
 bool gleichOhneFall(std::string_view a, std::string_view b) {
     return platform::ansiEqualNoCase(platform::utf8ToAnsi(a), platform::utf8ToAnsi(b));
-}
-
-// A name that stays one folder level: no separator, not "." or "..".
-bool einfacherName(std::string_view name) {
-    return name != "." && name != ".." && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
 // The program folder, or the folder above a component named "Konvert" in it.
@@ -69,7 +65,7 @@ void VariabelDateiBestimmen() {
     std::vector<std::string> ebenen = {d.Geraet, d.Version};
     if (!d.LandSpec.empty()) ebenen.push_back(d.LandSpec);
     for (const std::string& ebene : ebenen)
-        if (!einfacherName(ebene)) return;  // names from a file never leave their folder
+        if (!platform::isSingleLevelName(ebene)) return;  // names from a file never leave their folder
     ebenen.push_back("variabel.kvp");
 
     std::string pfad = basisVerzeichnis(d.ProgrammPfad);
@@ -91,7 +87,8 @@ bool DateiPruefsummeOk(const std::string& Dateiname) {
         return false;
     }
     if (CRC32Pruefen(static_cast<std::int64_t>(inhalt.size()), inhalt.data())) return true;
-    MeldungZeigen("Checksum-Error in " + Dateiname);
+    const std::string meldung = "Checksum-Error in " + Dateiname;
+    if (KivoNoticeFirst(meldung.c_str())) MeldungZeigen(meldung);
     return false;
 }
 

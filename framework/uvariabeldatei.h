@@ -23,7 +23,8 @@ void VariabelDateiBestimmen();
 const std::string& VariabelDatei();
 
 // False when the file does not exist (no message); otherwise checks its CRC and
-// on a bad one shows "Checksum-Error in <file>" and answers false.
+// on a bad one answers false and shows "Checksum-Error in <file>": once per file
+// while the host opens a parameter set, whichever plug-in looks first.
 bool DateiPruefsummeOk(const std::string& Dateiname);
 
 std::uint32_t CRC32Schritt(std::uint8_t Byte, std::uint32_t Crc);

@@ -27,6 +27,9 @@ std::string joinPath(std::string_view dir, std::string_view name);
 std::string fileNameOf(std::string_view path);
 // The part up to and including the last '/' (empty without one).
 std::string dirNameOf(std::string_view path);
+// Whether a name joined to a folder stays one level below it: no '/', '\\' or
+// NUL, and neither "." nor ".." (an empty name adds no level).
+bool isSingleLevelName(std::string_view name);
 
 // Creates a folder of mode 0700 that only this user can enter; false when it
 // cannot be made or is not private to the user.

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -20,6 +21,7 @@ struct Registry {
     std::uint32_t nextMessage = 0xC000;
     std::map<KivoWnd, Window> windows;  // ordered by handle = registration order
     KivoWnd nextWindow = 0x10;
+    std::set<std::string> notices;
 };
 
 Registry& registry() {
@@ -92,4 +94,17 @@ std::intptr_t KivoSendMessage(KivoWnd wnd, std::uint32_t msg, std::uintptr_t wPa
     }
     // The lock is not held while the handler runs, so it may send again.
     return proc ? proc(context, wnd, msg, wParam, lParam) : 0;
+}
+
+int KivoNoticeFirst(const char* text) {
+    if (!text) return 0;
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    return r.notices.insert(text).second ? 1 : 0;
+}
+
+void KivoNoticesForget(void) {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    r.notices.clear();
 }

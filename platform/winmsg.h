@@ -34,3 +34,9 @@ KIVO_WINMSG_API KivoWnd KivoGetOwner(KivoWnd wnd);
 // Calls the window's handler and answers its result; 0 for no window.
 KIVO_WINMSG_API std::intptr_t KivoSendMessage(KivoWnd wnd, std::uint32_t msg,
                                               std::uintptr_t wParam, std::intptr_t lParam);
+
+// Notices that each plug-in would give alike (a damaged defaults file) are given
+// once: 1 for the first claim of a text since the claims were last forgotten,
+// else 0 (also for no text). The host forgets them when it opens a parameter set.
+KIVO_WINMSG_API int KivoNoticeFirst(const char* text);
+KIVO_WINMSG_API void KivoNoticesForget(void);

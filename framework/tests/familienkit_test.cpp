@@ -183,7 +183,7 @@ struct DynModul : TModul {
         return l;
     }
     bool LeseIni(platform::IniFile& Ini, int Modus) override {
-        Dyn.LesenBeginnen();
+        Dyn.LesenBeginnen(Ini, Modus);
         return TModul::LeseIni(Ini, Modus) && Dyn.IniLesen(Ini, Modus);
     }
     bool SetBinaerdaten(const void* Puffer, std::int64_t Laenge) override {
@@ -233,6 +233,31 @@ TEST_F(FamilienKit, SectionsOfThePrefixAreReadInFileOrderAndUnknownMeaningsSkipp
         EXPECT_EQ(m.werte(), art == TDynamischLesen::Ersetzen ? "Text2=zuerst Wert3=-3 Wert4=12 "
                                                               : "Wert1=0 Text2=zuerst Wert3=-3 Wert4=12 ");
         EXPECT_EQ(m.Fest.SucheItem("A")->AttributText("Inhalt"), "4");
+    }
+}
+
+// The re-read after a conversion replaces the objects of the standard it is
+// read onto, when the file has this module's sections; any other read adds.
+TEST_F(FamilienKit, AReadAfterAConversionReplacesWhenTheFileHasTheModule) {
+    struct Fall {
+        TDynamischLesen Art;
+        int Modus;
+        std::string_view Datei;
+        const char* Werte;
+    };
+    const Fall faelle[] = {
+        {TDynamischLesen::KonvertiertErsetzen, 1, kDatei, "Wert1=0 Text2=zuerst Wert3=-3 Wert4=12 "},
+        {TDynamischLesen::KonvertiertErsetzen, ModusKonvertiert, kDatei, "Text2=zuerst Wert3=-3 Wert4=12 "},
+        {TDynamischLesen::KonvertiertErsetzen, ModusKonvertiert, "[Andere_Wert4]\r\nBedeutung=5\r\n", "Wert1=0 "},
+        {TDynamischLesen::Hinzufuegen, ModusKonvertiert, kDatei, "Wert1=0 Text2=zuerst Wert3=-3 Wert4=12 "},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(f.Art)) + " " + std::to_string(f.Modus) + " " + std::string(f.Datei));
+        DynModul m(f.Art);
+        m.neu(5);
+        platform::IniFile datei = platform::IniFile::fromBytes(f.Datei);
+        ASSERT_TRUE(m.LeseIni(datei, f.Modus));
+        EXPECT_EQ(m.werte(), f.Werte);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "framework/uvariabeldatei.h"
 #include "platform/crc32.h"
+#include "platform/winmsg.h"
 #include "testutil.h"
 
 #include <filesystem>
@@ -116,13 +117,19 @@ TEST_F(FrameworkVariabelDatei, MissingFileGivesNoMessageAndIsLookedForAgain) {
     EXPECT_EQ(fw::VariabelDatei(), pfad);
 }
 
-TEST_F(FrameworkVariabelDatei, BadCrcIsReportedAtEveryLook) {
+// Every plug-in looks again while no good file is found; the message comes
+// once until the host opens the next set.
+TEST_F(FrameworkVariabelDatei, BadCrcIsReportedOncePerOpen) {
     std::string datei = mitTrailer("[X]\r\nA=1\r\n");
     datei[2] = 'Y';
     const std::string pfad = schreiben("DEV/4.1.1/variabel.kvp", datei);
+    KivoNoticesForget();
     ankuendigen("DEV", "4.1.1", "");
     fw::VariabelDateiBestimmen();
     EXPECT_EQ(fw::VariabelDatei(), "");
+    EXPECT_EQ(meldungen, std::vector<std::string>{"Checksum-Error in " + pfad});
+    KivoNoticesForget();
+    fw::VariabelDateiBestimmen();
     EXPECT_EQ(meldungen, (std::vector<std::string>{"Checksum-Error in " + pfad, "Checksum-Error in " + pfad}));
 }
 

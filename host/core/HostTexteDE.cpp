@@ -110,6 +110,9 @@ constexpr fw::TStringEintrag kDeutsch[] = {
     {TxtCliFortschrittKonvertieren, "kivopara_cli: konvertiere %s (%s von %s)"},
     {TxtCliFortschrittContainerSchreiben, "kivopara_cli: Container, schreibe %s (%s von %s)"},
     {TxtCliFortschrittContainerLesen, "kivopara_cli: Container, lese %s (%s von %s)"},
+    {TxtLandSpecKeinOrdner,
+     "Die Länderspezifikation \"%s\" der Parametrierung ist kein einfacher Ordnername; die "
+     "Standardparametrierung wurde nicht gespeichert."},
     {1, "%s von %s"},
     {3, "Ok"},
     {4, "&Weiter"},

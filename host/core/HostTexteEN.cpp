@@ -112,6 +112,9 @@ constexpr fw::TStringEintrag kEnglisch[] = {
     {TxtCliFortschrittKonvertieren, "kivopara_cli: converting %s (%s of %s)"},
     {TxtCliFortschrittContainerSchreiben, "kivopara_cli: container, writing %s (%s of %s)"},
     {TxtCliFortschrittContainerLesen, "kivopara_cli: container, reading %s (%s of %s)"},
+    {TxtLandSpecKeinOrdner,
+     "The country specification \"%s\" of the parametrization is not a plain folder name; the "
+     "standard parametrization was not saved."},
     {1, "%s of %s"},
     {3, "Ok"},
     {4, "&Next"},

@@ -5,6 +5,7 @@
 #include "host/core/Startdaten.h"
 #include "platform/ansi.h"
 #include "platform/inifile.h"
+#include "platform/paths.h"
 
 #include <algorithm>
 #include <charconv>
@@ -156,6 +157,8 @@ bool KonvertierungMoeglich(std::string_view geraet) {
     return K(std::string(geraet) + "_KonvertierungMoeglich") == "JA";
 }
 
+bool LandSpecOrdner() { return !LandSpec.empty() && platform::isSingleLevelName(LandSpec); }
+
 void LandSpecsLesen(std::string_view geraet, std::string_view version,
                     std::vector<std::string>& liste) {
     liste.clear();
@@ -168,7 +171,7 @@ void StandardsLesen(std::string_view geraet, std::string_view version,
     liste.clear();
     const std::string f = StandardVerzeichnis(geraet, version);
     StandardsIn(f, liste);
-    if (liste.empty() && !LandSpec.empty()) StandardsIn(f + "/" + LandSpec, liste);
+    if (liste.empty() && LandSpecOrdner()) StandardsIn(f + "/" + LandSpec, liste);
 }
 
 int StandardVorwahl(const std::vector<std::string>& liste, std::string_view geraet,
@@ -201,7 +204,7 @@ std::string DateiOhneCase(const std::string& verzeichnis, const std::string& nam
 std::string StandardPfad(std::string_view geraet, std::string_view version, std::string_view name) {
     if (name == Text(38)) return {};
     std::string ordner = StandardVerzeichnis(geraet, version);
-    if (!LandSpec.empty()) ordner += "/" + LandSpec;
+    if (LandSpecOrdner()) ordner += "/" + LandSpec;
     std::string n(name);
     if (const auto p = n.find_last_of("/\\"); p != std::string::npos) n.erase(0, p + 1);
     const bool mitEndung = Gross(name).size() >= 4 && Gross(name).ends_with(".KVP");

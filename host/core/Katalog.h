@@ -31,6 +31,10 @@ void DruckartenLesen(std::string_view geraet, std::string_view version,
 // "Textverarbeitung" of the user settings; empty when unknown.
 std::string TextverarbeitungSuchen();
 bool KonvertierungMoeglich(std::string_view geraet);
+// Whether LandSpec names a folder level of the standards: not empty and one
+// plain name, so that a name from a file never leads out of their folder.
+// Another is no level: the version folder's standards are used.
+bool LandSpecOrdner();
 void LandSpecsLesen(std::string_view geraet, std::string_view version,
                     std::vector<std::string>& liste);
 void StandardsLesen(std::string_view geraet, std::string_view version,

@@ -45,7 +45,13 @@ bool SatzErsetzen(const Sicherung& alt, const std::string& version, const std::f
     Datei->Dateiname = alt.Temp;
     bool zurueck = false;
     try {
+        // Opened as every set is: the links checked before the modules hear
+        // that they are loaded, so that no value follows a linked unit twice.
         zurueck = Datei->Oeffnen();
+        if (zurueck) {
+            Datei->AlleVerknuepfungenPruefen();
+            Datei->Bekanntgeben();
+        }
     } catch (const std::exception& x) {
         MeldungZeigen(x.what());
     }

@@ -11,6 +11,7 @@
 #include "platform/fileio.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
+#include "platform/winmsg.h"
 
 namespace host {
 namespace {
@@ -65,6 +66,8 @@ TDatei::~TDatei() {
 
 bool TDatei::Oeffnen(GelesenerSatz* gelesen) {
     Beschaeftigung b(Beschaeftigt);
+    // What every plug-in would report alike is reported once per open.
+    KivoNoticesForget();
     // The file is read, checked and parsed once; the plug-ins read that document.
     platform::IniFile ini = platform::IniFile::emptyOn({});
     const Dateistand stand = Dateiname.empty() ? Dateistand{} : Dateistand::Von(Dateiname);
@@ -281,6 +284,7 @@ TDLLModul* TDatei::ModulNeuLaden(TDLLModul* modul) {
     const std::string name = modul->Name;
     const std::string version = modul->Version;
     const std::string standard = StandardFinden(Version);
+    KivoNoticesForget();
     // The old library is unloaded before the new one is loaded: fresh globals.
     Module[i].reset();
     Module[i] = std::make_unique<TDLLModul>(name, version, this);

@@ -1,6 +1,7 @@
 // Standard parametrizations: rule sections, opening a standard as template,
 // finding the one standard that fits, saving as standard.
 #include "host/core/Hilfsroutinen.h"
+#include "host/core/HostTexte.h"
 #include "host/core/Katalog.h"
 #include "host/core/Meldungen.h"
 #include "host/core/Startdaten.h"
@@ -139,7 +140,11 @@ std::string TDatei::StandardFinden(std::string_view version) {
 
 bool TDatei::AlsStandardSpeichern(const std::string& ziel, const std::string& vorgabeDatei) {
     std::string ordner = platform::dirNameOf(ziel);
-    if (!LandSpec.empty()) ordner += LandSpec + "/";
+    if (!LandSpec.empty() && !LandSpecOrdner()) {
+        MeldungZeigen(TextFormat(TxtLandSpecKeinOrdner, {LandSpec}), TxtLandSpecKeinOrdner);
+        return false;
+    }
+    if (LandSpecOrdner()) ordner += LandSpec + "/";
     std::error_code ec;
     std::filesystem::create_directories(ordner, ec);
     const std::string variabel = DateiOhneCase(ordner, "variabel.kvp");

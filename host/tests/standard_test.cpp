@@ -1,6 +1,7 @@
 // Standard parametrizations: rules, finding, opening and saving as standard.
 #include "Testumgebung.h"
 
+#include "host/core/HostTexte.h"
 #include "host/core/Katalog.h"
 #include "host/core/Meldungen.h"
 #include "host/core/Startdaten.h"
@@ -105,4 +106,32 @@ TEST_F(StandardTest, OeffnenAlsVorlageUndAlsStandardSpeichern) {
     UI().Laufmodus = 1;
     ASSERT_TRUE(Datei->StandardOeffnen(ordner_ + "Nord.KVP"));
     EXPECT_EQ(Datei->Dateiname, ordner_ + "Nord.KVP");
+}
+
+// A country text from the file that is no plain folder name never leads out of
+// the standards' folder: saving as standard refuses it, finding and opening a
+// standard keep to the version folder.
+TEST_F(StandardTest, ACountryTextOfTheFileNeverLeadsOutOfTheStandardsFolder) {
+    const std::string aussen = Pfad("AUSSEN/");  // where ../../../../AUSSEN leads from the version folder
+    fs::create_directories(aussen);
+    KvpSchreiben(aussen + "Fremd.KVP", hosttest::StandardZeilen());
+    Schreiben(Pfad("quelle.kvp"), "[Anders]\r\n");
+    for (const char* land : {"../../../../AUSSEN", "..", ".", "CH/../../../../../AUSSEN", "CH\\..\\.."}) {
+        SCOPED_TRACE(land);
+        auto z = hosttest::StandardZeilen();
+        z[7] = std::string("Spec_Inhalt=") + land;
+        Datei->Dateiname = KvpSchreiben("land.kvp", z);
+        Datei->KopfAusDateiLesen();
+        ASSERT_EQ(LandSpec, land);
+        meldungen_.clear();
+        EXPECT_FALSE(Datei->AlsStandardSpeichern(ordner_ + "Neu.KVP", Pfad("quelle.kvp")));
+        EXPECT_EQ(Nummern(), std::vector<int>{TxtLandSpecKeinOrdner});
+        EXPECT_FALSE(platform::fileExists(aussen + "Neu.KVP"));
+        EXPECT_FALSE(platform::fileExists(aussen + "variabel.kvp"));
+        EXPECT_FALSE(platform::fileExists(ordner_ + "Neu.KVP"));
+        std::vector<std::string> standards;
+        StandardsLesen("KIVO-T", "1.00", standards);
+        EXPECT_EQ(standards, std::vector<std::string>{});
+        EXPECT_EQ(StandardPfad("KIVO-T", "1.00", "Fremd"), ordner_ + "Fremd.KVP");
+    }
 }

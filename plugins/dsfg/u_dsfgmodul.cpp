@@ -31,9 +31,9 @@ TPB_Sammlung::TNeu bloecke() {
 TDSfGModul::TDSfGModul(const TDSfGEdition& Edition_)
     : fw::TModul(11), edition_(Edition_), allgemein_("Allgemein", B_Allgemein, Edition_.Allgemein),
       dynamisch_(
-          "DSfG", fw::TDynamischLesen::Hinzufuegen,
+          "DSfG", fw::TDynamischLesen::KonvertiertErsetzen,
           [this](std::int32_t b) { return art(b) != nullptr; },
-          [this](std::int32_t b) { return Anlegen(b, false); }, [] {}) {
+          [this](std::int32_t b) { return Anlegen(b, false); }, [this] { alleEntfernen(); }) {
     index_.Eintragen(allgemein_);
     // Kinds in object-list order.
     arten_.push_back({B_Gruppe, edition_.Gruppe, {}});
@@ -108,7 +108,7 @@ fw::TObjektListe TDSfGModul::GetObjektListe() {
 }
 
 bool TDSfGModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
-    dynamisch_.LesenBeginnen();
+    dynamisch_.LesenBeginnen(IniDatei, Modus);
     bool ok = fw::TModul::LeseIni(IniDatei, Modus);
     ok = dynamisch_.IniLesen(IniDatei, Modus) && ok;
     Aufloesen();
@@ -175,6 +175,21 @@ void TDSfGModul::Loeschen(std::int32_t Bedeutung, const fw::TBasisParam* Block) 
     if (index < 0) return;
     index_.Austragen(*a->Objekte[static_cast<std::size_t>(index)]);
     a->Objekte.erase(a->Objekte.begin() + index);
+    Aufloesen();
+    StrukturGeaendert = true;
+}
+
+void TDSfGModul::alleEntfernen() {
+    for (TArt& a : arten_) {
+        while (!a.Objekte.empty()) {
+            if (a.Sammlung && !a.Sammlung->Bloecke().empty())
+                a.Sammlung->BlockEntfernen(a.Sammlung->Bloecke().back().get());
+            index_.Austragen(*a.Objekte.back());
+            a.Objekte.pop_back();
+        }
+    }
+    // No record is left that holds a number.
+    NummernZuruecksetzen();
     Aufloesen();
     StrukturGeaendert = true;
 }

@@ -53,6 +53,8 @@ private:
     };
     TArt* art(std::int32_t Bedeutung);
     const TArt* art(std::int32_t Bedeutung) const;
+    // Every dynamic record with its block; the kinds' numbers start again at 1.
+    void alleEntfernen();
     bool neuDialog(std::int32_t Bedeutung, int Caption, int Label);
     void sammlungAnlegen(std::int32_t Bedeutung, int Caption, int Seite, int Hilfe, int Inhalt,
                          TPB_Sammlung::TNeu Neu, int DialogCaption);

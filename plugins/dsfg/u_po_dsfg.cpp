@@ -33,6 +33,7 @@ std::string ObjektName(std::int32_t Bedeutung, int Nummer) {
 
 int NummerNehmen(std::int32_t Bedeutung) { return zaehler()[index(Bedeutung)]++; }
 int NaechsteNummer(std::int32_t Bedeutung) { return zaehler()[index(Bedeutung)]; }
+void NummernZuruecksetzen() { zaehler().fill(1); }
 
 TPO_Dynamisch::TPO_Dynamisch(std::int32_t Bedeutung, fw::TItemTabelle Items, int& Nummer_)
     : TPO_Dynamisch(Bedeutung, Items, NummerNehmen(Bedeutung), Nummer_) {}

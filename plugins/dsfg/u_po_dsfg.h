@@ -99,6 +99,8 @@ std::string ObjektName(std::int32_t Bedeutung, int Nummer);
 int NummerNehmen(std::int32_t Bedeutung);
 // The number the kind's counter hands out next.
 int NaechsteNummer(std::int32_t Bedeutung);
+// Every kind's counter back to 1, once no record holds a number.
+void NummernZuruecksetzen();
 
 // A record of a dynamic kind: it takes the next number of its class counter
 // and writes it into Nummer.

@@ -231,6 +231,13 @@ void THxLnkModul::KanaeleLeeren() {
     StrukturGeaendert = true;
 }
 
+void THxLnkModul::ModulListenLeeren() {
+    umsetzungEntsorgt_.clear();
+    UmsetzungBloecke.clear();
+    Umsetzungen.clear();
+    KanaeleLeeren();
+}
+
 void THxLnkModul::KanalLoeschen(TPB_Kanal* Block) {
     const int i = kanalIndex(Block);
     if (i < 0) return;
@@ -303,6 +310,9 @@ bool THxLnkModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
         // A set converted onto a standard brings its own channels: those of
         // the standard would stay beside them and take the set's data points too.
         if (Modus == fw::ModusKonvertiert && !kanalSektionen.empty()) KanaeleLeeren();
+    } else if (Modus == fw::ModusKonvertiert && fw::SektionMitPrefix(IniDatei, ModulSchluessel)) {
+        // Likewise its groups, values and conversions.
+        ModulListenLeeren();
     }
     if (!fw::TModul::LeseIni(IniDatei, Modus)) return false;
     if (AllgemeinBlock) return leseModulListen(IniDatei, Modus);

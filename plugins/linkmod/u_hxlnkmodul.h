@@ -75,6 +75,8 @@ public:
     void KanalLoeschen(TPB_Kanal* Block);
     // Every channel with its data points; both numbers start again at 1.
     void KanaeleLeeren();
+    // The edition without channels: its groups, values and conversions.
+    void ModulListenLeeren();
     // A data point of that meaning: into the channel of Block when interactive,
     // otherwise into the last channel; null without one.
     TPO_Datenpunkt* DatenpunktAnlegen(TPB_Kanal* Block, std::int32_t Bedeutung, bool Interaktiv);

@@ -417,28 +417,48 @@ TEST_F(HostDruck, ParameterListAsPdfRepeatsHeadingsOnContinuedPages) {
     pdf.setOutputFileName(QString::fromStdString(Pfad("liste.pdf")));
     druck.Form->Drucken(pdf);
     const std::vector<std::string> seiten = PdfSeiten(Pfad("liste.pdf"));
-    ASSERT_EQ(druck.Seitenzahl, 2);
-    ASSERT_EQ(seiten.size(), 2u);
-    for (int i = 0; i < 2; ++i) {
-        const std::vector<std::string> z = Zeilen(seiten[static_cast<std::size_t>(i)]);
-        SCOPED_TRACE(seiten[static_cast<std::size_t>(i)]);
+    // Where the pages break follows the measures of the font the machine has
+    // for Arial; the PDF has the pages of the layout, each with its header,
+    // footer and the headings it continues.
+    const std::vector<TFmDruck3::Seite> layout = druck.Form->Aufbereiten(false);
+    const std::size_t n = layout.size();
+    ASSERT_GE(n, 2u);
+    ASSERT_EQ(druck.Seitenzahl, static_cast<int>(n));
+    ASSERT_EQ(seiten.size(), n);
+    std::string zeilen;  // the rows of every page in order, without headers and continued headings
+    bool imBlockFortgesetzt = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::vector<std::string> z = Zeilen(seiten[i]);
+        SCOPED_TRACE(seiten[i]);
         EXPECT_EQ(z.front(), "Datensatz: Messung Sued");
-        EXPECT_EQ(z.back().substr(z.back().find("Seite")), "Seite " + std::to_string(i + 1) + " von 2");
+        EXPECT_EQ(z.back().substr(z.back().find("Seite")), "Seite " + std::to_string(i + 1) + " von " + std::to_string(n));
         EXPECT_EQ(z.back().rfind("Ausdruck vom ", 0), 0u);
+        std::vector<std::string> fortgesetzt;
+        for (const TFmDruck3::Eintrag& b : layout[i].Baender)
+            if (b.Art == TFmDruck3::Band::RepeatModul || b.Art == TFmDruck3::Band::RepeatParablock)
+                fortgesetzt.push_back(b.Text1.toStdString() + " (Fortsetzung)");
+        if (i == 0) EXPECT_EQ(fortgesetzt, std::vector<std::string>{});
+        ASSERT_GT(z.size(), fortgesetzt.size() + 2);
+        EXPECT_EQ(std::vector<std::string>(z.begin() + 1, z.begin() + 1 + static_cast<std::ptrdiff_t>(fortgesetzt.size())),
+                  fortgesetzt);
+        // The large module's block is longer than a page: some page continues inside it.
+        if (fortgesetzt == std::vector<std::string>{"Großmodul 1 (Fortsetzung)", "Werte (Fortsetzung)"}) {
+            imBlockFortgesetzt = true;
+            EXPECT_EQ(z[3].rfind("Wert ", 0), 0u);
+        }
+        for (std::size_t k = 1 + fortgesetzt.size(); k + 1 < z.size(); ++k) zeilen += z[k] + "\n";
     }
+    EXPECT_TRUE(imBlockFortgesetzt);
     const std::vector<std::string> eins = Zeilen(seiten[0]);
     EXPECT_EQ(std::vector<std::string>(eins.begin() + 1, eins.begin() + 5),
               (std::vector<std::string>{"Test&Basis", "Allgemeines", "Stationsname Station Sued", "Einheit 7"}));
-    // Page 2 continues the large module inside its block, then a new module
-    // begins under its own heading.
-    const std::vector<std::string> zwei = Zeilen(seiten[1]);
-    EXPECT_EQ(zwei[1], "Großmodul 1 (Fortsetzung)");
-    EXPECT_EQ(zwei[2], "Werte (Fortsetzung)");
-    EXPECT_EQ(zwei[3], "Wert 40 Inhalt des Parameters Nummer 40 mit Text");
-    EXPECT_NE(seiten[1].find("Wert 69 Inhalt des Parameters Nummer 69 mit Text\nTestmodul\nAllgemein\nName\n"),
-              std::string::npos);
-    EXPECT_NE(seiten[1].find("\nPIN ****\n"), std::string::npos);
-    EXPECT_NE(seiten[1].find("\nAllgemein.Kanal 1\nModus Aus\n"), std::string::npos);
+    // No row is lost or repeated at a break, and a new module begins under its own heading.
+    std::string werte = "\nGroßmodul 1\nWerte\n";
+    for (int i = 0; i < 70; ++i)
+        werte += "Wert " + std::to_string(i) + " Inhalt des Parameters Nummer " + std::to_string(i) + " mit Text\n";
+    EXPECT_NE(zeilen.find(werte + "Testmodul\nAllgemein\nName\n"), std::string::npos) << zeilen;
+    EXPECT_NE(zeilen.find("\nPIN ****\n"), std::string::npos);
+    EXPECT_NE(zeilen.find("\nAllgemein.Kanal 1\nModus Aus\n"), std::string::npos);
     for (const auto& s : seiten) EXPECT_EQ(s.find("1234"), std::string::npos);
     for (const auto& s : seiten) EXPECT_EQ(s.find("Unabhängige Parameter"), std::string::npos);
     // A page as a picture for the eye.

@@ -1,5 +1,7 @@
 // The sample device KIVO-C in the host core: the base system and the three
 // converters of 2.05 opened from their standard, edited, saved and opened again.
+#include "host/core/Laufordner.h"
+#include "host/core/Satzwechsel.h"
 #include "host/core/TDLLModul.h"
 #include "host/core/TDLLParameter.h"
 #include "host/core/TDatei.h"
@@ -7,6 +9,10 @@
 #include "host/tests/Testumgebung.h"
 #include "platform/fileio.h"
 #include "platform/inifile.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
 
 #include <filesystem>
 
@@ -62,6 +68,17 @@ protected:
         oeffnen();
         host::Datei->AlleVerknuepfungenPruefen();
         host::Datei->Bekanntgeben();
+    }
+    // Opened as the host opens, the first converter's pressure transmitter
+    // linked to the pressure group the standard's board offers.
+    void druckVerknuepfen() {
+        oeffnenWieDerHost();
+        host::TDLLParameter* druck = ParameterNachPfad(modul("CVM1").Parameter, {"Druckaufnehmer", "Messdruck"});
+        ASSERT_NE(druck, nullptr);
+        std::vector<std::string> angebot;
+        druck->MoeglicheInhalte(angebot);
+        ASSERT_EQ(angebot.size(), 2u);
+        druck->SetInhalt(angebot[1]);
     }
 };
 
@@ -269,13 +286,7 @@ TEST_F(ConvmodImHost, TheTransmittersLinkToThePressureAndTemperatureChannels) {
 // (80 > 5): refused once, it must still follow the link (not stay 0,8 bar and
 // read again as 0,8 kPa).
 TEST_F(ConvmodImHost, TheLowerAlarmLimitFollowsTheLinkedUnitLikeTheOthers) {
-    oeffnenWieDerHost();
-    host::TDLLParameter* druck = ParameterNachPfad(modul("CVM1").Parameter, {"Druckaufnehmer", "Messdruck"});
-    ASSERT_NE(druck, nullptr);
-    std::vector<std::string> angebot;
-    druck->MoeglicheInhalte(angebot);
-    ASSERT_EQ(angebot.size(), 2u);
-    druck->SetInhalt(angebot[1]);
+    ASSERT_NO_FATAL_FAILURE(druckVerknuepfen());
     EXPECT_EQ(modul("CVM1").ParamInhaltVonName("DRUCKAUFNEHMER.ALARM_UNTEN"), "80 kPa");
     host::Datei->Geaendert = true;
     ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
@@ -321,6 +332,51 @@ TEST_F(ConvmodImHost, AMissingUnitChoiceOfTheBaseSystemCountsAsTheUnitOfItsSchem
             for (const std::string& e : exporte) EXPECT_TRUE(endetMit(e, f.Einheit)) << name << " " << e;
         }
     }
+}
+
+// A damaged defaults file: its message once for each open of the set, not
+// by every module at every look for the file.
+TEST_F(ConvmodImHost, ADamagedDefaultsFileIsReportedOncePerOpen) {
+    const std::string vorgaben = (vorgaben_ / "2.05" / "variabel.kvp").string();
+    std::string b = platform::readFile(vorgaben);
+    b[3] = static_cast<char>(b[3] ^ 1);
+    platform::writeFileAtomic(vorgaben, b);
+    std::vector<std::string> texte;
+    QTimer schliesser;
+    QObject::connect(&schliesser, &QTimer::timeout, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            std::string t;
+            for (const QLabel* l : w->findChildren<QLabel*>()) t += l->text().toStdString();
+            texte.push_back(t);
+            w->close();
+        }
+    });
+    schliesser.start(1);
+    for (int mal = 1; mal <= 2; ++mal) {
+        // As the main window opens and then shows the set.
+        oeffnenWieDerHost();
+        host::Datei->Bekanntgeben();
+        host::Datei->AlleVerknuepfungenPruefen();
+        EXPECT_EQ(texte, std::vector<std::string>(static_cast<std::size_t>(mal), "Checksum-Error in " + vorgaben));
+    }
+}
+
+// A version change that fails brings the set back as it was: values that
+// follow the linked pressure unit are converted once, not again.
+TEST_F(ConvmodImHost, AFailedVersionChangeBringsTheLinkedValuesBackUnchanged) {
+    ASSERT_NO_FATAL_FAILURE(druckVerknuepfen());
+    ASSERT_EQ(modul("CVM1").ParamInhaltVonName("DRUCKAUFNEHMER.ALARM_OBEN"), "500 kPa");
+    // As the main window shows the set that is open afterwards.
+    host::Satzwechsel w;
+    w.Anzeigen = [] {
+        host::Datei->Bekanntgeben();
+        host::Datei->AlleVerknuepfungenPruefen();
+    };
+    EXPECT_FALSE(host::VersionWechseln("9.99", w));  // no modules for that version
+    host::LaufordnerEntfernen();
+    EXPECT_EQ(host::Datei->Version, "2.05");
+    EXPECT_EQ(modul("CVM1").ParamInhaltVonName("DRUCKAUFNEHMER.ALARM_OBEN"), "500 kPa");
+    EXPECT_EQ(modul("CVM1").ParamInhaltVonName("UMWERTUNG.PNORM"), "101,325 kPa");
 }
 
 } // namespace

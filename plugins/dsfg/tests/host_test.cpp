@@ -4,7 +4,9 @@
 // editions opened, edited and reopened, and a set of 1.00 converted onto 2.00.
 #include "framework/testing/modal.h"
 
+#include "host/core/Laufordner.h"
 #include "host/core/Nachrichten.h"
+#include "host/core/Satzwechsel.h"
 #include "host/core/TDLLModul.h"
 #include "host/core/TDLLParameter.h"
 #include "host/core/Startdaten.h"
@@ -124,6 +126,10 @@ protected:
         }
         Starten(platform::readFile(std::string(KIVO_DATA_DIR) + "/kaldor.ini"));
     }
+    void TearDown() override {
+        host::LaufordnerEntfernen();
+        HostTest::TearDown();
+    }
     static std::string standard(const std::string& version) {
         return std::string(KIVO_DATA_DIR) + "/DE/KIVO-DX/" + version + "/Standard.KVP";
     }
@@ -175,15 +181,48 @@ TEST_F(DSfGVersionen, ASetOf100ConvertsOntoTheStandardOf200) {
     ASSERT_NE(neu, nullptr);
     host::Datei->Dateiname = alt;
     host::Datei->KonvertiertLesen();
-    // Reading adds: the standard's telegram and the converted one.
-    EXPECT_EQ(neu->ParamInhaltVonName("GRUPPE2.DEL_ANFRAGE"), "cb");
-    EXPECT_EQ(neu->ParamInhaltVonName("EINSTELL1.BEZEICHNUNG"), "Sollwerte");
+    // The set's telegram replaces the standard's; the standard's kinds that
+    // 1.00 does not know go with it.
+    EXPECT_EQ(neu->ParamInhaltVonName("GRUPPE1.DEL_ANFRAGE"), "cb");
+    EXPECT_EQ(neu->ParamInhaltVonName("GRUPPE2.DEL_ANFRAGE"), "<UNBEKANNTER PARAMETER>");
+    EXPECT_EQ(neu->ParamInhaltVonName("EINSTELL1.BEZEICHNUNG"), "<UNBEKANNTER PARAMETER>");
     const std::string ziel = Pfad("dx_200.kvp");
     host::Datei->Dateiname = ziel;
     ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
     const platform::IniFile ini(ziel);
     EXPECT_EQ(ini.readString("Inhalt", "Version"), "2.00");
     EXPECT_EQ(ini.readString("DSfG_Allgemein", "KeineExternenAuftraege_Inhalt"), "0");
+}
+
+// The records of a set, by section: its name and designation.
+std::vector<std::string> dsfgRecords(const std::string& datei) {
+    const platform::IniFile ini(datei);
+    std::vector<std::string> r;
+    for (const std::string& s : ini.sections())
+        if (s.rfind("DSfG_", 0) == 0 && s != "DSfG_Allgemein")
+            r.push_back(s + ": " + ini.readString(s, "Bezeichnung_Inhalt") + " " + ini.readString(s, "DEL_Inhalt"));
+    return r;
+}
+
+// "Konvertieren" onto the standard of 2.00 and once more onto it: each time
+// the set's telegram and data element, once.
+TEST_F(DSfGVersionen, ConvertingTwiceGivesTheSetsRecordsOnce) {
+    for (const char* v : {"1.00", "2.00"}) {
+        fs::create_directories(Programm() + "DE/KIVO-DX/" + v);
+        fs::copy_file(standard(v), Programm() + "DE/KIVO-DX/" + v + "/Standard.KVP");
+    }
+    const std::string alt = Pfad("dx_100.kvp");
+    fs::copy_file(standard("1.00"), alt);
+    ASSERT_NE(oeffnen(alt), nullptr);
+    const std::vector<std::string> quelle = dsfgRecords(alt);
+    ASSERT_EQ(quelle, (std::vector<std::string>{"DSfG_Gruppe 1: Umwerter ", "DSfG_DP2DSfG 1: Druck cab"}));
+    for (int mal = 1; mal <= 2; ++mal) {
+        SCOPED_TRACE(mal);
+        ASSERT_TRUE(host::Konvertieren({}, "2.00", {})) << ::testing::PrintToString(Texte());
+        host::Datei->Dateiname = Pfad("dx_200.kvp");
+        ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+        EXPECT_EQ(dsfgRecords(host::Datei->Dateiname), quelle);
+    }
 }
 
 } // namespace

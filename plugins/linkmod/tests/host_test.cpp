@@ -467,3 +467,27 @@ TEST_F(LinkAeltere, OlderSetsConvertOntoAStandardOfAChannelEdition) {
         EXPECT_EQ(linkSektionen(ziel), f.Sektionen);
     }
 }
+
+// The edition without channels converted onto its own standard: the set's
+// groups, values and conversions replace the standard's, none doubled.
+TEST_F(LinkAeltere, TheEditionWithoutChannelsConvertsOntoItsStandardWithTheSetsRecordsOnce) {
+    einrichten("KIVO-XR", "DE", {"1.10"});
+    host::TDLLModul* m = kopieOeffnen("1.10");
+    ASSERT_NE(m, nullptr);
+    host::TDLLParameter* neu = eintragMitInhalt(*m, "neue Umsetzung...");
+    ASSERT_NE(neu, nullptr);
+    fwtest::ModalBeantworten([](QWidget* w) {
+        w->findChild<QLineEdit*>("cBezeichnung")->setText("Lage");
+        linktest::klicken(w, "cPbOk");
+    });
+    ASSERT_TRUE(neu->DialogAusfuehren(false));
+    m->StrukturGeaendertPruefen();
+    ASSERT_TRUE(speichern());
+    const std::string alt = host::Datei->Dateiname;
+    const std::vector<std::string> quelle = linkSektionen(alt);
+    ASSERT_EQ(quelle.size(), 7u);  // the general section, the standard's five data points, the new conversion
+    const std::string ziel = Pfad("neu.kvp");
+    konvertieren(alt, "KIVO-XR", "1.10", ziel);
+    EXPECT_EQ(linkSektionen(ziel), quelle);
+    EXPECT_EQ(platform::IniFile(ziel).readString(quelle.back(), "Bezeichnung_Inhalt"), "Lage");
+}
