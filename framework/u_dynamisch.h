@@ -72,6 +72,26 @@ private:
 // and their destructors later leave the empty slots alone.
 void Austragen(const TRegisterSpur& Spur);
 
+// Deletes a record from what its making entered into the registries and its
+// parts: the entries leave every registry at once, the parts are freed once
+// the running dialog has returned, in the order given. A record nested in
+// another one (its object a child of that one's object) is deleted so too.
+template <class... T>
+void Entsorgen(const TRegisterSpur& Spur, std::unique_ptr<T>... Teile) {
+    Austragen(Spur);
+    (NachDemDialogFreigeben(std::move(Teile)), ...);
+}
+// Takes the block at Index out of its list and deletes it by the Spur it
+// carries: the block of a nested record, whose object its parent owns.
+template <class T>
+void BlockEntsorgen(std::vector<std::unique_ptr<T>>& Liste, std::size_t Index) {
+    if (Index >= Liste.size()) return;
+    std::unique_ptr<T> block = std::move(Liste[Index]);
+    Liste.erase(Liste.begin() + static_cast<std::ptrdiff_t>(Index));
+    const TRegisterSpur spur = block->Spur;
+    Entsorgen(spur, std::move(block));
+}
+
 // The dynamic records of one kind: each an object and its block, index for
 // index in creation order. Deleting a record takes everything its making
 // entered into the registries out of them at once, so no export answers for
@@ -161,11 +181,7 @@ private:
         std::unique_ptr<TObjekt> Objekt;
         std::unique_ptr<TBlock> Block;
     };
-    static void entsorgen(TSatz Satz) {
-        Austragen(Satz.Spur);
-        NachDemDialogFreigeben(std::move(Satz.Block));
-        NachDemDialogFreigeben(std::move(Satz.Objekt));
-    }
+    static void entsorgen(TSatz Satz) { Entsorgen(Satz.Spur, std::move(Satz.Block), std::move(Satz.Objekt)); }
 
     std::vector<TSatz> saetze_;
 };

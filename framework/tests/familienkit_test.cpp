@@ -228,6 +228,32 @@ TEST_F(FamilienKit, ADeletedRecordLeavesEveryRegistryAtOnceAndIsFreedWhenTheDial
         }
     }
 }
+
+// A nested record's block, kept in its parent's list, carries its spur.
+TEST_F(FamilienKit, ANestedRecordsBlockLeavesTheRegistriesAtOnceAndIsFreedWhenTheDialogReturns) {
+    struct TTeil : TWachBlock {
+        using TWachBlock::TWachBlock;
+        TRegisterSpur Spur;
+    };
+    bool frei = false;
+    TPO_Datensatz eltern("Satz0", 5, kFest);
+    std::vector<std::unique_ptr<TTeil>> liste;
+    const TRegisterMessung messung;
+    liste.push_back(std::make_unique<TTeil>(0, frei));
+    liste.back()->Spur = messung.Spur();
+    const std::int32_t wert = liste.back()->Wert.PNummer, exp = liste.back()->Export.ListenIndex;
+    {
+        const TDialogLauf lauf;
+        BlockEntsorgen(liste, 0);
+        BlockEntsorgen(liste, 3);  // no such index: nothing
+        EXPECT_TRUE(liste.empty());
+        EXPECT_EQ(EintragVonPNummer(wert), nullptr);
+        EXPECT_EQ(ExportwertVonNummer(exp), nullptr);
+        EXPECT_NE(ParamObjekt(eltern.Laufzeit), nullptr);
+        EXPECT_FALSE(frei);
+    }
+    EXPECT_TRUE(frei);
+}
 constexpr TItemDef kWert[] = {I("X", A::Int)};
 constexpr TItemDef kText[] = {I("T", A::String)};
 

@@ -125,8 +125,9 @@ TPO_RMGWert* TFxLinkModul::RMGWertAnlegen(const TPB_Protokoll* Block, bool Inter
     auto& objekt = static_cast<TPO_ProtRMG&>(sammlungen_[ArtRMG]->Saetze.Objekt(static_cast<std::size_t>(i)));
     auto& block = static_cast<TPB_ProtRMG&>(sammlungen_[ArtRMG]->Saetze.Block(static_cast<std::size_t>(i)));
     const int n = laufnummer_;
+    const fw::TRegisterMessung messung;
     TPO_RMGWert& w = objekt.WertAnlegen(n, Interaktiv);
-    block.Werte().WertBlockAnlegen(n);
+    block.Werte().WertBlockAnlegen(n).Spur = messung.Spur();
     ++laufnummer_;
     StrukturGeaendert = true;
     return &w;

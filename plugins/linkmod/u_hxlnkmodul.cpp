@@ -6,6 +6,7 @@
 #include "plugins/linkmod/u_po_pb_umsetzung.h"
 #include "plugins/linkmod/u_pb_basisbreite.h"
 #include "plugins/linkmod/u_pb_expbasis.h"
+#include "plugins/linkmod/u_pb_gebunden.h"
 #include "plugins/linkmod/u_pb_impbasis.h"
 #include "plugins/linkmod/u_pb_impgruppe.h"
 #include "plugins/linkmod/u_pd_kanal.h"
@@ -214,6 +215,7 @@ void THxLnkModul::KanalLoeschen(TPB_Kanal* Block) {
 TPO_Datenpunkt* THxLnkModul::DatenpunktAnlegen(TPB_Kanal* Block, std::int32_t Bedeutung, bool Interaktiv) {
     int i = Interaktiv && Block ? Kanaele.IndexVon(Block) : static_cast<int>(Kanaele.Anzahl()) - 1;
     if (i < 0) return nullptr;
+    const fw::TRegisterMessung messung;
     TPO_Datenpunkt* neu = Kanaele.Objekt(static_cast<std::size_t>(i)).Hinzufuegen(Bedeutung, Laufnummer, Interaktiv);
     if (!neu) return nullptr;
     TPB_Kanal* b = &Kanaele.Block(static_cast<std::size_t>(i));
@@ -221,6 +223,7 @@ TPO_Datenpunkt* THxLnkModul::DatenpunktAnlegen(TPB_Kanal* Block, std::int32_t Be
     if (IstExport(Bedeutung)) b->ExportBlockAnlegen(Laufnummer, Bedeutung - BedeutungExport, Interaktiv);
     if (IstBasisbreite(Bedeutung)) b->BasisbreiteBlockAnlegen(Laufnummer, Interaktiv);
     if (IstGruppe(Bedeutung)) b->GruppeBlockAnlegen(Laufnummer, Interaktiv);
+    if (TPB_Gebunden* block = b->LetzterBlock(Bedeutung)) block->Spur = messung.Spur();
     ++Laufnummer;
     if (Interaktiv) {
         Aufloesen();
