@@ -122,15 +122,10 @@ public:
     TObjekt& LetztesObjekt() const { return *saetze_.back().Objekt; }
     TBlock& LetzterBlock() const { return *saetze_.back().Block; }
 
-    // The index of the record of that block or object; -1 when none holds it.
+    // The index of the record of that block; -1 when none holds it.
     int IndexVon(const TBasisParam* Block) const {
         for (std::size_t i = 0; i < saetze_.size(); ++i)
             if (saetze_[i].Block.get() == Block) return static_cast<int>(i);
-        return -1;
-    }
-    int ObjektIndexVon(const void* Objekt) const {
-        for (std::size_t i = 0; i < saetze_.size(); ++i)
-            if (saetze_[i].Objekt.get() == Objekt) return static_cast<int>(i);
         return -1;
     }
 
@@ -148,10 +143,8 @@ public:
     }
     // The blocks as a block's children.
     TParamListe Kinder() const {
-        TParamListe v;
-        v.reserve(saetze_.size());
-        for (const TSatz& s : saetze_) v.push_back(s.Block.get());
-        return v;
+        const std::vector<TBlock*> b = Bloecke();
+        return TParamListe(b.begin(), b.end());
     }
 
     // Deletes the record at that index.
