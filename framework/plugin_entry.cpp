@@ -8,6 +8,7 @@
 // the fill call writes exactly that text, never more than was announced.
 
 #include "framework/data.h"
+#include "framework/u_dynamisch.h"
 #include "framework/u_hilfe.h"
 #include "framework/uexportwert.h"
 #include "framework/uidverwaltung.h"
@@ -839,6 +840,8 @@ void GetBezeichnung(Integer PNr, Boolean Formatiert, boundary::ShortString S) no
 
 Boolean DialogAusfuehren(Integer PNr, Boolean NurLesen) noexcept {
     return sicher<Boolean>("DialogAusfuehren", 0, [&] {
+        // What the dialog deletes is freed once it has returned.
+        const TDialogLauf lauf;
         TBasisParam* e = eintrag(PNr);
         return boundary::toBoolean(e && e->OnDialog && e->OnDialog(NurLesen != 0));
     });

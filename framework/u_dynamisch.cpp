@@ -1,12 +1,74 @@
 #include "framework/u_dynamisch.h"
 
 #include "framework/ubinaer.h"
+#include "framework/uexportwert.h"
+#include "framework/uparameter.h"
 #include "framework/uparamitem.h"
 #include "framework/uparamobjekt.h"
 #include "framework/ustream.h"
 #include "platform/inifile.h"
 
+#include <cstdio>
+#include <exception>
+
 namespace fw {
+namespace {
+
+int dialogTiefe = 0;
+
+std::vector<std::function<void()>>& wartend() {
+    static std::vector<std::function<void()>> w;
+    return w;
+}
+
+void ausfuehren(std::function<void()>& Arbeit) {
+    try {
+        Arbeit();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "module plug-in: work after the dialog failed: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "module plug-in: work after the dialog failed\n");
+    }
+}
+
+std::array<std::size_t, 4> registerGroessen() {
+    return {BasisParamRegister().size(), ReferenzListe().size(), ExportwertListe().size(),
+            ParamObjektListe().size()};
+}
+
+} // namespace
+
+TDialogLauf::TDialogLauf() { ++dialogTiefe; }
+
+TDialogLauf::~TDialogLauf() {
+    if (--dialogTiefe > 0) return;
+    // Work may queue more work; with no dialog running that runs at once.
+    std::vector<std::function<void()>> arbeit;
+    arbeit.swap(wartend());
+    for (std::function<void()>& a : arbeit) ausfuehren(a);
+}
+
+bool DialogLaeuft() { return dialogTiefe > 0; }
+
+void NachDemDialog(std::function<void()> Arbeit) {
+    if (!Arbeit) return;
+    if (DialogLaeuft()) wartend().push_back(std::move(Arbeit));
+    else ausfuehren(Arbeit);
+}
+
+TRegisterMessung::TRegisterMessung() : von_(registerGroessen()) {}
+
+TRegisterSpur TRegisterMessung::Spur() const { return {von_, registerGroessen()}; }
+
+void Austragen(const TRegisterSpur& Spur) {
+    auto& param = BasisParamRegister();
+    for (std::size_t i = Spur.Von[0]; i < Spur.Bis[0] && i < param.size(); ++i) param[i] = TRegisterEintrag{};
+    auto& referenzen = ReferenzListe();
+    for (std::size_t i = Spur.Von[1]; i < Spur.Bis[1] && i < referenzen.size(); ++i) referenzen[i] = nullptr;
+    auto& exporte = ExportwertListe();
+    for (std::size_t i = Spur.Von[2]; i < Spur.Bis[2] && i < exporte.size(); ++i) exporte[i] = nullptr;
+    ParamObjekteAustragen(Spur.Von[3], Spur.Bis[3]);
+}
 
 std::vector<TDynamischeSektion> DynamischeSektionen(const platform::IniFile& IniFile, std::string_view Prefix,
                                                     const std::function<bool(std::int32_t)>& Bekannt) {

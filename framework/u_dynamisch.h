@@ -1,14 +1,20 @@
 #pragma once
-// Dynamic records: objects a module makes while reading, by the meaning
-// (Bedeutung) of a section of the parameter file or of a binary record that
-// no existing object claimed. Written once for every family: the scan of the
-// sections of one prefix in file order, the peek at a binary record's head,
-// and the choice whether a read adds objects or replaces the ones there.
+// Dynamic records: objects and their blocks that a module makes at run time,
+// by the user's dialogs or while reading, by the meaning (Bedeutung) of a
+// section of the parameter file or of a binary record that no existing object
+// claimed. Written once for every family: the collection that owns the
+// records and deletes them, the scan of the sections of one prefix in file
+// order, the peek at a binary record's head, and the choice whether a read
+// adds objects or replaces the ones there.
 
 #include "framework/data.h"
+#include "framework/uparabasis.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +34,155 @@ class TStream;
 // of a file that holds sections of the prefix: the set's own objects then
 // replace those of the standard it is read onto.
 enum class TDynamischLesen { Hinzufuegen, Ersetzen, KonvertiertErsetzen };
+
+// --- Lifetime ----------------------------------------------------------------
+
+// While a dialog runs (the export DialogAusfuehren holds one), work that would
+// free what the dialog may still point to waits; the outermost dialog runs it
+// when it returns, in the order it was queued.
+class TDialogLauf {
+public:
+    TDialogLauf();
+    ~TDialogLauf();
+    TDialogLauf(const TDialogLauf&) = delete;
+    TDialogLauf& operator=(const TDialogLauf&) = delete;
+};
+bool DialogLaeuft();
+// Runs Arbeit once no dialog runs: at once outside a dialog.
+void NachDemDialog(std::function<void()> Arbeit);
+template <class T>
+void NachDemDialogFreigeben(std::unique_ptr<T> Teil) {
+    if (!Teil) return;
+    NachDemDialog([t = std::shared_ptr<T>(std::move(Teil))]() mutable { t.reset(); });
+}
+
+// The slots that entries took in the registries (P-numbers and names,
+// reference list, export numbers, object numbers) while a record was made.
+struct TRegisterSpur {
+    std::array<std::size_t, 4> Von{};
+    std::array<std::size_t, 4> Bis{};
+};
+// Notes the registries' sizes when made; Spur() gives what was added since.
+class TRegisterMessung {
+public:
+    TRegisterMessung();
+    TRegisterSpur Spur() const;
+
+private:
+    std::array<std::size_t, 4> von_;
+};
+// Empties every slot of the spur in every registry; the entries stay alive
+// and their destructors later leave the empty slots alone.
+void Austragen(const TRegisterSpur& Spur);
+
+// Deletes a record from what its making entered into the registries and its
+// parts: the entries leave every registry at once, the parts are freed once
+// the running dialog has returned, in the order given. A record nested in
+// another one (its object a child of that one's object) is deleted so too.
+template <class... T>
+void Entsorgen(const TRegisterSpur& Spur, std::unique_ptr<T>... Teile) {
+    Austragen(Spur);
+    (NachDemDialogFreigeben(std::move(Teile)), ...);
+}
+// Takes the block at Index out of its list and deletes it by the Spur it
+// carries: the block of a nested record, whose object its parent owns.
+template <class T>
+void BlockEntsorgen(std::vector<std::unique_ptr<T>>& Liste, std::size_t Index) {
+    if (Index >= Liste.size()) return;
+    std::unique_ptr<T> block = std::move(Liste[Index]);
+    Liste.erase(Liste.begin() + static_cast<std::ptrdiff_t>(Index));
+    const TRegisterSpur spur = block->Spur;
+    Entsorgen(spur, std::move(block));
+}
+
+// The dynamic records of one kind: each an object and its block, index for
+// index in creation order. Deleting a record takes everything its making
+// entered into the registries out of them at once, so no export answers for
+// it any more; its memory is freed once the running dialog has returned.
+// Entries made later for a record (nested records) are records of their own.
+template <class TObjekt, class TBlock>
+class TDynamischeSammlung {
+public:
+    TDynamischeSammlung() = default;
+    TDynamischeSammlung(const TDynamischeSammlung&) = delete;
+    TDynamischeSammlung& operator=(const TDynamischeSammlung&) = delete;
+
+    // Appends a record: NeuesObjekt() makes the object, then NeuerBlock() its
+    // block (each a unique_ptr). Its block.
+    template <class FObjekt, class FBlock>
+    TBlock& Anlegen(FObjekt&& NeuesObjekt, FBlock&& NeuerBlock) {
+        const TRegisterMessung messung;
+        std::unique_ptr<TObjekt> objekt = NeuesObjekt();
+        std::unique_ptr<TBlock> block = NeuerBlock();
+        saetze_.push_back({messung.Spur(), std::move(objekt), std::move(block)});
+        return *saetze_.back().Block;
+    }
+
+    std::size_t Anzahl() const { return saetze_.size(); }
+    bool Leer() const { return saetze_.empty(); }
+    TObjekt& Objekt(std::size_t i) const { return *saetze_.at(i).Objekt; }
+    TBlock& Block(std::size_t i) const { return *saetze_.at(i).Block; }
+    TObjekt& LetztesObjekt() const { return *saetze_.back().Objekt; }
+    TBlock& LetzterBlock() const { return *saetze_.back().Block; }
+
+    // The index of the record of that block; -1 when none holds it.
+    int IndexVon(const TBasisParam* Block) const {
+        for (std::size_t i = 0; i < saetze_.size(); ++i)
+            if (saetze_[i].Block.get() == Block) return static_cast<int>(i);
+        return -1;
+    }
+
+    std::vector<TObjekt*> Objekte() const {
+        std::vector<TObjekt*> v;
+        v.reserve(saetze_.size());
+        for (const TSatz& s : saetze_) v.push_back(s.Objekt.get());
+        return v;
+    }
+    std::vector<TBlock*> Bloecke() const {
+        std::vector<TBlock*> v;
+        v.reserve(saetze_.size());
+        for (const TSatz& s : saetze_) v.push_back(s.Block.get());
+        return v;
+    }
+    // The blocks as a block's children.
+    TParamListe Kinder() const {
+        const std::vector<TBlock*> b = Bloecke();
+        return TParamListe(b.begin(), b.end());
+    }
+
+    // Deletes the record at that index.
+    void Loeschen(std::size_t i) {
+        if (i >= saetze_.size()) return;
+        TSatz satz = std::move(saetze_[i]);
+        saetze_.erase(saetze_.begin() + static_cast<std::ptrdiff_t>(i));
+        entsorgen(std::move(satz));
+    }
+    // Deletes the record of that block; its former index, -1 when none holds it.
+    int Loeschen(const TBasisParam* Block) {
+        const int i = IndexVon(Block);
+        if (i >= 0) Loeschen(static_cast<std::size_t>(i));
+        return i;
+    }
+    // Deletes every record.
+    void Leeren() {
+        std::vector<TSatz> alle;
+        alle.swap(saetze_);
+        for (TSatz& s : alle) entsorgen(std::move(s));
+    }
+
+private:
+    // The block goes before its object: its parameters point into it.
+    struct TSatz {
+        TRegisterSpur Spur;
+        std::unique_ptr<TObjekt> Objekt;
+        std::unique_ptr<TBlock> Block;
+    };
+    static void entsorgen(TSatz Satz) { Entsorgen(Satz.Spur, std::move(Satz.Block), std::move(Satz.Objekt)); }
+
+    std::vector<TSatz> saetze_;
+};
+
+// --- Reading -------------------------------------------------------------------
 
 struct TDynamischeSektion {
     std::string Sektion;  // the whole section name

@@ -37,6 +37,11 @@ TParamObjekt* ParamObjekt(std::int32_t Laufzeit) {
                                                                                : nullptr;
 }
 
+void ParamObjekteAustragen(std::size_t Von, std::size_t Bis) {
+    auto& liste = objektListe();
+    for (std::size_t i = Von; i < Bis && i < liste.size(); ++i) liste[i] = nullptr;
+}
+
 TParamObjekt::TParamObjekt(std::string_view Name, Word Bedeutung)
     : Laufzeit(static_cast<std::int32_t>(objektListe().size())), Name(Name), Bedeutung(Bedeutung) {
     objektListe().push_back(this);

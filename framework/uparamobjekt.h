@@ -122,6 +122,8 @@ private:
 const std::vector<TParamObjekt*>& ParamObjektListe();
 // The object of a Laufzeit number; nullptr for a freed or unknown number.
 TParamObjekt* ParamObjekt(std::int32_t Laufzeit);
+// Empties the slots from Von up to Bis (excluded); their objects stay alive.
+void ParamObjekteAustragen(std::size_t Von, std::size_t Bis);
 
 // --- The module's binary image: the records of its objects in list order -----
 

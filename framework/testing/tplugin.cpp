@@ -100,6 +100,13 @@ std::string TPlugin::inhaltVonName(const std::string& name) const {
     return kurz(s);
 }
 
+std::string TPlugin::bezeichnungVonName(const std::string& name, bool formatiert) const {
+    std::uint8_t n[256], s[256] = {};
+    platform::toShortString(n, name);
+    e_.GetParamBezeichnungFromName(n, formatiert ? 1 : 0, s);
+    return kurz(s);
+}
+
 bool TPlugin::sichtbar(int pnr) const { return e_.GetSichtbar(pnr) != 0; }
 bool TPlugin::dialog(int pnr, bool nurLesen) const { return e_.DialogAusfuehren(pnr, nurLesen) != 0; }
 bool TPlugin::strukturGeaendert() const { return e_.StrukturGeaendert() != 0; }
@@ -143,16 +150,31 @@ std::string TPlugin::exportWerte(const std::string& kriterien) const {
     return text;
 }
 
-std::string TPlugin::exporte() const {
-    std::string nummern(static_cast<std::size_t>(std::max(e_.GetLaengeModulPExportDPs(), 0)) + 1, '\0');
-    e_.GetModulPExportDPs(nummern.data());
+namespace {
+
+// For each number of a number list, the number and the name it has.
+template <class L, class F, class N>
+std::string nummernUndNamen(L laenge, F fuellen, N name) {
     std::string out;
-    for (int nr : zahlen(nummern.c_str())) {
+    for (int nr : TPlugin::zahlen(holen(laenge, fuellen))) {
         std::uint8_t s[256] = {};
-        e_.GetBezeichnungExportDP(nr, s);
+        name(nr, s);
         out += std::to_string(nr) + " " + kurz(s) + "\n";
     }
     return out;
+}
+
+} // namespace
+
+std::string TPlugin::exporte() const {
+    return nummernUndNamen([&] { return e_.GetLaengeModulPExportDPs(); }, [&](char* p) { e_.GetModulPExportDPs(p); },
+                           [&](int nr, std::uint8_t* s) { e_.GetBezeichnungExportDP(nr, s); });
+}
+
+std::string TPlugin::objekte() const {
+    return nummernUndNamen([&] { return e_.GetLaengeModulPListeLaufzeit(); },
+                           [&](char* p) { e_.GetModulPListeLaufzeit(p); },
+                           [&](int nr, std::uint8_t* s) { e_.GetBezeichnungLaufzeit(nr, s); });
 }
 
 std::string TPlugin::objText() const {

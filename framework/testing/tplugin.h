@@ -51,6 +51,7 @@ public:
     void setInhalt(int pnr, const std::string& text) const;
     std::string moeglicheInhalte(int pnr) const;
     std::string inhaltVonName(const std::string& name) const;
+    std::string bezeichnungVonName(const std::string& name, bool formatiert = false) const;
     bool sichtbar(int pnr) const;
     bool dialog(int pnr, bool nurLesen = false) const;
     bool strukturGeaendert() const;
@@ -66,6 +67,8 @@ public:
     std::string exportWerte(const std::string& kriterien) const;
     // The export data points: number and name, one line each.
     std::string exporte() const;
+    // The parameter objects: number and name, one line each.
+    std::string objekte() const;
     std::string objText() const;
 
     // The tree as the host sees it: caption path -> P-number ("Board location 3/Channel 1").

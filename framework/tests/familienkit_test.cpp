@@ -5,6 +5,9 @@
 #include "framework/u_dynamisch.h"
 #include "framework/u_editionen.h"
 #include "framework/u_itemtabelle.h"
+#include "framework/uexportwert.h"
+#include "framework/uparamblock.h"
+#include "framework/uparameter.h"
 #include "framework/uparamitem_export.h"
 #include "framework/uparamitem_ref.h"
 #include "framework/uparamitem_string.h"
@@ -168,6 +171,89 @@ TEST_F(FamilienKit, EditionsAreTheNewestDescriptorWithTheirRowsAndFeatures) {
 // --- dynamic records
 
 constexpr TItemDef kFest[] = {I("A", A::Byte)};
+
+// The block of a record: a referenceable parameter and an export, and a
+// mark that tells when it is freed.
+struct TWachBlock : TParameterBlock {
+    TWachBlock(int n, bool& Frei)
+        : TParameterBlock("W" + std::to_string(n), "Wache", BearbeitungDialog),
+          Wert("W" + std::to_string(n) + ".A", "A", BearbeitungEdit, "Satz" + std::to_string(n), "A", "Inhalt"),
+          Export("Export " + std::to_string(n), "Satz" + std::to_string(n), "A"), frei(Frei) {
+        Wert.InListeEintragen();
+    }
+    ~TWachBlock() override { frei = true; }
+    TParameter Wert;
+    TExportwert Export;
+    bool& frei;
+};
+
+TEST_F(FamilienKit, ADeletedRecordLeavesEveryRegistryAtOnceAndIsFreedWhenTheDialogReturns) {
+    struct Fall {
+        const char* Name;
+        int Dialoge;  // dialogs running around the delete
+        bool Alle;    // every record at once
+    };
+    for (const Fall& f : {Fall{"outside a dialog", 0, false}, Fall{"in a dialog", 1, false},
+                          Fall{"in a nested dialog", 2, false}, Fall{"all in a dialog", 1, true}}) {
+        SCOPED_TRACE(f.Name);
+        bool frei[2] = {false, false};
+        TDynamischeSammlung<TPO_Datensatz, TWachBlock> saetze;
+        for (int n : {0, 1})
+            saetze.Anlegen([n] { return std::make_unique<TPO_Datensatz>("Satz" + std::to_string(n), 5, kFest); },
+                           [&, n] { return std::make_unique<TWachBlock>(n, frei[n]); });
+        TWachBlock& weg = saetze.Block(0);
+        const std::int32_t pnr = weg.PNummer, wert = weg.Wert.PNummer, ref = weg.Wert.ListenIndex,
+                           exp = weg.Export.ListenIndex, obj = saetze.Objekt(0).Laufzeit;
+        const std::int32_t bleibt = saetze.Block(1).Wert.PNummer;
+        {
+            std::vector<std::unique_ptr<TDialogLauf>> laeufe;
+            for (int i = 0; i < f.Dialoge; ++i) laeufe.push_back(std::make_unique<TDialogLauf>());
+            if (f.Alle) saetze.Leeren();
+            else EXPECT_EQ(saetze.Loeschen(&weg), 0);
+            EXPECT_EQ(EintragVonName("W0.A"), nullptr);
+            EXPECT_EQ(EintragVonPNummer(pnr), nullptr);
+            EXPECT_EQ(EintragVonPNummer(wert), nullptr);
+            EXPECT_EQ(ReferenzListe()[static_cast<std::size_t>(ref)], nullptr);
+            EXPECT_EQ(ExportwertVonNummer(exp), nullptr);
+            EXPECT_EQ(ParamObjekt(obj), nullptr);
+            EXPECT_EQ(EintragVonPNummer(bleibt) != nullptr, !f.Alle);
+            EXPECT_EQ(saetze.Anzahl(), f.Alle ? 0u : 1u);
+            // The dialog may still use the block until it returns.
+            while (!laeufe.empty()) {
+                EXPECT_EQ(frei[0], false);
+                laeufe.pop_back();
+            }
+            EXPECT_TRUE(frei[0]);
+            EXPECT_EQ(frei[1], f.Alle);
+        }
+    }
+}
+
+// A nested record's block, kept in its parent's list, carries its spur.
+TEST_F(FamilienKit, ANestedRecordsBlockLeavesTheRegistriesAtOnceAndIsFreedWhenTheDialogReturns) {
+    struct TTeil : TWachBlock {
+        using TWachBlock::TWachBlock;
+        TRegisterSpur Spur;
+    };
+    bool frei = false;
+    TPO_Datensatz eltern("Satz0", 5, kFest);
+    std::vector<std::unique_ptr<TTeil>> liste;
+    const TRegisterMessung messung;
+    liste.push_back(std::make_unique<TTeil>(0, frei));
+    liste.back()->Spur = messung.Spur();
+    const std::int32_t wert = liste.back()->Wert.PNummer, exp = liste.back()->Export.ListenIndex;
+    {
+        const TDialogLauf lauf;
+        BlockEntsorgen(liste, 0);
+        BlockEntsorgen(liste, 3);  // no such index: nothing
+        EXPECT_TRUE(liste.empty());
+        EXPECT_EQ(EintragVonPNummer(wert), nullptr);
+        EXPECT_EQ(ExportwertVonNummer(exp), nullptr);
+        EXPECT_NE(ParamObjekt(eltern.Laufzeit), nullptr);
+        EXPECT_FALSE(frei);
+    }
+    EXPECT_TRUE(frei);
+}
 constexpr TItemDef kWert[] = {I("X", A::Int)};
 constexpr TItemDef kText[] = {I("T", A::String)};
 

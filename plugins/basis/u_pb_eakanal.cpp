@@ -11,6 +11,8 @@
 
 #include "ModernButtons.h"
 
+#include "framework/u_dynamisch.h"
+
 namespace basis {
 
 TPB_EAKanal::TPB_EAKanal(TPB_EAKarte* Karte_, int Kanal, int Platz, int Art)
@@ -60,7 +62,7 @@ void TPB_EAKanal::EichListeSammeln(fw::TStringListe& Liste, int SubListeId) {
 
 bool TPB_EAKanal::DialogAusfuehren(bool NurLesen) {
     TSystemModul& m = SystemModul();
-    TSystemModul::TDialogLauf lauf(m);
+    const fw::TDialogLauf lauf;
     TFmKanalEinstellen dlg;
     dlg.cpbOk->setEnabled(!NurLesen);
     std::vector<std::string> texte;
@@ -77,7 +79,7 @@ bool TPB_EAKanal::DialogAusfuehren(bool NurLesen) {
     if (KanaltypText(art) != KanaltypText(alt)) {
         // KanalSetzen frees this block: it runs once the dialog has returned.
         const int platz = Kartenplatz, kanal = Kanalnummer;
-        m.NachDemDialog([platz, kanal, art] {
+        fw::NachDemDialog([platz, kanal, art] {
             if (TPB_EAKarte* karte = SystemModul().Karte(platz)) karte->KanalSetzen(kanal, art);
         });
         m.StrukturGeaendert = true;

@@ -9,6 +9,8 @@
 
 #include "ModernButtons.h"
 
+#include "framework/u_dynamisch.h"
+
 namespace basis {
 namespace {
 
@@ -68,7 +70,7 @@ bool TPB_EAKarte::KarteWaehlbar(const std::string& Code) const {
 
 bool TPB_EAKarte::DialogAusfuehren(bool NurLesen) {
     TSystemModul& m = SystemModul();
-    TSystemModul::TDialogLauf lauf(m);
+    const fw::TDialogLauf lauf;
     TFmKarteEinstellen dlg;
     dlg.cpbOk->setEnabled(!NurLesen);
     std::vector<std::string> texte;
@@ -85,7 +87,7 @@ bool TPB_EAKarte::DialogAusfuehren(bool NurLesen) {
     if (neu != alt) {
         // KarteSetzen frees this block: it runs once the dialog has returned.
         const int platz = Kartenplatz;
-        m.NachDemDialog([platz, neu] { SystemModul().KarteSetzen(platz, neu); });
+        fw::NachDemDialog([platz, neu] { SystemModul().KarteSetzen(platz, neu); });
         m.StrukturGeaendert = true;
     }
     return true;

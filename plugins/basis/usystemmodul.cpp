@@ -99,21 +99,9 @@ TSystemModul::~TSystemModul() {
     SysManager.reset();
 }
 
-// ------------------------------------------------------------ dialogs
-
-void TSystemModul::NachDemDialog(std::function<void()> Aenderung) { ausstehend_.push_back(std::move(Aenderung)); }
-
-void TSystemModul::AusstehendeAenderungenAusfuehren() {
-    if (dialogTiefe_ > 0 || ausstehend_.empty()) return;
-    std::vector<std::function<void()>> aenderungen;
-    aenderungen.swap(ausstehend_);
-    for (auto& a : aenderungen) a();
-}
-
 // ------------------------------------------------------------ lists
 
 fw::TParamListe TSystemModul::GetParameterListe() {
-    AusstehendeAenderungenAusfuehren();
     fw::TParamListe liste;
     for (const auto& k : Karten) liste.push_back(k.get());
     for (fw::TBasisParam* b : std::initializer_list<fw::TBasisParam*>{
@@ -124,7 +112,6 @@ fw::TParamListe TSystemModul::GetParameterListe() {
 }
 
 fw::TObjektListe TSystemModul::GetObjektListe() {
-    AusstehendeAenderungenAusfuehren();
     fw::TObjektListe liste{SysManager.get(), Timecron.get(), DSfGConfig.get(), DisplayService.get(), Com2.get(),
                            TcpIp.get()};
     // Sorted by slot and channel; of two objects of one slot and channel the first counts.
@@ -139,7 +126,6 @@ fw::TObjektListe TSystemModul::GetObjektListe() {
 }
 
 fw::TDruckbloecke TSystemModul::GetDruckbloecke(int Modus) {
-    AusstehendeAenderungenAusfuehren();
     fw::TDruckbloecke bloecke;
     bloecke.push_back(std::make_unique<TPD_Kartenbelegung>());
     bloecke.push_back(std::make_unique<TPD_Kanalbelegung>());
@@ -243,7 +229,6 @@ bool TSystemModul::kanalImBereich(int Karte_, int Kanal, const std::string& Herk
 // ------------------------------------------------------------ reading
 
 bool TSystemModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
-    AusstehendeAenderungenAusfuehren();
     if (Modus == fw::ModusKonvertiert) KanaeleBereinigen();
     if (!fw::TModul::LeseIni(IniDatei, Modus)) return false;
 
@@ -307,7 +292,6 @@ bool TSystemModul::NeuesObjektAusBinaer(fw::TStream& Stream) {
 }
 
 void TSystemModul::Aktualisieren() {
-    AusstehendeAenderungenAusfuehren();
     for (int platz = 0; platz < 8; ++platz) {
         const std::string code = Karten[platz]->KartentypCode();
         if (code == "0") continue;

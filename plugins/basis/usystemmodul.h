@@ -7,7 +7,6 @@
 #include "framework/ustrings.h"
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,22 +71,6 @@ public:
     TPB_EAKarte* Karte(int Platz) const;
     TPB_DSfG* DSfGBlock() const { return DSfG.get(); }
 
-    // A change that replaces the block whose dialog is running waits until the
-    // dialog has returned: it runs at the module's next listing of its blocks
-    // or objects, outside every dialog.
-    void NachDemDialog(std::function<void()> Aenderung);
-    class TDialogLauf {
-    public:
-        explicit TDialogLauf(TSystemModul& m) : m_(m) { ++m_.dialogTiefe_; }
-        ~TDialogLauf() { --m_.dialogTiefe_; }
-        TDialogLauf(const TDialogLauf&) = delete;
-        TDialogLauf& operator=(const TDialogLauf&) = delete;
-
-    private:
-        TSystemModul& m_;
-    };
-    void AusstehendeAenderungenAusfuehren();
-
     std::vector<std::unique_ptr<TPO_EAKanal>> Kanaele;
     std::unique_ptr<TPO_SysManager> SysManager;
     std::unique_ptr<TPO_Timecron> Timecron;
@@ -107,8 +90,6 @@ public:
 
 private:
     bool kanalImBereich(int Karte, int Kanal, const std::string& Herkunft) const;
-    int dialogTiefe_ = 0;
-    std::vector<std::function<void()>> ausstehend_;
 };
 
 // The module object as the blocks reach it.

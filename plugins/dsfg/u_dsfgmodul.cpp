@@ -36,15 +36,15 @@ TDSfGModul::TDSfGModul(const TDSfGEdition& Edition_)
           [this](std::int32_t b) { return Anlegen(b, false); }, [this] { alleEntfernen(); }) {
     index_.Eintragen(allgemein_);
     // Kinds in object-list order.
-    arten_.push_back({B_Gruppe, edition_.Gruppe, {}});
-    arten_.push_back({B_DSfG2DP, edition_.DSfG2DP, {}});
+    arten_.push_back({B_Gruppe, edition_.Gruppe});
+    arten_.push_back({B_DSfG2DP, edition_.DSfG2DP});
     if (edition_.ExterneAuftraege) {
-        arten_.push_back({B_DP2Einstell, edition_.DP2DSfG, {}});
-        arten_.push_back({B_Einstellung, edition_.Einstellung, {}});
-        arten_.push_back({B_Einstell2DP, edition_.DSfG2DP, {}});
-        arten_.push_back({B_GruppeExtern, edition_.GruppeExtern, {}});
-        arten_.push_back({B_EinstellungExtern, edition_.EinstellungExtern, {}});
-        arten_.push_back({B_DP2DSfG, edition_.DP2DSfG, {}});
+        arten_.push_back({B_DP2Einstell, edition_.DP2DSfG});
+        arten_.push_back({B_Einstellung, edition_.Einstellung});
+        arten_.push_back({B_Einstell2DP, edition_.DSfG2DP});
+        arten_.push_back({B_GruppeExtern, edition_.GruppeExtern});
+        arten_.push_back({B_EinstellungExtern, edition_.EinstellungExtern});
+        arten_.push_back({B_DP2DSfG, edition_.DP2DSfG});
     }
 
     allgemeinBlock_ = std::make_unique<TPB_Allgemein>(edition_.Repraesentationsschalter,
@@ -103,7 +103,8 @@ fw::TObjektListe TDSfGModul::GetObjektListe() {
     fw::TObjektListe l = fw::TModul::GetObjektListe();
     l.push_back(&allgemein_);
     for (auto& a : arten_)
-        for (auto& o : a.Objekte) l.push_back(o.get());
+        if (a.Sammlung)
+            for (TPO_Dynamisch* o : a.Sammlung->Saetze.Objekte()) l.push_back(o);
     return l;
 }
 
@@ -130,7 +131,7 @@ fw::TDruckbloecke TDSfGModul::GetDruckbloecke(int) {
     // One table by key for the whole list keeps the lookups linear.
     auto tabelle = std::make_shared<TBlockTabelle>();
     for (auto& s : sammlungen_)
-        for (auto& b : s->Bloecke()) tabelle->emplace(b->Name, b.get());
+        for (TPB_Nummeriert* b : s->Bloecke()) tabelle->emplace(b->Name, b);
     return Druckliste(std::move(tabelle));
 }
 
@@ -152,16 +153,15 @@ TPB_Sammlung* TDSfGModul::Sammlung(std::int32_t Bedeutung) {
 
 std::size_t TDSfGModul::Anzahl(std::int32_t Bedeutung) const {
     const TArt* a = art(Bedeutung);
-    return a ? a->Objekte.size() : 0;
+    return a && a->Sammlung ? a->Sammlung->Saetze.Anzahl() : 0;
 }
 
 fw::TParamObjekt* TDSfGModul::Anlegen(std::int32_t Bedeutung, bool Interaktiv) {
     TArt* a = art(Bedeutung);
     if (!a || !a->Sammlung) return nullptr;
-    a->Objekte.push_back(std::make_unique<TPO_Dynamisch>(Bedeutung, a->Items, nummer_));
-    TPO_Dynamisch* objekt = a->Objekte.back().get();
+    a->Sammlung->SatzAnlegen([&] { return std::make_unique<TPO_Dynamisch>(Bedeutung, a->Items, nummer_); });
+    TPO_Dynamisch* objekt = &a->Sammlung->Saetze.LetztesObjekt();
     index_.Eintragen(*objekt);
-    a->Sammlung->BlockAnlegen(nummer_);
     StrukturGeaendert = true;
     ++nummer_;
     if (Interaktiv) objekt->RefNrVergeben();
@@ -171,22 +171,20 @@ fw::TParamObjekt* TDSfGModul::Anlegen(std::int32_t Bedeutung, bool Interaktiv) {
 void TDSfGModul::Loeschen(std::int32_t Bedeutung, const fw::TBasisParam* Block) {
     TArt* a = art(Bedeutung);
     if (!a || !a->Sammlung) return;
-    const int index = a->Sammlung->BlockEntfernen(Block);
+    auto& saetze = a->Sammlung->Saetze;
+    const int index = saetze.IndexVon(Block);
     if (index < 0) return;
-    index_.Austragen(*a->Objekte[static_cast<std::size_t>(index)]);
-    a->Objekte.erase(a->Objekte.begin() + index);
+    index_.Austragen(saetze.Objekt(static_cast<std::size_t>(index)));
+    saetze.Loeschen(static_cast<std::size_t>(index));
     Aufloesen();
     StrukturGeaendert = true;
 }
 
 void TDSfGModul::alleEntfernen() {
     for (TArt& a : arten_) {
-        while (!a.Objekte.empty()) {
-            if (a.Sammlung && !a.Sammlung->Bloecke().empty())
-                a.Sammlung->BlockEntfernen(a.Sammlung->Bloecke().back().get());
-            index_.Austragen(*a.Objekte.back());
-            a.Objekte.pop_back();
-        }
+        if (!a.Sammlung) continue;
+        for (TPO_Dynamisch* o : a.Sammlung->Saetze.Objekte()) index_.Austragen(*o);
+        a.Sammlung->Saetze.Leeren();
     }
     // No record is left that holds a number.
     NummernZuruecksetzen();
@@ -202,7 +200,7 @@ bool TDSfGModul::neuDialog(std::int32_t Bedeutung, int Caption, int Label) {
     if (!Anlegen(Bedeutung, true)) return false;
     Aufloesen();
     TPB_Sammlung* s = Sammlung(Bedeutung);
-    s->Bloecke().back()->Parameter(".BEZEICHNUNG")->SetInhalt(form.cBezeichnung->text().toStdString());
+    s->Saetze.LetzterBlock().Parameter(".BEZEICHNUNG")->SetInhalt(form.cBezeichnung->text().toStdString());
     return true;
 }
 

@@ -35,7 +35,8 @@ public:
 
     // A new pair of that kind; its object, or null for a kind not built here.
     fw::TParamObjekt* Anlegen(std::int32_t Bedeutung, bool Interaktiv);
-    // Deletes the pair of that block; nothing when no collection holds it.
+    // Deletes the pair of that block (gone from every list at once, freed once
+    // the running dialog has returned); nothing when no collection holds it.
     void Loeschen(std::int32_t Bedeutung, const fw::TBasisParam* Block);
     int StationsadresseSuchen(std::int32_t Id);
     void RepraesentationZeigen(bool Sichtbar);
@@ -48,7 +49,7 @@ private:
     struct TArt {
         std::int32_t Bedeutung;
         fw::TItemTabelle Items;
-        std::vector<std::unique_ptr<TPO_Dynamisch>> Objekte;
+        // Holds the kind's pairs.
         TPB_Sammlung* Sammlung = nullptr;
     };
     TArt* art(std::int32_t Bedeutung);

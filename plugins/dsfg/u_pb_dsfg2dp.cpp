@@ -89,7 +89,7 @@ void TPB_DSfG2DP::ChangeEinheit(int AlteEinheit, int NeueEinheit) {
 
 std::int32_t IECInfoSuchen(const TPB_Sammlung& Datenelemente, std::int32_t Art, std::int32_t Id,
                            const std::function<int(std::int32_t)>& Station) {
-    for (auto& b : Datenelemente.Bloecke()) {
+    for (TPB_Nummeriert* b : Datenelemente.Bloecke()) {
         const fw::TExportwert* e = b->Export("ExpWert");
         if (!e || (e->GetDPId() & 0xFFFF) != Id) continue;
         if (Art == 1) return DELZuIECAdresse(b->Parameter(".DEL")->GetInhalt());

@@ -101,9 +101,9 @@ int TPB_Gruppe::Stationsadresse() {
 }
 
 int StationsadresseSuchen(const TPB_Sammlung& Abfragen, std::int32_t Id) {
-    for (auto& b : Abfragen.Bloecke())
+    for (TPB_Nummeriert* b : Abfragen.Bloecke())
         if (b->GetTelegrammId() == Id) {
-            auto* g = dynamic_cast<TPB_Gruppe*>(b.get());
+            auto* g = dynamic_cast<TPB_Gruppe*>(b);
             return g ? g->Stationsadresse() : 0;
         }
     return 0;

@@ -2,13 +2,9 @@
 
 #include "plugins/dsfg/edition.h"
 
-#include "plugins/dsfg/u_po_dsfg.h"
-
 #include "framework/uimportpara.h"
 #include "framework/umeldung.h"
 #include "framework/uparaaufzaehl.h"
-
-#include <algorithm>
 
 namespace dsfg {
 
@@ -42,8 +38,7 @@ bool TPB_Nummeriert::LoeschenDialog(bool NurLesen) {
     if (NurLesen) return false;
     const int antwort = fw::FrageZeigen(Text(texte_.Frage));
     if (antwort != fw::FrageJa && antwort != fw::MeldungOk) return false;
-    // The module frees this block: keep the handler alive for the call.
-    if (const auto loeschen = Loeschen) loeschen(*this);
+    if (Loeschen) Loeschen(*this);
     return true;
 }
 
@@ -107,28 +102,24 @@ TPB_Sammlung::~TPB_Sammlung() = default;
 
 std::string TPB_Sammlung::GetInhalt() { return Text(inhalt_); }
 
-fw::TParamListe TPB_Sammlung::GetKinder() {
-    fw::TParamListe l;
-    for (auto& b : bloecke_) l.push_back(b.get());
-    return l;
-}
+fw::TParamListe TPB_Sammlung::GetKinder() { return Saetze.Kinder(); }
 
-TPB_Nummeriert& TPB_Sammlung::BlockAnlegen(int Nummer) {
-    auto b = neu_(Nummer);
-    b->SetRegisterseite(Text(seite_));
-    b->Loeschen = [this](TPB_Nummeriert& block) {
-        if (Loeschen) Loeschen(block);
-    };
-    bloecke_.push_back(std::move(b));
-    return *bloecke_.back();
-}
-
-int TPB_Sammlung::BlockEntfernen(const fw::TBasisParam* Block) {
-    const auto it = std::find_if(bloecke_.begin(), bloecke_.end(), [&](auto& b) { return b.get() == Block; });
-    if (it == bloecke_.end()) return -1;
-    const int index = static_cast<int>(it - bloecke_.begin());
-    bloecke_.erase(it);
-    return index;
+TPB_Nummeriert& TPB_Sammlung::SatzAnlegen(const std::function<std::unique_ptr<TPO_Dynamisch>()>& NeuesObjekt) {
+    int nummer = 0;
+    return Saetze.Anlegen(
+        [&] {
+            std::unique_ptr<TPO_Dynamisch> o = NeuesObjekt();
+            nummer = o->Nummer;
+            return o;
+        },
+        [&] {
+            std::unique_ptr<TPB_Nummeriert> b = neu_(nummer);
+            b->SetRegisterseite(Text(seite_));
+            b->Loeschen = [this](TPB_Nummeriert& block) {
+                if (Loeschen) Loeschen(block);
+            };
+            return b;
+        });
 }
 
 } // namespace dsfg

@@ -1,8 +1,11 @@
 #pragma once
 // The blocks of the dynamic pairs: a numbered block (key stem and number,
 // caption from its .BEZEICHNUNG, delete dialog) and the collection block that
-// owns the numbered blocks of one kind in creation order.
+// owns the pairs of one kind (object and numbered block) in creation order.
 
+#include "plugins/dsfg/u_po_dsfg.h"
+
+#include "framework/u_dynamisch.h"
 #include "framework/uexportwert.h"
 #include "framework/uparamblock.h"
 #include "framework/uparameter.h"
@@ -88,18 +91,18 @@ public:
     std::string GetInhalt() override;
     fw::TParamListe GetKinder() override;
 
-    TPB_Nummeriert& BlockAnlegen(int Nummer);
-    // Frees the block; its former index, or -1 when it is not a child.
-    int BlockEntfernen(const fw::TBasisParam* Block);
-    const std::vector<std::unique_ptr<TPB_Nummeriert>>& Bloecke() const { return bloecke_; }
+    // Appends a pair: the object NeuesObjekt makes, then the block of its number.
+    TPB_Nummeriert& SatzAnlegen(const std::function<std::unique_ptr<TPO_Dynamisch>()>& NeuesObjekt);
+    std::vector<TPB_Nummeriert*> Bloecke() const { return Saetze.Bloecke(); }
 
     std::function<void(TPB_Nummeriert&)> Loeschen;
+    // Object and numbered block, index for index.
+    fw::TDynamischeSammlung<TPO_Dynamisch, TPB_Nummeriert> Saetze;
 
 private:
     int inhalt_;
     int seite_;
     TNeu neu_;
-    std::vector<std::unique_ptr<TPB_Nummeriert>> bloecke_;
 };
 
 } // namespace dsfg

@@ -22,7 +22,6 @@ TFxLinkModul::TFxLinkModul(const TFxlinkEdition& Edition)
 
 TFxLinkModul::~TFxLinkModul() {
     for (auto& s : sammlungen_) s.reset();
-    for (auto& o : objekte_) o.clear();
 }
 
 fw::TParamListe TFxLinkModul::GetParameterListe() {
@@ -34,8 +33,9 @@ fw::TParamListe TFxLinkModul::GetParameterListe() {
 
 fw::TObjektListe TFxLinkModul::GetObjektListe() {
     fw::TObjektListe l = fw::TModul::GetObjektListe();
-    for (const auto& liste : objekte_)
-        for (const auto& o : liste) l.push_back(o.get());
+    for (const auto& s : sammlungen_)
+        if (s)
+            for (TPO_Protokoll* o : s->Saetze.Objekte()) l.push_back(o);
     return l;
 }
 
@@ -51,8 +51,8 @@ fw::TDruckbloecke TFxLinkModul::GetDruckbloecke(int Modus) {
 bool TFxLinkModul::NeuesObjektAusBinaer(fw::TStream& Stream) {
     // A record of no protocol kind behind an RMG9000 protocol: one of its values.
     const std::optional<fw::TBinaerKopf> kopf = fw::BinaerKopfLesen(Stream);
-    if (kopf && !ArtVonBedeutung(kopf->Bedeutung, edition_) && !objekte_[ArtRMG].empty())
-        if (static_cast<TPO_ProtRMG&>(*objekte_[ArtRMG].back()).WertLesenBinaer(Stream)) return true;
+    if (kopf && !ArtVonBedeutung(kopf->Bedeutung, edition_) && sammlungen_[ArtRMG] && !sammlungen_[ArtRMG]->Saetze.Leer())
+        if (static_cast<TPO_ProtRMG&>(sammlungen_[ArtRMG]->Saetze.LetztesObjekt()).WertLesenBinaer(Stream)) return true;
     const bool geerbt = fw::TModul::NeuesObjektAusBinaer(Stream);
     return dyn_.AusBinaer(Stream).value_or(geerbt);
 }
@@ -63,8 +63,8 @@ void TFxLinkModul::alleEntfernen() {
     // The read binds everything once it is done.
     for (int i = 0; i < ArtAnzahl; ++i) {
         if (!sammlungen_[i]) continue;
-        while (!sammlungen_[i]->Bloecke().empty())
-            if (entfernen(i, sammlungen_[i]->Bloecke().back().get())) StrukturGeaendert = true;
+        while (!sammlungen_[i]->Saetze.Leer())
+            if (entfernen(i, &sammlungen_[i]->Saetze.LetzterBlock())) StrukturGeaendert = true;
     }
     laufnummer_ = 1;
 }
@@ -88,15 +88,13 @@ TPO_Protokoll* TFxLinkModul::ProtokollAnlegen(int Art_, bool Interaktiv) {
     const TProtokollArt& a = Art(Art_);
     if (!a.Gebaut() || !sammlungen_[Art_]) return nullptr;
     const int n = laufnummer_;
-    if (Art_ == ArtRMG) {
+    sammlungen_[Art_]->SatzAnlegen(n, edition_, [&]() -> std::unique_ptr<TPO_Protokoll> {
+        if (Art_ != ArtRMG) return std::make_unique<TPO_Protokoll>(a, n, edition_);
         auto rmg = std::make_unique<TPO_ProtRMG>(a, n, edition_);
         rmg->WertNeu = [this] { return RMGWertAnlegen(nullptr, false); };
-        objekte_[Art_].push_back(std::move(rmg));
-    } else {
-        objekte_[Art_].push_back(std::make_unique<TPO_Protokoll>(a, n, edition_));
-    }
-    TPO_Protokoll* o = objekte_[Art_].back().get();
-    sammlungen_[Art_]->BlockAnlegen(n, edition_);
+        return rmg;
+    });
+    TPO_Protokoll* o = &sammlungen_[Art_]->Saetze.LetztesObjekt();
     StrukturGeaendert = true;
     ++laufnummer_;
     o->VorgabenLesen();
@@ -105,11 +103,7 @@ TPO_Protokoll* TFxLinkModul::ProtokollAnlegen(int Art_, bool Interaktiv) {
 }
 
 bool TFxLinkModul::entfernen(int Art_, const fw::TBasisParam* Block) {
-    if (!sammlungen_[Art_]) return false;
-    const int i = sammlungen_[Art_]->BlockEntfernen(Block);
-    if (i < 0) return false;
-    objekte_[Art_].erase(objekte_[Art_].begin() + i);
-    return true;
+    return sammlungen_[Art_] && sammlungen_[Art_]->SatzLoeschen(Block) >= 0;
 }
 
 void TFxLinkModul::ProtokollLoeschen(int Art_, const fw::TBasisParam* Block) {
@@ -120,19 +114,20 @@ void TFxLinkModul::ProtokollLoeschen(int Art_, const fw::TBasisParam* Block) {
 
 int TFxLinkModul::rmgIndex(const TPB_Protokoll* Block) const {
     if (!sammlungen_[ArtRMG]) return -1;
-    const auto& bloecke = sammlungen_[ArtRMG]->Bloecke();
-    if (!Block) return static_cast<int>(bloecke.size()) - 1;
-    return IndexVon(bloecke, Block);
+    const auto& saetze = sammlungen_[ArtRMG]->Saetze;
+    if (!Block) return static_cast<int>(saetze.Anzahl()) - 1;
+    return saetze.IndexVon(Block);
 }
 
 TPO_RMGWert* TFxLinkModul::RMGWertAnlegen(const TPB_Protokoll* Block, bool Interaktiv) {
     const int i = rmgIndex(Block);
-    if (i < 0 || static_cast<std::size_t>(i) >= objekte_[ArtRMG].size()) return nullptr;
-    auto& objekt = static_cast<TPO_ProtRMG&>(*objekte_[ArtRMG][static_cast<std::size_t>(i)]);
-    auto& block = static_cast<TPB_ProtRMG&>(*sammlungen_[ArtRMG]->Bloecke()[static_cast<std::size_t>(i)]);
+    if (i < 0) return nullptr;
+    auto& objekt = static_cast<TPO_ProtRMG&>(sammlungen_[ArtRMG]->Saetze.Objekt(static_cast<std::size_t>(i)));
+    auto& block = static_cast<TPB_ProtRMG&>(sammlungen_[ArtRMG]->Saetze.Block(static_cast<std::size_t>(i)));
     const int n = laufnummer_;
+    const fw::TRegisterMessung messung;
     TPO_RMGWert& w = objekt.WertAnlegen(n, Interaktiv);
-    block.Werte().WertBlockAnlegen(n);
+    block.Werte().WertBlockAnlegen(n).Spur = messung.Spur();
     ++laufnummer_;
     StrukturGeaendert = true;
     return &w;
@@ -140,8 +135,8 @@ TPO_RMGWert* TFxLinkModul::RMGWertAnlegen(const TPB_Protokoll* Block, bool Inter
 
 void TFxLinkModul::RMGWertLoeschen(const TPB_Protokoll& Block, int Index) {
     const int i = rmgIndex(&Block);
-    if (i < 0 || static_cast<std::size_t>(i) >= objekte_[ArtRMG].size()) return;
-    static_cast<TPO_ProtRMG&>(*objekte_[ArtRMG][static_cast<std::size_t>(i)]).WertLoeschen(Index);
+    if (i < 0) return;
+    static_cast<TPO_ProtRMG&>(sammlungen_[ArtRMG]->Saetze.Objekt(static_cast<std::size_t>(i))).WertLoeschen(Index);
     StrukturGeaendert = true;
 }
 

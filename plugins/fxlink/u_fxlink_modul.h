@@ -34,7 +34,8 @@ public:
     // A new protocol of the kind (an index of the collection order); null for
     // a kind this edition does not build.
     TPO_Protokoll* ProtokollAnlegen(int Art, bool Interaktiv);
-    // Deletes the protocol of that block; nothing for a block the kind's
+    // Deletes the protocol of that block (gone from every list at once, freed
+    // once the running dialog has returned); nothing for a block the kind's
     // collection does not hold.
     void ProtokollLoeschen(int Art, const fw::TBasisParam* Block);
 
@@ -47,7 +48,10 @@ public:
     void RMGWertLoeschen(const TPB_Protokoll& Block, int Index);
 
     int Laufnummer() const { return laufnummer_; }
-    const std::vector<std::unique_ptr<TPO_Protokoll>>& Objekte(int Art) const { return objekte_[Art]; }
+    std::vector<TPO_Protokoll*> Objekte(int Art) const {
+        return sammlungen_[Art] ? sammlungen_[Art]->Saetze.Objekte() : std::vector<TPO_Protokoll*>{};
+    }
+    // The collection block of a kind; it holds the kind's protocols.
     TPB_Protokolle& Sammlung(int Art) const { return *sammlungen_[Art]; }
 
 private:
@@ -59,8 +63,6 @@ private:
 
     const TFxlinkEdition& edition_;
     int laufnummer_ = 1;
-    // Declared before the collections: the blocks go first.
-    std::array<std::vector<std::unique_ptr<TPO_Protokoll>>, ArtAnzahl> objekte_;
     std::array<std::unique_ptr<TPB_Protokolle>, ArtAnzahl> sammlungen_;
     fw::TDynamischeRecords dyn_;
 };

@@ -149,7 +149,7 @@ bool TPB_Protokoll::LoeschenDialog(bool NurLesen) {
     if (!LoeschenBestaetigt(NurLesen, Art.LoeschenFrage)) return false;
     auto* modul = fw::ModulSchnittstelle<TFxLinkModul>();
     if (!modul) return false;
-    modul->ProtokollLoeschen(ArtIndex(Art), this);  // frees this block
+    modul->ProtokollLoeschen(ArtIndex(Art), this);
     return true;
 }
 
@@ -161,31 +161,31 @@ TPB_Protokolle::TPB_Protokolle(const TProtokollArt& Art_)
 
 TPB_Protokolle::~TPB_Protokolle() = default;
 
-fw::TParamListe TPB_Protokolle::GetKinder() {
-    return KinderListe(bloecke_);
-}
+fw::TParamListe TPB_Protokolle::GetKinder() { return Saetze.Kinder(); }
 
 std::string TPB_Protokolle::GetInhalt() { return fw::LadeString(Art.NeuInhalt); }
 
-TPB_Protokoll& TPB_Protokolle::BlockAnlegen(int Nummer, const TFxlinkEdition& Edition) {
-    if (ArtIndex(Art) == ArtRMG) bloecke_.push_back(std::make_unique<TPB_ProtRMG>(Art, Nummer, Edition));
-    else bloecke_.push_back(std::make_unique<TPB_Protokoll>(Art, Nummer, Edition));
-    return *bloecke_.back();
+TPB_Protokoll& TPB_Protokolle::SatzAnlegen(int Nummer, const TFxlinkEdition& Edition,
+                                           const std::function<std::unique_ptr<TPO_Protokoll>()>& NeuesObjekt) {
+    return Saetze.Anlegen(NeuesObjekt, [&]() -> std::unique_ptr<TPB_Protokoll> {
+        if (ArtIndex(Art) == ArtRMG) return std::make_unique<TPB_ProtRMG>(Art, Nummer, Edition);
+        return std::make_unique<TPB_Protokoll>(Art, Nummer, Edition);
+    });
 }
 
-int TPB_Protokolle::BlockEntfernen(const fw::TBasisParam* Block) {
-    const int i = IndexVon(bloecke_, Block);
+int TPB_Protokolle::SatzLoeschen(const fw::TBasisParam* Block) {
+    const int i = Saetze.IndexVon(Block);
     if (i < 0) return -1;
     // The values go first, each with its record.
-    if (auto* rmg = dynamic_cast<TPB_ProtRMG*>(bloecke_[static_cast<std::size_t>(i)].get())) rmg->AlleWerteEntfernen();
-    bloecke_.erase(bloecke_.begin() + i);
+    if (auto* rmg = dynamic_cast<TPB_ProtRMG*>(&Saetze.Block(static_cast<std::size_t>(i)))) rmg->AlleWerteEntfernen();
+    Saetze.Loeschen(static_cast<std::size_t>(i));
     return i;
 }
 
 void TPB_Protokolle::DruckbloeckeAnhaengen(fw::TDruckbloecke& Liste) {
-    for (const auto& b : bloecke_) {
+    for (TPB_Protokoll* b : Saetze.Bloecke()) {
         auto d = std::make_unique<TPD_Protokoll>(Art);
-        d->SetBlock(b.get());
+        d->SetBlock(b);
         Liste.push_back(std::move(d));
     }
 }
@@ -199,8 +199,8 @@ bool TPB_Protokolle::NeuDialog(bool) {
     if (!name) return false;
     modul->ProtokollAnlegen(ArtIndex(Art), true);
     modul->Aufloesen();
-    if (!bloecke_.empty())
-        if (fw::TParameter* b = bloecke_.back()->BezeichnungsParameter()) b->SetInhalt(*name);
+    if (!Saetze.Leer())
+        if (fw::TParameter* b = Saetze.LetzterBlock().BezeichnungsParameter()) b->SetInhalt(*name);
     return true;
 }
 

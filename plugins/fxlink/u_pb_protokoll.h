@@ -2,13 +2,16 @@
 // The block of a protocol (its parameters and export data points, built from
 // its kind's rows) and the collection block of one kind.
 
+#include "plugins/fxlink/u_po_protokoll.h"
 #include "plugins/fxlink/u_protokollart.h"
 
 #include "framework/u_druckblock.h"
+#include "framework/u_dynamisch.h"
 #include "framework/uexportwert.h"
 #include "framework/uparamblock.h"
 #include "framework/uparameter.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,17 +78,20 @@ public:
     fw::TParamListe GetKinder() override;
     std::string GetInhalt() override;
 
-    TPB_Protokoll& BlockAnlegen(int Nummer, const TFxlinkEdition& Edition);
-    // Frees the block; its former index, -1 when it is none of this collection.
-    int BlockEntfernen(const fw::TBasisParam* Block);
+    // Protocol object and block, index for index.
+    fw::TDynamischeSammlung<TPO_Protokoll, TPB_Protokoll> Saetze;
+
+    // Appends a protocol: the object NeuesObjekt makes, then its block.
+    TPB_Protokoll& SatzAnlegen(int Nummer, const TFxlinkEdition& Edition,
+                               const std::function<std::unique_ptr<TPO_Protokoll>()>& NeuesObjekt);
+    // Deletes the protocol of that block, its values first; its former index,
+    // -1 when it is none of this collection.
+    int SatzLoeschen(const fw::TBasisParam* Block);
     void DruckbloeckeAnhaengen(fw::TDruckbloecke& Liste);
-    const std::vector<std::unique_ptr<TPB_Protokoll>>& Bloecke() const { return bloecke_; }
+    std::vector<TPB_Protokoll*> Bloecke() const { return Saetze.Bloecke(); }
 
     // The name dialog; on OK a new protocol with the typed Bezeichnung.
     bool NeuDialog(bool NurLesen);
-
-private:
-    std::vector<std::unique_ptr<TPB_Protokoll>> bloecke_;
 };
 
 } // namespace fxlink

@@ -127,7 +127,7 @@ void TPB_RMGWert::ChangeEinheit(int AlteEinheit, int NeueEinheit) {
 bool TPB_RMGWert::LoeschenDialog(bool NurLesen) {
     if (!LoeschenBestaetigt(NurLesen, 183)) return false;
     auto* modul = fw::ModulSchnittstelle<TFxLinkModul>();
-    Liste.WertBlockEntfernen(this);  // frees this block
+    Liste.WertBlockEntfernen(this);
     if (modul) modul->Aufloesen();
     return true;
 }
@@ -160,7 +160,7 @@ int TPB_RMGWerteListe::WertBlockEntfernen(const fw::TBasisParam* Block) {
 
 int TPB_RMGWerteListe::WertBlockEntfernenNachIndex(int Index) {
     if (Index < 0 || static_cast<std::size_t>(Index) >= bloecke_.size()) return -1;
-    bloecke_.erase(bloecke_.begin() + Index);
+    fw::BlockEntsorgen(bloecke_, static_cast<std::size_t>(Index));
     if (auto* modul = fw::ModulSchnittstelle<TFxLinkModul>()) modul->RMGWertLoeschen(Protokoll, Index);
     return Index;
 }

@@ -5,6 +5,7 @@
 
 #include "plugins/fxlink/u_pb_protokoll.h"
 
+#include "framework/u_dynamisch.h"
 #include "framework/uexportwert.h"
 #include "framework/uparaaufzaehl.h"
 #include "framework/uparamblock.h"
@@ -26,6 +27,9 @@ public:
 
     const int Nummer;
     TPB_RMGWerteListe& Liste;
+    // What the making of the value (record and block) entered into the
+    // registries, which its delete takes out at once.
+    fw::TRegisterSpur Spur;
 
     fw::TParamListe GetKinder() override;
     std::string GetInhalt() override;
@@ -70,8 +74,9 @@ public:
     std::string GetInhalt() override;
 
     TPB_RMGWert& WertBlockAnlegen(int Nummer);
-    // Frees the block and lets the module drop the value of the same index;
-    // the index, -1 (nothing done) for a block of another list.
+    // Deletes the block (freed once the running dialog has returned) and lets
+    // the module drop the value of the same index; the index, -1 (nothing
+    // done) for a block of another list.
     int WertBlockEntfernen(const fw::TBasisParam* Block);
     int WertBlockEntfernenNachIndex(int Index);
     const std::vector<std::unique_ptr<TPB_RMGWert>>& Bloecke() const { return bloecke_; }

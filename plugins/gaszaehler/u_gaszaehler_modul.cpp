@@ -5,9 +5,6 @@
 #include "plugins/gaszaehler/u_pb_eintrag.h"
 #include "plugins/gaszaehler/u_pb_sammlung.h"
 #include "plugins/gaszaehler/u_po_allgemein.h"
-#include "plugins/gaszaehler/u_po_gasbeschaffenheit.h"
-#include "plugins/gaszaehler/u_po_gaszaehler.h"
-#include "plugins/gaszaehler/u_po_summenzaehler.h"
 #include "plugins/gaszaehler/u_texte.h"
 
 #include "framework/umeldung.h"
@@ -37,23 +34,19 @@ TGaszaehlerModul::TGaszaehlerModul()
           [this](std::int32_t b) -> fw::TParamObjekt* {
               const TArt art = static_cast<TArt>(artVon(b));
               Anlegen(art, false);
-              return Objekte(art).back().get();
+              return &Sammlung(art).Saetze.LetztesObjekt();
           },
           [this] { dynamischeEntfernen(); }) {
     Allgemein = std::make_unique<TPO_Allgemein>();
     objektIndex_.emplace(indexName(Allgemein->Name), Allgemein.get());
     AllgemeinBlock = std::make_unique<TPB_Allgemein>();
-    sammlungen_[0].Block = std::make_unique<TPB_AlleGaszaehler>();
-    sammlungen_[1].Block = std::make_unique<TPB_AlleSummenzaehler>();
-    sammlungen_[2].Block = std::make_unique<TPB_AlleGasbeschaffenheiten>();
+    sammlungen_[0] = std::make_unique<TPB_AlleGaszaehler>();
+    sammlungen_[1] = std::make_unique<TPB_AlleSummenzaehler>();
+    sammlungen_[2] = std::make_unique<TPB_AlleGasbeschaffenheiten>();
 }
 
 TGaszaehlerModul::~TGaszaehlerModul() {
-    papierkorb_.clear();
-    for (TSammlungDaten& s : sammlungen_) {
-        s.Block.reset();
-        s.Objekte.clear();
-    }
+    for (auto& s : sammlungen_) s.reset();
     AllgemeinBlock.reset();
     Allgemein.reset();
 }
@@ -63,23 +56,22 @@ std::string TGaszaehlerModul::indexName(const std::string& Name) {
 }
 
 fw::TParamListe TGaszaehlerModul::GetParameterListe() {
-    papierkorbLeeren();
     fw::TParamListe liste{AllgemeinBlock.get()};
-    for (const TSammlungDaten& s : sammlungen_) liste.push_back(s.Block.get());
+    for (const auto& s : sammlungen_) liste.push_back(s.get());
     return liste;
 }
 
 fw::TObjektListe TGaszaehlerModul::GetObjektListe() {
     fw::TObjektListe liste{Allgemein.get()};
-    for (const TSammlungDaten& s : sammlungen_)
-        for (const auto& o : s.Objekte) liste.push_back(o.get());
+    for (const auto& s : sammlungen_)
+        for (TPO_Zaehlersatz* o : s->Saetze.Objekte()) liste.push_back(o);
     return liste;
 }
 
 fw::TDruckbloecke TGaszaehlerModul::GetDruckbloecke(int Modus) {
     fw::TDruckbloecke liste = fw::TModul::GetDruckbloecke(Modus);
     if (Modus == 1)
-        for (const TSammlungDaten& s : sammlungen_) s.Block->DruckbloeckeAnhaengen(liste);
+        for (const auto& s : sammlungen_) s->DruckbloeckeAnhaengen(liste);
     return liste;
 }
 
@@ -101,7 +93,7 @@ bool TGaszaehlerModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
         if (fw::NameGleich(s.Name, Allgemein->Name)) continue;
         const TArt art = static_cast<TArt>(artVon(s.Bedeutung));
         Anlegen(art, false);
-        if (!fw::AusSektionLesen(*Objekte(art).back(), kPrefix, s, IniDatei, Modus)) {
+        if (!fw::AusSektionLesen(Sammlung(art).Saetze.LetztesObjekt(), kPrefix, s, IniDatei, Modus)) {
             ok = false;
             break;
         }
@@ -111,7 +103,7 @@ bool TGaszaehlerModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
     // The limits hold for the dialog only: a file is read whole.
     for (int a = 0; a < ArtAnzahl; ++a) {
         const TArt art = static_cast<TArt>(a);
-        const std::size_t anzahl = Objekte(art).size();
+        const std::size_t anzahl = Sammlung(art).Saetze.Anzahl();
         if (anzahl > static_cast<std::size_t>(Grenze(art)))
             std::fprintf(stderr, "%s: %zu records of code %d read, more than the %d the dialog allows\n",
                          Edition().Name, anzahl, kArten[a].Bedeutung, Grenze(art));
@@ -158,17 +150,12 @@ int TGaszaehlerModul::Grenze(TArt Art) const {
     return 0;
 }
 
-TPB_Eintrag* TGaszaehlerModul::Anlegen(TArt Art, bool MitVorgaben) {
-    TSammlungDaten& s = sammlungen_[static_cast<std::size_t>(Art)];
+TPB_Eintrag& TGaszaehlerModul::Anlegen(TArt Art, bool MitVorgaben) {
+    TPB_Sammlung& sammlung = Sammlung(Art);
     const int n = Laufnummer;
-    switch (Art) {
-    case TArt::Gaszaehler: s.Objekte.push_back(std::make_unique<TPO_Gaszaehler>(n)); break;
-    case TArt::Summenzaehler: s.Objekte.push_back(std::make_unique<TPO_Summenzaehler>(n)); break;
-    case TArt::Gasbeschaffenheit: s.Objekte.push_back(std::make_unique<TPO_Gasbeschaffenheit>(n)); break;
-    }
-    TPO_Zaehlersatz* objekt = s.Objekte.back().get();
+    TPB_Eintrag& block = sammlung.SatzAnlegen(n);
+    TPO_Zaehlersatz* objekt = &sammlung.Saetze.LetztesObjekt();
     objektIndex_[indexName(objekt->Name)] = objekt;
-    TPB_Eintrag* block = s.Block->BlockAnlegen(n);
     StrukturGeaendert = true;
     Laufnummer = n + 1;
     if (vorgaben_) {
@@ -181,41 +168,28 @@ TPB_Eintrag* TGaszaehlerModul::Anlegen(TArt Art, bool MitVorgaben) {
 }
 
 void TGaszaehlerModul::Loeschen(TArt Art, TPB_Eintrag* Block) {
-    TSammlungDaten& s = sammlungen_[static_cast<std::size_t>(Art)];
-    std::unique_ptr<TPB_Eintrag> entfernt;
-    const int i = s.Block->BlockEntfernen(Block, entfernt);
+    auto& saetze = Sammlung(Art).Saetze;
+    const int i = saetze.IndexVon(Block);
     if (i < 0) return;
-    if (static_cast<std::size_t>(i) < s.Objekte.size()) {
-        objektIndex_.erase(indexName(s.Objekte[static_cast<std::size_t>(i)]->Name));
-        s.Objekte.erase(s.Objekte.begin() + i);
-    }
+    objektIndex_.erase(indexName(saetze.Objekt(static_cast<std::size_t>(i)).Name));
+    saetze.Loeschen(static_cast<std::size_t>(i));
     Aufloesen();
-    entfernt->Abmelden();
-    if (dialogTiefe_ > 0) papierkorb_.push_back(std::move(entfernt));
     StrukturGeaendert = true;
-}
-
-void TGaszaehlerModul::papierkorbLeeren() {
-    if (dialogTiefe_ == 0) papierkorb_.clear();
 }
 
 bool TGaszaehlerModul::GrenzeErreicht(TArt Art) {
     const int grenze = Grenze(Art);
-    if (Objekte(Art).size() < static_cast<std::size_t>(grenze)) return false;
+    if (Sammlung(Art).Saetze.Anzahl() < static_cast<std::size_t>(grenze)) return false;
     fw::MeldungZeigen(TextFormatiert(ArtDef(Art).GrenzMeldung, {grenze}));
     return true;
 }
 
 void TGaszaehlerModul::SammlungenSichtbarSetzen(bool Wert) {
-    for (const TSammlungDaten& s : sammlungen_) s.Block->SetSichtbar(Wert);
+    for (const auto& s : sammlungen_) s->SetSichtbar(Wert);
 }
 
 void TGaszaehlerModul::dynamischeEntfernen() {
-    papierkorbLeeren();
-    for (TSammlungDaten& s : sammlungen_) {
-        s.Block->Bloecke.clear();
-        s.Objekte.clear();
-    }
+    for (const auto& s : sammlungen_) s->Saetze.Leeren();
     objektIndex_.clear();
     objektIndex_.emplace(indexName(Allgemein->Name), Allgemein.get());
     Laufnummer = 1;

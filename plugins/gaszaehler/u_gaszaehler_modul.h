@@ -47,56 +47,35 @@ public:
 
     // One record of the kind: its object, its block, the template's defaults;
     // new reference numbers when the user creates it. The new block.
-    TPB_Eintrag* Anlegen(TArt Art, bool MitVorgaben);
-    // Removes the record of that block; a block whose own dialog is running is
-    // freed once the dialog has returned.
+    TPB_Eintrag& Anlegen(TArt Art, bool MitVorgaben);
+    // Removes the record of that block: gone from every list at once, freed
+    // once the running dialog has returned.
     void Loeschen(TArt Art, TPB_Eintrag* Block);
     // False below the limit; otherwise shows the limit message.
     bool GrenzeErreicht(TArt Art);
     void SammlungenSichtbarSetzen(bool Wert);
 
-    TPB_Eintrag* GaszaehlerAnlegen(bool MitVorgaben) { return Anlegen(TArt::Gaszaehler, MitVorgaben); }
-    TPB_Eintrag* SummenzaehlerAnlegen(bool MitVorgaben) { return Anlegen(TArt::Summenzaehler, MitVorgaben); }
-    TPB_Eintrag* GasbeschaffenheitAnlegen(bool MitVorgaben) { return Anlegen(TArt::Gasbeschaffenheit, MitVorgaben); }
+    TPB_Eintrag& GaszaehlerAnlegen(bool MitVorgaben) { return Anlegen(TArt::Gaszaehler, MitVorgaben); }
+    TPB_Eintrag& SummenzaehlerAnlegen(bool MitVorgaben) { return Anlegen(TArt::Summenzaehler, MitVorgaben); }
+    TPB_Eintrag& GasbeschaffenheitAnlegen(bool MitVorgaben) { return Anlegen(TArt::Gasbeschaffenheit, MitVorgaben); }
 
     int Grenze(TArt Art) const;
-    const std::vector<std::unique_ptr<TPO_Zaehlersatz>>& Objekte(TArt Art) const {
-        return sammlungen_[static_cast<std::size_t>(Art)].Objekte;
-    }
-    TPB_Sammlung& Sammlung(TArt Art) const { return *sammlungen_[static_cast<std::size_t>(Art)].Block; }
-
-    // While a block's dialog runs, a deleted block is kept.
-    class TDialogLauf {
-    public:
-        explicit TDialogLauf(TGaszaehlerModul& m) : m_(m) { ++m_.dialogTiefe_; }
-        ~TDialogLauf() { --m_.dialogTiefe_; }
-        TDialogLauf(const TDialogLauf&) = delete;
-        TDialogLauf& operator=(const TDialogLauf&) = delete;
-
-    private:
-        TGaszaehlerModul& m_;
-    };
+    // The collection block of the kind; it holds the kind's records.
+    TPB_Sammlung& Sammlung(TArt Art) const { return *sammlungen_[static_cast<std::size_t>(Art)]; }
 
     int Laufnummer = 1;
     std::unique_ptr<TPO_Allgemein> Allgemein;
     std::unique_ptr<TPB_Allgemein> AllgemeinBlock;
 
 private:
-    struct TSammlungDaten {
-        std::vector<std::unique_ptr<TPO_Zaehlersatz>> Objekte;
-        std::unique_ptr<TPB_Sammlung> Block;
-    };
     // A read starts from a module without dynamic records.
     void dynamischeEntfernen();
     // The defaults file is parsed once while a file or image is read.
     void vorgabenOeffnen();
-    void papierkorbLeeren();
     static std::string indexName(const std::string& Name);
 
-    std::array<TSammlungDaten, ArtAnzahl> sammlungen_;
+    std::array<std::unique_ptr<TPB_Sammlung>, ArtAnzahl> sammlungen_;
     std::unordered_map<std::string, fw::TParamObjekt*> objektIndex_;
-    std::vector<std::unique_ptr<TPB_Eintrag>> papierkorb_;
-    int dialogTiefe_ = 0;
     fw::TDynamischeRecords dynamisch_;
     // The defaults file, parsed once while a file or image is read.
     std::optional<platform::IniFile> vorgaben_;

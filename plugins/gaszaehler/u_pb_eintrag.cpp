@@ -37,18 +37,8 @@ bool TPB_Eintrag::LoeschenDialog(bool NurLesen) {
     if (NurLesen) return false;
     const int antwort = fw::FrageZeigen(Text(ArtDef(Art).LoeschFrage));
     if (antwort != 1 && antwort != 6) return false;
-    TGaszaehlerModul& modul = GaszaehlerModul();
-    const TGaszaehlerModul::TDialogLauf lauf(modul);
-    modul.Loeschen(Art, this);
+    GaszaehlerModul().Loeschen(Art, this);
     return true;
-}
-
-void TPB_Eintrag::Abmelden() {
-    Aufloesen();
-    for (const auto& e : Exporte) {
-        e->Aufloesen();
-        e->Kriterien.WertSetzen("vorhanden", "0");
-    }
 }
 
 fw::TParameter* TPB_Eintrag::NeuEdit(const std::string& Schluessel, const std::string& Bezeichnung,

@@ -34,8 +34,6 @@ public:
 
     // Asks the kind's delete question and removes the record on Yes.
     bool LoeschenDialog(bool NurLesen);
-    // Once removed: parameters and exports bound to nothing, exports no longer offered.
-    void Abmelden();
 
 protected:
     // A parameter named by the block name and Schluessel, bound to the item of

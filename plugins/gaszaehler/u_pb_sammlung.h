@@ -1,15 +1,14 @@
 #pragma once
-// The collection blocks: the item blocks of one kind, in creation order, and
-// the dialog that creates a new record.
+// The collection blocks: the records of one kind (object and item block), in
+// creation order, and the dialog that creates a new record.
 
 #include "plugins/gaszaehler/u_arten.h"
 #include "plugins/gaszaehler/u_pb_eintrag.h"
+#include "plugins/gaszaehler/u_po_zaehlersatz.h"
 
 #include "framework/u_druckblock.h"
+#include "framework/u_dynamisch.h"
 #include "framework/uparamblock.h"
-
-#include <memory>
-#include <vector>
 
 namespace gaszaehler {
 
@@ -18,15 +17,14 @@ public:
     explicit TPB_Sammlung(TArt Art);
 
     const TArt Art;
-    std::vector<std::unique_ptr<TPB_Eintrag>> Bloecke;
+    // Object and item block, index for index.
+    fw::TDynamischeSammlung<TPO_Zaehlersatz, TPB_Eintrag> Saetze;
 
     std::string GetInhalt() override;
     fw::TParamListe GetKinder() override;
 
-    // Creates and appends the item block of that number.
-    TPB_Eintrag* BlockAnlegen(int Nummer);
-    // Takes the block out of the list; its former index, or -1 when not found.
-    int BlockEntfernen(TPB_Eintrag* Block, std::unique_ptr<TPB_Eintrag>& Entfernt);
+    // Appends the record of that number: its object, then its item block.
+    TPB_Eintrag& SatzAnlegen(int Nummer);
     void DruckbloeckeAnhaengen(fw::TDruckbloecke& Liste);
     // Asks for a name and creates a record; true when one was created.
     bool NeuDialog(bool NurLesen);

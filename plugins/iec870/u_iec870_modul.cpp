@@ -26,7 +26,7 @@ TIEC870Modul::TIEC870Modul()
           kPrefix, fw::TDynamischLesen::Ersetzen, istExport,
           [this](std::int32_t) -> fw::TParamObjekt* {
               ExportAnlegen(false, 4);
-              return Exporte.back().get();
+              return &AlleExports->Saetze.LetztesObjekt();
           },
           [this] { exporteEntfernen(); }) {
     Allgemein = std::make_unique<TPO_Allgemein>();
@@ -36,10 +36,8 @@ TIEC870Modul::TIEC870Modul()
 }
 
 TIEC870Modul::~TIEC870Modul() {
-    entfernt_.reset();
     AlleExports.reset();
     AllgemeinBlock.reset();
-    Exporte.clear();
     Allgemein.reset();
 }
 
@@ -60,8 +58,8 @@ fw::TObjektListe TIEC870Modul::GetObjektListe() {
         TPO_Export* Objekt;
     };
     std::vector<TEintrag> sortiert;
-    sortiert.reserve(Exporte.size());
-    for (const auto& o : Exporte) sortiert.push_back({platform::ansiUpper(o->Sortierschluessel()), o.get()});
+    sortiert.reserve(AlleExports->Saetze.Anzahl());
+    for (TPO_Export* o : AlleExports->Saetze.Objekte()) sortiert.push_back({platform::ansiUpper(o->Sortierschluessel()), o});
     std::sort(sortiert.begin(), sortiert.end(), [](const TEintrag& a, const TEintrag& b) {
         if (a.Schluessel != b.Schluessel) return a.Schluessel < b.Schluessel;
         return a.Objekt->Erzeugung > b.Objekt->Erzeugung;
@@ -106,13 +104,12 @@ fw::TParamObjekt* TIEC870Modul::SucheObjekt(const std::string& Name) {
     return it == objektIndex_.end() ? nullptr : it->second;
 }
 
-TPB_Export* TIEC870Modul::ExportAnlegen(bool Interaktiv, int Objekttyp) {
+TPB_Export& TIEC870Modul::ExportAnlegen(bool Interaktiv, int Objekttyp) {
     const int n = NaechsteNummer;
-    Exporte.push_back(std::make_unique<TPO_Export>(n, Objekttyp));
-    TPO_Export* objekt = Exporte.back().get();
+    TPB_Export& block = AlleExports->SatzAnlegen(n, Objekttyp);
+    TPO_Export* objekt = &AlleExports->Saetze.LetztesObjekt();
     objekt->Erzeugung = ++erzeugt_;
     objektIndex_[indexName(objekt->Name)] = objekt;
-    TPB_Export* block = AlleExports->BlockAnlegen(n, Objekttyp);
     StrukturGeaendert = true;
     NaechsteNummer = n + 1;
     objekt->VorgabenLesen();
@@ -121,22 +118,17 @@ TPB_Export* TIEC870Modul::ExportAnlegen(bool Interaktiv, int Objekttyp) {
 }
 
 void TIEC870Modul::ExportLoeschen(TPB_Export* Block) {
-    std::unique_ptr<TPB_Export> entfernt;
-    const int i = AlleExports->BlockEntfernen(Block, entfernt);
+    auto& saetze = AlleExports->Saetze;
+    const int i = saetze.IndexVon(Block);
     if (i < 0) return;
-    if (static_cast<std::size_t>(i) < Exporte.size()) {
-        objektIndex_.erase(indexName(Exporte[static_cast<std::size_t>(i)]->Name));
-        Exporte.erase(Exporte.begin() + i);
-    }
+    objektIndex_.erase(indexName(saetze.Objekt(static_cast<std::size_t>(i)).Name));
+    saetze.Loeschen(static_cast<std::size_t>(i));
     Aufloesen();
-    entfernt->Abmelden();
-    entfernt_ = std::move(entfernt);
     StrukturGeaendert = true;
 }
 
 void TIEC870Modul::exporteEntfernen() {
-    AlleExports->Bloecke.clear();
-    Exporte.clear();
+    AlleExports->Saetze.Leeren();
     objektIndex_.clear();
     objektIndex_.emplace(indexName(Allgemein->Name), Allgemein.get());
     NaechsteNummer = 1;

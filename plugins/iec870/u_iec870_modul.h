@@ -41,7 +41,8 @@ public:
 
     // A new information object of that type and its block, with the template's
     // defaults; new reference numbers when the user creates it.
-    TPB_Export* ExportAnlegen(bool Interaktiv, int Objekttyp);
+    TPB_Export& ExportAnlegen(bool Interaktiv, int Objekttyp);
+    // Gone from every list at once, freed once the running dialog has returned.
     void ExportLoeschen(TPB_Export* Block);
 
     std::string TKMesswert();
@@ -51,8 +52,8 @@ public:
 
     int NaechsteNummer = 1;
     std::unique_ptr<TPO_Allgemein> Allgemein;
-    std::vector<std::unique_ptr<TPO_Export>> Exporte;  // creation order
     std::unique_ptr<TPB_Allgemein> AllgemeinBlock;
+    // Holds the information objects and their blocks.
     std::unique_ptr<TPB_AlleExports> AlleExports;
 
 private:
@@ -61,8 +62,6 @@ private:
     static std::string indexName(const std::string& Name);
 
     std::unordered_map<std::string, fw::TParamObjekt*> objektIndex_;
-    // The last deleted block: its own dialog may still be running.
-    std::unique_ptr<TPB_Export> entfernt_;
     std::uint64_t erzeugt_ = 0;
     fw::TDynamischeRecords dynamisch_;
 };

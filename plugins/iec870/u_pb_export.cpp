@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <algorithm>
 #include <charconv>
 
 namespace iec870 {
@@ -215,12 +214,6 @@ bool TPB_Export::Loeschen(bool NurLesen) {
     return true;
 }
 
-void TPB_Export::Abmelden() {
-    Aufloesen();
-    export_->Aufloesen();
-    export_->Kriterien.WertSetzen("vorhanden", "0");
-}
-
 // --- the collection ---------------------------------------------------------
 
 TPB_AlleExports::TPB_AlleExports() : fw::TParameterBlock("", Text(9), fw::BearbeitungDialog) {
@@ -230,47 +223,33 @@ TPB_AlleExports::TPB_AlleExports() : fw::TParameterBlock("", Text(9), fw::Bearbe
 
 std::string TPB_AlleExports::GetInhalt() { return Text(10); }
 
-fw::TParamListe TPB_AlleExports::GetKinder() {
-    fw::TParamListe kinder;
-    kinder.reserve(Bloecke.size());
-    for (const auto& b : Bloecke) kinder.push_back(b.get());
-    return kinder;
-}
+fw::TParamListe TPB_AlleExports::GetKinder() { return Saetze.Kinder(); }
 
-TPB_Export* TPB_AlleExports::BlockAnlegen(int Nummer, int Objekttyp) {
-    Bloecke.push_back(std::make_unique<TPB_Export>(Nummer, Objekttyp));
-    return Bloecke.back().get();
-}
-
-int TPB_AlleExports::BlockEntfernen(TPB_Export* Block, std::unique_ptr<TPB_Export>& Entfernt) {
-    const auto it = std::find_if(Bloecke.begin(), Bloecke.end(), [&](const auto& b) { return b.get() == Block; });
-    if (it == Bloecke.end()) return -1;
-    const int index = static_cast<int>(it - Bloecke.begin());
-    Entfernt = std::move(*it);
-    Bloecke.erase(it);
-    return index;
+TPB_Export& TPB_AlleExports::SatzAnlegen(int Nummer, int Objekttyp) {
+    return Saetze.Anlegen([&] { return std::make_unique<TPO_Export>(Nummer, Objekttyp); },
+                          [&] { return std::make_unique<TPB_Export>(Nummer, Objekttyp); });
 }
 
 void TPB_AlleExports::DruckbloeckeAnhaengen(fw::TDruckbloecke& Liste) {
-    for (const auto& b : Bloecke) {
+    for (TPB_Export* b : Saetze.Bloecke()) {
         auto druck = std::make_unique<TPD_Export>();
-        druck->SetBlock(b.get());
+        druck->SetBlock(b);
         Liste.push_back(std::move(druck));
     }
 }
 
 void TPB_AlleExports::SichtbarkeitAktualisieren() {
-    for (const auto& b : Bloecke) b->SichtbarkeitSetzen();
+    for (TPB_Export* b : Saetze.Bloecke()) b->SichtbarkeitSetzen();
 }
 
 void TPB_AlleExports::ObjektAdressLaengeSetzen(int Anzahl) {
     objektLaenge_ = Anzahl;
-    for (const auto& b : Bloecke) b->ObjektAdressLaengeSetzen(Anzahl);
+    for (TPB_Export* b : Saetze.Bloecke()) b->ObjektAdressLaengeSetzen(Anzahl);
 }
 
 void TPB_AlleExports::StationsAdressLaengeSetzen(int Anzahl) {
     stationsLaenge_ = Anzahl;
-    for (const auto& b : Bloecke) b->StationsAdressLaengeSetzen(Anzahl);
+    for (TPB_Export* b : Saetze.Bloecke()) b->StationsAdressLaengeSetzen(Anzahl);
 }
 
 bool TPB_AlleExports::neuDialog() {
@@ -282,12 +261,12 @@ bool TPB_AlleExports::neuDialog() {
     if (dlg.exec() != 1) return false;
     const int typ = dlg.optTyp[3]->Down() ? 1 : dlg.optTyp[2]->Down() ? 3 : dlg.optTyp[1]->Down() ? 5 : 4;
     TIEC870Modul& modul = IEC870Modul();
-    TPB_Export* block = modul.ExportAnlegen(true, typ);
+    TPB_Export& block = modul.ExportAnlegen(true, typ);
     modul.Aufloesen();
-    fw::InhaltAusTextSetzen(*block->Bezeichnung_, dlg.txtBezeichnung->text().toStdString());
-    block->ObjektAdressLaengeSetzen(objektLaenge_);
-    block->StationsAdressLaengeSetzen(stationsLaenge_);
-    block->Aktualisieren();
+    fw::InhaltAusTextSetzen(*block.Bezeichnung_, dlg.txtBezeichnung->text().toStdString());
+    block.ObjektAdressLaengeSetzen(objektLaenge_);
+    block.StationsAdressLaengeSetzen(stationsLaenge_);
+    block.Aktualisieren();
     return true;
 }
 

@@ -2,9 +2,11 @@
 // The block of one information object, and the collection block that holds
 // one per object and creates new ones.
 
+#include "plugins/iec870/u_po_export.h"
 #include "plugins/iec870/u_texte.h"
 
 #include "framework/u_druckblock.h"
+#include "framework/u_dynamisch.h"
 #include "framework/uexportwert.h"
 #include "framework/uparaaufzaehl.h"
 #include "framework/uparamblock.h"
@@ -42,8 +44,6 @@ public:
     void SichtbarkeitSetzen();
     // The delete question; true when the object was deleted.
     bool Loeschen(bool NurLesen);
-    // Once removed: parameters and the export bound to nothing, no longer offered.
-    void Abmelden();
     fw::TParameter* Bezeichnung_ = nullptr;
 
 private:
@@ -74,14 +74,14 @@ class TPB_AlleExports : public fw::TParameterBlock {
 public:
     TPB_AlleExports();
 
-    std::vector<std::unique_ptr<TPB_Export>> Bloecke;  // creation order
+    // The information objects and their blocks, index for index in creation order.
+    fw::TDynamischeSammlung<TPO_Export, TPB_Export> Saetze;
 
     std::string GetInhalt() override;
     fw::TParamListe GetKinder() override;
 
-    TPB_Export* BlockAnlegen(int Nummer, int Objekttyp);
-    // Takes the block out of the list; its former index, or -1 when not found.
-    int BlockEntfernen(TPB_Export* Block, std::unique_ptr<TPB_Export>& Entfernt);
+    // Appends the information object of that number and type, then its block.
+    TPB_Export& SatzAnlegen(int Nummer, int Objekttyp);
     void DruckbloeckeAnhaengen(fw::TDruckbloecke& Liste);
     void SichtbarkeitAktualisieren();
 

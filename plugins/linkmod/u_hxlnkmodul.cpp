@@ -6,6 +6,7 @@
 #include "plugins/linkmod/u_po_pb_umsetzung.h"
 #include "plugins/linkmod/u_pb_basisbreite.h"
 #include "plugins/linkmod/u_pb_expbasis.h"
+#include "plugins/linkmod/u_pb_gebunden.h"
 #include "plugins/linkmod/u_pb_impbasis.h"
 #include "plugins/linkmod/u_pb_impgruppe.h"
 #include "plugins/linkmod/u_pd_kanal.h"
@@ -37,7 +38,7 @@ std::string TPB_NeuerKanal::GetInhalt() { return fw::LadeString(199); }
 
 fw::TParamListe TPB_NeuerKanal::GetKinder() {
     fw::TParamListe l = fw::TParameterBlock::GetKinder();
-    for (const auto& b : HxLnkModul().KanalBloecke) l.push_back(b.get());
+    for (fw::TBasisParam* b : HxLnkModul().Kanaele.Kinder()) l.push_back(b);
     return l;
 }
 
@@ -68,14 +69,11 @@ THxLnkModul::THxLnkModul() : fw::TModul(10) {
 }
 
 THxLnkModul::~THxLnkModul() {
-    umsetzungEntsorgt_.clear();
     UmsetzungEintrag.reset();
-    UmsetzungBloecke.clear();
-    Umsetzungen.clear();
+    Umsetzungen.Leeren();
     AllgemeinBlock.reset();
     NeuerKanal.reset();
-    KanalBloecke.clear();
-    Kanaele.clear();
+    Kanaele.Leeren();
     Allgemein.reset();
 }
 
@@ -88,7 +86,7 @@ fw::TParamListe THxLnkModul::GetParameterListe() {
     TPB_Kanal& v = Verbindung();
     l.insert(l.end(), {AllgemeinBlock.get(), v.Gruppen.get(), v.Importe.get(), v.Exporte.get()});
     l.push_back(UmsetzungEintrag.get());
-    for (const auto& b : UmsetzungBloecke) l.push_back(b.get());
+    for (TPB_Umsetzung* b : Umsetzungen.Bloecke()) l.push_back(b);
     return l;
 }
 
@@ -99,19 +97,19 @@ fw::TObjektListe THxLnkModul::GetObjektListe() {
         TPO_Protokoll& v = *KanalVon(&Verbindung());
         for (const auto* liste : {&v.Gruppen, &v.Exporte, &v.Importe})
             for (const auto& o : *liste) l.push_back(o.get());
-        for (const auto& o : Umsetzungen) l.push_back(o.get());
+        for (fw::TPO_Datensatz* o : Umsetzungen.Objekte()) l.push_back(o);
         return l;
     }
-    for (const auto& k : Kanaele) l.push_back(k.get());
+    for (TPO_Protokoll* k : Kanaele.Objekte()) l.push_back(k);
     return l;
 }
 
 fw::TDruckbloecke THxLnkModul::GetDruckbloecke(int Modus) {
     fw::TDruckbloecke l = fw::TModul::GetDruckbloecke(Modus);
     if (!Edition().Druckbloecke) return l;
-    for (const auto& k : KanalBloecke) {
+    for (TPB_Kanal* k : Kanaele.Bloecke()) {
         auto d = std::make_unique<TPD_Kanal>("", false);
-        d->SetBlock(k.get());
+        d->SetBlock(k);
         l.push_back(std::move(d));
     }
     return l;
@@ -127,28 +125,22 @@ std::string THxLnkModul::GetObjText() {
 }
 
 fw::TParamObjekt* THxLnkModul::SucheObjekt(const std::string& Name) {
-    for (const auto& k : Kanaele)
-        if (fw::NameGleich(k->Name, Name)) return k.get();
+    for (TPO_Protokoll* k : Kanaele.Objekte())
+        if (fw::NameGleich(k->Name, Name)) return k;
     return fw::TModul::SucheObjekt(Name);
 }
 
-int THxLnkModul::kanalIndex(const TPB_Kanal* Block) const {
-    for (std::size_t i = 0; i < KanalBloecke.size(); ++i)
-        if (KanalBloecke[i].get() == Block) return static_cast<int>(i);
-    return -1;
-}
-
 TPO_Protokoll* THxLnkModul::KanalVon(const TPB_Kanal* Block) {
-    const int i = kanalIndex(Block);
-    return i < 0 ? nullptr : Kanaele[static_cast<std::size_t>(i)].get();
+    const int i = Kanaele.IndexVon(Block);
+    return i < 0 ? nullptr : &Kanaele.Objekt(static_cast<std::size_t>(i));
 }
 
 TPB_Kanal& THxLnkModul::Verbindung() {
-    if (KanalBloecke.empty()) {
+    if (Kanaele.Leer()) {
         KanalAnlegen(false);
         RK512Anwenden(IstRK512());
     }
-    return *KanalBloecke.front();
+    return Kanaele.Block(0);
 }
 
 int THxLnkModul::IstRK512() { return AllgemeinBlock ? ZahlOder0(AllgemeinBlock->RK512->GetInhalt()) : 0; }
@@ -162,15 +154,13 @@ void THxLnkModul::RK512Anwenden(int RK512) {
 }
 
 fw::TPO_Datensatz* THxLnkModul::UmsetzungAnlegen(int Art, bool Interaktiv) {
-    std::unique_ptr<fw::TPO_Datensatz> satz = UmsetzungSatzErzeugen(Art, Laufnummer);
-    if (!satz || !AllgemeinBlock) return nullptr;
-    umsetzungEntsorgt_.clear();
-    UmsetzungBloecke.push_back(UmsetzungBlockErzeugen(Art, Laufnummer));
-    Umsetzungen.push_back(std::move(satz));
+    if (Art < 0 || Art >= UmsetzungArten || !AllgemeinBlock) return nullptr;
+    const int n = Laufnummer;
+    Umsetzungen.Anlegen([&] { return UmsetzungSatzErzeugen(Art, n); }, [&] { return UmsetzungBlockErzeugen(Art, n); });
     StrukturGeaendert = true;
     ++Laufnummer;
-    if (Interaktiv) Umsetzungen.back()->RefNrVergeben();
-    return Umsetzungen.back().get();
+    if (Interaktiv) Umsetzungen.LetztesObjekt().RefNrVergeben();
+    return &Umsetzungen.LetztesObjekt();
 }
 
 bool THxLnkModul::NeueUmsetzung(bool NurLesen) {
@@ -179,35 +169,22 @@ bool THxLnkModul::NeueUmsetzung(bool NurLesen) {
     form.setProperty("HelpContext", 8);
     if (form.exec() != 1 || !UmsetzungAnlegen(form.Art(), true)) return false;
     Aufloesen();
-    UmsetzungBloecke.back()->Bezeichnung_->SetInhalt(form.cBezeichnung->text().toStdString());
+    Umsetzungen.LetzterBlock().Bezeichnung_->SetInhalt(form.cBezeichnung->text().toStdString());
     return true;
 }
 
 void THxLnkModul::UmsetzungLoeschen(TPB_Umsetzung* Block) {
-    const auto b = std::find_if(UmsetzungBloecke.begin(), UmsetzungBloecke.end(),
-                                [&](const auto& u) { return u.get() == Block; });
-    if (b == UmsetzungBloecke.end()) return;
-    const auto i = b - UmsetzungBloecke.begin();
-    // The block's dialog is running: its export goes now, the block later.
-    umsetzungEntsorgt_.clear();
-    (*b)->Erzeugt.reset();
-    umsetzungEntsorgt_.push_back(std::move(*b));
-    UmsetzungBloecke.erase(b);
-    Umsetzungen.erase(Umsetzungen.begin() + i);
+    if (Umsetzungen.Loeschen(Block) < 0) return;
     Aufloesen();
     StrukturGeaendert = true;
 }
 
 bool THxLnkModul::KanalAnlegen(bool Interaktiv) {
     const int n = Kanalnummer++;
-    entsorgt_.clear();
-    auto objekt = std::make_unique<TPO_Protokoll>(n);
-    auto block = std::make_unique<TPB_Kanal>(n);
-    objekt->VorgabenLesen();
-    TPB_Kanal* b = block.get();
-    Kanaele.push_back(std::move(objekt));
-    KanalBloecke.push_back(std::move(block));
-    if (Interaktiv) Kanaele.back()->RefNrVergeben();
+    TPB_Kanal* b = &Kanaele.Anlegen([n] { return std::make_unique<TPO_Protokoll>(n); },
+                                    [n] { return std::make_unique<TPB_Kanal>(n); });
+    Kanaele.LetztesObjekt().VorgabenLesen();
+    if (Interaktiv) Kanaele.LetztesObjekt().RefNrVergeben();
     // The readers bind once after the last record: binding per channel would
     // make reading quadratic in the channels.
     if (Interaktiv) Aufloesen();
@@ -221,9 +198,7 @@ bool THxLnkModul::KanalAnlegen(bool Interaktiv) {
 }
 
 void THxLnkModul::KanaeleLeeren() {
-    entsorgt_.clear();
-    KanalBloecke.clear();
-    Kanaele.clear();
+    Kanaele.Leeren();
     // No channel or data point is left that holds a number.
     Kanalnummer = 1;
     Laufnummer = 1;
@@ -232,43 +207,28 @@ void THxLnkModul::KanaeleLeeren() {
 }
 
 void THxLnkModul::ModulListenLeeren() {
-    umsetzungEntsorgt_.clear();
-    UmsetzungBloecke.clear();
-    Umsetzungen.clear();
+    Umsetzungen.Leeren();
     KanaeleLeeren();
 }
 
 void THxLnkModul::KanalLoeschen(TPB_Kanal* Block) {
-    const int i = kanalIndex(Block);
-    if (i < 0) return;
-    std::unique_ptr<TPB_Kanal> block = std::move(KanalBloecke[static_cast<std::size_t>(i)]);
-    std::unique_ptr<TPO_Protokoll> objekt = std::move(Kanaele[static_cast<std::size_t>(i)]);
-    KanalBloecke.erase(KanalBloecke.begin() + i);
-    Kanaele.erase(Kanaele.begin() + i);
+    if (Kanaele.Loeschen(Block) < 0) return;
     Aufloesen();
     StrukturGeaendert = true;
-    // The block's dialog is running: its parameters and export go now, the
-    // empty block at the next change of the channels.
-    entsorgt_.clear();
-    block->Exporte.reset();
-    block->Importe.reset();
-    block->Basisbreiten.reset();
-    block->Gruppen.reset();
-    block->Protokoll.reset();
-    entsorgt_.push_back(std::move(block));
-    objekt.reset();
 }
 
 TPO_Datenpunkt* THxLnkModul::DatenpunktAnlegen(TPB_Kanal* Block, std::int32_t Bedeutung, bool Interaktiv) {
-    int i = Interaktiv && Block ? kanalIndex(Block) : static_cast<int>(Kanaele.size()) - 1;
+    int i = Interaktiv && Block ? Kanaele.IndexVon(Block) : static_cast<int>(Kanaele.Anzahl()) - 1;
     if (i < 0) return nullptr;
-    TPO_Datenpunkt* neu = Kanaele[static_cast<std::size_t>(i)]->Hinzufuegen(Bedeutung, Laufnummer, Interaktiv);
+    const fw::TRegisterMessung messung;
+    TPO_Datenpunkt* neu = Kanaele.Objekt(static_cast<std::size_t>(i)).Hinzufuegen(Bedeutung, Laufnummer, Interaktiv);
     if (!neu) return nullptr;
-    TPB_Kanal* b = KanalBloecke[static_cast<std::size_t>(i)].get();
+    TPB_Kanal* b = &Kanaele.Block(static_cast<std::size_t>(i));
     if (IstImport(Bedeutung)) b->ImportBlockAnlegen(Laufnummer, Bedeutung - BedeutungImport, Interaktiv);
     if (IstExport(Bedeutung)) b->ExportBlockAnlegen(Laufnummer, Bedeutung - BedeutungExport, Interaktiv);
     if (IstBasisbreite(Bedeutung)) b->BasisbreiteBlockAnlegen(Laufnummer, Interaktiv);
     if (IstGruppe(Bedeutung)) b->GruppeBlockAnlegen(Laufnummer, Interaktiv);
+    if (TPB_Gebunden* block = b->LetzterBlock(Bedeutung)) block->Spur = messung.Spur();
     ++Laufnummer;
     if (Interaktiv) {
         Aufloesen();
@@ -279,10 +239,10 @@ TPO_Datenpunkt* THxLnkModul::DatenpunktAnlegen(TPB_Kanal* Block, std::int32_t Be
 }
 
 void THxLnkModul::DatenpunktLoeschen(TPB_Kanal* Block, std::int32_t Bedeutung, std::size_t Index) {
-    const int i = kanalIndex(Block);
+    const int i = Kanaele.IndexVon(Block);
     if (i < 0) return;
     Block->BlockEntfernen(Bedeutung, Index);
-    Kanaele[static_cast<std::size_t>(i)]->Entfernen(Bedeutung, Index);
+    Kanaele.Objekt(static_cast<std::size_t>(i)).Entfernen(Bedeutung, Index);
     StrukturGeaendert = true;
     Aufloesen();
     Block->ProtokollAnwenden(Block->GetProtokoll());
@@ -295,7 +255,8 @@ void THxLnkModul::ProtokollAnObjekte(TPB_Kanal* Block, int Protokoll) {
 int THxLnkModul::ZaehleKanalReferenzen(const std::string& Text) {
     std::int32_t modul = 0;
     if (!fw::TextZuInteger(Text.substr(0, Text.find('.')), modul) || modul == 0) return 0;
-    return static_cast<int>(std::count_if(KanalBloecke.begin(), KanalBloecke.end(), [&](const auto& b) {
+    const std::vector<TPB_Kanal*> bloecke = Kanaele.Bloecke();
+    return static_cast<int>(std::count_if(bloecke.begin(), bloecke.end(), [&](const TPB_Kanal* b) {
         return b->GetKanalImport() && b->GetKanalImport()->GetInhalt() == Text;
     }));
 }
@@ -317,14 +278,14 @@ bool THxLnkModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
     if (!fw::TModul::LeseIni(IniDatei, Modus)) return false;
     if (AllgemeinBlock) return leseModulListen(IniDatei, Modus);
     std::set<std::string> gelesen;
-    for (const auto& k : Kanaele) k->GeleseneSektionen.clear();
+    for (TPO_Protokoll* k : Kanaele.Objekte()) k->GeleseneSektionen.clear();
     bool umgewandelt = false;
     bool ok = true;
     for (const fw::TDynamischeSektion& s : kanalSektionen) {
         if (s.Bedeutung == BedeutungAllgemein) umgewandelt = true;
         if (!KanalAnlegen(false)) continue;
         gelesen.insert(s.Sektion);
-        if (!Kanaele.back()->AusSektionLesen(s.Sektion, IniDatei, Modus)) {
+        if (!Kanaele.LetztesObjekt().AusSektionLesen(s.Sektion, IniDatei, Modus)) {
             fw::MeldungZeigen(fw::LeseFehler().Meldung());
             ok = false;
             break;
@@ -334,7 +295,7 @@ bool THxLnkModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
     StrukturGeaendert = true;
     if (ok && umgewandelt) {
         // What the older layout kept beside its general record has no channel here.
-        for (const auto& k : Kanaele) gelesen.insert(k->GeleseneSektionen.begin(), k->GeleseneSektionen.end());
+        for (TPO_Protokoll* k : Kanaele.Objekte()) gelesen.insert(k->GeleseneSektionen.begin(), k->GeleseneSektionen.end());
         const std::string prefix = std::string(ModulSchluessel) + "_";
         int liegenGeblieben = 0;
         for (const std::string& s : IniDatei.sections())
@@ -377,10 +338,10 @@ bool THxLnkModul::NeuesObjektAusBinaer(fw::TStream& Stream) {
     if (!kopf || !NeuerKanal) return fw::TModul::NeuesObjektAusBinaer(Stream);
     if (kopf->Bedeutung == BedeutungKanal) {
         if (!KanalAnlegen(false)) return false;
-        return Kanaele.back()->LeseBinaer(Stream) && Kanaele.back()->Gefuellt;
+        return Kanaele.LetztesObjekt().LeseBinaer(Stream) && Kanaele.LetztesObjekt().Gefuellt;
     }
-    if (Kanaele.empty()) return false;
-    return Kanaele.back()->DatenpunktAusBinaer(Stream);
+    if (Kanaele.Leer()) return false;
+    return Kanaele.LetztesObjekt().DatenpunktAusBinaer(Stream);
 }
 
 std::unique_ptr<fw::TModul> HxLnkModulErzeugen(const TLinkEdition& Edition_, fw::TSprache Sprache,

@@ -3,6 +3,7 @@
 // block, index for index), the two running numbers, the readers of files and
 // binary images, and the entry "Kanäle" whose dialog creates a channel.
 
+#include "framework/u_dynamisch.h"
 #include "framework/u_itemtabelle.h"
 #include "framework/uexportwert.h"
 #include "framework/umodul.h"
@@ -47,14 +48,13 @@ public:
     std::int32_t Kanalnummer = 1;
     // The general object before the channels, in the editions that keep one.
     std::unique_ptr<fw::TPO_Datensatz> Allgemein;
-    std::vector<std::unique_ptr<TPO_Protokoll>> Kanaele;
+    // The channels: record and block, index for index.
+    fw::TDynamischeSammlung<TPO_Protokoll, TPB_Kanal> Kanaele;
     std::unique_ptr<TPB_NeuerKanal> NeuerKanal;
-    std::vector<std::unique_ptr<TPB_Kanal>> KanalBloecke;
     // The general block of the edition without channels, in place of "Kanäle".
     std::unique_ptr<TPB_Allgemein> AllgemeinBlock;
     // The value conversions of that edition, record and block index for index.
-    std::vector<std::unique_ptr<fw::TPO_Datensatz>> Umsetzungen;
-    std::vector<std::unique_ptr<TPB_Umsetzung>> UmsetzungBloecke;
+    fw::TDynamischeSammlung<fw::TPO_Datensatz, TPB_Umsetzung> Umsetzungen;
     // "Verwaltung" of the conversions, whose dialog creates one.
     std::unique_ptr<fw::TParameter> UmsetzungEintrag;
 
@@ -72,6 +72,8 @@ public:
     fw::TParamObjekt* SucheObjekt(const std::string& Name) override;
 
     bool KanalAnlegen(bool Interaktiv);
+    // Gone from every list at once, freed once the running dialog has
+    // returned; its data points are deleted before.
     void KanalLoeschen(TPB_Kanal* Block);
     // Every channel with its data points; both numbers start again at 1.
     void KanaeleLeeren();
@@ -98,11 +100,7 @@ public:
     bool NeueUmsetzung(bool NurLesen);
 
 private:
-    int kanalIndex(const TPB_Kanal* Block) const;
     bool leseModulListen(platform::IniFile& IniDatei, int Modus);
-    // Blocks whose dialog deleted their channel.
-    std::vector<std::unique_ptr<TPB_Kanal>> entsorgt_;
-    std::vector<std::unique_ptr<TPB_Umsetzung>> umsetzungEntsorgt_;
 };
 
 // The module object as the blocks reach it.

@@ -158,7 +158,7 @@ void TPB_Basisbreiten::BlockEntfernen(std::size_t Index) {
     auto& b = Kanal.Belegung.Basisbreiten;
     b.erase(std::remove(b.begin(), b.end(), static_cast<const TBasisbreitenBereich*>(Spezifikationen[Index].get())),
             b.end());
-    Spezifikationen.erase(Spezifikationen.begin() + static_cast<std::ptrdiff_t>(Index));
+    fw::BlockEntsorgen(Spezifikationen, Index);
 }
 
 void TPB_Basisbreiten::SpezifikationEntfernen(TPB_Basisbreite* Block) {

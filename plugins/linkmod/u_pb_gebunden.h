@@ -3,6 +3,7 @@
 // running number: it owns them in child order, each with the block's help
 // context.
 
+#include "framework/u_dynamisch.h"
 #include "framework/uparaaufzaehl.h"
 #include "framework/uparamblock.h"
 #include "framework/uparameter.h"
@@ -28,6 +29,10 @@ public:
         for (const auto& p : kinder_) l.push_back(p.get());
         return l;
     }
+
+    // Of a data point's block: what the making of its data point (record and
+    // block) entered into the registries, which its delete takes out at once.
+    fw::TRegisterSpur Spur;
 
 protected:
     // The name of the bound record, "ImportMesswert 12".

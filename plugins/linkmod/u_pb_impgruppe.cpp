@@ -230,7 +230,7 @@ void TPB_ImpGruppen::BlockEntfernen(std::size_t Index) {
     if (Index >= Gruppen.size()) return;
     auto& b = Kanal.Belegung.Gruppen;
     b.erase(std::remove(b.begin(), b.end(), static_cast<const TTriggerGruppe*>(Gruppen[Index].get())), b.end());
-    Gruppen.erase(Gruppen.begin() + static_cast<std::ptrdiff_t>(Index));
+    fw::BlockEntsorgen(Gruppen, Index);
 }
 
 void TPB_ImpGruppen::GruppeEntfernen(TPB_ImpGruppe* Gruppe) {

@@ -259,7 +259,7 @@ void TPB_Werte::BlockEntfernen(std::size_t Index) {
     if (Index >= Werte.size()) return;
     auto& b = belegung();
     b.erase(std::remove(b.begin(), b.end(), static_cast<const TRegisterWert*>(Werte[Index].get())), b.end());
-    Werte.erase(Werte.begin() + static_cast<std::ptrdiff_t>(Index));
+    fw::BlockEntsorgen(Werte, Index);
 }
 
 void TPB_Werte::WertEntfernen(TPB_WertBasis* Block) {

@@ -424,6 +424,14 @@ void TPB_Kanal::GruppeBlockAnlegen(int Nummer, bool Interaktiv) {
     if (Gruppen) Gruppen->GruppeHinzufuegen(Nummer, Interaktiv);
 }
 
+TPB_Gebunden* TPB_Kanal::LetzterBlock(std::int32_t Bedeutung) const {
+    if (IstGruppe(Bedeutung) && Gruppen && !Gruppen->Gruppen.empty()) return Gruppen->Gruppen.back().get();
+    if (TPB_Werte* l = WerteVon(Bedeutung); l && !l->Werte.empty()) return l->Werte.back().get();
+    if (IstBasisbreite(Bedeutung) && Basisbreiten && !Basisbreiten->Spezifikationen.empty())
+        return Basisbreiten->Spezifikationen.back().get();
+    return nullptr;
+}
+
 void TPB_Kanal::BlockEntfernen(std::int32_t Bedeutung, std::size_t Index) {
     if (IstGruppe(Bedeutung) && Gruppen) Gruppen->BlockEntfernen(Index);
     if (TPB_Werte* l = WerteVon(Bedeutung)) l->BlockEntfernen(Index);

@@ -29,6 +29,7 @@ class TPB_Exporte;
 class TPB_ImpGruppen;
 class TPB_Importe;
 class TPB_Werte;
+class TPB_Gebunden;
 class TPB_WertBasis;
 class TPB_Kanal;
 
@@ -147,6 +148,8 @@ public:
     void BasisbreiteBlockAnlegen(int Nummer, bool Interaktiv);
     void GruppeBlockAnlegen(int Nummer, bool Interaktiv);
     // Drops the block of that meaning and index without touching the records.
+    // The last block of the list of that meaning; null when it has none.
+    TPB_Gebunden* LetzterBlock(std::int32_t Bedeutung) const;
     void BlockEntfernen(std::int32_t Bedeutung, std::size_t Index);
 
 private:

@@ -32,12 +32,12 @@ TEST_F(BasisEnglisch, TheBoardDialogOffersTheSlotsBoardsAndCreatesTheChannelBloc
     EXPECT_EQ(angebot3, (std::vector<std::string>{"<empty>", "Bressin", "Dalvet", "Pellaq", "Sundik", "Wavren", "Kirrow",
                                                   "Ostrel", "Yarrim", "Tebbon"}));
     EXPECT_TRUE(p.strukturGeaendert());
-    // The block that ran the dialog is replaced only after the dialog returned.
-    EXPECT_EQ(p.bezeichnung(alt), "Board location 3");
+    // The block that ran the dialog is replaced once the dialog has returned,
+    // before the host asks for any list.
+    EXPECT_EQ(p.bezeichnung(alt), "");
 
     const std::vector<int> liste = p.modulPListe();
     EXPECT_NE(liste[3], alt);
-    EXPECT_EQ(p.bezeichnung(alt), "");
     EXPECT_EQ(p.inhalt(liste[3]), "Bressin");
     const std::vector<int> kinder = p.blockPListe(liste[3]);
     ASSERT_EQ(kinder.size(), 7u);

@@ -22,6 +22,7 @@ TEST(DSfGPaare, NumbersGrowAndAreNeverHandedOutTwice) {
     EXPECT_FALSE(loeschen(p, kAbfragen + "/Abfrage 1", 7));
     EXPECT_FALSE(p.dialog(P(p, kAbfragen + "/Abfrage 1"), true));
     EXPECT_TRUE(loeschen(p, kAbfragen + "/Abfrage 1"));
+    EXPECT_EQ(p.inhaltVonName("GRUPPE1.GESPERRT"), "<UNBEKANNTER PARAMETER>");
     ASSERT_TRUE(neu(p, kAbfragen, "Messung 1"));
     EXPECT_EQ(kinder(p, kAbfragen), (std::vector<std::string>{"Abfrage 2", "Abfrage 3", "Messung 1"}));
     EXPECT_EQ(sektionen(speichern(p)), (std::vector<std::string>{"DSfG_Allgemein", "DSfG_Gruppe 2", "DSfG_Gruppe 3",

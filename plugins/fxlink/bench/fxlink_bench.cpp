@@ -94,7 +94,7 @@ void BM_Anlegen(benchmark::State& state) {
         m->ProtokollAnlegen(fxlink::ArtFe09, true);
         m->Aufloesen();
         state.PauseTiming();
-        m->ProtokollLoeschen(fxlink::ArtFe09, m->Sammlung(fxlink::ArtFe09).Bloecke().back().get());
+        m->ProtokollLoeschen(fxlink::ArtFe09, m->Sammlung(fxlink::ArtFe09).Bloecke().back());
         state.ResumeTiming();
     }
 }
@@ -105,7 +105,7 @@ std::unique_ptr<fxlink::TFxLinkModul> rmgSatz(int Protokolle, int Werte) {
     auto m = fxlink::ModulImProzess();
     for (int i = 0; i < Protokolle; ++i) {
         m->ProtokollAnlegen(fxlink::ArtRMG, true);
-        const fxlink::TPB_Protokoll* block = m->Sammlung(fxlink::ArtRMG).Bloecke().back().get();
+        const fxlink::TPB_Protokoll* block = m->Sammlung(fxlink::ArtRMG).Bloecke().back();
         for (int w = 0; w < Werte; ++w) {
             fxlink::TPO_RMGWert* wert = m->RMGWertAnlegen(block, true);
             wert->SucheItem("Spalte")->SetAttribut("Inhalt", std::string(1, static_cast<char>('Z' - w % 26)));

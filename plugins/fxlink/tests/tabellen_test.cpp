@@ -168,14 +168,14 @@ TEST_F(ModulFixture, UniformAndFe09ERZItemsExportsAndHostOrder) {
 
 TEST_F(ModulFixture, NumbersOnlyGrowAndDeletingAnUnknownBlockDoesNothing) {
     for (int i = 0; i < 3; ++i) m->ProtokollAnlegen(ArtEGO, true);
-    m->ProtokollLoeschen(ArtEGO, m->Sammlung(ArtEGO).Bloecke()[1].get());
+    m->ProtokollLoeschen(ArtEGO, m->Sammlung(ArtEGO).Bloecke()[1]);
     m->ProtokollAnlegen(ArtEGO, true);
     std::vector<std::string> namen;
     for (const auto& o : m->Objekte(ArtEGO)) namen.push_back(o->Name);
     EXPECT_EQ(namen, (std::vector<std::string>{"EGOProtokoll 1", "EGOProtokoll 3", "EGOProtokoll 4"}));
     // A block of another kind is not deleted through this kind.
     m->ProtokollAnlegen(ArtFe09, true);
-    m->ProtokollLoeschen(ArtEGO, m->Sammlung(ArtFe09).Bloecke()[0].get());
+    m->ProtokollLoeschen(ArtEGO, m->Sammlung(ArtFe09).Bloecke()[0]);
     EXPECT_EQ(m->Objekte(ArtEGO).size(), 3u);
     EXPECT_EQ(m->Objekte(ArtFe09).size(), 1u);
 }

@@ -92,6 +92,39 @@ TEST_F(GaszaehlerModul, DeletingTheSecondOfThreeKeepsBlocksAndObjectsPaired) {
     EXPECT_EQ(text.find("[GASZAEHLER_Gaszaehler 2]"), std::string::npos);
 }
 
+// Deleted through its dialog, a record answers nothing by name and leaves the
+// object and export lists before the host asks for any other list; the kind
+// then takes a new record.
+TEST_F(GaszaehlerModul, ADeletedRecordAnswersNothingAtOnce) {
+    aktivieren();
+    const struct {
+        const char* Sammlung;
+        const char* Stamm;  // block key without the number
+    } arten[] = {{"Einzelzähler", "GASZAEHLER"}, {"Summenzähler", "SUMMENZAEHLER"},
+                 {"Umrechungsfaktoren", "GASBESCHAFFENHEIT"}};
+    int nummer = 0;
+    for (const auto& a : arten) {
+        SCOPED_TRACE(a.Sammlung);
+        const std::string objekte = p.objekte(), exporte = p.exporte();
+        ASSERT_TRUE(neu(a.Sammlung, "Weg"));
+        const std::string schluessel = a.Stamm + std::to_string(++nummer) + ".BEZEICHNUNG";
+        ASSERT_EQ(name(schluessel), "Weg");
+        ASSERT_NE(p.objekte(), objekte);
+
+        NaechstesFensterBeantworten(std::make_shared<TGesehen>(), "");
+        ASSERT_TRUE(p.dialog(p.pnr(std::string(a.Sammlung) + "/Weg")));
+        EXPECT_EQ(name(schluessel), "<UNBEKANNTER PARAMETER>");
+        EXPECT_EQ(p.bezeichnungVonName(schluessel), "<UNBEKANNTER PARAMETER>");
+        EXPECT_EQ(p.objekte(), objekte);
+        EXPECT_EQ(p.exporte(), exporte);
+        EXPECT_TRUE(p.blockPListe(p.pnr(a.Sammlung)).empty());
+
+        ASSERT_TRUE(neu(a.Sammlung, "Neu"));
+        EXPECT_EQ(name(a.Stamm + std::to_string(++nummer) + ".BEZEICHNUNG"), "Neu");
+        EXPECT_EQ(p.blockPListe(p.pnr(a.Sammlung)).size(), 1u);
+    }
+}
+
 struct Grenzfall {
     const char* Sammlung;
     const char* Bedeutung;

@@ -86,9 +86,9 @@ TEST_P(Edition, RecordsLimitsAndBlocksAreThoseOfTheEdition) {
     EXPECT_EQ(m->Grenze(TArt::Gaszaehler), 100);
     EXPECT_EQ(m->Grenze(TArt::Summenzaehler), s->SummenGrenze);
     EXPECT_EQ(m->Grenze(TArt::Gasbeschaffenheit), 5);
-    EXPECT_EQ(m->Sammlung(TArt::Gaszaehler).Bloecke[0]->GetKinder().size(), 15u);
-    EXPECT_EQ(m->Sammlung(TArt::Summenzaehler).Bloecke[0]->GetKinder().size(), s->SummeKinder);
-    EXPECT_EQ(m->Sammlung(TArt::Gasbeschaffenheit).Bloecke[0]->GetKinder().size(), s->FaktorKinder);
+    EXPECT_EQ(m->Sammlung(TArt::Gaszaehler).Saetze.Block(0).GetKinder().size(), 15u);
+    EXPECT_EQ(m->Sammlung(TArt::Summenzaehler).Saetze.Block(0).GetKinder().size(), s->SummeKinder);
+    EXPECT_EQ(m->Sammlung(TArt::Gasbeschaffenheit).Saetze.Block(0).GetKinder().size(), s->FaktorKinder);
     EXPECT_EQ(m->ModulId, 26);
     EXPECT_EQ(m->GetSektionsPrefix(), "GASZAEHLER");
     EXPECT_EQ(m->GetModulBezeichnung(), "Zähler");

@@ -39,6 +39,36 @@ TEST_F(IecModul, NumbersAreNotReusedAndCancelOrNoChangeNothing) {
     EXPECT_EQ(std::count(s.begin(), s.end(), "IEC870_Export 4"), 1);
 }
 
+// Deleted through its dialog, an information object answers nothing by name
+// and leaves the object and export lists at once; a writable one's offer goes
+// with it. Numbers go on after it.
+TEST_F(IecModul, ADeletedObjectAnswersNothingAtOnce) {
+    ASSERT_TRUE(neu("Bleibt"));
+    const std::string objektListe = p.objekte(), exportListe = p.exporte();
+    for (int nummer : {2, 3}) {
+        SCOPED_TRACE(nummer);
+        ASSERT_TRUE(neu("Weg"));
+        const std::string schluessel = "EXPORT" + std::to_string(nummer) + ".BEZEICHNUNG";
+        setzen("Informationsobjekte/Weg/Schreiben möglich", "Ja");
+        ASSERT_EQ(name(schluessel), "Weg");
+        ASSERT_EQ(exporte().count("Weg von IEC870"), 1u);
+
+        fwtest::ModalBeantworten([](QWidget* w) {
+            if (auto* d = qobject_cast<QDialog*>(w)) d->done(6);
+        });
+        ASSERT_TRUE(p.dialog(p.pnr("Informationsobjekte/Weg")));
+        EXPECT_EQ(name(schluessel), "<UNBEKANNTER PARAMETER>");
+        EXPECT_EQ(p.bezeichnungVonName(schluessel), "<UNBEKANNTER PARAMETER>");
+        EXPECT_EQ(p.objekte(), objektListe);
+        EXPECT_EQ(p.exporte(), exportListe);
+        EXPECT_EQ(exporte().count("Weg von IEC870"), 0u);
+        p.modulPListe();
+        EXPECT_EQ(p.blockPListe(p.pnr("Informationsobjekte")).size(), 1u);
+        EXPECT_EQ(name(schluessel), "<UNBEKANNTER PARAMETER>");
+    }
+    EXPECT_EQ(name("EXPORT1.BEZEICHNUNG"), "Bleibt");
+}
+
 TEST_F(IecModul, ObjectsAreOrderedByStationTypeAndObjectAddress) {
     struct {
         const char* name;

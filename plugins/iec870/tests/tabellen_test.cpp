@@ -82,15 +82,15 @@ TEST_P(Edition, ItemsAndParametersAreThoseOfTheDevice) {
     EXPECT_EQ(objekt.size(), neu() ? 17u : 15u);
     EXPECT_EQ(namen(*m->Allgemein), allgemein);
     EXPECT_EQ(schluessel(*m->AllgemeinBlock), block);
-    ASSERT_EQ(m->Exporte.size(), 4u);
-    EXPECT_EQ(namen(*m->Exporte[0]),
+    ASSERT_EQ(m->AlleExports->Saetze.Anzahl(), 4u);
+    EXPECT_EQ(namen(m->AlleExports->Saetze.Objekt(0)),
               (std::vector<std::string>{"Bezeichnung", "Objekttyp", "Writable", "ImpWert", "ExpWert", "ObjektAdresse",
                                         "StationsAdresse", "Autosend", "AenderungsSchwelle", "Zyklus", "ClipUnten",
                                         "ClipOben", "QMax"}));
-    EXPECT_EQ(schluessel(*m->AlleExports->Bloecke[1]), objekt);
-    EXPECT_EQ(m->AlleExports->Bloecke[1]->Name, "EXPORT2");
-    EXPECT_EQ(m->Exporte[1]->Name, "Export 2");
-    EXPECT_EQ(m->Exporte[1]->Sortierschluessel(), "00000300000000");
+    EXPECT_EQ(schluessel(m->AlleExports->Saetze.Block(1)), objekt);
+    EXPECT_EQ(m->AlleExports->Saetze.Block(1).Name, "EXPORT2");
+    EXPECT_EQ(m->AlleExports->Saetze.Objekt(1).Name, "Export 2");
+    EXPECT_EQ(m->AlleExports->Saetze.Objekt(1).Sortierschluessel(), "00000300000000");
 }
 
 TEST_P(Edition, Snapshot) {

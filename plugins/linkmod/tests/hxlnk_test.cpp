@@ -198,9 +198,13 @@ TEST_F(HxlnkTest, ConversionsAreListedOfferedAndDeletedByNumber) {
     EXPECT_EQ(p().inhalt(eins[2]), "000000ff (hex)");
     EXPECT_NE(speichern().find("OderMaske_Inhalt=255"), std::string::npos);
 
-    // Deleting the second of three keeps the others' numbers.
+    // Deleting the second of three keeps the others' numbers; its entries
+    // answer nothing by name at once.
+    ASSERT_EQ(p().inhaltVonName("DWordToDword2.BEZEICHNUNG"), "Lage");
     fwtest::MeldungBestaetigen();
     EXPECT_TRUE(p().dialog(liste[6]));
+    EXPECT_EQ(p().inhaltVonName("DWordToDword2.BEZEICHNUNG"), "<UNBEKANNTER PARAMETER>");
+    EXPECT_EQ(p().bezeichnungVonName("DWordToDword2"), "<UNBEKANNTER PARAMETER>");
     liste = p().modulPListe();
     ASSERT_EQ(liste.size(), 7u);
     EXPECT_EQ(linktest::Sektionen(speichern()),

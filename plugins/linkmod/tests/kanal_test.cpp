@@ -52,6 +52,9 @@ TEST_F(LinkTest, ChannelsAreNumberedOnceWhileTheLibraryIsLoaded) {
     fwtest::MeldungBestaetigen(&frage);
     EXPECT_TRUE(p().dialog(k2));
     EXPECT_EQ(frage, "Wollen Sie Kanal 2 <UNGÜLTIG> wirklich löschen?");
+    // Gone by name at once, the channel's own entry with its parameters.
+    EXPECT_EQ(p().bezeichnungVonName("K2"), "<UNBEKANNTER PARAMETER>");
+    EXPECT_EQ(wert("K2.RK512"), "<UNBEKANNTER PARAMETER>");
     EXPECT_TRUE(neuerKanal());
     EXPECT_EQ(kanaele(p()), (std::vector<std::string>{"Kanal 1 <UNGÜLTIG>", "Kanal 3 <UNGÜLTIG>", "Kanal 4 <UNGÜLTIG>"}));
     EXPECT_EQ(Zeilen(p().exporte()).size(), 3u);
