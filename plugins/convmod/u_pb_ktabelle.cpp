@@ -6,6 +6,7 @@
 #include "framework/ueinheitparameter.h"
 #include "framework/umeldung.h"
 #include "framework/ustrings.h"
+#include "platform/paths.h"
 
 #include <fstream>
 
@@ -135,7 +136,8 @@ bool TPB_kZahlTabelle::DateiEinlesen(const std::string& Dateiname, std::string& 
 
 TPB_kZahlTabelle::TWahl TPB_kZahlTabelle::DateiWaehlen(const TZbDialog& Dialog, std::string& Pruefsumme,
                                                        std::string& Gasart) {
-    const std::string ordner = fw::PfadZusammensetzen(fw::Daten().ProgrammPfad, Dialog.Ordner);
+    // Below the folder of the host program, not below the program file itself.
+    const std::string ordner = fw::PfadZusammensetzen(platform::dirNameOf(fw::Daten().ProgrammPfad), Dialog.Ordner);
     const std::string filter = fw::LadeString(Dialog.FilterText) + "|" + fw::LadeString(Dialog.FilterAlle);
     const std::string datei = DateiOeffnenWaehlen(fw::LadeString(Dialog.Titel), ordner, filter);
     if (datei.empty()) return TWahl::Abgebrochen;

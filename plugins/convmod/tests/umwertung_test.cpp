@@ -2,6 +2,7 @@
 // k-number method with transmitters, energy, mass, Coriolis meter, live values
 // and flow directions; the limit pairs; the table file through the dialog; the
 // print of the conversion.
+#include "platform/paths.h"
 #include "plugins/convmod/u_convmod.h"
 #include "plugins/convmod/u_dateiauswahl.h"
 #include "plugins/convmod/u_improzess.h"
@@ -17,6 +18,7 @@
 #include "platform/inifile.h"
 #include "kit/FmModernDlg.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -222,7 +224,8 @@ TEST_F(Umwertung, TheTableFileThroughTheDialog) {
     ASSERT_TRUE(gasart.OnDialog(false));
     EXPECT_EQ(titel, "Datei öffnen");
     EXPECT_EQ(filter, "Textdateien|*.txt|Alle Dateien|*.*");
-    EXPECT_NE(ordner.find("gastables"), std::string::npos);
+    // The folder "gastables" beside the program.
+    EXPECT_EQ(std::filesystem::path(ordner), std::filesystem::path(platform::programPath()).parent_path() / "gastables");
     EXPECT_EQ(gasart.GetInhalt(), "Testgas 20x20");
     EXPECT_EQ(P("UMWERTUNG.PRUEFSUMME").GetInhalt(), "SYN-2020");
     EXPECT_EQ(P("UMWERTUNG.KTABELLE.KZAHLEN.KZAHL_20_20").GetInhalt(), "0,8606");

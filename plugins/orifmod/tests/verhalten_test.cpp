@@ -2,6 +2,7 @@
 // diameters and limit pairs, method, factor and gas-quality visibility, the
 // temperature range, the zb table files, availability of the exports, the
 // archive names and the two direction switches.
+#include "platform/paths.h"
 #include "plugins/convmod/u_dateiauswahl.h"
 #include "plugins/convmod/u_pb_umwertung.h"
 #include "plugins/orifmod/strings/orifmod_strings.h"
@@ -13,6 +14,7 @@
 #include "framework/uparameter.h"
 #include "platform/inifile.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -235,7 +237,8 @@ TEST_F(Verhalten, ZbTableFilesAndTheirMessages) {
     convmod::DateiAuswahlSetzen([&](const std::string& titel, const std::string& ordner, const std::string& filter) {
         EXPECT_EQ(titel, "Datei öffnen");
         EXPECT_EQ(filter, "Textdateien|*.txt|Alle Dateien|*.*");
-        EXPECT_NE(ordner.find("gastables"), std::string::npos);
+        // The folder "gastables" beside the program.
+        EXPECT_EQ(std::filesystem::path(ordner), std::filesystem::path(platform::programPath()).parent_path() / "gastables");
         return gewaehlt;
     });
     const std::string ordner = std::string(KIVO_DATA_DIR) + "/gastables/";
