@@ -52,7 +52,9 @@ void SlopeAngle::fill(const AnalyticValuesWithOffset& f, int64_t first, double* 
     for (size_t r = direct; r < count; ++r)
       out[r] += tail[r + lag - count];
   };
-  constexpr size_t kPerThread = 16384;
+  // A thread only for a few milliseconds of work: shorter ones cost more in starting and
+  // waiting for them (on a busy machine above all) than they save.
+  constexpr size_t kPerThread = 131072;
   const size_t threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()),
                                           std::min<size_t>(8, total / kPerThread));
   if (threads <= 1) {
