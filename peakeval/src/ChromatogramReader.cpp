@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <istream>
 #include <iterator>
 #include <memory>
@@ -146,10 +147,36 @@ struct RowPiece {
   int32_t row[5] = {0, 0, 0, 0, 0};
   int known = 0;          // leading fields of row known so far
   bool dependent = false; // a row needs values from the piece before
+  size_t lines = 0;       // lines of text, the most rows it can have
   size_t first = 0;       // where its rows go in the channels
   size_t rows = 0;
   std::exception_ptr error;
 };
+
+// work(piece) for every piece, the first on this thread and the others on threads of their
+// own as far as they can be had (the rest then here too); an error stays with its piece.
+template <typename Work> void forEachPiece(std::vector<RowPiece>& pieces, Work work)
+{
+  auto run = [&](RowPiece& p) {
+    try {
+      work(p);
+    } catch (...) {
+      p.error = std::current_exception();
+    }
+  };
+  std::vector<std::thread> threads;
+  size_t started = 1;
+  try {
+    for (; started < pieces.size(); ++started)
+      threads.emplace_back(run, std::ref(pieces[started]));
+  } catch (...) {
+  }
+  run(pieces[0]);
+  for (size_t k = started; k < pieces.size(); ++k)
+    run(pieces[k]);
+  for (auto& t : threads)
+    t.join();
+}
 
 void parseRows(RowPiece& piece, bool module0, RawChannels& ch)
 {
@@ -214,36 +241,22 @@ public:
       pieces[k].text = block.substr(from, to - from);
       from = to;
     }
-    // Room for every line of each piece (at most one row per line).
+    // Room for every line of each piece (at most one row per line), counted by the pieces.
+    forEachPiece(pieces, [](RowPiece& p) {
+      p.lines = static_cast<size_t>(std::count(p.text.begin(), p.text.end(), '\n')) + 1;
+    });
     const size_t base = ch_.temp1.size();
     size_t room = base;
     for (RowPiece& p : pieces) {
       p.first = room;
-      room += static_cast<size_t>(std::count(p.text.begin(), p.text.end(), '\n')) + 1;
+      room += p.lines;
     }
+    // Not cleared: each piece writes its rows, on its own thread.
     for (Channel* c : {&ch_.temp1, &ch_.meas1, &ch_.temp2, &ch_.meas2})
       c->resize(room);
     std::copy(std::begin(row_), std::end(row_), pieces[0].row);
     pieces[0].known = 5;
-    auto work = [this, &pieces, module0](size_t k) {
-      try {
-        parseRows(pieces[k], module0, ch_);
-      } catch (...) {
-        pieces[k].error = std::current_exception();
-      }
-    };
-    std::vector<std::thread> threads;
-    size_t started = 1; // pieces[0] is this thread's; the ones not started are parsed below
-    try {
-      for (; started < pieces.size(); ++started)
-        threads.emplace_back(work, started);
-    } catch (...) {
-    }
-    work(0);
-    for (size_t k = started; k < pieces.size(); ++k)
-      work(k);
-    for (auto& t : threads)
-      t.join();
+    forEachPiece(pieces, [this, module0](RowPiece& p) { parseRows(p, module0, ch_); });
     // The pieces in order, each moved down behind the one before.
     size_t end = base;
     for (RowPiece& p : pieces) {
