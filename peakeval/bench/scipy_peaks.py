@@ -5,10 +5,14 @@ Reads a chromatogram file of module 1 (the benchmark's input), and for every sec
 systems smooths the measurement with a moving average, finds the peaks with
 scipy.signal.find_peaks, integrates each above a straight baseline between its bases with
 the trapezoid rule and matches it to the nearest peak-table entry of its system within the
-entry's retention tolerances. Prints the compute time in seconds (reading excluded) and the
-peak count.
+entry's retention tolerances.
+
+Usage: scipy_peaks.py FILE [REPETITIONS]. Reading and analysis are timed together inside this
+process, after the imports, REPETITIONS times (default 1). Prints the shortest of these times
+in seconds, the peak count and the process's peak resident memory in kilobytes.
 """
 import re
+import resource
 import sys
 import time
 
@@ -82,11 +86,18 @@ def analyse(sections, table, data):
 
 
 def main():
-    sections, table, data = read(sys.argv[1])
-    begin = time.perf_counter()
-    peaks = analyse(sections, table, data)
-    elapsed = time.perf_counter() - begin
-    print(f"{elapsed:.6f} {peaks}")
+    path = sys.argv[1]
+    repetitions = int(sys.argv[2]) if len(sys.argv) > 2 else 1
+    best, peaks = None, 0
+    for _ in range(repetitions):
+        begin = time.perf_counter()
+        sections, table, data = read(path)
+        peaks = analyse(sections, table, data)
+        elapsed = time.perf_counter() - begin
+        best = elapsed if best is None else min(best, elapsed)
+        del sections, table, data
+    peak_kb = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss
+    print(f"{best:.6f} {peaks} {peak_kb}")
 
 
 if __name__ == "__main__":

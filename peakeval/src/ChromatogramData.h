@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace peakeval {
@@ -42,7 +43,22 @@ struct ChromatogramHeader {
   uint16_t CRC = 0;
 };
 
-using Channel = std::vector<int32_t>;
+// An allocator whose value-initialisation leaves a sample as it is: room for samples that are
+// written right afterwards is not cleared first (resize() then only makes room).
+template <typename T> struct UnclearedAllocator : std::allocator<T> {
+  template <typename U> struct rebind {
+    using other = UnclearedAllocator<U>;
+  };
+  UnclearedAllocator() = default;
+  template <typename U> UnclearedAllocator(const UnclearedAllocator<U>&) noexcept {}
+  template <typename U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+  template <typename U, typename... Args> void construct(U* p, Args&&... args)
+  {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+
+using Channel = std::vector<int32_t, UnclearedAllocator<int32_t>>;
 
 // One module's measured chromatogram: header, run values and the four raw channels.
 class ChromatogramData {

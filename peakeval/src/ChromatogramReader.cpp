@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <istream>
 #include <iterator>
 #include <memory>
@@ -89,24 +90,53 @@ int32_t negated(int32_t v)
   return v == INT32_MIN ? INT32_MAX : -v;
 }
 
-// Extracts up to count integers into the row targets; the ones not found keep their values.
-// Returns how many were found.
-int extractRow(std::string_view line, int32_t* targets, int count)
-{
-  size_t pos = 0;
-  for (int k = 0; k < count; ++k) {
-    bool overflow = false; // a number beyond 32 bits is clipped to the nearest limit
-    if (!extractInt(line, pos, targets[k], overflow))
-      return k;
-  }
-  return count;
-}
-
 // The end of the line that starts at pos (the position of its line feed or the text's end).
 size_t lineEnd(std::string_view text, size_t pos)
 {
   const void* hit = std::memchr(text.data() + pos, '\n', text.size() - pos);
   return hit ? static_cast<size_t>(static_cast<const char*>(hit) - text.data()) : text.size();
+}
+
+// White space within a line (the C space class without the line feed).
+inline bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+inline bool isDigit(char c) { return static_cast<unsigned char>(c - '0') <= 9; }
+
+// One data row of the line at p (ended by a line feed or by end): up to count integers as
+// extractRow reads them into row, the ones not found keeping their values. Gives how many
+// were found, -1 for a line of white space only, and the start of the next line in next.
+int parseRowLine(const char* p, const char* end, int32_t* row, int count, const char*& next)
+{
+  int k = 0;
+  for (; k < count; ++k) {
+    while (p < end && isBlank(*p))
+      ++p;
+    if (p == end || *p == '\n') {
+      next = p == end ? end : p + 1;
+      return k == 0 ? -1 : k;
+    }
+    const bool negative = *p == '-';
+    const char* digits = *p == '+' || *p == '-' ? p + 1 : p;
+    if (digits == end || !isDigit(*digits))
+      break;
+    // The magnitude stops growing beyond the limit, which it then becomes.
+    const uint64_t limit = negative ? uint64_t{1} << 31 : (uint64_t{1} << 31) - 1;
+    uint64_t magnitude = 0;
+    for (p = digits; p < end && isDigit(*p); ++p) {
+      if (magnitude <= limit)
+        magnitude = magnitude * 10 + static_cast<uint64_t>(*p - '0');
+    }
+    magnitude = std::min(magnitude, limit);
+    row[k] = static_cast<int32_t>(negative ? -static_cast<int64_t>(magnitude)
+                                           : static_cast<int64_t>(magnitude));
+  }
+  // The rest of the line is not read.
+  if (p < end && *p == '\n') {
+    next = p + 1;
+  } else {
+    const void* lf = p < end ? std::memchr(p, '\n', static_cast<size_t>(end - p)) : nullptr;
+    next = lf ? static_cast<const char*>(lf) + 1 : end;
+  }
+  return k;
 }
 
 // The rows of one piece of a data block, parsed on their own into room reserved for them:
@@ -117,28 +147,52 @@ struct RowPiece {
   int32_t row[5] = {0, 0, 0, 0, 0};
   int known = 0;          // leading fields of row known so far
   bool dependent = false; // a row needs values from the piece before
+  size_t lines = 0;       // lines of text, the most rows it can have
   size_t first = 0;       // where its rows go in the channels
   size_t rows = 0;
   std::exception_ptr error;
 };
 
+// work(piece) for every piece, the first on this thread and the others on threads of their
+// own as far as they can be had (the rest then here too); an error stays with its piece.
+template <typename Work> void forEachPiece(std::vector<RowPiece>& pieces, Work work)
+{
+  auto run = [&](RowPiece& p) {
+    try {
+      work(p);
+    } catch (...) {
+      p.error = std::current_exception();
+    }
+  };
+  std::vector<std::thread> threads;
+  size_t started = 1;
+  try {
+    for (; started < pieces.size(); ++started)
+      threads.emplace_back(run, std::ref(pieces[started]));
+  } catch (...) {
+  }
+  run(pieces[0]);
+  for (size_t k = started; k < pieces.size(); ++k)
+    run(pieces[k]);
+  for (auto& t : threads)
+    t.join();
+}
+
 void parseRows(RowPiece& piece, bool module0, RawChannels& ch)
 {
   const int count = module0 ? 5 : 4;
-  const std::string_view text = piece.text;
   int32_t* row = piece.row;
   int32_t* t1 = ch.temp1.data() + piece.first;
   int32_t* m1 = ch.meas1.data() + piece.first;
   int32_t* t2 = ch.temp2.data() + piece.first;
   int32_t* m2 = ch.meas2.data() + piece.first;
   size_t n = 0;
-  for (size_t pos = 0; pos < text.size();) {
-    const size_t eol = lineEnd(text, pos);
-    const std::string_view line = trimLine(text.substr(pos, eol - pos));
-    pos = eol + 1;
-    if (line.empty())
+  const char* end = piece.text.data() + piece.text.size();
+  for (const char* p = piece.text.data(); p < end;) {
+    const int found = parseRowLine(p, end, row, count, p);
+    if (found < 0)
       continue; // an empty row carries no sample
-    piece.known = std::max(piece.known, extractRow(line, row, count));
+    piece.known = std::max(piece.known, found);
     if (piece.known < count) {
       piece.dependent = true;
       break;
@@ -187,36 +241,22 @@ public:
       pieces[k].text = block.substr(from, to - from);
       from = to;
     }
-    // Room for every line of each piece (at most one row per line).
+    // Room for every line of each piece (at most one row per line), counted by the pieces.
+    forEachPiece(pieces, [](RowPiece& p) {
+      p.lines = static_cast<size_t>(std::count(p.text.begin(), p.text.end(), '\n')) + 1;
+    });
     const size_t base = ch_.temp1.size();
     size_t room = base;
     for (RowPiece& p : pieces) {
       p.first = room;
-      room += static_cast<size_t>(std::count(p.text.begin(), p.text.end(), '\n')) + 1;
+      room += p.lines;
     }
+    // Not cleared: each piece writes its rows, on its own thread.
     for (Channel* c : {&ch_.temp1, &ch_.meas1, &ch_.temp2, &ch_.meas2})
       c->resize(room);
     std::copy(std::begin(row_), std::end(row_), pieces[0].row);
     pieces[0].known = 5;
-    auto work = [this, &pieces, module0](size_t k) {
-      try {
-        parseRows(pieces[k], module0, ch_);
-      } catch (...) {
-        pieces[k].error = std::current_exception();
-      }
-    };
-    std::vector<std::thread> threads;
-    size_t started = 1; // pieces[0] is this thread's; the ones not started are parsed below
-    try {
-      for (; started < pieces.size(); ++started)
-        threads.emplace_back(work, started);
-    } catch (...) {
-    }
-    work(0);
-    for (size_t k = started; k < pieces.size(); ++k)
-      work(k);
-    for (auto& t : threads)
-      t.join();
+    forEachPiece(pieces, [this, module0](RowPiece& p) { parseRows(p, module0, ch_); });
     // The pieces in order, each moved down behind the one before.
     size_t end = base;
     for (RowPiece& p : pieces) {
@@ -277,18 +317,16 @@ public:
         messages_ << "Ignoring line: " << line << '\n';
       break;
     case ReadState::Data0:
-      if (line.empty())
+      if (!rowOf(line, 5))
         break; // an empty row carries no sample
-      extractRow(line, row_, 5);
       ch_.temp1.push_back(row_[1]);
       ch_.meas1.push_back(negated(row_[2]));
       ch_.temp2.push_back(row_[3]);
       ch_.meas2.push_back(negated(row_[4]));
       break;
     case ReadState::DataN:
-      if (line.empty())
+      if (!rowOf(line, 4))
         break;
-      extractRow(line, row_, 4);
       ch_.temp1.push_back(row_[0]);
       ch_.meas1.push_back(row_[1]);
       ch_.temp2.push_back(row_[2]);
@@ -310,6 +348,13 @@ public:
   }
 
 private:
+  // The numbers of a data line into row_; false for an empty line.
+  bool rowOf(std::string_view line, int count)
+  {
+    const char* next = nullptr;
+    return parseRowLine(line.data(), line.data() + line.size(), row_, count, next) >= 0;
+  }
+
   int d_;
   RawChannels& ch_;
   std::ostream& messages_;

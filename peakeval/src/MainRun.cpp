@@ -7,11 +7,16 @@
 
 #include <boost/program_options.hpp>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <exception>
-#include <filesystem>
-#include <fstream>
+#include <fcntl.h>
 #include <iostream>
 #include <sstream>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace po = boost::program_options;
 
@@ -62,11 +67,89 @@ std::shared_ptr<Analysis> analyse(ModuleInput& input)
   return analysis;
 }
 
-// Every module found in the input, analysed, in module order; the input is read once.
-AnalysisList analyseInput(const std::string& text)
+// The whole input, each line ended by a line feed (as readAllLines gives it).
+class InputText {
+public:
+  std::string_view view() const
+  {
+    return fromStream_.empty() ? std::string_view(bytes_.get(), size_) : fromStream_;
+  }
+  void release()
+  {
+    bytes_.reset();
+    size_ = 0;
+    std::string().swap(fromStream_);
+  }
+
+  void readStream(std::istream& in) { readAllLines(in, fromStream_); }
+
+  // The bytes of an open file, read into room that is not cleared first; a regular file
+  // in one piece of its size.
+  void readFile(int fd, size_t sizeHint)
+  {
+    size_t capacity = std::max<size_t>(sizeHint + 1, 4096);
+    bytes_.reset(new char[capacity]);
+    size_ = 0;
+    for (;;) {
+      if (size_ == capacity)
+        grow(capacity);
+      const ssize_t n = ::read(fd, bytes_.get() + size_, capacity - size_);
+      if (n < 0 && errno == EINTR)
+        continue;
+      if (n <= 0)
+        break; // the end, or a failing read: what came so far, as a stream gives it
+      size_ += static_cast<size_t>(n);
+    }
+    if (size_ > 0 && bytes_[size_ - 1] != '\n') {
+      if (size_ == capacity)
+        grow(capacity);
+      bytes_[size_++] = '\n';
+    }
+  }
+
+private:
+  void grow(size_t& capacity)
+  {
+    capacity *= 2;
+    std::unique_ptr<char[]> bigger(new char[capacity]);
+    std::memcpy(bigger.get(), bytes_.get(), size_);
+    bytes_ = std::move(bigger);
+  }
+
+  std::unique_ptr<char[]> bytes_;
+  size_t size_ = 0;
+  std::string fromStream_;
+};
+
+void readInput(const std::optional<std::string>& inputName, std::istream& in, InputText& text)
+{
+  if (!inputName) {
+    text.readStream(in);
+    return;
+  }
+  const std::string& name = *inputName;
+  struct File {
+    int fd;
+    ~File()
+    {
+      if (fd >= 0)
+        ::close(fd);
+    }
+  } file{::open(name.c_str(), O_RDONLY | O_CLOEXEC)};
+  struct stat st {};
+  // A folder opens but reads nothing: refused like a missing file.
+  if (file.fd < 0 || ::fstat(file.fd, &st) != 0 || S_ISDIR(st.st_mode))
+    PE_THROW("Filed to open " + name);
+  text.readFile(file.fd, S_ISREG(st.st_mode) ? static_cast<size_t>(st.st_size) : 0);
+}
+
+// Every module found in the input, analysed, in module order; the input is read once and
+// released before the analyses.
+AnalysisList analyseInput(InputText& text)
 {
   AnalysisList analyses;
-  std::array<ModuleInput, 10> modules = readAllModules(text);
+  std::array<ModuleInput, 10> modules = readAllModules(text.view());
+  text.release();
   for (int d = 0; d <= 9; ++d) {
     errorStream() << modules[d].messages;
     if (!modules[d].found)
@@ -85,6 +168,13 @@ std::shared_ptr<Analysis> analyseModule(const std::string& text, int d)
   ModuleInput input;
   input.table = readSections(text, d, input.channels, input.found);
   return input.found ? analyse(input) : nullptr;
+}
+
+AnalysisList readAndAnalyse(const std::optional<std::string>& inputName, std::istream& in)
+{
+  InputText text;
+  readInput(inputName, in, text);
+  return analyseInput(text);
 }
 
 int runPeakeval(int argc, const char* const argv[], RunEnvironment& env)
@@ -121,27 +211,10 @@ int runPeakeval(int argc, const char* const argv[], RunEnvironment& env)
   }
 
   try {
-    std::string text;
-    if (vm.count("input")) {
-      const std::string name = vm["input"].as<std::string>();
-      std::ifstream file(name);
-      // A folder opens as a stream that reads nothing: refuse it like a missing file.
-      std::error_code ec;
-      if (!file.is_open() || std::filesystem::is_directory(name, ec))
-        PE_THROW("Filed to open " + name);
-      // A regular file is read into room for all of it (and the line feed that may follow).
-      if (std::filesystem::is_regular_file(name, ec)) {
-        const auto size = std::filesystem::file_size(name, ec);
-        if (!ec)
-          text.reserve(static_cast<size_t>(size) + 2);
-      }
-      readAllLines(file, text);
-    } else {
-      readAllLines(env.in, text);
-    }
-
-    const AnalysisList analyses = analyseInput(text);
-    std::string().swap(text); // not needed while the result is written
+    std::optional<std::string> inputName;
+    if (vm.count("input"))
+      inputName = vm["input"].as<std::string>();
+    const AnalysisList analyses = readAndAnalyse(inputName, env.in);
 
     const std::time_t now = env.now();
     std::tm utc{};

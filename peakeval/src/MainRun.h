@@ -1,9 +1,12 @@
 #pragma once
 
+#include "ChromatogramFileWriter.h"
+
 #include <ctime>
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace peakeval {
@@ -16,10 +19,12 @@ struct RunEnvironment {
   std::function<std::time_t()> now = [] { return std::time(nullptr); };
 };
 
-class Analysis;
-
 // Reads and analyses module d of the input text; null when the text holds no section of it.
 std::shared_ptr<Analysis> analyseModule(const std::string& text, int d);
+
+// The run's reading and analysis: the input (the named file, else the stream) read, then
+// every module found in it analysed, in module order. Throws what the run reports.
+AnalysisList readAndAnalyse(const std::optional<std::string>& inputName, std::istream& in);
 
 // The whole program: command line, reading, analysis of every module found, writing.
 // Returns the exit code (0, or -1 on every error).

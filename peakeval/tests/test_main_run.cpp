@@ -121,6 +121,40 @@ TEST(PeakevalMainRun, InputWithoutSectionsWritesTheDeviceBlockOnly)
   fs::remove_all(dir);
 }
 
+TEST(PeakevalMainRun, InputFilesReadLikeStandardInput)
+{
+  const std::string text = synth::makeChromatogram(smallSpec(1));
+  const fs::path dir = tempDir("input");
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"whole lines", text},
+      {"last line without its line feed", text.substr(0, text.size() - 1)},
+      {"empty file", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = dir / "in.chr";
+    std::ofstream(file, std::ios::binary) << c.text;
+    const auto fromStdin = test::run({}, c.text);
+    const auto fromFile = test::run({"-I", file.string()});
+    EXPECT_EQ(fromFile.code, fromStdin.code);
+    EXPECT_EQ(fromFile.out, fromStdin.out);
+    EXPECT_EQ(fromFile.err, fromStdin.err);
+
+    // A FIFO has no size to read by: its bytes come in pieces.
+    const fs::path fifo = dir / "in.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] { std::ofstream(fifo, std::ios::binary) << c.text; });
+    const auto fromFifo = test::run({"-I", fifo.string()});
+    writer.join();
+    EXPECT_EQ(fromFifo.out, fromStdin.out);
+    fs::remove(fifo);
+  }
+  fs::remove_all(dir);
+}
+
 TEST(PeakevalMainRun, ModuleSelection)
 {
   std::string zeroAndThree = synth::makeChromatogram(smallSpec(0));

@@ -1,8 +1,12 @@
 #include "ChromatogramReader.h"
+#include "Numbers.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <iterator>
+#include <random>
 #include <sstream>
 
 using namespace peakeval;
@@ -300,5 +304,45 @@ TEST(PeakevalReader, LongDataBlocksGiveTheRowsLineByLine)
     EXPECT_TRUE(dumpChannels(channels) == expected) << module;
     const auto all = readAllModules(text);
     EXPECT_TRUE(dumpChannels(all[module].channels) == expected) << module;
+  }
+}
+
+// Rows of random numbers, signs, letters and white space give what stream extraction of the
+// trimmed line gives (extractInt), on module 0 and module 1 rows.
+TEST(PeakevalReader, RowsAreReadAsStreamExtractionReadsThem)
+{
+  std::mt19937 rng(5);
+  const char* const tokens[] = {"0",  "7",           "-12",          "+34",  "2147483647",
+                                "2147483648",        "-2147483648",  "-2147483649",
+                                "99999999999999999999", "+",         "-",    "x",
+                                "5x", "--3",         "+-2",          "0012"};
+  const char* const blanks[] = {" ", "\t", "\r", "\v", "\f", "  ", ""};
+  auto pick = [&](const auto& list) { return list[rng() % std::size(list)]; };
+  for (const int module : {0, 1}) {
+    const int fields = module == 0 ? 5 : 4;
+    std::string text = module == 0 ? "[Data]\n" : "[HDX1.Data]\ntitle\n";
+    std::string expected;
+    int32_t row[5] = {0, 0, 0, 0, 0};
+    for (int i = 0; i < 3000; ++i) {
+      std::string line = pick(blanks);
+      for (unsigned k = rng() % 7; k > 0; --k)
+        line += std::string(pick(tokens)) + pick(blanks);
+      text += line + (i % 3 ? "\n" : "\r\n");
+      const std::string_view trimmed = trimLine(line);
+      if (trimmed.empty())
+        continue;
+      size_t pos = 0;
+      bool overflow = false;
+      for (int k = 0; k < fields && extractInt(trimmed, pos, row[k], overflow); ++k) {
+      }
+      const int32_t* r = module == 0 ? row + 1 : row;
+      auto neg = [&](int32_t v) { return module == 0 ? (v == INT32_MIN ? INT32_MAX : -v) : v; };
+      expected += "(" + std::to_string(r[0]) + " " + std::to_string(neg(r[1])) + " " +
+                  std::to_string(r[2]) + " " + std::to_string(neg(r[3])) + ")";
+    }
+    RawChannels channels;
+    bool found = false;
+    readSections(text, module, channels, found);
+    EXPECT_TRUE(dumpChannels(channels) == expected) << module;
   }
 }

@@ -24,7 +24,7 @@ TEST(PeakevalSlopeAngle, SumOfBackwardAndForwardAngle)
 // fill gives at()'s values bit for bit, on one thread and on several.
 TEST(PeakevalSlopeAngle, FillGivesTheSameAngles)
 {
-  for (const int count : {3, 200000}) {
+  for (const int count : {3, 600000}) {
     AnalyticValuesWithOffset f;
     f.offset = 40;
     for (int i = 0; i < count + 14; ++i)

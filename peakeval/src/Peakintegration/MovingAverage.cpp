@@ -4,7 +4,7 @@
 
 namespace peakeval {
 
-AnalyticValuesWithOffset MovingAverage::apply(const std::vector<int32_t>& x, int64_t from,
+AnalyticValuesWithOffset MovingAverage::apply(std::span<const int32_t> x, int64_t from,
                                               int64_t to) const
 {
   AnalyticValuesWithOffset out;

@@ -3,7 +3,7 @@
 #include "AnalyticValuesWithOffset.h"
 
 #include <cstdint>
-#include <vector>
+#include <span>
 
 namespace peakeval {
 
@@ -13,8 +13,7 @@ struct MovingAverage {
   int32_t windowSize = 1;
 
   // Smoothed values for the absolute sample range [from, to) of the channel.
-  AnalyticValuesWithOffset apply(const std::vector<int32_t>& channel, int64_t from,
-                                 int64_t to) const;
+  AnalyticValuesWithOffset apply(std::span<const int32_t> channel, int64_t from, int64_t to) const;
 };
 
 } // namespace peakeval

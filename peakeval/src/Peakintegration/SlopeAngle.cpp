@@ -30,41 +30,54 @@ void SlopeAngle::fill(const AnalyticValuesWithOffset& f, int64_t first, double* 
   static_cast<void>(f.at(first + static_cast<int64_t>(count) - 1 + vecLen));
   const double l = static_cast<double>(static_cast<uint32_t>(vecLen));
   const size_t lag = static_cast<size_t>(vecLen);
-  // term[j]: the slope angle from sample first - vecLen + j to vecLen samples later.
+  // term(j): the slope angle from sample first - vecLen + j to vecLen samples later, kept in
+  // out[j] for j < count and in tail beyond; out[r] then becomes term(r) + term(r + lag).
   const double* x = f.values.data() + (first - vecLen - f.offset);
-  std::vector<double> term(count + lag);
+  std::vector<double> tail(lag);
+  const size_t total = count + lag;
+  auto term = [&](size_t j) {
+    return std::atan((x[j + lag] - x[j]) / 100 / l) * kDegreesPerRadian;
+  };
   auto terms = [&](size_t from, size_t to) {
-    for (size_t j = from; j < to; ++j)
-      term[j] = std::atan((x[j + lag] - x[j]) / 100 / l) * kDegreesPerRadian;
+    const size_t inOut = std::clamp(count, from, to);
+    for (size_t j = from; j < inOut; ++j)
+      out[j] = term(j);
+    for (size_t j = inOut; j < to; ++j)
+      tail[j - count] = term(j);
   };
-  auto angles = [&](size_t from, size_t to) {
-    for (size_t r = from; r < to; ++r)
-      out[r] = term[r] + term[r + lag];
+  auto angles = [&] {
+    const size_t direct = count > lag ? count - lag : 0;
+    for (size_t r = 0; r < direct; ++r)
+      out[r] += out[r + lag];
+    for (size_t r = direct; r < count; ++r)
+      out[r] += tail[r + lag - count];
   };
-  constexpr size_t kPerThread = 16384;
+  // A thread only for a few milliseconds of work: shorter ones cost more in starting and
+  // waiting for them (on a busy machine above all) than they save.
+  constexpr size_t kPerThread = 131072;
   const size_t threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()),
-                                          std::min<size_t>(8, term.size() / kPerThread));
+                                          std::min<size_t>(8, total / kPerThread));
   if (threads <= 1) {
-    terms(0, term.size());
-    angles(0, count);
+    terms(0, total);
+    angles();
     return;
   }
-  auto split = [&](size_t total, size_t k) { return total * k / threads; };
+  auto split = [&](size_t n, size_t k) { return n * k / threads; };
   std::vector<std::thread> pool;
-  size_t done = split(term.size(), 1); // the terms below are this thread's
+  size_t done = split(total, 1); // the terms below are this thread's
   try {
     for (size_t k = 1; k < threads; ++k) {
-      pool.emplace_back(terms, split(term.size(), k), split(term.size(), k + 1));
-      done = split(term.size(), k + 1);
+      pool.emplace_back(terms, split(total, k), split(total, k + 1));
+      done = split(total, k + 1);
     }
   } catch (...) {
     // No thread to spare: the rest here.
-    terms(done, term.size());
+    terms(done, total);
   }
-  terms(0, split(term.size(), 1));
+  terms(0, split(total, 1));
   for (auto& t : pool)
     t.join();
-  angles(0, count);
+  angles();
 }
 
 } // namespace peakeval
