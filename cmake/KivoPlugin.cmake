@@ -76,26 +76,38 @@ function(kivo_add_test name)
 endfunction()
 
 # kivo_add_fuzzer(<name> SOURCES ... [LIBS ...] [SEEDS folder] [DEPENDS targets ...]):
-# a libFuzzer target, built only in the fuzz build; scripts/fuzz.sh runs every one
-# for a bounded time, starting from the seed folder (linked as fuzz-seeds/<name>).
+# a libFuzzer target in the fuzz build; scripts/fuzz.sh runs every one for a
+# bounded time, starting from the seed folder (linked as fuzz-seeds/<name>).
+# In the normal build with tests the same body is built with a main that
+# replays the seed folder (and so every crash input kept there), run by CTest
+# as <name>_seeds.
+set(KIVO_FUZZ_REPLAY_MAIN ${CMAKE_CURRENT_LIST_DIR}/fuzz_replay.cpp)
 function(kivo_add_fuzzer name)
-  if(NOT KIVO_FUZZ)
+  cmake_parse_arguments(F "" "SEEDS" "SOURCES;LIBS;DEPENDS" ${ARGN})
+  if(KIVO_FUZZ)
+    add_executable(${name} ${F_SOURCES})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  elseif(KIVO_BUILD_TESTS AND F_SEEDS)
+    add_executable(${name} ${F_SOURCES} ${KIVO_FUZZ_REPLAY_MAIN})
+    add_test(NAME ${name}_seeds COMMAND ${name} ${F_SEEDS})
+    set_tests_properties(${name}_seeds PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${KIVO_TEST_RUNTIME_DIR}")
+  else()
     return()
   endif()
-  cmake_parse_arguments(F "" "SEEDS" "SOURCES;LIBS;DEPENDS" ${ARGN})
-  add_executable(${name} ${F_SOURCES})
   target_link_libraries(${name} PRIVATE ${F_LIBS})
-  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_compile_definitions(${name} PRIVATE "KIVO_BIN_DIR=\"${KIVO_BIN_DIR}\"")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
   if(F_DEPENDS)
     add_dependencies(${name} ${F_DEPENDS})
   endif()
-  if(F_SEEDS)
-    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz-seeds)
-    file(CREATE_LINK ${F_SEEDS} ${CMAKE_BINARY_DIR}/fuzz-seeds/${name} SYMBOLIC)
+  if(KIVO_FUZZ)
+    if(F_SEEDS)
+      file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz-seeds)
+      file(CREATE_LINK ${F_SEEDS} ${CMAKE_BINARY_DIR}/fuzz-seeds/${name} SYMBOLIC)
+    endif()
+    add_dependencies(fuzzers ${name})
   endif()
-  add_dependencies(fuzzers ${name})
 endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/KivoFamily.cmake)

@@ -4,7 +4,10 @@
 // file (junk keys, values outside their lists) or a text set on one of its
 // entries. Any input reads without a crash, and whatever it leaves is written
 // as an image that reads back to the same image (else abort).
+#include "framework/u_druckblock.h"
+#include "framework/u_editionen.h"
 #include "framework/uidverwaltung.h"
+#include "framework/umeldung.h"
 #include "framework/umodul.h"
 #include "framework/uparabasis.h"
 #include "platform/inifile.h"
@@ -12,7 +15,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fwfuzz {
@@ -26,6 +32,30 @@ inline std::vector<std::uint8_t> Bild(fw::TModul& m) {
 [[noreturn]] inline void Fehler(const char* Was) {
     std::fprintf(stderr, "%s\n", Was);
     std::abort();
+}
+
+// Collects the lines of every print block of the module.
+inline void Drucken(fw::TModul& m) {
+    for (const auto& block : m.GetDruckbloecke(1)) {
+        fw::TStringListe zeilen;
+        block->ZeilenSammeln("", zeilen);
+    }
+}
+
+using TErzeugen = std::unique_ptr<fw::TModul> (*)(const fw::TDeliverable&, std::span<const fw::TStringEintrag>);
+
+// The module of a family's deliverable as its library makes it, in process:
+// messages answered OK, questions No, every entry bound, the module current.
+inline std::unique_ptr<fw::TModul> DeliverableModul(std::span<const fw::TDeliverable> Liste, std::string_view Name,
+                                                    TErzeugen Erzeugen, std::span<const fw::TStringEintrag> Strings) {
+    fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
+    fw::FrageAnzeigeSetzen([](const std::string&) { return fw::FrageNein; });
+    const fw::TDeliverable* d = fw::DeliverableNachName(Liste, Name);
+    if (!d) Fehler("no such deliverable");
+    auto m = Erzeugen(*d, Strings);
+    m->Aufloesen();
+    fw::AktuellesModul = m.get();
+    return m;
 }
 
 // Starts from the image Anfang; the first byte chooses the kind of input.
@@ -79,5 +109,25 @@ inline int ModulEingabe(fw::TModul& m, const std::vector<std::uint8_t>& Anfang, 
     m.SchreibeIni(ini, 1);
     return 0;
 }
+
+// A target's module, made once as its deliverable makes it, and its image
+// at the start.
+struct TZiel {
+    TZiel(std::span<const fw::TDeliverable> Liste, std::string_view Name, TErzeugen Erzeugen,
+          std::span<const fw::TStringEintrag> Strings)
+        : Modul(DeliverableModul(Liste, Name, Erzeugen, Strings)), Anfang(Bild(*Modul)) {}
+
+    // One input (ModulEingabe) with the structure mark cleared, as the host
+    // clears it after each change; then the print is collected.
+    int Eingabe(const std::uint8_t* data, std::size_t size, bool GroesseFest = true) {
+        Modul->StrukturGeaendert = false;
+        ModulEingabe(*Modul, Anfang, data, size, GroesseFest);
+        Drucken(*Modul);
+        return 0;
+    }
+
+    std::unique_ptr<fw::TModul> Modul;
+    const std::vector<std::uint8_t> Anfang;
+};
 
 } // namespace fwfuzz
