@@ -16,7 +16,7 @@ void leeren(dsfg::TDSfGModul& m) {
     for (std::int32_t b : {dsfg::B_Gruppe, dsfg::B_DP2DSfG, dsfg::B_DSfG2DP, dsfg::B_Einstellung, dsfg::B_DP2Einstell,
                            dsfg::B_GruppeExtern, dsfg::B_EinstellungExtern, dsfg::B_Einstell2DP})
         if (dsfg::TPB_Sammlung* s = m.Sammlung(b))
-            while (!s->Bloecke().empty()) m.Loeschen(b, s->Bloecke().back().get());
+            while (!s->Bloecke().empty()) m.Loeschen(b, s->Bloecke().back());
 }
 
 } // namespace
