@@ -183,8 +183,13 @@ TPB_Protokoll::TPB_Protokoll(TPB_Kanal& Kanal, int Nummer)
     }
     folgeSetzen();
 
-    Protokoll->OnSetInhalt = [this](const std::string& t, bool&) { protokollPruefen(t); };
-    Protokoll->OnInhaltGesetzt = [this](const std::string& t) { ProtokollGeaendert(t); };
+    // The item may refuse the text: the interface rule looks at the protocol
+    // it holds afterwards.
+    Protokoll->OnSetInhalt = [this](const std::string&, bool&) { protokollVorher_ = Protokoll->GetInhalt(); };
+    Protokoll->OnInhaltGesetzt = [this](const std::string& t) {
+        protokollPruefen(t);
+        ProtokollGeaendert(t);
+    };
     MasterSlave->OnInhaltGesetzt = [this](const std::string&) { masterGeaendert(); };
     SerKanal->OnInhaltGesetzt = [this](const std::string& t) { kanalGewaehlt(t); };
 
@@ -278,7 +283,7 @@ void TPB_Protokoll::masterGeaendert() {
 }
 
 void TPB_Protokoll::protokollPruefen(const std::string& Neu) {
-    const std::string alt = Protokoll->GetInhalt();
+    const std::string& alt = protokollVorher_;
     if (SerKanal->IstVerknuepft() && Neu != alt && (Neu == "4" || alt == "4")) SerKanal->SetInhalt(kUnverknuepft);
 }
 

@@ -118,6 +118,33 @@ TEST_F(LinkTest, ProtocolChangesKeepOrClearTheInterface) {
     }
 }
 
+// A protocol text the item refuses changes nothing: neither the registers a
+// 3964R channel would cut nor the interface; zero-padded codes count as codes.
+TEST_F(LinkTest, ARefusedProtocolKeepsRegistersAndInterface) {
+    laden();
+    struct Fall {
+        const char *von, *text, *nachher;
+        bool verknuepft;
+    } const faelle[] = {
+        {"2", "9", "Modbus RTU", true},  {"2", "abc", "Modbus RTU", true}, {"2", "-1", "Modbus RTU", true},
+        {"2", "2.5", "Modbus RTU", true}, {"4", "abc", "Modbus TCP", true}, {"4", "04", "Modbus TCP", true},
+        {"2", "04", "Modbus TCP", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.von) + " to " + f.text);
+        ASSERT_TRUE(p().neuLaden());
+        lesen(std::string("[HX-LNK_K1]\r\nBedeutung=14\r\nRK512_Inhalt=") + f.von +
+              "\r\nMasterSlave_Inhalt=1\r\nImpSerKanal1_ExpModulId=1\r\nImpSerKanal1_ExpDPId=5\r\n"
+              "[HX-LNK_K1_ImportMesswert 1]\r\nBedeutung=8\r\nRegisterDB_Inhalt=1\r\nRegisterDW_Inhalt=1000\r\n"
+              "Registertyp_Inhalt=2\r\n");
+        ASSERT_EQ(p().inhalt(param(p(), 1, "verwende Kanal")), "1.5.0");
+        p().setInhalt(param(p(), 1, "Protokoll"), f.text);
+        EXPECT_EQ(p().inhalt(param(p(), 1, "Protokoll")), f.nachher);
+        EXPECT_EQ(p().inhalt(param(p(), 1, "verwende Kanal")), f.verknuepft ? "1.5.0" : "0.0.0");
+        EXPECT_NE(speichern().find("RegisterDW_Inhalt=1000\r\n"), std::string::npos);
+    }
+}
+
 TEST_F(LinkTest, TheProtocolShowsAndNamesItsParameters) {
     laden();
     ASSERT_TRUE(neuerKanal());
