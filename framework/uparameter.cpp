@@ -75,6 +75,11 @@ void TParameter::SetInhalt(const std::string& Text) {
     if (OnInhaltGesetzt) OnInhaltGesetzt(Item ? ItemAttribut(Attribut) : Text);
 }
 
+std::string TParameter::InhaltNachSetzen(const std::string& Text) const {
+    if (!Item) return Text;
+    return Item->AttributNachSetzen(Attribut, Text).value_or(Text);
+}
+
 void TParameter::SetInhaltDirekt(const std::string& Text) { ItemAttributSetzen(Attribut, Text); }
 
 bool TParameter::GetZugriffsflag(int Bit) { return Item && Item->GetZugriffsflag(Bit); }

@@ -188,6 +188,27 @@ TEST_F(ParamTree, TheSetEventIsToldWhatTheItemHolds) {
     }
 }
 
+TEST_F(ParamTree, ACheckBeforeTheSetLearnsWhatTheItemWillHold) {
+    TParameter zahl("Z", "Z", 1, "Obj", "Zahl", "Inhalt");
+    TParameter text("T", "T", 1, "Obj", "Text", "Inhalt");
+    TParameter frei("F", "F", 1, "", "", "");
+    for (TParameter* p : {&zahl, &text, &frei}) gebunden(*p);
+    zahl.SetInhalt("7");
+    zahl.SetMax(100);
+    struct Fall {
+        TParameter* p;
+        const char *text, *nachher;
+    } const faelle[] = {
+        {&zahl, "8", "8"},  {&zahl, "abc", "7"}, {&zahl, "101", "7"}, {&zahl, " 09", "9"},
+        {&zahl, "$10", "16"}, {&text, "Grüße", "Grüße"},  // a kind that cannot tell: the text
+        {&frei, "x", "x"},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(f.p->InhaltNachSetzen(f.text), f.nachher) << f.text;
+        EXPECT_EQ(zahl.GetInhalt(), "7");
+    }
+}
+
 TEST_F(ParamTree, BlockFlagsCaptionsAndCalibrationLines) {
     TestBlock leer("L", "Leer");
     for (int bit = 0; bit < 6; ++bit) EXPECT_FALSE(leer.GetZugriffsflag(bit));

@@ -183,13 +183,10 @@ TPB_Protokoll::TPB_Protokoll(TPB_Kanal& Kanal, int Nummer)
     }
     folgeSetzen();
 
-    // The item may refuse the text: the interface rule looks at the protocol
-    // it holds afterwards.
-    Protokoll->OnSetInhalt = [this](const std::string&, bool&) { protokollVorher_ = Protokoll->GetInhalt(); };
-    Protokoll->OnInhaltGesetzt = [this](const std::string& t) {
-        protokollPruefen(t);
-        ProtokollGeaendert(t);
-    };
+    // The interface rule looks at the protocol the item will hold: it may
+    // refuse the text or store it in another form.
+    Protokoll->OnSetInhalt = [this](const std::string& t, bool&) { protokollPruefen(Protokoll->InhaltNachSetzen(t)); };
+    Protokoll->OnInhaltGesetzt = [this](const std::string& t) { ProtokollGeaendert(t); };
     MasterSlave->OnInhaltGesetzt = [this](const std::string&) { masterGeaendert(); };
     SerKanal->OnInhaltGesetzt = [this](const std::string& t) { kanalGewaehlt(t); };
 
@@ -283,7 +280,7 @@ void TPB_Protokoll::masterGeaendert() {
 }
 
 void TPB_Protokoll::protokollPruefen(const std::string& Neu) {
-    const std::string& alt = protokollVorher_;
+    const std::string alt = Protokoll->GetInhalt();
     if (SerKanal->IstVerknuepft() && Neu != alt && (Neu == "4" || alt == "4")) SerKanal->SetInhalt(kUnverknuepft);
 }
 

@@ -97,8 +97,6 @@ private:
     TPB_Kanal& kanal_;
     std::string name_;
     std::vector<std::unique_ptr<fw::TParameter>> kinder_;
-    // The protocol held before the set that runs now.
-    std::string protokollVorher_;
 };
 
 class TPB_Kanal : public fw::TParameterBlock {
