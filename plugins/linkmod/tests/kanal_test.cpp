@@ -2,6 +2,8 @@
 // the interface check, captions and the object text.
 #include "fixture.h"
 
+#include "platform/inifile.h"
+
 #include <QAbstractButton>
 #include <QWidget>
 
@@ -244,12 +246,23 @@ TEST_F(LinkTest, TheOlderGeneralRecordBecomesTheFirstChannelAndTheRestIsReported
 TEST_F(LinkTest, The302EditionKeepsItsGeneralObjectBesideTheConvertedChannel) {
     laden({}, "linkmod_302");
     fwtest::MeldungBestaetigen();
-    lesen("[HX-LNK_Allgemein]\r\nBedeutung=10\r\nSerKanal_RefNr=4\r\nRK512_Inhalt=1\r\nSerBaudrate_Inhalt=19200\r\n"
-          "[HX-LNK_ImportMesswert 1]\r\nBedeutung=8\r\n");
+    lesen("[HX-LNK_Allgemein]\r\nRefNr=5\r\nBedeutung=10\r\nSerKanal_RefNr=4\r\nRK512_Inhalt=1\r\n"
+          "SerBaudrate_Inhalt=19200\r\n[HX-LNK_ImportMesswert 1]\r\nBedeutung=8\r\n");
     EXPECT_EQ(kanaele(p()).size(), 1u);
     EXPECT_EQ(wert("K1.SERBAUDRATE"), "19200 Baud");
     const std::string text = speichern();
     EXPECT_EQ(linktest::Sektionen(text), (std::vector<std::string>{"HX-LNK_Allgemein", "HX-LNK_K1"}));
+    // The section's record number stays the general object's; the channel takes
+    // the next free one, in the file and in the image.
+    const auto nummern = [](const std::string& Datei) {
+        const platform::IniFile ini = platform::IniFile::fromBytes(Datei, "x.kvp");
+        return std::pair{ini.readString("HX-LNK_Allgemein", "RefNr", ""), ini.readString("HX-LNK_K1", "RefNr", "")};
+    };
+    EXPECT_EQ(nummern(text), (std::pair<std::string, std::string>{"5", "6"}));
+    const std::vector<std::uint8_t> bild = p().binaer();
+    ASSERT_TRUE(p().neuLaden());
+    ASSERT_TRUE(p().setBinaer(bild));
+    EXPECT_EQ(nummern(speichern()), (std::pair<std::string, std::string>{"5", "6"}));
     const std::string datei = fwtest::TempDatei("wieder.kvp");
     fwtest::DateiSchreiben(datei, text);
     ASSERT_TRUE(p().neuLaden());
