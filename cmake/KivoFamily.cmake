@@ -31,8 +31,8 @@ endfunction()
 #   checked after linking (kivo_add_module_plugin);
 # - the variable <family>_DELIVERABLES (the target names) in the caller's
 #   scope, for the family's tests;
-# - the delivered plug-ins appended to the global property
-#   KIVO_AUSGELIEFERTE_PLUGINS, for the tests over every sample device.
+# - the shipped deliverables appended to the global property KIVO_DELIVERABLES,
+#   for the tests over every family and sample device.
 # The family library gets the plug-in compile flags.
 function(kivo_add_family family)
   cmake_parse_arguments(F "TEST_ONLY" "NAMESPACE;LIBRARY;SOURCE" "STRINGS;DELIVERABLES;TEST_DELIVERABLES;EDITIONS" ${ARGN})
@@ -128,7 +128,7 @@ ${zeilen}};
       kivo_add_test_plugin(${name} SOURCES ${F_SOURCE} LIBS ${F_LIBRARY} ${strings_${sprache}})
     else()
       kivo_add_module_plugin(${name} SOURCES ${F_SOURCE} LIBS ${F_LIBRARY} ${strings_${sprache}})
-      set_property(GLOBAL APPEND PROPERTY KIVO_AUSGELIEFERTE_PLUGINS ${name})
+      set_property(GLOBAL APPEND PROPERTY KIVO_DELIVERABLES ${name})
     endif()
     target_compile_definitions(${name} PRIVATE KIVO_DELIVERABLE_INDEX=${i} KIVO_DELIVERABLE_SPRACHE=${sprache})
   endforeach()

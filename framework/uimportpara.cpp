@@ -43,7 +43,8 @@ void TImportParameter::SetInhalt(const std::string& Text) {
     // change too, or what depends on the link stays as it was.
     const std::string vorher = GetInhalt();
     if (!linkSchreiben(Text) && GetInhalt() == vorher) return;
-    if (OnInhaltGesetzt) OnInhaltGesetzt(Text);
+    // As for every parameter, the handler sees the link the item holds.
+    if (OnInhaltGesetzt) OnInhaltGesetzt(Item ? GetInhalt() : Text);
 }
 
 void TImportParameter::SetInhaltDirekt(const std::string& Text) { linkSchreiben(Text); }

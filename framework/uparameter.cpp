@@ -70,7 +70,14 @@ void TParameter::SetInhalt(const std::string& Text) {
             ItemAttributSetzen(Attribut, Text);
         }
     }
-    if (OnInhaltGesetzt) OnInhaltGesetzt(Text);
+    // The handler is told what the item holds now, not the text it was handed:
+    // an item refuses texts it cannot take and stores others in its own form.
+    if (OnInhaltGesetzt) OnInhaltGesetzt(Item ? ItemAttribut(Attribut) : Text);
+}
+
+std::string TParameter::InhaltNachSetzen(const std::string& Text) const {
+    if (!Item) return Text;
+    return Item->AttributNachSetzen(Attribut, Text).value_or(Text);
 }
 
 void TParameter::SetInhaltDirekt(const std::string& Text) { ItemAttributSetzen(Attribut, Text); }

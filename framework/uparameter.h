@@ -60,6 +60,11 @@ public:
     virtual bool SetOnlineBinaer(const void* Puffer, std::uint16_t Laenge);
     virtual void SetInhaltDirekt(const std::string& Text);
 
+    // The content the bound item would hold after SetInhalt(Text), nothing
+    // changed: for checks that run before the set. Text itself when unbound or
+    // when the item's kind cannot tell.
+    std::string InhaltNachSetzen(const std::string& Text) const;
+
     void InListeEintragen();
     std::int32_t GetItemRefNr() const;
     bool HatItem() const { return Item != nullptr; }

@@ -97,6 +97,11 @@ public:
     virtual TSetzErgebnis SetAttribut(std::string_view Attribut, std::string_view Text) = 0;
     // GetAttribut starting from an empty text.
     std::string AttributText(std::string_view Attribut) const;
+    // The text Attribut would have after SetAttribut(Attribut, Text), the item
+    // left as it is; none when the kind cannot tell beforehand.
+    virtual std::optional<std::string> AttributNachSetzen(std::string_view Attribut, std::string_view Text) const {
+        return std::nullopt;
+    }
 
     virtual long double GetMin() const { return 0; }
     virtual long double GetMax() const { return 0; }

@@ -15,6 +15,10 @@ public:
     void GetAttribut(std::string_view Attribut, std::string& Text) const override;
     // "Inhalt": exactly "1" gives 1, any other text 0.
     TSetzErgebnis SetAttribut(std::string_view Attribut, std::string_view Text) override;
+    std::optional<std::string> AttributNachSetzen(std::string_view Attribut, std::string_view Text) const override {
+        if (Attribut != "Inhalt") return std::nullopt;
+        return std::string(Text == "1" ? "1" : "0");
+    }
 
 protected:
     std::int32_t WertLaenge() const override { return 1; }

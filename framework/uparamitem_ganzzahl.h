@@ -32,12 +32,16 @@ public:
 
     // "Inhalt": a number within Min and Max is taken; anything else is refused.
     TSetzErgebnis SetAttribut(std::string_view Attribut, std::string_view Text) override {
-        if (Attribut != "Inhalt") return TSetzErgebnis::Abgelehnt;
-        std::int64_t v;
-        if (!TextZuInt64(Text, v) || v < static_cast<std::int64_t>(Min) || v > static_cast<std::int64_t>(Max))
-            return TSetzErgebnis::Abgelehnt;
-        Wert = static_cast<T>(v);
+        T v;
+        if (Attribut != "Inhalt" || !annehmbar(Text, v)) return TSetzErgebnis::Abgelehnt;
+        Wert = v;
         return TSetzErgebnis::Gesetzt;
+    }
+
+    std::optional<std::string> AttributNachSetzen(std::string_view Attribut, std::string_view Text) const override {
+        if (Attribut != "Inhalt") return std::nullopt;
+        T v;
+        return std::to_string(annehmbar(Text, v) ? v : Wert);
     }
 
     long double GetMin() const override { return Min; }
@@ -69,6 +73,14 @@ protected:
     bool WertLesen(TStream& Stream) override { return BinaerLesen(Stream, Wert); }
 
 private:
+    bool annehmbar(std::string_view Text, T& Neu) const {
+        std::int64_t v;
+        if (!TextZuInt64(Text, v) || v < static_cast<std::int64_t>(Min) || v > static_cast<std::int64_t>(Max))
+            return false;
+        Neu = static_cast<T>(v);
+        return true;
+    }
+
     static bool grenzeUmwandeln(long double Grenze, T& n) {
         const long double f = std::floor(Grenze);
         if constexpr (Umbrechen) {

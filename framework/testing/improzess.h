@@ -5,9 +5,11 @@
 
 #include "framework/uexportwert.h"
 #include "framework/umodul.h"
+#include "framework/uparabasis.h"
 #include "framework/uparamitem.h"
 #include "framework/uparamobjekt.h"
 
+#include <functional>
 #include <string>
 
 namespace fwtest {
@@ -35,6 +37,28 @@ inline std::string ExportwerteText() {
         if (!e) continue;
         out += std::to_string(e->ListenIndex - erster) + " " + e->GetBezeichnung() + " [" + e->ObjektName + "." +
                e->ItemName + "]";
+        for (const fw::TKriterium& k : e->Kriterien.Liste()) out += " " + k.Name + "=" + k.Wert;
+        out += "\n";
+    }
+    return out;
+}
+
+// What the host sees of the module: every entry of its tree (name, caption,
+// content, visibility, edit kind, possible contents), then every export data
+// point with its id text and criteria.
+inline std::string ModulZustand(fw::TModul& Modul) {
+    std::string out;
+    std::function<void(fw::TBasisParam*, int)> gehen = [&](fw::TBasisParam* b, int tiefe) {
+        out += std::string(static_cast<std::size_t>(tiefe) * 2, ' ') + b->Name + " | " + b->GetBezeichnung() + " = " +
+               b->GetInhalt() + (b->GetSichtbar() ? "" : " (hidden)") + " [" + std::to_string(b->Bearbeitungsart) + "]";
+        for (const std::string& z : b->MoeglicheInhalte) out += " " + z;
+        out += "\n";
+        for (fw::TBasisParam* k : b->GetKinder()) gehen(k, tiefe + 1);
+    };
+    for (fw::TBasisParam* b : Modul.GetParameterListe()) gehen(b, 0);
+    for (fw::TExportwert* e : fw::ExportwertListe()) {
+        if (!e) continue;
+        out += e->GetBezeichnung() + " " + e->GetIdText();
         for (const fw::TKriterium& k : e->Kriterien.Liste()) out += " " + k.Name + "=" + k.Wert;
         out += "\n";
     }

@@ -253,4 +253,9 @@ std::string SetSpeichern(const TPlugin& p) {
     return datei;
 }
 
+std::string Zustand(const TPlugin& p) {
+    return p.baum() + "--- exports\n" + p.exporte() + "--- offered\n" + p.exportWerte("") + "\n--- file\n" +
+           DateiText(SetSpeichern(p));
+}
+
 } // namespace fwtest

@@ -92,6 +92,11 @@ void SetOeffnen(const TPlugin& p, const std::string& Text);
 // folder; its path.
 std::string SetSpeichern(const TPlugin& p);
 
+// What the host sees of the module: its tree (captions, contents, visibility,
+// edit kinds), its exports and the ids it offers, and the parameter file it
+// writes (the file lies in the test's own folder).
+std::string Zustand(const TPlugin& p);
+
 // The non-empty lines of a text (CR LF, LF).
 std::vector<std::string> Zeilen(const std::string& Text);
 

@@ -151,6 +151,64 @@ TEST_F(ParamTree, UnboundParameterAndEvents) {
     EXPECT_EQ(q.GetInhalt(), "berechnet");
 }
 
+TEST_F(ParamTree, TheSetEventIsToldWhatTheItemHolds) {
+    TParameter zahl("Z", "Z", 1, "Obj", "Zahl", "Inhalt");
+    TParameter wert("W", "W", 1, "Obj", "Wert", "Inhalt");
+    TImportParameter imp("I", "I", "Obj", "Imp", "");
+    for (TParameter* p : std::initializer_list<TParameter*>{&zahl, &wert, &imp}) gebunden(*p);
+    std::string gesehen;
+    for (TParameter* p : std::initializer_list<TParameter*>{&zahl, &wert, &imp})
+        p->OnInhaltGesetzt = [&](const std::string& t) { gesehen = t; };
+    zahl.SetInhalt("7");
+    wert.SetInhalt("1,5");
+    imp.SetInhalt("7.12.3");
+    struct Fall {
+        TParameter* p;
+        const char* text;
+        const char* inhalt;
+    } const faelle[] = {
+        {&zahl, "8", "8"},
+        {&zahl, "abc", "8"},          // refused: the old value
+        {&zahl, "2147483648", "8"},
+        {&zahl, "12.5", "8"},
+        {&zahl, " 9", "9"},           // taken in the item's own form
+        {&zahl, "$10", "16"},
+        {&wert, "x", "1,5"},
+        {&wert, "12,50", "12,5"},
+        {&imp, "8.13.3", "8.13.3"},
+        {&imp, "8.x.3", "8.13.3"},
+        {&imp, "9.x.3", "9.13.3"},    // the module id alone was taken
+        {&imp, " 7.012.3", "7.12.3"},
+    };
+    for (const Fall& f : faelle) {
+        gesehen = "-";
+        f.p->SetInhalt(f.text);
+        EXPECT_EQ(f.p->GetInhalt(), f.inhalt) << f.text;
+        EXPECT_EQ(gesehen, f.inhalt) << f.text;
+    }
+}
+
+TEST_F(ParamTree, ACheckBeforeTheSetLearnsWhatTheItemWillHold) {
+    TParameter zahl("Z", "Z", 1, "Obj", "Zahl", "Inhalt");
+    TParameter text("T", "T", 1, "Obj", "Text", "Inhalt");
+    TParameter frei("F", "F", 1, "", "", "");
+    for (TParameter* p : {&zahl, &text, &frei}) gebunden(*p);
+    zahl.SetInhalt("7");
+    zahl.SetMax(100);
+    struct Fall {
+        TParameter* p;
+        const char *text, *nachher;
+    } const faelle[] = {
+        {&zahl, "8", "8"},  {&zahl, "abc", "7"}, {&zahl, "101", "7"}, {&zahl, " 09", "9"},
+        {&zahl, "$10", "16"}, {&text, "Grüße", "Grüße"},  // a kind that cannot tell: the text
+        {&frei, "x", "x"},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(f.p->InhaltNachSetzen(f.text), f.nachher) << f.text;
+        EXPECT_EQ(zahl.GetInhalt(), "7");
+    }
+}
+
 TEST_F(ParamTree, BlockFlagsCaptionsAndCalibrationLines) {
     TestBlock leer("L", "Leer");
     for (int bit = 0; bit < 6; ++bit) EXPECT_FALSE(leer.GetZugriffsflag(bit));
@@ -417,8 +475,12 @@ TEST_F(ParamTree, BookingSequences) {
         b.Flash2Anzahl = 1;
     };
     int abgelehnt = 0, gesetzt = 0;
+    std::string gesehen;
     p.OnRessourcenAbgelehnt = [&] { ++abgelehnt; };
-    p.OnInhaltGesetzt = [&](const std::string&) { ++gesetzt; };
+    p.OnInhaltGesetzt = [&](const std::string& t) {
+        ++gesetzt;
+        gesehen = t;
+    };
 
     // Without a host every demand counts as granted.
     p.SetInhalt("3");
@@ -440,7 +502,8 @@ TEST_F(ParamTree, BookingSequences) {
     EXPECT_EQ(host.gebucht(fakehost::Speicher::Flash), 40);
     EXPECT_EQ(host.gebucht(fakehost::Speicher::Flash2), 2);
     EXPECT_EQ(abgelehnt, 1);
-    EXPECT_EQ(gesetzt, 3);  // told also after the refusal
+    EXPECT_EQ(gesetzt, 3);  // told also after the refusal, of the content kept
+    EXPECT_EQ(gesehen, "4");
     folge.clear();
     for (const auto& n : host.nachrichten()) folge.push_back(n.name + " " + std::to_string(n.lParam));
     EXPECT_EQ(folge, (std::vector<std::string>{"KIVO_DLL_OWNER " + std::to_string(InstanzHandle()),

@@ -35,7 +35,9 @@ TPB_DSfGSignatur::TPB_DSfGSignatur(int n, TPB_DigitaleSignatur* Ordner_)
                                                             "SignaturEADR" + nr, "Inhalt");
     DSfGAdressenEintragen(*SignaturEadr);
     hilfe(SignaturEadr.get(), 32);
-    SignaturEadr->OnSetInhalt = [this](const std::string& t, bool& abgelehnt) { EadrPruefen(t, abgelehnt); };
+    SignaturEadr->OnSetInhalt = [this](const std::string& t, bool& abgelehnt) {
+        EadrPruefen(SignaturEadr->InhaltNachSetzen(t), abgelehnt);
+    };
     SignaturEadr->OnInhaltGesetzt = [this](const std::string&) { EadrGesetzt(); };
     SignaturAbs = std::make_unique<fw::TParameter>(Name + ".SIGNATUR_ABS", Text(379), fw::BearbeitungEdit, kObjekt,
                                                    "SignaturABS" + nr, "Inhalt");

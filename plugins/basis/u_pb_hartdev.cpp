@@ -52,8 +52,9 @@ TPB_HartDevice::TPB_HartDevice(TPB_EAKarte* Karte_, int Platz, int Kanal, int In
     fw::TAufzaehlParameter* adr = Elemente.Aufzaehl(".HARTADR");
     adr->WertHinzufuegen("0=" + KanalText(10034));
     adr->WertHinzufuegen(std::to_string(Adresse) + "=" + KanalText(10033));
-    // Replaces the enumeration's own check: it never refuses.
-    adr->OnSetInhalt = [this](const std::string& t, bool&) { AdresseSetzen(t); };
+    // Replaces the enumeration's own check: it never refuses. The rule sees the
+    // address the item will hold, the old one for a text it refuses.
+    adr->OnSetInhalt = [this, adr](const std::string& t, bool&) { AdresseSetzen(adr->InhaltNachSetzen(t)); };
 
     fw::EinheitenAuflisten(*Elemente.Aufzaehl(".EINHEIT"));
     Elemente.P(".EINHEIT")->OnInhaltGesetzt = [this](const std::string& t) { EinheitGesetzt(t); };

@@ -37,7 +37,7 @@ TPB_Instanz::TPB_Instanz(int n, TPB_DSfG* DSfG_)
     Eadr->LangBezeichnung = TextFormatiert(157, {n});
     Eadr->SetBezeichnungsParameter(RefString.get(), Text(172));
     Eadr->InListeEintragen();
-    Eadr->OnSetInhalt = [this](const std::string& t, bool& abgelehnt) { EadrPruefen(t, abgelehnt); };
+    Eadr->OnSetInhalt = [this](const std::string& t, bool& abgelehnt) { EadrPruefen(Eadr->InhaltNachSetzen(t), abgelehnt); };
     Eadr->OnInhaltGesetzt = [this](const std::string&) { EadrGesetzt(); };
 
     if (Edition().DSfGCrcJeInstanz) {

@@ -74,9 +74,13 @@ TPB_Sonstiges::TPB_Sonstiges() : fw::TParameterBlock("ALLGEMEIN", Text(85), fw::
     Fabriknr->SetSichtbar(false);
     Messort = feld(n + ".MESSORT", Text(163), "Messort", 13);
 
+    // The unit checks run before the set and look at the value the item will
+    // hold: a text it refuses announces no change.
     if (Edition().EinheitEnergieAuswahl) {
         EnergieAuswahl = auswahl(n + ".EINHEIT_ENERGIE", 271, "EinheitEnergie", {{0, 71}, {1, 209}, {2, 210}, {3, 211}});
-        EnergieAuswahl->OnSetInhalt = [this](const std::string& t, bool& abgelehnt) { EnergieAuswahlPruefen(t, abgelehnt); };
+        EnergieAuswahl->OnSetInhalt = [this](const std::string& t, bool& abgelehnt) {
+            EnergieAuswahlPruefen(EnergieAuswahl->InhaltNachSetzen(t), abgelehnt);
+        };
     } else {
         EinheitVoreinstellung = auswahl(n + ".EINHEIT_VOREINSTELLUNG", 275, "EinheitEnergie",
                                         {{0, 71}, {1, 209}, {2, 210}, {3, 211}, {4, 270}});
@@ -89,7 +93,9 @@ TPB_Sonstiges::TPB_Sonstiges() : fw::TParameterBlock("ALLGEMEIN", Text(85), fw::
                                   {{0, 71}, {14, 10015}, {18, 10019}, {20, 10021}, {44, 10122}});
         EinheitDichte = auswahl(n + ".AUSWAHL_EINHEIT_DICHTE", 274, "Auswahl_Einheit_Dichte", {{0, 71}, {5, 10006}, {45, 10124}});
         for (fw::TAufzaehlParameter* p : {EinheitEnergie.get(), EinheitBrennwert.get(), EinheitLeistung.get(), EinheitDichte.get()})
-            p->OnSetInhalt = [this, p](const std::string& t, bool& abgelehnt) { EinheitPruefen(*p, t, abgelehnt); };
+            p->OnSetInhalt = [this, p](const std::string& t, bool& abgelehnt) {
+                EinheitPruefen(*p, p->InhaltNachSetzen(t), abgelehnt);
+            };
     }
 
     ImpNichtGlaetten = hilfe(std::make_unique<fw::TJaNeinParameter>(n + ".ImpNichtGlaetten", Text(261), kObjekt,

@@ -165,7 +165,9 @@ TPB_GZEA::TPB_GZEA() : fw::TParameterBlock(kBlock, Text(31006), fw::BearbeitungK
             e.P("GASZAEHLER.IMP_GRUPPE2")->OnInhaltGesetzt = [this](const std::string&) { zweiterGeberGesetzt(); };
         return;
     }
-    e.P("GASZAEHLER.GEBERTYP")->OnSetInhalt = [this](const std::string& t, bool&) { gebertypPruefen(t); };
+    e.P("GASZAEHLER.GEBERTYP")->OnSetInhalt = [this](const std::string& t, bool&) {
+        gebertypPruefen(eintraege_.P("GASZAEHLER.GEBERTYP")->InhaltNachSetzen(t));
+    };
     e.P("GASZAEHLER.GEBERTYP")->OnInhaltGesetzt = [this](const std::string& t) { GebertypGesetzt(t); };
     e.P("GASZAEHLER.HF_ABRECHNUNGSRELEVANT")->OnInhaltGesetzt = [this](const std::string&) {
         abrechnungsrelevantGesetzt();
@@ -228,7 +230,8 @@ void TPB_GZEA::GebertypGesetzt(const std::string& Typ) {
     }
 }
 
-// Unlinks before the new type is stored; the imports' handlers see the old one.
+// Unlinks before the new type is stored (the imports' handlers see the old
+// one); Neu is the type the item will hold.
 void TPB_GZEA::gebertypPruefen(const std::string& Neu) {
     const TEintraege& e = eintraege_;
     if (Neu == e.Inhalt("GASZAEHLER.GEBERTYP")) return;

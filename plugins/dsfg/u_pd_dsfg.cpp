@@ -126,7 +126,15 @@ fw::TDruckEintraege TPD_RepAbfragen::GetEintraege() {
     fw::TDruckEintraege eintraege;
     for (int n = 0; n <= NaechsteNummer(einstellungen_ ? B_EinstellungExtern : B_GruppeExtern); ++n) {
         auto r = std::make_unique<TPD_RepAbfrage>(suche_, n, einstellungen_);
-        if (r->Block) eintraege.push_back(std::move(r));
+        if (!r->Block) continue;
+        // A job without elements still prints its caption line.
+        if (r->GetEintraege().empty()) {
+            auto zeile = std::make_unique<fw::TDruckParameter>("");
+            zeile->Bezeichnung = r->GetBezeichnung();
+            eintraege.push_back(std::move(zeile));
+        } else {
+            eintraege.push_back(std::move(r));
+        }
     }
     return eintraege;
 }

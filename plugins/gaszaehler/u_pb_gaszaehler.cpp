@@ -13,7 +13,8 @@ TPB_Gaszaehler::TPB_Gaszaehler(int n) : TPB_Zaehler(TArt::Gaszaehler, n) {
     NeuEinheitentyp(73);
     Einheitentyp->OnSetInhalt = [this](const std::string& text, bool& abgelehnt) {
         Einheitentyp->UngueltigPruefen(text, abgelehnt);
-        if (!abgelehnt) EinheitentypPruefen(text);
+        // The links go only for a kind the item will really take.
+        if (!abgelehnt) EinheitentypPruefen(Einheitentyp->InhaltNachSetzen(text));
     };
 
     ImpVk = Neu<fw::TImportParameter>(".IMP_VK", Text(33), "Vk");

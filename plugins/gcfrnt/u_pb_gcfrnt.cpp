@@ -100,12 +100,13 @@ TPB_GcFrnt::TPB_GcFrnt() : TGcBlock("GCFRNT", Text(7), 3) {
         Kinder.assign(erstellt.begin(), erstellt.end());
     }
 
-    stromA_->OnSetInhalt = [this](const std::string& t, bool& nein) { stromPruefen(t, stromB_, nein); };
-    stromB_->OnSetInhalt = [this](const std::string& t, bool& nein) { stromPruefen(t, stromA_, nein); };
+    // The checks before a set look at the value the item will hold.
+    stromA_->OnSetInhalt = [this](const std::string& t, bool& nein) { stromPruefen(stromA_->InhaltNachSetzen(t), stromB_, nein); };
+    stromB_->OnSetInhalt = [this](const std::string& t, bool& nein) { stromPruefen(stromB_->InhaltNachSetzen(t), stromA_, nein); };
     stromB_->OnInhaltGesetzt = [this](const std::string&) { verfuegbarkeitSetzen(); };
     if (modus_) modus_->OnInhaltGesetzt = [this](const std::string&) { verfuegbarkeitSetzen(); };
     if (e.ModbusTcp) {
-        protokoll_->OnSetInhalt = [this](const std::string& t, bool&) { protokollPruefen(t); };
+        protokoll_->OnSetInhalt = [this](const std::string& t, bool&) { protokollPruefen(protokoll_->InhaltNachSetzen(t)); };
         protokoll_->OnInhaltGesetzt = [this](const std::string&) { protokollGesetzt(); };
     }
 

@@ -13,6 +13,7 @@
 #include "plugins/linkmod/u_po_pb_kanal.h"
 
 #include "framework/u_dynamisch.h"
+#include "framework/uidverwaltung.h"
 #include "framework/uimportpara.h"
 #include "framework/umeldung.h"
 #include "framework/uprofil.h"
@@ -281,16 +282,23 @@ bool THxLnkModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
     for (TPO_Protokoll* k : Kanaele.Objekte()) k->GeleseneSektionen.clear();
     bool umgewandelt = false;
     bool ok = true;
+    std::vector<TPO_Protokoll*> ausAllgemein;
     for (const fw::TDynamischeSektion& s : kanalSektionen) {
         if (s.Bedeutung == BedeutungAllgemein) umgewandelt = true;
         if (!KanalAnlegen(false)) continue;
         gelesen.insert(s.Sektion);
+        if (s.Bedeutung == BedeutungAllgemein) ausAllgemein.push_back(&Kanaele.LetztesObjekt());
         if (!Kanaele.LetztesObjekt().AusSektionLesen(s.Sektion, IniDatei, Modus)) {
             fw::MeldungZeigen(fw::LeseFehler().Meldung());
             ok = false;
             break;
         }
     }
+    // Where the general object stays beside its converted channel, the record
+    // number of the section is the object's: the channel takes the next free one
+    // (after every number the file gave).
+    if (Allgemein)
+        for (TPO_Protokoll* k : ausAllgemein) k->RefNr = fw::NeueObjektRefNr();
     Aufloesen();
     StrukturGeaendert = true;
     if (ok && umgewandelt) {

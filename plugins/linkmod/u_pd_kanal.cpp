@@ -71,7 +71,13 @@ fw::TDruckEintraege TPD_Kanal::GetEintraege() {
     std::vector<TPB_ImpGruppe*> gruppen;
     for (const auto& g : kanal->Gruppen->Gruppen) gruppen.push_back(g.get());
     std::stable_sort(gruppen.begin(), gruppen.end(), [](auto* a, auto* b) { return a->Nummer < b->Nummer; });
-    for (TPB_ImpGruppe* g : gruppen) dazu(std::make_unique<TPD_Importgruppe>("", false), g);
+    for (TPB_ImpGruppe* g : gruppen) {
+        auto b = std::make_unique<TPD_Importgruppe>("", false);
+        b->SetBlock(g);
+        // A group without member values still prints its caption line.
+        if (b->GetEintraege().empty()) e.push_back(zeile(b->GetBezeichnung(), ""));
+        else e.push_back(std::move(b));
+    }
     for (const auto& w : kanal->Importe->Werte) dazu(std::make_unique<TPD_ImpWert>("", true), w.get());
     for (const auto& w : kanal->Exporte->Werte) dazu(std::make_unique<TPD_ExpWert>("", true), w.get());
     return e;

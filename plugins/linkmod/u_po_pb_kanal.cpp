@@ -183,7 +183,9 @@ TPB_Protokoll::TPB_Protokoll(TPB_Kanal& Kanal, int Nummer)
     }
     folgeSetzen();
 
-    Protokoll->OnSetInhalt = [this](const std::string& t, bool&) { protokollPruefen(t); };
+    // The interface rule looks at the protocol the item will hold: it may
+    // refuse the text or store it in another form.
+    Protokoll->OnSetInhalt = [this](const std::string& t, bool&) { protokollPruefen(Protokoll->InhaltNachSetzen(t)); };
     Protokoll->OnInhaltGesetzt = [this](const std::string& t) { ProtokollGeaendert(t); };
     MasterSlave->OnInhaltGesetzt = [this](const std::string&) { masterGeaendert(); };
     SerKanal->OnInhaltGesetzt = [this](const std::string& t) { kanalGewaehlt(t); };

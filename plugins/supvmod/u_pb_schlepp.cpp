@@ -42,7 +42,8 @@ TPB_Schlepp::TPB_Schlepp(int Nummer, bool MitTyp)
     PeriodenFuellen(ResetTrigger, true);
     IsCounter.OnSetInhalt = [this](const std::string& t, bool& abgelehnt) {
         IsCounter.UngueltigPruefen(t, abgelehnt);
-        if (!abgelehnt && t != IsCounter.GetInhalt()) Quelle.SetInhalt("0.0.0");
+        // Only a type the item will really take drops the source.
+        if (!abgelehnt && IsCounter.InhaltNachSetzen(t) != IsCounter.GetInhalt()) Quelle.SetInhalt("0.0.0");
     };
     IsCounter.OnInhaltGesetzt = [this](const std::string&) { typRegel(); };
     Quelle.OnInhaltGesetzt = [this](const std::string&) { exportRegel(); };

@@ -53,7 +53,8 @@ TPB_Sumzaehler::TPB_Sumzaehler(int Nummer)
     einheitenWerte();
     Einheitentyp.OnSetInhalt = [this](const std::string& t, bool& abgelehnt) {
         Einheitentyp.UngueltigPruefen(t, abgelehnt);
-        if (abgelehnt || t == Einheitentyp.GetInhalt()) return;
+        // Only a kind the item will really take drops the links.
+        if (abgelehnt || Einheitentyp.InhaltNachSetzen(t) == Einheitentyp.GetInhalt()) return;
         for (std::size_t i = 0; i < 8; ++i) {
             Durchfluss[i]->SetInhaltDirekt("0.0.0");
             Zaehler[i]->SetInhaltDirekt("0.0.0");

@@ -87,6 +87,61 @@ TEST_F(Bloecke, SignatureEntitiesRefuseATakenAddressAndDropTheOldKey) {
     EXPECT_FALSE(sichtbar(e2 + "DSfG sender address"));
 }
 
+// A text the item refuses leaves what setting the content held leaves; one it
+// takes in another form acts as that form.
+TEST_F(Bloecke, ATextActsAsWhatTheItemMakesOfIt) {
+    const std::string s2 = "DSfG/Digital signature/Signature entity 2/Add signature to telegrams from EADR";
+    const std::string x2 = "DSfG/Digital signature/Signature entity 2/Public Key X";
+    const std::string s5 = "DSfG/Digital signature/Signature entity 5/Add signature to telegrams from EADR";
+    const std::string sync = "Time synchronization/External synchronisation";
+    struct Fall {
+        std::vector<std::pair<std::string, std::string>> Vorher;
+        std::string Pfad;
+        const char* Text;
+        const char* Gleich;  // null: the content held
+    };
+    const std::vector<std::pair<std::string, std::string>> schluessel = {
+        {"DSfG/Show signature", "Yes"}, {s2, "C"}, {x2, "ABCDEF"}, {s5, "B"}};
+    const Fall faelle[] = {
+        {schluessel, s2, "abc", nullptr},
+        {schluessel, s2, "300", nullptr},
+        {schluessel, s2, "067", "C"},  // the same address keeps the key
+        {schluessel, s2, "066", "B"},  // taken by entity 5
+        {{{"DSfG/Entity 1/EADR", "A"}}, "DSfG/Entity 2/EADR", "065", "A"},
+        {{{sync, "as UNIX time"}}, sync, "abc", nullptr},
+        {{{sync, "as UNIX time"}}, sync, "300", nullptr},
+    };
+    const std::string leer = tmpDatei("leer.kvp");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Pfad + " = " + f.Text);
+        std::string zustand[2];
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(p.neuLaden());
+            p.lesen(leer);
+            for (const auto& [pfad, text] : f.Vorher) setzen(pfad, text);
+            setzen(f.Pfad, i == 0 ? f.Text : f.Gleich ? f.Gleich : inhalt(f.Pfad));
+            zustand[i] = fwtest::Zustand(p);
+        }
+        EXPECT_EQ(zustand[0], zustand[1]) << ersterUnterschied(zustand[0], zustand[1]);
+    }
+}
+
+TEST_F(Bloecke, OnlyAUnitTheItemTakesIsAnnounced) {
+    fakehost::FakeHost host;
+    std::vector<std::string> gemeldet;
+    host.beimEmpfang = [&](const fakehost::Nachricht& m) {
+        if (m.name == "KIVO_CHANGE_EINHEIT") gemeldet.push_back(std::to_string(m.wParam) + ">" + std::to_string(m.lParam));
+    };
+    const std::string e = "General parameters/unit for energy";
+    for (const char* text : {"70000", "-1", "0007"}) {
+        setzen(e, text);
+        EXPECT_EQ(inhalt(e), "kWh") << text;
+    }
+    EXPECT_TRUE(gemeldet.empty());
+    setzen(e, "MJ");
+    EXPECT_EQ(gemeldet, std::vector<std::string>{"7>15"});
+}
+
 TEST_F(Bloecke, TheTimeSourcesShowWhatTheirModeNeeds) {
     const std::string z = "Time synchronization/";
     setzen(z + "External synchronisation", "as separate values");

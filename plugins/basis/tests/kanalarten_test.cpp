@@ -427,6 +427,45 @@ TEST_F(Kanalarten, AUsedHartDeviceOffersItsExportsInTheChosenUnit) {
     EXPECT_FALSE(p.sichtbar(par("Addr.3: <unassigned>/Check limits")));
 }
 
+// A text the item refuses leaves what setting the content held leaves; one it
+// takes in another form acts as that form.
+TEST_F(Kanalarten, ATextActsAsWhatTheItemMakesOfIt) {
+    struct TFall {
+        TKanal Kanal;
+        std::vector<TSchritt> Vorher;
+        const char* Pfad;
+        const char* Text;
+        const char* Gleich;  // null: the content held
+    };
+    const char* hart = "Addr.3: HART Addr.3, board 3/used";
+    const TFall faelle[] = {
+        {kAnalogeingang, {{"Unit of value", "bar"}}, "Unit of value", "abc", nullptr},
+        {kAnalogeingang, {{"Unit of value", "bar"}}, "Unit of value", "1.5", nullptr},
+        {kImpulsausgang, {{"Puls width", "20 ms"}}, "Puls width", "70000", nullptr},
+        {kImpulsausgang, {{"Puls width", "20 ms"}}, "Puls width", "-1", nullptr},
+        {kPlivex, {{"Number of diagnostic paths", "3"}}, "Number of diagnostic paths", "abc", nullptr},
+        {kPlivex, {{"Number of diagnostic paths", "3"}}, "Number of diagnostic paths", "300", nullptr},
+        {kHartEingang, {{"Addr.3: <unassigned>/used", "Yes"}}, hart, "abc", nullptr},
+        {kHartEingang, {{"Addr.3: <unassigned>/used", "Yes"}}, hart, "300", nullptr},
+        {kMeldeeingang, {}, "Name", "\t", ""},
+        {kAnalogeingang, {}, "Name", "°", ""},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(std::string(f.Kanal.Art) + ": " + f.Pfad + " = " + f.Text);
+        std::string zustand[2];
+        for (int i = 0; i < 2; ++i) {
+            laden(f.Kanal);
+            for (const TSchritt& s : f.Vorher) schritt(s);
+            const int nr = par(f.Pfad);
+            ASSERT_GE(nr, 0);
+            p.setInhalt(nr, i == 0 ? f.Text : f.Gleich ? f.Gleich : p.inhalt(nr));
+            p.pfade();
+            zustand[i] = fwtest::Zustand(p);
+        }
+        EXPECT_EQ(zustand[0], zustand[1]);
+    }
+}
+
 TEST_F(Kanalarten, PlivexOffersTheExportsOfItsDiagnosticPaths) {
     laden(kPlivex);
     const int pfade = par("Number of diagnostic paths");

@@ -199,4 +199,40 @@ TEST(Deliverables, ThreeInstancesOfOneEditionRow) {
     EXPECT_EQ(convmod::DeliverableVon("convmod4_205"), nullptr);
 }
 
+// A text the item refuses leaves what setting the content held leaves; one it
+// takes in another form acts as that form.
+TEST_F(ImProzess, ATextActsAsWhatTheItemMakesOfIt) {
+    using TSchritte = std::vector<std::pair<const char*, const char*>>;
+    struct Fall {
+        TSchritte Vorher;
+        const char* Name;
+        const char* Text;
+        const char* Gleich;  // null: the content held
+    };
+    const TSchritte geber = {{"GASZAEHLER.GEBERTYP", "1"}, {"GASZAEHLER.IMP_GRPVP", "5.7.9"}};
+    const Fall faelle[] = {
+        {geber, "GASZAEHLER.GEBERTYP", "abc", nullptr},
+        {geber, "GASZAEHLER.GEBERTYP", "300", nullptr},
+        {{{"GASZAEHLER.IMP_GRUPPE1", "5.1.9"}}, "GASZAEHLER.GEBERTYP", "02", "2"},
+        {{}, "ALLGEMEIN.UMWERTUNG_AKTIV", "abc", "0"},
+        {{{"ALLGEMEIN.UMWERTUNG_AKTIV", "1"}}, "ALLGEMEIN.ZWEIFAHRTRICHTUNGEN", "ja", "0"},
+        {{}, "GASZAEHLER.ALARMGRENZEN.QBMIN_UEBERWACHEN", "x", "0"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.Name) + " = " + f.Text);
+        std::string zustand[2];
+        for (int i = 0; i < 2; ++i) {
+            kit::ScriptedResponder antworten({kit::mrNo, kit::mrNo, kit::mrNo, kit::mrNo});
+            m.reset();
+            m = convmod::ModulImProzess(TEdition::convmod_205, 1);
+            m->Aktualisieren();
+            m->SetGeladen(true);
+            for (const auto& [name, text] : f.Vorher) P(name).SetInhalt(text);
+            P(f.Name).SetInhalt(i == 0 ? f.Text : f.Gleich ? f.Gleich : P(f.Name).GetInhalt());
+            zustand[i] = fwtest::ModulZustand(*m);
+        }
+        EXPECT_EQ(zustand[0], zustand[1]);
+    }
+}
+
 } // namespace

@@ -69,6 +69,22 @@ TEST(DSfGDruck, TelegramsElementsAndRepresentation) {
     EXPECT_EQ(text.find("geheim"), std::string::npos);
 }
 
+// A standard query without elements prints its caption line under its list;
+// one with elements prints them under its caption.
+TEST(DSfGDruck, AStandardQueryWithoutElementsPrintsItsCaptionLine) {
+    TPlugin p("dsfg_200");
+    lesen(p, sektion("DSfG_AuftragExtern 1", 7, "Bezeichnung_Inhalt=Leer\r\nAnfrageDEL_Inhalt=ca\r\nExpGruppe_DPId=40\r\n") +
+                 sektion("DSfG_AuftragExtern 2", 7, "ExpGruppe_DPId=41\r\n") +
+                 sektion("DSfG_DSfG2DP 1", 2, "DEL_Inhalt=bac\r\n" + link("GehoertZu", 11, 41)) +
+                 sektion("DSfG_EinstellungExtern 1", 8, "AnfrageDEL_Inhalt=bb\r\nExpGruppe_DPId=50\r\n"));
+    const std::vector<std::string> z = fwtest::Zeilen(drucken(p));
+    for (const char* zeile : {"DSfG;Abfragbare Standardabfragen;Leer (ca);",
+                              "DSfG;Abfragbare Standardabfragen.Standardabfrage 2;Standardabfrage-DEL 1 (bac);###IMPORT0.0.0ENDE###",
+                              "DSfG;Einstellbare Standardabfragen;Einstelltelegramm 1 (bb);"})
+        EXPECT_NE(std::find(z.begin(), z.end(), zeile), z.end()) << zeile;
+    EXPECT_EQ(z.size(), 3u);
+}
+
 TEST(DSfGDruck, OlderEditionsPrintNothing) {
     for (const char* name : {"dsfg_102_e", "dsfg"}) {
         TPlugin p(name);

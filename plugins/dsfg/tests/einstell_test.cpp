@@ -113,6 +113,33 @@ TEST(DSfGEinstellung, CycleAndTriggerExcludeEachOther) {
     }
 }
 
+// A cycle the item refuses, or zero in another form, leaves the cycle at 0
+// and the trigger linked, in every edition with settings telegrams.
+TEST(DSfGEinstellung, ARefusedCycleKeepsTheTrigger) {
+    for (const char* name : {"dsfg_200", "dsfg_103", "dsfg_102_e"}) {
+        SCOPED_TRACE(name);
+        TPlugin p(name);
+        const int sammlung = p.modulPListe().at(3);
+        ASSERT_TRUE(neu(p, sammlung, "T"));
+        int zyklus = -1, trigger = -1;
+        for (int k : p.blockPListe(p.blockPListe(sammlung).at(0))) {
+            const std::string b = p.bezeichnung(k);
+            if (b == "Zyklus" || b == "Cycle") zyklus = k;
+            if (b == "Auslösen bei Änderung von" || b == "Trigger at change of") trigger = k;
+        }
+        ASSERT_GE(zyklus, 0);
+        ASSERT_GE(trigger, 0);
+        for (const char* text : {"70000", "abc", "-1", "12.5", "00", " 0"}) {
+            p.setInhalt(trigger, "11.7.0");
+            p.setInhalt(zyklus, text);
+            EXPECT_EQ(p.inhalt(trigger), "11.7.0") << text;
+            const std::string datei = speichern(p);
+            EXPECT_TRUE(enthaelt(datei, "Zyklus_Inhalt=0\r\n")) << text;
+            EXPECT_TRUE(enthaelt(datei, "Imp_Trigger_ExpModulId=11\r\n")) << text;
+        }
+    }
+}
+
 TEST(DSfGEinstellung, AccessCodesAreStoredAsTypedAndShownMasked) {
     TPlugin p("dsfg_200");
     ASSERT_TRUE(neu(p, kEinstellungen, "T"));

@@ -244,6 +244,34 @@ TEST(DSfGDatenelemente, TheUnitAndDataTypeMoveTheExportsCriteria) {
     EXPECT_NE(p.moeglicheInhalte(P(p, e + "Telegramm")).find("Art=3"), std::string::npos);
 }
 
+// A unit, data type or switch the item refuses leaves what setting the content
+// held leaves.
+TEST(DSfGDatenelemente, ATextActsAsWhatTheItemMakesOfIt) {
+    const std::string e = kElemente + "/Druck/";
+    struct {
+        std::string Pfad, Vorher;
+        const char *Text, *Gleich;  // Gleich null: the content held
+    } const kFaelle[] = {
+        {e + "Einheit", "bar", "abc", nullptr},
+        {e + "Datentyp", "Messwert", "abc", nullptr},
+        {e + "Datentyp", "Messwert", "3x", nullptr},
+        {"Allgemein/Keine DSfG-Repräsentation", "Ja", "ja", "Nein"},
+    };
+    for (const auto& f : kFaelle) {
+        SCOPED_TRACE(f.Pfad + " = " + f.Text);
+        std::string zustand[2];
+        for (int i = 0; i < 2; ++i) {
+            TPlugin p("dsfg_200");
+            ASSERT_TRUE(neu(p, kElemente, "Druck"));
+            p.setInhalt(P(p, f.Pfad), f.Vorher);
+            p.setInhalt(P(p, f.Pfad), i == 0 ? f.Text : f.Gleich ? f.Gleich : p.inhalt(P(p, f.Pfad)));
+            zustand[i] = fwtest::Zustand(p) + fwtest::AngeboteneExporte(p, {"Einheit=0", "Einheit=1", "Datentyp=0",
+                                                                            "Datentyp=3"});
+        }
+        EXPECT_EQ(zustand[0], zustand[1]);
+    }
+}
+
 // The IEC answer: two telegrams and elements linked or not.
 TEST(DSfGIEC, ObjectAndStationAddresses) {
     TPlugin p("dsfg_200");

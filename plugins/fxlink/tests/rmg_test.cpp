@@ -227,6 +227,21 @@ TEST_F(RMGTest, ANewValuesRowZeroSurvivesASave) {
     EXPECT_EQ(Gespeichert(), datei);
 }
 
+// A type or unit the item refuses leaves the export's criteria as stored.
+TEST_F(RMGTest, ARefusedTypeOrUnitKeepsTheExportsCriteria) {
+    const std::string w = Wert(Protokoll(), "Druck", "B", 7);
+    const int typ = P(w + "/Datentyp"), einheit = P(w + "/Einheit");
+    p.setInhalt(typ, "3");
+    p.setInhalt(einheit, "1");
+    const std::pair<int, const char*> faelle[] = {{typ, "abc"}, {typ, "3x"}, {einheit, "abc"}, {einheit, "1.5"}};
+    for (const auto& [nr, text] : faelle) {
+        p.setInhalt(nr, text);
+        EXPECT_EQ(p.inhalt(typ), "Messwert") << text;
+        EXPECT_EQ(p.inhalt(einheit), "bar") << text;
+        EXPECT_EQ(zeilen(p.exportWerte("Datentyp=3\r\nEinheit=1\r\n")), 1u) << text;
+    }
+}
+
 TEST_F(RMGTest, TheDataTypeShowsAndHidesTheUnitRowWithTheUnitKept) {
     const std::string w = Wert(Protokoll(), "Druck", "B", 7);
     const int typ = P(w + "/Datentyp");

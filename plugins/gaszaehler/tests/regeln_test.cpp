@@ -67,6 +67,23 @@ TEST_F(GaszaehlerRegeln, ANewUnitTypeUnlinksTheInputsTheSameKeepsThem) {
     EXPECT_EQ(p.inhalt(z("optional Nachkommastellen")), "0.0.0");
 }
 
+// A unit type the item refuses unlinks nothing: it acts as the type kept.
+TEST_F(GaszaehlerRegeln, ARefusedUnitTypeActsAsTheTypeKept) {
+    for (const char* text : {"abc", "300", "-1"}) {
+        SCOPED_TRACE(text);
+        std::string zustand[2];
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(p.neuLaden());
+            SetUp();
+            p.setInhalt(z("Eingang"), "5.1.9");
+            p.setInhalt(z("Eingang Durchfluss"), "5.2.4");
+            p.setInhalt(z("Einheiten der Eingänge"), i == 0 ? text : p.inhalt(z("Einheiten der Eingänge")));
+            zustand[i] = fwtest::Zustand(p);
+        }
+        EXPECT_EQ(zustand[0], zustand[1]);
+    }
+}
+
 TEST_F(GaszaehlerRegeln, AnEnergyUnitChangeRenamesUnitTypeTwo) {
     p.setInhalt(z("Einheiten der Eingänge"), "Zähler in kWh, Durchfluss in kW");
     einheitAendern(7, 15);

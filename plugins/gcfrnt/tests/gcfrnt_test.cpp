@@ -153,6 +153,39 @@ TEST_F(GcfrntTest, ProtocolChangeDropsTheLinkOnlyToOrFromTcp) {
     EXPECT_EQ(p.inhalt(N("General/Protocol")), "7");
 }
 
+// A text the item refuses leaves what setting the content held leaves; one it
+// takes in another form acts as that form.
+TEST_F(GcfrntTest, ATextActsAsWhatTheItemMakesOfIt) {
+    using TSchritte = std::vector<std::pair<const char*, const char*>>;
+    struct Fall {
+        TSchritte Vorher;
+        const char *Name, *Text, *Gleich;  // Gleich null: the content held
+    };
+    const TSchritte tcp = {{"General/Protocol", "Modbus TCP"}, {"General/Use channel", "1.7.0"}};
+    const TSchritte stroeme = {{"General/Stream A", "1"}, {"General/Stream B", "2"}};
+    const Fall faelle[] = {
+        {tcp, "General/Protocol", "abc", nullptr},
+        {tcp, "General/Protocol", "300", nullptr},
+        {tcp, "General/Protocol", "04", "Modbus TCP"},
+        {stroeme, "General/Stream B", "01", "1"},  // the same stream as A
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.Name) + " = " + f.Text);
+        std::string zustand[2];
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(p.neuLaden());
+            Oeffnen("");
+            for (const auto& [name, text] : f.Vorher) Setzen(name, text);
+            // A refusal of the stream check is told in a message.
+            fwtest::MeldungBestaetigen();
+            Setzen(f.Name, i == 0 ? f.Text : f.Gleich ? f.Gleich : p.inhalt(N(f.Name)));
+            fwtest::AntwortenZuruecksetzen();
+            zustand[i] = fwtest::Zustand(p);
+        }
+        EXPECT_EQ(zustand[0], zustand[1]);
+    }
+}
+
 TEST_F(GcfrntTest, BaudrateCannotBeSetInvalid) {
     EXPECT_EQ(Setzen("General/Baudrate", "9600 Baud"), "9600 Baud");
     EXPECT_EQ(Setzen("General/Baudrate", "<invalid>"), "9600 Baud");

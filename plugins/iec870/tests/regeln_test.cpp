@@ -155,6 +155,20 @@ TEST_F(IecRegeln, AWritableObjectOffersItsValue) {
     EXPECT_TRUE(exporte().empty());
 }
 
+// A unit the item refuses leaves the export in the unit stored.
+TEST_F(IecRegeln, ARefusedExportUnitKeepsTheExportsUnit) {
+    ASSERT_TRUE(neu("", Messwert));
+    const std::string o = "Informationsobjekte/Informationsobjekt 1/";
+    setzen(o + "Schreiben möglich", "Ja");
+    setzen(o + "Einheit des Export-Wertes", "bar");
+    const std::string id = exporte()["1 von IEC870"];
+    for (const char* text : {"abc", "1.5", "x1"}) {
+        setzen(o + "Einheit des Export-Wertes", text);
+        EXPECT_EQ(name("EXPORT1.EINHEIT"), "bar") << text;
+        EXPECT_EQ(exporte()["1 von IEC870"], id) << text;
+    }
+}
+
 TEST_F(IecRegeln, CommandTimesKeepShortBelowLong) {
     const std::string kurz = "Allgemein/Kurze Befehlsausführungszeit", lang = "Allgemein/Lange Befehlsausführungszeit";
     // With both at 1 nothing short takes effect until long is raised.

@@ -29,6 +29,10 @@ TEST_F(LegalconvTest, TheMethodDecidesWhichOfTheDependentEntriesAreShown) {
     // "<ungültig>" cannot be chosen; the last method's visibilities stay.
     EXPECT_EQ(Setzen("Umwertung/k-Zahl-Verfahren", "<ungültig>"), "SGERG-88");
     EXPECT_TRUE(p.sichtbar(P(kGas)));
+    // A method written with a leading zero is that method.
+    EXPECT_EQ(Setzen("Umwertung/k-Zahl-Verfahren", "01"), "k = konst.");
+    EXPECT_FALSE(p.sichtbar(P(kGas)));
+    EXPECT_TRUE(p.sichtbar(P(kKonst)));
 }
 
 TEST_F(LegalconvTest, AFileWithMethod1HidesAfterLoadingAndOneWithMethod0ShowsAll) {

@@ -109,4 +109,26 @@ TEST_F(DruckTest, AChannelWithoutBaseWidthsPrintsNoOtherWidthLine) {
                        "\"Importwert Meldung 2\";[ 5 ] Word"));
 }
 
+// A group without member values prints its caption line under the channel;
+// a group with members prints them under its caption.
+TEST_F(DruckTest, AGroupWithoutMembersPrintsItsCaptionLine) {
+    laden();
+    lesen("[HX-LNK_K1]\r\nBedeutung=14\r\nRK512_Inhalt=1\r\n"
+          "[HX-LNK_K1_ImportGruppe 1]\r\nBedeutung=1\r\nBezeichnung_Inhalt=Leer\r\n"
+          "[HX-LNK_K1_ImportGruppe 2]\r\nBedeutung=1\r\nBezeichnung_Inhalt=Abruf\r\nTriggerOn_Inhalt=1\r\n"
+          "TriggerDB_Inhalt=1\r\nTriggerDW_Inhalt=5\r\nRegisterTyp_Inhalt=1\r\n"
+          "[HX-LNK_K1_ImportGruppe 3]\r\nBedeutung=1\r\nBezeichnung_Inhalt=Voll\r\n"
+          "[HX-LNK_K1_ImportMeldung 4]\r\nBedeutung=6\r\nBezeichnung_Inhalt=Tuer\r\nRegisterDB_Inhalt=1\r\n"
+          "RegisterDW_Inhalt=7\r\nRegistertyp_Inhalt=1\r\n");
+    setzen("Kanäle/Kanal 1 <UNGÜLTIG>/Import-Werte/Tuer/Gruppen-Zuordnung",
+           Zeilen(p().exportWerte("Datentyp=7\nArt=2\nImportGruppe=K1")).at(2));
+    const std::vector<std::string> z = drucken();
+    const std::string kanal = "Datenaustausch;Kanal 1 <UNGÜLTIG>;";
+    for (const std::string& zeile : {kanal + "Importgruppe \"Leer\";",
+                                     kanal + "Importgruppe \"Abruf\" (Trigger: Wertänderung in DB 1, DW 5);",
+                                     std::string("Datenaustausch;Kanal 1 <UNGÜLTIG>.Importgruppe \"Voll\";Meldung \"Tuer\";[ 1 : 7 ] Word")})
+        EXPECT_NE(std::find(z.begin(), z.end(), zeile), z.end()) << zeile;
+    EXPECT_FALSE(hat(z, kanal + "Importgruppe \"Voll\";"));
+}
+
 } // namespace

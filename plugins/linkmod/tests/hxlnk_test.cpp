@@ -107,12 +107,14 @@ TEST_F(HxlnkTest, TheRk512EditionKeepsGroupsAndValuesInTheModule) {
     struct Zeilen {
         std::size_t Liste, DB, DW;
     } zeilen[] = {{1, 3, 4}, {2, 1, 2}, {3, 1, 2}};
-    for (const char* rk512 : {"0", "1"}) {
-        p().setInhalt(p().blockPListe(p().modulPListe().at(0)).at(3), rk512);
+    // A flag the item refuses ("2" is above its limit) keeps the one stored.
+    for (const auto& [text, rk512] : {std::pair{"0", false}, std::pair{"1", true}, std::pair{"2", true},
+                                      std::pair{"abc", true}}) {
+        p().setInhalt(p().blockPListe(p().modulPListe().at(0)).at(3), text);
         for (const Zeilen& z : zeilen) {
-            EXPECT_EQ(p().sichtbar(zeile(z.Liste, z.DB)), rk512[0] == '1') << z.Liste;
+            EXPECT_EQ(p().sichtbar(zeile(z.Liste, z.DB)), rk512) << z.Liste << " " << text;
             const std::string dw = p().bezeichnung(zeile(z.Liste, z.DW));
-            EXPECT_EQ(dw, rk512[0] == '1' ? (z.Liste == 1 ? "Trigger-DW" : "Register-DW") : "Laufende Nr.");
+            EXPECT_EQ(dw, rk512 ? (z.Liste == 1 ? "Trigger-DW" : "Register-DW") : "Laufende Nr.") << text;
         }
     }
     const auto seite = [&](int PNr) {

@@ -353,6 +353,13 @@ TEST_F(LinkTest, ClipBoundsFollowTheUnitOfTheValueAndOfTheSource) {
     p().setInhalt(einheit, "1");
     EXPECT_EQ(p().inhalt(unten), "5 bar");
     EXPECT_EQ(p().inhalt(oben), "10 bar");
+    // A unit the item refuses moves nothing.
+    for (const char* text : {"abc", "1.5"}) {
+        p().setInhalt(einheit, text);
+        EXPECT_EQ(p().inhalt(einheit), "bar") << text;
+        EXPECT_EQ(p().inhalt(unten), "5 bar") << text;
+        EXPECT_EQ(p().inhalt(oben), "10 bar") << text;
+    }
 
     // The export value takes the unit at the end of its source's link.
     const std::vector<int> e = params(p(), 0, 2);

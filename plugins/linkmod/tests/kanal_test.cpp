@@ -2,6 +2,8 @@
 // the interface check, captions and the object text.
 #include "fixture.h"
 
+#include "platform/inifile.h"
+
 #include <QAbstractButton>
 #include <QWidget>
 
@@ -121,6 +123,33 @@ TEST_F(LinkTest, ProtocolChangesKeepOrClearTheInterface) {
     }
 }
 
+// A protocol text the item refuses changes nothing: neither the registers a
+// 3964R channel would cut nor the interface; zero-padded codes count as codes.
+TEST_F(LinkTest, ARefusedProtocolKeepsRegistersAndInterface) {
+    laden();
+    struct Fall {
+        const char *von, *text, *nachher;
+        bool verknuepft;
+    } const faelle[] = {
+        {"2", "9", "Modbus RTU", true},  {"2", "abc", "Modbus RTU", true}, {"2", "-1", "Modbus RTU", true},
+        {"2", "2.5", "Modbus RTU", true}, {"4", "abc", "Modbus TCP", true}, {"4", "04", "Modbus TCP", true},
+        {"2", "04", "Modbus TCP", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.von) + " to " + f.text);
+        ASSERT_TRUE(p().neuLaden());
+        lesen(std::string("[HX-LNK_K1]\r\nBedeutung=14\r\nRK512_Inhalt=") + f.von +
+              "\r\nMasterSlave_Inhalt=1\r\nImpSerKanal1_ExpModulId=1\r\nImpSerKanal1_ExpDPId=5\r\n"
+              "[HX-LNK_K1_ImportMesswert 1]\r\nBedeutung=8\r\nRegisterDB_Inhalt=1\r\nRegisterDW_Inhalt=1000\r\n"
+              "Registertyp_Inhalt=2\r\n");
+        ASSERT_EQ(p().inhalt(param(p(), 1, "verwende Kanal")), "1.5.0");
+        p().setInhalt(param(p(), 1, "Protokoll"), f.text);
+        EXPECT_EQ(p().inhalt(param(p(), 1, "Protokoll")), f.nachher);
+        EXPECT_EQ(p().inhalt(param(p(), 1, "verwende Kanal")), f.verknuepft ? "1.5.0" : "0.0.0");
+        EXPECT_NE(speichern().find("RegisterDW_Inhalt=1000\r\n"), std::string::npos);
+    }
+}
+
 TEST_F(LinkTest, TheProtocolShowsAndNamesItsParameters) {
     laden();
     ASSERT_TRUE(neuerKanal());
@@ -220,12 +249,23 @@ TEST_F(LinkTest, TheOlderGeneralRecordBecomesTheFirstChannelAndTheRestIsReported
 TEST_F(LinkTest, The302EditionKeepsItsGeneralObjectBesideTheConvertedChannel) {
     laden({}, "linkmod_302");
     fwtest::MeldungBestaetigen();
-    lesen("[HX-LNK_Allgemein]\r\nBedeutung=10\r\nSerKanal_RefNr=4\r\nRK512_Inhalt=1\r\nSerBaudrate_Inhalt=19200\r\n"
-          "[HX-LNK_ImportMesswert 1]\r\nBedeutung=8\r\n");
+    lesen("[HX-LNK_Allgemein]\r\nRefNr=5\r\nBedeutung=10\r\nSerKanal_RefNr=4\r\nRK512_Inhalt=1\r\n"
+          "SerBaudrate_Inhalt=19200\r\n[HX-LNK_ImportMesswert 1]\r\nBedeutung=8\r\n");
     EXPECT_EQ(kanaele(p()).size(), 1u);
     EXPECT_EQ(wert("K1.SERBAUDRATE"), "19200 Baud");
     const std::string text = speichern();
     EXPECT_EQ(linktest::Sektionen(text), (std::vector<std::string>{"HX-LNK_Allgemein", "HX-LNK_K1"}));
+    // The section's record number stays the general object's; the channel takes
+    // the next free one, in the file and in the image.
+    const auto nummern = [](const std::string& Datei) {
+        const platform::IniFile ini = platform::IniFile::fromBytes(Datei, "x.kvp");
+        return std::pair{ini.readString("HX-LNK_Allgemein", "RefNr", ""), ini.readString("HX-LNK_K1", "RefNr", "")};
+    };
+    EXPECT_EQ(nummern(text), (std::pair<std::string, std::string>{"5", "6"}));
+    const std::vector<std::uint8_t> bild = p().binaer();
+    ASSERT_TRUE(p().neuLaden());
+    ASSERT_TRUE(p().setBinaer(bild));
+    EXPECT_EQ(nummern(speichern()), (std::pair<std::string, std::string>{"5", "6"}));
     const std::string datei = fwtest::TempDatei("wieder.kvp");
     fwtest::DateiSchreiben(datei, text);
     ASSERT_TRUE(p().neuLaden());

@@ -9,6 +9,7 @@
 #include "plugins/orifmod/u_orifmod.h"
 #include "plugins/orifmod/u_pb_umwertung.h"
 
+#include "framework/testing/improzess.h"
 #include "framework/uexportwert.h"
 #include "framework/umeldung.h"
 #include "framework/uparameter.h"
@@ -229,6 +230,31 @@ TEST_F(Verhalten, TemperatureRangeSwitchAndTheRefreshAfterReading) {
     EXPECT_EQ(P(t + ".ALARM_OBEN").GetInhalt(), "70,00");
     EXPECT_EQ(setzen(t + ".ALARM_UNTEN", "-29"), "-29");
     EXPECT_EQ(setzen(t + ".ALARM_UNTEN", "-31"), "-29");
+}
+
+// A text the item refuses leaves what setting the content held leaves; one it
+// takes in another form acts as that form.
+TEST_F(Verhalten, ATextActsAsWhatTheItemMakesOfIt) {
+    struct Fall {
+        const char *Vorher, *Name, *Text, *Gleich;  // Vorher: set to "1" first; Gleich null: the content held
+    };
+    const Fall faelle[] = {
+        {"UMWERTUNG.KZAHL_TYP", "UMWERTUNG.KZAHL_TYP", "abc", nullptr},
+        {"ALLGEMEIN.UMWERTUNG_AKTIV", "ALLGEMEIN.UMWERTUNG_AKTIV", "ja", "0"},
+        {"ALLGEMEIN.UMWERTUNG_AKTIV", "BLENDE.ZWEIFAHRTRICHTUNGEN", "ja", "0"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.Name) + " = " + f.Text);
+        std::string zustand[2];
+        for (int i = 0; i < 2; ++i) {
+            neu(TEdition::orifmod_204);
+            m->SetGeladen(true);
+            setzen(f.Vorher, "1");
+            setzen(f.Name, i == 0 ? f.Text : f.Gleich ? f.Gleich : P(f.Name).GetInhalt());
+            zustand[i] = fwtest::ModulZustand(*m);
+        }
+        EXPECT_EQ(zustand[0], zustand[1]);
+    }
 }
 
 // The zb table through the dialog of the gas name, with the sample files.

@@ -232,6 +232,12 @@ TEST(Namen, EmptiedArchiveNamesTakeTheirDefaultInTheNewerEditions) {
     EXPECT_EQ(exportName(p, "Guetearchiv"), "Guetearchiv");
     p.setInhalt(guete, " ");
     EXPECT_EQ(p.inhalt(guete), " ");
+    // A name made of characters the item drops is stored empty and takes the default too.
+    for (const char* leer : {"\t", "°"}) {
+        p.setInhalt(guete, "Q");
+        p.setInhalt(guete, leer);
+        EXPECT_EQ(p.inhalt(guete), "Guetearchiv") << leer;
+    }
 
     TPlugin alt("qlvmod_201");
     const int guete201 = P(alt, "Archivierung/Güte-Archiv");

@@ -18,6 +18,7 @@
 #include <QTableWidget>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -465,6 +466,41 @@ TEST_F(Supv, AFullSetPrintsEveryUsedMessageAndGroup) {
     EXPECT_TRUE(ZeileMit(l, "Einzelmeldungen.Grenzwert \"Grenzwert Nr.63\" (Logbuchnr. 2000)"));
     EXPECT_TRUE(ZeileMit(l, "Meldegruppen.Gruppe \"Gruppe Nr.32\" (Logbuchnr. 2000);Enthaltene Meldungen;"
                             "Meldung Nr.32,Meldung Nr.64"));
+}
+
+// A text the item refuses leaves what setting the content held leaves; one it
+// takes in another form acts as that form.
+TEST_F(Supv, ATextActsAsWhatTheItemMakesOfIt) {
+    struct Fall {
+        TEdition Edition;
+        const char *VorherName, *VorherText, *Name, *Text, *Gleich;  // Gleich null: the content held
+    };
+    const Fall faelle[] = {
+        {TEdition::supvmod_311, "DSFG_REFERENZEN.MUNICHTANFRAGEN", "1", "DSFG_REFERENZEN.MUNICHTANFRAGEN", "abc", "0"},
+        {TEdition::supvmod_311, "SCHLEPPZEIGER1.QUELLE", "5.1.3", "SCHLEPPZEIGER1.IS_COUNTER", "abc", nullptr},
+        {TEdition::supvmod_311, "SCHLEPPZEIGER1.QUELLE", "5.1.3", "SCHLEPPZEIGER1.IS_COUNTER", "00", "0"},
+        {TEdition::supvmod_302, "SUMZAEHLER1.IMP_DURCHFLUSS1", "5.1.4", "SUMZAEHLER1.EINHEITENTYP", "abc", nullptr},
+        {TEdition::supvmod_302, "SUMZAEHLER1.IMP_DURCHFLUSS1", "5.1.4", "SUMZAEHLER1.EINHEITENTYP", "00", "0"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.Name) + " = " + f.Text);
+        std::string zustand[2];
+        for (int i = 0; i < 2; ++i) {
+            fw::AktuellesModul = nullptr;
+            modul.reset();
+            modul = ModulImProzess(f.Edition);
+            modul->Aktualisieren();
+            const auto P = [&](const char* name) -> fw::TBasisParam& {
+                fw::TBasisParam* p = modul->SucheParameter(name);
+                if (!p) throw std::runtime_error(std::string("no parameter ") + name);
+                return *p;
+            };
+            P(f.VorherName).SetInhalt(f.VorherText);
+            P(f.Name).SetInhalt(i == 0 ? f.Text : f.Gleich ? f.Gleich : P(f.Name).GetInhalt());
+            zustand[i] = fwtest::ModulZustand(*modul);
+        }
+        EXPECT_EQ(zustand[0], zustand[1]);
+    }
 }
 
 } // namespace
