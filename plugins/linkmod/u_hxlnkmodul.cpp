@@ -127,9 +127,34 @@ std::string THxLnkModul::GetObjText() {
 }
 
 fw::TParamObjekt* THxLnkModul::SucheObjekt(const std::string& Name) {
-    for (const auto& k : Kanaele)
-        if (fw::NameGleich(k->Name, Name)) return k.get();
-    return fw::TModul::SucheObjekt(Name);
+    if (!namen_) {
+        // The edition without channels makes its hidden channel here, whose
+        // setup looks names up itself and so may make the index first.
+        const fw::TObjektListe objekte = GetObjektListe();
+        if (!namen_) {
+            fw::TObjektIndex index;
+            for (const auto& k : Kanaele) index.Eintragen(*k);
+            for (fw::TParamObjekt* o : objekte)
+                if (o) index.MitKindernEintragen(*o);
+            namen_ = std::move(index);
+        }
+    }
+    return namen_->Suche(Name);
+}
+
+// The data-point sections of a file, read once for all its channels: a
+// section "<S>_<name>" lies below every S that ends before one of its
+// underscores.
+struct THxLnkModul::TSektionsIndex {
+    const platform::IniFile* Datei = nullptr;
+    std::unordered_map<std::string, std::vector<fw::TDynamischeSektion>> Unter;
+};
+
+std::vector<fw::TDynamischeSektion> THxLnkModul::DatenpunktSektionen(const platform::IniFile& IniDatei,
+                                                                    const std::string& Sektion) const {
+    if (!lesend_ || lesend_->Datei != &IniDatei) return fw::DynamischeSektionen(IniDatei, Sektion, IstDatenpunkt);
+    const auto it = lesend_->Unter.find(Sektion);
+    return it == lesend_->Unter.end() ? std::vector<fw::TDynamischeSektion>{} : it->second;
 }
 
 int THxLnkModul::kanalIndex(const TPB_Kanal* Block) const {
@@ -167,6 +192,7 @@ fw::TPO_Datensatz* THxLnkModul::UmsetzungAnlegen(int Art, bool Interaktiv) {
     umsetzungEntsorgt_.clear();
     UmsetzungBloecke.push_back(UmsetzungBlockErzeugen(Art, Laufnummer));
     Umsetzungen.push_back(std::move(satz));
+    NamenVerwerfen();
     StrukturGeaendert = true;
     ++Laufnummer;
     if (Interaktiv) Umsetzungen.back()->RefNrVergeben();
@@ -194,6 +220,7 @@ void THxLnkModul::UmsetzungLoeschen(TPB_Umsetzung* Block) {
     umsetzungEntsorgt_.push_back(std::move(*b));
     UmsetzungBloecke.erase(b);
     Umsetzungen.erase(Umsetzungen.begin() + i);
+    NamenVerwerfen();
     Aufloesen();
     StrukturGeaendert = true;
 }
@@ -207,6 +234,7 @@ bool THxLnkModul::KanalAnlegen(bool Interaktiv) {
     TPB_Kanal* b = block.get();
     Kanaele.push_back(std::move(objekt));
     KanalBloecke.push_back(std::move(block));
+    NamenVerwerfen();
     if (Interaktiv) Kanaele.back()->RefNrVergeben();
     // The readers bind once after the last record: binding per channel would
     // make reading quadratic in the channels.
@@ -224,6 +252,7 @@ void THxLnkModul::KanaeleLeeren() {
     entsorgt_.clear();
     KanalBloecke.clear();
     Kanaele.clear();
+    NamenVerwerfen();
     // No channel or data point is left that holds a number.
     Kanalnummer = 1;
     Laufnummer = 1;
@@ -235,6 +264,7 @@ void THxLnkModul::ModulListenLeeren() {
     umsetzungEntsorgt_.clear();
     UmsetzungBloecke.clear();
     Umsetzungen.clear();
+    NamenVerwerfen();
     KanaeleLeeren();
 }
 
@@ -245,6 +275,7 @@ void THxLnkModul::KanalLoeschen(TPB_Kanal* Block) {
     std::unique_ptr<TPO_Protokoll> objekt = std::move(Kanaele[static_cast<std::size_t>(i)]);
     KanalBloecke.erase(KanalBloecke.begin() + i);
     Kanaele.erase(Kanaele.begin() + i);
+    NamenVerwerfen();
     Aufloesen();
     StrukturGeaendert = true;
     // The block's dialog is running: its parameters and export go now, the
@@ -314,8 +345,24 @@ bool THxLnkModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
         // Likewise its groups, values and conversions.
         ModulListenLeeren();
     }
+    if (AllgemeinBlock) {
+        if (!fw::TModul::LeseIni(IniDatei, Modus)) return false;
+        return leseModulListen(IniDatei, Modus);
+    }
+    // Every channel reads the data points below its section: one pass over the
+    // file's sections for all of them.
+    lesend_ = std::make_unique<TSektionsIndex>();
+    lesend_->Datei = &IniDatei;
+    const std::string prefix = std::string(ModulSchluessel) + "_";
+    for (fw::TDynamischeSektion& s : fw::DynamischeSektionen(IniDatei, ModulSchluessel, IstDatenpunkt))
+        for (std::size_t u = s.Sektion.find('_', prefix.size()); u != std::string::npos;
+             u = s.Sektion.find('_', u + 1))
+            lesend_->Unter[s.Sektion.substr(0, u)].push_back({s.Sektion, s.Sektion.substr(u + 1), s.Bedeutung});
+    struct Ende {
+        std::unique_ptr<TSektionsIndex>& l;
+        ~Ende() { l.reset(); }
+    } ende{lesend_};
     if (!fw::TModul::LeseIni(IniDatei, Modus)) return false;
-    if (AllgemeinBlock) return leseModulListen(IniDatei, Modus);
     std::set<std::string> gelesen;
     for (const auto& k : Kanaele) k->GeleseneSektionen.clear();
     bool umgewandelt = false;
@@ -330,6 +377,8 @@ bool THxLnkModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
             break;
         }
     }
+    // The records were read under the names of their sections.
+    NamenVerwerfen();
     Aufloesen();
     StrukturGeaendert = true;
     if (ok && umgewandelt) {
@@ -360,6 +409,7 @@ bool THxLnkModul::leseModulListen(platform::IniFile& IniDatei, int Modus) {
             return false;
         }
     }
+    NamenVerwerfen();
     Aufloesen();
     StrukturGeaendert = true;
     RK512Anwenden(IstRK512());

@@ -3,7 +3,9 @@
 // block, index for index), the two running numbers, the readers of files and
 // binary images, and the entry "Kanäle" whose dialog creates a channel.
 
+#include "framework/u_dynamisch.h"
 #include "framework/u_itemtabelle.h"
+#include "framework/u_objektindex.h"
 #include "framework/uexportwert.h"
 #include "framework/umodul.h"
 #include "framework/uparamblock.h"
@@ -12,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -70,6 +73,12 @@ public:
     std::string GetObjText() override;
     // Channels by their own names first, then the data points inside them.
     fw::TParamObjekt* SucheObjekt(const std::string& Name) override;
+    // After objects were made or removed: the names are looked up anew.
+    void NamenVerwerfen() { namen_.reset(); }
+    // The data-point sections of the file below the section of a channel
+    // ("<Sektion>_<name>", a data point's meaning), in file order.
+    std::vector<fw::TDynamischeSektion> DatenpunktSektionen(const platform::IniFile& IniDatei,
+                                                           const std::string& Sektion) const;
 
     bool KanalAnlegen(bool Interaktiv);
     void KanalLoeschen(TPB_Kanal* Block);
@@ -98,11 +107,16 @@ public:
     bool NeueUmsetzung(bool NurLesen);
 
 private:
+    struct TSektionsIndex;
     int kanalIndex(const TPB_Kanal* Block) const;
     bool leseModulListen(platform::IniFile& IniDatei, int Modus);
     // Blocks whose dialog deleted their channel.
     std::vector<std::unique_ptr<TPB_Kanal>> entsorgt_;
     std::vector<std::unique_ptr<TPB_Umsetzung>> umsetzungEntsorgt_;
+    // The objects by name, made at the first look-up after a change.
+    std::optional<fw::TObjektIndex> namen_;
+    // While a file is read: its data-point sections by the sections they lie below.
+    std::unique_ptr<TSektionsIndex> lesend_;
 };
 
 // The module object as the blocks reach it.
