@@ -65,6 +65,18 @@ struct TDaten {
     std::bitset<65536> ExportIdBelegt;
     Word HoechsteImportId = 0;
     Word HoechsteExportId = 0;
+    // Where the search for the lowest free id of each map begins: every id
+    // below it is in use.
+    std::int32_t ImportIdSuche = 1;
+    std::int32_t ExportIdSuche = 1;
+    // Open actions that give or move ids, and the kinds whose limit they have
+    // already reported.
+    int IdAktionen = 0;
+    bool ImportLimitGemeldet = false;
+    bool ExportLimitGemeldet = false;
+    // Grows with every change of an item's data-point id and of the export
+    // data points (made, freed, bound): tables of ids stay valid while it stays.
+    std::uint64_t DPIdStand = 0;
     std::int32_t HoechsteObjektRefNr = 0;
     std::int32_t HoechsteItemRefNr = 0;
     std::vector<TExpDPIdAenderung> ExpDPIdAenderungen;

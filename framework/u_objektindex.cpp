@@ -11,6 +11,12 @@ std::string TObjektIndex::schluessel(std::string_view Name) {
 
 void TObjektIndex::Eintragen(TParamObjekt& Objekt) { objekte_.emplace(schluessel(Objekt.Name), &Objekt); }
 
+void TObjektIndex::MitKindernEintragen(TParamObjekt& Objekt) {
+    Eintragen(Objekt);
+    for (const TParamKind& kind : Objekt.GetKinder())
+        if (TParamObjekt* o = kind.Objekt()) MitKindernEintragen(*o);
+}
+
 void TObjektIndex::Austragen(const TParamObjekt& Objekt) {
     const auto it = objekte_.find(schluessel(Objekt.Name));
     if (it != objekte_.end() && it->second == &Objekt) objekte_.erase(it);

@@ -13,7 +13,11 @@ class TParamObjekt;
 
 class TObjektIndex {
 public:
+    // An object that has a name already entered is not entered: the first of
+    // several of one name is found, as a search in order finds it.
     void Eintragen(TParamObjekt& Objekt);
+    // The object and its nested objects, depth first in child order.
+    void MitKindernEintragen(TParamObjekt& Objekt);
     void Austragen(const TParamObjekt& Objekt);
     // The object of that name; null when none is entered.
     TParamObjekt* Suche(std::string_view Name) const;

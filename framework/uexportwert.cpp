@@ -1,6 +1,7 @@
 #include "framework/uexportwert.h"
 
 #include "framework/ueinheiten.h"
+#include "framework/uidverwaltung.h"
 #include "framework/umodul.h"
 #include "framework/uparabasis.h"
 #include "framework/uparamitem.h"
@@ -27,6 +28,7 @@ TExportwert::TExportwert(std::string Name_, std::string ObjektName_, std::string
     auto& liste = ExportwertListe();
     liste.push_back(this);
     ListenIndex = static_cast<std::int32_t>(liste.size() - 1);
+    DPIdGeaendert();
 }
 
 TExportwert::~TExportwert() {
@@ -34,6 +36,7 @@ TExportwert::~TExportwert() {
     if (ListenIndex >= 0 && static_cast<std::size_t>(ListenIndex) < liste.size() &&
         liste[static_cast<std::size_t>(ListenIndex)] == this)
         liste[static_cast<std::size_t>(ListenIndex)] = nullptr;
+    DPIdGeaendert();
 }
 
 std::string TExportwert::attribut(const char* name) const {
@@ -53,6 +56,8 @@ void TExportwert::SetZugriffsflag(int Bit, bool Wert) {
 }
 
 void TExportwert::Aufloesen() {
+    // The id the export answers comes from the item it binds now.
+    DPIdGeaendert();
     Objekt = nullptr;
     Item = nullptr;
     if (ObjektName.empty() || !AktuellesModul) return;

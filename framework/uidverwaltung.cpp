@@ -3,6 +3,7 @@
 #include "framework/umeldung.h"
 #include "framework/ustrings.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace fw {
@@ -20,16 +21,39 @@ Word& hoechste(TIdArt art) {
     return art == TIdArt::Import ? d.HoechsteImportId : d.HoechsteExportId;
 }
 
+std::int32_t& suche(TIdArt art) {
+    TDaten& d = Daten();
+    return art == TIdArt::Import ? d.ImportIdSuche : d.ExportIdSuche;
+}
+
 void keineFreieIdMelden(TIdArt art) {
+    TDaten& d = Daten();
+    bool& gemeldet = art == TIdArt::Import ? d.ImportLimitGemeldet : d.ExportLimitGemeldet;
+    if (d.IdAktionen > 0 && gemeldet) return;
+    gemeldet = true;
     MeldungZeigen(LadeString(art == TIdArt::Import ? 10126 : 10127));
 }
 
-// The lowest free id from 1 to bis, 0 when there is none.
+// The lowest free id from 1 to bis, 0 when there is none. The search begins
+// where the last one ended: all ids below that are used, so that giving many
+// ids one after the other looks at each id once.
 Word niedrigsteFreieId(TIdArt art, std::int32_t bis) {
     const auto& map = belegt(art);
-    for (std::int32_t id = 1; id <= bis; ++id)
-        if (!map.test(static_cast<std::size_t>(id))) return static_cast<Word>(id);
+    std::int32_t& von = suche(art);
+    for (std::int32_t id = von; id <= bis; ++id)
+        if (!map.test(static_cast<std::size_t>(id))) {
+            von = id;
+            return static_cast<Word>(id);
+        }
+    von = std::max(von, bis + 1);
     return 0;
+}
+
+// An id whose entry becomes free again.
+void freigeben(TIdArt art, std::int32_t id) {
+    belegt(art).reset(static_cast<std::size_t>(id));
+    std::int32_t& von = suche(art);
+    if (id >= 1 && id < von) von = id;
 }
 
 bool frei(TIdArt art, std::int32_t id) {
@@ -64,7 +88,19 @@ void IdVerwaltungZuruecksetzen() {
     d.HoechsteExportId = 0;
     d.HoechsteObjektRefNr = 0;
     d.HoechsteItemRefNr = 0;
+    d.ImportIdSuche = 1;
+    d.ExportIdSuche = 1;
 }
+
+TIdAktion::TIdAktion() {
+    TDaten& d = Daten();
+    if (d.IdAktionen++ == 0) d.ImportLimitGemeldet = d.ExportLimitGemeldet = false;
+}
+
+TIdAktion::~TIdAktion() { --Daten().IdAktionen; }
+
+void DPIdGeaendert() { ++Daten().DPIdStand; }
+std::uint64_t DPIdStand() { return Daten().DPIdStand; }
 
 bool ImportIdFrei(std::int32_t Id) { return frei(TIdArt::Import, Id); }
 bool ExportIdFrei(std::int32_t Id) { return frei(TIdArt::Export, Id); }
@@ -115,9 +151,8 @@ bool DPIdKorrigieren(TDPIdItem& Item, KivoWnd Host, Word ModulId) {
         keineFreieIdMelden(art);
         return false;
     }
-    auto& map = belegt(art);
-    if (alt <= kIdMax) map.reset(static_cast<std::size_t>(alt));
-    map.set(neu);
+    if (alt <= kIdMax) freigeben(art, alt);
+    belegt(art).set(neu);
     Item.SetDPId(neu);
     // The host makes every module relink before the send returns, this one too.
     if (art == TIdArt::Export)
@@ -129,6 +164,7 @@ bool DPIdKorrigieren(TDPIdItem& Item, KivoWnd Host, Word ModulId) {
 void DPIdsKorrigieren(Word ModulId, const TDPIdItemWalk& Walk) {
     const KivoWnd host = HostFensterSuchen();
     if (!host || !Walk) return;
+    const TIdAktion aktion;
     Walk([&](TDPIdItem& item) { DPIdKorrigieren(item, host, ModulId); });
     TDaten& d = Daten();
     d.HoechsteImportId = hoechsteBelegte(TIdArt::Import);

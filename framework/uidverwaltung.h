@@ -51,6 +51,22 @@ bool DPIdGelesen(TIdArt Art, std::int64_t Id);
 // would pass 65535, the lowest free id. None free: the kind's message and 0.
 Word NeueDPId(TIdArt Art);
 
+// One action that gives or moves ids (a module's or an object's new ids, the
+// correction of shifted ids): while one is open, each kind's message that no
+// id is free is shown once. Actions nest; the outermost one counts.
+class TIdAktion {
+public:
+    TIdAktion();
+    ~TIdAktion();
+    TIdAktion(const TIdAktion&) = delete;
+    TIdAktion& operator=(const TIdAktion&) = delete;
+};
+
+// Marks that an item's data-point id or an export data point changed; tables
+// of ids compare DPIdStand with the value they were made at.
+void DPIdGeaendert();
+std::uint64_t DPIdStand();
+
 // Reference numbers of objects and items: a number read raises the highest one;
 // a new number is the highest plus 1.
 void ObjektRefNrGelesen(std::int32_t RefNr);

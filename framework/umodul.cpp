@@ -112,6 +112,7 @@ void TModul::Aktualisieren() {
 }
 
 void TModul::RefNrVergeben() {
+    const TIdAktion aktion;
     for (TParamObjekt* objekt : GetObjektListe())
         if (objekt) objekt->RefNrVergeben();
 }
@@ -231,22 +232,12 @@ void TModul::GetSchnittstellenInfo(bool&, bool&, bool&) {}
 bool TModul::IstAbgeschaltet() { return false; }
 std::int32_t TModul::GetIECInfo(std::int32_t, std::int32_t) { return 0; }
 
-namespace {
-
-void indexFuellen(TObjektIndex& Index, TParamObjekt& Objekt) {
-    Index.Eintragen(Objekt);
-    for (const TParamKind& kind : Objekt.GetKinder())
-        if (TParamObjekt* o = kind.Objekt()) indexFuellen(Index, *o);
-}
-
-} // namespace
-
 void TModul::Aufloesen() {
     // Every entry binds its object by name: one index for the whole pass
     // instead of a walk through the object tree per entry.
     TObjektIndex index;
     for (TParamObjekt* objekt : GetObjektListe())
-        if (objekt) indexFuellen(index, *objekt);
+        if (objekt) index.MitKindernEintragen(*objekt);
     struct Zuruecksetzen {
         TObjektIndex*& z;
         ~Zuruecksetzen() { z = nullptr; }
@@ -316,12 +307,22 @@ std::string TModul::GetParameterRef() {
     return ListenText(zeilen);
 }
 
-std::string TModul::GetExportDPBezeichnung(std::uint16_t DPId) {
-    for (TExportwert* exp : ExportwertListe()) {
-        if (!exp || static_cast<std::uint16_t>(exp->GetDPId()) != DPId) continue;
-        if (exp->Kriterien.Erfuellt({"vorhanden=1"})) return exp->GetBezeichnung();
-        return {};
+TExportwert* TModul::exportMitId(std::uint16_t DPId) {
+    // The host asks once for every entry of a link list: one table for all
+    // questions until an id or an export changes.
+    if (exportNachIdStand_ != DPIdStand()) {
+        exportNachId_.clear();
+        for (TExportwert* exp : ExportwertListe())
+            if (exp) exportNachId_.emplace(static_cast<std::uint16_t>(exp->GetDPId()), exp);
+        exportNachIdStand_ = DPIdStand();
     }
+    const auto it = exportNachId_.find(DPId);
+    return it == exportNachId_.end() ? nullptr : it->second;
+}
+
+std::string TModul::GetExportDPBezeichnung(std::uint16_t DPId) {
+    TExportwert* exp = exportMitId(DPId);
+    if (exp && exp->Kriterien.Erfuellt({"vorhanden=1"})) return exp->GetBezeichnung();
     return {};
 }
 
@@ -342,10 +343,9 @@ std::string TModul::GetParameterDPBezeichnung(std::int32_t RefNr) {
 }
 
 std::int32_t TModul::GetExportEinheit(std::int32_t DPId) {
-    for (TExportwert* exp : ExportwertListe())
-        if (exp && static_cast<std::int32_t>(static_cast<std::uint16_t>(exp->GetDPId())) == DPId)
-            return exp->GetEinheit();
-    return 0;
+    if (DPId < 0 || DPId > 0xFFFF) return 0;
+    TExportwert* exp = exportMitId(static_cast<std::uint16_t>(DPId));
+    return exp ? exp->GetEinheit() : 0;
 }
 
 TParamObjekt* TModul::SucheObjekt(const std::string& Name) {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -24,6 +25,7 @@ class IniFile;
 
 namespace fw {
 
+class TExportwert;
 class TParamObjekt;
 class TStream;
 
@@ -112,8 +114,14 @@ public:
     void GeaenderteExportDPidsAbarbeiten();
 
 private:
+    // The first export data point of the list with that id (16 bits); null
+    // for none. The table is made again after ids or exports changed.
+    TExportwert* exportMitId(std::uint16_t DPId);
+
     // While Aufloesen runs: the module's objects by name, first in tree order.
     TObjektIndex* aufloeseIndex_ = nullptr;
+    std::unordered_map<std::uint16_t, TExportwert*> exportNachId_;
+    std::optional<std::uint64_t> exportNachIdStand_;
 };
 
 // The plug-in's module object; blocks and objects reach it through this.

@@ -20,6 +20,7 @@ void TParamItemVerknuepfung::GetAttribut(std::string_view Attribut, std::string&
 TSetzErgebnis TParamItemVerknuepfung::SetAttribut(std::string_view Attribut, std::string_view Text) {
     std::int32_t* f = Feld(Attribut);
     if (!f) return TSetzErgebnis::Abgelehnt;
+    if (Attribut == "DPId") DPIdGeaendert();
     if (Text.empty()) {
         if (Attribut != "DPId") return TSetzErgebnis::Abgelehnt;
         *f = 0;
@@ -40,6 +41,7 @@ void TParamItemVerknuepfung::WertSchreiben(TStream& Stream) const {
 }
 
 bool TParamItemVerknuepfung::WertLesen(TStream& Stream) {
+    DPIdGeaendert();
     for (const char* name : BinaerFolge())
         if (!BinaerLesen(Stream, *Feld(name))) return false;
     return true;
@@ -52,7 +54,9 @@ void TParamItemVerknuepfung::ZahlSchreiben(std::string_view SectionName, std::st
 
 void TParamItemDatenpunkt::RefNrVergeben() {
     TParamItem::RefNrVergeben();
-    if (DPId == 0) DPId = NeueDPId(GetIdArt());
+    if (DPId != 0) return;
+    DPId = NeueDPId(GetIdArt());
+    DPIdGeaendert();
 }
 
 void TParamItemDatenpunkt::ChangeEinheit(int AlteEinheit, int NeueEinheit) {
@@ -62,12 +66,15 @@ void TParamItemDatenpunkt::ChangeEinheit(int AlteEinheit, int NeueEinheit) {
 void TParamItemDatenpunkt::IdGelesen() {
     if (!DPIdGelesen(GetIdArt(), DPId)) {
         DPId = 0;
+        DPIdGeaendert();
         DPIdGelesen(GetIdArt(), 0);
     }
 }
 
 void TParamItemDatenpunkt::IdBegrenzen() {
-    if (DPId < 0 || DPId > 0xFFFF) DPId = 0;
+    if (DPId >= 0 && DPId <= 0xFFFF) return;
+    DPId = 0;
+    DPIdGeaendert();
 }
 
 std::int64_t TParamItemDatenpunkt::IdFuerModus(std::int32_t Id, int Modus) {

@@ -55,7 +55,10 @@ public:
     void ChangeEinheit(int AlteEinheit, int NeueEinheit) override;
 
     std::int32_t GetDPId() const override { return DPId; }
-    void SetDPId(std::int32_t Id) override { DPId = Id; }
+    void SetDPId(std::int32_t Id) override {
+        DPId = Id;
+        DPIdGeaendert();
+    }
     bool IstFest() const override { return GetZugriffsflag(ZugriffFest); }
 
 protected:

@@ -166,6 +166,7 @@ bool TParamObjekt::LeseBinaer(TStream& Stream) {
 }
 
 void TParamObjekt::RefNrVergeben() {
+    const TIdAktion aktion;
     if (RefNr == 0) RefNr = NeueObjektRefNr();
     for (const TParamKind& kind : GetKinder()) {
         if (TParamObjekt* o = kind.Objekt()) o->RefNrVergeben();
@@ -174,6 +175,7 @@ void TParamObjekt::RefNrVergeben() {
 }
 
 void TParamObjekt::DPIdsKorrigieren(KivoWnd Fenster) {
+    const TIdAktion aktion;
     for (const TParamKind& kind : GetKinder()) {
         if (TParamObjekt* o = kind.Objekt()) o->DPIdsKorrigieren(Fenster);
         else if (auto* imp = dynamic_cast<TParamItemImport*>(kind.Item())) imp->DPIdKorrigieren();

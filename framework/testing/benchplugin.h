@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -40,9 +42,25 @@ struct TBenchPlugin {
     std::filesystem::path ordner;
 };
 
+// Times Messen alone, after Vorbereiten in each round: for a step that needs
+// a fresh state every time (the refresh after loading needs a read before it).
+// Registered with UseManualTime and a fixed number of rounds, so that the
+// setups, which may cost far more than the step, stay bounded.
+inline void NachVorbereitung(benchmark::State& state, const std::function<void()>& Vorbereiten,
+                             const std::function<void()>& Messen) {
+    using Uhr = std::chrono::steady_clock;
+    for (auto _ : state) {
+        Vorbereiten();
+        const Uhr::time_point beginn = Uhr::now();
+        Messen();
+        state.SetIterationTime(std::chrono::duration<double>(Uhr::now() - beginn).count());
+    }
+}
+
 // The four benchmarks of a deliverable through its exports, each for every
 // record count: reading the file Datei(n) makes (with the refresh after it),
-// the refresh after loading, saving, and the binary image round trip.
+// the refresh after loading (in about 10,000 records read, at least 3 rounds),
+// saving, and the binary image round trip.
 inline void ExportBenchmarks(std::function<TBenchPlugin&()> Plugin, std::function<std::string(int)> Datei,
                              const std::vector<int>& Anzahlen) {
     auto lesen = [Plugin, Datei](int n) { Plugin().e.Lesen(Datei(n).c_str(), 1); };
@@ -56,16 +74,16 @@ inline void ExportBenchmarks(std::function<TBenchPlugin&()> Plugin, std::functio
         for (auto _ : state) lesen(n);
         state.SetItemsProcessed(state.iterations() * n);
     }));
-    fuer(benchmark::RegisterBenchmark("BM_Aktualisieren", [Plugin, lesen](benchmark::State& state) {
-        const int n = static_cast<int>(state.range(0));
-        for (auto _ : state) {
-            state.PauseTiming();
-            lesen(n);
-            state.ResumeTiming();
-            Plugin().e.ModuleLoaded();
-        }
-        state.SetItemsProcessed(state.iterations() * n);
-    }));
+    for (int anzahl : Anzahlen)
+        benchmark::RegisterBenchmark("BM_Aktualisieren", [Plugin, lesen](benchmark::State& state) {
+            const int n = static_cast<int>(state.range(0));
+            NachVorbereitung(state, [&] { lesen(n); }, [&] { Plugin().e.ModuleLoaded(); });
+            state.SetItemsProcessed(state.iterations() * n);
+        })
+            ->Arg(anzahl)
+            ->UseManualTime()
+            ->Iterations(std::max(3, 10000 / std::max(anzahl, 1)))
+            ->Unit(benchmark::kMillisecond);
     fuer(benchmark::RegisterBenchmark("BM_Speichern", [Plugin, lesen](benchmark::State& state) {
         const int n = static_cast<int>(state.range(0));
         lesen(n);

@@ -2,6 +2,7 @@
 #include "framework/uidverwaltung.h"
 #include "testutil.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -181,7 +182,7 @@ TEST_F(FrameworkIdVerwaltung, NormalIdsAndNoHostChangeNothing) {
     EXPECT_TRUE(host.nachrichten().empty());
 }
 
-TEST_F(FrameworkIdVerwaltung, NoFreeIdKeepsTheShiftedIdAndShowsTheMessageOncePerItem) {
+TEST_F(FrameworkIdVerwaltung, NoFreeIdKeepsTheShiftedIdAndShowsTheMessageOncePerCorrection) {
     FakeHost host;
     for (std::int32_t id = 1; id <= 29999; ++id) fw::DPIdGelesen(TIdArt::Import, id);
     Modul m;
@@ -190,9 +191,65 @@ TEST_F(FrameworkIdVerwaltung, NoFreeIdKeepsTheShiftedIdAndShowsTheMessageOncePer
     fw::DPIdsKorrigieren(m.id, m.walk());
     EXPECT_EQ(i1.id, 30001);
     EXPECT_EQ(i2.id, 30002);
-    EXPECT_EQ(meldungen.size(), 2u);
-    EXPECT_EQ(meldungen.at(0), "Es sind mehr als 30.000 Datenpunkt-Ids für Importwerte vergeben!");
+    const std::string import = "Es sind mehr als 30.000 Datenpunkt-Ids für Importwerte vergeben!";
+    EXPECT_EQ(meldungen, std::vector<std::string>{import});
     EXPECT_EQ(fw::Daten().HoechsteImportId, 30002);
+
+    // The next correction reports again; an export without a free id adds its own message.
+    for (std::int32_t id = 1; id <= 29999; ++id) fw::DPIdGelesen(TIdArt::Export, id);
+    m.add(TIdArt::Export, 30003);
+    m.add(TIdArt::Export, 30004);
+    meldungen.clear();
+    fw::DPIdsKorrigieren(m.id, m.walk());
+    EXPECT_EQ(meldungen, (std::vector<std::string>{
+                             import, "Es sind mehr als 30.000 Datenpunkt-Ids für Exportwerte vergeben!"}));
+    EXPECT_TRUE(host.nachrichten().empty());
+}
+
+// New ids while the map is full: one message per action, one per call outside one.
+TEST_F(FrameworkIdVerwaltung, NewIdsReportAFullMapOncePerAction) {
+    for (std::int32_t id = 1; id <= 65535; ++id) fw::DPIdGelesen(TIdArt::Export, id);
+    {
+        const fw::TIdAktion aussen;
+        const fw::TIdAktion innen;  // nested in the first: the same action
+        EXPECT_EQ(fw::NeueDPId(TIdArt::Export), 0);
+        EXPECT_EQ(fw::NeueDPId(TIdArt::Export), 0);
+    }
+    EXPECT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(fw::NeueDPId(TIdArt::Export), 0);
+    EXPECT_EQ(fw::NeueDPId(TIdArt::Export), 0);
+    EXPECT_EQ(meldungen.size(), 3u);
+}
+
+// Free ids are the lowest ones, in searches that follow each other and again
+// from 1 once the maps were reset.
+TEST_F(FrameworkIdVerwaltung, FreeIdsAreAlwaysTheLowestOnes) {
+    const auto belegen = [](std::initializer_list<std::int32_t> Frei) {
+        fw::IdVerwaltungZuruecksetzen();
+        for (std::int32_t id = 1; id <= 65535; ++id)
+            if (std::find(Frei.begin(), Frei.end(), id) == Frei.end()) fw::DPIdGelesen(TIdArt::Export, id);
+    };
+    belegen({3, 7, 40000});
+    for (fw::Word id : {3, 7, 40000, 0}) EXPECT_EQ(fw::NeueDPId(TIdArt::Export), id);
+    belegen({2});
+    EXPECT_EQ(fw::NeueDPId(TIdArt::Export), 2);
+
+    // The correction gives the shifted ids the free normal ones in turn; the
+    // ids it gives up are the next free ones.
+    FakeHost host;
+    belegen({5, 9});
+    Modul m;
+    Item& a = *m.items.emplace_back(std::make_unique<Item>(TIdArt::Export, 30001));
+    Item& b = *m.items.emplace_back(std::make_unique<Item>(TIdArt::Export, 30002));
+    Item& c = *m.items.emplace_back(std::make_unique<Item>(TIdArt::Export, 30003));
+    meldungen.clear();
+    fw::DPIdsKorrigieren(m.id, m.walk());
+    EXPECT_EQ(a.id, 5);
+    EXPECT_EQ(b.id, 9);
+    EXPECT_EQ(c.id, 30003);
+    EXPECT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(fw::NeueDPId(TIdArt::Export), 30001);
+    EXPECT_EQ(fw::NeueDPId(TIdArt::Export), 30002);
 }
 
 TEST_F(FrameworkIdVerwaltung, ChangeExportDPIdRelinksOnlyExactMatches) {

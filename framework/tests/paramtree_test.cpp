@@ -12,12 +12,14 @@
 #include "framework/uexportwert.h"
 #include "framework/uimportpara.h"
 #include "framework/ukriterien.h"
+#include "framework/umemstream.h"
 #include "framework/umodul.h"
 #include "framework/upara_JaNein.h"
 #include "framework/upara_pin.h"
 #include "framework/uparaaufzaehl.h"
 #include "framework/uparakennwort.h"
 #include "framework/uparamblock.h"
+#include "framework/uparamitem_export.h"
 #include "framework/uparamitem_festpunkt.h"
 #include "framework/uparamitem_import.h"
 #include "framework/uparamitem_int.h"
@@ -572,6 +574,57 @@ TEST_F(ParamTree, ExportDataPoints) {
     EXPECT_EQ(e.GetBezeichnung(), "Druck Nord");
     name.SetInhalt("100%s %d");  // the user's text is never a format
     EXPECT_EQ(e.GetBezeichnung(), "Druck 100%s %d");
+}
+
+// Questions by data-point id answer for the first export of the list with
+// that id (in 16 bits), after every change of ids, exports and bindings.
+TEST_F(ParamTree, ExportQuestionsByIdFollowEveryChange) {
+    TParamItemExport a{"A", 3, 1}, b{"B", 9, 1}, c{"C", 4, 1};
+    TestObjekt zwei("Zwei", 2, {&a, &b, &c});
+    struct Zweites : Modul {
+        TObjektListe GetObjektListe() override { return {&objekt, zwei}; }
+        TestObjekt* zwei = nullptr;
+    } m;
+    m.zwei = &zwei;
+    a.SetAttribut("DPId", "4");
+    b.SetAttribut("DPId", "65540");  // 4 in 16 bits
+    c.SetAttribut("DPId", "9");
+    auto ea = std::make_unique<TExportwert>("eA", "Zwei", "A");
+    auto eb = std::make_unique<TExportwert>("eB", "Zwei", "B");
+    TExportwert ec("eC", "Zwei", "C");
+    TExportwert lose("Lose", "Fehlt", "x");
+    m.Aufloesen();
+    struct Frage {
+        std::int32_t Id;
+        const char* Name;
+        std::int32_t Einheit;
+    };
+    const auto fragen = [&](std::initializer_list<Frage> Fragen) {
+        for (const Frage& f : Fragen) {
+            EXPECT_EQ(m.GetExportDPBezeichnung(static_cast<std::uint16_t>(f.Id)), f.Name) << f.Id;
+            EXPECT_EQ(m.GetExportEinheit(f.Id), f.Einheit) << f.Id;
+        }
+    };
+    fragen({{4, "eA", 3}, {9, "eC", 4}, {0, "Lose", 0}, {7, "", 0}});
+    EXPECT_EQ(m.GetExportEinheit(65540), 0);  // the unit question takes the id whole
+
+    a.SetAttribut("DPId", "7");
+    fragen({{4, "eB", 9}, {7, "eA", 3}});
+    eb.reset();
+    fragen({{4, "", 0}});
+    ec.ItemName = "A";  // bound again: now a second export of id 7, after eA
+    ec.Aufloesen();
+    fragen({{7, "eA", 3}, {9, "", 0}});
+    ea->Kriterien.WertSetzen("vorhanden", "0");  // the first one answers no name
+    fragen({{7, "", 3}});
+    ea.reset();
+    fragen({{7, "eC", 3}});
+    // The online form of an export item: DPTyp 0, Einheit 0, DPId 12.
+    std::vector<std::uint8_t> bild(12);
+    bild[8] = 12;
+    TKivoMemoryStream stream(bild.data(), static_cast<std::int64_t>(bild.size()));
+    ASSERT_TRUE(a.LeseBinaer(stream, true));
+    fragen({{12, "eC", 0}, {7, "", 0}});
 }
 
 TEST_F(ParamTree, PrintBlocks) {

@@ -3,8 +3,8 @@
 //   BM_Oeffnen/Verknuepfungen/Speichern: 16 modules, argument = parameters per
 //     module (2600 give a file of about 2 MB).
 //   BM_PrepareUndBin, BM_PrepareUndBinKlein: the command-line modes, argument = modules.
-//   BM_Verknuepfungen2: one module with N exports, one with N imports linked to them
-//     (up to 10,000; a list beyond what a Word announces is cut by the module).
+//   BM_Verknuepfungen2: one module with exports, and modules of at most 2,500
+//     imports linked to them, N links in all (up to 10,000).
 #include "host/core/Kommandozeile.h"
 #include "host/core/Meldungen.h"
 #include "host/core/Nachrichten.h"
@@ -96,11 +96,16 @@ void BM_Speichern(benchmark::State& state) {
     state.counters["Bytes"] = static_cast<double>(fs::file_size(a.datei));
 }
 
+// A module's import list is announced in a Word: at most 2,500 links per
+// module keep it whole, so that every link is checked.
 void BM_Verknuepfungen2(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    Anlage a(2, 1, n, n);
+    const int importierende = (n + 2499) / 2500;
+    Anlage a(1 + importierende, 1, n / importierende, n / importierende);
     a.Oeffnen();
     for (auto _ : state) benchmark::DoNotOptimize(host::Datei->AlleVerknuepfungenPruefen());
+    state.counters["Verknuepfungen"] = (n / importierende) * importierende;
+    state.SetItemsProcessed(state.iterations() * (n / importierende) * importierende);
 }
 
 // The command-line modes on one parameter set of about 2.2 MB made of 8, 16 or 32

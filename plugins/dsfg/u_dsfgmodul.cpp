@@ -9,6 +9,8 @@
 #include "plugins/dsfg/u_pb_gruppe.h"
 #include "plugins/dsfg/u_pd_dsfg.h"
 
+#include "framework/uidverwaltung.h"
+
 #include <QLabel>
 #include <QLineEdit>
 
@@ -120,10 +122,33 @@ bool TDSfGModul::NeuesObjektAusBinaer(fw::TStream& Stream) {
     return dynamisch_.AusBinaer(Stream).value_or(fw::TModul::NeuesObjektAusBinaer(Stream));
 }
 
+TPB_Nummeriert* TDSfGModul::nachId(TIdTabelle& Tabelle, std::int32_t Bedeutung,
+                                   const std::function<std::optional<std::int32_t>(const TPB_Nummeriert&)>& IdVon,
+                                   std::int32_t Id) {
+    // The IEC module asks for each of its values: one table for all questions.
+    const std::pair<std::uint64_t, std::uint64_t> stand{fw::DPIdStand(), paare_};
+    if (Tabelle.Stand != stand) {
+        Tabelle.Bloecke.clear();
+        if (const TPB_Sammlung* s = Sammlung(Bedeutung))
+            for (const auto& b : s->Bloecke())
+                if (const std::optional<std::int32_t> id = IdVon(*b)) Tabelle.Bloecke.emplace(*id, b);
+        Tabelle.Stand = stand;
+    }
+    const auto it = Tabelle.Bloecke.find(Id);
+    return it == Tabelle.Bloecke.end() ? nullptr : it->second;
+}
+
 std::int32_t TDSfGModul::GetIECInfo(std::int32_t Art, std::int32_t Id) {
-    const TPB_Sammlung* elemente = Sammlung(B_DSfG2DP);
-    if (!edition_.IECAntwort || !elemente) return 0;
-    return IECInfoSuchen(*elemente, Art, Id, [this](std::int32_t id) { return StationsadresseSuchen(id); });
+    if (!edition_.IECAntwort || !Sammlung(B_DSfG2DP)) return 0;
+    // The element whose export has the id.
+    const auto exportId = [](const TPB_Nummeriert& b) -> std::optional<std::int32_t> {
+        const fw::TExportwert* e = b.Export("ExpWert");
+        if (!e) return std::nullopt;
+        return e->GetDPId() & 0xFFFF;
+    };
+    const TPB_Nummeriert* element = nachId(elemente_, B_DSfG2DP, exportId, Id);
+    if (!element) return 0;
+    return IECAntwort(*element, Art, [this](std::int32_t id) { return StationsadresseSuchen(id); });
 }
 
 fw::TDruckbloecke TDSfGModul::GetDruckbloecke(int) {
@@ -162,6 +187,7 @@ fw::TParamObjekt* TDSfGModul::Anlegen(std::int32_t Bedeutung, bool Interaktiv) {
     a->Sammlung->SatzAnlegen([&] { return std::make_unique<TPO_Dynamisch>(Bedeutung, a->Items, nummer_); });
     TPO_Dynamisch* objekt = &a->Sammlung->Saetze.LetztesObjekt();
     index_.Eintragen(*objekt);
+    ++paare_;
     StrukturGeaendert = true;
     ++nummer_;
     if (Interaktiv) objekt->RefNrVergeben();
@@ -176,6 +202,7 @@ void TDSfGModul::Loeschen(std::int32_t Bedeutung, const fw::TBasisParam* Block) 
     if (index < 0) return;
     index_.Austragen(saetze.Objekt(static_cast<std::size_t>(index)));
     saetze.Loeschen(static_cast<std::size_t>(index));
+    ++paare_;
     Aufloesen();
     StrukturGeaendert = true;
 }
@@ -186,6 +213,7 @@ void TDSfGModul::alleEntfernen() {
         for (TPO_Dynamisch* o : a.Sammlung->Saetze.Objekte()) index_.Austragen(*o);
         a.Sammlung->Saetze.Leeren();
     }
+    ++paare_;
     // No record is left that holds a number.
     NummernZuruecksetzen();
     Aufloesen();
@@ -205,8 +233,10 @@ bool TDSfGModul::neuDialog(std::int32_t Bedeutung, int Caption, int Label) {
 }
 
 int TDSfGModul::StationsadresseSuchen(std::int32_t Id) {
-    const TPB_Sammlung* s = Sammlung(B_Gruppe);
-    return s ? dsfg::StationsadresseSuchen(*s, Id) : 0;
+    // The first query telegram whose group export has the id.
+    const auto telegrammId = [](const TPB_Nummeriert& b) -> std::optional<std::int32_t> { return b.GetTelegrammId(); };
+    auto* g = dynamic_cast<TPB_Gruppe*>(nachId(telegramme_, B_Gruppe, telegrammId, Id));
+    return g ? g->Stationsadresse() : 0;
 }
 
 void TDSfGModul::RepraesentationZeigen(bool Sichtbar) {

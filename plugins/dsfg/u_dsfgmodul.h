@@ -11,7 +11,12 @@
 #include "framework/umodul.h"
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace dsfg {
@@ -52,6 +57,17 @@ private:
         // Holds the kind's pairs.
         TPB_Sammlung* Sammlung = nullptr;
     };
+    // The blocks of a collection by an id of theirs (in 16 bits), the first in
+    // collection order: made again after ids, exports or blocks changed.
+    struct TIdTabelle {
+        std::optional<std::pair<std::uint64_t, std::uint64_t>> Stand;
+        std::unordered_map<std::int32_t, TPB_Nummeriert*> Bloecke;
+    };
+    // The first block of the kind's collection with that id; null for none.
+    // Id answers a block's id, nothing for a block that has none.
+    TPB_Nummeriert* nachId(TIdTabelle& Tabelle, std::int32_t Bedeutung,
+                           const std::function<std::optional<std::int32_t>(const TPB_Nummeriert&)>& IdVon,
+                           std::int32_t Id);
     TArt* art(std::int32_t Bedeutung);
     const TArt* art(std::int32_t Bedeutung) const;
     // Every dynamic record with its block; the kinds' numbers start again at 1.
@@ -70,6 +86,9 @@ private:
     std::vector<std::unique_ptr<TPB_Sammlung>> sammlungen_;
     fw::TDynamischeRecords dynamisch_;
     fw::TObjektIndex index_;
+    // Grows with every pair made or deleted.
+    std::uint64_t paare_ = 0;
+    TIdTabelle elemente_, telegramme_;
 };
 
 } // namespace dsfg

@@ -87,20 +87,13 @@ void TPB_DSfG2DP::ChangeEinheit(int AlteEinheit, int NeueEinheit) {
 }
 
 
-std::int32_t IECInfoSuchen(const TPB_Sammlung& Datenelemente, std::int32_t Art, std::int32_t Id,
-                           const std::function<int(std::int32_t)>& Station) {
-    for (TPB_Nummeriert* b : Datenelemente.Bloecke()) {
-        const fw::TExportwert* e = b->Export("ExpWert");
-        if (!e || (e->GetDPId() & 0xFFFF) != Id) continue;
-        if (Art == 1) return DELZuIECAdresse(b->Parameter(".DEL")->GetInhalt());
-        if (Art == 2) {
-            auto* link = static_cast<fw::TImportParameter*>(b->Parameter(".IMP_GEHOERTZU"));
-            if (!link->IstVerknuepft()) return 0;
-            return Station(link->GetExpDPId() & 0xFFFF);
-        }
-        return 0;
-    }
-    return 0;
+std::int32_t IECAntwort(const TPB_Nummeriert& Element, std::int32_t Art,
+                        const std::function<int(std::int32_t)>& Station) {
+    if (Art == 1) return DELZuIECAdresse(Element.Parameter(".DEL")->GetInhalt());
+    if (Art != 2) return 0;
+    auto* link = static_cast<fw::TImportParameter*>(Element.Parameter(".IMP_GEHOERTZU"));
+    if (!link->IstVerknuepft()) return 0;
+    return Station(link->GetExpDPId() & 0xFFFF);
 }
 
 } // namespace dsfg

@@ -29,10 +29,10 @@ public:
     void DatentypGesetzt(const std::string& Inhalt);
 };
 
-// The IEC answer: Art 1 the object address, Art 2 the station address of the
-// element that exports Id (Station gives a telegram's station address by the
-// id of its group export); 0 for everything else.
-std::int32_t IECInfoSuchen(const TPB_Sammlung& Datenelemente, std::int32_t Art, std::int32_t Id,
-                           const std::function<int(std::int32_t)>& Station);
+// The IEC answer of an element: Art 1 its object address, Art 2 the station
+// address of its telegram (Station gives a telegram's station address by the
+// id of its group export); 0 for any other Art.
+std::int32_t IECAntwort(const TPB_Nummeriert& Element, std::int32_t Art,
+                        const std::function<int(std::int32_t)>& Station);
 
 } // namespace dsfg

@@ -100,13 +100,4 @@ int TPB_Gruppe::Stationsadresse() {
     return code;
 }
 
-int StationsadresseSuchen(const TPB_Sammlung& Abfragen, std::int32_t Id) {
-    for (TPB_Nummeriert* b : Abfragen.Bloecke())
-        if (b->GetTelegrammId() == Id) {
-            auto* g = dynamic_cast<TPB_Gruppe*>(b);
-            return g ? g->Stationsadresse() : 0;
-        }
-    return 0;
-}
-
 } // namespace dsfg

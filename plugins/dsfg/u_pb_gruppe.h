@@ -30,8 +30,4 @@ public:
     int Stationsadresse();
 };
 
-// The first telegram among Bloecke whose group export has that id; its
-// station address, 0 when there is none.
-int StationsadresseSuchen(const TPB_Sammlung& Abfragen, std::int32_t Id);
-
 } // namespace dsfg

@@ -126,9 +126,34 @@ std::string THxLnkModul::GetObjText() {
 }
 
 fw::TParamObjekt* THxLnkModul::SucheObjekt(const std::string& Name) {
-    for (TPO_Protokoll* k : Kanaele.Objekte())
-        if (fw::NameGleich(k->Name, Name)) return k;
-    return fw::TModul::SucheObjekt(Name);
+    if (!namen_) {
+        // The edition without channels makes its hidden channel here, whose
+        // setup looks names up itself and so may make the index first.
+        const fw::TObjektListe objekte = GetObjektListe();
+        if (!namen_) {
+            fw::TObjektIndex index;
+            for (TPO_Protokoll* k : Kanaele.Objekte()) index.Eintragen(*k);
+            for (fw::TParamObjekt* o : objekte)
+                if (o) index.MitKindernEintragen(*o);
+            namen_ = std::move(index);
+        }
+    }
+    return namen_->Suche(Name);
+}
+
+// The data-point sections of a file, read once for all its channels: a
+// section "<S>_<name>" lies below every S that ends before one of its
+// underscores.
+struct THxLnkModul::TSektionsIndex {
+    const platform::IniFile* Datei = nullptr;
+    std::unordered_map<std::string, std::vector<fw::TDynamischeSektion>> Unter;
+};
+
+std::vector<fw::TDynamischeSektion> THxLnkModul::DatenpunktSektionen(const platform::IniFile& IniDatei,
+                                                                    const std::string& Sektion) const {
+    if (!lesend_ || lesend_->Datei != &IniDatei) return fw::DynamischeSektionen(IniDatei, Sektion, IstDatenpunkt);
+    const auto it = lesend_->Unter.find(Sektion);
+    return it == lesend_->Unter.end() ? std::vector<fw::TDynamischeSektion>{} : it->second;
 }
 
 TPO_Protokoll* THxLnkModul::KanalVon(const TPB_Kanal* Block) {
@@ -158,6 +183,7 @@ fw::TPO_Datensatz* THxLnkModul::UmsetzungAnlegen(int Art, bool Interaktiv) {
     if (Art < 0 || Art >= UmsetzungArten || !AllgemeinBlock) return nullptr;
     const int n = Laufnummer;
     Umsetzungen.Anlegen([&] { return UmsetzungSatzErzeugen(Art, n); }, [&] { return UmsetzungBlockErzeugen(Art, n); });
+    NamenVerwerfen();
     StrukturGeaendert = true;
     ++Laufnummer;
     if (Interaktiv) Umsetzungen.LetztesObjekt().RefNrVergeben();
@@ -176,6 +202,7 @@ bool THxLnkModul::NeueUmsetzung(bool NurLesen) {
 
 void THxLnkModul::UmsetzungLoeschen(TPB_Umsetzung* Block) {
     if (Umsetzungen.Loeschen(Block) < 0) return;
+    NamenVerwerfen();
     Aufloesen();
     StrukturGeaendert = true;
 }
@@ -186,6 +213,7 @@ bool THxLnkModul::KanalAnlegen(bool Interaktiv) {
                                     [n] { return std::make_unique<TPB_Kanal>(n); });
     Kanaele.LetztesObjekt().VorgabenLesen();
     if (Interaktiv) Kanaele.LetztesObjekt().RefNrVergeben();
+    NamenVerwerfen();
     // The readers bind once after the last record: binding per channel would
     // make reading quadratic in the channels.
     if (Interaktiv) Aufloesen();
@@ -200,6 +228,7 @@ bool THxLnkModul::KanalAnlegen(bool Interaktiv) {
 
 void THxLnkModul::KanaeleLeeren() {
     Kanaele.Leeren();
+    NamenVerwerfen();
     // No channel or data point is left that holds a number.
     Kanalnummer = 1;
     Laufnummer = 1;
@@ -209,11 +238,13 @@ void THxLnkModul::KanaeleLeeren() {
 
 void THxLnkModul::ModulListenLeeren() {
     Umsetzungen.Leeren();
+    NamenVerwerfen();
     KanaeleLeeren();
 }
 
 void THxLnkModul::KanalLoeschen(TPB_Kanal* Block) {
     if (Kanaele.Loeschen(Block) < 0) return;
+    NamenVerwerfen();
     Aufloesen();
     StrukturGeaendert = true;
 }
@@ -276,8 +307,24 @@ bool THxLnkModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
         // Likewise its groups, values and conversions.
         ModulListenLeeren();
     }
+    if (AllgemeinBlock) {
+        if (!fw::TModul::LeseIni(IniDatei, Modus)) return false;
+        return leseModulListen(IniDatei, Modus);
+    }
+    // Every channel reads the data points below its section: one pass over the
+    // file's sections for all of them.
+    lesend_ = std::make_unique<TSektionsIndex>();
+    lesend_->Datei = &IniDatei;
+    const std::string prefix = std::string(ModulSchluessel) + "_";
+    for (fw::TDynamischeSektion& s : fw::DynamischeSektionen(IniDatei, ModulSchluessel, IstDatenpunkt))
+        for (std::size_t u = s.Sektion.find('_', prefix.size()); u != std::string::npos;
+             u = s.Sektion.find('_', u + 1))
+            lesend_->Unter[s.Sektion.substr(0, u)].push_back({s.Sektion, s.Sektion.substr(u + 1), s.Bedeutung});
+    struct Ende {
+        std::unique_ptr<TSektionsIndex>& l;
+        ~Ende() { l.reset(); }
+    } ende{lesend_};
     if (!fw::TModul::LeseIni(IniDatei, Modus)) return false;
-    if (AllgemeinBlock) return leseModulListen(IniDatei, Modus);
     std::set<std::string> gelesen;
     for (TPO_Protokoll* k : Kanaele.Objekte()) k->GeleseneSektionen.clear();
     bool umgewandelt = false;
@@ -299,6 +346,8 @@ bool THxLnkModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
     // (after every number the file gave).
     if (Allgemein)
         for (TPO_Protokoll* k : ausAllgemein) k->RefNr = fw::NeueObjektRefNr();
+    // The records were read under the names of their sections.
+    NamenVerwerfen();
     Aufloesen();
     StrukturGeaendert = true;
     if (ok && umgewandelt) {
@@ -329,6 +378,7 @@ bool THxLnkModul::leseModulListen(platform::IniFile& IniDatei, int Modus) {
             return false;
         }
     }
+    NamenVerwerfen();
     Aufloesen();
     StrukturGeaendert = true;
     RK512Anwenden(IstRK512());

@@ -5,6 +5,7 @@
 
 #include "framework/u_dynamisch.h"
 #include "framework/u_itemtabelle.h"
+#include "framework/u_objektindex.h"
 #include "framework/uexportwert.h"
 #include "framework/umodul.h"
 #include "framework/uparamblock.h"
@@ -13,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -70,6 +72,12 @@ public:
     std::string GetObjText() override;
     // Channels by their own names first, then the data points inside them.
     fw::TParamObjekt* SucheObjekt(const std::string& Name) override;
+    // After objects were made or removed: the names are looked up anew.
+    void NamenVerwerfen() { namen_.reset(); }
+    // The data-point sections of the file below the section of a channel
+    // ("<Sektion>_<name>", a data point's meaning), in file order.
+    std::vector<fw::TDynamischeSektion> DatenpunktSektionen(const platform::IniFile& IniDatei,
+                                                           const std::string& Sektion) const;
 
     bool KanalAnlegen(bool Interaktiv);
     // Gone from every list at once, freed once the running dialog has
@@ -100,7 +108,12 @@ public:
     bool NeueUmsetzung(bool NurLesen);
 
 private:
+    struct TSektionsIndex;
     bool leseModulListen(platform::IniFile& IniDatei, int Modus);
+    // The objects by name, made at the first look-up after a change.
+    std::optional<fw::TObjektIndex> namen_;
+    // While a file is read: its data-point sections by the sections they lie below.
+    std::unique_ptr<TSektionsIndex> lesend_;
 };
 
 // The module object as the blocks reach it.

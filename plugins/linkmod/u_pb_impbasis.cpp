@@ -7,6 +7,7 @@
 #include "framework/ueinheiten.h"
 #include "framework/uexportwert.h"
 #include "framework/uimportpara.h"
+#include "framework/uparamitem.h"
 #include "framework/ustrings.h"
 #include "framework/uparaaufzaehl.h"
 
@@ -40,6 +41,11 @@ TPB_ImpBasis::TPB_ImpBasis(TPB_Werte& Liste, int Nummer_, int Wertart_,
 TPB_ImpBasis::~TPB_ImpBasis() = default;
 
 bool TPB_ImpBasis::alteRegel() const { return Kanal().ImportPruefen(*this); }
+
+void TPB_ImpBasis::exportBinden() {
+    if (Export->Item && Export->Kriterien.GetWert("Einheit") == Export->Item->AttributText("Einheit")) return;
+    Export->Aufloesen();
+}
 
 bool TPB_ImpBasis::GehoertZuGruppe(std::int32_t DPId) const {
     return static_cast<std::uint16_t>(Gruppe->GetExpDPId()) == static_cast<std::uint16_t>(DPId);
@@ -83,7 +89,7 @@ TPB_ImpMesswert::TPB_ImpMesswert(TPB_Werte& Liste, int Nummer_)
 }
 
 void TPB_ImpMesswert::einheitGesetzt(const std::string& Inhalt) {
-    Export->Aufloesen();
+    exportBinden();
     const int code = ZahlOder0(Inhalt);
     // Setting the unit marks the structure changed: only on a change, or every refresh would.
     if (Export->GetEinheit() != code) Export->SetEinheit(code);

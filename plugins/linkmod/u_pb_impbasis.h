@@ -25,6 +25,9 @@ public:
 
 protected:
     bool alteRegel() const override;
+    // Binds the export to its record again, unless it is bound and its
+    // criteria already carry its item's unit (a refresh passes every value).
+    void exportBinden();
 };
 
 class TPB_ImpMeldung : public TPB_ImpBasis {

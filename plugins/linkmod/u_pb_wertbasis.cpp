@@ -125,14 +125,12 @@ std::string TPB_WertBasis::RegisterText() const {
 bool TPB_WertBasis::RegisterPruefen() {
     if (Edition().AlteWerte) return alteRegel();
     if (Typ->GetInhalt() == "0") return false;
-    TPB_Kanal& k = Kanal();
-    k.AusschlussName = Name;
-    const bool frei = !k.UeberlappungSuchen(RegisterDB(), RegisterDW(), Registertyp());
-    k.AusschlussName.clear();
-    return frei;
+    return !Kanal().WertKollidiert(*this);
 }
 
 void TPB_WertBasis::ProtokollAnwenden(int Protokoll) {
+    TPB_Kanal& k = Kanal();
+    k.BereichAustragen(*this);
     const bool modbus = Protokoll > 1;
     DB->Bezeichnung = fw::LadeString(modbus ? 203 : 68);
     if (Edition().AlteWerte) {
@@ -145,8 +143,9 @@ void TPB_WertBasis::ProtokollAnwenden(int Protokoll) {
     }
     MaxRegisterNr = modbus ? 65535 : 255;
     if (RegisterDW() > MaxRegisterNr) DW->SetInhalt("0");
-    Basisbreite = Kanal().BasisbreiteAn(RegisterDB(), RegisterDW());
+    Basisbreite = k.BasisbreiteAn(RegisterDB(), RegisterDW());
     Gueltig = RegisterPruefen();
+    k.BereichEintragen(*this);
 }
 
 bool TPB_WertBasis::WertLoeschen(bool NurLesen) {

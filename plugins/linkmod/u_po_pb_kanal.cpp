@@ -6,6 +6,7 @@
 #include "plugins/linkmod/u_pb_expbasis.h"
 #include "plugins/linkmod/u_pb_impbasis.h"
 #include "plugins/linkmod/u_pb_impgruppe.h"
+#include "plugins/linkmod/u_pb_wertbasis.h"
 
 #include "framework/u_dynamisch.h"
 #include "framework/u_ipparameter.h"
@@ -62,7 +63,7 @@ bool TPO_Protokoll::LeseIni(std::string_view Prefix, const fw::TSection& Sektion
     for (const auto* l : {&Basisbreiten, &Gruppen, &Exporte, &Importe})
         for (const auto& o : *l)
             if (!o->LeseIniSektion(eigenes, *IniFile, Modus)) return false;
-    for (const fw::TDynamischeSektion& s : fw::DynamischeSektionen(*IniFile, eigenes, IstDatenpunkt)) {
+    for (const fw::TDynamischeSektion& s : HxLnkModul().DatenpunktSektionen(*IniFile, eigenes)) {
         TPO_Datenpunkt* neu = HxLnkModul().DatenpunktAnlegen(nullptr, s.Bedeutung, false);
         if (!neu) continue;
         if (!neu->AusSektionLesen(s.Sektion, *IniFile, Modus)) return false;
@@ -101,12 +102,15 @@ TPO_Datenpunkt* TPO_Protokoll::Hinzufuegen(std::int32_t b, int Nummer, bool Inte
     if (!l || !neu) return nullptr;
     if (Interaktiv) neu->RefNrVergeben();
     l->push_back(std::move(neu));
+    HxLnkModul().NamenVerwerfen();
     return l->back().get();
 }
 
 void TPO_Protokoll::Entfernen(std::int32_t b, std::size_t Index) {
     auto* l = liste(b);
-    if (l && Index < l->size()) l->erase(l->begin() + static_cast<std::ptrdiff_t>(Index));
+    if (!l || Index >= l->size()) return;
+    l->erase(l->begin() + static_cast<std::ptrdiff_t>(Index));
+    HxLnkModul().NamenVerwerfen();
 }
 
 void TPO_Protokoll::ProtokollSetzen(int Protokoll) {
@@ -374,6 +378,31 @@ TRegisterTreffer TPB_Kanal::UeberlappungSuchen(int DB, int Start, int Registerty
     return linkmod::UeberlappungSuchen(Belegung, MitDB(), AusschlussName, DB, Start, Registertyp);
 }
 
+bool TPB_Kanal::WertKollidiert(const TPB_WertBasis& Wert) {
+    const int db = Wert.RegisterDB(), start = Wert.RegisterDW(), typ = Wert.Registertyp();
+    if (!bereiche_ || &Wert != pruefend_) {
+        AusschlussName = Wert.Name;
+        const bool kollidiert = static_cast<bool>(UeberlappungSuchen(db, start, typ));
+        AusschlussName.clear();
+        return kollidiert;
+    }
+    AusschlussName.clear();
+    int ende = 0;
+    if (BasisbreiteVerletzt(Belegung, db, start, typ, ende)) return true;
+    return bereiche_->Kollidiert(db, start, ende);
+}
+
+void TPB_Kanal::BereichAustragen(const TPB_WertBasis& Wert) {
+    if (!bereiche_) return;
+    bereiche_->Austragen(Wert);
+    pruefend_ = &Wert;
+}
+
+void TPB_Kanal::BereichEintragen(const TPB_WertBasis& Wert) {
+    if (bereiche_) bereiche_->Eintragen(Wert);
+    pruefend_ = nullptr;
+}
+
 TRegisterTreffer TPB_Kanal::BelegungSuchen(int DB, int Von, int Bis) const {
     return linkmod::BelegungSuchen(Belegung, MitDB(), DB, Von, Bis);
 }
@@ -395,8 +424,28 @@ void TPB_Kanal::ProtokollAnwenden(int Code) {
     HxLnkModul().ProtokollAnObjekte(this, Code);
     if (Gruppen) Gruppen->ProtokollAnwenden(Code);
     if (Basisbreiten) Basisbreiten->ProtokollSetzen(Code);
-    if (Importe) Importe->ProtokollAnwenden(Code);
-    if (Exporte) Exporte->ProtokollAnwenden(Code);
+    {
+        // Each value is checked against the others as they stand at its turn:
+        // those before it already under the new protocol, those after it not
+        // yet. A pass started inside this one drops the ranges, and both check
+        // value by value.
+        struct TPass {
+            TPB_Kanal& k;
+            const bool aussen = k.anwendend_++ == 0;
+            ~TPass() {
+                if (--k.anwendend_ == 0) k.bereiche_.reset();
+                k.pruefend_ = nullptr;
+            }
+        } pass{*this};
+        bereiche_.reset();
+        if (pass.aussen && !Edition().AlteWerte) {
+            bereiche_.emplace(MitDB());
+            for (const auto* liste : {&Belegung.Importe, &Belegung.Exporte})
+                for (const TRegisterWert* w : *liste) bereiche_->Eintragen(*w);
+        }
+        if (Importe) Importe->ProtokollAnwenden(Code);
+        if (Exporte) Exporte->ProtokollAnwenden(Code);
+    }
     if (Protokoll) Protokoll->AuswahlEinschraenken(HatDatenpunkte(), MehrereSlaves());
 }
 

@@ -10,6 +10,7 @@
 #include "framework/uparamblock.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,15 @@ public:
     bool MehrereSlaves() const;
     int BasisbreiteAn(int DB, int Register) const;
     TRegisterTreffer UeberlappungSuchen(int DB, int Start, int Registertyp) const;
+    // Whether a value runs out of or into a base width or collides with another
+    // value of the channel (UeberlappungSuchen skipping the value itself).
+    bool WertKollidiert(const TPB_WertBasis& Wert);
+    // A value applying the channel's protocol: while the channel applies it to
+    // all its values, their ranges are kept apart so that each check looks at
+    // the values near it only; the value's own range is taken out for its
+    // check and taken again as it is afterwards.
+    void BereichAustragen(const TPB_WertBasis& Wert);
+    void BereichEintragen(const TPB_WertBasis& Wert);
     TRegisterTreffer BelegungSuchen(int DB, int Von, int Bis) const;
     // The register rule of the older layout: a register type, the last
     // register within the limit, no value created before it sharing a
@@ -154,6 +164,9 @@ public:
 
 private:
     std::string bezeichnung_;
+    std::optional<TRegisterBereiche> bereiche_;
+    const TPB_WertBasis* pruefend_ = nullptr;
+    int anwendend_ = 0;
 };
 
 } // namespace linkmod

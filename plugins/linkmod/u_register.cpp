@@ -66,8 +66,8 @@ int BasisbreiteAn(const TRegisterBelegung& Belegung, int DB, int Register) {
     return breite;
 }
 
-TRegisterTreffer UeberlappungSuchen(const TRegisterBelegung& Belegung, bool MitDB, const std::string& Ausschluss,
-                                    int DB, int Start, int Registertyp) {
+const TBasisbreitenBereich* BasisbreiteVerletzt(const TRegisterBelegung& Belegung, int DB, int Start, int Registertyp,
+                                               int& Ende) {
     int n = RegisterAnzahl(Registertyp);
     const TBasisbreitenBereich* start = nullptr;
     for (const TBasisbreitenBereich* b : Belegung.Basisbreiten)
@@ -75,18 +75,24 @@ TRegisterTreffer UeberlappungSuchen(const TRegisterBelegung& Belegung, bool MitD
             start = b;
             break;
         }
-    int ende;
     if (start) {
         if (start->Breite() == 1) n = (n + 1) / 2;
         else if (start->Breite() == 2) n = 1;
-        ende = Start + n - 1;
-        if (!start->Umfasst(DB, ende)) return {.Basisbreite = start};
-    } else {
-        ende = Start + n - 1;
-        for (int r = Start + 1; r <= ende; ++r)
-            for (const TBasisbreitenBereich* b : Belegung.Basisbreiten)
-                if (b->Umfasst(DB, r)) return {.Basisbreite = b};
+        Ende = Start + n - 1;
+        return start->Umfasst(DB, Ende) ? nullptr : start;
     }
+    Ende = Start + n - 1;
+    for (int r = Start + 1; r <= Ende; ++r)
+        for (const TBasisbreitenBereich* b : Belegung.Basisbreiten)
+            if (b->Umfasst(DB, r)) return b;
+    return nullptr;
+}
+
+TRegisterTreffer UeberlappungSuchen(const TRegisterBelegung& Belegung, bool MitDB, const std::string& Ausschluss,
+                                    int DB, int Start, int Registertyp) {
+    int ende = 0;
+    if (const TBasisbreitenBereich* b = BasisbreiteVerletzt(Belegung, DB, Start, Registertyp, ende))
+        return {.Basisbreite = b};
     if (const TRegisterWert* w = wertSuchen(Belegung.Importe, MitDB, Ausschluss, DB, Start, ende)) return {.Wert = w};
     if (const TRegisterWert* w = wertSuchen(Belegung.Exporte, MitDB, Ausschluss, DB, Start, ende)) return {.Wert = w};
     return {};
@@ -100,6 +106,50 @@ TRegisterTreffer BelegungSuchen(const TRegisterBelegung& Belegung, bool MitDB, i
         if (belegt(g->TriggerDW(), g->TriggerRegisteranzahl(), Von, Bis)) return {.Gruppe = g};
     }
     return {};
+}
+
+std::int64_t TRegisterBereiche::schluessel(int DB, int Start) {
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(static_cast<std::uint32_t>(DB)) << 32 |
+                                     static_cast<std::uint32_t>(Start));
+}
+
+void TRegisterBereiche::zaehlen(const TBereich& B, int Um) {
+    auto& anzahlen = anfaenge_[schluessel(mitDB_ ? B.DB : 0, B.Start)];
+    for (auto& [anzahl, mal] : anzahlen)
+        if (anzahl == B.Anzahl) {
+            mal += Um;
+            return;
+        }
+    anzahlen.emplace_back(B.Anzahl, Um);
+    hoechsteAnzahl_ = std::max(hoechsteAnzahl_, B.Anzahl);
+}
+
+void TRegisterBereiche::Eintragen(const TRegisterWert& Wert) {
+    Austragen(Wert);
+    const TBereich b{Wert.RegisterDB(), Wert.RegisterDW(), Wert.Registeranzahl()};
+    werte_.emplace(&Wert, b);
+    zaehlen(b, 1);
+}
+
+void TRegisterBereiche::Austragen(const TRegisterWert& Wert) {
+    const auto it = werte_.find(&Wert);
+    if (it == werte_.end()) return;
+    zaehlen(it->second, -1);
+    werte_.erase(it);
+}
+
+bool TRegisterBereiche::Kollidiert(int DB, int Start, int Ende) const {
+    // A range of n registers from s collides with [Start, Ende] only when s lies
+    // between Start - n + 1 and Ende + 1 (an empty range, n = 0, ends at s - 1).
+    const int von = std::min(Start, Ende) - std::max(hoechsteAnzahl_, 1) + 1;
+    const int bis = std::max(Start, Ende) + 1;
+    for (int s = von; s <= bis; ++s) {
+        const auto it = anfaenge_.find(schluessel(mitDB_ ? DB : 0, s));
+        if (it == anfaenge_.end()) continue;
+        for (const auto& [anzahl, mal] : it->second)
+            if (mal > 0 && linkmod::Kollidiert(Start, Ende, s, s + anzahl - 1)) return true;
+    }
+    return false;
 }
 
 bool AelterKollidiert(const TRegisterBelegung& Belegung, bool MitDB, const TRegisterWert& Wert, bool ExporteZuerst) {

@@ -5,7 +5,10 @@
 // whether the channel addresses more than one slave. The blocks of a channel
 // answer through the small interfaces below.
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace linkmod {
@@ -83,12 +86,42 @@ struct TRegisterTreffer {
 
 // The width code of the last range covering (DB, Register); 0 = 16 bit.
 int BasisbreiteAn(const TRegisterBelegung& Belegung, int DB, int Register);
+// The first base width a value at (DB, Start) of that type runs out of or
+// into; null when it fits. Ende becomes the value's last register.
+const TBasisbreitenBereich* BasisbreiteVerletzt(const TRegisterBelegung& Belegung, int DB, int Start, int Registertyp,
+                                               int& Ende);
 // The first base width or value a value at (DB, Start) of that type runs into;
 // the value named Ausschluss is skipped.
 TRegisterTreffer UeberlappungSuchen(const TRegisterBelegung& Belegung, bool MitDB, const std::string& Ausschluss,
                                     int DB, int Start, int Registertyp);
 // The first value or triggered group holding a register of [Von, Bis].
 TRegisterTreffer BelegungSuchen(const TRegisterBelegung& Belegung, bool MitDB, int DB, int Von, int Bis);
+// The register ranges of a channel's values, for checking all of them in one
+// pass: the ranges are kept by DB (when it counts) and start register, so that
+// whether one collides with a range looks at the few starts near it only.
+class TRegisterBereiche {
+public:
+    explicit TRegisterBereiche(bool MitDB) : mitDB_(MitDB) {}
+    // Takes the value's range as it is now; Austragen drops what was taken.
+    void Eintragen(const TRegisterWert& Wert);
+    void Austragen(const TRegisterWert& Wert);
+    // Whether a range taken collides with [Start, Ende] (in DB when it counts).
+    bool Kollidiert(int DB, int Start, int Ende) const;
+
+private:
+    struct TBereich {
+        int DB, Start, Anzahl;
+    };
+    static std::int64_t schluessel(int DB, int Start);
+    void zaehlen(const TBereich& B, int Um);
+
+    bool mitDB_;
+    int hoechsteAnzahl_ = 0;
+    std::unordered_map<const TRegisterWert*, TBereich> werte_;
+    // How many ranges of each register count begin at a DB and start.
+    std::unordered_map<std::int64_t, std::vector<std::pair<int, int>>> anfaenge_;
+};
+
 // The older layout's collision rule: whether a value created before Wert
 // shares a register with it, searching the import values first or, with
 // ExporteZuerst, the export values; values of another DB count only unless MitDB.

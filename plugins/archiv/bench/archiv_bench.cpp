@@ -1,6 +1,7 @@
 // The archive, recording and calculation deliverables through their exports:
 // load, refresh after loading, save, read and the binary image round trip.
 // Argument: 0 archiv_202_e, 1 registrierung, 2 calcmod_200.
+#include "framework/testing/benchplugin.h"
 #include "platform/dynlib.h"
 #include "platform/exports.h"
 
@@ -64,14 +65,10 @@ void BM_Laden(benchmark::State& state) {
     state.SetLabel(kNamen[i]);
 }
 
+// Each refresh needs a read before it: timed alone, in a fixed number of rounds.
 void BM_Aktualisieren(benchmark::State& state) {
     TBibliothek b(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        b.e.Lesen(b.datei.c_str(), 1);
-        state.ResumeTiming();
-        b.e.ModuleLoaded();
-    }
+    fwbench::NachVorbereitung(state, [&] { b.e.Lesen(b.datei.c_str(), 1); }, [&] { b.e.ModuleLoaded(); });
     state.SetLabel(kNamen[state.range(0)]);
 }
 
@@ -104,7 +101,7 @@ void BM_Binaerbild(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Laden)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Aktualisieren)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Aktualisieren)->DenseRange(0, 2)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Speichern)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Lesen)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Binaerbild)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);

@@ -303,6 +303,14 @@ TEST(DSfGIEC, ObjectAndStationAddresses) {
         {0, 100, 0}, {3, 100, 0}, {-1, 100, 0},
     };
     for (const auto& f : kFaelle) EXPECT_EQ(p.E().GetIECInfo(f.art, f.id), f.antwort) << f.art << " " << f.id;
+    // The answers follow deletions: the next element of id 100 answers, and
+    // without its telegram it has no station.
+    ASSERT_TRUE(loeschen(p, kElemente + "/Datenelement 1"));
+    EXPECT_EQ(p.E().GetIECInfo(1, 100), 3178496);
+    EXPECT_EQ(p.E().GetIECInfo(2, 100), 31);
+    ASSERT_TRUE(loeschen(p, kAbfragen + "/Abfrage 2"));
+    EXPECT_EQ(p.E().GetIECInfo(2, 100), 0);
+    EXPECT_EQ(p.E().GetIECInfo(2, 101), 0);
 }
 
 TEST(DSfGSchnappschuss, PListAndExportsWithTheirCriteria) {

@@ -1,12 +1,17 @@
 // fxlink_105: the library loaded as the host does it, and in process a set of
 // 20 and of 40 Fe09 protocols (5,580 and 11,160 export data points): refresh,
 // save, read, binary image and one more protocol. The ratio of the 40 to the
-// 20 runs is the growth when the protocols double.
+// 20 runs is the growth when the protocols double. The id correction with
+// about 10,000 and 40,000 export ids.
 // RMG9000: 20 protocols of 200 values each (the reference), then 40 of 200
 // and 20 of 400, saved and read; every protocol scans the file's section
 // names for its values. The ratios to the reference are the growth when the
 // protocols or the values double.
 #include "plugins/fxlink/u_improzess.h"
+
+#include "framework/data.h"
+#include "framework/testing/fakehost.h"
+#include "framework/uidverwaltung.h"
 
 #include "platform/dynlib.h"
 #include "platform/inifile.h"
@@ -99,6 +104,29 @@ void BM_Anlegen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Anlegen)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+
+// The correction of the ids when the host announces the modules, with about
+// 10,000 and 40,000 export ids (36 and 144 Fe09 protocols): the ids from
+// 30,000 up find no free one. The counters: time per id (should not grow)
+// and messages per correction (one).
+void BM_IdsKorrigieren(benchmark::State& state) {
+    fw::IdVerwaltungZuruecksetzen();  // the modules made before gave ids too
+    auto m = satz(static_cast<int>(state.range(0)));
+    const fakehost::FakeHost host;
+    long long meldungen = 0;
+    fw::MeldungsAnzeigeSetzen([&meldungen](const std::string&, bool) {
+        ++meldungen;
+        return fw::MeldungOk;
+    });
+    const double ids = fw::Daten().HoechsteExportId;
+    for (auto _ : state) m->DPIdsKorrigieren();
+    fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
+    state.counters["Ids"] = ids;
+    state.counters["pro_Id"] =
+        benchmark::Counter(ids, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["Meldungen"] = benchmark::Counter(static_cast<double>(meldungen), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_IdsKorrigieren)->Arg(36)->Arg(144)->Unit(benchmark::kMillisecond);
 
 // Values of all columns and rows, created out of key order.
 std::unique_ptr<fxlink::TFxLinkModul> rmgSatz(int Protokolle, int Werte) {

@@ -1,4 +1,6 @@
-// linkmod_403 as the host drives it: loading the library, and with 10 and 50
+// linkmod_403 as the host drives it: opening sets of 10, 100 and 1,000
+// channels of 100 measured-value imports (time per value); loading the
+// library, and with 10 and 50
 // channels of two base widths, 20 groups and 100 values each reading a
 // parameter file (with the refresh of every entry that follows it), saving,
 // writing and reading the binary image, and the print of 25 and 50 channels; and one protocol change on a channel of 500 and 1000
@@ -79,6 +81,41 @@ void BM_Lesen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Lesen)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+
+// A file of that many Modbus master channels of 100 measured-value imports
+// each, one slave per channel, Word registers side by side.
+std::string messwertDatei(int Kanaele) {
+    const std::string name = ordner().datei("messwerte_" + std::to_string(Kanaele) + ".kvp");
+    if (fs::exists(name)) return name;
+    std::ofstream f(name, std::ios::binary);
+    int n = 1;
+    for (int k = 1; k <= Kanaele; ++k) {
+        f << "[HX-LNK_K" << k << "]\r\nBedeutung=14\r\nRK512_Inhalt=2\r\nMasterSlave_Inhalt=1\r\n";
+        for (int w = 0; w < 100; ++w, ++n)
+            f << "[HX-LNK_K" << k << "_ImportMesswert " << n << "]\r\nBedeutung=8\r\nRegisterDB_Inhalt=" << k
+              << "\r\nRegisterDW_Inhalt=" << w << "\r\nRegistertyp_Inhalt=1\r\nExpWert_Einheit=" << 1 + w % 3
+              << "\r\n";
+    }
+    return name;
+}
+
+// Opening such a set as the host does: reading it and "modules loaded". The
+// counter is the time per value, which should not grow with the channels.
+void BM_MesswerteOeffnen(benchmark::State& state) {
+    const int kanaele = static_cast<int>(state.range(0));
+    fwtest::TPlugin p("linkmod_403");
+    const std::string d = messwertDatei(kanaele);
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.neuLaden();
+        state.ResumeTiming();
+        p.lesen(d);
+        p.E().ModuleLoaded();
+    }
+    state.counters["pro_Wert"] =
+        benchmark::Counter(kanaele * 100.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_MesswerteOeffnen)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_Laden(benchmark::State& state) {
     for (auto _ : state) {

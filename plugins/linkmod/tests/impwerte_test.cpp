@@ -147,6 +147,25 @@ TEST_F(LinkTest, ImportRegisterChecksFindCollisionsAndRecover) {
     EXPECT_TRUE(beginnt(werte(p()).at(2), " <UNGÜLTIG>")) << werte(p()).at(2);
 }
 
+// Applying the protocol checks the values one after the other: each against
+// those before it as they are now and those after it as they were.
+TEST_F(LinkTest, EachValueIsCheckedAgainstTheOthersAsTheyStandAtItsTurn) {
+    laden();
+    // The second value's register 300 does not fit under RK512 and becomes 0
+    // only at its own turn, after the first value was found free.
+    lesen(datei(1, false, {{0, 1, 1, 0, 1}, {0, 2, 1, 300, 1}, {4, 3, 1, 40, 1}, {0, 4, 1, 40, 1}}));
+    EXPECT_EQ(werte(p()), (std::vector<std::string>{
+                              "Importwert Meldung 1 = bearbeiten / löschen... [ 1 : 0 ]",
+                              " <UNGÜLTIG> Importwert Meldung 2 = bearbeiten / löschen... [ 1 : 0 ]",
+                              " <UNGÜLTIG> Importwert Meldung 4 = bearbeiten / löschen... [ 1 : 40 ]",
+                          }));
+    // The next pass sees both at register 0.
+    p().E().ModuleLoaded();
+    EXPECT_TRUE(beginnt(werte(p()).at(0), " <UNGÜLTIG> Importwert Meldung 1")) << werte(p()).at(0);
+    // An export value without its source is invalid but still holds its register.
+    EXPECT_TRUE(beginnt(werte(p()).at(2), " <UNGÜLTIG> Importwert Meldung 4")) << werte(p()).at(2);
+}
+
 TEST_F(LinkTest, AMaskLosesItsHighWordOnAWordRegister) {
     laden();
     lesen(datei(1, false, {{0, 1, 1, 1, 2, "Maske_Inhalt=305419896\r\n"}, {0, 2, 1, 5, 1, "Maske_Inhalt=305419896\r\n"}}));

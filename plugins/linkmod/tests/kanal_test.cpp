@@ -103,6 +103,29 @@ TEST_F(LinkTest, AFileWithGapsIsReadRenumberedAndSavedUnchangedAfterThat) {
     EXPECT_EQ(frisch(geordnet), geordnet);
 }
 
+// A data-point section is read by every channel whose section it continues
+// with an underscore, whatever comes after that.
+TEST_F(LinkTest, DataPointsAreReadByEveryChannelTheirSectionContinues) {
+    laden();
+    lesen("[HX-LNK_K1]\r\nBedeutung=14\r\n"
+          "[HX-LNK_K1_ImportMeldung 5]\r\nBedeutung=6\r\nRegisterDW_Inhalt=5\r\n"
+          "[HX-LNK_K1_A]\r\nBedeutung=14\r\n"
+          "[HX-LNK_K1_A_ImportMeldung 6]\r\nBedeutung=6\r\nRegisterDW_Inhalt=6\r\n"
+          "[HX-LNK_K10_ImportMeldung 7]\r\nBedeutung=6\r\nRegisterDW_Inhalt=7\r\n"
+          "[HX-LNK_K1_Kein Datenpunkt]\r\nBedeutung=11\r\n"
+          "[HX-LNK_]\r\nBedeutung=14\r\n"
+          "[HX-LNK__ImportMeldung 8]\r\nBedeutung=6\r\nRegisterDW_Inhalt=8\r\n");
+    const std::string text = speichern();
+    EXPECT_EQ(linktest::Sektionen(text),
+              (std::vector<std::string>{"HX-LNK_K1", "HX-LNK_K1_ImportMeldung 1", "HX-LNK_K1_ImportMeldung 2",
+                                        "HX-LNK_K2", "HX-LNK_K2_ImportMeldung 3", "HX-LNK_K3",
+                                        "HX-LNK_K3_ImportMeldung 4"}));
+    std::vector<std::string> register_;
+    for (const std::string& z : Zeilen(text))
+        if (z.rfind("RegisterDW_Inhalt=", 0) == 0) register_.push_back(z.substr(18));
+    EXPECT_EQ(register_, (std::vector<std::string>{"5", "6", "6", "8"}));
+}
+
 TEST_F(LinkTest, ProtocolChangesKeepOrClearTheInterface) {
     laden(linktest::kVorgaben);
     struct Fall {

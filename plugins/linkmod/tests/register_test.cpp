@@ -93,6 +93,42 @@ TEST_F(Register, ValuesCollideByRangeAndDb) {
     EXPECT_EQ(UeberlappungSuchen(b, true, "", 10, 23, 1).Wert, &exp);
 }
 
+// The ranges kept for checking all values of a channel in one pass answer as
+// the search through every value does: ranges of every count (empty ones
+// too), with and without the DB, after values were taken out and changed.
+TEST_F(Register, KeptRangesCollideAsTheSearchThroughEveryValueDoes) {
+    std::vector<TWert> werte = {{"A", 1, 10, 2}, {"B", 1, 14, 4}, {"C", 2, 10, 1},
+                                {"D", 1, 20, 0}, {"E", 1, 30, 6}, {"F", 2, 31, 1}};
+    for (bool mitDB : {true, false}) {
+        TRegisterBereiche bereiche(mitDB);
+        TRegisterBelegung b;
+        for (const TWert& w : werte) bereiche.Eintragen(w);
+        const auto vergleichen = [&](const char* Stand) {
+            for (int db : {1, 2, 3})
+                for (int start = 4; start <= 37; ++start)
+                    for (int typ : {0, 1, 2, 4, 6}) {
+                        const bool erwartet = static_cast<bool>(UeberlappungSuchen(b, mitDB, "", db, start, typ));
+                        EXPECT_EQ(bereiche.Kollidiert(db, start, start + RegisterAnzahl(typ) - 1), erwartet)
+                            << Stand << " DB " << db << " start " << start << " type " << typ << " mitDB " << mitDB;
+                    }
+        };
+        for (const TWert& w : werte) b.Importe.push_back(&w);
+        vergleichen("all");
+        bereiche.Austragen(werte[1]);
+        b.Importe.erase(b.Importe.begin() + 1);
+        vergleichen("without B");
+        werte[3].dw = 12;
+        werte[3].typ = 4;
+        bereiche.Eintragen(werte[3]);  // D again, moved
+        bereiche.Eintragen(werte[1]);
+        b.Importe.insert(b.Importe.begin() + 1, &werte[1]);
+        vergleichen("D moved");
+        werte[1].dw = 14;
+        werte[3].dw = 20;
+        werte[3].typ = 0;
+    }
+}
+
 // The older layout: only a value created before another (lower running
 // number) makes it invalid, on either side; other DBs apart only when the DB counts.
 TEST_F(Register, InTheOlderLayoutOnlyTheYoungerOfTwoCollidingValuesCollides) {
