@@ -100,11 +100,15 @@ std::string messwertDatei(int Kanaele) {
 }
 
 // Opening such a set as the host does: reading it and "modules loaded". The
-// counter is the time per value, which should not grow with the channels.
+// counter is the time per value, which should not grow with the channels. One
+// opening ahead of the timing gives every size memory that was used before,
+// as the later rounds of a small size have it.
 void BM_MesswerteOeffnen(benchmark::State& state) {
     const int kanaele = static_cast<int>(state.range(0));
     fwtest::TPlugin p("linkmod_403");
     const std::string d = messwertDatei(kanaele);
+    p.lesen(d);
+    p.E().ModuleLoaded();
     for (auto _ : state) {
         state.PauseTiming();
         p.neuLaden();
