@@ -56,7 +56,7 @@ enum HostText : int {
     TxtKeineGewoehnlicheDatei = 9136,  // a device, a pipe or a socket
     TxtFremdGeaendert = 9137,      // the file changed since it was read
     TxtFremdGeaendertFrage = 9138, // the window asks before replacing such a file
-    TxtLandSpecKeinOrdner = 9140,  // a country specification that is no plain folder name
+    TxtLandSpecKeinOrdner = 9140,  // a country setting (LandSpec) that is no plain folder name
 };
 
 // Texts of the windows without a number of their own (9500 on).
