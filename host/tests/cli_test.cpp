@@ -237,6 +237,11 @@ TEST_F(CliTest, NichtSchreibbareDateienBleiben) {
     const std::string set = platform::readFile(datei_);
     const std::string container = Container();
     if (root) {
+        // The other user runs the build's program and libraries where they lie.
+        const std::string probe = "setpriv --reuid=65534 --regid=65534 --clear-groups test -r '" +
+                                  std::string(KIVO_BIN_DIR) + "/kivopara_cli' 2>/dev/null";
+        if (std::system(probe.c_str()) != 0)
+            GTEST_SKIP() << "the build folder " << KIVO_BIN_DIR << " cannot be read by another user";
         fs::permissions(dir_, fs::perms::all);  // a shared folder
         for (const char* d : {"/cfg", "/run"}) {
             ASSERT_EQ(::chown((dir_ + d).c_str(), ich, ich), 0);
