@@ -136,6 +136,81 @@ private:
     mutable std::array<std::optional<Desc>, N> descriptoren_{};
 };
 
+// Stops the program: a family's edition was asked for before any was set.
+[[noreturn]] void EditionFehlt(const char* Familie);
+
+// The edition's texts that differ from the family's tables (none when the
+// descriptor has no member Texte).
+template <class Desc>
+TTextAenderungen TextAenderungenVon(const Desc& d) {
+    if constexpr (requires { TTextAenderungen{d.Texte}; }) return d.Texte;
+    else return {};
+}
+
+// An edition's descriptor from the newest one: its edition row applied (when
+// it has one and Anwenden is given), then the feature rows.
+template <class Desc, class E, class Zeile, std::size_t M, std::size_t K>
+Desc AusNeuester(Desc Neueste, E e, std::span<const Zeile, M> Zeilen,
+                 std::span<const TMerkmalZeile<Desc, E>, K> Merkmale, void (*Anwenden)(Desc&, const Zeile&) = nullptr) {
+    if (const Zeile* z = ZeileVon(Zeilen, e); z && Anwenden) Anwenden(Neueste, *z);
+    MerkmaleSetzen(Neueste, Merkmale, e);
+    return Neueste;
+}
+
+// The editions of one family: each descriptor built once by Bauen (its
+// member Name, when it has one, set to the edition's name), found by edition,
+// edition name or deliverable name, and the current edition of this library,
+// set before its module is made. Asking for the current edition before one
+// is set stops the program with the family's name.
+template <class Desc, class E, std::size_t N>
+class TFamilie {
+public:
+    using TBauen = Desc (*)(E);
+    TFamilie(const char* Name, std::span<const char* const, N> Namen, std::span<const TDeliverable> Liste,
+             TBauen Bauen)
+        : name_(Name), namen_(Namen), liste_(Liste), editionen_(Bauen) {}
+
+    const Desc& Von(E e) const {
+        auto& d = descriptoren_[static_cast<std::size_t>(e)];
+        if (!d) {
+            d = editionen_(e);
+            if constexpr (requires { d->Name = namen_[0]; }) d->Name = namen_[static_cast<std::size_t>(e)];
+        }
+        return *d;
+    }
+    std::optional<E> EditionNachName(std::string_view Edition) const {
+        return fw::EditionNachName<E>(std::span<const char* const>(namen_), Edition);
+    }
+    const Desc* NachName(std::string_view Edition) const {
+        const std::optional<E> e = EditionNachName(Edition);
+        return e ? &Von(*e) : nullptr;
+    }
+    const TDeliverable* Deliverable(std::string_view Name) const { return DeliverableNachName(liste_, Name); }
+    const Desc* NachDeliverable(std::string_view Name) const {
+        const TDeliverable* d = Deliverable(Name);
+        return d ? &Von(static_cast<E>(d->Edition)) : nullptr;
+    }
+
+    bool Gesetzt() const { return aktuell_ != nullptr; }
+    const Desc& Aktuell() const {
+        if (!aktuell_) EditionFehlt(name_);
+        return *aktuell_;
+    }
+    const Desc& Setzen(E e) { return *(aktuell_ = &Von(e)); }
+    // A descriptor of this family built elsewhere (it must outlive its use).
+    const Desc& Setzen(const Desc& d) { return *(aktuell_ = &d); }
+    void Loesen() { aktuell_ = nullptr; }
+    const char* Name() const { return name_; }
+
+private:
+    const char* name_;
+    std::span<const char* const, N> namen_;
+    std::span<const TDeliverable> liste_;
+    TBauen editionen_;
+    mutable std::array<std::optional<Desc>, N> descriptoren_{};
+    const Desc* aktuell_ = nullptr;
+};
+
 } // namespace fw
 
 // The one definition of a deliverable, written once in the family's
@@ -147,6 +222,21 @@ private:
 // source includes framework/umodul.h (through the family's headers).
 #define KIVO_FW_CAT2(a, b) a##b
 #define KIVO_FW_CAT(a, b) KIVO_FW_CAT2(a, b)
+// The same for a family on TFamilie (NS::Familie()): the deliverable's
+// edition is made current and the string table set with the edition's text
+// changes before NS::Erzeugen(const Desc&, const fw::TDeliverable&) makes the
+// module with its descriptor.
+#define KIVO_FAMILIE(NS, Erzeugen)                                                                            \
+    std::unique_ptr<fw::TModul> fw::ModulErzeugen() {                                                          \
+        const fw::TDeliverable& d = NS::Deliverables[KIVO_DELIVERABLE_INDEX];                                  \
+        const auto& e = NS::Familie().Setzen(static_cast<NS::TEdition>(d.Edition));                            \
+        fw::StringTabelleSetzen(d.Sprache,                                                                     \
+                                std::span<const fw::TStringEintrag>(                                           \
+                                    NS::KIVO_FW_CAT(Strings, KIVO_DELIVERABLE_SPRACHE),                        \
+                                    NS::KIVO_FW_CAT(KIVO_FW_CAT(Strings, KIVO_DELIVERABLE_SPRACHE), Anzahl)),  \
+                                fw::TextAenderungenVon(e));                                                    \
+        return NS::Erzeugen(e, d);                                                                             \
+    }
 #define KIVO_DELIVERABLE(NS, Erzeugen)                                                                        \
     std::unique_ptr<fw::TModul> fw::ModulErzeugen() {                                                          \
         return NS::Erzeugen(NS::Deliverables[KIVO_DELIVERABLE_INDEX],                                          \

@@ -1,4 +1,4 @@
 // One deliverable of the test family.
 #include "probe.h"
 
-KIVO_DELIVERABLE(probe, DeliverableErzeugen)
+KIVO_FAMILIE(probe, DeliverableErzeugen)

@@ -1,6 +1,7 @@
 #include "probe.h"
 
 #include "framework/u_dynamisch.h"
+#include "framework/u_zeilen.h"
 #include "framework/uexportwert.h"
 #include "framework/umeldung.h"
 #include "framework/uparamblock.h"
@@ -48,33 +49,38 @@ constexpr fw::TMerkmalZeile<TProbeEdition, E> kMerkmale[] = {
 const TProbeEdition kNeueste{.Werte = kWerte};
 
 TProbeEdition bauen(E e) {
-    TProbeEdition d = kNeueste;
-    d.Texte = fw::ZeileVon(std::span(kZeilen), e)->Texte;
-    fw::MerkmaleSetzen(d, std::span(kMerkmale), e);
+    TProbeEdition d = fw::AusNeuester(kNeueste, e, std::span(kZeilen), std::span(kMerkmale),
+                                      +[](TProbeEdition& d, const TZeile& z) { d.Texte = z.Texte; });
     if (!d.MitArchiv) d.Werte = kWerteOhneArchiv;
     return d;
 }
 
+// The general block: its parameters and the module's exports, one row each.
+using P = fw::TParamZeile<TProbeEdition>;
+using X = fw::TExportZeile<TProbeEdition>;
+using enum fw::TZeilenArt;
+constexpr P kAllgemein[] = {
+    {".MODUS", Param, 3, "Modus"},
+    {".GRENZE", Param, 4, "Grenze"},
+};
+constexpr X kExporte[] = {
+    {.Item = "ExpWert", .Name = 5, .Datentyp = 3},
+    {.Item = "ExpArchiv", .Name = 6, .Datentyp = 7, .Archiv = true, .Nur = &TProbeEdition::MitArchiv},
+};
+
 class TProbeModul : public fw::TModul {
 public:
     explicit TProbeModul(const TProbeEdition& e)
-        : fw::TModul(77), Werte("Werte", 1, e.Werte),
-          Modus("ALLGEMEIN.MODUS", fw::LadeString(3), fw::BearbeitungEdit, "Werte", "Modus", "Inhalt"),
-          Grenze("ALLGEMEIN.GRENZE", fw::LadeString(4), fw::BearbeitungEdit, "Werte", "Grenze", "Inhalt"),
-          Block("ALLGEMEIN", fw::LadeString(2), {&Modus, &Grenze}),
-          Wert(std::make_unique<fw::TExportwert>(fw::LadeString(5), "Werte", "ExpWert")),
+        : fw::TModul(77), Werte("Werte", 1, e.Werte), Block("ALLGEMEIN", fw::LadeString(2)),
           Dyn("Probe", fw::TDynamischLesen::Hinzufuegen, [](std::int32_t b) { return b == 5; },
               [this](std::int32_t) { return zusatz(); }, [this] { Zusaetze.clear(); }) {
+        const fw::TBauplan plan{.Block = "ALLGEMEIN", .Objekt = "Werte"};
+        Block.Eintraege.Bauen(e, plan, std::span(kAllgemein));
+        Block.Eintraege.ExporteBauen(e, plan, std::span(kExporte));
         // A new mode is confirmed in the kit's question box.
-        Modus.OnSetInhalt = [](const std::string&, bool& Abgelehnt) {
+        Block.Eintraege.P(".MODUS")->OnSetInhalt = [](const std::string&, bool& Abgelehnt) {
             Abgelehnt = fw::FrageZeigen(fw::LadeString(7)) != fw::FrageJa;
         };
-        Wert->Kriterien.SetKriterium("Datentyp", "3");
-        if (e.MitArchiv) {
-            Archiv = std::make_unique<fw::TExportwert>(fw::LadeString(6), "Werte", "ExpArchiv");
-            Archiv->Kriterien.SetKriterium("Datentyp", "7");
-            Archiv->Kriterien.SetKriterium("Art", "1");
-        }
     }
 
     std::string GetSektionsPrefix() override { return "Probe"; }
@@ -100,13 +106,12 @@ public:
     }
 
 private:
-    // A block over a fixed list of children.
+    // A block whose children come from rows.
     struct TBlock : fw::TParameterBlock {
-        TBlock(std::string Name, std::string Bezeichnung, fw::TParamListe Kinder)
-            : fw::TParameterBlock(std::move(Name), std::move(Bezeichnung), fw::BearbeitungKeine),
-              kinder(std::move(Kinder)) {}
-        fw::TParamListe GetKinder() override { return kinder; }
-        fw::TParamListe kinder;
+        TBlock(std::string Name, std::string Bezeichnung)
+            : fw::TParameterBlock(std::move(Name), std::move(Bezeichnung), fw::BearbeitungKeine) {}
+        fw::TParamListe GetKinder() override { return Eintraege.Liste(); }
+        fw::TEintraege Eintraege;
     };
 
     fw::TParamObjekt* zusatz() {
@@ -117,26 +122,21 @@ private:
 
     fw::TPO_Datensatz Werte;
     std::vector<std::unique_ptr<fw::TPO_Datensatz>> Zusaetze;
-    fw::TParameter Modus, Grenze;
     TBlock Block;
-    std::unique_ptr<fw::TExportwert> Wert, Archiv;
     fw::TDynamischeRecords Dyn;
     int nummer_ = 0;
 };
 
 } // namespace
 
-const TProbeEdition& EditionVon(TEdition Edition) {
-    static const fw::TEditionen<TProbeEdition, E, EditionAnzahl> editionen(bauen);
-    return editionen.Von(Edition);
+TFamilie& Familie() {
+    static TFamilie f("probe", EditionNamen, Deliverables, bauen);
+    return f;
 }
 
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings) {
-    const TProbeEdition& e = EditionVon(static_cast<E>(Deliverable.Edition));
-    fw::StringTabelleSetzen(Deliverable.Sprache, Strings, e.Texte);
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TProbeEdition& Edition, const fw::TDeliverable&) {
     fw::ProfilSetzen(fw::TFrameworkProfil{});
-    return std::make_unique<TProbeModul>(e);
+    return std::make_unique<TProbeModul>(Edition);
 }
 
 } // namespace probe

@@ -15,20 +15,23 @@
 namespace probe {
 
 struct TProbeEdition {
+    const char* Name = nullptr;  // the edition row, set by the family
     // The record holds ExpArchiv (an entry length) and the module offers it.
     bool MitArchiv = true;
     fw::TItemTabelle Werte;
     fw::TTextAenderungen Texte;
 };
 
-const TProbeEdition& EditionVon(TEdition Edition);
+// The family's editions and the current one of this library.
+using TFamilie = fw::TFamilie<TProbeEdition, TEdition, EditionAnzahl>;
+TFamilie& Familie();
+inline const TProbeEdition& EditionVon(TEdition Edition) { return Familie().Von(Edition); }
 
 extern const fw::TStringEintrag StringsDeutsch[];
 extern const std::size_t StringsDeutschAnzahl;
 extern const fw::TStringEintrag StringsEnglisch[];
 extern const std::size_t StringsEnglischAnzahl;
 
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings);
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TProbeEdition& Edition, const fw::TDeliverable& Deliverable);
 
 } // namespace probe

@@ -1,0 +1,208 @@
+#include "framework/u_zeilen.h"
+
+#include "framework/ueinheitparameter.h"
+#include "framework/uexportwert.h"
+#include "framework/uimportpara.h"
+#include "framework/upara_JaNein.h"
+#include "framework/uparaaufzaehl.h"
+#include "framework/urefparameter.h"
+
+#include <algorithm>
+
+namespace fw {
+namespace {
+
+// Fills "%d" with the path number and leaves every other placeholder alone.
+std::string pfadEinsetzen(std::string_view Format, int Pfad) {
+    std::string out;
+    for (std::size_t i = 0; i < Format.size(); ++i) {
+        if (Format[i] == '%' && i + 1 < Format.size() && Format[i + 1] == 'd') {
+            out += std::to_string(Pfad);
+            ++i;
+        } else {
+            out += Format[i];
+        }
+    }
+    return out;
+}
+
+void kriterienSetzen(TExportwert& w, std::string_view Zeilen) {
+    std::size_t anfang = 0;
+    while (anfang < Zeilen.size()) {
+        std::size_t ende = Zeilen.find('|', anfang);
+        if (ende == std::string_view::npos) ende = Zeilen.size();
+        const std::string_view k = Zeilen.substr(anfang, ende - anfang);
+        const std::size_t gleich = k.find('=');
+        w.Kriterien.SetKriterium(std::string(k.substr(0, gleich)),
+                                 gleich == std::string_view::npos ? std::string() : std::string(k.substr(gleich + 1)));
+        anfang = ende + 1;
+    }
+}
+
+} // namespace
+
+void WerteSetzen(TAufzaehlParameter& Parameter, std::span<const TWertZeile> Werte, std::string (*Text)(int)) {
+    for (const TWertZeile& w : Werte) {
+        const std::string wert = std::to_string(w.Wert);
+        const std::string text = w.Literal ? std::string(w.Literal) : w.Text ? (Text ? Text : &LadeString)(w.Text) : wert;
+        Parameter.WertHinzufuegen(wert + "=" + text);
+    }
+}
+
+TEintraege::TEintraege() = default;
+TEintraege::~TEintraege() = default;
+
+std::string TEintraege::text(int Nummer) const { return plan_.Text ? plan_.Text(Nummer) : LadeString(Nummer); }
+
+std::string TEintraege::voll(std::string_view Name) const {
+    return !Name.empty() && Name[0] == '.' ? plan_.Block + std::string(Name) : std::string(Name);
+}
+
+void TEintraege::bauen(const TBauplan& Plan, std::vector<TGeplant>& Zeilen) {
+    plan_ = Plan;
+    std::vector<TGeplant*> folge;
+    folge.reserve(Zeilen.size());
+    for (TGeplant& g : Zeilen) folge.push_back(&g);
+    std::stable_sort(folge.begin(), folge.end(), [](const TGeplant* a, const TGeplant* b) { return a->Rang < b->Rang; });
+
+    std::vector<std::unique_ptr<TBasisParam>> erzeugt(Zeilen.size());
+    for (TGeplant* g : folge) {
+        const TRohzeile& z = g->Zeile;
+        const auto i = static_cast<std::size_t>(g - Zeilen.data());
+        if (g->Vorhanden) {
+            if (z.Art == TZeilenArt::Unterblock) {
+                if (Unterblock) erzeugt[i] = Unterblock(z.Zeile);
+            } else {
+                const std::string name = voll(z.Name);
+                const std::string caption = text(z.Bezeichnung);
+                const std::string objekt = z.Item || Plan.ObjektOhneItem ? (z.Objekt ? z.Objekt : Plan.Objekt) : std::string();
+                const std::string item = z.Item ? z.Item : "";
+                const std::uint8_t bearbeitung =
+                    z.Bearbeitung == BearbeitungDerArt ? std::uint8_t{BearbeitungEdit} : z.Bearbeitung;
+                std::unique_ptr<TParameter> p;
+                switch (z.Art) {
+                case TZeilenArt::Aufzaehl:
+                    p = std::make_unique<TAufzaehlParameter>(name, caption, objekt, item, z.Attribut);
+                    break;
+                case TZeilenArt::JaNein:
+                    p = std::make_unique<TJaNeinParameter>(name, caption, objekt, item, z.Attribut);
+                    break;
+                case TZeilenArt::Import:
+                    p = std::make_unique<TImportParameter>(name, caption, objekt, item, z.Attribut);
+                    break;
+                case TZeilenArt::Ref:
+                    p = std::make_unique<TRefParameter>(name, caption, objekt, item, z.Attribut);
+                    break;
+                case TZeilenArt::Einheit:
+                    p = std::make_unique<TEinheitParameter>(name, caption, z.Einheit, bearbeitung, objekt, item,
+                                                            z.Attribut);
+                    break;
+                case TZeilenArt::Param:
+                case TZeilenArt::Unterblock:
+                    p = std::make_unique<TParameter>(name, caption, bearbeitung, objekt, item, z.Attribut);
+                    break;
+                }
+                if (z.Bearbeitung != BearbeitungDerArt) p->Bearbeitungsart = z.Bearbeitung;
+                if (z.Hilfe) p->HilfeKontext = z.Hilfe;
+                else if (Plan.Hilfe) p->HilfeKontext = Plan.Hilfe;
+                if (auto* a = dynamic_cast<TAufzaehlParameter*>(p.get()); a && !z.Werte.empty())
+                    WerteSetzen(*a, z.Werte, Plan.Text);
+                for (const char* k : z.Kriterien) p->MoeglicheInhalte.emplace_back(k);
+                if (!z.Sichtbar) p->SetSichtbar(false);
+                if (z.Referenzierbar) p->InListeEintragen();
+                if (Parameterregel) Parameterregel(z.Zeile, *p);
+                erzeugt[i] = std::move(p);
+            }
+        }
+        exporteBauen(Plan, g->Exporte);
+    }
+    for (std::size_t i = 0; i < Zeilen.size(); ++i)
+        if (erzeugt[i]) eintraege_.emplace_back(voll(Zeilen[i].Zeile.Name), std::move(erzeugt[i]));
+}
+
+void TEintraege::exporteBauen(const TBauplan& Plan, std::span<const TRohexport> Zeilen) {
+    if (eintraege_.empty() && plan_.Block.empty()) plan_ = Plan;
+    for (std::size_t z = 0; z < Zeilen.size();) {
+        const TRohexport& kopf = Zeilen[z];
+        const std::size_t verbund = std::max<std::size_t>(1, std::min<std::size_t>(kopf.Verbund, Zeilen.size() - z));
+        const int pfade = kopf.Pfade;
+        for (int pfad = pfade ? 1 : 0; pfad <= pfade; ++pfad) {
+            for (std::size_t v = z; v < z + verbund; ++v) {
+                const TRohexport& x = Zeilen[v];
+                if (!x.Vorhanden) continue;
+                TEintragExport e;
+                e.Zeile = x.Zeile;
+                e.Pfad = pfad;
+                e.Item = pfad ? pfadEinsetzen(x.Item, pfad) : std::string(x.Item);
+                const std::string name = Exportname ? Exportname(x.Zeile, pfad) : x.Name ? (Plan.Text ? Plan.Text : &LadeString)(x.Name) : std::string();
+                e.Wert = std::make_unique<TExportwert>(name, x.Objekt ? std::string(x.Objekt) : Plan.Objekt, e.Item);
+                if (x.Datentyp) e.Wert->Kriterien.SetKriterium("Datentyp", std::to_string(x.Datentyp));
+                if (x.Archiv) e.Wert->Kriterien.SetKriterium("Art", "1");
+                if (x.Groesse) e.Wert->Kriterien.SetKriterium("Groesse", std::to_string(x.Groesse));
+                if (x.Kriterien) kriterienSetzen(*e.Wert, x.Kriterien);
+                if (x.Namensparameter)
+                    if (TParameter* p = P(x.Namensparameter)) e.Wert->SetBezeichnungsParameter(p, "");
+                if (Exportregel) Exportregel(x.Zeile, pfad, *e.Wert);
+                exporte_.push_back(std::move(e));
+            }
+        }
+        z += verbund;
+    }
+}
+
+void TEintraege::Anhaengen(std::unique_ptr<TBasisParam> Kind) { eintraege_.emplace_back(std::string(), std::move(Kind)); }
+
+TParamListe TEintraege::Liste() const {
+    TParamListe l;
+    l.reserve(eintraege_.size());
+    for (const auto& e : eintraege_) l.push_back(e.second.get());
+    return l;
+}
+
+TParamListe TEintraege::Liste(std::span<const char* const> Namen) const {
+    TParamListe l;
+    for (const char* n : Namen)
+        if (TBasisParam* e = Eintrag(n)) l.push_back(e);
+    return l;
+}
+
+TBasisParam* TEintraege::Eintrag(std::string_view Name) const {
+    const std::string name = voll(Name);
+    for (const auto& [n, e] : eintraege_)
+        if (!n.empty() && n == name) return e.get();
+    return nullptr;
+}
+
+TParameter* TEintraege::P(std::string_view Name) const { return dynamic_cast<TParameter*>(Eintrag(Name)); }
+TAufzaehlParameter* TEintraege::Aufzaehl(std::string_view Name) const {
+    return dynamic_cast<TAufzaehlParameter*>(Eintrag(Name));
+}
+TEinheitParameter* TEintraege::Einheit(std::string_view Name) const {
+    return dynamic_cast<TEinheitParameter*>(Eintrag(Name));
+}
+
+std::string TEintraege::Inhalt(std::string_view Name) const {
+    TBasisParam* e = Eintrag(Name);
+    return e ? e->GetInhalt() : std::string();
+}
+
+void TEintraege::Sichtbar(std::string_view Name, bool Wert) const {
+    if (TBasisParam* e = Eintrag(Name)) e->SetSichtbar(Wert);
+}
+
+bool TEintraege::IstSichtbar(std::string_view Name) const {
+    TBasisParam* e = Eintrag(Name);
+    return e && e->GetSichtbar();
+}
+
+void TEintraege::Zeigen(std::initializer_list<const char*> Namen, bool Wert) const {
+    for (const char* n : Namen) Sichtbar(n, Wert);
+}
+
+TExportwert* TEintraege::Export(std::string_view Item) const {
+    for (const TEintragExport& x : exporte_)
+        if (x.Item == Item) return x.Wert.get();
+    return nullptr;
+}
+
+} // namespace fw

@@ -1,0 +1,244 @@
+#pragma once
+// A block's parameters and export data points as rows. A parameter row holds
+// its name, edit kind, caption string, item, unit, help context, creation
+// rank and the exports created right after it; a row is present in the
+// editions whose descriptor has its Nur flag set and its Ohne flag cleared
+// (the form of the feature rows). TEintraege builds the present rows of a
+// table for one block: parameters in creation rank (equal ranks keep the row
+// order), children in row order.
+
+#include "framework/uparabasis.h"
+#include "framework/ustrings.h"
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fw {
+
+class TParameter;
+class TAufzaehlParameter;
+class TEinheitParameter;
+class TExportwert;
+
+enum class TZeilenArt : std::uint8_t { Param, Einheit, Aufzaehl, JaNein, Import, Ref, Unterblock };
+
+// The edit kind of a row that keeps its parameter kind's own (edit for plain
+// and unit parameters).
+inline constexpr std::uint8_t BearbeitungDerArt = 0xFF;
+
+// A choice of an enumeration, "value=text": the caption is Literal when set,
+// else string Text, else the value itself.
+struct TWertZeile {
+    std::int64_t Wert;
+    int Text = 0;
+    const char* Literal = nullptr;
+};
+
+// Whether a row is present in the edition of descriptor D.
+template <class D>
+constexpr bool ZeileVorhanden(const D& Edition, bool D::*Nur, bool D::*Ohne) {
+    return (!Nur || Edition.*Nur) && (!Ohne || !(Edition.*Ohne));
+}
+
+// An export data point. Its display name is string Name (0: empty), which the
+// block's naming rule formats; Item with "%d" over Pfade > 0 is a run over
+// the path numbers 1..Pfade, and Verbund rows run together, path by path.
+template <class D>
+struct TExportZeile {
+    const char* Item;
+    int Name = 0;
+    int Datentyp = 0;                 // criterion "Datentyp" (0: none)
+    int Groesse = 0;                  // criterion "Groesse" (0: none)
+    bool Archiv = false;              // criterion "Art" 1
+    const char* Kriterien = nullptr;  // further criteria "name=value|..."
+    const char* Objekt = nullptr;     // null: the block's object
+    int Format = 0;                   // format string of the naming rule (0: none)
+    std::uint8_t Pfade = 0;
+    std::uint8_t Verbund = 1;
+    std::uint8_t Gruppe = 0;          // the family's grouping of exports
+    std::uint8_t Richtung = 0;        // a second argument of the name (0: none)
+    // The row name of a parameter of the block whose content names it.
+    const char* Namensparameter = nullptr;
+    bool D::*Nur = nullptr;
+    bool D::*Ohne = nullptr;
+};
+
+// A parameter (or, with Unterblock, a child block the family makes). A name
+// starting with "." follows the block's name; any other is whole.
+template <class D>
+struct TParamZeile {
+    const char* Name;
+    TZeilenArt Art;
+    int Bezeichnung;                   // caption string
+    const char* Item = nullptr;        // null: bound to no object and no item
+    const char* Objekt = nullptr;      // null: the block's object
+    int Einheit = 0;                   // of a unit parameter
+    int Hilfe = 0;                     // help context; 0: the block's, else the framework's
+    std::uint8_t Bearbeitung = BearbeitungDerArt;
+    bool Sichtbar = true;
+    bool Referenzierbar = false;       // entered in the list of referable parameters
+    std::int16_t Rang = 0;             // creation rank
+    std::span<const TWertZeile> Werte = {};
+    std::span<const char* const> Kriterien = {};  // possible contents, "name=values" lines
+    const char* Attribut = "Inhalt";
+    bool D::*Nur = nullptr;
+    bool D::*Ohne = nullptr;
+    // Created right after the row, also when the row itself is absent.
+    std::span<const TExportZeile<D>> Exporte = {};
+    // The family's own data for the row, read by its rules.
+    const void* Zusatz = nullptr;
+};
+
+// How one block is built from rows.
+struct TBauplan {
+    std::string Block;   // the block's name, prefix of "." names
+    std::string Objekt;  // the block's object
+    int Hilfe = 0;       // help context of rows that give none
+    // Caption strings; LadeString when null.
+    std::string (*Text)(int) = nullptr;
+    // A row without item keeps the block's object name (false: bound to no
+    // object either).
+    bool ObjektOhneItem = true;
+};
+
+// One created export and the row it comes from (type-erased: the family
+// casts Zeile back to its TExportZeile<D>).
+struct TEintragExport {
+    const void* Zeile;
+    std::string Item;
+    int Pfad;  // 0 outside a path run
+    std::unique_ptr<TExportwert> Wert;
+};
+
+class TEintraege {
+public:
+    TEintraege();
+    ~TEintraege();
+    TEintraege(const TEintraege&) = delete;
+    TEintraege& operator=(const TEintraege&) = delete;
+
+    // Family rules applied while building; empty ones do nothing.
+    // A sub-block row: the family's block (null: the edition has none).
+    std::function<std::unique_ptr<TBasisParam>(const void* Zeile)> Unterblock;
+    // After a parameter is made from its row.
+    std::function<void(const void* Zeile, TParameter& Parameter)> Parameterregel;
+    // The display name of an export (default: the row's Name string).
+    std::function<std::string(const void* Zeile, int Pfad)> Exportname;
+    // After an export is made, its criteria set.
+    std::function<void(const void* Zeile, int Pfad, TExportwert& Wert)> Exportregel;
+
+    // Creates the present rows of the edition, parameters by rank, each
+    // followed by its present exports.
+    template <class D, std::size_t N>
+    void Bauen(const D& Edition, const TBauplan& Plan, std::span<const TParamZeile<D>, N> Zeilen);
+    // Creates the present exports of a table, runs expanded.
+    template <class D, std::size_t N>
+    void ExporteBauen(const D& Edition, const TBauplan& Plan, std::span<const TExportZeile<D>, N> Zeilen);
+    // Appends a child the block makes itself (a sub-block, for example).
+    void Anhaengen(std::unique_ptr<TBasisParam> Kind);
+
+    // The children in row order.
+    TParamListe Liste() const;
+    // The children of these names (as written in the rows) that exist, in that order.
+    TParamListe Liste(std::span<const char* const> Namen) const;
+    // By name as written in the rows ("." names after the block) or whole;
+    // null when the edition lacks it.
+    TBasisParam* Eintrag(std::string_view Name) const;
+    TParameter* P(std::string_view Name) const;
+    TAufzaehlParameter* Aufzaehl(std::string_view Name) const;
+    TEinheitParameter* Einheit(std::string_view Name) const;
+    // The content of a parameter; empty when the edition has none.
+    std::string Inhalt(std::string_view Name) const;
+    void Sichtbar(std::string_view Name, bool Wert) const;
+    bool IstSichtbar(std::string_view Name) const;
+    // Visibility of several; names the edition lacks are skipped.
+    void Zeigen(std::initializer_list<const char*> Namen, bool Wert) const;
+
+    const std::vector<TEintragExport>& Exporte() const { return exporte_; }
+    // By item (a run's item with its path number); null when absent.
+    TExportwert* Export(std::string_view Item) const;
+
+    const std::string& Block() const { return plan_.Block; }
+
+private:
+    struct TRohzeile {
+        const void* Zeile;
+        const char* Name;
+        TZeilenArt Art;
+        int Bezeichnung;
+        const char* Item;
+        const char* Objekt;
+        int Einheit, Hilfe;
+        std::uint8_t Bearbeitung;
+        bool Sichtbar, Referenzierbar;
+        std::span<const TWertZeile> Werte;
+        std::span<const char* const> Kriterien;
+        const char* Attribut;
+    };
+    struct TRohexport {
+        const void* Zeile;
+        const char* Item;
+        int Name, Datentyp, Groesse;
+        bool Archiv;
+        const char* Kriterien;
+        const char* Objekt;
+        std::uint8_t Pfade, Verbund;
+        const char* Namensparameter;
+        bool Vorhanden;
+    };
+    template <class D>
+    static TRohexport roh(const D& Edition, const TExportZeile<D>& z) {
+        return {&z, z.Item, z.Name, z.Datentyp, z.Groesse, z.Archiv, z.Kriterien, z.Objekt, z.Pfade, z.Verbund,
+                z.Namensparameter, ZeileVorhanden(Edition, z.Nur, z.Ohne)};
+    }
+    // Rows in row order with their rank and the exports after each.
+    struct TGeplant {
+        TRohzeile Zeile;
+        bool Vorhanden;
+        std::int16_t Rang;
+        std::vector<TRohexport> Exporte;
+    };
+    void bauen(const TBauplan& Plan, std::vector<TGeplant>& Zeilen);
+    void exporteBauen(const TBauplan& Plan, std::span<const TRohexport> Zeilen);
+    std::string text(int Nummer) const;
+    std::string voll(std::string_view Name) const;
+
+    TBauplan plan_;
+    std::vector<std::pair<std::string, std::unique_ptr<TBasisParam>>> eintraege_;
+    std::vector<TEintragExport> exporte_;
+};
+
+template <class D, std::size_t N>
+void TEintraege::Bauen(const D& Edition, const TBauplan& Plan, std::span<const TParamZeile<D>, N> Zeilen) {
+    std::vector<TGeplant> geplant;
+    geplant.reserve(Zeilen.size());
+    for (const TParamZeile<D>& z : Zeilen) {
+        TGeplant g{{&z, z.Name, z.Art, z.Bezeichnung, z.Item, z.Objekt, z.Einheit, z.Hilfe, z.Bearbeitung, z.Sichtbar,
+                    z.Referenzierbar, z.Werte, z.Kriterien, z.Attribut},
+                   ZeileVorhanden(Edition, z.Nur, z.Ohne),
+                   z.Rang,
+                   {}};
+        for (const TExportZeile<D>& x : z.Exporte) g.Exporte.push_back(roh(Edition, x));
+        geplant.push_back(std::move(g));
+    }
+    bauen(Plan, geplant);
+}
+
+template <class D, std::size_t N>
+void TEintraege::ExporteBauen(const D& Edition, const TBauplan& Plan, std::span<const TExportZeile<D>, N> Zeilen) {
+    std::vector<TRohexport> r;
+    r.reserve(Zeilen.size());
+    for (const TExportZeile<D>& x : Zeilen) r.push_back(roh(Edition, x));
+    exporteBauen(Plan, r);
+}
+
+// Value lines "value=caption" of a choice list.
+void WerteSetzen(TAufzaehlParameter& Parameter, std::span<const TWertZeile> Werte, std::string (*Text)(int) = nullptr);
+
+} // namespace fw
