@@ -4,6 +4,7 @@
 #include "host/core/HostTexte.h"
 #include "host/core/Katalog.h"
 #include "host/core/Meldungen.h"
+#include "host/core/Modulbefehle.h"
 #include "host/core/Startdaten.h"
 #include "host/core/TDLLModul.h"
 #include "host/core/TDLLParameter.h"
@@ -918,24 +919,12 @@ void TFmModul::ParameterGeaendert(TDLLParameter* parameter) { StrukturPruefen(pa
 
 void TFmModul::StrukturPruefen(TDLLParameter* parameter, bool wertGeaendert) {
     if (!ModulBereit()) return;
-    // Read before the proxies may be rebuilt.
-    const int art = parameter && wertGeaendert ? parameter->Bearbeitungsart() : 0;
-    if (Modul->StrukturGeaendert()) {
-        Modul->ListenAufbauen();
-        Melden(1);
-        if (!ZeilenGueltig()) StrukturNeuAnzeigen(true);
-        if (Datei) Datei->AlleVerknuepfungenPruefen();
-        Melden(6);
-        if (!ZeilenGueltig()) StrukturNeuAnzeigen(false);
-    } else if (wertGeaendert) {
-        ZeileAuffrischen(kontrollZeile_);
-        Melden(5);
-        if (art == 4) Melden(3);
-    } else {
-        return;
-    }
-    if (wertGeaendert && Datei) Datei->Geaendert = true;
-    AuswahlWiederherstellen();
+    Modulanzeige a;
+    a.Nachbauen = [this](bool voll) {
+        if (!ZeilenGueltig()) StrukturNeuAnzeigen(voll);
+    };
+    a.ZeileAuffrischen = [this] { ZeileAuffrischen(kontrollZeile_); };
+    if (NachAenderung(*Modul, parameter, wertGeaendert, a)) AuswahlWiederherstellen();
 }
 
 void TFmModul::PfadMerken(int r) {
@@ -1050,23 +1039,18 @@ void TFmModul::mZusatzModulLadenClick() {
     Sanduhr s;
     Beschaeftigt = true;
     SichtbaresControlVerbergen();
-    try {
-        zeilen_.Leeren();
-        cGridParameter->setRowCount(0);
-        TDLLModul* neu = Datei->ModulNeuLaden(Modul);
+    zeilen_.Leeren();
+    cGridParameter->setRowCount(0);
+    Modulanzeige a;
+    a.Gebunden = [this](TDLLModul* neu) {
         Modul = neu;
         THostKindfenster::ModulSetzen(neu);
-        if (ModulBereit()) {
-            Modul->LesenKonvertiert(quelle);
-            Datei->AlleVerknuepfungenPruefen();
-            Modul->ModuleLoadedMelden();
-        }
+    };
+    a.Anzeigen = [this] {
         SeitenAufbauen();
         StrukturNeuAnzeigen(true);
-        AlleFensterAktualisieren(8, Modul);
-    } catch (const std::exception& e) {
-        MeldungZeigen(e.what());
-    }
+    };
+    EinzelmodulLaden(Modul, quelle, a);
     Beschaeftigt = false;
     cGridParameter->viewport()->update();
 }

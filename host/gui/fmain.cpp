@@ -6,6 +6,7 @@
 #include "host/core/Kommandozeile.h"
 #include "host/core/Meldungen.h"
 #include "host/core/Nachrichten.h"
+#include "host/core/Satzbefehle.h"
 #include "host/core/Satzwechsel.h"
 #include "host/core/Startdaten.h"
 #include "host/core/TDatei.h"
@@ -21,7 +22,6 @@
 #include "host/gui/fneu.h"
 #include "host/gui/fprotokoll.h"
 #include "host/gui/uversion.h"
-#include "platform/ansi.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
 
@@ -562,29 +562,14 @@ void TFmKivoParaMain::ErsteAktivierungBearbeiten() {
 bool TFmKivoParaMain::NeueParametrierung() {
     TFmNeu neu(this);
     if (neu.exec() != QDialog::Accepted) return false;
-    if (EntwicklerZugang && neu.cOptTXUser->Down()) {
-        Laufmodus = 1;
-        UI().Laufmodus = 1;
-    }
-    const std::string geraet = platform::ansiTruncate(neu.Geraet(), 255);
-    const std::string version = platform::ansiTruncate(neu.Version(), 255);
-    Datei->Geraet = geraet;
-    Datei->Version = version;
-    try {
-        if (!Datei->StandardOeffnen(neu.StandardDatei)) return false;
-        Datei->Bekanntgeben();
-    } catch (const std::exception& x) {
-        MeldungZeigen(x.what());
-        return false;
-    }
+    NeuerSatz satz;
+    const bool ok =
+        host::NeueParametrierung({neu.Geraet(), neu.Version(), neu.StandardDatei, neu.cOptTXUser->Down()}, satz);
+    if (UI().Laufmodus == 1) Laufmodus = 1;
+    if (!ok) return false;
     speichern_->Dateiname.clear();
-    speichern_->Version = version;
-    speichern_->Versionen.clear();
-    try {
-        VersionenLesen(geraet, version, speichern_->Versionen);
-    } catch (const std::exception& x) {
-        MeldungZeigen(x.what());
-    }
+    speichern_->Version = satz.Version;
+    speichern_->Versionen = std::move(satz.Versionen);
     return true;
 }
 
@@ -850,11 +835,7 @@ void TFmKivoParaMain::cPbSpeichernClick() {
 }
 
 bool TFmKivoParaMain::SpeichernAusfuehren(const std::string& version) {
-    if (!Datei) return false;
-    if (!version.empty() && version != Datei->Version)
-        if (!Konvertieren({}, version)) return false;
-    Datei->Dateiname = speichern_->Dateiname;
-    return Datei->Speichern(ModusNormal);
+    return KonvertiertSpeichern(version, speichern_->Dateiname, Wechsel());
 }
 
 void TFmKivoParaMain::mDateiSpeichernStandardClick() {
@@ -863,49 +844,17 @@ void TFmKivoParaMain::mDateiSpeichernStandardClick() {
         mDateiSpeichernUnterStandardClick();
         return;
     }
-    const std::string vorgabe = platform::dirNameOf(Datei->Dateiname) + "variabel.kvp";
-    LandSpec.clear();
-    if (!VersionWechseln(Datei->Version)) return;
-    const std::string ziel = PfadZusammensetzen(StandardVerzeichnis(Datei->Geraet, Datei->Version),
-                                                platform::fileNameOf(Datei->Dateiname));
-    Datei->AlsStandardSpeichern(ziel, vorgabe);
+    StandardSpeichern(Wechsel());
 }
 
 void TFmKivoParaMain::mDateiSpeichernUnterStandardClick() {
     if (!Datei || !Fenster().SpeichernStandard) return;
-    // A set without a file takes the defaults of its version's standards.
-    const std::string vorgabe =
-        Datei->Dateiname.empty()
-            ? PfadZusammensetzen(StandardVerzeichnis(Datei->Geraet, Datei->Version), "variabel.kvp")
-            : platform::dirNameOf(Datei->Dateiname) + "variabel.kvp";
-    std::string vorschlag = platform::fileNameOf(Datei->Dateiname);
-    vorschlag = vorschlag.size() > 4 ? vorschlag.substr(0, vorschlag.size() - 4) : std::string();
-    std::vector<std::string> versionen;
-    try {
-        VersionenLesen(Datei->Geraet, Datei->Version, versionen);
-    } catch (const std::exception& x) {
-        MeldungZeigen(x.what());
-        return;
-    }
-    const auto wahl = Fenster().SpeichernStandard(vorschlag, versionen, Datei->Version);
-    if (!wahl) return;
-    const std::string version = wahl->second.empty() ? Datei->Version : wahl->second;
-    LandSpec.clear();
-    if (!VersionWechseln(version)) return;
-    const std::string ziel =
-        PfadZusammensetzen(StandardVerzeichnis(Datei->Geraet, version), wahl->first + ".KVP");
-    Datei->AlsStandardSpeichern(ziel, vorgabe);
-    Datei->Version = version;
+    UnterStandardSpeichern(Fenster().SpeichernStandard, Wechsel());
 }
 
 void TFmKivoParaMain::mDateiKonvertierenClick() {
     if (!Datei || !mDateiKonvertieren->isEnabled()) return;
-    const std::string version = Datei->Version;
-    const std::string standard = KonvertierZielWaehlen(1, version);
-    if (standard.empty()) return;
-    if (!Konvertieren(standard, version)) return;
-    Datei->Geaendert = true;
-    InfoZeigen(Text(158), 158);
+    SatzKonvertieren(Wechsel());
 }
 
 std::string TFmKivoParaMain::KonvertierZielWaehlen(int art, const std::string& version) {
