@@ -16,19 +16,24 @@ endfunction()
 #   LIBRARY <target>          the family's static library (its code, compiled once)
 #   SOURCE <file>             the family's deliverable source: KIVO_DELIVERABLE(<ns>, <creator>)
 #   STRINGS <language> <target> ...   the string-table library of each language
-#   DELIVERABLES <name> <language> <edition row> <instance> ...
+#   DELIVERABLES <name> <language> <edition row> <instance> [LIBS=<lib>,...] [DEFS=<def>,...] ...
 #   [TEST_DELIVERABLES <name> <language> <edition row> <instance> ...]
 #                             deliverables built only for the tests (tests' folder)
 #   [EDITIONS <edition row> ...]      edition rows no deliverable of the list uses yet
 #   [TEST_ONLY])              a family for the tests: its plug-ins go to the tests' folder
 #
-# The deliverable list is written once, here. From it come:
+# The deliverable list is written once, here. After the four fields a line may
+# name libraries and compile definitions of that deliverable only (LIBS=...,
+# DEFS=..., comma-separated). From the list come:
 # - the header <family>/deliverables.h (on the family library's include path):
 #   the enumeration <ns>::TEdition of the edition rows in list order of first
 #   appearance, <ns>::EditionNamen, and the table <ns>::Deliverables;
+# - the header <family>/strings.h beside it: the string table
+#   <ns>::Strings<language>[] and its size <ns>::Strings<language>Anzahl of
+#   each language of STRINGS;
 # - one plug-in target per deliverable, built from SOURCE with its index and
-#   language, the family library and the string table of its language, each
-#   checked after linking (kivo_add_module_plugin);
+#   language, the family library, the string table of its language and the
+#   line's own libraries, each checked after linking (kivo_add_module_plugin);
 # - the variable <family>_DELIVERABLES (the target names) in the caller's
 #   scope, for the family's tests;
 # - the shipped deliverables appended to the global property KIVO_DELIVERABLES,
@@ -44,29 +49,52 @@ function(kivo_add_family family)
   target_link_libraries(${F_LIBRARY} PRIVATE kivo_plugin_code)
 
   set(strings ${F_STRINGS})
+  set(deklarationen "")
   while(strings)
     list(POP_FRONT strings sprache ziel)
     set(strings_${sprache} ${ziel})
     target_link_libraries(${ziel} PRIVATE kivo_plugin_code)
+    string(APPEND deklarationen "extern const fw::TStringEintrag Strings${sprache}[];\n"
+                                "extern const std::size_t Strings${sprache}Anzahl;\n")
   endwhile()
 
-  foreach(l F_DELIVERABLES F_TEST_DELIVERABLES)
-    list(LENGTH ${l} n)
-    math(EXPR rest "${n} % 4")
-    if(NOT rest EQUAL 0)
-      message(FATAL_ERROR "kivo_add_family(${family}): each deliverable needs name, language, edition row and instance")
-    endif()
-  endforeach()
-  list(LENGTH F_DELIVERABLES anzahlAusgeliefert)
-  math(EXPR anzahlAusgeliefert "${anzahlAusgeliefert} / 4")
-
-  set(liste ${F_DELIVERABLES} ${F_TEST_DELIVERABLES})
   set(editionen)
   set(namen)
   set(zeilen "")
   set(index 0)
+  set(anzahlAusgeliefert)
+  set(liste ${F_DELIVERABLES} -- ${F_TEST_DELIVERABLES})
   while(liste)
-    list(POP_FRONT liste name sprache edition instanz)
+    list(POP_FRONT liste name)
+    if(name STREQUAL "--")
+      set(anzahlAusgeliefert ${index})
+      continue()
+    endif()
+    list(LENGTH liste n)
+    if(n LESS 3)
+      message(FATAL_ERROR "kivo_add_family(${family}): each deliverable needs name, language, edition row and instance")
+    endif()
+    list(POP_FRONT liste sprache edition instanz)
+    foreach(feld "${name}" "${sprache}" "${edition}" "${instanz}")
+      if(feld MATCHES "=" OR feld STREQUAL "--")
+        message(FATAL_ERROR "kivo_add_family(${family}): each deliverable needs name, language, edition row and instance")
+      endif()
+    endforeach()
+    set(extra_libs_${index})
+    set(extra_defs_${index})
+    while(liste)
+      list(GET liste 0 option)
+      if(NOT option MATCHES "^(LIBS|DEFS)=(.+)$")
+        break()
+      endif()
+      list(POP_FRONT liste)
+      string(REPLACE "," ";" werte "${CMAKE_MATCH_2}")
+      if(CMAKE_MATCH_1 STREQUAL "LIBS")
+        list(APPEND extra_libs_${index} ${werte})
+      else()
+        list(APPEND extra_defs_${index} ${werte})
+      endif()
+    endwhile()
     if(NOT DEFINED strings_${sprache})
       message(FATAL_ERROR "kivo_add_family(${family}): ${name}: no string table for language ${sprache}")
     endif()
@@ -118,6 +146,18 @@ ${zeilen}};
 
 } // namespace ${F_NAMESPACE}
 " @ONLY)
+  file(CONFIGURE OUTPUT ${ordner}/${family}/strings.h CONTENT
+"#pragma once
+// Made by kivo_add_family from the string tables of ${family}.
+#include \"framework/ustrings.h\"
+
+#include <cstddef>
+
+namespace ${F_NAMESPACE} {
+
+${deklarationen}
+} // namespace ${F_NAMESPACE}
+" @ONLY)
   target_include_directories(${F_LIBRARY} PUBLIC ${ordner})
 
   math(EXPR letzter "${index} - 1")
@@ -131,6 +171,12 @@ ${zeilen}};
       set_property(GLOBAL APPEND PROPERTY KIVO_DELIVERABLES ${name})
     endif()
     target_compile_definitions(${name} PRIVATE KIVO_DELIVERABLE_INDEX=${i} KIVO_DELIVERABLE_SPRACHE=${sprache})
+    if(extra_libs_${i})
+      target_link_libraries(${name} PRIVATE ${extra_libs_${i}})
+    endif()
+    if(extra_defs_${i})
+      target_compile_definitions(${name} PRIVATE ${extra_defs_${i}})
+    endif()
   endforeach()
   set(${family}_DELIVERABLES ${namen} PARENT_SCOPE)
 endfunction()

@@ -7,6 +7,7 @@
 #include "framework/umodul.h"
 #include "framework/ustrings.h"
 #include "probe/deliverables.h"
+#include "probe/strings.h"
 
 #include <cstddef>
 #include <memory>
@@ -22,11 +23,6 @@ struct TProbeEdition {
 };
 
 const TProbeEdition& EditionVon(TEdition Edition);
-
-extern const fw::TStringEintrag StringsDeutsch[];
-extern const std::size_t StringsDeutschAnzahl;
-extern const fw::TStringEintrag StringsEnglisch[];
-extern const std::size_t StringsEnglischAnzahl;
 
 std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
                                                 std::span<const fw::TStringEintrag> Strings);
