@@ -225,6 +225,67 @@ function(kivo_family_bench target)
   endif()
 endfunction()
 
+# kivo_family_tests(<family>
+#   [TEST <name> SOURCES <file> ... [LIBS ...] [DEFS ...] [GOLDEN] [DATA] [DEPENDS ...]] ...
+#   [HOST_TEST [DEFS ...] DEPENDS ...])
+# The family's test executables (kivo_add_test), in the order given. Each links
+# the test kit (kivo_testkit_main, kivo_testkit) ahead of LIBS and sees the
+# families' generated headers. DEFS come first, then GOLDEN: the macro
+# KIVO_<FAMILY>_GOLDEN, the folder golden/ beside the tests; then DATA: the
+# macro KIVO_DATA_DIR, the sample data. DEPENDS: the targets built before the
+# test, such as the plug-ins it loads.
+# HOST_TEST: <family>_host_tests of host_test.cpp in the host core
+# (kivo_hosttest) with the sample data, where the host core is built.
+function(kivo_family_tests family)
+  set(gruppen 0)
+  set(gruppe_0)
+  foreach(arg IN LISTS ARGN)
+    if(arg STREQUAL "TEST" OR arg STREQUAL "HOST_TEST")
+      list(LENGTH gruppen n)
+      list(APPEND gruppen ${n})
+    endif()
+    list(GET gruppen -1 n)
+    list(APPEND gruppe_${n} "${arg}")
+  endforeach()
+  if(gruppe_0)
+    message(FATAL_ERROR "kivo_family_tests(${family}): ${gruppe_0} before the first TEST or HOST_TEST")
+  endif()
+  list(POP_FRONT gruppen)
+  string(TOUPPER ${family} gross)
+  foreach(n IN LISTS gruppen)
+    list(POP_FRONT gruppe_${n} art)
+    if(art STREQUAL "HOST_TEST")
+      if(NOT TARGET kivo_hosttest)
+        continue()
+      endif()
+      cmake_parse_arguments(T "" "" "DEFS;DEPENDS" ${gruppe_${n}})
+      set(name ${family}_host_tests)
+      set(T_SOURCES host_test.cpp)
+      set(T_LIBS kivo_hosttest)
+      set(T_GOLDEN FALSE)
+      set(T_DATA TRUE)
+    else()
+      list(POP_FRONT gruppe_${n} name)
+      cmake_parse_arguments(T "GOLDEN;DATA" "" "SOURCES;LIBS;DEFS;DEPENDS" ${gruppe_${n}})
+    endif()
+    if(T_UNPARSED_ARGUMENTS OR NOT T_SOURCES)
+      message(FATAL_ERROR "kivo_family_tests(${family}): ${name}: SOURCES missing or unknown ${T_UNPARSED_ARGUMENTS}")
+    endif()
+    set(defs ${T_DEFS})
+    if(T_GOLDEN)
+      list(APPEND defs "KIVO_${gross}_GOLDEN=\"${CMAKE_CURRENT_SOURCE_DIR}/golden\"")
+    endif()
+    if(T_DATA)
+      list(APPEND defs "KIVO_DATA_DIR=\"${CMAKE_SOURCE_DIR}/data\"")
+    endif()
+    kivo_add_test(${name} SOURCES ${T_SOURCES} LIBS kivo_testkit_main kivo_testkit ${T_LIBS} DEFS ${defs})
+    target_include_directories(${name} PRIVATE ${KIVO_FAMILY_INCLUDE_DIR})
+    if(T_DEPENDS)
+      add_dependencies(${name} ${T_DEPENDS})
+    endif()
+  endforeach()
+endfunction()
+
 # The family's tests/ and bench/ folders, where it has them and they are built.
 macro(kivo_family_folders)
   if(KIVO_BUILD_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt)
