@@ -5,7 +5,7 @@
 // reads back to the same sections.
 
 #include "plugins/gaszaehler/edition.h"
-#include "plugins/gaszaehler/strings/gaszaehler_strings.h"
+#include "gaszaehler/strings.h"
 #include "plugins/gaszaehler/u_gaszaehler_modul.h"
 
 #include "framework/umeldung.h"

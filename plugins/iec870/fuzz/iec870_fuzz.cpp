@@ -4,7 +4,7 @@
 // texts. Nothing crashes.
 
 #include "plugins/iec870/edition.h"
-#include "plugins/iec870/strings/iec870_strings.h"
+#include "iec870/strings.h"
 #include "plugins/iec870/u_iec870_modul.h"
 #include "plugins/iec870/u_iecstrukt_parameter.h"
 

@@ -4,7 +4,7 @@
 // registers. Nothing crashes, and an image that reads is written as an image
 // that reads back to the same bytes (else abort); its print is collected too.
 #include "plugins/linkmod/edition_tabellen.h"
-#include "plugins/linkmod/strings/linkmod_strings.h"
+#include "linkmod/strings.h"
 #include "plugins/linkmod/u_hxlnkmodul.h"
 
 #include "framework/fuzz/u_modulfuzz.h"

@@ -2,7 +2,7 @@
 // standard, saving, the binary image both ways; and the refresh of all
 // entries of a module made in process.
 #include "plugins/qlvmod/edition_tabellen.h"
-#include "plugins/qlvmod/strings/qlvmod_strings.h"
+#include "qlvmod/strings.h"
 #include "plugins/qlvmod/u_qlv_ctr.h"
 
 #include "framework/testing/tplugin.h"

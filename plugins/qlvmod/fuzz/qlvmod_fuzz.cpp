@@ -5,7 +5,7 @@
 // own length.
 #include "plugins/qlvmod/edition_tabellen.h"
 #include "plugins/qlvmod/fdlg_analyse.h"
-#include "plugins/qlvmod/strings/qlvmod_strings.h"
+#include "qlvmod/strings.h"
 #include "plugins/qlvmod/u_qlv_ctr.h"
 
 #include "framework/umeldung.h"

@@ -3,7 +3,7 @@
 // module wrote reads back to the same bytes.
 
 #include "plugins/rdtmod/edition_tabellen.h"
-#include "plugins/rdtmod/strings/rdtmod_strings.h"
+#include "rdtmod/strings.h"
 #include "plugins/rdtmod/u_dfue_modul.h"
 #include "plugins/rdtmod/u_pb_modem.h"
 
