@@ -6,12 +6,14 @@
 #include "framework/testing/benchplugin.h"
 #include "framework/umodul.h"
 #include "platform/dynlib.h"
+#include "platform/fileio.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
 
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,16 @@ inline std::string DateiText(fw::TModul& m) {
     auto ini = platform::IniFile::emptyOn("para.kvp");
     m.SchreibeIni(ini, 1);
     return ini.toBytes();
+}
+
+// The module with the parameter file at Pfad read (a sample device's
+// standard), its record numbers given and every entry refreshed.
+inline std::unique_ptr<fw::TModul> MitDatei(std::unique_ptr<fw::TModul> m, const std::string& Pfad) {
+    auto datei = platform::IniFile::fromBytes(platform::readFile(Pfad), platform::fileNameOf(Pfad));
+    m->LeseIni(datei, 1);
+    m->RefNrVergeben();
+    m->Aktualisieren();
+    return m;
 }
 
 // The parameter file's text written in each round.

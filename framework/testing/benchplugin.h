@@ -128,14 +128,19 @@ inline void ExportBenchmarks(std::function<TBenchPlugin&()> Plugin, std::functio
     }));
 }
 
-// main of such a program.
-inline int ExportBenchmarksAusfuehren(int argc, char** argv, std::function<TBenchPlugin&()> Plugin,
-                                      std::function<std::string(int)> Datei, const std::vector<int>& Anzahlen) {
+// The rest of a benchmark program's main once its benchmarks are registered.
+inline int Ausfuehren(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    ExportBenchmarks(std::move(Plugin), std::move(Datei), Anzahlen);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+// main of such a program.
+inline int ExportBenchmarksAusfuehren(int argc, char** argv, std::function<TBenchPlugin&()> Plugin,
+                                      std::function<std::string(int)> Datei, const std::vector<int>& Anzahlen) {
+    ExportBenchmarks(std::move(Plugin), std::move(Datei), Anzahlen);
+    return Ausfuehren(argc, argv);
 }
 
 } // namespace fwbench

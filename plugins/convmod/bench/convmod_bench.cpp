@@ -108,8 +108,5 @@ int main(int argc, char** argv) {
     fwbench::ModulBenchmarks(
         [](int Instanz) { return platform::joinPath(KIVO_BIN_DIR, "convmod" + std::to_string(Instanz) + "_205.so"); },
         modul, {1, 2, 3});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return fwbench::Ausfuehren(argc, argv);
 }
