@@ -39,12 +39,16 @@ bool Speichern(const std::string& Ziel) {
     return host::Datei->Speichern(host::ModusNormal);
 }
 
-bool Konvertiert(const std::string& Alt, const std::string& Geraet, const std::string& Version,
-                 const std::string& Standard) {
+bool StandardOeffnen(const std::string& Geraet, const std::string& Version, const std::string& Standard) {
     host::Datei = std::make_unique<host::TDatei>();
     host::Datei->Geraet = Geraet;
     host::Datei->Version = Version;
-    if (!host::Datei->StandardOeffnen(Standard.empty() ? MusterStandard(Geraet, Version) : Standard)) return false;
+    return host::Datei->StandardOeffnen(Standard.empty() ? MusterStandard(Geraet, Version) : Standard);
+}
+
+bool Konvertiert(const std::string& Alt, const std::string& Geraet, const std::string& Version,
+                 const std::string& Standard) {
+    if (!StandardOeffnen(Geraet, Version, Standard)) return false;
     host::Datei->Dateiname = Alt;
     host::Datei->KonvertiertLesen();
     return true;

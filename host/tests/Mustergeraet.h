@@ -30,9 +30,11 @@ host::TDLLParameter& P(const host::TDLLModul& Modul, const std::vector<std::stri
 
 // The open set saved as after an edit, under its own name or under Ziel.
 bool Speichern(const std::string& Ziel = {});
-// As the main window converts: the standard of the device version (by default
-// the German sample's) opened, true when it opened; then the saved set Alt read
-// into it converted.
+// A new set on the standard of the device version (by default the German
+// sample's); true when it opened.
+bool StandardOeffnen(const std::string& Geraet, const std::string& Version, const std::string& Standard = {});
+// As the main window converts: that standard opened, true when it opened; then
+// the saved set Alt read into it converted.
 bool Konvertiert(const std::string& Alt, const std::string& Geraet, const std::string& Version,
                  const std::string& Standard = {});
 
