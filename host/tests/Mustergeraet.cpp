@@ -64,6 +64,11 @@ void GespeichertErwarten(const std::string& Datei, const std::vector<TEintrag>& 
         EXPECT_EQ(ini.readString(e.Sektion, e.Schluessel), e.Wert) << "[" << e.Sektion << "] " << e.Schluessel;
 }
 
+void MustergeraetTest::SetUp() {
+    HostTest::SetUp();
+    if (!HasFatalFailure() && !muster_.Geraet.empty()) Bereitstellen(muster_.Geraet, muster_.Version, muster_.Plugins, muster_.Datei);
+}
+
 void MustergeraetTest::PluginsBereitstellen(const std::vector<std::string>& Plugins) {
     for (const std::string& so : Plugins)
         fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so + ".so", Programm() + so + ".so");

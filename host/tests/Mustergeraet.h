@@ -46,8 +46,22 @@ struct TEintrag {
 };
 void GespeichertErwarten(const std::string& Datei, const std::vector<TEintrag>& Eintraege);
 
+// A device version of data/ with the plug-ins it needs, the module its tests
+// open and the name of the test's copy of its standard.
+struct TMuster {
+    std::string Geraet, Version;
+    std::vector<std::string> Plugins;
+    std::string Modul;
+    std::string Datei = "station.kvp";
+};
+
 class MustergeraetTest : public HostTest {
 protected:
+    MustergeraetTest() = default;
+    // That device version is set up before each test (Bereitstellen).
+    explicit MustergeraetTest(TMuster Muster) : muster_(std::move(Muster)) {}
+    void SetUp() override;
+
     // Plug-ins of the build (names without ".so") linked into the program
     // folder; host and plug-ins run as if the program were there.
     void PluginsBereitstellen(const std::vector<std::string>& Plugins);
@@ -64,10 +78,15 @@ protected:
     // shown when it does not open); the module of that name, null when there is none.
     host::TDLLModul* SatzOeffnen(const std::string& Datei, const std::string& Modul,
                                  const std::string& Katalog = MusterKatalog());
-    // The test's set opened; the module of that name (throws when there is none).
+    // The test's set opened; the module of that name, by default the device's
+    // (throws when there is none).
     host::TDLLModul& Oeffnen(const std::string& Modul);
+    host::TDLLModul& Oeffnen() { return Oeffnen(muster_.Modul); }
 
     std::string Datei_;
+
+private:
+    TMuster muster_;
 };
 
 } // namespace hosttest

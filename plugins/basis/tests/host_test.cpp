@@ -14,15 +14,11 @@ using hosttest::ParameterNachPfad;
 
 class BasisImHost : public hosttest::MustergeraetTest {
 protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        Bereitstellen("KIVO-B", "4.10", {"basis_410"});
-    }
-    host::TDLLModul& oeffnen() { return Oeffnen("BASIS"); }
+    BasisImHost() : MustergeraetTest({"KIVO-B", "4.10", {"basis_410"}, "BASIS"}) {}
 };
 
 TEST_F(BasisImHost, AParameterSetOfTheDeviceOpensEditsSavesAndReopens) {
-    host::TDLLModul& m = oeffnen();
+    host::TDLLModul& m = Oeffnen();
     EXPECT_EQ(m.ModulId, 1);
     hosttest::InhalteErwarten(m, {{"EAKARTE1", "Ostrel"},
                                   {"EAKARTE0", "Display (Typ 0)"},
@@ -40,7 +36,7 @@ TEST_F(BasisImHost, AParameterSetOfTheDeviceOpensEditsSavesAndReopens) {
     hosttest::GespeichertErwarten(Datei_, {{"Basissystem_Impulseingang Karte 1 Kanal 1", "CP_Mantisse", "1"},
                                            {"Basissystem_SysManager", "Bearbeiter_Inhalt", "Pruefstand"}});
 
-    hosttest::InhalteErwarten(oeffnen(), {{"ALLGEMEIN.BEARBEITER", "Pruefstand"},
+    hosttest::InhalteErwarten(Oeffnen(), {{"ALLGEMEIN.BEARBEITER", "Pruefstand"},
                                           {"EAKANAL_1_1.REFSTRING", "Impulseingang 1, 2"},
                                           {"EAKANAL_1_0.REFSTRING", "Zaehler 1"},
                                           {"EAKANAL_1_1.CP", "1 Imp./m³"}});
@@ -98,7 +94,7 @@ TEST_F(BasisKonvertierung, AParameterSetOf311ConvertsOntoTheStandardOf410) {
 // The sample set saved through one document has the bytes of the save in which the
 // plug-in read and rewrote the file itself.
 TEST_F(BasisImHost, TheSampleSetSavesTheBytesOfTheSaveThroughTheDisk) {
-    host::TDLLModul& m = oeffnen();
+    host::TDLLModul& m = Oeffnen();
     EXPECT_TRUE(platform::usesIniDocuments(m.InstanzHandle()));
     ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
     EXPECT_EQ(platform::readFile(Datei_),

@@ -15,23 +15,15 @@ namespace {
 using hosttest::P;
 using hosttest::ParameterNachPfad;
 
-// A sample device of one version in the host core, its set opened as a whole.
-class GeraetImHost : public hosttest::MustergeraetTest {
-protected:
-    void oeffnen() { SatzOeffnen(Datei_, "CVM1"); }
-    static host::TDLLModul& modul(const char* name) { return hosttest::Modul(name); }
-};
+host::TDLLModul& modul(const char* name) { return hosttest::Modul(name); }
 
-class ConvmodImHost : public GeraetImHost {
+class ConvmodImHost : public hosttest::MustergeraetTest {
 protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        Bereitstellen("KIVO-C", "2.05", {"basis_410", "convmod1_205", "convmod2_205", "convmod3_205"});
-    }
+    ConvmodImHost() : MustergeraetTest({"KIVO-C", "2.05", {"basis_410", "convmod1_205", "convmod2_205", "convmod3_205"}, "CVM1"}) {}
     // What the host does after opening a file: the links checked against the
     // exports, then the modules told they are loaded.
     void oeffnenWieDerHost() {
-        oeffnen();
+        Oeffnen();
         host::Datei->AlleVerknuepfungenPruefen();
         host::Datei->Bekanntgeben();
     }
@@ -48,7 +40,7 @@ protected:
 };
 
 TEST_F(ConvmodImHost, TheSampleDeviceOpensEditsSavesAndReopens) {
-    oeffnen();
+    Oeffnen();
     EXPECT_NE(host::Datei->ModulMitName("BASIS"), nullptr);
     host::TDLLModul& eins = modul("CVM1");
     host::TDLLModul& zwei = modul("CVM2");
@@ -78,7 +70,7 @@ TEST_F(ConvmodImHost, TheSampleDeviceOpensEditsSavesAndReopens) {
                                            {"CV-M1_Mengenumwerter", "kZahlTabelle_3_2_Mantisse", "9636"},
                                            {"CV-M1_Mengenumwerter", "PStuetzstellen_3_Exponent", "2"}});
 
-    oeffnen();
+    Oeffnen();
     EXPECT_EQ(modul("CVM3").ParamInhaltVonName("ALLGEMEIN.UMWERTUNG_AKTIV"), "Ja");
     EXPECT_EQ(modul("CVM2").ParamInhaltVonName("ALLGEMEIN.ZAEHLPUNKT_BEZEICHNUNG_1"), "DE0002");
     hosttest::InhalteErwarten(modul("CVM1"), {{"ALLGEMEIN.ZAEHLPUNKT_BEZEICHNUNG_1", "DE0042"},
@@ -88,7 +80,7 @@ TEST_F(ConvmodImHost, TheSampleDeviceOpensEditsSavesAndReopens) {
 }
 
 TEST_F(ConvmodImHost, ThePulseInputLinksToABaseSystemChannel) {
-    oeffnen();
+    Oeffnen();
     host::TDLLModul& eins = modul("CVM1");
     struct Import {
         std::vector<std::string> Pfad;
@@ -109,7 +101,7 @@ TEST_F(ConvmodImHost, ThePulseInputLinksToABaseSystemChannel) {
         EXPECT_EQ(m, 1) << i.Name;
     }
     ASSERT_TRUE(hosttest::Speichern());
-    oeffnen();
+    Oeffnen();
     for (const Import& i : importe) {
         std::uint16_t m = 0, d = 0, e = 0;
         P(modul("CVM1"), i.Pfad).VerknuepfterExport(m, d, e);
@@ -329,7 +321,7 @@ TEST_F(ConvmodImHost, AFailedVersionChangeBringsTheLinkedValuesBackUnchanged) {
 namespace {
 
 // Device KIVO-CX: the second and third converter of 2.01 and of 2.05.
-class ConvmodKonvertierung : public GeraetImHost {
+class ConvmodKonvertierung : public hosttest::MustergeraetTest {
 protected:
     void SetUp() override {
         HostTest::SetUp();
@@ -393,16 +385,13 @@ TEST_F(ConvmodKonvertierung, ASetOf201ConvertsOntoTheStandardOf205) {
 namespace {
 
 // Device KIVO-CA: the two converters of 1.04.
-class ConvmodAltImHost : public GeraetImHost {
+class ConvmodAltImHost : public hosttest::MustergeraetTest {
 protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        Bereitstellen("KIVO-CA", "1.04", {"basis_410", "convmod1_104", "convmod2_104"});
-    }
+    ConvmodAltImHost() : MustergeraetTest({"KIVO-CA", "1.04", {"basis_410", "convmod1_104", "convmod2_104"}, "CVM1"}) {}
 };
 
 TEST_F(ConvmodAltImHost, TheSampleDeviceOpensEditsSavesAndReopens) {
-    oeffnen();
+    Oeffnen();
     host::TDLLModul& eins = modul("CVM1");
     host::TDLLModul& zwei = modul("CVM2");
     EXPECT_EQ(eins.ModulId, 6);
@@ -431,7 +420,7 @@ TEST_F(ConvmodAltImHost, TheSampleDeviceOpensEditsSavesAndReopens) {
                                            {"CV-M2_Archiv", "UmwertungAktiv_Inhalt", "1"},
                                            {"CV-M1_Temperatur", "ErwTempBereich_Inhalt", ""}});
 
-    oeffnen();
+    Oeffnen();
     hosttest::InhalteErwarten(modul("CVM1"), {{"ARCHIV.NAMETAGMITVO1_2", "Tag Vo Nord"},
                                               {"ALLGEMEIN.REIHENFOLGE4", "Vn"},
                                               {"ARCHIV.NAMEINTVMITVO1_1", "Intervall Vo FR1"}});

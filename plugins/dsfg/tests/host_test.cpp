@@ -24,18 +24,14 @@ using hosttest::P;
 
 class DSfGImHost : public hosttest::MustergeraetTest {
 protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        Bereitstellen("KIVO-D", "2.00", {"basis_410", "dsfg_200"}, "dsfg.kvp");
-    }
-    host::TDLLModul& oeffnen() { return Oeffnen("DSFG"); }
+    DSfGImHost() : MustergeraetTest({"KIVO-D", "2.00", {"basis_410", "dsfg_200"}, "DSFG", "dsfg.kvp"}) {}
     static std::intptr_t senden(std::uint32_t msg, std::uintptr_t w, std::intptr_t l) {
         return KivoSendMessage(host::Anwendungsfenster(), msg, w, l);
     }
 };
 
 TEST_F(DSfGImHost, TheSampleDeviceAnswersEditsSavesAndReopens) {
-    host::TDLLModul& m = oeffnen();
+    host::TDLLModul& m = Oeffnen();
     hosttest::InhalteErwarten(m, {{"GRUPPE1.TRIGGER", "alle 60 Sekunden"}, {"GRUPPE1.EADR", "B"}, {"DSFG2DP1.DEL", "cab"}});
 
     // The IEC module's questions, by module id and data-point id.
@@ -74,7 +70,7 @@ TEST_F(DSfGImHost, TheSampleDeviceAnswersEditsSavesAndReopens) {
     hosttest::GespeichertErwarten(Datei_, {{"DSfG_Gruppe 2", "Zyklus_Inhalt", "300"},
                                            {"DSfG_DP2DSfG 2", "Bezeichnung_Inhalt", "Temperatur"}});
 
-    hosttest::InhalteErwarten(oeffnen(), {{"GRUPPE2.TRIGGER", "alle 300 Sekunden"},
+    hosttest::InhalteErwarten(Oeffnen(), {{"GRUPPE2.TRIGGER", "alle 300 Sekunden"},
                                           {"GRUPPE2.BEZEICHNUNG", "Messung"},
                                           {"DSFG2DP2.BEZEICHNUNG", "Temperatur"},
                                           {"DSFG2DP1.DEL", "cab"}});

@@ -16,15 +16,11 @@ using hosttest::ParameterNachPfad;
 
 class FxlinkImHost : public hosttest::MustergeraetTest {
 protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        Bereitstellen("KIVO-F", "1.05", {"basis_410", "fxlink_105"});
-    }
-    host::TDLLModul& oeffnen() { return Oeffnen("FXLINK"); }
+    FxlinkImHost() : MustergeraetTest({"KIVO-F", "1.05", {"basis_410", "fxlink_105"}, "FXLINK"}) {}
 };
 
 TEST_F(FxlinkImHost, TheSampleDeviceOpensGetsAnEGOProtocolSavesAndReopens) {
-    host::TDLLModul& m = oeffnen();
+    host::TDLLModul& m = Oeffnen();
     EXPECT_EQ(m.ModulId, 19);
     EXPECT_NE(host::Datei->ModulMitName("BASIS"), nullptr);
     hosttest::InhalteErwarten(m, {{"EGO_PROTOKOLL1.SERBAUDRATE", "9600 Baud"},
@@ -46,7 +42,7 @@ TEST_F(FxlinkImHost, TheSampleDeviceOpensGetsAnEGOProtocolSavesAndReopens) {
 
     hosttest::GespeichertErwarten(Datei_, {{"FX-LINK_EGOProtokoll 3", "SerBaudrate_Inhalt", "9600"}});
 
-    hosttest::InhalteErwarten(oeffnen(), {{"EGO_PROTOKOLL1.BEZEICHNUNG", "EGO Nord"},
+    hosttest::InhalteErwarten(Oeffnen(), {{"EGO_PROTOKOLL1.BEZEICHNUNG", "EGO Nord"},
                                           {"EGO_PROTOKOLL2.BEZEICHNUNG", "EGO West"},
                                           {"EGO_PROTOKOLL2.TELEGRAMM_VERZOEGERUNG", "100 ms"},
                                           {"FE09_PROTOKOLL3.SERPARITY", "ungerade"}});
@@ -56,7 +52,7 @@ TEST_F(FxlinkImHost, TheSampleDeviceOpensGetsAnEGOProtocolSavesAndReopens) {
 // FE09-ERZ section is spelled "Fe09_ERZ"), and a new RMG9000 value those of
 // the values; all survive a save and reopen.
 TEST_F(FxlinkImHost, NewUniformRMGAndFe09ERZProtocolsTakeTheirDefaults) {
-    host::TDLLModul& m = oeffnen();
+    host::TDLLModul& m = Oeffnen();
     for (const char* sammlung : {"Uniform-Protokolle", "RMG9000-Protokolle", "FE09-ERZ-Protokolle"}) {
         host::TDLLParameter& s = P(m, {sammlung});
         fwtest::ModalBeantworten([](QWidget* w) { qobject_cast<QDialog*>(w)->done(1); });
@@ -79,7 +75,7 @@ TEST_F(FxlinkImHost, NewUniformRMGAndFe09ERZProtocolsTakeTheirDefaults) {
     ASSERT_TRUE(hosttest::Speichern());
     hosttest::GespeichertErwarten(Datei_, {{"FX-LINK_RMG9000Protokoll 4_RMG9000Wert 6", "Spalte_Inhalt", "C"}});
     // Reopened in file order: the value (written behind its protocol) takes 5.
-    host::TDLLModul& wieder = oeffnen();
+    host::TDLLModul& wieder = Oeffnen();
     hosttest::InhalteErwarten(wieder, {{"UNIFORM_PROTOKOLL3.SERBAUDRATE", "4800 Baud"},
                                        {"RMG_PROTOKOLL4.TELEGRAMM_TIMEOUT", "250 ms"},
                                        {"FE09ERZ_PROTOKOLL6.SERBAUDRATE", "2400 Baud"}});
@@ -92,14 +88,11 @@ TEST_F(FxlinkImHost, NewUniformRMGAndFe09ERZProtocolsTakeTheirDefaults) {
 // 1.05 as the main window converts.
 class FxlinkKonvertierung : public hosttest::MustergeraetTest {
 protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        Bereitstellen("KIVO-F", "1.01", {"basis_410", "fxlink_101", "fxlink_105"});
-    }
+    FxlinkKonvertierung() : MustergeraetTest({"KIVO-F", "1.01", {"basis_410", "fxlink_101", "fxlink_105"}, "FXLINK"}) {}
 };
 
 TEST_F(FxlinkKonvertierung, ASetOf101ConvertsOntoTheStandardOf105) {
-    host::TDLLModul& m = Oeffnen("FXLINK");
+    host::TDLLModul& m = Oeffnen();
     EXPECT_EQ(ParameterNachPfad(m.Parameter, {"FE09-ERZ-Protokolle"}), nullptr);
     EXPECT_NE(ParameterNachPfad(m.Parameter, {"Fe09-Protokolle", "GC Station"}), nullptr);
     EXPECT_EQ(m.ParamInhaltVonName("UNIFORM_PROTOKOLL3.SERBAUDRATE"), "4800 Baud");

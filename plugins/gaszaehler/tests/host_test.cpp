@@ -8,15 +8,11 @@ namespace {
 
 class GaszaehlerImHost : public hosttest::MustergeraetTest {
 protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        Bereitstellen("KIVO-GZ", "1.05", {"basis_410", "gaszaehler_105"});
-    }
-    host::TDLLModul& oeffnen() { return Oeffnen("GASZAEHLER"); }
+    GaszaehlerImHost() : MustergeraetTest({"KIVO-GZ", "1.05", {"basis_410", "gaszaehler_105"}, "GASZAEHLER"}) {}
 };
 
 TEST_F(GaszaehlerImHost, TheSampleDeviceOpensTakesAMeterSavesAndReopens) {
-    host::TDLLModul& m = oeffnen();
+    host::TDLLModul& m = Oeffnen();
     EXPECT_EQ(m.ModulId, 26);
     hosttest::InhalteErwarten(m, {{"GASZAEHLER1.BEZEICHNUNG", "Strang 1"},
                                   // Links are shown by the names of the exports they reach.
@@ -35,7 +31,7 @@ TEST_F(GaszaehlerImHost, TheSampleDeviceOpensTakesAMeterSavesAndReopens) {
 
     // Read in file order and numbered afresh: the meters first; the links keep
     // their data points.
-    hosttest::InhalteErwarten(oeffnen(), {{"GASZAEHLER1.BEZEICHNUNG", "Strang 1"},
+    hosttest::InhalteErwarten(Oeffnen(), {{"GASZAEHLER1.BEZEICHNUNG", "Strang 1"},
                                           {"GASZAEHLER3.BEZEICHNUNG", "Strang 3"},
                                           {"SUMMENZAEHLER4.BEZEICHNUNG", "Station"},
                                           {"SUMMENZAEHLER4.IMP_GASZAEHLER2", "Einzelzähler Strang 2"},

@@ -9,11 +9,7 @@ using hosttest::P;
 
 class GcfrntImHost : public hosttest::MustergeraetTest {
 protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        Bereitstellen("KIVO-G", "1.00", {"basis_410", "gcfrnt_106_e", "qasim201"});
-    }
-    host::TDLLModul& oeffnen() { return Oeffnen("GCFRNT"); }
+    GcfrntImHost() : MustergeraetTest({"KIVO-G", "1.00", {"basis_410", "gcfrnt_106_e", "qasim201"}, "GCFRNT"}) {}
     // The links the host offers for the front end's channel import.
     static std::vector<std::string> kanaele(host::TDLLModul& m) {
         std::vector<std::string> angebot;
@@ -29,7 +25,7 @@ protected:
 };
 
 TEST_F(GcfrntImHost, TheSampleDeviceOpensEditsSavesAndReopens) {
-    host::TDLLModul& m = oeffnen();
+    host::TDLLModul& m = Oeffnen();
     EXPECT_EQ(m.ModulId, 24);
     hosttest::InhalteErwarten(m, {{"GCFRNT.PROTOKOLL", "Modbus RTU"},
                                   {"GCFRNT.MODUS", "C9 with CH-dew point calculation"},
@@ -55,7 +51,7 @@ TEST_F(GcfrntImHost, TheSampleDeviceOpensEditsSavesAndReopens) {
     hosttest::GespeichertErwarten(Datei_, {{"GC-FRNT_Allgemein", "Protokoll_Inhalt", "4"},
                                            {"GC-FRNT_Archiv", "NameStundenZiel_A_Inhalt", "Zielwerte A"}});
 
-    host::TDLLModul& wieder = oeffnen();
+    host::TDLLModul& wieder = Oeffnen();
     hosttest::InhalteErwarten(wieder, {{"GCFRNT.PROTOKOLL", "Modbus TCP"},
                                        {"GCFRNT.ZIEL_IP", "10.0.0.7"},
                                        {"ARCHIV.StundenZiel_A", "Zielwerte A"}});

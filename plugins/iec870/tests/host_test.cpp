@@ -17,15 +17,11 @@ namespace {
 
 class IecImHost : public hosttest::MustergeraetTest {
 protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        Bereitstellen("KIVO-IEC", "1.02", {"basis_410", "iec870_102"});
-    }
-    host::TDLLModul& oeffnen() { return Oeffnen("IEC870"); }
+    IecImHost() : MustergeraetTest({"KIVO-IEC", "1.02", {"basis_410", "iec870_102"}, "IEC870"}) {}
 };
 
 TEST_F(IecImHost, TheSampleDeviceOpensTakesAnObjectSavesAndReopens) {
-    host::TDLLModul& m = oeffnen();
+    host::TDLLModul& m = Oeffnen();
     EXPECT_EQ(m.ModulId, 27);
     // Sorted by station, type and object address: the counter first.
     hosttest::InhalteErwarten(m, {{"EXPORT1.BEZEICHNUNG", "Volumen Strang 1"},
@@ -44,7 +40,7 @@ TEST_F(IecImHost, TheSampleDeviceOpensTakesAnObjectSavesAndReopens) {
                                            {"IEC870_Export 4", "ObjektAdresse_Zugriffsflags", "4"}});
 
     // Address 0 of station 0 sorts the new object first when read again.
-    hosttest::InhalteErwarten(oeffnen(), {{"EXPORT1.BEZEICHNUNG", "Temperatur"},
+    hosttest::InhalteErwarten(Oeffnen(), {{"EXPORT1.BEZEICHNUNG", "Temperatur"},
                                           {"EXPORT2.BEZEICHNUNG", "Volumen Strang 1"},
                                           {"EXPORT5.BEZEICHNUNG", "<UNBEKANNTER PARAMETER>"}});
 }

@@ -8,15 +8,11 @@ using hosttest::P;
 
 class LegalconvImHost : public hosttest::MustergeraetTest {
 protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        Bereitstellen("KIVO-L", "2.10", {"basis_410", "legalconv_210"});
-    }
-    host::TDLLModul& oeffnen() { return Oeffnen("L7CV"); }
+    LegalconvImHost() : MustergeraetTest({"KIVO-L", "2.10", {"basis_410", "legalconv_210"}, "L7CV"}) {}
 };
 
 TEST_F(LegalconvImHost, TheSampleDeviceOpensEditsSavesAndReopens) {
-    host::TDLLModul& m = oeffnen();
+    host::TDLLModul& m = Oeffnen();
     EXPECT_EQ(m.ModulId, 2);
     EXPECT_NE(host::Datei->ModulMitName("BASIS"), nullptr);
     hosttest::InhalteErwarten(m, {{"UMWERTUNG.KZAHL_TYP", "SGERG-88"},
@@ -37,7 +33,7 @@ TEST_F(LegalconvImHost, TheSampleDeviceOpensEditsSavesAndReopens) {
     hosttest::GespeichertErwarten(Datei_, {{"L7_CV_Mengenumwerter", "KTyp_Inhalt", "1"},
                                            {"L7_CV_Gaszaehler", "Fabriknr_Inhalt", "T-0001"}});
 
-    hosttest::InhalteErwarten(oeffnen(), {{"UMWERTUNG.KZAHL_TYP", "k = konst."},
+    hosttest::InhalteErwarten(Oeffnen(), {{"UMWERTUNG.KZAHL_TYP", "k = konst."},
                                           {"UMWERTUNG.KZAHL_KONST", "0,97"},
                                           {"GASZAEHLER.FABRIKNR", "T-0001"},
                                           {"UMWERTUNG.PNORM", "1,01325 bar"}});

@@ -24,14 +24,11 @@ host::TDLLParameter* kind(host::TDLLParameter* Eltern, const std::string& Anfang
 
 class LinkImHost : public hosttest::MustergeraetTest {
 protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        Bereitstellen("KIVO-X", "1.00", {"basis_410", "linkmod_403"});
-    }
+    LinkImHost() : MustergeraetTest({"KIVO-X", "1.00", {"basis_410", "linkmod_403"}, "HX-LNK"}) {}
 };
 
 TEST_F(LinkImHost, TheSampleDeviceOpensGetsAChannelSavesAndReopens) {
-    host::TDLLModul& m = Oeffnen("HX-LNK");
+    host::TDLLModul& m = Oeffnen();
     EXPECT_EQ(m.ModulId, 10);
     hosttest::InhalteErwarten(m, {{"K1.BEZEICHNUNG", "Leitsystem"}, {"K1.RK512", "Modbus RTU"}});
     ASSERT_TRUE(P(m, {"Kanäle"}).DialogAusfuehren(false));
@@ -44,13 +41,13 @@ TEST_F(LinkImHost, TheSampleDeviceOpensGetsAChannelSavesAndReopens) {
                                            {"HX-LNK_K2", "Bedeutung", "14"},
                                            {"HX-LNK_K2", "ExportRegGap_Inhalt", "4"}});
 
-    hosttest::InhalteErwarten(Oeffnen("HX-LNK"), {{"K1.BEZEICHNUNG", "Leitsystem"},
+    hosttest::InhalteErwarten(Oeffnen(), {{"K1.BEZEICHNUNG", "Leitsystem"},
                                                   {"K2.RK512", "Modbus RTU"},
                                                   {"K2.MASTER_SLAVE", "Ja"}});
 }
 
 TEST_F(LinkImHost, TheSampleDeviceGainsValuesOfEveryKindSavesAndReopens) {
-    host::TDLLModul& m = Oeffnen("HX-LNK");
+    host::TDLLModul& m = Oeffnen();
     struct Wert {
         const char* Liste;
         const char* Name;
@@ -85,7 +82,7 @@ TEST_F(LinkImHost, TheSampleDeviceGainsValuesOfEveryKindSavesAndReopens) {
         EXPECT_EQ(ini.readString(w.Sektion, "RegisterDW_Inhalt"), w.DW) << w.Sektion;
         EXPECT_EQ(ini.readInteger(w.Sektion, "Registertyp_Inhalt", -1), w.Typ) << w.Sektion;
     }
-    host::TDLLModul& wieder = Oeffnen("HX-LNK");
+    host::TDLLModul& wieder = Oeffnen();
     host::TDLLParameter* kanal = kind(ParameterNachPfad(wieder.Parameter, {"Kanäle"}), "Leitsystem");
     ASSERT_NE(kanal, nullptr);
     std::vector<std::string> importe, exporte;
@@ -100,7 +97,7 @@ TEST_F(LinkImHost, TheSampleDeviceGainsValuesOfEveryKindSavesAndReopens) {
 }
 
 TEST_F(LinkImHost, TheSampleDeviceGainsABaseWidthAndATriggeredGroup) {
-    host::TDLLModul& m = Oeffnen("HX-LNK");
+    host::TDLLModul& m = Oeffnen();
     const auto liste = [&](host::TDLLModul& Modul, const char* Name) {
         return kind(kind(ParameterNachPfad(Modul.Parameter, {"Kanäle"}), "Leitsystem"), Name);
     };
@@ -125,7 +122,7 @@ TEST_F(LinkImHost, TheSampleDeviceGainsABaseWidthAndATriggeredGroup) {
                                            {"HX-LNK_K1_ImportGruppe 6", "TriggerOn_Inhalt", "1"},
                                            {"HX-LNK_K1_ImportGruppe 6", "RegisterTyp_Inhalt", "1"}});
 
-    host::TDLLModul& wieder = Oeffnen("HX-LNK");
+    host::TDLLModul& wieder = Oeffnen();
     std::vector<std::string> b, g;
     for (const auto& k : liste(wieder, "Basisbreiten")->Kinder) b.push_back(k->Bezeichnung());
     for (const auto& k : liste(wieder, "Importgruppen")->Kinder) g.push_back(k->Bezeichnung() + " = " + k->Inhalt());

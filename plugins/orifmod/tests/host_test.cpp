@@ -14,15 +14,11 @@ using hosttest::ParameterNachPfad;
 
 class OrifmodImHost : public hosttest::MustergeraetTest {
 protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        Bereitstellen("KIVO-O", "2.04", {"basis_410", "orifmod1_204", "orifmod2_204"});
-    }
-    void oeffnen() { Oeffnen("ORF1"); }
+    OrifmodImHost() : MustergeraetTest({"KIVO-O", "2.04", {"basis_410", "orifmod1_204", "orifmod2_204"}, "ORF1"}) {}
 };
 
 TEST_F(OrifmodImHost, BothInstancesOpenImportATableSaveAndReopen) {
-    oeffnen();
+    Oeffnen();
     host::TDLLModul& eins = Modul("ORF1");
     host::TDLLModul& zwei = Modul("ORF2");
     EXPECT_EQ(eins.ModulId, 16);
@@ -48,7 +44,7 @@ TEST_F(OrifmodImHost, BothInstancesOpenImportATableSaveAndReopen) {
     hosttest::GespeichertErwarten(Datei_, {{"O-RF1_Mengenumwerter", "AnzahlPStuetzstellen_Inhalt", "3"},
                                            {"O-RF2_Blende", "zweiFahrtrichtungen_Inhalt", "1"}});
 
-    oeffnen();
+    Oeffnen();
     hosttest::InhalteErwarten(Modul("ORF1"), {{"UMWERTUNG.KTABELLE.KZAHLEN.KZAHL_3_4", "0,8512"},
                                               {"UMWERTUNG.KTABELLE.STUETZSTELLEN_P.STUETZSTELLE_3", "70 bar"},
                                               {"UMWERTUNG.PRUEFSUMME", "A1B2"}});

@@ -9,15 +9,11 @@ using hosttest::P;
 
 class QaLinkImHost : public hosttest::MustergeraetTest {
 protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        Bereitstellen("KIVO-GQ", "2.00", {"basis_410", "qalink200", "supvmod_101"});
-    }
-    host::TDLLModul& oeffnen() { return Oeffnen("QA-LINK"); }
+    QaLinkImHost() : MustergeraetTest({"KIVO-GQ", "2.00", {"basis_410", "qalink200", "supvmod_101"}, "QA-LINK"}) {}
 };
 
 TEST_F(QaLinkImHost, TheSampleDeviceOpensEditsSavesAndReopens) {
-    host::TDLLModul& m = oeffnen();
+    host::TDLLModul& m = Oeffnen();
     EXPECT_EQ(m.ModulId, 18);
     hosttest::InhalteErwarten(m, {{"Gasqualitaet.EADR1", "A"},
                                   {"GASQUA_ID1TYP", "Prozess-GC"},
@@ -40,7 +36,7 @@ TEST_F(QaLinkImHost, TheSampleDeviceOpensEditsSavesAndReopens) {
                                            {"S-UPV_Gasqualitaet", "EADR1_Inhalt", "69"},
                                            {"S-UPV_Gasqualitaet", "EADR2_Inhalt", "68"}});
 
-    host::TDLLModul& wieder = oeffnen();
+    host::TDLLModul& wieder = Oeffnen();
     EXPECT_EQ(P(wieder, {"Gasbeschaffenheit 2"}).Inhalt(), "verwendet");
     hosttest::InhalteErwarten(wieder, {{"Gasqualitaet2.EADR1", "C"},
                                        {"GASQUA_HON1.HONALARMOBEN", "13,5 kWh/m³"},

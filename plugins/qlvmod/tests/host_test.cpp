@@ -14,15 +14,11 @@ using hosttest::P;
 
 class QlvImHost : public hosttest::MustergeraetTest {
 protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        Bereitstellen("KIVO-Q", "4.10", {"basis_410", "qlvmod_301"}, "analysator.kvp");
-    }
-    host::TDLLModul& oeffnen() { return Oeffnen("QLV"); }
+    QlvImHost() : MustergeraetTest({"KIVO-Q", "4.10", {"basis_410", "qlvmod_301"}, "QLV", "analysator.kvp"}) {}
 };
 
 TEST_F(QlvImHost, TheSampleDeviceOpensEditsSavesAndReopens) {
-    host::TDLLModul& m = oeffnen();
+    host::TDLLModul& m = Oeffnen();
     EXPECT_EQ(m.ModulId, 13);
     hosttest::InhalteErwarten(m, {{"Kalibriergas.CH4", "89,5 Mol %"},
                                   {"AUTOKAL.KAL_ZYKLUS", "jede Woche"},
@@ -43,7 +39,7 @@ TEST_F(QlvImHost, TheSampleDeviceOpensEditsSavesAndReopens) {
     hosttest::GespeichertErwarten(Datei_, {{"QLV_CTR_Archiv", "PruefgasMaxZeit_Inhalt", "40"},
                                            {"QLV_CTR_Pruefgas", "CH4_Mantisse", "945"}});
 
-    host::TDLLModul& wieder = oeffnen();
+    host::TDLLModul& wieder = Oeffnen();
     hosttest::InhalteErwarten(wieder, {{"Zuordnung.PruefgasMaxZeit", "40 Min."}, {"Kalibriergas.CH4", "89,5 Mol %"}});
     EXPECT_EQ(P(wieder, {"internes Prüfgas", "Flaschen-Nr."}).Inhalt(), "P-0001");
 }

@@ -9,14 +9,11 @@ using hosttest::P;
 
 class RdtImHost : public hosttest::MustergeraetTest {
 protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        Bereitstellen("KIVO-R", "1.00", {"basis_410", "rdtmod_403"});
-    }
+    RdtImHost() : MustergeraetTest({"KIVO-R", "1.00", {"basis_410", "rdtmod_403"}, "RDTMOD"}) {}
 };
 
 TEST_F(RdtImHost, TheSampleDeviceOpensEditsSavesAndReopens) {
-    host::TDLLModul& m = Oeffnen("RDTMOD");
+    host::TDLLModul& m = Oeffnen();
     EXPECT_EQ(m.ModulId, 5);
     hosttest::InhalteErwarten(m, {{"ALLGEMEIN.ANSCHLUSSTYP", "Modem"},
                                   {"SAP1.ZENTRALE", "ZENTRALE"},
@@ -36,7 +33,7 @@ TEST_F(RdtImHost, TheSampleDeviceOpensEditsSavesAndReopens) {
                                            {"RDTMOD_SAP2", "Zentralekennung_Inhalt", "LEITSTELLE"},
                                            {"RDTMOD_DFUE", "PIN_Inhalt", "1357"}});
 
-    hosttest::InhalteErwarten(Oeffnen("RDTMOD"), {{"SAP2.ZENTRALE", "LEITSTELLE"},
+    hosttest::InhalteErwarten(Oeffnen(), {{"SAP2.ZENTRALE", "LEITSTELLE"},
                                                   {"MODEM.MODEMNAME", "Siemens M20"},
                                                   {"DFUE.PIN", "****"},
                                                   {"MODEM.INIT_SINGLE_NUMBERING", "AT+CBST=71,0,1"}});

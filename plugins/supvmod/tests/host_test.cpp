@@ -22,15 +22,11 @@ using hosttest::ParameterNachPfad;
 
 class SupvmodImHost : public hosttest::MustergeraetTest {
 protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        Bereitstellen("KIVO-S", "3.11", {"basis_410", "supvmod_311"});
-    }
-    host::TDLLModul& oeffnen() { return Oeffnen("S-UPV"); }
+    SupvmodImHost() : MustergeraetTest({"KIVO-S", "3.11", {"basis_410", "supvmod_311"}, "S-UPV"}) {}
 };
 
 TEST_F(SupvmodImHost, TheSampleDeviceOpensAddsAMessageSavesAndReopens) {
-    host::TDLLModul& m = oeffnen();
+    host::TDLLModul& m = Oeffnen();
     EXPECT_EQ(m.ModulId, 9);
     hosttest::InhalteErwarten(m, {{"BED_MELDUNG1.REFSTRING", "Druck hoch"}, {"DINGRUPPE1.REFSTRING", "Druck"}});
     host::TDLLParameter& liste = P(m, {"Einzelmeldungen"});
@@ -53,7 +49,7 @@ TEST_F(SupvmodImHost, TheSampleDeviceOpensAddsAMessageSavesAndReopens) {
     hosttest::GespeichertErwarten(Datei_, {{"S-UPV_Meldung1", "Bedeutung", "11"},
                                            {"S-UPV_Meldung2", "Bedeutung", "10"},
                                            {"S-UPV_DIN192351", "RefString_Inhalt", "Druck"}});
-    host::TDLLModul& wieder = oeffnen();
+    host::TDLLModul& wieder = Oeffnen();
     std::uint16_t mod2 = 0, dp2 = 0, e2 = 0;
     P(wieder, {"Einzelmeldungen", "Meldung Nr.2", "Quelle"}).VerknuepfterExport(mod2, dp2, e2);
     EXPECT_EQ(mod2 * 100000 + dp2, mod * 100000 + dp);
