@@ -54,11 +54,14 @@ bool Konvertiert(const std::string& Alt, const std::string& Geraet, const std::s
     return true;
 }
 
-void InhalteErwarten(const host::TDLLModul& Modul, const std::vector<std::pair<std::string, std::string>>& Inhalte) {
+void InhalteErwarten(const host::TDLLModul& Modul, const std::vector<std::pair<std::string, std::string>>& Inhalte,
+                     std::source_location Ort) {
+    const ::testing::ScopedTrace aufruf(Ort.file_name(), static_cast<int>(Ort.line()), "expected contents");
     for (const auto& [name, inhalt] : Inhalte) EXPECT_EQ(Modul.ParamInhaltVonName(name), inhalt) << name;
 }
 
-void GespeichertErwarten(const std::string& Datei, const std::vector<TEintrag>& Eintraege) {
+void GespeichertErwarten(const std::string& Datei, const std::vector<TEintrag>& Eintraege, std::source_location Ort) {
+    const ::testing::ScopedTrace aufruf(Ort.file_name(), static_cast<int>(Ort.line()), "expected saved values");
     const platform::IniFile ini(Datei);
     for (const TEintrag& e : Eintraege)
         EXPECT_EQ(ini.readString(e.Sektion, e.Schluessel), e.Wert) << "[" << e.Sektion << "] " << e.Schluessel;

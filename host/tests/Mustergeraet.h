@@ -12,6 +12,7 @@
 #include "host/core/TDatei.h"
 #include "host/tests/Testumgebung.h"
 
+#include <source_location>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,12 +40,14 @@ bool Konvertiert(const std::string& Alt, const std::string& Geraet, const std::s
                  const std::string& Standard = {});
 
 // Expectations as tables: contents of the module's parameters by name, and
-// values of a saved file by section and key.
-void InhalteErwarten(const host::TDLLModul& Modul, const std::vector<std::pair<std::string, std::string>>& Inhalte);
+// values of a saved file by section and key; a failure names the caller's line.
+void InhalteErwarten(const host::TDLLModul& Modul, const std::vector<std::pair<std::string, std::string>>& Inhalte,
+                     std::source_location Ort = std::source_location::current());
 struct TEintrag {
     std::string Sektion, Schluessel, Wert;
 };
-void GespeichertErwarten(const std::string& Datei, const std::vector<TEintrag>& Eintraege);
+void GespeichertErwarten(const std::string& Datei, const std::vector<TEintrag>& Eintraege,
+                         std::source_location Ort = std::source_location::current());
 
 // A device version of data/ with the plug-ins it needs, the module its tests
 // open and the name of the test's copy of its standard.

@@ -5,7 +5,6 @@
 
 #include "host/core/TRessourcen.h"
 #include "host/tests/Mustergeraet.h"
-#include "platform/inifile.h"
 
 #include <gtest/gtest.h>
 
