@@ -4,4 +4,4 @@
 #include "plugins/iec870/strings/iec870_strings.h"
 #include "plugins/iec870/u_iec870_modul.h"
 
-KIVO_DELIVERABLE(iec870, DeliverableErzeugen)
+KIVO_FAMILIE(iec870, DeliverableErzeugen)

@@ -8,6 +8,7 @@
 #include "plugins/iec870/u_iec870_modul.h"
 #include "plugins/iec870/u_iecstrukt_parameter.h"
 
+#include "framework/testing/improzess.h"
 #include "framework/umeldung.h"
 #include "platform/inifile.h"
 
@@ -23,7 +24,8 @@ iec870::TIEC870Modul& modul() {
     static std::unique_ptr<fw::TModul> m = [] {
         fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
         const fw::TDeliverable* d = fw::DeliverableNachName(iec870::Deliverables, "iec870_102");
-        auto neu = iec870::DeliverableErzeugen(*d, {iec870::StringsDeutsch, iec870::StringsDeutschAnzahl});
+        auto neu = fwtest::FamilienModul(iec870::Familie(), *d, {iec870::StringsDeutsch, iec870::StringsDeutschAnzahl},
+                                         iec870::DeliverableErzeugen);
         neu->Aufloesen();
         return neu;
     }();
