@@ -82,7 +82,10 @@ struct TSupvEdition {
     fw::TTextAenderungen Texte;
 };
 
-const TSupvEdition& EditionVon(TEdition Edition);
+// The family's editions and the current one of this library.
+using TFamilie = fw::TFamilie<TSupvEdition, TEdition, EditionAnzahl>;
+TFamilie& Familie();
+inline const TSupvEdition& EditionVon(TEdition Edition) { return Familie().Von(Edition); }
 
 // A block name without its leading blanks (the caption of named blocks).
 std::string OhneFuehrendeLeerzeichen(const std::string& Text);
@@ -110,10 +113,9 @@ extern const fw::TStringEintrag StringsEnglisch[];
 extern const std::size_t StringsEnglischAnzahl;
 
 struct TGasquaFabrik;
-// Sets the edition's strings and profile and makes its module; Gasqua makes
-// the gas quality of the editions that carry it.
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings,
+// Sets the profile and makes the module of the edition (its strings already
+// set); Gasqua makes the gas quality of the editions that carry it.
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TSupvEdition& Edition, const fw::TDeliverable& Deliverable,
                                                 const TGasquaFabrik* Gasqua = nullptr);
 
 } // namespace supvmod
