@@ -199,6 +199,21 @@ TEST(Deliverables, ThreeInstancesOfOneEditionRow) {
     EXPECT_EQ(convmod::Familie().Deliverable("convmod4_205"), nullptr);
 }
 
+// A module answers by the edition and instance it was made with, also after
+// a module of another edition and instance was made.
+TEST(Deliverables, AModuleKeepsItsEditionAndInstance) {
+    const auto antworten = [](fw::TModul& m) {
+        return std::to_string(m.ModulId) + " " + m.GetSektionsPrefix() + " " + m.GetModulBezeichnung() + " " +
+               std::to_string(m.IstAbgeschaltet()) + " " + std::to_string(m.GetDruckbloecke(1).size());
+    };
+    auto erstes = convmod::ModulImProzess(TEdition::convmod_205, 1);
+    const std::string vorher = antworten(*erstes);
+    auto zweites = convmod::ModulImProzess(TEdition::convmod_104, 2);
+    fw::AktuellesModul = erstes.get();
+    EXPECT_EQ(antworten(*erstes), vorher);
+    EXPECT_NE(antworten(*zweites), vorher);
+}
+
 // A text the item refuses leaves what setting the content held leaves; one it
 // takes in another form acts as that form.
 TEST_F(ImProzess, ATextActsAsWhatTheItemMakesOfIt) {

@@ -511,6 +511,20 @@ TEST_F(Verhalten, TheSecondInstanceCarriesItsDigit) {
     EXPECT_EQ(P("ALLGEMEIN.STOERNAME2_2").GetBezeichnung(), "Störmengen 2 FR2");
 }
 
+// The module answers by its own instance, whatever converter module is made
+// after it.
+TEST_F(Verhalten, ItsInstanceStaysWhenAConverterModuleIsMade) {
+    m.reset();
+    m = modulImProzess(TEdition::orifmod_105, 1, fw::TSprache::Deutsch,
+                       {orifmod::StringsDeutsch, orifmod::StringsDeutschAnzahl});
+    m->Aufloesen();
+    const convmod::TConvmodEdition& u = convmod::EditionVon(convmod::TEdition::convmod_205);
+    auto umwerter = convmod::ModulErzeugen(u, convmod::InstanzVon(u.Instanzen, 1));
+    fw::AktuellesModul = m.get();
+    EXPECT_EQ(m->GetSektionsPrefix(), "O-RF2");
+    EXPECT_EQ(m->GetModulBezeichnung(), "Blendenmessung 2");
+}
+
 TEST_F(Verhalten, TheEnglishEditionHasNoExtendedRange) {
     m.reset();
     m = modulImProzess(TEdition::orifmod_e, 0, fw::TSprache::Englisch,
