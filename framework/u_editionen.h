@@ -211,6 +211,18 @@ private:
     const Desc* aktuell_ = nullptr;
 };
 
+// What a deliverable's library does before it makes its module (KIVO_FAMILIE),
+// for a module made in a test's own process: the deliverable's edition made
+// current and the string table set with its text changes, then
+// Erzeugen(descriptor, deliverable).
+template <class Desc, class E, std::size_t N, class Erzeugen>
+auto FamilienModul(TFamilie<Desc, E, N>& Familie, const TDeliverable& Deliverable,
+                   std::span<const TStringEintrag> Strings, Erzeugen Neu) {
+    const Desc& e = Familie.Setzen(static_cast<E>(Deliverable.Edition));
+    StringTabelleSetzen(Deliverable.Sprache, Strings, TextAenderungenVon(e));
+    return Neu(e, Deliverable);
+}
+
 } // namespace fw
 
 // The one definition of a deliverable, written once in the family's

@@ -4,4 +4,4 @@
 #include "plugins/gaszaehler/strings/gaszaehler_strings.h"
 #include "plugins/gaszaehler/u_gaszaehler_modul.h"
 
-KIVO_DELIVERABLE(gaszaehler, DeliverableErzeugen)
+KIVO_FAMILIE(gaszaehler, DeliverableErzeugen)

@@ -24,8 +24,10 @@ namespace {
 gaszaehler::TGaszaehlerModul& modul() {
     static std::unique_ptr<fw::TModul> m = [] {
         fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
-        const fw::TDeliverable* d = fw::DeliverableNachName(gaszaehler::Deliverables, "gaszaehler_105");
-        auto neu = gaszaehler::DeliverableErzeugen(*d, {gaszaehler::StringsDeutsch, gaszaehler::StringsDeutschAnzahl});
+        const fw::TDeliverable* d = gaszaehler::Familie().Deliverable("gaszaehler_105");
+        auto neu = fw::FamilienModul(gaszaehler::Familie(), *d,
+                                     {gaszaehler::StringsDeutsch, gaszaehler::StringsDeutschAnzahl},
+                                     gaszaehler::DeliverableErzeugen);
         neu->Aufloesen();
         return neu;
     }();
