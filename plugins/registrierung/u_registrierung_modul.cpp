@@ -17,6 +17,8 @@ struct TZeile {
 constexpr TZeile kZeilen[] = {{E::registrierung}};
 static_assert(fw::JedeEditionEinmal<E, EditionAnzahl>(std::span(kZeilen)));
 
+TRegistrierungEdition bauen(E) { return {}; }
+
 #define KIVO_ARCHIV_KOPF I("Tiefe", A::Word), I("ArchivgruppenName", A::String)
 
 constexpr TSpalte kIntervall[] = {
@@ -67,6 +69,11 @@ constexpr const char* kDSfGObjekt = "DSfG-Referenzen";
 
 std::span<const TArchivDef> Archive() { return kArchive; }
 
+TFamilie& Familie() {
+    static TFamilie f("registrierung", EditionNamen, Deliverables, bauen);
+    return f;
+}
+
 TPB_Archivgruppe::TPB_Archivgruppe(const TArchivDef& d) : fw::TFesterBlock(d.Block, fw::LadeString(d.Text)) {
     Neu<fw::TParameter>(Name + ".REFSTRING", fw::LadeString(10), fw::BearbeitungEdit, d.Objekt, "ArchivgruppenName",
                         "Inhalt")
@@ -111,9 +118,7 @@ fw::TObjektListe TRegistrierungModul::GetObjektListe() {
 
 std::string TRegistrierungModul::GetModulBezeichnung() { return fw::LadeString(1); }
 
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings) {
-    fw::StringTabelleSetzen(Deliverable.Sprache, Strings);
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TRegistrierungEdition&, const fw::TDeliverable&) {
     fw::ProfilSetzen(fw::TFrameworkProfil{});
     return std::make_unique<TRegistrierungModul>();
 }

@@ -37,6 +37,11 @@ struct TArchivDef {
 
 std::span<const TArchivDef> Archive();
 
+// The family has one edition and nothing that differs between editions.
+struct TRegistrierungEdition {};
+using TFamilie = fw::TFamilie<TRegistrierungEdition, TEdition, EditionAnzahl>;
+TFamilie& Familie();
+
 class TPB_Archivgruppe : public fw::TFesterBlock {
 public:
     explicit TPB_Archivgruppe(const TArchivDef& Def);
@@ -63,7 +68,9 @@ private:
     std::vector<std::unique_ptr<fw::TFesterBlock>> bloecke_;
 };
 
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings);
+// The module of a deliverable (KIVO_FAMILIE), its edition current and its
+// string table set.
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TRegistrierungEdition& Edition,
+                                                const fw::TDeliverable& Deliverable);
 
 } // namespace registrierung

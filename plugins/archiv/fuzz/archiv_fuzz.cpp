@@ -21,8 +21,9 @@ namespace {
 archiv::TRegistrierungModul& modul() {
     static std::unique_ptr<fw::TModul> m = [] {
         fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
-        const fw::TDeliverable* d = fw::DeliverableNachName(archiv::Deliverables, "archiv_202_e");
-        auto neu = archiv::DeliverableErzeugen(*d, {archiv::StringsEnglisch, archiv::StringsEnglischAnzahl});
+        const fw::TDeliverable* d = archiv::Familie().Deliverable("archiv_202_e");
+        auto neu = fw::FamilienModul(archiv::Familie(), *d, {archiv::StringsEnglisch, archiv::StringsEnglischAnzahl},
+                                     archiv::DeliverableErzeugen);
         neu->Aufloesen();
         return neu;
     }();
