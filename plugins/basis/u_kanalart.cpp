@@ -67,7 +67,8 @@ void KanalBauen(fw::TEintraege& Elemente, const std::string& Block, const std::s
         const TKanalZusatz* z = zusatz(Zeile);
         if (!z) return;
         if (auto* a = dynamic_cast<fw::TAufzaehlParameter*>(&p))
-            for (const TDezimalwert& w : z->Dezimalwerte) a->WertHinzufuegen(std::string(w.Wert) + "=" + KanalText(w.Text));
+            for (const TDezimalwert& w : z->Dezimalwerte)
+                a->WertHinzufuegen(std::string(w.Wert) + "=" + KanalText(w.Text));
         if (z->Karten && !kodeIn(z->Karten, Kartencode)) p.SetSichtbar(false);
         if (z->Ersatz) {
             p.LangBezeichnung = KanalTextFormatiert(z->Ersatz, {A, B});
@@ -78,7 +79,8 @@ void KanalBauen(fw::TEintraege& Elemente, const std::string& Block, const std::s
     // The channel's name names the fallback captions and the exports.
     fw::TParameter* name = Elemente.P(".REFSTRING");
     if (name)
-        for (const auto& [p, format] : ersatz) p->SetBezeichnungsParameter(name, format ? KanalText(format) : std::string());
+        for (const auto& [p, format] : ersatz)
+            p->SetBezeichnungsParameter(name, format ? KanalText(format) : std::string());
     Elemente.Exportname = [A, B](const void* Zeile, int) {
         const int n = static_cast<const TKanalExport*>(Zeile)->Name;
         return n ? KanalTextFormatiert(n, {A, B}) : std::string();

@@ -75,7 +75,8 @@ fw::TParamListe TPB_HartDevice::GetKinder() { return Elemente.Liste(); }
 void TPB_HartDevice::AdresseSetzen(const std::string& Text_) {
     const bool benutzt = Text_ == std::to_string(Adresse);
     Elemente.Zeigen({".REFSTRING", ".EINHEIT", ".GRENZWERT_OBEN", ".GRENZWERT_UNTEN", ".CLIPGRENZ"}, benutzt);
-    for (const fw::TEintragExport& e : Elemente.Exporte()) e.Wert->Kriterien.WertSetzen("vorhanden", benutzt ? "1" : "0");
+    for (const fw::TEintragExport& e : Elemente.Exporte())
+        e.Wert->Kriterien.WertSetzen("vorhanden", benutzt ? "1" : "0");
     if (benutzt)
         EinheitGesetzt(Elemente.P(".EINHEIT")->GetInhalt());
     else if (Text_ != Elemente.P(".HARTADR")->GetInhalt() && fw::AktuellesModul)
