@@ -211,6 +211,18 @@ private:
     const Desc* aktuell_ = nullptr;
 };
 
+// What a deliverable's library does before it makes its module (KIVO_FAMILIE),
+// for a module made in a test's own process: the deliverable's edition made
+// current and the string table set with its text changes, then
+// Erzeugen(descriptor, deliverable).
+template <class Desc, class E, std::size_t N, class Erzeugen>
+auto FamilienModul(TFamilie<Desc, E, N>& Familie, const TDeliverable& Deliverable,
+                   std::span<const TStringEintrag> Strings, Erzeugen Neu) {
+    const Desc& e = Familie.Setzen(static_cast<E>(Deliverable.Edition));
+    StringTabelleSetzen(Deliverable.Sprache, Strings, TextAenderungenVon(e));
+    return Neu(e, Deliverable);
+}
+
 } // namespace fw
 
 // The one definition of a deliverable, written once in the family's
@@ -228,14 +240,11 @@ private:
 // module with its descriptor.
 #define KIVO_FAMILIE(NS, Erzeugen)                                                                            \
     std::unique_ptr<fw::TModul> fw::ModulErzeugen() {                                                          \
-        const fw::TDeliverable& d = NS::Deliverables[KIVO_DELIVERABLE_INDEX];                                  \
-        const auto& e = NS::Familie().Setzen(static_cast<NS::TEdition>(d.Edition));                            \
-        fw::StringTabelleSetzen(d.Sprache,                                                                     \
-                                std::span<const fw::TStringEintrag>(                                           \
-                                    NS::KIVO_FW_CAT(Strings, KIVO_DELIVERABLE_SPRACHE),                        \
-                                    NS::KIVO_FW_CAT(KIVO_FW_CAT(Strings, KIVO_DELIVERABLE_SPRACHE), Anzahl)),  \
-                                fw::TextAenderungenVon(e));                                                    \
-        return NS::Erzeugen(e, d);                                                                             \
+        return fw::FamilienModul(NS::Familie(), NS::Deliverables[KIVO_DELIVERABLE_INDEX],                      \
+                                 std::span<const fw::TStringEintrag>(                                          \
+                                     NS::KIVO_FW_CAT(Strings, KIVO_DELIVERABLE_SPRACHE),                       \
+                                     NS::KIVO_FW_CAT(KIVO_FW_CAT(Strings, KIVO_DELIVERABLE_SPRACHE), Anzahl)), \
+                                 [](const auto& e, const fw::TDeliverable& d) { return NS::Erzeugen(e, d); }); \
     }
 #define KIVO_DELIVERABLE(NS, Erzeugen)                                                                        \
     std::unique_ptr<fw::TModul> fw::ModulErzeugen() {                                                          \

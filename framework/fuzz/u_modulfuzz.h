@@ -4,7 +4,6 @@
 // file (junk keys, values outside their lists) or a text set on one of its
 // entries. Any input reads without a crash, and whatever it leaves is written
 // as an image that reads back to the same image (else abort).
-#include "framework/testing/improzess.h"
 #include "framework/u_druckblock.h"
 #include "framework/u_editionen.h"
 #include "framework/uidverwaltung.h"
@@ -101,7 +100,7 @@ std::unique_ptr<fw::TModul> DeliverableModul(fw::TFamilie<Desc, E, N>& Familie, 
     const fw::TDeliverable* d = Familie.Deliverable(Name);
     if (!d) Fehler("no such deliverable");
     return ModulAnlegen([&]() -> std::unique_ptr<fw::TModul> {
-        return fwtest::FamilienModul(Familie, *d, Strings, Erzeugen);
+        return fw::FamilienModul(Familie, *d, Strings, Erzeugen);
     });
 }
 

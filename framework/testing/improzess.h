@@ -67,15 +67,4 @@ inline std::string ModulZustand(fw::TModul& Modul) {
     return out;
 }
 
-// The module of a deliverable of a family on fw::TFamilie, made as its
-// library makes it: the deliverable's edition made current and the string
-// table set with its text changes, then Erzeugen(descriptor, Deliverable).
-template <class Desc, class E, std::size_t N, class F>
-auto FamilienModul(fw::TFamilie<Desc, E, N>& Familie, const fw::TDeliverable& Deliverable,
-                   std::span<const fw::TStringEintrag> Strings, F Erzeugen) {
-    const Desc& e = Familie.Setzen(static_cast<E>(Deliverable.Edition));
-    fw::StringTabelleSetzen(Deliverable.Sprache, Strings, fw::TextAenderungenVon(e));
-    return Erzeugen(e, Deliverable);
-}
-
 } // namespace fwtest

@@ -1,4 +1,4 @@
 // One archive module deliverable: its edition row and the English strings.
 #include "plugins/archiv/u_registrierung_modul.h"
 
-KIVO_DELIVERABLE(archiv, DeliverableErzeugen)
+KIVO_FAMILIE(archiv, DeliverableErzeugen)

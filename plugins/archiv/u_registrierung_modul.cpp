@@ -36,17 +36,13 @@ constexpr fw::TMerkmalZeile<TArchivEdition, E> kMerkmale[] = {
     {&TArchivEdition::MRGModus, fw::TListe::Ohne, {E::archiv_201}},
 };
 
-TArchivEdition bauen(E e) {
-    TArchivEdition d;
-    fw::MerkmaleSetzen(d, std::span(kMerkmale), e);
-    return d;
-}
+TArchivEdition bauen(E e) { return fw::AusNeuester(TArchivEdition{}, e, std::span(kZeilen), std::span(kMerkmale)); }
 
 } // namespace
 
-const TArchivEdition& EditionVon(TEdition Edition) {
-    static const fw::TEditionen<TArchivEdition, E, EditionAnzahl> editionen(bauen);
-    return editionen.Von(Edition);
+TFamilie& Familie() {
+    static TFamilie f("archiv", EditionNamen, Deliverables, bauen);
+    return f;
 }
 
 std::span<const fw::TMerkmalZeile<TArchivEdition, TEdition>> Merkmale() { return kMerkmale; }
@@ -93,12 +89,9 @@ fw::TDruckbloecke TRegistrierungModul::GetDruckbloecke(int Modus) {
 
 std::string TRegistrierungModul::GetModulBezeichnung() { return fw::LadeString(1); }
 
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings) {
-    const TArchivEdition& e = EditionVon(static_cast<E>(Deliverable.Edition));
-    fw::StringTabelleSetzen(Deliverable.Sprache, Strings);
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TArchivEdition& Edition, const fw::TDeliverable&) {
     fw::ProfilSetzen(fw::TFrameworkProfil{});
-    return std::make_unique<TRegistrierungModul>(e);
+    return std::make_unique<TRegistrierungModul>(Edition);
 }
 
 } // namespace archiv

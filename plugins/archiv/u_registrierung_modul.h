@@ -23,7 +23,10 @@ struct TArchivEdition {
     bool MRGModus = true;
 };
 
-const TArchivEdition& EditionVon(TEdition Edition);
+// The family's editions and the current one of this library, set before its
+// module is made (the module gets the descriptor).
+using TFamilie = fw::TFamilie<TArchivEdition, TEdition, EditionAnzahl>;
+TFamilie& Familie();
 std::span<const fw::TMerkmalZeile<TArchivEdition, TEdition>> Merkmale();
 
 class TPB_DSfG : public fw::TFesterBlock {
@@ -49,7 +52,8 @@ private:
     std::vector<std::unique_ptr<TPB_Archivgruppe>> gruppen_;
 };
 
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings);
+// The module of a deliverable (KIVO_FAMILIE), its edition current and its
+// string table set.
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TArchivEdition& Edition, const fw::TDeliverable& Deliverable);
 
 } // namespace archiv

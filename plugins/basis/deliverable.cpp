@@ -4,4 +4,4 @@
 #include "basis/strings.h"
 #include "plugins/basis/usystemmodul.h"
 
-KIVO_DELIVERABLE(basis, DeliverableErzeugen)
+KIVO_FAMILIE(basis, DeliverableErzeugen)

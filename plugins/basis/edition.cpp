@@ -1,17 +1,8 @@
 #include "plugins/basis/edition.h"
 
-
 #include <sstream>
 
 namespace basis {
-namespace {
-
-const TBasisEdition* aktuelleEdition = nullptr;
-
-} // namespace
-
-const TBasisEdition& Edition() { return *aktuelleEdition; }
-void EditionSetzen(const TBasisEdition& Edition) { aktuelleEdition = &Edition; }
 
 const TKarteDef* KarteDef(const std::string& Code) {
     for (const TKarteDef& k : Edition().Karten)

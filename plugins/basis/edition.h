@@ -4,6 +4,8 @@
 // only this; a deliverable is its descriptor plus the string table of its
 // language. Code tests the flags by name, never an edition's version.
 
+#include "basis/deliverables.h"
+#include "framework/u_editionen.h"
 #include "framework/u_itemtabelle.h"
 #include "framework/ustrings.h"
 #include "plugins/basis/edition_kanaele.h"
@@ -46,7 +48,7 @@ struct TKarteDef {
 };
 
 struct TBasisEdition {
-    const char* Name;  // the deliverable
+    const char* Name;  // the edition row, set by the family
 
     // --- feature flags ------------------------------------------------------
     // The board dialog leaves out the gas-quality boards 64 and 66.
@@ -101,12 +103,14 @@ struct TBasisEdition {
     TKanalMerkmale Kanalmerkmale;
 
     // Texts of this edition that differ from the family's string tables.
-    fw::TTextAenderungen StringAenderungen;
+    fw::TTextAenderungen Texte;
 };
 
-// The edition of this library, set once when the module is created.
-const TBasisEdition& Edition();
-void EditionSetzen(const TBasisEdition& Edition);
+// The family's editions and the current one of this library, set before its
+// module is made.
+using TFamilie = fw::TFamilie<TBasisEdition, TEdition, EditionAnzahl>;
+TFamilie& Familie();
+inline const TBasisEdition& Edition() { return Familie().Aktuell(); }
 
 // Look-ups in the edition's tables.
 const TKarteDef* KarteDef(const std::string& Code);

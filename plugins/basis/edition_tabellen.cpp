@@ -556,17 +556,16 @@ constexpr fw::TMerkmalZeile<TKanalMerkmale, E> kKanalMerkmale[] = {
 static_assert(fw::JedeEditionEinmal<E, EditionAnzahl>(std::span<const TEditionZeile>(kZeilen)),
               "every edition row of the deliverable list needs exactly one row in kZeilen");
 
-TBasisEdition ausZeile(E Edition) {
-    const TEditionZeile& z = *fw::ZeileVon(std::span<const TEditionZeile>(kZeilen), Edition);
-    TBasisEdition e = EditionNeueste;
-    e.Name = EditionNamen[static_cast<std::size_t>(Edition)];
-    e.KartenSlot0 = z.Slot0;
-    e.KartenSlots = z.Slots;
-    e.Karten = z.Karten;
-    e.Kanalarten = z.Kanalarten;
-    e.DSfGInstanzen = z.Instanzen;
-    e.StringAenderungen = z.Texte;
-    fw::MerkmaleSetzen(e, std::span(kMerkmale), Edition);
+TBasisEdition bauen(E Edition) {
+    TBasisEdition e = fw::AusNeuester(EditionNeueste, Edition, std::span<const TEditionZeile>(kZeilen),
+                                      std::span(kMerkmale), +[](TBasisEdition& e, const TEditionZeile& z) {
+                                          e.KartenSlot0 = z.Slot0;
+                                          e.KartenSlots = z.Slots;
+                                          e.Karten = z.Karten;
+                                          e.Kanalarten = z.Kanalarten;
+                                          e.DSfGInstanzen = z.Instanzen;
+                                          e.Texte = z.Texte;
+                                      });
     fw::MerkmaleSetzen(e.Kanalmerkmale, std::span(kKanalMerkmale), Edition);
     if (!e.DSfGCrcJeInstanz) e.DSfGConfig.Items = kDSfGConfigBlockCrc;
     return e;
@@ -589,20 +588,15 @@ const TBasisEdition EditionNeueste = {
     .Signaturinstanz = kSignaturinstanz,
     .HartDevice = kHartDevice,
     .Kanalmerkmale = {},
-    .StringAenderungen = {},
+    .Texte = {},
 };
 
 std::span<const fw::TMerkmalZeile<TBasisEdition, E>> Merkmale() { return kMerkmale; }
 std::span<const fw::TMerkmalZeile<TKanalMerkmale, E>> KanalMerkmale() { return kKanalMerkmale; }
 
-const TBasisEdition& EditionVon(E Edition) {
-    static const fw::TEditionen<TBasisEdition, E, EditionAnzahl> editionen(ausZeile);
-    return editionen.Von(Edition);
-}
-
-const TBasisEdition* EditionVon(std::string_view Deliverable) {
-    const fw::TDeliverable* d = fw::DeliverableNachName(Deliverables, Deliverable);
-    return d ? &EditionVon(static_cast<E>(d->Edition)) : nullptr;
+TFamilie& Familie() {
+    static TFamilie f("basis", EditionNamen, Deliverables, bauen);
+    return f;
 }
 
 std::vector<std::string> DeliverableNamen() {

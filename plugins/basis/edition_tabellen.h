@@ -16,9 +16,7 @@ extern const TBasisEdition EditionNeueste;
 
 // The descriptor of an edition: the newest one with the edition's row and
 // the feature rows applied.
-const TBasisEdition& EditionVon(TEdition Edition);
-// The descriptor of a deliverable; null for a name that is none of them.
-const TBasisEdition* EditionVon(std::string_view Deliverable);
+inline const TBasisEdition& EditionVon(TEdition Edition) { return Familie().Von(Edition); }
 // The deliverables, oldest edition first.
 std::vector<std::string> DeliverableNamen();
 

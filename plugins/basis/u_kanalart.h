@@ -1,123 +1,77 @@
 #pragma once
-// The parameters and exports of a channel kind as data: one table of
+// The parameters and exports of a channel kind as rows: one table of
 // parameters and one of exports per kind, in creation order, with what the
-// editions leave out. TKanalElemente builds them for a block; TPB_Kanalart is
-// the channel block of a kind built from its tables.
+// editions leave out; TPB_Kanalart is the channel block of a kind built from
+// its tables.
 
 #include "plugins/basis/edition_kanaele.h"
 #include "plugins/basis/u_pb_eakanal.h"
 
+#include "framework/u_zeilen.h"
 #include "framework/ulisten.h"
 
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
-
-namespace fw {
-class TParameter;
-class TAufzaehlParameter;
-class TEinheitParameter;
-class TImportParameter;
-class TExportwert;
-} // namespace fw
 
 namespace basis {
 
-// A row exists in the editions whose flag is set (Nur) or not set (Ohne).
+// The parameters and exports of a channel kind as rows; the channel features
+// decide which an edition has.
 using TMerkmal = bool TKanalMerkmale::*;
+using TKanalZeile = fw::TParamZeile<TKanalMerkmale>;
+using TKanalExport = fw::TExportZeile<TKanalMerkmale>;
 
-enum class TParamArt : std::uint8_t { Param, Aufzaehl, JaNein, Einheit, Import };
+// A choice whose value is a decimal number ("0,01"), with its caption string.
+struct TDezimalwert {
+    const char* Wert;
+    int Text;
+};
 
-struct TKanalParamDef {
-    const char* Schluessel;  // suffix after the block name, ".REFSTRING"
-    TParamArt Art;
-    int Bezeichnung;         // caption string
-    const char* Item;        // null: bound to no object and no item
-    std::uint8_t Bearbeitung;
-    int Hilfe = 0;           // help context; 0 keeps the framework's
-    int Einheit = 0;         // unit of a TEinheitParameter
-    // Value lines "value=text|...": "@n" is the text of string n.
-    const char* Werte = nullptr;
-    // Criteria lines of an import, "|"-separated.
-    const char* Kriterien = nullptr;
-    bool Sichtbar = true;
+// The family's data of a parameter row (its Zusatz).
+struct TKanalZusatz {
     // Shown only on these board codes ("48,55"), decided at creation.
     const char* Karten = nullptr;
     // Fallback caption string (formatted with the name arguments) and the
     // format with which the channel's name replaces it (0: "%s").
     int Ersatz = 0;
     int Format = 0;
-    const char* Attribut = "Inhalt";
-    TMerkmal Nur = nullptr;
-    TMerkmal Ohne = nullptr;
+    // Choices with decimal values, after the row's own.
+    std::span<const TDezimalwert> Dezimalwerte = {};
 };
 
-// Which exports a Plivex path rule switches.
-enum class TExportGruppe : std::uint8_t { Immer, Diagnose, Pfad };
+// The groups of exports a Plivex path rule switches (Gruppe of an export row).
+inline constexpr std::uint8_t GruppeDiagnose = 1;
+inline constexpr std::uint8_t GruppePfad = 2;
 
-struct TKanalExportDef {
-    const char* Item;       // "%d" is the path number
-    int Name;               // base name string (name arguments); 0: empty
-    int Format;             // name format string (0: "%s"); its "%d" is the path number
-    const char* Kriterien;  // "Datentyp=7|Art=4"
-    // Run over the paths 1..Pfade; Verbund rows run together, path by path.
-    std::uint8_t Pfade = 0;
-    std::uint8_t Verbund = 1;
-    TExportGruppe Gruppe = TExportGruppe::Immer;
-    TMerkmal Nur = nullptr;
-    TMerkmal Ohne = nullptr;
-};
+// Value lists and criteria several kinds share.
+inline constexpr fw::TWertZeile WerteKennlinie[] = {{0, 12}, {1, 13}};
+inline constexpr fw::TWertZeile WerteSample[] = {{1, 23}, {0, 24}};
+inline constexpr const char* KriterienMeldung[] = {"Datentyp=4"};
 
 const TKanalMerkmale& Kanalmerkmale();
-bool ZeileVorhanden(TMerkmal Nur, TMerkmal Ohne);
 
-// The parameters and exports of one block, made from its tables.
-class TKanalElemente {
-public:
-    struct TExport {
-        std::unique_ptr<fw::TExportwert> Wert;
-        std::string Item;
-        const TKanalExportDef* Def;
-        int Pfad;  // 0 outside a path run
-    };
-
-    TKanalElemente();
-    ~TKanalElemente();
-
-    // Makes the rows the edition carries, in table order. The name arguments
-    // A, B fill the fallback captions and the exports' base names; Kartencode
-    // decides the board-dependent visibility. Every export and every fallback
-    // caption takes .REFSTRING as name parameter.
-    void Bauen(const std::string& BlockName, const std::string& Objekt, int A, int B,
-               const std::string& Kartencode, std::span<const TKanalParamDef> Parameter,
-               std::span<const TKanalExportDef> Exporte);
-
-    std::vector<std::unique_ptr<fw::TParameter>> Parameter;
-    std::vector<std::string> Schluessel;
-    std::vector<TExport> Exporte;
-
-    // By suffix or export item; null when the edition lacks it.
-    fw::TParameter* P(std::string_view Schluessel) const;
-    fw::TAufzaehlParameter* Aufzaehl(std::string_view Schluessel) const;
-    fw::TEinheitParameter* Einheit(std::string_view Schluessel) const;
-    fw::TExportwert* E(std::string_view Item) const;
-
-    // The parameters in creation order, or in the order of the keys given.
-    fw::TParamListe Liste(std::span<const char* const> Reihenfolge = {}) const;
-    // Whether Id is the data-point id (16 bits) of the bound export of Item.
-    bool IstDatenpunkt(std::string_view Item, int Id) const;
-    // Visibility of a list of parameters; keys the edition lacks are skipped.
-    void Zeigen(std::initializer_list<const char*> Schluessel, bool Sichtbar) const;
-};
+// Makes the rows the edition carries into Elemente, in table order. The name
+// arguments A, B fill the fallback captions and the exports' base names;
+// Kartencode decides the board-dependent visibility. Every export and every
+// fallback caption takes .REFSTRING as name parameter, the export with its
+// row's Format (its "%d" the path number).
+void KanalBauen(fw::TEintraege& Elemente, const std::string& Block, const std::string& Objekt, int A, int B,
+                const std::string& Kartencode, std::span<const TKanalZeile> Parameter,
+                std::span<const TKanalExport> Exporte);
+// Whether Id is the data-point id (16 bits) of the bound export of Item.
+bool IstDatenpunkt(const fw::TEintraege& Elemente, std::string_view Item, int Id);
+// The row of a created export.
+inline const TKanalExport& ExportZeile(const fw::TEintragExport& Export) {
+    return *static_cast<const TKanalExport*>(Export.Zeile);
+}
 
 // How a kind's block is made: its kind index, tables and shared rules.
 struct TKanalblockDef {
     int Kanaltyp;
-    std::span<const TKanalParamDef> Parameter;
-    std::span<const TKanalExportDef> Exporte;
+    std::span<const TKanalZeile> Parameter;
+    std::span<const TKanalExport> Exporte;
     // Default name string set when .REFSTRING is emptied (0: no reset).
     int NamensReset = 0;
     // Child order by key; empty: creation order.
@@ -136,7 +90,7 @@ public:
     fw::TParamListe GetKinder() override;
     bool IstSubListe(int SubListeId) override;
 
-    TKanalElemente Elemente;
+    fw::TEintraege Elemente;
 
 protected:
     // "connected to" TAB the board, slot and channel.

@@ -5,34 +5,36 @@
 namespace basis {
 namespace {
 
-using enum TParamArt;
+using enum fw::TZeilenArt;
 
-constexpr TKanalParamDef kParameter[] = {
-    {.Schluessel = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Bearbeitung = 1, .Hilfe = 7},
-    {.Schluessel = ".ERSATZWERT", .Art = Einheit, .Bezeichnung = 133, .Item = "Ersatzwert", .Bearbeitung = 1,
-     .Hilfe = 5, .Einheit = 26, .Sichtbar = false},
-    {.Schluessel = ".KENNLINIE", .Art = Aufzaehl, .Bezeichnung = 11, .Item = "Kennlinie", .Bearbeitung = 3,
-     .Hilfe = 5, .Werte = "0=@12|1=@13"},
-    {.Schluessel = ".STUETZPUNKT1_WERT", .Art = Einheit, .Bezeichnung = 15, .Item = "StuetzAMesswert",
-     .Bearbeitung = 1, .Hilfe = 7},
-    {.Schluessel = ".STUETZPUNKT1_STROM", .Art = Einheit, .Bezeichnung = 18, .Item = "StuetzAStrom",
-     .Bearbeitung = 1, .Hilfe = 7, .Einheit = 26},
-    {.Schluessel = ".STUETZPUNKT2_WERT", .Art = Einheit, .Bezeichnung = 16, .Item = "StuetzBMesswert",
-     .Bearbeitung = 1, .Hilfe = 7},
-    {.Schluessel = ".STUETZPUNKT2_STROM", .Art = Einheit, .Bezeichnung = 19, .Item = "StuetzBStrom",
-     .Bearbeitung = 1, .Hilfe = 7, .Einheit = 26},
-    {.Schluessel = ".STUETZPUNKT3_WERT", .Art = Einheit, .Bezeichnung = 17, .Item = "StuetzCMesswert",
-     .Bearbeitung = 1, .Hilfe = 7, .Sichtbar = false},
-    {.Schluessel = ".STUETZPUNKT3_STROM", .Art = Einheit, .Bezeichnung = 20, .Item = "StuetzCStrom",
-     .Bearbeitung = 1, .Hilfe = 7, .Einheit = 26, .Sichtbar = false},
-    {.Schluessel = ".BELEGUNG", .Art = Import, .Bezeichnung = 21, .Item = "Imp_Ausgabewert", .Bearbeitung = 4,
-     .Hilfe = 7, .Kriterien = "Datentyp=3", .Ersatz = 104},
-    {.Schluessel = ".H706", .Art = JaNein, .Bezeichnung = 115, .Item = "HinweisErzeugen", .Bearbeitung = 3,
-     .Hilfe = 17},
-    {.Schluessel = ".IMPMELDUNGAKTIV", .Art = Import, .Bezeichnung = 373, .Item = "Imp_MeldungAktiv",
-     .Bearbeitung = 4, .Hilfe = 7, .Kriterien = "Datentyp=4", .Nur = &TKanalMerkmale::AusgangsBedingung},
-    {.Schluessel = ".MELDUNGAKTIVINVERTIERT", .Art = JaNein, .Bezeichnung = 374, .Item = "MeldungAktivInv",
-     .Bearbeitung = 3, .Hilfe = 7, .Nur = &TKanalMerkmale::AusgangsBedingung},
+constexpr const char* kBelegungKriterien[] = {"Datentyp=3"};
+constexpr TKanalZusatz kBelegungZusatz{.Ersatz = 104};
+
+constexpr TKanalZeile kParameter[] = {
+    {.Name = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Hilfe = 7, .Bearbeitung = 1},
+    {.Name = ".ERSATZWERT", .Art = Einheit, .Bezeichnung = 133, .Item = "Ersatzwert", .Einheit = 26, .Hilfe = 5,
+     .Bearbeitung = 1, .Sichtbar = false},
+    {.Name = ".KENNLINIE", .Art = Aufzaehl, .Bezeichnung = 11, .Item = "Kennlinie", .Hilfe = 5, .Bearbeitung = 3,
+     .Werte = WerteKennlinie},
+    {.Name = ".STUETZPUNKT1_WERT", .Art = Einheit, .Bezeichnung = 15, .Item = "StuetzAMesswert", .Hilfe = 7,
+     .Bearbeitung = 1},
+    {.Name = ".STUETZPUNKT1_STROM", .Art = Einheit, .Bezeichnung = 18, .Item = "StuetzAStrom", .Einheit = 26,
+     .Hilfe = 7, .Bearbeitung = 1},
+    {.Name = ".STUETZPUNKT2_WERT", .Art = Einheit, .Bezeichnung = 16, .Item = "StuetzBMesswert", .Hilfe = 7,
+     .Bearbeitung = 1},
+    {.Name = ".STUETZPUNKT2_STROM", .Art = Einheit, .Bezeichnung = 19, .Item = "StuetzBStrom", .Einheit = 26,
+     .Hilfe = 7, .Bearbeitung = 1},
+    {.Name = ".STUETZPUNKT3_WERT", .Art = Einheit, .Bezeichnung = 17, .Item = "StuetzCMesswert", .Hilfe = 7,
+     .Bearbeitung = 1, .Sichtbar = false},
+    {.Name = ".STUETZPUNKT3_STROM", .Art = Einheit, .Bezeichnung = 20, .Item = "StuetzCStrom", .Einheit = 26,
+     .Hilfe = 7, .Bearbeitung = 1, .Sichtbar = false},
+    {.Name = ".BELEGUNG", .Art = Import, .Bezeichnung = 21, .Item = "Imp_Ausgabewert", .Hilfe = 7, .Bearbeitung = 4,
+     .Kriterien = kBelegungKriterien, .Zusatz = &kBelegungZusatz},
+    {.Name = ".H706", .Art = JaNein, .Bezeichnung = 115, .Item = "HinweisErzeugen", .Hilfe = 17, .Bearbeitung = 3},
+    {.Name = ".IMPMELDUNGAKTIV", .Art = Import, .Bezeichnung = 373, .Item = "Imp_MeldungAktiv", .Hilfe = 7,
+     .Bearbeitung = 4, .Kriterien = KriterienMeldung, .Nur = &TKanalMerkmale::AusgangsBedingung},
+    {.Name = ".MELDUNGAKTIVINVERTIERT", .Art = JaNein, .Bezeichnung = 374, .Item = "MeldungAktivInv", .Hilfe = 7,
+     .Bearbeitung = 3, .Nur = &TKanalMerkmale::AusgangsBedingung},
 };
 
 constexpr const char* kKinder[] = {

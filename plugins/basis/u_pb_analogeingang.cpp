@@ -10,47 +10,55 @@
 namespace basis {
 namespace {
 
-using enum TParamArt;
+using enum fw::TZeilenArt;
 
-constexpr TKanalParamDef kParameter[] = {
-    {.Schluessel = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Bearbeitung = 1, .Hilfe = 4},
-    {.Schluessel = ".SAMPLE", .Art = Aufzaehl, .Bezeichnung = 22, .Item = "Sample", .Bearbeitung = 3, .Hilfe = 5,
-     .Werte = "1=@23|0=@24", .Karten = "48,55", .Nur = &TKanalMerkmale::SampleAufOstrel},
-    {.Schluessel = ".SAMPLE", .Art = Aufzaehl, .Bezeichnung = 22, .Item = "Sample", .Bearbeitung = 3, .Hilfe = 5,
-     .Werte = "1=@23|0=@24", .Karten = "48", .Ohne = &TKanalMerkmale::SampleAufOstrel},
-    {.Schluessel = ".GRENZWERT_UNTEN", .Art = Aufzaehl, .Bezeichnung = 25, .Item = "GrenzwertUnten",
-     .Bearbeitung = 3, .Hilfe = 4, .Werte = "0=@26|4=@27", .Karten = "50,53",
-     .Ohne = &TKanalMerkmale::AnalogGrenzwerteAuswahl},
+constexpr TKanalZusatz kSampleZusatz{.Karten = "48,55"};
+constexpr TKanalZusatz kSample2Zusatz{.Karten = "48"};
+constexpr fw::TWertZeile kGrenzwertUntenWerte[] = {{0, 26}, {4, 27}};
+constexpr TKanalZusatz kGrenzwertUntenZusatz{.Karten = "50,53"};
+constexpr fw::TWertZeile kGrenzwerteWerte[] = {{0, 26}, {1, 27}};
+constexpr TKanalZusatz kStuetzpunkt1WertZusatz{.Ersatz = 148, .Format = 170};
+constexpr TKanalZusatz kStuetzpunkt2WertZusatz{.Ersatz = 149, .Format = 171};
+
+constexpr TKanalZeile kParameter[] = {
+    {.Name = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Hilfe = 4, .Bearbeitung = 1},
+    {.Name = ".SAMPLE", .Art = Aufzaehl, .Bezeichnung = 22, .Item = "Sample", .Hilfe = 5, .Bearbeitung = 3,
+     .Werte = WerteSample, .Nur = &TKanalMerkmale::SampleAufOstrel, .Zusatz = &kSampleZusatz},
+    {.Name = ".SAMPLE", .Art = Aufzaehl, .Bezeichnung = 22, .Item = "Sample", .Hilfe = 5, .Bearbeitung = 3,
+     .Werte = WerteSample, .Ohne = &TKanalMerkmale::SampleAufOstrel, .Zusatz = &kSample2Zusatz},
+    {.Name = ".GRENZWERT_UNTEN", .Art = Aufzaehl, .Bezeichnung = 25, .Item = "GrenzwertUnten", .Hilfe = 4,
+     .Bearbeitung = 3, .Werte = kGrenzwertUntenWerte, .Ohne = &TKanalMerkmale::AnalogGrenzwerteAuswahl,
+     .Zusatz = &kGrenzwertUntenZusatz},
     // The range as one choice of its own, bound to no item, and the lower
     // limit as a plain hidden value.
-    {.Schluessel = ".GRENZWERTE", .Art = Aufzaehl, .Bezeichnung = 25, .Item = nullptr, .Bearbeitung = 3,
-     .Hilfe = 4, .Werte = "0=@26|1=@27", .Nur = &TKanalMerkmale::AnalogGrenzwerteAuswahl},
-    {.Schluessel = ".GRENZWERT_UNTEN", .Art = Einheit, .Bezeichnung = 28, .Item = "GrenzwertUnten",
-     .Bearbeitung = 1, .Hilfe = 4, .Einheit = 26, .Sichtbar = false, .Nur = &TKanalMerkmale::AnalogGrenzwerteAuswahl},
-    {.Schluessel = ".GRENZWERT_OBEN", .Art = Einheit, .Bezeichnung = 29, .Item = "GrenzwertOben", .Bearbeitung = 1,
-     .Hilfe = 4, .Einheit = 26, .Sichtbar = false},
-    {.Schluessel = ".KENNLINIE", .Art = Aufzaehl, .Bezeichnung = 11, .Item = "Kennlinie", .Bearbeitung = 3,
-     .Hilfe = 5, .Werte = "0=@12|1=@13"},
+    {.Name = ".GRENZWERTE", .Art = Aufzaehl, .Bezeichnung = 25, .Item = nullptr, .Hilfe = 4, .Bearbeitung = 3,
+     .Werte = kGrenzwerteWerte, .Nur = &TKanalMerkmale::AnalogGrenzwerteAuswahl},
+    {.Name = ".GRENZWERT_UNTEN", .Art = Einheit, .Bezeichnung = 28, .Item = "GrenzwertUnten", .Einheit = 26,
+     .Hilfe = 4, .Bearbeitung = 1, .Sichtbar = false, .Nur = &TKanalMerkmale::AnalogGrenzwerteAuswahl},
+    {.Name = ".GRENZWERT_OBEN", .Art = Einheit, .Bezeichnung = 29, .Item = "GrenzwertOben", .Einheit = 26, .Hilfe = 4,
+     .Bearbeitung = 1, .Sichtbar = false},
+    {.Name = ".KENNLINIE", .Art = Aufzaehl, .Bezeichnung = 11, .Item = "Kennlinie", .Hilfe = 5, .Bearbeitung = 3,
+     .Werte = WerteKennlinie},
     // Its values are the offered units, listed by the block.
-    {.Schluessel = ".EINHEIT", .Art = Aufzaehl, .Bezeichnung = 14, .Item = "Exp_Wert", .Bearbeitung = 3,
-     .Hilfe = 4, .Attribut = "Einheit"},
-    {.Schluessel = ".STUETZPUNKT1_WERT", .Art = Einheit, .Bezeichnung = 15, .Item = "StuetzAMesswert",
-     .Bearbeitung = 1, .Hilfe = 4, .Ersatz = 148, .Format = 170},
-    {.Schluessel = ".STUETZPUNKT1_STROM", .Art = Einheit, .Bezeichnung = 18, .Item = "StuetzAStrom",
-     .Bearbeitung = 1, .Hilfe = 4, .Einheit = 26},
-    {.Schluessel = ".STUETZPUNKT2_WERT", .Art = Einheit, .Bezeichnung = 16, .Item = "StuetzBMesswert",
-     .Bearbeitung = 1, .Hilfe = 4, .Ersatz = 149, .Format = 171},
-    {.Schluessel = ".STUETZPUNKT2_STROM", .Art = Einheit, .Bezeichnung = 19, .Item = "StuetzBStrom",
-     .Bearbeitung = 1, .Hilfe = 4, .Einheit = 26},
-    {.Schluessel = ".STUETZPUNKT3_WERT", .Art = Einheit, .Bezeichnung = 17, .Item = "StuetzCMesswert",
-     .Bearbeitung = 1, .Hilfe = 4, .Sichtbar = false},
-    {.Schluessel = ".STUETZPUNKT3_STROM", .Art = Einheit, .Bezeichnung = 20, .Item = "StuetzCStrom",
-     .Bearbeitung = 1, .Hilfe = 4, .Einheit = 26, .Sichtbar = false},
+    {.Name = ".EINHEIT", .Art = Aufzaehl, .Bezeichnung = 14, .Item = "Exp_Wert", .Hilfe = 4, .Bearbeitung = 3,
+     .Attribut = "Einheit"},
+    {.Name = ".STUETZPUNKT1_WERT", .Art = Einheit, .Bezeichnung = 15, .Item = "StuetzAMesswert", .Hilfe = 4,
+     .Bearbeitung = 1, .Zusatz = &kStuetzpunkt1WertZusatz},
+    {.Name = ".STUETZPUNKT1_STROM", .Art = Einheit, .Bezeichnung = 18, .Item = "StuetzAStrom", .Einheit = 26,
+     .Hilfe = 4, .Bearbeitung = 1},
+    {.Name = ".STUETZPUNKT2_WERT", .Art = Einheit, .Bezeichnung = 16, .Item = "StuetzBMesswert", .Hilfe = 4,
+     .Bearbeitung = 1, .Zusatz = &kStuetzpunkt2WertZusatz},
+    {.Name = ".STUETZPUNKT2_STROM", .Art = Einheit, .Bezeichnung = 19, .Item = "StuetzBStrom", .Einheit = 26,
+     .Hilfe = 4, .Bearbeitung = 1},
+    {.Name = ".STUETZPUNKT3_WERT", .Art = Einheit, .Bezeichnung = 17, .Item = "StuetzCMesswert", .Hilfe = 4,
+     .Bearbeitung = 1, .Sichtbar = false},
+    {.Name = ".STUETZPUNKT3_STROM", .Art = Einheit, .Bezeichnung = 20, .Item = "StuetzCStrom", .Einheit = 26,
+     .Hilfe = 4, .Bearbeitung = 1, .Sichtbar = false},
 };
 
-constexpr TKanalExportDef kExporte[] = {
-    {.Item = "Exp_Wert", .Name = 30, .Format = 0, .Kriterien = "Datentyp=3"},
-    {.Item = "ExpGruppe", .Name = 204, .Format = 0, .Kriterien = "Datentyp=7|Art=4"},
+constexpr TKanalExport kExporte[] = {
+    {.Item = "Exp_Wert", .Name = 30, .Datentyp = 3},
+    {.Item = "ExpGruppe", .Name = 204, .Datentyp = 7, .Kriterien = "Art=4"},
 };
 
 constexpr const char* kKinder[] = {
@@ -77,7 +85,7 @@ TPB_Analogeingang::TPB_Analogeingang(TPB_EAKarte* Karte_, int Kanal, int Platz)
 void TPB_Analogeingang::EinheitGesetzt(const std::string& Text_) {
     const int einheit = Zahl(Text_);
     for (const char* item : {"Exp_Wert", "ExpGruppe"}) {
-        fw::TExportwert* e = Elemente.E(item);
+        fw::TExportwert* e = Elemente.Export(item);
         e->Aufloesen();
         e->SetEinheit(einheit);
     }
@@ -107,7 +115,7 @@ void TPB_Analogeingang::ChangeEinheit(int AlteEinheit, int NeueEinheit) {
 }
 
 void TPB_Analogeingang::EichListeSammeln(fw::TStringListe& Liste, int SubListeId) {
-    if (Kanalmerkmale().SubListeBetriebsart && Elemente.IstDatenpunkt("ExpGruppe", SubListeId))
+    if (Kanalmerkmale().SubListeBetriebsart && IstDatenpunkt(Elemente, "ExpGruppe", SubListeId))
         GruppenZeilen(Liste, KanalText(259), true);
     else
         BasisZeilen(Liste, SubListeId);

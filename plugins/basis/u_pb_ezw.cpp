@@ -7,24 +7,27 @@
 namespace basis {
 namespace {
 
-using enum TParamArt;
+using enum fw::TZeilenArt;
 
-constexpr TKanalParamDef kParameter[] = {
-    {.Schluessel = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Bearbeitung = 1, .Hilfe = 2},
-    {.Schluessel = ".MAXKOMMFEHLER", .Art = Param, .Bezeichnung = 1015, .Item = "MaxKommFehler", .Bearbeitung = 1,
-     .Hilfe = 2},
-    {.Schluessel = ".CP", .Art = Aufzaehl, .Bezeichnung = 68, .Item = "CP", .Bearbeitung = 3, .Hilfe = 2,
-     .Werte = "0,01=@1016|0,1=@1017|1=@1018|10=@1019|100=@1020", .Ersatz = 1021, .Format = 118},
+constexpr TDezimalwert kCpWerte[] = {{"0,01", 1016}, {"0,1", 1017}, {"1", 1018}, {"10", 1019}, {"100", 1020}};
+constexpr TKanalZusatz kCpZusatz{.Ersatz = 1021, .Format = 118, .Dezimalwerte = kCpWerte};
+
+constexpr TKanalZeile kParameter[] = {
+    {.Name = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Hilfe = 2, .Bearbeitung = 1},
+    {.Name = ".MAXKOMMFEHLER", .Art = Param, .Bezeichnung = 1015, .Item = "MaxKommFehler", .Hilfe = 2,
+     .Bearbeitung = 1},
+    {.Name = ".CP", .Art = Aufzaehl, .Bezeichnung = 68, .Item = "CP", .Hilfe = 2, .Bearbeitung = 3,
+     .Zusatz = &kCpZusatz},
 };
 
-constexpr TKanalExportDef kExporte[] = {
-    {.Item = "Exp_Zaehlwert", .Name = 1022, .Format = 150, .Kriterien = "Datentyp=1|Komm=2"},
-    {.Item = "Exp_VKont", .Name = 1023, .Format = 1024, .Kriterien = "Datentyp=1|Komm=1"},
-    {.Item = "Exp_Belastung", .Name = 1025, .Format = 151, .Kriterien = "Datentyp=3"},
-    {.Item = "ExpGruppe", .Name = 1026, .Format = 0, .Kriterien = "Datentyp=7|Art=7|Gebertyp=1",
+constexpr TKanalExport kExporte[] = {
+    {.Item = "Exp_Zaehlwert", .Name = 1022, .Datentyp = 1, .Kriterien = "Komm=2", .Format = 150},
+    {.Item = "Exp_VKont", .Name = 1023, .Datentyp = 1, .Kriterien = "Komm=1", .Format = 1024},
+    {.Item = "Exp_Belastung", .Name = 1025, .Datentyp = 3, .Format = 151},
+    {.Item = "ExpGruppe", .Name = 1026, .Datentyp = 7, .Kriterien = "Art=7|Gebertyp=1",
      .Nur = &TKanalMerkmale::GruppeMitGebertyp},
-    {.Item = "ExpGruppe", .Name = 1026, .Format = 0, .Kriterien = "Datentyp=7|Art=7",
-     .Nur = &TKanalMerkmale::EingangsGruppen, .Ohne = &TKanalMerkmale::GruppeMitGebertyp},
+    {.Item = "ExpGruppe", .Name = 1026, .Datentyp = 7, .Kriterien = "Art=7", .Nur = &TKanalMerkmale::EingangsGruppen,
+     .Ohne = &TKanalMerkmale::GruppeMitGebertyp},
 };
 
 constexpr TKanalblockDef kDef = {.Kanaltyp = 9, .Parameter = kParameter, .Exporte = kExporte, .NamensReset = 197,
@@ -52,7 +55,7 @@ std::string TPB_EZW::GetBezeichnung() {
 }
 
 bool TPB_EZW::IstSubListe(int SubListeId) {
-    if (Kanalmerkmale().EzwSubListeZaehlwert && Elemente.IstDatenpunkt("Exp_Zaehlwert", SubListeId))
+    if (Kanalmerkmale().EzwSubListeZaehlwert && IstDatenpunkt(Elemente, "Exp_Zaehlwert", SubListeId))
         return true;
     return TPB_Kanalart::IstSubListe(SubListeId);
 }

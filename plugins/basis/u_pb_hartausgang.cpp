@@ -3,13 +3,16 @@
 namespace basis {
 namespace {
 
-using enum TParamArt;
+using enum fw::TZeilenArt;
 
-constexpr TKanalParamDef kParameter[] = {
-    {.Schluessel = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Bearbeitung = 1},
-    {.Schluessel = ".HARTADRESSE", .Art = Param, .Bezeichnung = 66, .Item = "Hartadresse", .Bearbeitung = 1},
-    {.Schluessel = ".BELEGUNG", .Art = Import, .Bezeichnung = 21, .Item = "Imp_Ausgabewert", .Bearbeitung = 4,
-     .Kriterien = "Datentyp=3", .Ersatz = 1014},
+constexpr const char* kBelegungKriterien[] = {"Datentyp=3"};
+constexpr TKanalZusatz kBelegungZusatz{.Ersatz = 1014};
+
+constexpr TKanalZeile kParameter[] = {
+    {.Name = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Bearbeitung = 1},
+    {.Name = ".HARTADRESSE", .Art = Param, .Bezeichnung = 66, .Item = "Hartadresse", .Bearbeitung = 1},
+    {.Name = ".BELEGUNG", .Art = Import, .Bezeichnung = 21, .Item = "Imp_Ausgabewert", .Bearbeitung = 4,
+     .Kriterien = kBelegungKriterien, .Zusatz = &kBelegungZusatz},
 };
 
 constexpr TKanalblockDef kDef = {.Kanaltyp = 11, .Parameter = kParameter, .Exporte = {}};

@@ -13,26 +13,25 @@
 namespace basis {
 namespace {
 
-using enum TParamArt;
+using enum fw::TZeilenArt;
 
-constexpr TKanalParamDef kParameter[] = {
+constexpr TKanalZeile kParameter[] = {
     // Its values ("No", the address "Yes") are listed by the block.
-    {.Schluessel = ".HARTADR", .Art = Aufzaehl, .Bezeichnung = 66, .Item = "HartAdr", .Bearbeitung = 3, .Hilfe = 23},
-    {.Schluessel = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Bearbeitung = 1, .Hilfe = 23},
-    {.Schluessel = ".EINHEIT", .Art = Aufzaehl, .Bezeichnung = 14, .Item = "Exp_Wert", .Bearbeitung = 3,
-     .Hilfe = 23, .Attribut = "Einheit"},
-    {.Schluessel = ".GRENZWERT_OBEN", .Art = Einheit, .Bezeichnung = 16, .Item = "GrenzwertOben", .Bearbeitung = 1,
-     .Hilfe = 23},
-    {.Schluessel = ".GRENZWERT_UNTEN", .Art = Einheit, .Bezeichnung = 15, .Item = "GrenzwertUnten",
-     .Bearbeitung = 1, .Hilfe = 23},
-    {.Schluessel = ".CLIPGRENZ", .Art = JaNein, .Bezeichnung = 1009, .Item = "ClipGrenz", .Bearbeitung = 3,
-     .Hilfe = 23},
+    {.Name = ".HARTADR", .Art = Aufzaehl, .Bezeichnung = 66, .Item = "HartAdr", .Hilfe = 23, .Bearbeitung = 3},
+    {.Name = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Hilfe = 23, .Bearbeitung = 1},
+    {.Name = ".EINHEIT", .Art = Aufzaehl, .Bezeichnung = 14, .Item = "Exp_Wert", .Hilfe = 23, .Bearbeitung = 3,
+     .Attribut = "Einheit"},
+    {.Name = ".GRENZWERT_OBEN", .Art = Einheit, .Bezeichnung = 16, .Item = "GrenzwertOben", .Hilfe = 23,
+     .Bearbeitung = 1},
+    {.Name = ".GRENZWERT_UNTEN", .Art = Einheit, .Bezeichnung = 15, .Item = "GrenzwertUnten", .Hilfe = 23,
+     .Bearbeitung = 1},
+    {.Name = ".CLIPGRENZ", .Art = JaNein, .Bezeichnung = 1009, .Item = "ClipGrenz", .Hilfe = 23, .Bearbeitung = 3},
 };
 
 // Base names "HART Addr.%d, board %d" with the address and the slot.
-constexpr TKanalExportDef kExporte[] = {
-    {.Item = "Exp_Wert", .Name = 1010, .Format = 0, .Kriterien = "Datentyp=3"},
-    {.Item = "ExpGruppe", .Name = 1010, .Format = 0, .Kriterien = "Datentyp=7|Art=4"},
+constexpr TKanalExport kExporte[] = {
+    {.Item = "Exp_Wert", .Name = 1010, .Datentyp = 3},
+    {.Item = "ExpGruppe", .Name = 1010, .Datentyp = 7, .Kriterien = "Art=4"},
 };
 
 std::string geraetObjekt(int Platz, int Kanal, int Index) {
@@ -46,7 +45,7 @@ TPB_HartDevice::TPB_HartDevice(TPB_EAKarte* Karte_, int Platz, int Kanal, int In
                           KanalTextFormatiert(1010, {Index + 1, Platz}), fw::BearbeitungKeine),
       Karte(Karte_), Kartenplatz(Platz), Kanalnummer(Kanal), Adresse(Index + 1) {
     if (Karte) Registerseite = Karte->Registerseite;
-    Elemente.Bauen(Name, geraetObjekt(Platz, Kanal, Index), Adresse, Kartenplatz,
+    KanalBauen(Elemente, Name, geraetObjekt(Platz, Kanal, Index), Adresse, Kartenplatz,
                    Karte ? Karte->KlassenCode() : std::string("0"), kParameter, kExporte);
 
     fw::TAufzaehlParameter* adr = Elemente.Aufzaehl(".HARTADR");
@@ -76,7 +75,8 @@ fw::TParamListe TPB_HartDevice::GetKinder() { return Elemente.Liste(); }
 void TPB_HartDevice::AdresseSetzen(const std::string& Text_) {
     const bool benutzt = Text_ == std::to_string(Adresse);
     Elemente.Zeigen({".REFSTRING", ".EINHEIT", ".GRENZWERT_OBEN", ".GRENZWERT_UNTEN", ".CLIPGRENZ"}, benutzt);
-    for (const TKanalElemente::TExport& e : Elemente.Exporte) e.Wert->Kriterien.WertSetzen("vorhanden", benutzt ? "1" : "0");
+    for (const fw::TEintragExport& e : Elemente.Exporte())
+        e.Wert->Kriterien.WertSetzen("vorhanden", benutzt ? "1" : "0");
     if (benutzt)
         EinheitGesetzt(Elemente.P(".EINHEIT")->GetInhalt());
     else if (Text_ != Elemente.P(".HARTADR")->GetInhalt() && fw::AktuellesModul)
@@ -84,9 +84,9 @@ void TPB_HartDevice::AdresseSetzen(const std::string& Text_) {
 }
 
 void TPB_HartDevice::EinheitGesetzt(const std::string& Text_) {
-    for (const TKanalElemente::TExport& e : Elemente.Exporte) e.Wert->Aufloesen();
+    for (const fw::TEintragExport& e : Elemente.Exporte()) e.Wert->Aufloesen();
     const int einheit = Zahl(Text_);
-    for (const TKanalElemente::TExport& e : Elemente.Exporte) e.Wert->SetEinheit(einheit);
+    for (const fw::TEintragExport& e : Elemente.Exporte()) e.Wert->SetEinheit(einheit);
     Elemente.Einheit(".GRENZWERT_UNTEN")->SetEinheit(einheit);
     Elemente.Einheit(".GRENZWERT_OBEN")->SetEinheit(einheit);
 }
@@ -121,6 +121,6 @@ void TPB_HartDevice::EichListeSammeln(fw::TStringListe& Liste, int) {
     fw::TParameterBlock::EichListeSammeln(Liste, 0);
 }
 
-bool TPB_HartDevice::IstSubListe(int SubListeId) { return Elemente.IstDatenpunkt("ExpGruppe", SubListeId); }
+bool TPB_HartDevice::IstSubListe(int SubListeId) { return IstDatenpunkt(Elemente, "ExpGruppe", SubListeId); }
 
 } // namespace basis

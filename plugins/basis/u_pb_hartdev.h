@@ -20,7 +20,7 @@ public:
     const int Kartenplatz;
     const int Kanalnummer;
     const int Adresse;  // the device index plus 1
-    TKanalElemente Elemente;
+    fw::TEintraege Elemente;
 
     fw::TParamListe GetKinder() override;
     std::string GetBezeichnung() override;

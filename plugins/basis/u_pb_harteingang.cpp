@@ -6,16 +6,16 @@
 namespace basis {
 namespace {
 
-using enum TParamArt;
+using enum fw::TZeilenArt;
 
 // The channel's own rows in the editions without device blocks.
-constexpr TKanalParamDef kParameter[] = {
-    {.Schluessel = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Bearbeitung = 1},
-    {.Schluessel = ".HARTADRESSE", .Art = Param, .Bezeichnung = 66, .Item = "HartAdresse", .Bearbeitung = 1},
+constexpr TKanalZeile kParameter[] = {
+    {.Name = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Bearbeitung = 1},
+    {.Name = ".HARTADRESSE", .Art = Param, .Bezeichnung = 66, .Item = "HartAdresse", .Bearbeitung = 1},
 };
 
-constexpr TKanalExportDef kExporte[] = {
-    {.Item = "Exp_Wert", .Name = 1082, .Format = 0, .Kriterien = "Datentyp=3"},
+constexpr TKanalExport kExporte[] = {
+    {.Item = "Exp_Wert", .Name = 1082, .Datentyp = 3},
 };
 
 } // namespace
@@ -23,7 +23,7 @@ constexpr TKanalExportDef kExporte[] = {
 TPB_HartEingang::TPB_HartEingang(TPB_EAKarte* Karte_, int Kanal, int Platz) : TPB_EAKanal(Karte_, Kanal, Platz, 10) {
     if (Kanalmerkmale().HartEingangOhneGeraete) {
         const std::string code = Karte ? Karte->KlassenCode() : std::string("0");
-        Elemente.Bauen(Name, ObjektName(), Kartenplatz, Kanalnummer + 1, code, kParameter, kExporte);
+        KanalBauen(Elemente, Name, ObjektName(), Kartenplatz, Kanalnummer + 1, code, kParameter, kExporte);
         return;
     }
     for (int i = 0; i < 4; ++i) Geraete[i] = std::make_unique<TPB_HartDevice>(Karte, Kartenplatz, Kanalnummer, i);

@@ -23,7 +23,7 @@ public:
     // Empty without device blocks.
     std::array<std::unique_ptr<TPB_HartDevice>, 4> Geraete;
     // Empty with device blocks.
-    TKanalElemente Elemente;
+    fw::TEintraege Elemente;
 };
 
 } // namespace basis

@@ -11,30 +11,29 @@
 namespace basis {
 namespace {
 
-using enum TParamArt;
+using enum fw::TZeilenArt;
 
-constexpr TKanalParamDef kParameter[] = {
-    {.Schluessel = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Bearbeitung = 1, .Hilfe = 6},
-    {.Schluessel = ".INVERTIERT", .Art = JaNein, .Bezeichnung = 67, .Item = "AktivLow", .Bearbeitung = 3,
-     .Hilfe = 5},
-    {.Schluessel = ".CP", .Art = Einheit, .Bezeichnung = 132, .Item = "CP", .Bearbeitung = 1, .Hilfe = 6,
-     .Einheit = 23},
+constexpr const char* kBelegungKriterien[] = {"Datentyp=1", "Komm=1", "Groesse=1007,1012,1005"};
+constexpr TKanalZusatz kBelegungZusatz{.Ersatz = 103};
+constexpr const char* kBelegung2Kriterien[] = {"Datentyp=1", "Komm=1"};
+
+constexpr TKanalZeile kParameter[] = {
+    {.Name = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Hilfe = 6, .Bearbeitung = 1},
+    {.Name = ".INVERTIERT", .Art = JaNein, .Bezeichnung = 67, .Item = "AktivLow", .Hilfe = 5, .Bearbeitung = 3},
+    {.Name = ".CP", .Art = Einheit, .Bezeichnung = 132, .Item = "CP", .Einheit = 23, .Hilfe = 6, .Bearbeitung = 1},
     // Its widths are listed by the block.
-    {.Schluessel = ".PULSBREITE", .Art = Aufzaehl, .Bezeichnung = 69, .Item = "Pulsbreite", .Bearbeitung = 3,
-     .Hilfe = 12},
-    {.Schluessel = ".MAXFREQUENZ", .Art = Einheit, .Bezeichnung = 72, .Item = "MaxFrequenz", .Bearbeitung = 0,
-     .Hilfe = 12, .Einheit = 25},
-    {.Schluessel = ".BELEGUNG", .Art = Import, .Bezeichnung = 21, .Item = "Imp_Ausgabewert", .Bearbeitung = 4,
-     .Hilfe = 6, .Kriterien = "Datentyp=1|Komm=1|Groesse=1007,1012,1005", .Ersatz = 103,
-     .Nur = &TKanalMerkmale::ImpulsausgangGroesse},
-    {.Schluessel = ".BELEGUNG", .Art = Import, .Bezeichnung = 21, .Item = "Imp_Ausgabewert", .Bearbeitung = 4,
-     .Hilfe = 6, .Kriterien = "Datentyp=1|Komm=1", .Ersatz = 103, .Ohne = &TKanalMerkmale::ImpulsausgangGroesse},
-    {.Schluessel = ".H700", .Art = JaNein, .Bezeichnung = 116, .Item = "HinweisErzeugen", .Bearbeitung = 3,
-     .Hilfe = 12},
-    {.Schluessel = ".IMPMELDUNGAKTIV", .Art = Import, .Bezeichnung = 373, .Item = "Imp_MeldungAktiv",
-     .Bearbeitung = 4, .Hilfe = 6, .Kriterien = "Datentyp=4", .Nur = &TKanalMerkmale::AusgangsBedingung},
-    {.Schluessel = ".MELDUNGAKTIVINVERTIERT", .Art = JaNein, .Bezeichnung = 374, .Item = "MeldungAktivInv",
-     .Bearbeitung = 3, .Hilfe = 6, .Nur = &TKanalMerkmale::AusgangsBedingung},
+    {.Name = ".PULSBREITE", .Art = Aufzaehl, .Bezeichnung = 69, .Item = "Pulsbreite", .Hilfe = 12, .Bearbeitung = 3},
+    {.Name = ".MAXFREQUENZ", .Art = Einheit, .Bezeichnung = 72, .Item = "MaxFrequenz", .Einheit = 25, .Hilfe = 12,
+     .Bearbeitung = 0},
+    {.Name = ".BELEGUNG", .Art = Import, .Bezeichnung = 21, .Item = "Imp_Ausgabewert", .Hilfe = 6, .Bearbeitung = 4,
+     .Kriterien = kBelegungKriterien, .Nur = &TKanalMerkmale::ImpulsausgangGroesse, .Zusatz = &kBelegungZusatz},
+    {.Name = ".BELEGUNG", .Art = Import, .Bezeichnung = 21, .Item = "Imp_Ausgabewert", .Hilfe = 6, .Bearbeitung = 4,
+     .Kriterien = kBelegung2Kriterien, .Ohne = &TKanalMerkmale::ImpulsausgangGroesse, .Zusatz = &kBelegungZusatz},
+    {.Name = ".H700", .Art = JaNein, .Bezeichnung = 116, .Item = "HinweisErzeugen", .Hilfe = 12, .Bearbeitung = 3},
+    {.Name = ".IMPMELDUNGAKTIV", .Art = Import, .Bezeichnung = 373, .Item = "Imp_MeldungAktiv", .Hilfe = 6,
+     .Bearbeitung = 4, .Kriterien = KriterienMeldung, .Nur = &TKanalMerkmale::AusgangsBedingung},
+    {.Name = ".MELDUNGAKTIVINVERTIERT", .Art = JaNein, .Bezeichnung = 374, .Item = "MeldungAktivInv", .Hilfe = 6,
+     .Bearbeitung = 3, .Nur = &TKanalMerkmale::AusgangsBedingung},
 };
 
 constexpr const char* kKinder[] = {
@@ -86,7 +85,7 @@ void TPB_Impulsausgang::BelegungGesetzt(const std::string& Text_) {
     int zaehler = 0;
     if (!LinkEinheit(Text_, zaehler)) return;
     for (const TCpEinheit& e : kCpEinheiten)
-        if (e.Zaehler == zaehler && ZeileVorhanden(e.Nur, nullptr)) {
+        if (e.Zaehler == zaehler && fw::ZeileVorhanden(Kanalmerkmale(), e.Nur, TMerkmal{})) {
             Elemente.Einheit(".CP")->SetEinheit(e.Cp);
             return;
         }

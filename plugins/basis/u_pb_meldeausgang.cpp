@@ -3,18 +3,21 @@
 namespace basis {
 namespace {
 
-using enum TParamArt;
+using enum fw::TZeilenArt;
 
-constexpr TKanalParamDef kParameter[] = {
-    {.Schluessel = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Bearbeitung = 1, .Hilfe = 6},
-    {.Schluessel = ".ARBEITSWEISE", .Art = Aufzaehl, .Bezeichnung = 73, .Item = "AktivLow", .Bearbeitung = 3,
-     .Hilfe = 10, .Werte = "0=@1001|1=@1002"},
-    {.Schluessel = ".BELEGUNG", .Art = Import, .Bezeichnung = 21, .Item = "Imp_Ausgabewert", .Bearbeitung = 4,
-     .Hilfe = 6, .Kriterien = "Datentyp=4", .Ersatz = 165},
-    {.Schluessel = ".IMPMELDUNGAKTIV", .Art = Import, .Bezeichnung = 373, .Item = "Imp_MeldungAktiv",
-     .Bearbeitung = 4, .Hilfe = 6, .Kriterien = "Datentyp=4", .Nur = &TKanalMerkmale::AusgangsBedingung},
-    {.Schluessel = ".MELDUNGAKTIVINVERTIERT", .Art = JaNein, .Bezeichnung = 374, .Item = "MeldungAktivInv",
-     .Bearbeitung = 3, .Hilfe = 6, .Nur = &TKanalMerkmale::AusgangsBedingung},
+constexpr fw::TWertZeile kArbeitsweiseWerte[] = {{0, 1001}, {1, 1002}};
+constexpr TKanalZusatz kBelegungZusatz{.Ersatz = 165};
+
+constexpr TKanalZeile kParameter[] = {
+    {.Name = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Hilfe = 6, .Bearbeitung = 1},
+    {.Name = ".ARBEITSWEISE", .Art = Aufzaehl, .Bezeichnung = 73, .Item = "AktivLow", .Hilfe = 10, .Bearbeitung = 3,
+     .Werte = kArbeitsweiseWerte},
+    {.Name = ".BELEGUNG", .Art = Import, .Bezeichnung = 21, .Item = "Imp_Ausgabewert", .Hilfe = 6, .Bearbeitung = 4,
+     .Kriterien = KriterienMeldung, .Zusatz = &kBelegungZusatz},
+    {.Name = ".IMPMELDUNGAKTIV", .Art = Import, .Bezeichnung = 373, .Item = "Imp_MeldungAktiv", .Hilfe = 6,
+     .Bearbeitung = 4, .Kriterien = KriterienMeldung, .Nur = &TKanalMerkmale::AusgangsBedingung},
+    {.Name = ".MELDUNGAKTIVINVERTIERT", .Art = JaNein, .Bezeichnung = 374, .Item = "MeldungAktivInv", .Hilfe = 6,
+     .Bearbeitung = 3, .Nur = &TKanalMerkmale::AusgangsBedingung},
 };
 
 constexpr TKanalblockDef kDef = {.Kanaltyp = 4, .Parameter = kParameter, .Exporte = {}};

@@ -3,20 +3,23 @@
 namespace basis {
 namespace {
 
-using enum TParamArt;
+using enum fw::TZeilenArt;
 
-constexpr TKanalParamDef kParameter[] = {
-    {.Schluessel = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Bearbeitung = 1, .Hilfe = 22},
-    {.Schluessel = ".INVERTIERT", .Art = JaNein, .Bezeichnung = 67, .Item = "AktivLow", .Bearbeitung = 3, .Hilfe = 22},
-    {.Schluessel = ".SPEISUNG", .Art = Aufzaehl, .Bezeichnung = 74, .Item = "Namur", .Bearbeitung = 3, .Hilfe = 5,
-     .Werte = "1=@75|0=@76"},
-    {.Schluessel = ".KABELBRUCH", .Art = JaNein, .Bezeichnung = 298, .Item = "Kabelbruch", .Bearbeitung = 3,
-     .Hilfe = 22, .Karten = "55,56", .Nur = &TKanalMerkmale::MeldeeingangKabelbruch},
+constexpr fw::TWertZeile kSpeisungWerte[] = {{1, 75}, {0, 76}};
+constexpr TKanalZusatz kKabelbruchZusatz{.Karten = "55,56"};
+
+constexpr TKanalZeile kParameter[] = {
+    {.Name = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Hilfe = 22, .Bearbeitung = 1},
+    {.Name = ".INVERTIERT", .Art = JaNein, .Bezeichnung = 67, .Item = "AktivLow", .Hilfe = 22, .Bearbeitung = 3},
+    {.Name = ".SPEISUNG", .Art = Aufzaehl, .Bezeichnung = 74, .Item = "Namur", .Hilfe = 5, .Bearbeitung = 3,
+     .Werte = kSpeisungWerte},
+    {.Name = ".KABELBRUCH", .Art = JaNein, .Bezeichnung = 298, .Item = "Kabelbruch", .Hilfe = 22, .Bearbeitung = 3,
+     .Nur = &TKanalMerkmale::MeldeeingangKabelbruch, .Zusatz = &kKabelbruchZusatz},
 };
 
-constexpr TKanalExportDef kExporte[] = {
-    {.Item = "Exp_Wert", .Name = 191, .Format = 0, .Kriterien = "Datentyp=4"},
-    {.Item = "Exp_Gruppe", .Name = 191, .Format = 0, .Kriterien = "Datentyp=7|Art=8",
+constexpr TKanalExport kExporte[] = {
+    {.Item = "Exp_Wert", .Name = 191, .Datentyp = 4},
+    {.Item = "Exp_Gruppe", .Name = 191, .Datentyp = 7, .Kriterien = "Art=8",
      .Nur = &TKanalMerkmale::MeldeeingangGruppe},
 };
 

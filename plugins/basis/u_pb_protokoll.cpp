@@ -3,15 +3,15 @@
 namespace basis {
 namespace {
 
-using enum TParamArt;
+using enum fw::TZeilenArt;
 
-constexpr TKanalParamDef kParameter[] = {
-    {.Schluessel = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Bearbeitung = 1, .Hilfe = 24},
+constexpr TKanalZeile kParameter[] = {
+    {.Name = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Hilfe = 24, .Bearbeitung = 1},
 };
 
 // A group by its criteria, but the block answers no sub list for it.
-constexpr TKanalExportDef kExporte[] = {
-    {.Item = "Exp_ProtRef", .Name = 1027, .Format = 0, .Kriterien = "Datentyp=7|Art=6|Prot=SER"},
+constexpr TKanalExport kExporte[] = {
+    {.Item = "Exp_ProtRef", .Name = 1027, .Datentyp = 7, .Kriterien = "Art=6|Prot=SER"},
 };
 
 constexpr TKanalblockDef kDef = {.Kanaltyp = 12, .Parameter = kParameter, .Exporte = kExporte, .NamensReset = 224};

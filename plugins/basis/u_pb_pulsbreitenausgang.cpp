@@ -3,18 +3,20 @@
 namespace basis {
 namespace {
 
-using enum TParamArt;
+using enum fw::TZeilenArt;
 
-constexpr TKanalParamDef kParameter[] = {
-    {.Schluessel = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Bearbeitung = 1},
-    {.Schluessel = ".INVERTIERT", .Art = JaNein, .Bezeichnung = 67, .Item = "AktivLow", .Bearbeitung = 3},
-    {.Schluessel = ".PULSBREITE", .Art = Einheit, .Bezeichnung = 69, .Item = "Pulsbreite", .Bearbeitung = 1,
-     .Einheit = 22},
-    {.Schluessel = ".BELEGUNG", .Art = Import, .Bezeichnung = 21, .Item = "Imp_Ausgabewert", .Bearbeitung = 4,
-     .Kriterien = "Datentyp=3|Einheit=26", .Ersatz = 196},
-    {.Schluessel = ".IMPMELDUNGAKTIV", .Art = Import, .Bezeichnung = 373, .Item = "Imp_MeldungAktiv",
-     .Bearbeitung = 4, .Kriterien = "Datentyp=4", .Nur = &TKanalMerkmale::AusgangsBedingung},
-    {.Schluessel = ".MELDUNGAKTIVINVERTIERT", .Art = JaNein, .Bezeichnung = 374, .Item = "MeldungAktivInv",
+constexpr const char* kBelegungKriterien[] = {"Datentyp=3", "Einheit=26"};
+constexpr TKanalZusatz kBelegungZusatz{.Ersatz = 196};
+
+constexpr TKanalZeile kParameter[] = {
+    {.Name = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Bearbeitung = 1},
+    {.Name = ".INVERTIERT", .Art = JaNein, .Bezeichnung = 67, .Item = "AktivLow", .Bearbeitung = 3},
+    {.Name = ".PULSBREITE", .Art = Einheit, .Bezeichnung = 69, .Item = "Pulsbreite", .Einheit = 22, .Bearbeitung = 1},
+    {.Name = ".BELEGUNG", .Art = Import, .Bezeichnung = 21, .Item = "Imp_Ausgabewert", .Bearbeitung = 4,
+     .Kriterien = kBelegungKriterien, .Zusatz = &kBelegungZusatz},
+    {.Name = ".IMPMELDUNGAKTIV", .Art = Import, .Bezeichnung = 373, .Item = "Imp_MeldungAktiv", .Bearbeitung = 4,
+     .Kriterien = KriterienMeldung, .Nur = &TKanalMerkmale::AusgangsBedingung},
+    {.Name = ".MELDUNGAKTIVINVERTIERT", .Art = JaNein, .Bezeichnung = 374, .Item = "MeldungAktivInv",
      .Bearbeitung = 3, .Nur = &TKanalMerkmale::AusgangsBedingung},
 };
 

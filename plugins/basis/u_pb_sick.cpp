@@ -5,41 +5,44 @@
 namespace basis {
 namespace {
 
-using enum TParamArt;
+using enum fw::TZeilenArt;
 
-constexpr TKanalParamDef kParameter[] = {
-    {.Schluessel = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Bearbeitung = 1, .Hilfe = 31},
-    {.Schluessel = ".SLAVEID", .Art = Param, .Bezeichnung = 1060, .Item = "SlaveId", .Bearbeitung = 1, .Hilfe = 31},
-    {.Schluessel = ".MAXKOMMFEHLER", .Art = Param, .Bezeichnung = 1015, .Item = "MaxKommFehler", .Bearbeitung = 1,
-     .Hilfe = 31},
-    {.Schluessel = ".OHNE_STOERMENGEN", .Art = Aufzaehl, .Bezeichnung = 1061, .Item = "OhneStoermengen",
-     .Bearbeitung = 3, .Hilfe = 31, .Werte = "0=@1062|1=@1063", .Nur = &TKanalMerkmale::SickOhneStoermengen},
-    {.Schluessel = ".FR_AUSWAHL", .Art = Aufzaehl, .Bezeichnung = 1064, .Item = "FahrtrichtungsAuswahl",
-     .Bearbeitung = 3, .Hilfe = 31, .Werte = "0=@1065|1=@1066|2=@1067", .Nur = &TKanalMerkmale::SickFRAuswahl},
+constexpr fw::TWertZeile kOhneStoermengenWerte[] = {{0, 1062}, {1, 1063}};
+constexpr fw::TWertZeile kFrAuswahlWerte[] = {{0, 1065}, {1, 1066}, {2, 1067}};
+
+constexpr TKanalZeile kParameter[] = {
+    {.Name = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Hilfe = 31, .Bearbeitung = 1},
+    {.Name = ".SLAVEID", .Art = Param, .Bezeichnung = 1060, .Item = "SlaveId", .Hilfe = 31, .Bearbeitung = 1},
+    {.Name = ".MAXKOMMFEHLER", .Art = Param, .Bezeichnung = 1015, .Item = "MaxKommFehler", .Hilfe = 31,
+     .Bearbeitung = 1},
+    {.Name = ".OHNE_STOERMENGEN", .Art = Aufzaehl, .Bezeichnung = 1061, .Item = "OhneStoermengen", .Hilfe = 31,
+     .Bearbeitung = 3, .Werte = kOhneStoermengenWerte, .Nur = &TKanalMerkmale::SickOhneStoermengen},
+    {.Name = ".FR_AUSWAHL", .Art = Aufzaehl, .Bezeichnung = 1064, .Item = "FahrtrichtungsAuswahl", .Hilfe = 31,
+     .Bearbeitung = 3, .Werte = kFrAuswahlWerte, .Nur = &TKanalMerkmale::SickFRAuswahl},
 };
 
 constexpr TMerkmal kPfade = &TKanalMerkmale::SickPfade;
 
-constexpr TKanalExportDef kExporte[] = {
-    {.Item = "Exp_Zaehlwert", .Name = 1068, .Format = 150, .Kriterien = "Datentyp=1"},
-    {.Item = "Exp_Qo", .Name = 1069, .Format = 1034, .Kriterien = "Datentyp=3"},
-    {.Item = "Exp_Belastung", .Name = 1070, .Format = 151, .Kriterien = "Datentyp=3"},
-    {.Item = "Exp_Fahrtrichtung", .Name = 0, .Format = 1035, .Kriterien = "Datentyp=4"},
-    {.Item = "ExpGruppe", .Name = 340, .Format = 0, .Kriterien = "Datentyp=7|Art=7|Gebertyp=3",
+constexpr TKanalExport kExporte[] = {
+    {.Item = "Exp_Zaehlwert", .Name = 1068, .Datentyp = 1, .Format = 150},
+    {.Item = "Exp_Qo", .Name = 1069, .Datentyp = 3, .Format = 1034},
+    {.Item = "Exp_Belastung", .Name = 1070, .Datentyp = 3, .Format = 151},
+    {.Item = "Exp_Fahrtrichtung", .Name = 0, .Datentyp = 4, .Format = 1035},
+    {.Item = "ExpGruppe", .Name = 340, .Datentyp = 7, .Kriterien = "Art=7|Gebertyp=3",
      .Nur = &TKanalMerkmale::GruppeMitGebertyp},
-    {.Item = "ExpGruppe", .Name = 340, .Format = 0, .Kriterien = "Datentyp=7|Art=7",
+    {.Item = "ExpGruppe", .Name = 340, .Datentyp = 7, .Kriterien = "Art=7",
      .Ohne = &TKanalMerkmale::GruppeMitGebertyp},
-    {.Item = "ExpGruppeFR", .Name = 340, .Format = 1035, .Kriterien = "Datentyp=7|Art=8"},
-    {.Item = "Exp_ZaehlwertVof", .Name = 1071, .Format = 1075, .Kriterien = "Datentyp=1"},
-    {.Item = "Exp_ZaehlwertVofs", .Name = 1072, .Format = 1076, .Kriterien = "Datentyp=1"},
-    {.Item = "Exp_ZaehlwertVor", .Name = 1073, .Format = 1077, .Kriterien = "Datentyp=1"},
-    {.Item = "Exp_ZaehlwertVors", .Name = 1074, .Format = 1078, .Kriterien = "Datentyp=1"},
-    {.Item = "ExpVosAvg", .Name = 340, .Format = 1079, .Kriterien = "Datentyp=3", .Nur = kPfade},
+    {.Item = "ExpGruppeFR", .Name = 340, .Datentyp = 7, .Kriterien = "Art=8", .Format = 1035},
+    {.Item = "Exp_ZaehlwertVof", .Name = 1071, .Datentyp = 1, .Format = 1075},
+    {.Item = "Exp_ZaehlwertVofs", .Name = 1072, .Datentyp = 1, .Format = 1076},
+    {.Item = "Exp_ZaehlwertVor", .Name = 1073, .Datentyp = 1, .Format = 1077},
+    {.Item = "Exp_ZaehlwertVors", .Name = 1074, .Datentyp = 1, .Format = 1078},
+    {.Item = "ExpVosAvg", .Name = 340, .Datentyp = 3, .Format = 1079, .Nur = kPfade},
     // Quality, velocity of sound and of gas, path by path.
-    {.Item = "ExpQual%d", .Name = 340, .Format = 1059, .Kriterien = "Datentyp=3|Einheit=12", .Pfade = 4,
+    {.Item = "ExpQual%d", .Name = 340, .Datentyp = 3, .Kriterien = "Einheit=12", .Format = 1059, .Pfade = 4,
      .Verbund = 3, .Nur = kPfade},
-    {.Item = "ExpVos%d", .Name = 340, .Format = 1080, .Kriterien = "Datentyp=3|Einheit=49", .Nur = kPfade},
-    {.Item = "ExpVog%d", .Name = 340, .Format = 1081, .Kriterien = "Datentyp=3|Einheit=49", .Nur = kPfade},
+    {.Item = "ExpVos%d", .Name = 340, .Datentyp = 3, .Kriterien = "Einheit=49", .Format = 1080, .Nur = kPfade},
+    {.Item = "ExpVog%d", .Name = 340, .Datentyp = 3, .Kriterien = "Einheit=49", .Format = 1081, .Nur = kPfade},
 };
 
 constexpr TKanalblockDef kDef = {.Kanaltyp = 14, .Parameter = kParameter, .Exporte = kExporte, .NamensReset = 340};
@@ -49,7 +52,7 @@ constexpr TKanalblockDef kDef = {.Kanaltyp = 14, .Parameter = kParameter, .Expor
 TPB_Sick::TPB_Sick(TPB_EAKarte* Karte_, int Kanal, int Platz) : TPB_Kanalart(Karte_, Kanal, Platz, kDef) {}
 
 bool TPB_Sick::IstSubListe(int SubListeId) {
-    return Elemente.IstDatenpunkt("ExpGruppe", SubListeId) || Elemente.IstDatenpunkt("ExpGruppeFR", SubListeId);
+    return IstDatenpunkt(Elemente, "ExpGruppe", SubListeId) || IstDatenpunkt(Elemente, "ExpGruppeFR", SubListeId);
 }
 
 void TPB_Sick::EichListeSammeln(fw::TStringListe& Liste, int SubListeId) {

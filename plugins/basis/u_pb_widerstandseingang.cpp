@@ -7,39 +7,41 @@
 namespace basis {
 namespace {
 
-using enum TParamArt;
+using enum fw::TZeilenArt;
 
-constexpr TKanalParamDef kParameter[] = {
-    {.Schluessel = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Bearbeitung = 1, .Hilfe = 3},
-    {.Schluessel = ".ARBEITSWEISE", .Art = Aufzaehl, .Bezeichnung = 22, .Item = "Sample", .Bearbeitung = 3,
-     .Werte = "1=@23|0=@24"},
-    {.Schluessel = ".GRENZWERT_UNTEN", .Art = Einheit, .Bezeichnung = 28, .Item = "GrenzwertUnten",
-     .Bearbeitung = 1, .Einheit = 27, .Sichtbar = false},
-    {.Schluessel = ".GRENZWERT_OBEN", .Art = Einheit, .Bezeichnung = 29, .Item = "GrenzwertOben", .Bearbeitung = 1,
-     .Einheit = 27, .Sichtbar = false},
-    {.Schluessel = ".KENNLINIE", .Art = Aufzaehl, .Bezeichnung = 11, .Item = "Kennlinie", .Bearbeitung = 3,
-     .Werte = "0=@12|1=@13"},
-    {.Schluessel = ".STUETZPUNKT1_WERT", .Art = Einheit, .Bezeichnung = 15, .Item = "StuetzAMesswert",
-     .Bearbeitung = 1, .Einheit = 3},
-    {.Schluessel = ".STUETZPUNKT1_OHM", .Art = Einheit, .Bezeichnung = 1003, .Item = "StuetzAWiderstand",
-     .Bearbeitung = 1, .Einheit = 27},
-    {.Schluessel = ".STUETZPUNKT2_WERT", .Art = Einheit, .Bezeichnung = 16, .Item = "StuetzBMesswert",
-     .Bearbeitung = 1, .Einheit = 3},
-    {.Schluessel = ".STUETZPUNKT2_OHM", .Art = Einheit, .Bezeichnung = 1004, .Item = "StuetzBWiderstand",
-     .Bearbeitung = 1, .Einheit = 27},
-    {.Schluessel = ".STUETZPUNKT3_WERT", .Art = Einheit, .Bezeichnung = 17, .Item = "StuetzCMesswert",
-     .Bearbeitung = 1, .Einheit = 3, .Sichtbar = false},
+constexpr TDezimalwert kSkalierungWerte[] = {{"0,0", 71}, {"0,005", 1007}};
+constexpr TKanalZusatz kSkalierungZusatz{.Dezimalwerte = kSkalierungWerte};
+
+constexpr TKanalZeile kParameter[] = {
+    {.Name = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Hilfe = 3, .Bearbeitung = 1},
+    {.Name = ".ARBEITSWEISE", .Art = Aufzaehl, .Bezeichnung = 22, .Item = "Sample", .Bearbeitung = 3,
+     .Werte = WerteSample},
+    {.Name = ".GRENZWERT_UNTEN", .Art = Einheit, .Bezeichnung = 28, .Item = "GrenzwertUnten", .Einheit = 27,
+     .Bearbeitung = 1, .Sichtbar = false},
+    {.Name = ".GRENZWERT_OBEN", .Art = Einheit, .Bezeichnung = 29, .Item = "GrenzwertOben", .Einheit = 27,
+     .Bearbeitung = 1, .Sichtbar = false},
+    {.Name = ".KENNLINIE", .Art = Aufzaehl, .Bezeichnung = 11, .Item = "Kennlinie", .Bearbeitung = 3,
+     .Werte = WerteKennlinie},
+    {.Name = ".STUETZPUNKT1_WERT", .Art = Einheit, .Bezeichnung = 15, .Item = "StuetzAMesswert", .Einheit = 3,
+     .Bearbeitung = 1},
+    {.Name = ".STUETZPUNKT1_OHM", .Art = Einheit, .Bezeichnung = 1003, .Item = "StuetzAWiderstand", .Einheit = 27,
+     .Bearbeitung = 1},
+    {.Name = ".STUETZPUNKT2_WERT", .Art = Einheit, .Bezeichnung = 16, .Item = "StuetzBMesswert", .Einheit = 3,
+     .Bearbeitung = 1},
+    {.Name = ".STUETZPUNKT2_OHM", .Art = Einheit, .Bezeichnung = 1004, .Item = "StuetzBWiderstand", .Einheit = 27,
+     .Bearbeitung = 1},
+    {.Name = ".STUETZPUNKT3_WERT", .Art = Einheit, .Bezeichnung = 17, .Item = "StuetzCMesswert", .Einheit = 3,
+     .Bearbeitung = 1, .Sichtbar = false},
     // The third resistance is keyed like a current.
-    {.Schluessel = ".STUETZPUNKT3_STROM", .Art = Einheit, .Bezeichnung = 1005, .Item = "StuetzCWiderstand",
-     .Bearbeitung = 1, .Einheit = 27, .Sichtbar = false},
-    {.Schluessel = ".SKALIERUNG", .Art = Aufzaehl, .Bezeichnung = 1006, .Item = "Skalierung", .Bearbeitung = 3,
-     .Werte = "0,0=@71|0,005=@1007"},
+    {.Name = ".STUETZPUNKT3_STROM", .Art = Einheit, .Bezeichnung = 1005, .Item = "StuetzCWiderstand", .Einheit = 27,
+     .Bearbeitung = 1, .Sichtbar = false},
+    {.Name = ".SKALIERUNG", .Art = Aufzaehl, .Bezeichnung = 1006, .Item = "Skalierung", .Bearbeitung = 3,
+     .Zusatz = &kSkalierungZusatz},
 };
 
-constexpr TKanalExportDef kExporte[] = {
-    {.Item = "Exp_Wert", .Name = 198, .Format = 0, .Kriterien = "Datentyp=3"},
-    {.Item = "ExpGruppe", .Name = 1008, .Format = 0, .Kriterien = "Datentyp=7|Art=4",
-     .Nur = &TKanalMerkmale::EingangsGruppen},
+constexpr TKanalExport kExporte[] = {
+    {.Item = "Exp_Wert", .Name = 198, .Datentyp = 3},
+    {.Item = "ExpGruppe", .Name = 1008, .Datentyp = 7, .Kriterien = "Art=4", .Nur = &TKanalMerkmale::EingangsGruppen},
 };
 
 constexpr TKanalblockDef kDef = {.Kanaltyp = 7, .Parameter = kParameter, .Exporte = kExporte, .NamensReset = 198,
@@ -62,7 +64,7 @@ void TPB_Widerstandseingang::KennlinieGesetzt(const std::string& Text_) {
 }
 
 void TPB_Widerstandseingang::EichListeSammeln(fw::TStringListe& Liste, int SubListeId) {
-    if (Kanalmerkmale().SubListeBetriebsart && Elemente.IstDatenpunkt("ExpGruppe", SubListeId))
+    if (Kanalmerkmale().SubListeBetriebsart && IstDatenpunkt(Elemente, "ExpGruppe", SubListeId))
         GruppenZeilen(Liste, KanalText(259), true);
     else
         BasisZeilen(Liste, SubListeId);

@@ -344,17 +344,22 @@ bool TSystemModul::TcpIpVorhanden() { return Schnittstellen && Schnittstellen->T
 
 // ------------------------------------------------------------ creation
 
-std::unique_ptr<fw::TModul> SystemModulErzeugen(const TBasisEdition& Edition_, fw::TSprache Sprache,
-                                                std::span<const fw::TStringEintrag> Strings) {
-    EditionSetzen(Edition_);
-    fw::StringTabelleSetzen(Sprache, Strings, Edition_.StringAenderungen);
+namespace {
+
+std::unique_ptr<fw::TModul> modulNeu() {
     fw::ProfilSetzen(fw::TFrameworkProfil{});
     return std::make_unique<TSystemModul>();
 }
 
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
+} // namespace
+
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TBasisEdition&, const fw::TDeliverable&) { return modulNeu(); }
+
+std::unique_ptr<fw::TModul> SystemModulErzeugen(const TBasisEdition& Edition_, fw::TSprache Sprache,
                                                 std::span<const fw::TStringEintrag> Strings) {
-    return SystemModulErzeugen(EditionVon(static_cast<TEdition>(Deliverable.Edition)), Deliverable.Sprache, Strings);
+    Familie().Setzen(Edition_);
+    fw::StringTabelleSetzen(Sprache, Strings, Edition_.Texte);
+    return modulNeu();
 }
 
 } // namespace basis

@@ -95,12 +95,12 @@ private:
 // The module object as the blocks reach it.
 TSystemModul& SystemModul();
 
-// Creates the module of an edition: its descriptor, the string table of its
-// language and the base system's framework profile first.
+// The module of a deliverable (KIVO_FAMILIE), its edition current and its
+// string table set: the base system's framework profile first.
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TBasisEdition& Edition, const fw::TDeliverable& Deliverable);
+// The module of a descriptor made in process: the edition made current and
+// the string table of its language set first.
 std::unique_ptr<fw::TModul> SystemModulErzeugen(const TBasisEdition& Edition, fw::TSprache Sprache,
-                                                std::span<const fw::TStringEintrag> Strings);
-// The module of a deliverable of the list (KIVO_DELIVERABLE).
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
                                                 std::span<const fw::TStringEintrag> Strings);
 
 } // namespace basis

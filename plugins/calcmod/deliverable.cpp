@@ -1,4 +1,4 @@
 // The calculation module deliverable.
 #include "plugins/calcmod/u_calcmodul.h"
 
-KIVO_DELIVERABLE(calcmod, DeliverableErzeugen)
+KIVO_FAMILIE(calcmod, DeliverableErzeugen)

@@ -29,12 +29,19 @@ struct TZeile {
 constexpr TZeile kZeilen[] = {{E::calcmod_200}};
 static_assert(fw::JedeEditionEinmal<E, EditionAnzahl>(std::span(kZeilen)));
 
+TCalcEdition bauen(E) { return {}; }
+
 // Counter readings of other modules and of this one.
 void ZaehlerKriterien(fw::TBasisParam& Import) { Import.MoeglicheInhalte = {"Datentyp=1", "Komm=2"}; }
 
 std::string ObjektName(int n) { return "KontZaehler " + std::to_string(n); }
 
 } // namespace
+
+TFamilie& Familie() {
+    static TFamilie f("calcmod", EditionNamen, Deliverables, bauen);
+    return f;
+}
 
 TPB_Allgemein::TPB_Allgemein() : fw::TFesterBlock("ALLGEMEIN", fw::LadeString(2)) {
     auto& p = Neu<fw::TEinheitParameter>(Name + ".ZYKLUS", fw::LadeString(3), 22, fw::BearbeitungEdit, "Allgemein",
@@ -119,9 +126,7 @@ fw::TDruckbloecke TCalcModul::GetDruckbloecke(int Modus) {
 
 std::string TCalcModul::GetModulBezeichnung() { return fw::LadeString(1); }
 
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings) {
-    fw::StringTabelleSetzen(Deliverable.Sprache, Strings);
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TCalcEdition&, const fw::TDeliverable&) {
     fw::ProfilSetzen(fw::TFrameworkProfil{});
     return std::make_unique<TCalcModul>();
 }

@@ -22,6 +22,11 @@ namespace calcmod {
 
 inline constexpr int ZaehlerAnzahl = 64;
 
+// The family has one edition and nothing that differs between editions.
+struct TCalcEdition {};
+using TFamilie = fw::TFamilie<TCalcEdition, TEdition, EditionAnzahl>;
+TFamilie& Familie();
+
 class TPB_Allgemein : public fw::TFesterBlock {
 public:
     TPB_Allgemein();
@@ -66,7 +71,8 @@ private:
     std::vector<std::unique_ptr<fw::TExportwert>> exporte_;
 };
 
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings);
+// The module of a deliverable (KIVO_FAMILIE), its edition current and its
+// string table set.
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TCalcEdition& Edition, const fw::TDeliverable& Deliverable);
 
 } // namespace calcmod

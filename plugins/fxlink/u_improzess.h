@@ -17,7 +17,7 @@ inline std::unique_ptr<TFxLinkModul> ModulImProzess(TEdition Edition_ = TEdition
     const auto i = static_cast<std::size_t>(Edition_);
     const fw::TDeliverable d{EditionNamen[i], fw::TSprache::Deutsch, static_cast<int>(i), EditionNamen[i], 0};
     std::unique_ptr<fw::TModul> m =
-        fwtest::FamilienModul(Familie(), d, {StringsDeutsch, StringsDeutschAnzahl}, DeliverableErzeugen);
+        fw::FamilienModul(Familie(), d, {StringsDeutsch, StringsDeutschAnzahl}, DeliverableErzeugen);
     auto* f = static_cast<TFxLinkModul*>(m.release());
     fw::AktuellesModul = f;
     f->Aufloesen();

@@ -4,4 +4,4 @@
 #include "gaszaehler/strings.h"
 #include "plugins/gaszaehler/u_gaszaehler_modul.h"
 
-KIVO_DELIVERABLE(gaszaehler, DeliverableErzeugen)
+KIVO_FAMILIE(gaszaehler, DeliverableErzeugen)

@@ -30,34 +30,20 @@ constexpr fw::TMerkmalZeile<TGaszaehlerEdition, E> kMerkmale[] = {
     {&TGaszaehlerEdition::ZaehlerAddieren, TListe::Ohne, {E::gaszaehler}},
 };
 
-TGaszaehlerEdition ausZeile(E Edition) {
-    const TEditionZeile& z = *fw::ZeileVon(std::span<const TEditionZeile>(kZeilen), Edition);
-    TGaszaehlerEdition e{.Name = EditionNamen[static_cast<std::size_t>(Edition)]};
-    e.SummenzaehlerGrenze = z.SummenzaehlerGrenze;
-    fw::MerkmaleSetzen(e, std::span(kMerkmale), Edition);
-    return e;
-}
-
-const TGaszaehlerEdition*& aktuelle() {
-    static const TGaszaehlerEdition* e = &EditionVon(E::gaszaehler_105);
-    return e;
+TGaszaehlerEdition bauen(E Edition) {
+    return fw::AusNeuester(TGaszaehlerEdition{}, Edition, std::span<const TEditionZeile>(kZeilen),
+                           std::span(kMerkmale), +[](TGaszaehlerEdition& e, const TEditionZeile& z) {
+                               e.SummenzaehlerGrenze = z.SummenzaehlerGrenze;
+                           });
 }
 
 } // namespace
 
-const TGaszaehlerEdition& EditionVon(TEdition Edition) {
-    static const fw::TEditionen<TGaszaehlerEdition, E, EditionAnzahl> editionen(ausZeile);
-    return editionen.Von(Edition);
-}
-
-const TGaszaehlerEdition* EditionVon(std::string_view Deliverable) {
-    const fw::TDeliverable* d = fw::DeliverableNachName(Deliverables, Deliverable);
-    return d ? &EditionVon(static_cast<E>(d->Edition)) : nullptr;
+TFamilie& Familie() {
+    static TFamilie f("gaszaehler", EditionNamen, Deliverables, bauen);
+    return f;
 }
 
 std::span<const fw::TMerkmalZeile<TGaszaehlerEdition, TEdition>> Merkmale() { return kMerkmale; }
-
-const TGaszaehlerEdition& Edition() { return *aktuelle(); }
-void EditionSetzen(const TGaszaehlerEdition& Edition) { aktuelle() = &Edition; }
 
 } // namespace gaszaehler

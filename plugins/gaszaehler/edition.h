@@ -7,12 +7,11 @@
 #include "framework/u_editionen.h"
 
 #include <span>
-#include <string_view>
 
 namespace gaszaehler {
 
 struct TGaszaehlerEdition {
-    const char* Name;  // the deliverable
+    const char* Name = nullptr;  // the edition row, set by the family
 
     // Most records of each kind that the name dialog creates.
     int GaszaehlerGrenze = 100;
@@ -28,15 +27,13 @@ struct TGaszaehlerEdition {
     bool ZaehlerAddieren = true;
 };
 
+// The family's editions and the current one of this library, set before its
+// module is made (the module and its records get the descriptor).
+using TFamilie = fw::TFamilie<TGaszaehlerEdition, TEdition, EditionAnzahl>;
+TFamilie& Familie();
 // The descriptor of an edition: the newest one with its row and the feature rows applied.
-const TGaszaehlerEdition& EditionVon(TEdition Edition);
-// The descriptor of a deliverable; null for a name that is none of them.
-const TGaszaehlerEdition* EditionVon(std::string_view Deliverable);
+inline const TGaszaehlerEdition& EditionVon(TEdition Edition) { return Familie().Von(Edition); }
 // The feature rows (for the tests that check them against the editions' notes).
 std::span<const fw::TMerkmalZeile<TGaszaehlerEdition, TEdition>> Merkmale();
-
-// The edition of this library, set once when the module is created.
-const TGaszaehlerEdition& Edition();
-void EditionSetzen(const TGaszaehlerEdition& Edition);
 
 } // namespace gaszaehler

@@ -27,8 +27,9 @@ int artVon(std::int32_t Bedeutung) {
 
 } // namespace
 
-TGaszaehlerModul::TGaszaehlerModul()
+TGaszaehlerModul::TGaszaehlerModul(const TGaszaehlerEdition& Edition_)
     : fw::TModul(26),
+      Edition(Edition_),
       dynamisch_(
           kPrefix, fw::TDynamischLesen::Ersetzen, [](std::int32_t b) { return artVon(b) >= 0; },
           [this](std::int32_t b) -> fw::TParamObjekt* {
@@ -40,9 +41,9 @@ TGaszaehlerModul::TGaszaehlerModul()
     Allgemein = std::make_unique<TPO_Allgemein>();
     objektIndex_.emplace(indexName(Allgemein->Name), Allgemein.get());
     AllgemeinBlock = std::make_unique<TPB_Allgemein>();
-    sammlungen_[0] = std::make_unique<TPB_AlleGaszaehler>();
-    sammlungen_[1] = std::make_unique<TPB_AlleSummenzaehler>();
-    sammlungen_[2] = std::make_unique<TPB_AlleGasbeschaffenheiten>();
+    sammlungen_[0] = std::make_unique<TPB_AlleGaszaehler>(Edition);
+    sammlungen_[1] = std::make_unique<TPB_AlleSummenzaehler>(Edition);
+    sammlungen_[2] = std::make_unique<TPB_AlleGasbeschaffenheiten>(Edition);
 }
 
 TGaszaehlerModul::~TGaszaehlerModul() {
@@ -106,7 +107,7 @@ bool TGaszaehlerModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
         const std::size_t anzahl = Sammlung(art).Saetze.Anzahl();
         if (anzahl > static_cast<std::size_t>(Grenze(art)))
             std::fprintf(stderr, "%s: %zu records of code %d read, more than the %d the dialog allows\n",
-                         Edition().Name, anzahl, kArten[a].Bedeutung, Grenze(art));
+                         Edition.Name, anzahl, kArten[a].Bedeutung, Grenze(art));
     }
     Aufloesen();
     return ok;
@@ -141,7 +142,7 @@ fw::TParamObjekt* TGaszaehlerModul::SucheObjekt(const std::string& Name) {
 }
 
 int TGaszaehlerModul::Grenze(TArt Art) const {
-    const TGaszaehlerEdition& e = Edition();
+    const TGaszaehlerEdition& e = Edition;
     switch (Art) {
     case TArt::Gaszaehler: return e.GaszaehlerGrenze;
     case TArt::Summenzaehler: return e.SummenzaehlerGrenze;
@@ -198,12 +199,9 @@ void TGaszaehlerModul::dynamischeEntfernen() {
 
 TGaszaehlerModul& GaszaehlerModul() { return static_cast<TGaszaehlerModul&>(*fw::AktuellesModul); }
 
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings) {
-    EditionSetzen(EditionVon(static_cast<TEdition>(Deliverable.Edition)));
-    fw::StringTabelleSetzen(Deliverable.Sprache, Strings);
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TGaszaehlerEdition& Edition, const fw::TDeliverable&) {
     fw::ProfilSetzen(fw::TFrameworkProfil{});
-    return std::make_unique<TGaszaehlerModul>();
+    return std::make_unique<TGaszaehlerModul>(Edition);
 }
 
 } // namespace gaszaehler

@@ -31,7 +31,7 @@ struct TGaszaehlerEdition;
 
 class TGaszaehlerModul : public fw::TModul {
 public:
-    TGaszaehlerModul();
+    explicit TGaszaehlerModul(const TGaszaehlerEdition& Edition);
     ~TGaszaehlerModul() override;
 
     fw::TParamListe GetParameterListe() override;
@@ -63,6 +63,7 @@ public:
     // The collection block of the kind; it holds the kind's records.
     TPB_Sammlung& Sammlung(TArt Art) const { return *sammlungen_[static_cast<std::size_t>(Art)]; }
 
+    const TGaszaehlerEdition& Edition;
     int Laufnummer = 1;
     std::unique_ptr<TPO_Allgemein> Allgemein;
     std::unique_ptr<TPB_Allgemein> AllgemeinBlock;
@@ -83,9 +84,8 @@ private:
 
 TGaszaehlerModul& GaszaehlerModul();
 
-// Creates the module of a deliverable: its edition, string table and the
-// family's framework profile first.
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings);
+// The module of a deliverable (KIVO_FAMILIE), its edition current and its
+// string table set: the family's framework profile first.
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TGaszaehlerEdition& Edition, const fw::TDeliverable& Deliverable);
 
 } // namespace gaszaehler

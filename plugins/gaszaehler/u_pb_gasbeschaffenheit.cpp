@@ -9,8 +9,8 @@
 
 namespace gaszaehler {
 
-TPB_Gasbeschaffenheit::TPB_Gasbeschaffenheit(int n) : TPB_Eintrag(TArt::Gasbeschaffenheit, n) {
-    const TGaszaehlerEdition& e = Edition();
+TPB_Gasbeschaffenheit::TPB_Gasbeschaffenheit(int n, const TGaszaehlerEdition& e)
+    : TPB_Eintrag(TArt::Gasbeschaffenheit, n) {
     Bezeichnung_ = NeuEdit(".BEZEICHNUNG", Text(7), "Bezeichnung");
     ImpDruck = Neu<fw::TImportParameter>(".IMP_DRUCK", Text(55), "ImpDruck");
     KriterienSetzen(*ImpDruck, {"Datentyp=3", "Groesse=1000"});

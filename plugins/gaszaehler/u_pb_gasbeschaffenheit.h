@@ -10,9 +10,11 @@
 
 namespace gaszaehler {
 
+struct TGaszaehlerEdition;
+
 class TPB_Gasbeschaffenheit : public TPB_Eintrag {
 public:
-    explicit TPB_Gasbeschaffenheit(int Nummer);
+    TPB_Gasbeschaffenheit(int Nummer, const TGaszaehlerEdition& Edition);
 
     void Aktualisieren() override;
 

@@ -16,8 +16,8 @@
 
 namespace gaszaehler {
 
-TPB_Sammlung::TPB_Sammlung(TArt Art_)
-    : fw::TParameterBlock("", Text(ArtDef(Art_).SammlungText), fw::BearbeitungDialog), Art(Art_) {
+TPB_Sammlung::TPB_Sammlung(TArt Art_, const TGaszaehlerEdition& Edition_)
+    : fw::TParameterBlock("", Text(ArtDef(Art_).SammlungText), fw::BearbeitungDialog), Art(Art_), Edition(Edition_) {
     HilfeKontext = 5;
     OnDialog = [this](bool NurLesen) { return NeuDialog(NurLesen); };
 }
@@ -27,17 +27,18 @@ std::string TPB_Sammlung::GetInhalt() { return Text(ArtDef(Art).SammlungInhalt);
 fw::TParamListe TPB_Sammlung::GetKinder() { return Saetze.Kinder(); }
 
 TPB_Eintrag& TPB_Sammlung::SatzAnlegen(int n) {
+    const TGaszaehlerEdition& e = Edition;
     switch (Art) {
     case TArt::Gaszaehler:
-        return Saetze.Anlegen([n] { return std::make_unique<TPO_Gaszaehler>(n); },
+        return Saetze.Anlegen([n, &e] { return std::make_unique<TPO_Gaszaehler>(n, e); },
                               [n] { return std::make_unique<TPB_Gaszaehler>(n); });
     case TArt::Summenzaehler:
-        return Saetze.Anlegen([n] { return std::make_unique<TPO_Summenzaehler>(n); },
-                              [n] { return std::make_unique<TPB_Summenzaehler>(n); });
+        return Saetze.Anlegen([n, &e] { return std::make_unique<TPO_Summenzaehler>(n, e); },
+                              [n, &e] { return std::make_unique<TPB_Summenzaehler>(n, e); });
     case TArt::Gasbeschaffenheit: break;
     }
-    return Saetze.Anlegen([n] { return std::make_unique<TPO_Gasbeschaffenheit>(n); },
-                          [n] { return std::make_unique<TPB_Gasbeschaffenheit>(n); });
+    return Saetze.Anlegen([n, &e] { return std::make_unique<TPO_Gasbeschaffenheit>(n, e); },
+                          [n, &e] { return std::make_unique<TPB_Gasbeschaffenheit>(n, e); });
 }
 
 void TPB_Sammlung::DruckbloeckeAnhaengen(fw::TDruckbloecke& Liste) {

@@ -14,9 +14,10 @@ namespace gaszaehler {
 
 class TPB_Sammlung : public fw::TParameterBlock {
 public:
-    explicit TPB_Sammlung(TArt Art);
+    TPB_Sammlung(TArt Art, const TGaszaehlerEdition& Edition);
 
     const TArt Art;
+    const TGaszaehlerEdition& Edition;
     // Object and item block, index for index.
     fw::TDynamischeSammlung<TPO_Zaehlersatz, TPB_Eintrag> Saetze;
 
@@ -32,17 +33,17 @@ public:
 
 class TPB_AlleGaszaehler : public TPB_Sammlung {
 public:
-    TPB_AlleGaszaehler() : TPB_Sammlung(TArt::Gaszaehler) {}
+    explicit TPB_AlleGaszaehler(const TGaszaehlerEdition& e) : TPB_Sammlung(TArt::Gaszaehler, e) {}
 };
 
 class TPB_AlleSummenzaehler : public TPB_Sammlung {
 public:
-    TPB_AlleSummenzaehler() : TPB_Sammlung(TArt::Summenzaehler) {}
+    explicit TPB_AlleSummenzaehler(const TGaszaehlerEdition& e) : TPB_Sammlung(TArt::Summenzaehler, e) {}
 };
 
 class TPB_AlleGasbeschaffenheiten : public TPB_Sammlung {
 public:
-    TPB_AlleGasbeschaffenheiten() : TPB_Sammlung(TArt::Gasbeschaffenheit) {}
+    explicit TPB_AlleGasbeschaffenheiten(const TGaszaehlerEdition& e) : TPB_Sammlung(TArt::Gasbeschaffenheit, e) {}
 };
 
 } // namespace gaszaehler

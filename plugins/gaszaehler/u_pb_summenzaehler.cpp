@@ -7,7 +7,7 @@
 
 namespace gaszaehler {
 
-TPB_Summenzaehler::TPB_Summenzaehler(int n) : TPB_Zaehler(TArt::Summenzaehler, n) {
+TPB_Summenzaehler::TPB_Summenzaehler(int n, const TGaszaehlerEdition& e) : TPB_Zaehler(TArt::Summenzaehler, n) {
     Bezeichnung_ = NeuEdit(".BEZEICHNUNG", Text(7), "RefString");
     NeuEinheitentyp(20);
     Anhalten = Neu<fw::TJaNeinParameter>(".ANHALTEN", Text(92), "Anhalten");
@@ -32,7 +32,7 @@ TPB_Summenzaehler::TPB_Summenzaehler(int n) : TPB_Zaehler(TArt::Summenzaehler, n
     DSfGTyp = Neu<fw::TAufzaehlParameter>(".DSFG_TYP", Text(86), "DSfGTyp");
     DSfGTypWerte(*DSfGTyp);
     DSfGTyp->OnInhaltGesetzt = [this](const std::string&) { DSfGTypGeaendert(); };
-    if (Edition().ZaehlerAddieren)
+    if (e.ZaehlerAddieren)
         ZaehlerAddieren = Neu<fw::TJaNeinParameter>(".ZAEHLER_ADDIEREN", Text(93), "ZaehlerstaendeAddieren");
 
     Kinder = {Bezeichnung_, Einheitentyp, Anhalten, Stellen, DSfGTyp, DSfGRepraesentation};

@@ -13,7 +13,7 @@ namespace gaszaehler {
 
 class TPB_Summenzaehler : public TPB_Zaehler {
 public:
-    explicit TPB_Summenzaehler(int Nummer);
+    TPB_Summenzaehler(int Nummer, const TGaszaehlerEdition& Edition);
 
     void Aktualisieren() override;
 

@@ -7,7 +7,7 @@ namespace gaszaehler {
 
 class TPO_Gasbeschaffenheit : public TPO_Zaehlersatz {
 public:
-    explicit TPO_Gasbeschaffenheit(int Nummer);
+    TPO_Gasbeschaffenheit(int Nummer, const TGaszaehlerEdition& Edition);
 };
 
 } // namespace gaszaehler

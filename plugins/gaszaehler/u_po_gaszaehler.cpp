@@ -30,6 +30,7 @@ const TMerkmalItem kItems[] = {
 
 } // namespace
 
-TPO_Gaszaehler::TPO_Gaszaehler(int Nummer) : TPO_Zaehlersatz(TArt::Gaszaehler, Nummer, kItems) {}
+TPO_Gaszaehler::TPO_Gaszaehler(int Nummer, const TGaszaehlerEdition& Edition)
+    : TPO_Zaehlersatz(TArt::Gaszaehler, Nummer, kItems, Edition) {}
 
 } // namespace gaszaehler

@@ -7,7 +7,7 @@ namespace gaszaehler {
 
 class TPO_Gaszaehler : public TPO_Zaehlersatz {
 public:
-    explicit TPO_Gaszaehler(int Nummer);
+    TPO_Gaszaehler(int Nummer, const TGaszaehlerEdition& Edition);
 };
 
 } // namespace gaszaehler

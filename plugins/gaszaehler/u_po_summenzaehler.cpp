@@ -1,5 +1,7 @@
 #include "plugins/gaszaehler/u_po_summenzaehler.h"
 
+#include "plugins/gaszaehler/edition.h"
+
 namespace gaszaehler {
 namespace {
 
@@ -14,7 +16,7 @@ const TMerkmalItem kItems[] = {
     {Lauf(Imp("ImpGaszaehler%d", 7, 0), 1, kMitglieder)},
     {Grenzen(I("DSfGRepraesentation", A::Byte), 0, 25)},
     {I("DSfGTyp", A::Byte)},
-    {I("ZaehlerstaendeAddieren", A::Bool), TMerkmal::ZaehlerAddieren},
+    {I("ZaehlerstaendeAddieren", A::Bool), &TGaszaehlerEdition::ZaehlerAddieren},
     {Exp("ExpZaehlerOrig", 1, 9)},
     {Exp("ExpZaehlerKont", 1, 9)},
     {Exp("ExpDurchfluss", 3, 4)},
@@ -23,6 +25,7 @@ const TMerkmalItem kItems[] = {
 
 } // namespace
 
-TPO_Summenzaehler::TPO_Summenzaehler(int Nummer) : TPO_Zaehlersatz(TArt::Summenzaehler, Nummer, kItems) {}
+TPO_Summenzaehler::TPO_Summenzaehler(int Nummer, const TGaszaehlerEdition& Edition)
+    : TPO_Zaehlersatz(TArt::Summenzaehler, Nummer, kItems, Edition) {}
 
 } // namespace gaszaehler

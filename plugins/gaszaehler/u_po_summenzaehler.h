@@ -9,7 +9,7 @@ constexpr int kMitglieder = 10;
 
 class TPO_Summenzaehler : public TPO_Zaehlersatz {
 public:
-    explicit TPO_Summenzaehler(int Nummer);
+    TPO_Summenzaehler(int Nummer, const TGaszaehlerEdition& Edition);
 };
 
 } // namespace gaszaehler

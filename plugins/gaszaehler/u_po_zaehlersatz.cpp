@@ -7,21 +7,10 @@
 
 namespace gaszaehler {
 
-bool MerkmalVorhanden(TMerkmal Merkmal) {
-    const TGaszaehlerEdition& e = Edition();
-    switch (Merkmal) {
-    case TMerkmal::Immer: return true;
-    case TMerkmal::HonLebend: return e.HonLebend;
-    case TMerkmal::DruckOffset: return e.DruckOffset;
-    case TMerkmal::ZaehlerAddieren: return e.ZaehlerAddieren;
-    }
-    return false;
-}
-
-std::vector<fw::TItemDef> TabelleDerEdition(std::span<const TMerkmalItem> Zeilen) {
+std::vector<fw::TItemDef> TabelleDerEdition(std::span<const TMerkmalItem> Zeilen, const TGaszaehlerEdition& Edition) {
     std::vector<fw::TItemDef> tabelle;
     for (const TMerkmalItem& z : Zeilen)
-        if (MerkmalVorhanden(z.Merkmal)) tabelle.push_back(z.Def);
+        if (!z.Nur || Edition.*z.Nur) tabelle.push_back(z.Def);
     return tabelle;
 }
 
@@ -32,9 +21,10 @@ std::string NameMitNummer(std::string_view Format, int Nummer) {
     return s;
 }
 
-TPO_Zaehlersatz::TPO_Zaehlersatz(TArt Art_, int Nummer_, std::span<const TMerkmalItem> Zeilen)
+TPO_Zaehlersatz::TPO_Zaehlersatz(TArt Art_, int Nummer_, std::span<const TMerkmalItem> Zeilen,
+                                 const TGaszaehlerEdition& Edition)
     : fw::TPO_Datensatz(NameMitNummer(ArtDef(Art_).ObjektFormat, Nummer_),
-                        static_cast<fw::Word>(ArtDef(Art_).Bedeutung), TabelleDerEdition(Zeilen)),
+                        static_cast<fw::Word>(ArtDef(Art_).Bedeutung), TabelleDerEdition(Zeilen, Edition)),
       Art(Art_), Nummer(Nummer_) {}
 
 bool TPO_Zaehlersatz::LeseVorgaben(const platform::IniFile& IniFile) {

@@ -15,22 +15,20 @@ namespace gaszaehler {
 
 struct TGaszaehlerEdition;
 
-// Which editions carry an item.
-enum class TMerkmal { Immer, HonLebend, DruckOffset, ZaehlerAddieren };
+// An item the editions with the flag Nur set carry (every edition when null).
 struct TMerkmalItem {
     fw::TItemDef Def;
-    TMerkmal Merkmal = TMerkmal::Immer;
+    bool TGaszaehlerEdition::*Nur = nullptr;
 };
-bool MerkmalVorhanden(TMerkmal Merkmal);
-// The rows the current edition carries.
-std::vector<fw::TItemDef> TabelleDerEdition(std::span<const TMerkmalItem> Zeilen);
+// The rows the edition carries.
+std::vector<fw::TItemDef> TabelleDerEdition(std::span<const TMerkmalItem> Zeilen, const TGaszaehlerEdition& Edition);
 
 // "Gaszaehler %d" with the number.
 std::string NameMitNummer(std::string_view Format, int Nummer);
 
 class TPO_Zaehlersatz : public fw::TPO_Datensatz {
 public:
-    TPO_Zaehlersatz(TArt Art, int Nummer, std::span<const TMerkmalItem> Zeilen);
+    TPO_Zaehlersatz(TArt Art, int Nummer, std::span<const TMerkmalItem> Zeilen, const TGaszaehlerEdition& Edition);
 
     const TArt Art;
     const int Nummer;

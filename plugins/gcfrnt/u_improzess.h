@@ -17,7 +17,7 @@ inline constexpr const char* ImProzessName = "gcfrnt_106_e";
 
 inline std::unique_ptr<fw::TModul> ModulImProzess() {
     fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
-    auto m = fwtest::FamilienModul(Familie(), *fw::DeliverableNachName(Deliverables, ImProzessName),
+    auto m = fw::FamilienModul(Familie(), *fw::DeliverableNachName(Deliverables, ImProzessName),
                                    {StringsEnglisch, StringsEnglischAnzahl}, DeliverableErzeugen);
     m->Aufloesen();
     fw::AktuellesModul = m.get();

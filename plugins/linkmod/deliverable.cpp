@@ -2,5 +2,6 @@
 // of its language, as kivo_add_family sets them.
 #include "plugins/linkmod/edition_tabellen.h"
 #include "linkmod/strings.h"
+#include "plugins/linkmod/u_hxlnkmodul.h"
 
-KIVO_DELIVERABLE(linkmod, DeliverableErzeugen)
+KIVO_FAMILIE(linkmod, DeliverableErzeugen)

@@ -2,6 +2,9 @@
 // The edition descriptor of the data-exchange plug-in: named feature flags and
 // the item tables of its records. Code tests the flags by name, never a version.
 
+#include "linkmod/deliverables.h"
+
+#include "framework/u_editionen.h"
 #include "framework/u_itemtabelle.h"
 #include "framework/ustrings.h"
 
@@ -14,7 +17,7 @@ namespace linkmod {
 constexpr int WertArten = 4;
 
 struct TLinkEdition {
-    const char* Name;  // the deliverable
+    const char* Name;  // the edition row, set by the family
 
     // The channel has a designation that replaces its number in captions and
     // in the name of its communication export.
@@ -58,12 +61,14 @@ struct TLinkEdition {
     std::array<fw::TItemTabelle, WertArten> Importe;
 
     // Texts of this edition that differ from the family's string tables.
-    fw::TTextAenderungen StringAenderungen;
+    fw::TTextAenderungen Texte;
 };
 
-// The edition of this library, set once when the module is created.
-const TLinkEdition& Edition();
-void EditionSetzen(const TLinkEdition& Edition);
+// The family's editions and the current one of this library, set before its
+// module is made.
+using TFamilie = fw::TFamilie<TLinkEdition, TEdition, EditionAnzahl>;
+TFamilie& Familie();
+inline const TLinkEdition& Edition() { return Familie().Aktuell(); }
 // The channel record of this edition has that item.
 bool KanalHat(std::string_view Item);
 

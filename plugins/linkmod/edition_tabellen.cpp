@@ -174,18 +174,14 @@ constexpr fw::TMerkmalZeile<TLinkEdition, E> kMerkmale[] = {
 };
 
 TLinkEdition bauen(E e) {
-    const TZeile& z = *fw::ZeileVon(std::span(kZeilen), e);
-    TLinkEdition d = EditionReferenz;
-    d.Name = EditionNamen[static_cast<std::size_t>(e)];
-    d.Kanal = z.Kanal;
-    d.Allgemein = z.Allgemein;
-    d.ProtokollFolge = z.ProtokollFolge;
-    d.StringAenderungen = z.Texte;
-    fw::MerkmaleSetzen(d, std::span(kMerkmale), e);
-    return d;
+    return fw::AusNeuester(EditionReferenz, e, std::span(kZeilen), std::span(kMerkmale),
+                           +[](TLinkEdition& d, const TZeile& z) {
+                               d.Kanal = z.Kanal;
+                               d.Allgemein = z.Allgemein;
+                               d.ProtokollFolge = z.ProtokollFolge;
+                               d.Texte = z.Texte;
+                           });
 }
-
-const fw::TEditionen<TLinkEdition, E, EditionAnzahl> kEditionen(bauen);
 
 } // namespace
 
@@ -198,14 +194,12 @@ const TLinkEdition EditionReferenz{
     .Basisbreite = kBasisbreite,
     .Exporte = {kExpMeldung, kExpDWordInt, kExpMesswert, kExpZaehler},
     .Importe = {kImpMeldung, kImpDWordInt, kImpMesswert, kImpZaehler},
-    .StringAenderungen = {},
+    .Texte = {},
 };
 
-const TLinkEdition& EditionVon(TEdition Edition) { return kEditionen.Von(Edition); }
-
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings) {
-    return HxLnkModulErzeugen(EditionVon(static_cast<TEdition>(Deliverable.Edition)), Deliverable.Sprache, Strings);
+TFamilie& Familie() {
+    static TFamilie f("linkmod", EditionNamen, Deliverables, bauen);
+    return f;
 }
 
 } // namespace linkmod

@@ -15,9 +15,8 @@ namespace linkmod {
 // Flags and tables of the reference edition linkmod_403.
 extern const TLinkEdition EditionReferenz;
 
-const TLinkEdition& EditionVon(TEdition Edition);
-// Creates the module of a deliverable (the family's entry).
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings);
+// The descriptor of an edition: the reference one with the edition's row and
+// the feature rows applied.
+inline const TLinkEdition& EditionVon(TEdition Edition) { return Familie().Von(Edition); }
 
 } // namespace linkmod

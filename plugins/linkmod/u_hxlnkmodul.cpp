@@ -410,14 +410,24 @@ bool THxLnkModul::NeuesObjektAusBinaer(fw::TStream& Stream) {
     return Kanaele.LetztesObjekt().DatenpunktAusBinaer(Stream);
 }
 
-std::unique_ptr<fw::TModul> HxLnkModulErzeugen(const TLinkEdition& Edition_, fw::TSprache Sprache,
-                                               std::span<const fw::TStringEintrag> Strings) {
-    EditionSetzen(Edition_);
-    fw::StringTabelleSetzen(Sprache, Strings, Edition_.StringAenderungen);
+namespace {
+
+std::unique_ptr<fw::TModul> modulNeu() {
     fw::TFrameworkProfil profil;
     profil.ParameterHilfeKontext = 2;
     fw::ProfilSetzen(profil);
     return std::make_unique<THxLnkModul>();
+}
+
+} // namespace
+
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TLinkEdition&, const fw::TDeliverable&) { return modulNeu(); }
+
+std::unique_ptr<fw::TModul> HxLnkModulErzeugen(const TLinkEdition& Edition_, fw::TSprache Sprache,
+                                               std::span<const fw::TStringEintrag> Strings) {
+    Familie().Setzen(Edition_);
+    fw::StringTabelleSetzen(Sprache, Strings, Edition_.Texte);
+    return modulNeu();
 }
 
 } // namespace linkmod

@@ -4,6 +4,7 @@
 // binary images, and the entry "Kanäle" whose dialog creates a channel.
 
 #include "framework/u_dynamisch.h"
+#include "framework/u_editionen.h"
 #include "framework/u_itemtabelle.h"
 #include "framework/u_objektindex.h"
 #include "framework/uexportwert.h"
@@ -119,6 +120,11 @@ private:
 // The module object as the blocks reach it.
 THxLnkModul& HxLnkModul();
 
+// The module of a deliverable (KIVO_FAMILIE), its edition current and its
+// string table set: the family's framework profile first.
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TLinkEdition& Edition, const fw::TDeliverable& Deliverable);
+// The module of a descriptor made in process: the edition made current and
+// the string table of its language set first.
 std::unique_ptr<fw::TModul> HxLnkModulErzeugen(const TLinkEdition& Edition, fw::TSprache Sprache,
                                                std::span<const fw::TStringEintrag> Strings);
 

@@ -121,9 +121,7 @@ std::unique_ptr<fw::TModul> DeliverableErzeugen(const TOrifmodEdition& Edition_,
 
 std::unique_ptr<fw::TModul> DeliverableImProzess(const fw::TDeliverable& Deliverable,
                                                  std::span<const fw::TStringEintrag> Strings) {
-    const TOrifmodEdition& e = Familie().Setzen(static_cast<TEdition>(Deliverable.Edition));
-    fw::StringTabelleSetzen(Deliverable.Sprache, Strings, fw::TextAenderungenVon(e));
-    return DeliverableErzeugen(e, Deliverable);
+    return fw::FamilienModul(Familie(), Deliverable, Strings, DeliverableErzeugen);
 }
 
 } // namespace orifmod

@@ -17,7 +17,7 @@ namespace qalink {
 inline std::unique_ptr<fw::TModul> ModulImProzess(TEdition Edition_ = TEdition::qalink200) {
     fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
     const fw::TDeliverable& d = Deliverables[static_cast<std::size_t>(Edition_)];
-    auto m = fwtest::FamilienModul(Familie(), d,
+    auto m = fw::FamilienModul(Familie(), d,
                                    d.Sprache == fw::TSprache::Deutsch
                                        ? std::span<const fw::TStringEintrag>(StringsDeutsch, StringsDeutschAnzahl)
                                        : std::span<const fw::TStringEintrag>(StringsEnglisch, StringsEnglischAnzahl),

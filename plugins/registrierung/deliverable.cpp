@@ -1,4 +1,4 @@
 // The recording module deliverable.
 #include "plugins/registrierung/u_registrierung_modul.h"
 
-KIVO_DELIVERABLE(registrierung, DeliverableErzeugen)
+KIVO_FAMILIE(registrierung, DeliverableErzeugen)

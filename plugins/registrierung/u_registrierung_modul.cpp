@@ -17,31 +17,43 @@ struct TZeile {
 constexpr TZeile kZeilen[] = {{E::registrierung}};
 static_assert(fw::JedeEditionEinmal<E, EditionAnzahl>(std::span(kZeilen)));
 
+TRegistrierungEdition bauen(E) { return {}; }
+
 #define KIVO_ARCHIV_KOPF I("Tiefe", A::Word), I("ArchivgruppenName", A::String)
 
-constexpr TSpalte kIntervall[] = {
-    {".VN_NAME", 14, "Vn_Name"}, {".VB_NAME", 13, "Vb_Name"}, {".VO_NAME", 15, "Vo_Name"},
-    {".P_NAME", 16, "p_Name"},   {".T_NAME", 17, "T_Name"},   {".ZUSTAND_NAME", 18, "Zustand_Name"},
+using Z = fw::TParamZeile<TRegistrierungEdition>;
+using enum fw::TZeilenArt;
+#define KIVO_ARCHIV_ZEILEN {".REFSTRING", Param, 10, "ArchivgruppenName", nullptr, 0, 2}, {".TIEFE", Param, 11, "Tiefe"}
+
+constexpr Z kIntervall[] = {
+    KIVO_ARCHIV_ZEILEN,
+    {".VN_NAME", Param, 14, "Vn_Name"}, {".VB_NAME", Param, 13, "Vb_Name"}, {".VO_NAME", Param, 15, "Vo_Name"},
+    {".P_NAME", Param, 16, "p_Name"},   {".T_NAME", Param, 17, "T_Name"},   {".ZUSTAND_NAME", Param, 18, "Zustand_Name"},
 };
 constexpr fw::TItemDef kIntervallItems[] = {KIVO_ARCHIV_KOPF,           I("Vn_Name", A::String),
                                             I("Vb_Name", A::String),    I("Vo_Name", A::String),
                                             I("p_Name", A::String),     I("T_Name", A::String),
                                             I("Zustand_Name", A::String)};
-constexpr TSpalte kStoermengen[] = {{".VNS_NAME", 4, "Vns_Name"}, {".VBS_NAME", 3, "Vbs_Name"}};
+constexpr Z kStoermengen[] = {KIVO_ARCHIV_ZEILEN, {".VNS_NAME", Param, 4, "Vns_Name"}, {".VBS_NAME", Param, 3, "Vbs_Name"}};
 constexpr fw::TItemDef kStoermengenItems[] = {KIVO_ARCHIV_KOPF, I("Vns_Name", A::String), I("Vbs_Name", A::String)};
-constexpr TSpalte kGastag[] = {{".VN_NAME", 14, "Vn_Name"}, {".VB_NAME", 13, "Vb_Name"}, {".VO_NAME", 15, "Vo_Name"}};
+constexpr Z kGastag[] = {KIVO_ARCHIV_ZEILEN,
+                         {".VN_NAME", Param, 14, "Vn_Name"},
+                         {".VB_NAME", Param, 13, "Vb_Name"},
+                         {".VO_NAME", Param, 15, "Vo_Name"}};
 constexpr fw::TItemDef kGastagItems[] = {KIVO_ARCHIV_KOPF, I("Vn_Name", A::String), I("Vb_Name", A::String),
                                          I("Vo_Name", A::String)};
-constexpr TSpalte kLogbuch[] = {{".MLDATTRIBUT_NAME", 19, "MldAttribut_Name"},
-                                {".MLDNUMMER_NAME", 20, "MldNummer_Name"},
-                                {".MLDTEXT_NAME", 21, "MldText_Name"}};
+constexpr Z kLogbuch[] = {KIVO_ARCHIV_ZEILEN,
+                          {".MLDATTRIBUT_NAME", Param, 19, "MldAttribut_Name"},
+                          {".MLDNUMMER_NAME", Param, 20, "MldNummer_Name"},
+                          {".MLDTEXT_NAME", Param, 21, "MldText_Name"}};
 constexpr fw::TItemDef kLogbuchItems[] = {KIVO_ARCHIV_KOPF, I("MldAttribut_Name", A::String),
                                           I("MldNummer_Name", A::String), I("MldText_Name", A::String)};
-constexpr TSpalte kAenderung[] = {{".PARAMETER_NAME", 6, "Parameter_Name"},
-                                  {".ITEM_NAME", 25, "Item_Name"},
-                                  {".ALT_NAME", 7, "AlterWert_Name"},
-                                  {".NEU_NAME", 8, "NeuerWert_Name"},
-                                  {".AENDERUNGSART_NAME", 9, "Aenderungsart_Name"}};
+constexpr Z kAenderung[] = {KIVO_ARCHIV_ZEILEN,
+                            {".PARAMETER_NAME", Param, 6, "Parameter_Name"},
+                            {".ITEM_NAME", Param, 25, "Item_Name"},
+                            {".ALT_NAME", Param, 7, "AlterWert_Name"},
+                            {".NEU_NAME", Param, 8, "NeuerWert_Name"},
+                            {".AENDERUNGSART_NAME", Param, 9, "Aenderungsart_Name"}};
 constexpr fw::TItemDef kAenderungItems[] = {KIVO_ARCHIV_KOPF,
                                             I("Parameter_Name", A::String),
                                             I("Item_Name", A::String),
@@ -49,6 +61,7 @@ constexpr fw::TItemDef kAenderungItems[] = {KIVO_ARCHIV_KOPF,
                                             I("NeuerWert_Name", A::String),
                                             I("Aenderungsart_Name", A::String)};
 #undef KIVO_ARCHIV_KOPF
+#undef KIVO_ARCHIV_ZEILEN
 
 constexpr TArchivDef kArchive[] = {
     {"Intervall-Archiv", 2, "INTERVALL_ARCHIV", 23, kIntervallItems, kIntervall},
@@ -67,14 +80,14 @@ constexpr const char* kDSfGObjekt = "DSfG-Referenzen";
 
 std::span<const TArchivDef> Archive() { return kArchive; }
 
-TPB_Archivgruppe::TPB_Archivgruppe(const TArchivDef& d) : fw::TFesterBlock(d.Block, fw::LadeString(d.Text)) {
-    Neu<fw::TParameter>(Name + ".REFSTRING", fw::LadeString(10), fw::BearbeitungEdit, d.Objekt, "ArchivgruppenName",
-                        "Inhalt")
-        .HilfeKontext = 2;
-    Neu<fw::TParameter>(Name + ".TIEFE", fw::LadeString(11), fw::BearbeitungEdit, d.Objekt, "Tiefe", "Inhalt");
-    for (const TSpalte& s : d.Spalten)
-        Neu<fw::TParameter>(Name + s.Schluessel, fw::LadeString(s.Text), fw::BearbeitungEdit, d.Objekt, s.Item,
-                            "Inhalt");
+TFamilie& Familie() {
+    static TFamilie f("registrierung", EditionNamen, Deliverables, bauen);
+    return f;
+}
+
+TPB_Archivgruppe::TPB_Archivgruppe(const TArchivDef& d, const TRegistrierungEdition& e)
+    : fw::TParameterBlock(d.Block, fw::LadeString(d.Text), fw::BearbeitungKeine) {
+    Eintraege.Bauen(e, fw::TBauplan{.Block = Name, .Objekt = d.Objekt}, d.Zeilen);
 }
 
 TPB_DSfG::TPB_DSfG() : fw::TFesterBlock("DSFG_REFERENZEN", fw::LadeString(27)) {
@@ -86,10 +99,10 @@ TPB_DSfG::TPB_DSfG() : fw::TFesterBlock("DSFG_REFERENZEN", fw::LadeString(27)) {
         .HilfeKontext = 3;
 }
 
-TRegistrierungModul::TRegistrierungModul() : fw::TModul(3) {
+TRegistrierungModul::TRegistrierungModul(const TRegistrierungEdition& e) : fw::TModul(3) {
     for (const TArchivDef& d : kArchive) {
         objekte_.push_back(std::make_unique<fw::TPO_Datensatz>(d.Objekt, static_cast<fw::Word>(d.Bedeutung), d.Items));
-        bloecke_.push_back(std::make_unique<TPB_Archivgruppe>(d));
+        bloecke_.push_back(std::make_unique<TPB_Archivgruppe>(d, e));
     }
     objekte_.push_back(std::make_unique<fw::TPO_Datensatz>(kDSfGObjekt, 7, kDSfG));
     bloecke_.push_back(std::make_unique<TPB_DSfG>());
@@ -111,11 +124,9 @@ fw::TObjektListe TRegistrierungModul::GetObjektListe() {
 
 std::string TRegistrierungModul::GetModulBezeichnung() { return fw::LadeString(1); }
 
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings) {
-    fw::StringTabelleSetzen(Deliverable.Sprache, Strings);
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TRegistrierungEdition& Edition, const fw::TDeliverable&) {
     fw::ProfilSetzen(fw::TFrameworkProfil{});
-    return std::make_unique<TRegistrierungModul>();
+    return std::make_unique<TRegistrierungModul>(Edition);
 }
 
 } // namespace registrierung

@@ -7,6 +7,7 @@
 
 #include "framework/u_editionen.h"
 #include "framework/u_festerblock.h"
+#include "framework/u_zeilen.h"
 #include "framework/u_itemtabelle.h"
 #include "framework/umodul.h"
 
@@ -17,29 +18,30 @@
 
 namespace registrierung {
 
-// One column of an archive: parameter key, caption string, item.
-struct TSpalte {
-    const char* Schluessel;
-    int Text;
-    const char* Item;
-};
+// The family has one edition and nothing that differs between editions.
+struct TRegistrierungEdition {};
+using TFamilie = fw::TFamilie<TRegistrierungEdition, TEdition, EditionAnzahl>;
+TFamilie& Familie();
 
-// One archive: object, record code, block key and caption, and its items
-// (depth, name, then the columns in the order of Spalten).
+// One archive: object, record code, block key and caption, its items (depth,
+// name, then the columns) and its parameters (name, depth, then the columns).
 struct TArchivDef {
     const char* Objekt;
     int Bedeutung;
     const char* Block;
     int Text;
     fw::TItemTabelle Items;
-    std::span<const TSpalte> Spalten;
+    std::span<const fw::TParamZeile<TRegistrierungEdition>> Zeilen;
 };
 
 std::span<const TArchivDef> Archive();
 
-class TPB_Archivgruppe : public fw::TFesterBlock {
+class TPB_Archivgruppe : public fw::TParameterBlock {
 public:
-    explicit TPB_Archivgruppe(const TArchivDef& Def);
+    TPB_Archivgruppe(const TArchivDef& Def, const TRegistrierungEdition& Edition);
+    fw::TParamListe GetKinder() override { return Eintraege.Liste(); }
+
+    fw::TEintraege Eintraege;
 };
 
 class TPB_DSfG : public fw::TFesterBlock {
@@ -49,7 +51,7 @@ public:
 
 class TRegistrierungModul : public fw::TModul {
 public:
-    TRegistrierungModul();
+    explicit TRegistrierungModul(const TRegistrierungEdition& Edition);
     ~TRegistrierungModul() override;
 
     fw::TParamListe GetParameterListe() override;
@@ -60,10 +62,12 @@ public:
 
 private:
     std::vector<std::unique_ptr<fw::TPO_Datensatz>> objekte_;
-    std::vector<std::unique_ptr<fw::TFesterBlock>> bloecke_;
+    std::vector<std::unique_ptr<fw::TParameterBlock>> bloecke_;
 };
 
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings);
+// The module of a deliverable (KIVO_FAMILIE), its edition current and its
+// string table set.
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TRegistrierungEdition& Edition,
+                                                const fw::TDeliverable& Deliverable);
 
 } // namespace registrierung

@@ -18,7 +18,7 @@ namespace {
 
 archiv::TRegistrierungModul& modul() {
     static std::unique_ptr<fw::TModul> m = fwfuzz::DeliverableModul(
-        archiv::Deliverables, "archiv_202_e", archiv::DeliverableErzeugen,
+        archiv::Familie(), "archiv_202_e", archiv::DeliverableErzeugen,
         {archiv::StringsEnglisch, archiv::StringsEnglischAnzahl});
     return static_cast<archiv::TRegistrierungModul&>(*m);
 }

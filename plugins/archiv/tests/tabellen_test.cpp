@@ -37,27 +37,30 @@ std::vector<TFall> Faelle() {
     return {
         {"archiv_202_e",
          [] {
-             return archiv::DeliverableErzeugen(*fw::DeliverableNachName(archiv::Deliverables, "archiv_202_e"),
-                                                {archiv::StringsEnglisch, archiv::StringsEnglischAnzahl});
+             return fw::FamilienModul(archiv::Familie(), *archiv::Familie().Deliverable("archiv_202_e"),
+                                      {archiv::StringsEnglisch, archiv::StringsEnglischAnzahl},
+                                      archiv::DeliverableErzeugen);
          },
          Wiederholt(25, 2, 3, P{{3, 2}})},
         {"archiv_201_e",
          [] {
-             return archiv::DeliverableErzeugen(*fw::DeliverableNachName(archiv::Deliverables, "archiv_201_e"),
-                                                {archiv::StringsEnglisch, archiv::StringsEnglischAnzahl});
+             return fw::FamilienModul(archiv::Familie(), *archiv::Familie().Deliverable("archiv_201_e"),
+                                      {archiv::StringsEnglisch, archiv::StringsEnglischAnzahl},
+                                      archiv::DeliverableErzeugen);
          },
          Wiederholt(25, 2, 3, P{{3, 1}})},
         {"registrierung",
          [] {
-             return registrierung::DeliverableErzeugen(
-                 *fw::DeliverableNachName(registrierung::Deliverables, "registrierung"),
-                 {registrierung::StringsDeutsch, registrierung::StringsDeutschAnzahl});
+             return fw::FamilienModul(registrierung::Familie(), *registrierung::Familie().Deliverable("registrierung"),
+                                      {registrierung::StringsDeutsch, registrierung::StringsDeutschAnzahl},
+                                      registrierung::DeliverableErzeugen);
          },
          P{{2, 8}, {3, 4}, {4, 5}, {5, 5}, {6, 7}, {7, 4}}},
         {"calcmod_200",
          [] {
-             return calcmod::DeliverableErzeugen(*fw::DeliverableNachName(calcmod::Deliverables, "calcmod_200"),
-                                                 {calcmod::StringsDeutsch, calcmod::StringsDeutschAnzahl});
+             return fw::FamilienModul(calcmod::Familie(), *calcmod::Familie().Deliverable("calcmod_200"),
+                                      {calcmod::StringsDeutsch, calcmod::StringsDeutschAnzahl},
+                                      calcmod::DeliverableErzeugen);
          },
          [] {
              P v{{1, 1}};

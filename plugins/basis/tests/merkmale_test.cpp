@@ -27,9 +27,9 @@ template <class S, class F>
 void pruefen(const std::vector<TSoll<S>>& Tabelle, F Von) {
     // Every name of the table is a deliverable.
     for (const auto& z : Tabelle)
-        for (const std::string& n : z.Mit) EXPECT_NE(EditionVon(n), nullptr) << z.Name << " names " << n;
+        for (const std::string& n : z.Mit) EXPECT_NE(Familie().NachDeliverable(n), nullptr) << z.Name << " names " << n;
     for (const fw::TDeliverable& d : Deliverables) {
-        const TBasisEdition* e = EditionVon(d.Name);
+        const TBasisEdition* e = Familie().NachDeliverable(d.Name);
         ASSERT_NE(e, nullptr) << d.Name;
         for (const auto& z : Tabelle)
             EXPECT_EQ(Von(*e).*z.Merkmal, z.Mit.count(d.Name) == 1)
@@ -89,7 +89,7 @@ TEST(BasisMerkmale, EveryDeliverableHasTheBlockFeaturesOfItsNotes) {
 
 TEST(BasisMerkmale, EveryDeliverableHasTheEntitiesAndKindsOfItsNotes) {
     for (const fw::TDeliverable& d : Deliverables) {
-        const TBasisEdition& e = *EditionVon(d.Name);
+        const TBasisEdition& e = *Familie().NachDeliverable(d.Name);
         EXPECT_EQ(e.DSfGInstanzen, bis("basis_303").count(d.Name) ? 4 : 8) << d.Name;
         EXPECT_EQ(e.Kanalarten.size(), static_cast<std::size_t>(HoechsteKanalart(d.Name))) << d.Name;
     }

@@ -159,7 +159,7 @@ TEST_F(ModulImProzess, RecordsAndExportsMatchTheirSnapshot) {
 TEST(BasisTabellen, EveryEditionsRecordsHaveTheirSizes) {
     std::string out;
     for (const std::string& name : DeliverableNamen()) {
-        const TBasisEdition* e = EditionVon(name);
+        const TBasisEdition* e = Familie().NachDeliverable(name);
         ASSERT_NE(e, nullptr) << name;
         auto modul = SystemModulErzeugen(*e, fw::TSprache::Deutsch, {StringsDeutsch, StringsDeutschAnzahl});
         auto* m = static_cast<TSystemModul*>(modul.get());
@@ -169,12 +169,12 @@ TEST(BasisTabellen, EveryEditionsRecordsHaveTheirSizes) {
             out += " " + o->Name.substr(0, o->Name.find(' ')) + " " + std::to_string(o->GetBinaerLaenge());
         out += "\n";
     }
-    EXPECT_EQ(EditionVon("basis_309"), nullptr);
+    EXPECT_EQ(Familie().NachDeliverable("basis_309"), nullptr);
     fwtest::GoldenVergleichen(KIVO_BASIS_GOLDEN, "editionen_records", out);
 }
 
 TEST(BasisTabellen, BoardClassesOfferTheChannelKindsOfTheirTables) {
-    EditionSetzen(EditionNeueste);
+    Familie().Setzen(EditionNeueste);
     const std::map<std::string, std::vector<std::vector<int>>> erwartet = {
         {"48", {{0, 1, 9, 3}, {0, 1, 3}, {0, 7}, {0, 5, 10}}},
         {"49", {{0, 4}, {0, 4, 2}, {0, 4, 2}, {0, 4, 2}, {0, 6}, {0, 6}}},
@@ -225,6 +225,17 @@ TEST(BasisTabellen, TheSynchronisationWindowIsThreePercentOfTheInterval) {
                                                   {"1048576", 36}, {"2097152", 54}, {"4194304", 56}, {"0", 56},
                                                   {" 32768", 56}};
     for (const auto& [intervall, fenster] : faelle) EXPECT_EQ(ZeitsyncFensterSekunden(intervall), fenster) << intervall;
+}
+
+// A look-up in the edition's tables before any edition is set stops the
+// program with the family's name.
+TEST(BasisTabellenTod, ALookUpBeforeAnEditionIsSetStopsTheProgram) {
+    EXPECT_DEATH(
+        {
+            Familie().Loesen();
+            KanalartNachTyp(1);
+        },
+        "basis: no edition set");
 }
 
 } // namespace

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static fwfuzz::TZiel ziel(
         dsfg::Deliverables, "dsfg_200",
         [](const fw::TDeliverable& d, std::span<const fw::TStringEintrag> s) {
-            return fwtest::FamilienModul(dsfg::Familie(), d, s, dsfg::DeliverableErzeugen);
+            return fw::FamilienModul(dsfg::Familie(), d, s, dsfg::DeliverableErzeugen);
         },
         {dsfg::StringsDeutsch, dsfg::StringsDeutschAnzahl});
     leeren(static_cast<dsfg::TDSfGModul&>(*ziel.Modul));

@@ -20,7 +20,7 @@ namespace {
 
 gaszaehler::TGaszaehlerModul& modul() {
     static std::unique_ptr<fw::TModul> m = fwfuzz::DeliverableModul(
-        gaszaehler::Deliverables, "gaszaehler_105", gaszaehler::DeliverableErzeugen,
+        gaszaehler::Familie(), "gaszaehler_105", gaszaehler::DeliverableErzeugen,
         {gaszaehler::StringsDeutsch, gaszaehler::StringsDeutschAnzahl});
     return static_cast<gaszaehler::TGaszaehlerModul&>(*m);
 }

@@ -28,11 +28,12 @@ const char* const kDeliverables[] = {"gaszaehler_105", "gaszaehler_102", "gaszae
 class Edition : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        const TGaszaehlerEdition* e = EditionVon(GetParam());
-        ASSERT_NE(e, nullptr);
-        const fw::TDeliverable* d = fw::DeliverableNachName(Deliverables, GetParam());
+        const fw::TDeliverable* d = Familie().Deliverable(GetParam());
         ASSERT_NE(d, nullptr);
-        modul = DeliverableErzeugen(*d, {StringsDeutsch, StringsDeutschAnzahl});
+        modul = fw::FamilienModul(Familie(), *d, {StringsDeutsch, StringsDeutschAnzahl}, DeliverableErzeugen);
+        // The module, its records and blocks work from the descriptor they
+        // were given: no edition is current while they run.
+        Familie().Loesen();
         m = static_cast<TGaszaehlerModul*>(modul.get());
         m->Aufloesen();
         platform::IniFile leer = platform::IniFile::fromBytes("");
@@ -161,7 +162,7 @@ TEST(GaszaehlerEditionen, FeaturesFollowTheEditionNotes) {
     ASSERT_EQ(std::size(Deliverables), std::size(soll));
     for (const Soll& z : soll) {
         SCOPED_TRACE(z.Name);
-        const TGaszaehlerEdition* e = EditionVon(z.Name);
+        const TGaszaehlerEdition* e = Familie().NachDeliverable(z.Name);
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->HonLebend, z.HonLebend);
         EXPECT_EQ(e->DruckOffset, z.DruckOffset);
@@ -170,7 +171,7 @@ TEST(GaszaehlerEditionen, FeaturesFollowTheEditionNotes) {
         EXPECT_EQ(e->GaszaehlerGrenze, 100);
         EXPECT_EQ(e->GasbeschaffenheitGrenze, 5);
     }
-    EXPECT_EQ(EditionVon("gaszaehler_103"), nullptr);
+    EXPECT_EQ(Familie().NachDeliverable("gaszaehler_103"), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Gaszaehler, Edition, ::testing::ValuesIn(kDeliverables));

@@ -21,7 +21,7 @@ namespace {
 
 class Register : public ::testing::Test {
 protected:
-    void SetUp() override { EditionSetzen(EditionVon(TEdition::linkmod_403)); }
+    void SetUp() override { Familie().Setzen(TEdition::linkmod_403); }
 };
 
 struct TWert : TRegisterWert {
@@ -341,6 +341,17 @@ TEST_F(Register, AHexMaskIsStoredInDecimalAndShownInEightDigits) {
     }
     p.SetInhalt("2147483648");
     EXPECT_EQ(fw::InhaltAlsText(p), "80000000 (hex)");
+}
+
+// A look-up in the edition's tables before any edition is set stops the
+// program with the family's name.
+TEST(RegisterTod, ALookUpBeforeAnEditionIsSetStopsTheProgram) {
+    EXPECT_DEATH(
+        {
+            Familie().Loesen();
+            KanalHat("Protokoll");
+        },
+        "linkmod: no edition set");
 }
 
 } // namespace
