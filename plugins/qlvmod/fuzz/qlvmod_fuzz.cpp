@@ -26,7 +26,7 @@ namespace {
 fw::TModul& modul() {
     static const std::unique_ptr<fw::TModul> m = [] {
         fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
-        auto neu = qlvmod::ModulErzeugen(*qlvmod::EditionVon("qlvmod_301"),
+        auto neu = qlvmod::ModulErzeugen(*qlvmod::Familie().NachDeliverable("qlvmod_301"),
                                          {qlvmod::StringsDeutsch, qlvmod::StringsDeutschAnzahl});
         neu->Aufloesen();
         return neu;
