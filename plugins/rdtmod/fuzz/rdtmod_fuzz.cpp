@@ -27,7 +27,7 @@ namespace {
 rdtmod::TDfueModul& modul() {
     static std::unique_ptr<fw::TModul> m = [] {
         fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
-        auto neu = rdtmod::DfueModulErzeugen(rdtmod::EditionVon(rdtmod::TEdition::rdtmod_403), fw::TSprache::Deutsch,
+        auto neu = rdtmod::DfueModulErzeugen(rdtmod::Familie().Von(rdtmod::TEdition::rdtmod_403), fw::TSprache::Deutsch,
                                              {rdtmod::StringsDeutsch, rdtmod::StringsDeutschAnzahl});
         neu->Aufloesen();
         return neu;
