@@ -16,19 +16,24 @@ endfunction()
 #   LIBRARY <target>          the family's static library (its code, compiled once)
 #   SOURCE <file>             the family's deliverable source: KIVO_DELIVERABLE(<ns>, <creator>)
 #   STRINGS <language> <target> ...   the string-table library of each language
-#   DELIVERABLES <name> <language> <edition row> <instance> ...
+#   DELIVERABLES <name> <language> <edition row> <instance> [LIBS=<lib>,...] [DEFS=<def>,...] ...
 #   [TEST_DELIVERABLES <name> <language> <edition row> <instance> ...]
 #                             deliverables built only for the tests (tests' folder)
 #   [EDITIONS <edition row> ...]      edition rows no deliverable of the list uses yet
 #   [TEST_ONLY])              a family for the tests: its plug-ins go to the tests' folder
 #
-# The deliverable list is written once, here. From it come:
+# The deliverable list is written once, here. After the four fields a line may
+# name libraries and compile definitions of that deliverable only (LIBS=...,
+# DEFS=..., comma-separated). From the list come:
 # - the header <family>/deliverables.h (on the family library's include path):
 #   the enumeration <ns>::TEdition of the edition rows in list order of first
 #   appearance, <ns>::EditionNamen, and the table <ns>::Deliverables;
+# - the header <family>/strings.h beside it: the string table
+#   <ns>::Strings<language>[] and its size <ns>::Strings<language>Anzahl of
+#   each language of STRINGS;
 # - one plug-in target per deliverable, built from SOURCE with its index and
-#   language, the family library and the string table of its language, each
-#   checked after linking (kivo_add_module_plugin);
+#   language, the family library, the string table of its language and the
+#   line's own libraries, each checked after linking (kivo_add_module_plugin);
 # - the variable <family>_DELIVERABLES (the target names) in the caller's
 #   scope, for the family's tests;
 # - the shipped deliverables appended to the global property KIVO_DELIVERABLES,
@@ -44,29 +49,51 @@ function(kivo_add_family family)
   target_link_libraries(${F_LIBRARY} PRIVATE kivo_plugin_code)
 
   set(strings ${F_STRINGS})
+  set(deklarationen "")
   while(strings)
     list(POP_FRONT strings sprache ziel)
     set(strings_${sprache} ${ziel})
     target_link_libraries(${ziel} PRIVATE kivo_plugin_code)
+    string(APPEND deklarationen "extern const fw::TStringEintrag Strings${sprache}[];\n"
+                                "extern const std::size_t Strings${sprache}Anzahl;\n")
   endwhile()
 
-  foreach(l F_DELIVERABLES F_TEST_DELIVERABLES)
-    list(LENGTH ${l} n)
-    math(EXPR rest "${n} % 4")
-    if(NOT rest EQUAL 0)
-      message(FATAL_ERROR "kivo_add_family(${family}): each deliverable needs name, language, edition row and instance")
-    endif()
-  endforeach()
-  list(LENGTH F_DELIVERABLES anzahlAusgeliefert)
-  math(EXPR anzahlAusgeliefert "${anzahlAusgeliefert} / 4")
-
-  set(liste ${F_DELIVERABLES} ${F_TEST_DELIVERABLES})
   set(editionen)
   set(namen)
   set(zeilen "")
   set(index 0)
+  set(anzahlAusgeliefert)
+  set(liste ${F_DELIVERABLES} -- ${F_TEST_DELIVERABLES})
   while(liste)
-    list(POP_FRONT liste name sprache edition instanz)
+    list(POP_FRONT liste name)
+    if(name STREQUAL "--")
+      set(anzahlAusgeliefert ${index})
+      continue()
+    endif()
+    list(LENGTH liste n)
+    if(n LESS 3)
+      message(FATAL_ERROR "kivo_add_family(${family}): each deliverable needs name, language, edition row and instance")
+    endif()
+    list(POP_FRONT liste sprache edition instanz)
+    set(zeile "${name} ${sprache} ${edition} ${instanz}")
+    if(NOT instanz MATCHES "^[0-9]+$" OR zeile MATCHES "=| --")
+      message(FATAL_ERROR "kivo_add_family(${family}): ${zeile}: each deliverable needs name, language, edition row and instance (a number)")
+    endif()
+    set(extra_libs_${index})
+    set(extra_defs_${index})
+    while(liste)
+      list(GET liste 0 option)
+      if(NOT option MATCHES "^(LIBS|DEFS)=(.+)$")
+        break()
+      endif()
+      list(POP_FRONT liste)
+      string(REPLACE "," ";" werte "${CMAKE_MATCH_2}")
+      if(CMAKE_MATCH_1 STREQUAL "LIBS")
+        list(APPEND extra_libs_${index} ${werte})
+      else()
+        list(APPEND extra_defs_${index} ${werte})
+      endif()
+    endwhile()
     if(NOT DEFINED strings_${sprache})
       message(FATAL_ERROR "kivo_add_family(${family}): ${name}: no string table for language ${sprache}")
     endif()
@@ -118,6 +145,18 @@ ${zeilen}};
 
 } // namespace ${F_NAMESPACE}
 " @ONLY)
+  file(CONFIGURE OUTPUT ${ordner}/${family}/strings.h CONTENT
+"#pragma once
+// Made by kivo_add_family from the string tables of ${family}.
+#include \"framework/ustrings.h\"
+
+#include <cstddef>
+
+namespace ${F_NAMESPACE} {
+
+${deklarationen}
+} // namespace ${F_NAMESPACE}
+" @ONLY)
   target_include_directories(${F_LIBRARY} PUBLIC ${ordner})
 
   math(EXPR letzter "${index} - 1")
@@ -131,6 +170,12 @@ ${zeilen}};
       set_property(GLOBAL APPEND PROPERTY KIVO_DELIVERABLES ${name})
     endif()
     target_compile_definitions(${name} PRIVATE KIVO_DELIVERABLE_INDEX=${i} KIVO_DELIVERABLE_SPRACHE=${sprache})
+    if(extra_libs_${i})
+      target_link_libraries(${name} PRIVATE ${extra_libs_${i}})
+    endif()
+    if(extra_defs_${i})
+      target_compile_definitions(${name} PRIVATE ${extra_defs_${i}})
+    endif()
   endforeach()
   set(${family}_DELIVERABLES ${namen} PARENT_SCOPE)
 endfunction()
@@ -177,6 +222,67 @@ function(kivo_family_bench target)
   if(B_DEPENDS)
     add_dependencies(${target} ${B_DEPENDS})
   endif()
+endfunction()
+
+# kivo_family_tests(<family>
+#   [TEST <name> SOURCES <file> ... [LIBS ...] [DEFS ...] [GOLDEN] [DATA] [DEPENDS ...]] ...
+#   [HOST_TEST [DEFS ...] DEPENDS ...])
+# The family's test executables (kivo_add_test), in the order given. Each links
+# the test kit (kivo_testkit_main, kivo_testkit) ahead of LIBS and sees the
+# families' generated headers. DEFS come first, then GOLDEN: the macro
+# KIVO_<FAMILY>_GOLDEN, the folder golden/ beside the tests; then DATA: the
+# macro KIVO_DATA_DIR, the sample data. DEPENDS: the targets built before the
+# test, such as the plug-ins it loads.
+# HOST_TEST: <family>_host_tests of host_test.cpp in the host core
+# (kivo_hosttest) with the sample data, where the host core is built.
+function(kivo_family_tests family)
+  set(gruppen 0)
+  set(gruppe_0)
+  foreach(arg IN LISTS ARGN)
+    if(arg STREQUAL "TEST" OR arg STREQUAL "HOST_TEST")
+      list(LENGTH gruppen n)
+      list(APPEND gruppen ${n})
+    endif()
+    list(GET gruppen -1 n)
+    list(APPEND gruppe_${n} "${arg}")
+  endforeach()
+  if(gruppe_0)
+    message(FATAL_ERROR "kivo_family_tests(${family}): ${gruppe_0} before the first TEST or HOST_TEST")
+  endif()
+  list(POP_FRONT gruppen)
+  string(TOUPPER ${family} gross)
+  foreach(n IN LISTS gruppen)
+    list(POP_FRONT gruppe_${n} art)
+    if(art STREQUAL "HOST_TEST")
+      if(NOT TARGET kivo_hosttest)
+        continue()
+      endif()
+      cmake_parse_arguments(T "" "" "DEFS;DEPENDS" ${gruppe_${n}})
+      set(name ${family}_host_tests)
+      set(T_SOURCES host_test.cpp)
+      set(T_LIBS kivo_hosttest)
+      set(T_GOLDEN FALSE)
+      set(T_DATA TRUE)
+    else()
+      list(POP_FRONT gruppe_${n} name)
+      cmake_parse_arguments(T "GOLDEN;DATA" "" "SOURCES;LIBS;DEFS;DEPENDS" ${gruppe_${n}})
+    endif()
+    if(T_UNPARSED_ARGUMENTS OR NOT T_SOURCES)
+      message(FATAL_ERROR "kivo_family_tests(${family}): ${name}: SOURCES missing or unknown ${T_UNPARSED_ARGUMENTS}")
+    endif()
+    set(defs ${T_DEFS})
+    if(T_GOLDEN)
+      list(APPEND defs "KIVO_${gross}_GOLDEN=\"${CMAKE_CURRENT_SOURCE_DIR}/golden\"")
+    endif()
+    if(T_DATA)
+      list(APPEND defs "KIVO_DATA_DIR=\"${CMAKE_SOURCE_DIR}/data\"")
+    endif()
+    kivo_add_test(${name} SOURCES ${T_SOURCES} LIBS kivo_testkit_main kivo_testkit ${T_LIBS} DEFS ${defs})
+    target_include_directories(${name} PRIVATE ${KIVO_FAMILY_INCLUDE_DIR})
+    if(T_DEPENDS)
+      add_dependencies(${name} ${T_DEPENDS})
+    endif()
+  endforeach()
 endfunction()
 
 # The family's tests/ and bench/ folders, where it has them and they are built.

@@ -5,11 +5,11 @@ set(KIVO_PLUGIN_EXPORTS_MAP ${CMAKE_CURRENT_LIST_DIR}/plugin-exports.map)
 
 # Compile flags for code that ends up inside a module plug-in: every plug-in
 # carries its own copy of the framework and the kit and must keep its
-# globals to itself when several are loaded into one process.
+# globals to itself when several are loaded into one process. (No GNU-unique
+# symbols is set for the whole build, in the top CMakeLists.txt.)
 add_library(kivo_plugin_code INTERFACE)
 target_compile_options(kivo_plugin_code INTERFACE
-  -fvisibility=hidden -fvisibility-inlines-hidden
-  $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
+  -fvisibility=hidden -fvisibility-inlines-hidden)
 
 # Plug-ins are linked by lld where it exists: it turns the name tables that
 # split debug information brings along into one .gdb_index, so a plug-in

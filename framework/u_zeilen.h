@@ -8,6 +8,7 @@
 // order), children in row order.
 
 #include "framework/uparabasis.h"
+#include "framework/uparamblock.h"
 #include "framework/ustrings.h"
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace fw {
@@ -237,6 +239,15 @@ void TEintraege::ExporteBauen(const D& Edition, const TBauplan& Plan, std::span<
     for (const TExportZeile<D>& x : Zeilen) r.push_back(roh(Edition, x));
     exporteBauen(Plan, r);
 }
+
+// A block whose children are its rows, in row order.
+class TZeilenBlock : public TParameterBlock {
+public:
+    TZeilenBlock(std::string Name, std::string Bezeichnung, std::uint8_t Bearbeitungsart = BearbeitungKeine)
+        : TParameterBlock(std::move(Name), std::move(Bezeichnung), Bearbeitungsart) {}
+    TParamListe GetKinder() override { return Eintraege.Liste(); }
+    TEintraege Eintraege;
+};
 
 // Value lines "value=caption" of a choice list.
 void WerteSetzen(TAufzaehlParameter& Parameter, std::span<const TWertZeile> Werte, std::string (*Text)(int) = nullptr);

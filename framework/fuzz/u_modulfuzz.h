@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -34,6 +35,42 @@ inline std::vector<std::uint8_t> Bild(fw::TModul& m) {
     std::abort();
 }
 
+// The parameter file the module writes.
+inline std::string DateiText(fw::TModul& m) {
+    auto ini = platform::IniFile::emptyOn("para.kvp");
+    m.SchreibeIni(ini, 1);
+    return ini.toBytes();
+}
+
+// What follows a read: the module not loaded, record numbers given, every
+// entry refreshed.
+inline void NachDemLesen(fw::TModul& m) {
+    m.SetGeladen(false);
+    m.RefNrVergeben();
+    m.Aktualisieren();
+}
+
+// The first byte of Rest picks the entry by its P-number (none for one past
+// the last), the rest is the text set on it.
+inline void EintragSetzen(std::string_view Rest) {
+    if (Rest.empty()) return;
+    const auto& reg = fw::BasisParamRegister();
+    if (fw::TBasisParam* e = fw::EintragVonPNummer(static_cast<std::uint8_t>(Rest[0]) % (reg.size() + 1)))
+        fw::InhaltAusTextSetzen(*e, std::string(Rest.substr(1)));
+}
+
+// Reads the image b the module wrote; the image it writes then must be b.
+inline void BildPruefen(fw::TModul& m, const std::vector<std::uint8_t>& b) {
+    if (!m.SetBinaerdaten(b.data(), static_cast<std::int64_t>(b.size()))) Fehler("the image written does not read");
+    const std::vector<std::uint8_t> c = Bild(m);
+    if (c != b) {
+        std::size_t i = 0;
+        while (i < b.size() && i < c.size() && b[i] == c[i]) ++i;
+        std::fprintf(stderr, "image read back differs at byte %zu of %zu\n", i, b.size());
+        Fehler("the image does not read back the same");
+    }
+}
+
 // Collects the lines of every print block of the module.
 inline void Drucken(fw::TModul& m) {
     for (const auto& block : m.GetDruckbloecke(1)) {
@@ -44,18 +81,23 @@ inline void Drucken(fw::TModul& m) {
 
 using TErzeugen = std::unique_ptr<fw::TModul> (*)(const fw::TDeliverable&, std::span<const fw::TStringEintrag>);
 
-// The module of a family's deliverable as its library makes it, in process:
-// messages answered OK, questions No, every entry bound, the module current.
-inline std::unique_ptr<fw::TModul> DeliverableModul(std::span<const fw::TDeliverable> Liste, std::string_view Name,
-                                                    TErzeugen Erzeugen, std::span<const fw::TStringEintrag> Strings) {
+// A module made by Erzeugen in process as its library makes it: messages
+// answered OK, questions No, every entry bound, the module current.
+inline std::unique_ptr<fw::TModul> ModulAnlegen(const std::function<std::unique_ptr<fw::TModul>()>& Erzeugen) {
     fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
     fw::FrageAnzeigeSetzen([](const std::string&) { return fw::FrageNein; });
-    const fw::TDeliverable* d = fw::DeliverableNachName(Liste, Name);
-    if (!d) Fehler("no such deliverable");
-    auto m = Erzeugen(*d, Strings);
+    auto m = Erzeugen();
     m->Aufloesen();
     fw::AktuellesModul = m.get();
     return m;
+}
+
+// The module of a family's deliverable, made so.
+inline std::unique_ptr<fw::TModul> DeliverableModul(std::span<const fw::TDeliverable> Liste, std::string_view Name,
+                                                    TErzeugen Erzeugen, std::span<const fw::TStringEintrag> Strings) {
+    const fw::TDeliverable* d = fw::DeliverableNachName(Liste, Name);
+    if (!d) Fehler("no such deliverable");
+    return ModulAnlegen([&] { return Erzeugen(*d, Strings); });
 }
 
 // Starts from the image Anfang; the first byte chooses the kind of input.
@@ -81,32 +123,18 @@ inline int ModulEingabe(fw::TModul& m, const std::vector<std::uint8_t>& Anfang, 
         (void)m.LeseIni(ini, modi[(wahl >> 2) % 3]);
         break;
     }
-    default: {
-        // The first byte after the choice picks the entry, the rest is its text.
+    default:
         if (rest.empty()) return 0;
-        const auto& reg = fw::BasisParamRegister();
-        if (fw::TBasisParam* e = fw::EintragVonPNummer(static_cast<std::uint8_t>(rest[0]) % (reg.size() + 1)))
-            fw::InhaltAusTextSetzen(*e, std::string(rest.substr(1)));
+        EintragSetzen(rest);
         break;
     }
-    }
-    m.SetGeladen(false);
-    m.RefNrVergeben();
-    m.Aktualisieren();
+    NachDemLesen(m);
     fw::ExpDPIdAenderungenLoeschen();
 
     const std::vector<std::uint8_t> b = Bild(m);
     if (GroesseFest && b.size() != Anfang.size()) Fehler("the image changed its size");
-    if (!m.SetBinaerdaten(b.data(), static_cast<std::int64_t>(b.size()))) Fehler("the image written does not read");
-    const std::vector<std::uint8_t> c = Bild(m);
-    if (c != b) {
-        std::size_t i = 0;
-        while (i < b.size() && i < c.size() && b[i] == c[i]) ++i;
-        std::fprintf(stderr, "image read back differs at byte %zu of %zu\n", i, b.size());
-        Fehler("the image does not read back the same");
-    }
-    auto ini = platform::IniFile::emptyOn("para.kvp");
-    m.SchreibeIni(ini, 1);
+    BildPruefen(m, b);
+    DateiText(m);
     return 0;
 }
 

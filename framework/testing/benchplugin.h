@@ -57,6 +57,35 @@ inline void NachVorbereitung(benchmark::State& state, const std::function<void()
     }
 }
 
+// Loads and unloads the library as the host does it, in each round.
+inline void BibliothekLaden(benchmark::State& state, const std::string& Pfad) {
+    for (auto _ : state) {
+        platform::DynLib lib(Pfad);
+        if (!lib.isLoaded()) state.SkipWithError(lib.error().c_str());
+        benchmark::DoNotOptimize(lib.symbol("GetModulID"));
+    }
+}
+
+// Saves the module's set into a new file of the plug-in's folder in each round.
+inline void Speichern(benchmark::State& state, TBenchPlugin& Plugin) {
+    const std::string ziel = (Plugin.ordner / "gespeichert.kvp").string();
+    for (auto _ : state) {
+        std::filesystem::remove(ziel);
+        Plugin.e.Speichern(ziel.c_str(), 1);
+    }
+}
+
+// Writes the binary image and reads it back in each round.
+inline void Binaerbild(benchmark::State& state, TBenchPlugin& Plugin) {
+    std::vector<std::uint8_t> bild;
+    for (auto _ : state) {
+        bild.resize(static_cast<std::size_t>(Plugin.e.GetLaengeBinaer()));
+        Plugin.e.GetBinaer(bild.data(), static_cast<boundary::Integer>(bild.size()));
+        if (!Plugin.e.SetBinaer(bild.data(), static_cast<boundary::Integer>(bild.size())))
+            state.SkipWithError("image not read back");
+    }
+}
+
 // The four benchmarks of a deliverable through its exports, each for every
 // record count: reading the file Datei(n) makes (with the refresh after it),
 // the refresh after loading (in about 10,000 records read, at least 3 rounds),
@@ -88,36 +117,30 @@ inline void ExportBenchmarks(std::function<TBenchPlugin&()> Plugin, std::functio
         const int n = static_cast<int>(state.range(0));
         lesen(n);
         Plugin().e.ModuleLoaded();
-        const std::string ziel = (Plugin().ordner / "gespeichert.kvp").string();
-        for (auto _ : state) {
-            std::filesystem::remove(ziel);
-            Plugin().e.Speichern(ziel.c_str(), 1);
-        }
+        Speichern(state, Plugin());
         state.SetItemsProcessed(state.iterations() * n);
     }));
     fuer(benchmark::RegisterBenchmark("BM_Binaerbild", [Plugin, lesen](benchmark::State& state) {
         const int n = static_cast<int>(state.range(0));
         lesen(n);
-        TBenchPlugin& p = Plugin();
-        std::vector<std::uint8_t> bild;
-        for (auto _ : state) {
-            bild.resize(static_cast<std::size_t>(p.e.GetLaengeBinaer()));
-            p.e.GetBinaer(bild.data(), static_cast<boundary::Integer>(bild.size()));
-            if (!p.e.SetBinaer(bild.data(), static_cast<boundary::Integer>(bild.size())))
-                state.SkipWithError("image not read back");
-        }
+        Binaerbild(state, Plugin());
         state.SetItemsProcessed(state.iterations() * n);
     }));
+}
+
+// The rest of a benchmark program's main once its benchmarks are registered.
+inline int Ausfuehren(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 // main of such a program.
 inline int ExportBenchmarksAusfuehren(int argc, char** argv, std::function<TBenchPlugin&()> Plugin,
                                       std::function<std::string(int)> Datei, const std::vector<int>& Anzahlen) {
-    benchmark::Initialize(&argc, argv);
     ExportBenchmarks(std::move(Plugin), std::move(Datei), Anzahlen);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Ausfuehren(argc, argv);
 }
 
 } // namespace fwbench

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -133,28 +132,6 @@ bool HostTest::Gezeigt(int nummer) const {
     for (const auto& m : meldungen_)
         if (m.Nummer == nummer) return true;
     return false;
-}
-
-void MusterGeraetTest::Einrichten(const std::string& BinOrdner, const std::string& DatenOrdner,
-                                  const std::vector<std::string>& Plugins, const std::string& Geraet,
-                                  const std::string& Version) {
-    for (const std::string& so : Plugins) fs::create_symlink(BinOrdner + "/" + so, Programm() + so);
-    ProgrammHierher();
-    const fs::path vorgaben = fs::path(Programm()) / Geraet / Version;
-    fs::create_directories(vorgaben);
-    fs::copy_file(DatenOrdner + "/" + Geraet + "/" + Version + "/variabel.kvp", vorgaben / "variabel.kvp");
-    datei_ = Pfad("station.kvp");
-    fs::copy_file(DatenOrdner + "/DE/" + Geraet + "/" + Version + "/Standard.KVP", datei_);
-    daten_ = DatenOrdner;
-}
-
-host::TDLLModul& MusterGeraetTest::Oeffnen(const std::string& ModulSchluessel) {
-    Starten(platform::readFile(daten_ + "/kaldor.ini"));
-    host::Datei->Dateiname = datei_;
-    EXPECT_TRUE(host::Datei->Oeffnen());
-    host::TDLLModul* m = host::Datei->ModulMitName(ModulSchluessel);
-    if (!m) throw std::runtime_error("no module " + ModulSchluessel);
-    return *m;
 }
 
 host::TDLLParameter* ParameterNachPfad(const std::vector<std::unique_ptr<host::TDLLParameter>>& Liste,

@@ -72,23 +72,6 @@ private:
     void (*signal_)(int) = SIG_DFL;
 };
 
-// A sample device of data/ in the host core: its plug-ins linked into the
-// program folder, its defaults file beside the program, its standard copied
-// as the test's own set.
-class MusterGeraetTest : public HostTest {
-protected:
-    // Plug-ins (file names) from BinOrdner; data/<Geraet>/<Version>/variabel.kvp
-    // and data/DE/<Geraet>/<Version>/Standard.KVP from DatenOrdner.
-    void Einrichten(const std::string& BinOrdner, const std::string& DatenOrdner,
-                    const std::vector<std::string>& Plugins, const std::string& Geraet, const std::string& Version);
-    // Starts with the sample catalogue and opens the set; the module of that
-    // catalogue key (the test fails when there is none).
-    host::TDLLModul& Oeffnen(const std::string& ModulSchluessel);
-
-    std::string datei_;
-    std::string daten_;
-};
-
 // The standard parameter file of the test device.
 std::vector<std::string> StandardZeilen();
 

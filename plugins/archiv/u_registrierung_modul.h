@@ -2,7 +2,7 @@
 // The archive module: 25 archive groups and the DSfG references.
 
 #include "archiv/deliverables.h"
-#include "plugins/archiv/strings/archiv_strings.h"
+#include "archiv/strings.h"
 #include "plugins/archiv/u_pb_archivgruppe.h"
 
 #include "framework/u_editionen.h"

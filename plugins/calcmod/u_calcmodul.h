@@ -3,7 +3,7 @@
 // from another module's counter reading and offered again as an export.
 
 #include "calcmod/deliverables.h"
-#include "plugins/calcmod/strings/calcmod_strings.h"
+#include "calcmod/strings.h"
 
 #include "framework/u_druckblock.h"
 #include "framework/u_editionen.h"

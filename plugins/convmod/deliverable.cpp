@@ -1,7 +1,7 @@
 // One deliverable of the volume-conversion plug-in: its edition row, instance
 // and the string table of its language, as kivo_add_family sets them.
 #include "plugins/convmod/edition.h"
-#include "plugins/convmod/strings/convmod_strings.h"
+#include "convmod/strings.h"
 
 #include "framework/umodul.h"
 

@@ -4,7 +4,7 @@
 // loading a deliverable): German texts, every entry bound. One module at a
 // time: the one made before must be gone.
 #include "plugins/convmod/edition.h"
-#include "plugins/convmod/strings/convmod_strings.h"
+#include "convmod/strings.h"
 
 #include "framework/umodul.h"
 

@@ -8,6 +8,7 @@
 #include "framework/umodul.h"
 #include "framework/ustrings.h"
 #include "dsfg/deliverables.h"
+#include "dsfg/strings.h"
 
 #include <cstddef>
 #include <memory>
@@ -95,11 +96,6 @@ enum : int {
     S_EinstellbareDELs = 191,
     S_NeuesEinstellDEL = 192,
 };
-
-extern const fw::TStringEintrag StringsDeutsch[];
-extern const std::size_t StringsDeutschAnzahl;
-extern const fw::TStringEintrag StringsEnglisch[];
-extern const std::size_t StringsEnglischAnzahl;
 
 std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
                                                 std::span<const fw::TStringEintrag> Strings);

@@ -3,6 +3,7 @@
 // carries, as named flags. A deliverable is its edition row plus the string
 // table of its language.
 #include "fxlink/deliverables.h"
+#include "fxlink/strings.h"
 
 #include "framework/u_editionen.h"
 #include "framework/ustrings.h"
@@ -45,11 +46,6 @@ bool ArtVorhanden(const TFxlinkEdition& Edition, int Art);
 // an RMG9000 value.
 bool ItemVorhanden(const TFxlinkEdition& Edition, std::string_view Item);
 std::span<const fw::TMerkmalZeile<TFxlinkEdition, TEdition>> Merkmale();
-
-extern const fw::TStringEintrag StringsDeutsch[];
-extern const std::size_t StringsDeutschAnzahl;
-extern const fw::TStringEintrag StringsEnglisch[];
-extern const std::size_t StringsEnglischAnzahl;
 
 std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
                                                 std::span<const fw::TStringEintrag> Strings);

@@ -3,7 +3,7 @@
 // fuzz target link the family library instead of loading a deliverable):
 // messages answered OK, every entry bound, the module current.
 #include "plugins/gcfrnt/edition.h"
-#include "plugins/gcfrnt/strings/gcfrnt_strings.h"
+#include "gcfrnt/strings.h"
 
 #include "framework/umeldung.h"
 #include "framework/umodul.h"

@@ -1,7 +1,7 @@
 // One deliverable of the IEC 60870-5-104 plug-in: its edition row and the
 // German string table, as kivo_add_family sets them.
 #include "plugins/iec870/edition.h"
-#include "plugins/iec870/strings/iec870_strings.h"
+#include "iec870/strings.h"
 #include "plugins/iec870/u_iec870_modul.h"
 
 KIVO_DELIVERABLE(iec870, DeliverableErzeugen)

@@ -1,7 +1,7 @@
 // One deliverable of the legal-metrology converter: its edition row and the
 // string table of its language, as kivo_add_family sets them.
 #include "plugins/legalconv/edition.h"
-#include "plugins/legalconv/strings/legalconv_strings.h"
+#include "legalconv/strings.h"
 
 #include "framework/umodul.h"
 

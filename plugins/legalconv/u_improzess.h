@@ -3,7 +3,7 @@
 // the fuzz target link the family library instead of loading a deliverable):
 // German texts, messages answered OK, every entry bound.
 #include "plugins/legalconv/edition.h"
-#include "plugins/legalconv/strings/legalconv_strings.h"
+#include "legalconv/strings.h"
 
 #include "framework/umeldung.h"
 #include "framework/umodul.h"

@@ -10,16 +10,6 @@
 #include <functional>
 #include <string>
 
-class QLabel;
-class QLineEdit;
-
-namespace kit {
-class TModernBitBtn;
-class TModernGroupBox;
-class TModernPanel;
-class TModernSpeedBtn;
-} // namespace kit
-
 namespace linkmod {
 
 class TFmNeueBasisbreite : public QDialog {

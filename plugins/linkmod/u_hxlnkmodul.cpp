@@ -28,6 +28,14 @@ namespace linkmod {
 
 THxLnkModul& HxLnkModul() { return *static_cast<THxLnkModul*>(fw::AktuellesModul); }
 
+bool DatenpunktAnlegen(TPB_Kanal& Kanal, std::int32_t Bedeutung) {
+    return HxLnkModul().DatenpunktAnlegen(&Kanal, Bedeutung, true) != nullptr;
+}
+
+void DatenpunktLoeschen(TPB_Kanal& Kanal, std::int32_t Bedeutung, std::size_t Index) {
+    HxLnkModul().DatenpunktLoeschen(&Kanal, Bedeutung, Index);
+}
+
 // --- "Kanäle" -----------------------------------------------------------------
 
 TPB_NeuerKanal::TPB_NeuerKanal() : fw::TParameterBlock("KANAL", fw::LadeString(200), fw::BearbeitungDialog) {

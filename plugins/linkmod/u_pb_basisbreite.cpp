@@ -113,24 +113,17 @@ bool TPB_Basisbreite::Bearbeiten(bool NurLesen) {
 
 bool TPB_Basisbreite::Loeschen(bool NurLesen) {
     if (NurLesen) return false;
-    const int antwort = fw::FrageZeigen(fw::TextFormatiert(223, {GetBezeichnung()}));
-    if (antwort != fw::MeldungOk && antwort != fw::FrageJa) return false;
+    if (!LoeschenBestaetigt(*this, 223)) return false;
     sammlung_.SpezifikationEntfernen(this);
     return true;
 }
 
-bool BasisbreitenVergleich(const TPB_Basisbreite& A, const TPB_Basisbreite& B) {
-    std::int32_t a = 0, b = 0;
-    if (!fw::TextZuInteger(A.DB->GetInhalt(), a) || !fw::TextZuInteger(B.DB->GetInhalt(), b)) return false;
-    if (a != b) return a < b;
-    if (!fw::TextZuInteger(A.DW->GetInhalt(), a) || !fw::TextZuInteger(B.DW->GetInhalt(), b)) return false;
-    return a < b;
-}
+bool BasisbreitenVergleich(const TPB_Basisbreite& A, const TPB_Basisbreite& B) { return AdressVergleich(A, B); }
 
 // --- The list -----------------------------------------------------------------
 
 TPB_Basisbreiten::TPB_Basisbreiten(TPB_Kanal& Kanal_)
-    : fw::TParameterBlock("", fw::LadeString(221), fw::BearbeitungDialog), Kanal(Kanal_) {
+    : TPB_Datenpunktliste(Kanal_, Kanal_.Belegung.Basisbreiten, "", fw::LadeString(221)) {
     HilfeKontext = kHilfe;
     OnDialog = [this](bool NurLesen) { return NeueSpezifikation(NurLesen); };
 }
@@ -139,48 +132,25 @@ TPB_Basisbreiten::~TPB_Basisbreiten() = default;
 
 std::string TPB_Basisbreiten::GetInhalt() { return fw::LadeString(220); }
 
-fw::TParamListe TPB_Basisbreiten::GetKinder() {
-    std::vector<TPB_Basisbreite*> s;
-    for (const auto& b : Spezifikationen) s.push_back(b.get());
-    std::stable_sort(s.begin(), s.end(),
-                     [](const TPB_Basisbreite* a, const TPB_Basisbreite* b) { return BasisbreitenVergleich(*a, *b); });
-    return fw::TParamListe(s.begin(), s.end());
-}
+fw::TParamListe TPB_Basisbreiten::GetKinder() { return kinder(true, BasisbreitenVergleich); }
 
 void TPB_Basisbreiten::BlockAnlegen(int Nummer, bool Interaktiv) {
-    Spezifikationen.push_back(std::make_unique<TPB_Basisbreite>(*this, Nummer));
-    Kanal.Belegung.Basisbreiten.push_back(Spezifikationen.back().get());
-    if (Interaktiv) Spezifikationen.back()->SetExpanded(0);
+    TPB_Basisbreite& b = anhaengen(std::make_unique<TPB_Basisbreite>(*this, Nummer));
+    if (Interaktiv) b.SetExpanded(0);
 }
 
-void TPB_Basisbreiten::BlockEntfernen(std::size_t Index) {
-    if (Index >= Spezifikationen.size()) return;
-    auto& b = Kanal.Belegung.Basisbreiten;
-    b.erase(std::remove(b.begin(), b.end(), static_cast<const TBasisbreitenBereich*>(Spezifikationen[Index].get())),
-            b.end());
-    fw::BlockEntsorgen(Spezifikationen, Index);
-}
+void TPB_Basisbreiten::SpezifikationEntfernen(TPB_Basisbreite* Block) { entfernen(Block, BedeutungBasisbreite); }
 
-void TPB_Basisbreiten::SpezifikationEntfernen(TPB_Basisbreite* Block) {
-    const auto it = std::find_if(Spezifikationen.begin(), Spezifikationen.end(),
-                                 [&](const auto& b) { return b.get() == Block; });
-    if (it == Spezifikationen.end()) return;
-    HxLnkModul().DatenpunktLoeschen(&Kanal, BedeutungBasisbreite,
-                                    static_cast<std::size_t>(it - Spezifikationen.begin()));
-}
-
-void TPB_Basisbreiten::AlleLoeschen() {
-    while (!Spezifikationen.empty()) HxLnkModul().DatenpunktLoeschen(&Kanal, BedeutungBasisbreite, 0);
-}
+void TPB_Basisbreiten::AlleLoeschen() { alleEntfernen(BedeutungBasisbreite); }
 
 void TPB_Basisbreiten::ProtokollSetzen(int Protokoll) {
     SetSichtbar(IstModbus(Protokoll));
-    for (const auto& b : Spezifikationen) b->ProtokollSetzen(Protokoll);
+    for (const auto& b : Bloecke) b->ProtokollSetzen(Protokoll);
 }
 
 TRegisterTreffer TPB_Basisbreiten::KonfliktSuchen(int DB, int Von, int Bis) const {
     const bool mitDB = Kanal.MitDB();
-    for (const auto& b : Spezifikationen) {
+    for (const auto& b : Bloecke) {
         if (!AusschlussName.empty() && b->Name == AusschlussName) continue;
         if (mitDB && b->RangeDB() != DB) continue;
         const int s = b->RangeDW(), e = s + b->Anzahl() - 1;
@@ -198,9 +168,9 @@ bool TPB_Basisbreiten::NeueSpezifikation(bool NurLesen) {
     form.BB_Change();
     form.setProperty("HelpContext", kHilfe);
     if (form.exec() != 1) return false;
-    if (!HxLnkModul().DatenpunktAnlegen(&Kanal, BedeutungBasisbreite, true) || Spezifikationen.empty()) return false;
-    TPB_Basisbreite& b = *Spezifikationen.back();
-    uebernehmen(b, form);
+    TPB_Basisbreite* b = neuerDatenpunkt(BedeutungBasisbreite);
+    if (!b) return false;
+    uebernehmen(*b, form);
     Kanal.ProtokollAnwenden(Kanal.GetProtokoll());
     return true;
 }

@@ -3,6 +3,7 @@
 // which the values count their registers in that width, and the channel's
 // list of them, index for index with the records.
 
+#include "plugins/linkmod/u_pb_datenpunktliste.h"
 #include "plugins/linkmod/u_pb_gebunden.h"
 #include "plugins/linkmod/u_register.h"
 
@@ -55,21 +56,17 @@ private:
 bool BasisbreitenVergleich(const TPB_Basisbreite& A, const TPB_Basisbreite& B);
 
 // "Basisbreiten": shown for the Modbus protocols only.
-class TPB_Basisbreiten : public fw::TParameterBlock {
+class TPB_Basisbreiten : public TPB_Datenpunktliste<TPB_Basisbreite, TBasisbreitenBereich> {
 public:
     explicit TPB_Basisbreiten(TPB_Kanal& Kanal);
     ~TPB_Basisbreiten() override;
 
-    TPB_Kanal& Kanal;
-    std::vector<std::unique_ptr<TPB_Basisbreite>> Spezifikationen;
     // The base-width range the conflict search skips.
     std::string AusschlussName;
 
     std::string GetInhalt() override;
     fw::TParamListe GetKinder() override;
     void BlockAnlegen(int Nummer, bool Interaktiv);
-    // Drops the block of that index without touching the records.
-    void BlockEntfernen(std::size_t Index);
     // Removes a base-width range with its record.
     void SpezifikationEntfernen(TPB_Basisbreite* Block);
     void AlleLoeschen();

@@ -4,6 +4,7 @@
 // context.
 
 #include "framework/u_dynamisch.h"
+#include "framework/umeldung.h"
 #include "framework/uparaaufzaehl.h"
 #include "framework/uparamblock.h"
 #include "framework/uparameter.h"
@@ -15,6 +16,13 @@
 #include <vector>
 
 namespace linkmod {
+
+// Whether the user answers the delete question Frage (a string number that
+// takes the block's caption) with OK or Yes.
+inline bool LoeschenBestaetigt(fw::TBasisParam& Block, int Frage) {
+    const int antwort = fw::FrageZeigen(fw::TextFormatiert(Frage, {Block.GetBezeichnung()}));
+    return antwort == fw::MeldungOk || antwort == fw::FrageJa;
+}
 
 class TPB_Gebunden : public fw::TParameterBlock {
 public:

@@ -178,8 +178,7 @@ bool TPB_ImpGruppe::GruppeBearbeiten(bool NurLesen) {
 
 bool TPB_ImpGruppe::Loeschen(bool NurLesen) {
     if (NurLesen) return false;
-    const int antwort = fw::FrageZeigen(fw::TextFormatiert(99, {GetBezeichnung()}));
-    if (antwort != fw::MeldungOk && antwort != fw::FrageJa) return false;
+    if (!LoeschenBestaetigt(*this, 99)) return false;
     liste_.GruppeEntfernen(this);
     return true;
 }
@@ -197,8 +196,8 @@ int GruppenVergleich(const TPB_ImpGruppe& A, const TPB_ImpGruppe& B) {
 // --- The list -----------------------------------------------------------------
 
 TPB_ImpGruppen::TPB_ImpGruppen(TPB_Kanal& Kanal_)
-    : fw::TParameterBlock(Edition().ModulListen ? "IMPGRUPPEN" : "", fw::LadeString(96), fw::BearbeitungDialog),
-      Kanal(Kanal_) {
+    : TPB_Datenpunktliste(Kanal_, Kanal_.Belegung.Gruppen, Edition().ModulListen ? "IMPGRUPPEN" : "",
+                          fw::LadeString(96)) {
     HilfeKontext = kHilfe;
     OnDialog = [this](bool NurLesen) { return NeueGruppe(NurLesen); };
     // The module's own list lies on the import values' register page.
@@ -210,42 +209,24 @@ TPB_ImpGruppen::~TPB_ImpGruppen() = default;
 std::string TPB_ImpGruppen::GetInhalt() { return fw::LadeString(97); }
 
 fw::TParamListe TPB_ImpGruppen::GetKinder() {
-    std::vector<TPB_ImpGruppe*> s;
-    for (const auto& g : Gruppen) s.push_back(g.get());
-    if (!Edition().AlteWerte)
-        std::stable_sort(s.begin(), s.end(),
-                         [](const TPB_ImpGruppe* a, const TPB_ImpGruppe* b) { return GruppenVergleich(*a, *b) < 0; });
-    return fw::TParamListe(s.begin(), s.end());
+    return kinder(!Edition().AlteWerte,
+                  [](const TPB_ImpGruppe& a, const TPB_ImpGruppe& b) { return GruppenVergleich(a, b) < 0; });
 }
 
 int TPB_ImpGruppen::GruppeHinzufuegen(int Nummer, bool Interaktiv) {
-    Gruppen.push_back(std::make_unique<TPB_ImpGruppe>(*this, Nummer));
-    if (Edition().ModulListen) Gruppen.back()->SetRegisterseite(Registerseite);
-    Kanal.Belegung.Gruppen.push_back(Gruppen.back().get());
-    if (Interaktiv) Gruppen.back()->SetExpanded(0);
-    return static_cast<int>(Gruppen.size()) - 1;
+    TPB_ImpGruppe& g = anhaengen(std::make_unique<TPB_ImpGruppe>(*this, Nummer));
+    if (Edition().ModulListen) g.SetRegisterseite(Registerseite);
+    if (Interaktiv) g.SetExpanded(0);
+    return static_cast<int>(Bloecke.size()) - 1;
 }
 
-void TPB_ImpGruppen::BlockEntfernen(std::size_t Index) {
-    if (Index >= Gruppen.size()) return;
-    auto& b = Kanal.Belegung.Gruppen;
-    b.erase(std::remove(b.begin(), b.end(), static_cast<const TTriggerGruppe*>(Gruppen[Index].get())), b.end());
-    fw::BlockEntsorgen(Gruppen, Index);
-}
-
-void TPB_ImpGruppen::GruppeEntfernen(TPB_ImpGruppe* Gruppe) {
-    const auto it = std::find_if(Gruppen.begin(), Gruppen.end(), [&](const auto& g) { return g.get() == Gruppe; });
-    if (it == Gruppen.end()) return;
-    HxLnkModul().DatenpunktLoeschen(&Kanal, BedeutungGruppe, static_cast<std::size_t>(it - Gruppen.begin()));
-}
+void TPB_ImpGruppen::GruppeEntfernen(TPB_ImpGruppe* Gruppe) { entfernen(Gruppe, BedeutungGruppe); }
 
 void TPB_ImpGruppen::ProtokollAnwenden(int Protokoll) {
-    for (const auto& g : Gruppen) g->ProtokollAnwenden(Protokoll);
+    for (const auto& g : Bloecke) g->ProtokollAnwenden(Protokoll);
 }
 
-void TPB_ImpGruppen::AlleLoeschen() {
-    while (!Gruppen.empty()) HxLnkModul().DatenpunktLoeschen(&Kanal, BedeutungGruppe, 0);
-}
+void TPB_ImpGruppen::AlleLoeschen() { alleEntfernen(BedeutungGruppe); }
 
 bool TPB_ImpGruppen::NeueGruppe(bool NurLesen) {
     if (NurLesen) return false;
@@ -285,9 +266,9 @@ bool TPB_ImpGruppen::NeueGruppe(bool NurLesen) {
 }
 
 TPB_ImpGruppe* TPB_ImpGruppen::gruppeAnlegen(const std::string& Name) {
-    if (!HxLnkModul().DatenpunktAnlegen(&Kanal, BedeutungGruppe, true) || Gruppen.empty()) return nullptr;
-    Gruppen.back()->Bezeichnung_->SetInhalt(Name);
-    return Gruppen.back().get();
+    TPB_ImpGruppe* g = neuerDatenpunkt(BedeutungGruppe);
+    if (g) g->Bezeichnung_->SetInhalt(Name);
+    return g;
 }
 
 } // namespace linkmod

@@ -4,6 +4,7 @@
 // its number as an export data point to the group links of its channel's
 // import values.
 
+#include "plugins/linkmod/u_pb_datenpunktliste.h"
 #include "plugins/linkmod/u_pb_gebunden.h"
 #include "plugins/linkmod/u_register.h"
 
@@ -64,19 +65,14 @@ private:
 int GruppenVergleich(const TPB_ImpGruppe& A, const TPB_ImpGruppe& B);
 
 // "Importgruppen" of a channel, index for index with the group records.
-class TPB_ImpGruppen : public fw::TParameterBlock {
+class TPB_ImpGruppen : public TPB_Datenpunktliste<TPB_ImpGruppe, TTriggerGruppe> {
 public:
     explicit TPB_ImpGruppen(TPB_Kanal& Kanal);
     ~TPB_ImpGruppen() override;
 
-    TPB_Kanal& Kanal;
-    std::vector<std::unique_ptr<TPB_ImpGruppe>> Gruppen;
-
     std::string GetInhalt() override;
     fw::TParamListe GetKinder() override;
     int GruppeHinzufuegen(int Nummer, bool Interaktiv);
-    // Drops the block of that index without touching the records.
-    void BlockEntfernen(std::size_t Index);
     // Removes a group with its record.
     void GruppeEntfernen(TPB_ImpGruppe* Gruppe);
     void ProtokollAnwenden(int Protokoll);

@@ -150,8 +150,7 @@ void TPB_WertBasis::ProtokollAnwenden(int Protokoll) {
 
 bool TPB_WertBasis::WertLoeschen(bool NurLesen) {
     if (NurLesen) return false;
-    const int antwort = fw::FrageZeigen(fw::TextFormatiert(109, {GetBezeichnung()}));
-    if (antwort != fw::MeldungOk && antwort != fw::FrageJa) return false;
+    if (!LoeschenBestaetigt(*this, 109)) return false;
     liste_.WertEntfernen(this);
     return true;
 }
@@ -211,19 +210,14 @@ bool TPB_WertBasis::WertBearbeiten(bool NurLesen) {
     return false;
 }
 
-bool WertVergleich(const TPB_WertBasis& A, const TPB_WertBasis& B) {
-    std::int32_t a = 0, b = 0;
-    if (!fw::TextZuInteger(A.DB->GetInhalt(), a) || !fw::TextZuInteger(B.DB->GetInhalt(), b)) return false;
-    if (a != b) return a < b;
-    if (!fw::TextZuInteger(A.DW->GetInhalt(), a) || !fw::TextZuInteger(B.DW->GetInhalt(), b)) return false;
-    return a < b;
-}
+bool WertVergleich(const TPB_WertBasis& A, const TPB_WertBasis& B) { return AdressVergleich(A, B); }
 
 // --- The list -----------------------------------------------------------------
 
 TPB_Werte::TPB_Werte(TPB_Kanal& Kanal_, std::int32_t Bedeutung_, int Titel, int Inhalt)
-    : fw::TParameterBlock("", fw::LadeString(Titel), fw::BearbeitungDialog), Kanal(Kanal_), Bedeutung(Bedeutung_),
-      inhalt_(Inhalt) {
+    : TPB_Datenpunktliste(Kanal_, Bedeutung_ == BedeutungImport ? Kanal_.Belegung.Importe : Kanal_.Belegung.Exporte,
+                          "", fw::LadeString(Titel)),
+      Bedeutung(Bedeutung_), inhalt_(Inhalt) {
     HilfeKontext = 8;
     OnDialog = [this](bool NurLesen) { return NeuerWert(NurLesen); };
     // The module's own lists have a register page each.
@@ -234,41 +228,19 @@ TPB_Werte::~TPB_Werte() = default;
 
 std::string TPB_Werte::GetInhalt() { return fw::LadeString(inhalt_); }
 
-std::vector<const TRegisterWert*>& TPB_Werte::belegung() {
-    return Bedeutung == BedeutungImport ? Kanal.Belegung.Importe : Kanal.Belegung.Exporte;
-}
-
-fw::TParamListe TPB_Werte::GetKinder() {
-    std::vector<TPB_WertBasis*> s;
-    for (const auto& w : Werte) s.push_back(w.get());
-    if (!Edition().AlteWerte)
-        std::stable_sort(s.begin(), s.end(), [](const TPB_WertBasis* a, const TPB_WertBasis* b) { return WertVergleich(*a, *b); });
-    return fw::TParamListe(s.begin(), s.end());
-}
+fw::TParamListe TPB_Werte::GetKinder() { return kinder(!Edition().AlteWerte, WertVergleich); }
 
 int TPB_Werte::WertHinzufuegen(std::unique_ptr<TPB_WertBasis> Block) {
     if (!Block) return -1;
     if (Edition().ModulListen) Block->SetRegisterseite(Registerseite);
-    belegung().push_back(Block.get());
-    Werte.push_back(std::move(Block));
-    return static_cast<int>(Werte.size()) - 1;
+    anhaengen(std::move(Block));
+    return static_cast<int>(Bloecke.size()) - 1;
 }
 
-void TPB_Werte::BlockEntfernen(std::size_t Index) {
-    if (Index >= Werte.size()) return;
-    auto& b = belegung();
-    b.erase(std::remove(b.begin(), b.end(), static_cast<const TRegisterWert*>(Werte[Index].get())), b.end());
-    fw::BlockEntsorgen(Werte, Index);
-}
-
-void TPB_Werte::WertEntfernen(TPB_WertBasis* Block) {
-    const auto it = std::find_if(Werte.begin(), Werte.end(), [&](const auto& w) { return w.get() == Block; });
-    if (it == Werte.end()) return;
-    HxLnkModul().DatenpunktLoeschen(&Kanal, Bedeutung, static_cast<std::size_t>(it - Werte.begin()));
-}
+void TPB_Werte::WertEntfernen(TPB_WertBasis* Block) { entfernen(Block, Bedeutung); }
 
 void TPB_Werte::ProtokollAnwenden(int Protokoll) {
-    for (const auto& w : Werte) w->ProtokollAnwenden(Protokoll);
+    for (const auto& w : Bloecke) w->ProtokollAnwenden(Protokoll);
 }
 
 bool TPB_Werte::NeuerWert(bool NurLesen) {
@@ -302,15 +274,15 @@ bool TPB_Werte::NeuerWert(bool NurLesen) {
 }
 
 TPB_WertBasis* TPB_Werte::wertAnlegen(int Art, const std::string& Name) {
-    if (!HxLnkModul().DatenpunktAnlegen(&Kanal, Bedeutung + Art, true) || Werte.empty()) return nullptr;
-    Werte.back()->Bezeichnung_->SetInhalt(Name);
-    return Werte.back().get();
+    TPB_WertBasis* w = neuerDatenpunkt(Bedeutung + Art);
+    if (w) w->Bezeichnung_->SetInhalt(Name);
+    return w;
 }
 
 void TPB_Werte::AlleLoeschen() {
     THxLnkModul& m = HxLnkModul();
     TPO_Protokoll* k = m.KanalVon(&Kanal);
-    while (!Werte.empty()) {
+    while (!Bloecke.empty()) {
         BlockEntfernen(0);
         if (k) k->Entfernen(Bedeutung, 0);
     }

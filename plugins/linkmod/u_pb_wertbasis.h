@@ -7,6 +7,7 @@
 #include "plugins/linkmod/u_register.h"
 
 #include "plugins/linkmod/fdlg_teile.h"
+#include "plugins/linkmod/u_pb_datenpunktliste.h"
 #include "plugins/linkmod/u_pb_gebunden.h"
 
 #include <cstdint>
@@ -102,15 +103,13 @@ void SucheSetzen(TFmNeuerWert& Form, TPB_Kanal& Kanal);
 bool WertVergleich(const TPB_WertBasis& A, const TPB_WertBasis& B);
 
 // "Import-Werte" or "Export-Werte" of a channel.
-class TPB_Werte : public fw::TParameterBlock {
+class TPB_Werte : public TPB_Datenpunktliste<TPB_WertBasis, TRegisterWert> {
 public:
     TPB_Werte(TPB_Kanal& Kanal, std::int32_t Bedeutung, int Titel, int Inhalt);
     ~TPB_Werte() override;
 
-    TPB_Kanal& Kanal;
     // The records' meaning of kind 0.
     const std::int32_t Bedeutung;
-    std::vector<std::unique_ptr<TPB_WertBasis>> Werte;
 
     std::string GetInhalt() override;
     fw::TParamListe GetKinder() override;
@@ -118,15 +117,12 @@ public:
     virtual std::unique_ptr<TPB_WertBasis> BlockErzeugen(int Nummer, int Wertart) = 0;
     int WertHinzufuegen(std::unique_ptr<TPB_WertBasis> Block);
     void WertEntfernen(TPB_WertBasis* Block);
-    // Drops the block of that index without touching the records.
-    void BlockEntfernen(std::size_t Index);
     void ProtokollAnwenden(int Protokoll);
     void AlleLoeschen();
     // The value dialog: creates a value.
     bool NeuerWert(bool NurLesen);
 
 private:
-    std::vector<const TRegisterWert*>& belegung();
     // A new value of that kind and name through the module; null when none was made.
     TPB_WertBasis* wertAnlegen(int Art, const std::string& Name);
     int inhalt_;

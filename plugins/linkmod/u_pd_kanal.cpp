@@ -69,7 +69,7 @@ fw::TDruckEintraege TPD_Kanal::GetEintraege() {
     dazu(std::make_unique<TPD_Basisbreiten>("", true), kanal->Basisbreiten.get());
     // The channel's groups in the order of their running numbers.
     std::vector<TPB_ImpGruppe*> gruppen;
-    for (const auto& g : kanal->Gruppen->Gruppen) gruppen.push_back(g.get());
+    for (const auto& g : kanal->Gruppen->Bloecke) gruppen.push_back(g.get());
     std::stable_sort(gruppen.begin(), gruppen.end(), [](auto* a, auto* b) { return a->Nummer < b->Nummer; });
     for (TPB_ImpGruppe* g : gruppen) {
         auto b = std::make_unique<TPD_Importgruppe>("", false);
@@ -78,8 +78,8 @@ fw::TDruckEintraege TPD_Kanal::GetEintraege() {
         if (b->GetEintraege().empty()) e.push_back(zeile(b->GetBezeichnung(), ""));
         else e.push_back(std::move(b));
     }
-    for (const auto& w : kanal->Importe->Werte) dazu(std::make_unique<TPD_ImpWert>("", true), w.get());
-    for (const auto& w : kanal->Exporte->Werte) dazu(std::make_unique<TPD_ExpWert>("", true), w.get());
+    for (const auto& w : kanal->Importe->Bloecke) dazu(std::make_unique<TPD_Wert>(true), w.get());
+    for (const auto& w : kanal->Exporte->Bloecke) dazu(std::make_unique<TPD_Wert>(false), w.get());
     return e;
 }
 
@@ -127,7 +127,7 @@ fw::TDruckEintraege TPD_Importgruppe::GetEintraege() {
     auto* g = dynamic_cast<TPB_ImpGruppe*>(Block);
     if (!g) return e;
     const std::int32_t id = g->GetExportDPId();
-    for (const auto& w : g->Kanal().Importe->Werte) {
+    for (const auto& w : g->Kanal().Importe->Bloecke) {
         auto* imp = dynamic_cast<TPB_ImpBasis*>(w.get());
         if (!imp || !imp->GehoertZuGruppe(id)) continue;
         fw::TBasisParam* anzeige = imp->GetKinder().at(0);
@@ -138,9 +138,9 @@ fw::TDruckEintraege TPD_Importgruppe::GetEintraege() {
 
 // --- Values -------------------------------------------------------------------
 
-std::string TPD_ImpWert::GetBezeichnung() {
-    std::string text = fw::LadeString(248) + " " + inAnfuehrung(fw::TDruckblock::GetBezeichnung());
-    if (Block)
+std::string TPD_Wert::GetBezeichnung() {
+    std::string text = fw::LadeString(import_ ? 248 : 249) + " " + inAnfuehrung(fw::TDruckblock::GetBezeichnung());
+    if (import_ && Block)
         for (fw::TBasisParam* p : Block->GetKinder()) {
             const std::string b = p->GetBezeichnung();
             if (b == fw::LadeString(125) || b == fw::LadeString(165)) text += " [" + fw::InhaltAlsText(*p) + "]";
@@ -148,12 +148,6 @@ std::string TPD_ImpWert::GetBezeichnung() {
     return text;
 }
 
-fw::TDruckEintraege TPD_ImpWert::GetEintraege() { return wertEintraege(fw::TDruckblock::GetEintraege(), true); }
-
-std::string TPD_ExpWert::GetBezeichnung() {
-    return fw::LadeString(249) + " " + inAnfuehrung(fw::TDruckblock::GetBezeichnung());
-}
-
-fw::TDruckEintraege TPD_ExpWert::GetEintraege() { return wertEintraege(fw::TDruckblock::GetEintraege(), false); }
+fw::TDruckEintraege TPD_Wert::GetEintraege() { return wertEintraege(fw::TDruckblock::GetEintraege(), import_); }
 
 } // namespace linkmod

@@ -33,20 +33,17 @@ public:
     bool IstGruppeVon(const TPB_ImpGruppen* GruppenListe) const;
 };
 
-// A value without its defaults: no scaling 1, base 0, unchanged shift, and the
-// clip bounds as one line when one is set.
-class TPD_ImpWert : public fw::TDruckblock {
+// An import or export value without its defaults: no scaling 1, base 0,
+// unchanged shift, and the clip bounds as one line when one is set. An import
+// value shows its unit in the caption.
+class TPD_Wert : public fw::TDruckblock {
 public:
-    using fw::TDruckblock::TDruckblock;
+    explicit TPD_Wert(bool Import) : fw::TDruckblock("", true), import_(Import) {}
     std::string GetBezeichnung() override;
     fw::TDruckEintraege GetEintraege() override;
-};
 
-class TPD_ExpWert : public fw::TDruckblock {
-public:
-    using fw::TDruckblock::TDruckblock;
-    std::string GetBezeichnung() override;
-    fw::TDruckEintraege GetEintraege() override;
+private:
+    bool import_;
 };
 
 } // namespace linkmod

@@ -347,8 +347,7 @@ std::string TPB_Kanal::GetBezeichnung() {
 
 bool TPB_Kanal::Loeschen(bool NurLesen) {
     if (NurLesen) return false;
-    const int antwort = fw::FrageZeigen(fw::TextFormatiert(109, {GetBezeichnung()}));
-    if (antwort != fw::MeldungOk && antwort != fw::FrageJa) return false;
+    if (!LoeschenBestaetigt(*this, 109)) return false;
     THxLnkModul& modul = HxLnkModul();
     if (TPO_Protokoll* kanal = modul.KanalVon(this)) {
         if (Basisbreiten) Basisbreiten->AlleLoeschen();
@@ -476,10 +475,10 @@ void TPB_Kanal::GruppeBlockAnlegen(int Nummer, bool Interaktiv) {
 }
 
 TPB_Gebunden* TPB_Kanal::LetzterBlock(std::int32_t Bedeutung) const {
-    if (IstGruppe(Bedeutung) && Gruppen && !Gruppen->Gruppen.empty()) return Gruppen->Gruppen.back().get();
-    if (TPB_Werte* l = WerteVon(Bedeutung); l && !l->Werte.empty()) return l->Werte.back().get();
-    if (IstBasisbreite(Bedeutung) && Basisbreiten && !Basisbreiten->Spezifikationen.empty())
-        return Basisbreiten->Spezifikationen.back().get();
+    if (IstGruppe(Bedeutung) && Gruppen && !Gruppen->Bloecke.empty()) return Gruppen->Bloecke.back().get();
+    if (TPB_Werte* l = WerteVon(Bedeutung); l && !l->Bloecke.empty()) return l->Bloecke.back().get();
+    if (IstBasisbreite(Bedeutung) && Basisbreiten && !Basisbreiten->Bloecke.empty())
+        return Basisbreiten->Bloecke.back().get();
     return nullptr;
 }
 

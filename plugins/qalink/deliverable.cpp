@@ -1,7 +1,7 @@
 // One deliverable of the gas-quality link plug-in: its edition row and the
 // string table of its language, as kivo_add_family sets them.
 #include "plugins/qalink/edition.h"
-#include "plugins/qalink/strings/qalink_strings.h"
+#include "qalink/strings.h"
 
 #include "framework/umodul.h"
 

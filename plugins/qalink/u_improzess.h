@@ -4,7 +4,7 @@
 // instead of loading a deliverable): messages answered OK, every entry bound,
 // the module current. One module at a time: the one made before must be gone.
 #include "plugins/qalink/edition.h"
-#include "plugins/qalink/strings/qalink_strings.h"
+#include "qalink/strings.h"
 
 #include "framework/umeldung.h"
 #include "framework/umodul.h"

@@ -1,7 +1,7 @@
 // One deliverable of the gas-quality simulation: its edition row and the
 // string table of its language, as kivo_add_family sets them.
 #include "plugins/qasim/edition.h"
-#include "plugins/qasim/strings/qasim_strings.h"
+#include "qasim/strings.h"
 
 #include "framework/umodul.h"
 

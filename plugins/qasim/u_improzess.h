@@ -3,7 +3,7 @@
 // fuzz target link the family library instead of loading a deliverable):
 // messages answered OK, every entry bound, the module current.
 #include "plugins/qasim/edition.h"
-#include "plugins/qasim/strings/qasim_strings.h"
+#include "qasim/strings.h"
 
 #include "framework/umeldung.h"
 #include "framework/umodul.h"

@@ -1,6 +1,6 @@
 // One deliverable of the analyser controller: its edition row and the German
 // string table, as kivo_add_family sets them.
 #include "plugins/qlvmod/edition_tabellen.h"
-#include "plugins/qlvmod/strings/qlvmod_strings.h"
+#include "qlvmod/strings.h"
 
 KIVO_FAMILIE(qlvmod, DeliverableErzeugen)

@@ -3,7 +3,7 @@
 // names of each) and the module's DSfG references. No print blocks.
 
 #include "registrierung/deliverables.h"
-#include "plugins/registrierung/strings/registrierung_strings.h"
+#include "registrierung/strings.h"
 
 #include "framework/u_editionen.h"
 #include "framework/u_festerblock.h"

@@ -8,6 +8,7 @@
 #include "framework/uparameter.h"
 #include "framework/ustrings.h"
 #include "supvmod/deliverables.h"
+#include "supvmod/strings.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -103,11 +104,6 @@ void VorhandenSetzen(TExporte& Exporte, bool Wert);
 std::optional<int> EinheitAusLink(const std::string& Text);
 // A whole decimal number and nothing else.
 std::optional<long long> Ganzzahl(std::string_view Text);
-
-extern const fw::TStringEintrag StringsDeutsch[];
-extern const std::size_t StringsDeutschAnzahl;
-extern const fw::TStringEintrag StringsEnglisch[];
-extern const std::size_t StringsEnglischAnzahl;
 
 struct TGasquaFabrik;
 // Sets the edition's strings and profile and makes its module; Gasqua makes

@@ -2,7 +2,7 @@
 
 #include "u_umw_betrieblich.h"
 
-#include "plugins/qalink/strings/qalink_strings.h"
+#include "qalink/strings.h"
 #include "plugins/qalink/u_gasqua_layout.h"
 #include "plugins/qalink/u_pb_gasqua.h"
 #include "plugins/qalink/u_po_gasqua.h"

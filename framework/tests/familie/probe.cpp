@@ -4,7 +4,6 @@
 #include "framework/u_zeilen.h"
 #include "framework/uexportwert.h"
 #include "framework/umeldung.h"
-#include "framework/uparamblock.h"
 #include "framework/uparameter.h"
 #include "framework/uprofil.h"
 #include "platform/inifile.h"
@@ -106,14 +105,6 @@ public:
     }
 
 private:
-    // A block whose children come from rows.
-    struct TBlock : fw::TParameterBlock {
-        TBlock(std::string Name, std::string Bezeichnung)
-            : fw::TParameterBlock(std::move(Name), std::move(Bezeichnung), fw::BearbeitungKeine) {}
-        fw::TParamListe GetKinder() override { return Eintraege.Liste(); }
-        fw::TEintraege Eintraege;
-    };
-
     fw::TParamObjekt* zusatz() {
         Zusaetze.push_back(std::make_unique<fw::TPO_Datensatz>("Zusatz" + std::to_string(++nummer_), 5, kZusatz));
         StrukturGeaendert = true;
@@ -122,7 +113,7 @@ private:
 
     fw::TPO_Datensatz Werte;
     std::vector<std::unique_ptr<fw::TPO_Datensatz>> Zusaetze;
-    TBlock Block;
+    fw::TZeilenBlock Block;
     fw::TDynamischeRecords Dyn;
     int nummer_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "framework/umodul.h"
 #include "framework/ustrings.h"
 #include "probe/deliverables.h"
+#include "probe/strings.h"
 
 #include <cstddef>
 #include <memory>
@@ -26,11 +27,6 @@ struct TProbeEdition {
 using TFamilie = fw::TFamilie<TProbeEdition, TEdition, EditionAnzahl>;
 TFamilie& Familie();
 inline const TProbeEdition& EditionVon(TEdition Edition) { return Familie().Von(Edition); }
-
-extern const fw::TStringEintrag StringsDeutsch[];
-extern const std::size_t StringsDeutschAnzahl;
-extern const fw::TStringEintrag StringsEnglisch[];
-extern const std::size_t StringsEnglischAnzahl;
 
 std::unique_ptr<fw::TModul> DeliverableErzeugen(const TProbeEdition& Edition, const fw::TDeliverable& Deliverable);
 

@@ -6,26 +6,20 @@
 
 #include "plugins/archiv/u_registrierung_modul.h"
 
-#include "framework/umeldung.h"
-#include "platform/inifile.h"
+#include "framework/fuzz/u_modulfuzz.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
 archiv::TRegistrierungModul& modul() {
-    static std::unique_ptr<fw::TModul> m = [] {
-        fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
-        const fw::TDeliverable* d = fw::DeliverableNachName(archiv::Deliverables, "archiv_202_e");
-        auto neu = archiv::DeliverableErzeugen(*d, {archiv::StringsEnglisch, archiv::StringsEnglischAnzahl});
-        neu->Aufloesen();
-        return neu;
-    }();
+    static std::unique_ptr<fw::TModul> m = fwfuzz::DeliverableModul(
+        archiv::Deliverables, "archiv_202_e", archiv::DeliverableErzeugen,
+        {archiv::StringsEnglisch, archiv::StringsEnglischAnzahl});
     return static_cast<archiv::TRegistrierungModul&>(*m);
 }
 
@@ -66,11 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Lae
         break;
     }
     pruefen(m);
-    std::vector<std::uint8_t> bild(static_cast<std::size_t>(m.GetBinaerLaenge(false)));
-    m.GetBinaerdaten(bild.data(), static_cast<std::int64_t>(bild.size()), false);
-    for (const auto& block : m.GetDruckbloecke(1)) {
-        fw::TStringListe zeilen;
-        block->ZeilenSammeln("", zeilen);
-    }
+    fwfuzz::Bild(m);
+    fwfuzz::Drucken(m);
     return 0;
 }

@@ -1,5 +1,5 @@
 // The English string table of the archive module.
-#include "plugins/archiv/strings/archiv_strings.h"
+#include "archiv/strings.h"
 
 namespace archiv {
 

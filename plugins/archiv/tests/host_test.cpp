@@ -3,14 +3,8 @@
 // host, which computes it with the archive-memory library against the budget.
 #include "framework/testing/modal.h"
 
-#include "host/core/TDLLModul.h"
-#include "host/core/TDLLParameter.h"
-#include "host/core/Startdaten.h"
-#include "host/core/TDatei.h"
 #include "host/core/TRessourcen.h"
-#include "host/tests/Testumgebung.h"
-#include "platform/fileio.h"
-#include "platform/inifile.h"
+#include "host/tests/Mustergeraet.h"
 
 #include <gtest/gtest.h>
 
@@ -22,17 +16,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using hosttest::ParameterNachPfad;
+using hosttest::Modul;
+using hosttest::P;
 
 std::string Gruppe(int n) { return "Archive group  " + std::to_string(n); }
 
-class ArchivImHost : public hosttest::HostTest {
+class ArchivImHost : public hosttest::MustergeraetTest {
 protected:
     void SetUp() override {
         HostTest::SetUp();
         fs::create_symlink(std::string(KIVO_BIN_DIR) + "/archiv_202_e.so", Programm() + "archiv_202_e.so");
         fs::create_symlink(std::string(KIVO_TEST_PLUGINS) + "/archivquelle.so", Programm() + "archivquelle.so");
-        datei_ = KvpSchreiben("anlage.kvp", {"[Inhalt]", "Geraet=KIVO-A", "Version=1.00", "Revision=0"});
+        Datei_ = KvpSchreiben("anlage.kvp", {"[Inhalt]", "Geraet=KIVO-A", "Version=1.00", "Revision=0"});
     }
     static std::string Katalog(std::int64_t flash2) {
         return "[Global]\r\n[DE]\r\n"
@@ -44,21 +39,15 @@ protected:
                "QUELLE_1.00=archivquelle.dll\r\nArchiv_2.02=archiv_202_e.dll\r\n";
     }
     host::TDLLModul& Oeffnen(std::int64_t flash2) {
-        Starten(Katalog(flash2));
-        host::Datei->Dateiname = datei_;
-        EXPECT_TRUE(host::Datei->Oeffnen());
-        host::TDLLModul* m = host::Datei->ModulMitName("Archiv");
-        EXPECT_NE(m, nullptr);
-        return *m;
+        SatzOeffnen(Datei_, "Archiv", Katalog(flash2));
+        return Modul("Archiv");
     }
     // The link texts of the source's archive exports.
     static std::vector<std::string> Exporte() {
-        host::TDLLModul* q = host::Datei->ModulMitName("QUELLE");
-        EXPECT_NE(q, nullptr);
-        if (!q) return {};
+        host::TDLLModul& q = Modul("QUELLE");
         const char* kriterien = "Datentyp=7\r\nArt=1\r\n";
-        std::string text(static_cast<std::size_t>(std::max(q->E.GetLaengeExports(kriterien), 0)) + 1, '\0');
-        q->E.GetExportWerte(kriterien, text.data());
+        std::string text(static_cast<std::size_t>(std::max(q.E.GetLaengeExports(kriterien), 0)) + 1, '\0');
+        q.E.GetExportWerte(kriterien, text.data());
         text.resize(std::strlen(text.c_str()));
         std::vector<std::string> z;
         std::istringstream s(text);
@@ -68,7 +57,6 @@ protected:
         }
         return z;
     }
-    std::string datei_;
 };
 
 TEST_F(ArchivImHost, ABudgetOfTwoGroupsRefusesTheThird) {
@@ -85,82 +73,59 @@ TEST_F(ArchivImHost, ABudgetOfTwoGroupsRefusesTheThird) {
 
     for (int g = 1; g <= 3; ++g) {
         if (g == 3) fwtest::MeldungBestaetigen();
-        host::TDLLParameter* z = ParameterNachPfad(m.Parameter, {Gruppe(g), "Assignment"});
-        ASSERT_NE(z, nullptr);
-        z->SetInhalt(exporte[static_cast<std::size_t>(g - 1)]);
+        P(m, {Gruppe(g), "Assignment"}).SetInhalt(exporte[static_cast<std::size_t>(g - 1)]);
     }
-    EXPECT_EQ(m.ParamInhaltVonName("Archivgruppe1.LAENGE_EINTRAG"), "20");
-    EXPECT_EQ(m.ParamInhaltVonName("Archivgruppe2.LAENGE_EINTRAG"), "20");
-    EXPECT_EQ(m.ParamInhaltVonName("Archivgruppe3.LAENGE_EINTRAG"), "0");
-    EXPECT_EQ(m.ParamInhaltVonName("Archivgruppe3.IMPGRUPPE"), "<unbelegt>");
+    hosttest::InhalteErwarten(m, {{"Archivgruppe1.LAENGE_EINTRAG", "20"},
+                                  {"Archivgruppe2.LAENGE_EINTRAG", "20"},
+                                  {"Archivgruppe3.LAENGE_EINTRAG", "0"},
+                                  {"Archivgruppe3.IMPGRUPPE", "<unbelegt>"}});
     EXPECT_EQ(host::Datei->Ressourcen->FreiFlash2, flash / 2);
 
     // Saved and opened again: the two groups keep their links and book again.
-    host::Datei->Geaendert = true;
-    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
-    const platform::IniFile ini(datei_);
-    EXPECT_EQ(ini.readString("Archiv_Archivgruppe2", "LaengeEintrag_Inhalt"), "20");
+    ASSERT_TRUE(hosttest::Speichern());
+    hosttest::GespeichertErwarten(Datei_, {{"Archiv_Archivgruppe2", "LaengeEintrag_Inhalt", "20"}});
     host::TDLLModul& wieder = Oeffnen(2 * static_cast<std::int64_t>(flash) + flash / 2);
-    EXPECT_EQ(wieder.ParamInhaltVonName("Archivgruppe2.IMPGRUPPE"), "Archiv 2");
-    EXPECT_EQ(wieder.ParamInhaltVonName("Archivgruppe2.LAENGE_EINTRAG"), "20");
+    hosttest::InhalteErwarten(wieder, {{"Archivgruppe2.IMPGRUPPE", "Archiv 2"}, {"Archivgruppe2.LAENGE_EINTRAG", "20"}});
     EXPECT_EQ(host::Datei->Ressourcen->FreiFlash2, flash / 2);
 }
 
 // The sample device: its standard opened, edited, saved and opened again.
-class BeispielImHost : public hosttest::HostTest {
+class BeispielImHost : public hosttest::MustergeraetTest {
 protected:
     void SetUp() override {
         HostTest::SetUp();
-        for (const char* so : {"basis_410.so", "archiv_202_e.so", "registrierung.so", "calcmod_200.so"})
-            fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so, Programm() + so);
         // The front end is not built here: the test-only archive source stands in for it.
         fs::create_symlink(std::string(KIVO_TEST_PLUGINS) + "/archivquelle.so", Programm() + "archivquelle.so");
-        ProgrammHierher();
-        const fs::path vorgaben = fs::path(Programm()) / "KIVO-AR" / "1.00";
-        fs::create_directories(vorgaben);
-        fs::copy_file(std::string(KIVO_DATA_DIR) + "/KIVO-AR/1.00/variabel.kvp", vorgaben / "variabel.kvp");
-        datei_ = Pfad("beispiel.kvp");
-        fs::copy_file(std::string(KIVO_DATA_DIR) + "/DE/KIVO-AR/1.00/Standard.KVP", datei_);
+        Bereitstellen("KIVO-AR", "1.00", {"basis_410", "archiv_202_e", "registrierung", "calcmod_200"}, "beispiel.kvp");
     }
     void Oeffnen() {
-        std::string katalog = platform::readFile(std::string(KIVO_DATA_DIR) + "/kaldor.ini");
+        std::string katalog = hosttest::MusterKatalog();
         const std::string frontend = "GCFRNT_1.06=gcfrnt_106_e.dll";
         katalog.replace(katalog.find(frontend), frontend.size(), "GCFRNT_1.06=archivquelle.dll");
-        Starten(katalog);
-        host::Datei->Dateiname = datei_;
-        EXPECT_TRUE(host::Datei->Oeffnen());
+        SatzOeffnen(Datei_, "CALC", katalog);
     }
-    std::string datei_;
 };
 
 TEST_F(BeispielImHost, TheSampleDeviceOpensEditsSavesAndReopens) {
     Oeffnen();
-    host::TDLLModul* calc = host::Datei->ModulMitName("CALC");
-    host::TDLLModul* rec = host::Datei->ModulMitName("L7-REC");
-    ASSERT_NE(calc, nullptr);
-    ASSERT_NE(rec, nullptr);
-    ASSERT_NE(host::Datei->ModulMitName("Archiv"), nullptr);
-    EXPECT_EQ(calc->ParamInhaltVonName("KONTZHL1.BEZEICHNUNG"), "Gas A");
-    EXPECT_EQ(calc->ParamInhaltVonName("ALLGEMEIN.ZYKLUS"), "2000 ms");
-    EXPECT_EQ(rec->ParamInhaltVonName("INTERVALL_ARCHIV.REFSTRING"), "Intervall");
-    host::TDLLParameter* name = ParameterNachPfad(rec->Parameter, {"Archivgruppe 4", "Name Meldungs-Text"});
-    ASSERT_NE(name, nullptr);
-    name->SetInhalt("Meldung");
+    host::TDLLModul& calc = Modul("CALC");
+    host::TDLLModul& rec = Modul("L7-REC");
+    host::TDLLModul& archiv = Modul("Archiv");
+    hosttest::InhalteErwarten(calc, {{"KONTZHL1.BEZEICHNUNG", "Gas A"}, {"ALLGEMEIN.ZYKLUS", "2000 ms"}});
+    EXPECT_EQ(rec.ParamInhaltVonName("INTERVALL_ARCHIV.REFSTRING"), "Intervall");
+    P(rec, {"Archivgruppe 4", "Name Meldungs-Text"}).SetInhalt("Meldung");
     // An archive group takes the front end's archive export and books its memory.
-    host::TDLLModul* archiv = host::Datei->ModulMitName("Archiv");
     const std::int64_t frei = host::Datei->Ressourcen->FreiFlash2;
-    ParameterNachPfad(archiv->Parameter, {Gruppe(2), "Assignment"})->SetInhalt("12.2.20");
-    EXPECT_EQ(archiv->ParamInhaltVonName("Archivgruppe2.LAENGE_EINTRAG"), "20");
+    P(archiv, {Gruppe(2), "Assignment"}).SetInhalt("12.2.20");
+    EXPECT_EQ(archiv.ParamInhaltVonName("Archivgruppe2.LAENGE_EINTRAG"), "20");
     EXPECT_LT(host::Datei->Ressourcen->FreiFlash2, frei);
-    host::Datei->Geaendert = true;
-    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
-    EXPECT_EQ(platform::IniFile(datei_).readString("L7-REC_Logbuch", "MldText_Name_Inhalt"), "Meldung");
+    ASSERT_TRUE(hosttest::Speichern());
+    hosttest::GespeichertErwarten(Datei_, {{"L7-REC_Logbuch", "MldText_Name_Inhalt", "Meldung"}});
 
     Oeffnen();
-    ASSERT_NE(host::Datei->ModulMitName("L7-REC"), nullptr);
-    EXPECT_EQ(host::Datei->ModulMitName("L7-REC")->ParamInhaltVonName("LOGBUCH.MLDTEXT_NAME"), "Meldung");
-    EXPECT_EQ(host::Datei->ModulMitName("CALC")->ParamInhaltVonName("KONTZHL1.BEZEICHNUNG"), "Gas A");
-    EXPECT_EQ(host::Datei->ModulMitName("Archiv")->ParamInhaltVonName("Archivgruppe2.LAENGE_EINTRAG"), "20");
+    EXPECT_EQ(Modul("L7-REC").ParamInhaltVonName("LOGBUCH.MLDTEXT_NAME"), "Meldung");
+    EXPECT_EQ(Modul("CALC").ParamInhaltVonName("KONTZHL1.BEZEICHNUNG"), "Gas A");
+    EXPECT_EQ(Modul("Archiv").ParamInhaltVonName("Archivgruppe2.LAENGE_EINTRAG"), "20");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // German string table of the base-system plug-in. The English table uses the
 // same numbers (basis_en.cpp); keep the two side by side.
-#include "plugins/basis/strings/basis_strings.h"
+#include "basis/strings.h"
 
 namespace basis {
 

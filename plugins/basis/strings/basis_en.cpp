@@ -1,6 +1,6 @@
 // English string table of the base-system plug-in; same numbers as the German
 // table (basis_de.cpp).
-#include "plugins/basis/strings/basis_strings.h"
+#include "basis/strings.h"
 
 namespace basis {
 

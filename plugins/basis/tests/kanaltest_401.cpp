@@ -2,7 +2,7 @@
 // basis_401 (no output condition, meter groups without Gebertyp, Plivex and
 // FLOWSIC without diagnostics), English texts.
 #include "plugins/basis/edition_tabellen.h"
-#include "plugins/basis/strings/basis_strings.h"
+#include "basis/strings.h"
 #include "plugins/basis/usystemmodul.h"
 
 std::unique_ptr<fw::TModul> fw::ModulErzeugen() {

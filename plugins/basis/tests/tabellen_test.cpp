@@ -2,7 +2,7 @@
 // the device defines: record sizes and item counts, board channel tables, the
 // string tables of both languages, the formatter.
 #include "plugins/basis/edition_tabellen.h"
-#include "plugins/basis/strings/basis_strings.h"
+#include "basis/strings.h"
 #include "plugins/basis/u_pb_eakarte.h"
 #include "plugins/basis/u_pb_zeitsynch.h"
 #include "plugins/basis/u_po_eakanal.h"

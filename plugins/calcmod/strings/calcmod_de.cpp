@@ -1,5 +1,5 @@
 // The German string table of the calculation module.
-#include "plugins/calcmod/strings/calcmod_strings.h"
+#include "calcmod/strings.h"
 
 namespace calcmod {
 

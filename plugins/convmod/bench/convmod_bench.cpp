@@ -5,8 +5,8 @@
 #include "plugins/convmod/u_improzess.h"
 #include "plugins/convmod/u_pb_umwertung.h"
 
+#include "framework/bench/u_modulbench.h"
 #include "framework/testing/benchplugin.h"
-#include "platform/dynlib.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
 
@@ -53,23 +53,6 @@ fw::TModul& modul(int instanz) {
     }
     return *m;
 }
-
-std::string dateiText(fw::TModul& m) {
-    auto ini = platform::IniFile::emptyOn("para.kvp");
-    m.SchreibeIni(ini, 1);
-    return ini.toBytes();
-}
-
-void BM_Laden(benchmark::State& state) {
-    const std::string pfad =
-        platform::joinPath(KIVO_BIN_DIR, "convmod" + std::to_string(state.range(0)) + "_205.so");
-    for (auto _ : state) {
-        platform::DynLib lib(pfad);
-        if (!lib.isLoaded()) state.SkipWithError(lib.error().c_str());
-        benchmark::DoNotOptimize(lib.symbol("GetModulID"));
-    }
-}
-BENCHMARK(BM_Laden)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
 
 // The numbers of a P-list text, one per line.
 std::vector<int> nummern(const std::string& text) {
@@ -119,40 +102,11 @@ BENCHMARK(BM_DeliverableLadenUndPListe)
     ->DenseRange(0, static_cast<int>(std::size(convmod::Deliverables)) - 1)
     ->Unit(benchmark::kMicrosecond);
 
-void BM_Aktualisieren(benchmark::State& state) {
-    fw::TModul& m = modul(static_cast<int>(state.range(0)));
-    for (auto _ : state) m.Aktualisieren();
-}
-BENCHMARK(BM_Aktualisieren)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
-
-void BM_Speichern(benchmark::State& state) {
-    fw::TModul& m = modul(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(dateiText(m));
-}
-BENCHMARK(BM_Speichern)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
-
-void BM_Lesen(benchmark::State& state) {
-    fw::TModul& m = modul(static_cast<int>(state.range(0)));
-    auto ini = platform::IniFile::fromBytes(dateiText(m), "para.kvp");
-    for (auto _ : state) {
-        m.LeseIni(ini, 1);
-        m.RefNrVergeben();
-        m.Aktualisieren();
-    }
-}
-BENCHMARK(BM_Lesen)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
-
-void BM_Binaerbild(benchmark::State& state) {
-    fw::TModul& m = modul(static_cast<int>(state.range(0)));
-    std::vector<std::uint8_t> b(static_cast<std::size_t>(m.GetBinaerLaenge(false)));
-    for (auto _ : state) {
-        m.GetBinaerdaten(b.data(), static_cast<std::int64_t>(b.size()), false);
-        benchmark::DoNotOptimize(m.SetBinaerdaten(b.data(), static_cast<std::int64_t>(b.size())));
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * b.size()));
-}
-BENCHMARK(BM_Binaerbild)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
-
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    fwbench::ModulBenchmarks(
+        [](int Instanz) { return platform::joinPath(KIVO_BIN_DIR, "convmod" + std::to_string(Instanz) + "_205.so"); },
+        modul, {1, 2, 3});
+    return fwbench::Ausfuehren(argc, argv);
+}

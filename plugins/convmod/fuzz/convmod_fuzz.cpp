@@ -4,7 +4,7 @@
 // or a text set on one of its entries. Any input reads without a crash, and
 // whatever it leaves is written as an image that reads back to the same image.
 #include "plugins/convmod/edition.h"
-#include "plugins/convmod/strings/convmod_strings.h"
+#include "convmod/strings.h"
 
 #include "framework/fuzz/u_modulfuzz.h"
 

@@ -1,5 +1,5 @@
 // The German string table of the volume-conversion plug-in.
-#include "plugins/convmod/strings/convmod_strings.h"
+#include "convmod/strings.h"
 
 namespace convmod {
 

@@ -2,11 +2,7 @@
 // converters of 2.05 opened from their standard, edited, saved and opened again.
 #include "host/core/Laufordner.h"
 #include "host/core/Satzwechsel.h"
-#include "host/core/TDLLModul.h"
-#include "host/core/TDLLParameter.h"
-#include "host/core/TDatei.h"
-#include "host/core/Startdaten.h"
-#include "host/tests/Testumgebung.h"
+#include "host/tests/Mustergeraet.h"
 #include "platform/fileio.h"
 #include "platform/inifile.h"
 
@@ -14,58 +10,20 @@
 #include <QLabel>
 #include <QTimer>
 
-#include <filesystem>
-
-namespace fs = std::filesystem;
-
 namespace {
 
+using hosttest::P;
 using hosttest::ParameterNachPfad;
 
-// A sample device of one version in the host core: its plug-ins beside the
-// program, its defaults, and a copy of its standard as the station's file.
-class GeraetImHost : public hosttest::HostTest {
-protected:
-    void Einrichten(const char* Geraet, const char* Version, std::initializer_list<const char*> Module) {
-        for (const char* so : Module) fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so, Programm() + so);
-        // The plug-ins look for their defaults beside the running program: here
-        // the test's own program folder.
-        ProgrammHierher();
-        vorgaben_ = fs::path(Programm()) / Geraet;
-        fs::create_directories(vorgaben_ / Version);
-        fs::copy_file(std::string(KIVO_DATA_DIR) + "/" + Geraet + "/" + Version + "/variabel.kvp",
-                      vorgaben_ / Version / "variabel.kvp", fs::copy_options::overwrite_existing);
-        datei_ = Pfad("station.kvp");
-        fs::copy_file(std::string(KIVO_DATA_DIR) + "/DE/" + Geraet + "/" + Version + "/Standard.KVP", datei_);
-    }
-    void TearDown() override {
-        fs::remove_all(vorgaben_);
-        HostTest::TearDown();
-    }
-    void oeffnen() {
-        Starten(platform::readFile(std::string(KIVO_DATA_DIR) + "/kaldor.ini"));
-        host::Datei->Dateiname = datei_;
-        EXPECT_TRUE(host::Datei->Oeffnen()) << ::testing::PrintToString(Texte());
-    }
-    host::TDLLModul& modul(const char* name) {
-        host::TDLLModul* m = host::Datei->ModulMitName(name);
-        EXPECT_NE(m, nullptr) << name;
-        return *m;
-    }
-    std::string datei_;
-    fs::path vorgaben_;
-};
+host::TDLLModul& modul(const char* name) { return hosttest::Modul(name); }
 
-class ConvmodImHost : public GeraetImHost {
+class ConvmodImHost : public hosttest::MustergeraetTest {
 protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        Einrichten("KIVO-C", "2.05", {"basis_410.so", "convmod1_205.so", "convmod2_205.so", "convmod3_205.so"});
-    }
+    ConvmodImHost() : MustergeraetTest({"KIVO-C", "2.05", {"basis_410", "convmod1_205", "convmod2_205", "convmod3_205"}, "CVM1"}) {}
     // What the host does after opening a file: the links checked against the
     // exports, then the modules told they are loaded.
     void oeffnenWieDerHost() {
-        oeffnen();
+        Oeffnen();
         host::Datei->AlleVerknuepfungenPruefen();
         host::Datei->Bekanntgeben();
     }
@@ -73,17 +31,16 @@ protected:
     // linked to the pressure group the standard's board offers.
     void druckVerknuepfen() {
         oeffnenWieDerHost();
-        host::TDLLParameter* druck = ParameterNachPfad(modul("CVM1").Parameter, {"Druckaufnehmer", "Messdruck"});
-        ASSERT_NE(druck, nullptr);
+        host::TDLLParameter& druck = P(modul("CVM1"), {"Druckaufnehmer", "Messdruck"});
         std::vector<std::string> angebot;
-        druck->MoeglicheInhalte(angebot);
+        druck.MoeglicheInhalte(angebot);
         ASSERT_EQ(angebot.size(), 2u);
-        druck->SetInhalt(angebot[1]);
+        druck.SetInhalt(angebot[1]);
     }
 };
 
 TEST_F(ConvmodImHost, TheSampleDeviceOpensEditsSavesAndReopens) {
-    oeffnen();
+    Oeffnen();
     EXPECT_NE(host::Datei->ModulMitName("BASIS"), nullptr);
     host::TDLLModul& eins = modul("CVM1");
     host::TDLLModul& zwei = modul("CVM2");
@@ -91,45 +48,39 @@ TEST_F(ConvmodImHost, TheSampleDeviceOpensEditsSavesAndReopens) {
     EXPECT_EQ(eins.ModulId, 6);
     EXPECT_EQ(zwei.ModulId, 7);
     EXPECT_EQ(drei.ModulId, 25);
-    EXPECT_EQ(eins.ParamInhaltVonName("ALLGEMEIN.AUFZ_INTERVALL"), "jede Stunde");
-    EXPECT_EQ(eins.ParamInhaltVonName("ALLGEMEIN.ZAEHLPUNKT_BEZEICHNUNG_1"), "DE0001");
+    hosttest::InhalteErwarten(eins, {{"ALLGEMEIN.AUFZ_INTERVALL", "jede Stunde"},
+                                     {"ALLGEMEIN.ZAEHLPUNKT_BEZEICHNUNG_1", "DE0001"},
+                                     // The first converter carries the table of data/gastables/testgas_klein.txt.
+                                     {"UMWERTUNG.KZAHL_TYP", "Tabelle"},
+                                     {"UMWERTUNG.DATEINAME_GASART", "Testgas klein"}});
     EXPECT_EQ(zwei.ParamInhaltVonName("ALLGEMEIN.ZWEIFAHRTRICHTUNGEN"), "Ja");
     EXPECT_EQ(drei.ParamInhaltVonName("ALLGEMEIN.UMWERTUNG_AKTIV"), "Nein");
-    // The first converter carries the table of data/gastables/testgas_klein.txt.
-    EXPECT_EQ(eins.ParamInhaltVonName("UMWERTUNG.KZAHL_TYP"), "Tabelle");
-    EXPECT_EQ(eins.ParamInhaltVonName("UMWERTUNG.DATEINAME_GASART"), "Testgas klein");
 
     // The third converter switched on, a designation of the first changed.
-    host::TDLLParameter* aktiv = ParameterNachPfad(drei.Parameter, {"Allgemeine Parameter", "Umwertung aktiviert"});
-    ASSERT_NE(aktiv, nullptr);
-    aktiv->SetInhalt("Ja");
+    P(drei, {"Allgemeine Parameter", "Umwertung aktiviert"}).SetInhalt("Ja");
     EXPECT_TRUE(drei.StrukturGeaendert());
     drei.StrukturGeaendertPruefen();
-    host::TDLLParameter* intervall = ParameterNachPfad(drei.Parameter, {"Allgemeine Parameter", "Intervall-Länge"});
-    ASSERT_NE(intervall, nullptr);
-    EXPECT_FALSE(intervall->Uebersprungen());
-    ParameterNachPfad(eins.Parameter, {"Allgemeine Parameter", "Zählpunktbezeichnung (Teil 1)"})->SetInhalt("DE0042");
-    host::Datei->Geaendert = true;
-    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    EXPECT_FALSE(P(drei, {"Allgemeine Parameter", "Intervall-Länge"}).Uebersprungen());
+    P(eins, {"Allgemeine Parameter", "Zählpunktbezeichnung (Teil 1)"}).SetInhalt("DE0042");
+    ASSERT_TRUE(hosttest::Speichern());
 
-    const platform::IniFile ini(datei_);
-    EXPECT_EQ(ini.readString("CV-M3_Archiv", "UmwertungAktiv_Inhalt"), "1");
-    EXPECT_EQ(ini.readString("CV-M1_Archiv", "Zaehlpunktbezeichnung1_Inhalt"), "DE0042");
-    EXPECT_EQ(ini.readString("CV-M2_Archiv", "Zaehlpunktbezeichnung1_Inhalt"), "DE0002");
-    EXPECT_EQ(ini.readString("CV-M1_Mengenumwerter", "kZahlTabelle_3_2_Mantisse"), "9636");
-    EXPECT_EQ(ini.readString("CV-M1_Mengenumwerter", "PStuetzstellen_3_Exponent"), "2");
+    hosttest::GespeichertErwarten(Datei_, {{"CV-M3_Archiv", "UmwertungAktiv_Inhalt", "1"},
+                                           {"CV-M1_Archiv", "Zaehlpunktbezeichnung1_Inhalt", "DE0042"},
+                                           {"CV-M2_Archiv", "Zaehlpunktbezeichnung1_Inhalt", "DE0002"},
+                                           {"CV-M1_Mengenumwerter", "kZahlTabelle_3_2_Mantisse", "9636"},
+                                           {"CV-M1_Mengenumwerter", "PStuetzstellen_3_Exponent", "2"}});
 
-    oeffnen();
+    Oeffnen();
     EXPECT_EQ(modul("CVM3").ParamInhaltVonName("ALLGEMEIN.UMWERTUNG_AKTIV"), "Ja");
-    EXPECT_EQ(modul("CVM1").ParamInhaltVonName("ALLGEMEIN.ZAEHLPUNKT_BEZEICHNUNG_1"), "DE0042");
     EXPECT_EQ(modul("CVM2").ParamInhaltVonName("ALLGEMEIN.ZAEHLPUNKT_BEZEICHNUNG_1"), "DE0002");
-    EXPECT_EQ(modul("CVM1").ParamInhaltVonName("UMWERTUNG.KTABELLE.KZAHLEN.KZAHL_3_2"), "0,9636");
-    EXPECT_EQ(modul("CVM1").ParamInhaltVonName("UMWERTUNG.KTABELLE.STUETZSTELLEN_P.STUETZSTELLE_3"), "20,5 bar");
-    EXPECT_EQ(modul("CVM1").ParamInhaltVonName("UMWERTUNG.PRUEFSUMME"), "SYN-0203");
+    hosttest::InhalteErwarten(modul("CVM1"), {{"ALLGEMEIN.ZAEHLPUNKT_BEZEICHNUNG_1", "DE0042"},
+                                              {"UMWERTUNG.KTABELLE.KZAHLEN.KZAHL_3_2", "0,9636"},
+                                              {"UMWERTUNG.KTABELLE.STUETZSTELLEN_P.STUETZSTELLE_3", "20,5 bar"},
+                                              {"UMWERTUNG.PRUEFSUMME", "SYN-0203"}});
 }
 
 TEST_F(ConvmodImHost, ThePulseInputLinksToABaseSystemChannel) {
-    oeffnen();
+    Oeffnen();
     host::TDLLModul& eins = modul("CVM1");
     struct Import {
         std::vector<std::string> Pfad;
@@ -137,27 +88,23 @@ TEST_F(ConvmodImHost, ThePulseInputLinksToABaseSystemChannel) {
         std::string Link;
     } importe[] = {{{"Gaszähler", "E/A-Anbindung", "Impulsgeber 1"}, "GASZAEHLER.IMP_GRUPPE1", ""}};
     for (Import& i : importe) {
-        host::TDLLParameter* p = ParameterNachPfad(eins.Parameter, i.Pfad);
-        ASSERT_NE(p, nullptr) << i.Name;
+        host::TDLLParameter& p = P(eins, i.Pfad);
         std::vector<std::string> l;
-        p->MoeglicheInhalte(l);
+        p.MoeglicheInhalte(l);
         // A base-system export after the unlinked entry.
         ASSERT_GE(l.size(), 2u) << i.Name;
         i.Link = l[1];
         ASSERT_EQ(i.Link.rfind("1.", 0), 0u) << i.Link;
-        p->SetInhalt(i.Link);
+        p.SetInhalt(i.Link);
         std::uint16_t m = 0, d = 0, e = 0;
-        p->VerknuepfterExport(m, d, e);
+        p.VerknuepfterExport(m, d, e);
         EXPECT_EQ(m, 1) << i.Name;
     }
-    host::Datei->Geaendert = true;
-    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
-    oeffnen();
+    ASSERT_TRUE(hosttest::Speichern());
+    Oeffnen();
     for (const Import& i : importe) {
-        host::TDLLParameter* p = ParameterNachPfad(modul("CVM1").Parameter, i.Pfad);
-        ASSERT_NE(p, nullptr);
         std::uint16_t m = 0, d = 0, e = 0;
-        p->VerknuepfterExport(m, d, e);
+        P(modul("CVM1"), i.Pfad).VerknuepfterExport(m, d, e);
         EXPECT_EQ(std::to_string(m) + "." + std::to_string(d) + "." + std::to_string(e), i.Link) << i.Name;
     }
 }
@@ -179,10 +126,9 @@ bool endetMit(const std::string& s, const std::string& ende) {
 // link to their measured-value groups.
 TEST_F(ConvmodImHost, TheTransmittersLinkToThePressureAndTemperatureChannels) {
     oeffnenWieDerHost();
-    host::TDLLModul& basis = modul("BASIS");
-    EXPECT_EQ(basis.ParamInhaltVonName("EAKANAL_1_3.REFSTRING"), "Gastemperatur");
-    EXPECT_EQ(basis.ParamInhaltVonName("EAKANAL_1_4.REFSTRING"), "Gasdruck");
-    EXPECT_EQ(basis.ParamInhaltVonName("EAKANAL_1_4.EINHEIT"), "kPa");
+    hosttest::InhalteErwarten(modul("BASIS"), {{"EAKANAL_1_3.REFSTRING", "Gastemperatur"},
+                                               {"EAKANAL_1_4.REFSTRING", "Gasdruck"},
+                                               {"EAKANAL_1_4.EINHEIT", "kPa"}});
 
     host::TDLLModul& eins = modul("CVM1");
     host::TDLLParameter* druck = ParameterNachPfad(eins.Parameter, {"Druckaufnehmer", "Messdruck"});
@@ -221,7 +167,7 @@ TEST_F(ConvmodImHost, TheTransmittersLinkToThePressureAndTemperatureChannels) {
 
     // The pressure unit reaches the limits, the offset, the base pressure, the
     // test pressures and the converter's pressure exports; values are converted.
-    const std::pair<const char*, const char*> nachDemLink[] = {
+    const std::vector<std::pair<std::string, std::string>> nachDemLink = {
         {"DRUCKAUFNEHMER.ALARM_OBEN", "500 kPa"},
         {"DRUCKAUFNEHMER.ERSATZWERT", "0 kPa"},
         {"DRUCKAUFNEHMER.HINWEIS_UNTEN", "0 kPa"},
@@ -233,15 +179,14 @@ TEST_F(ConvmodImHost, TheTransmittersLinkToThePressureAndTemperatureChannels) {
         {"GASZAEHLER.ZAEHLERKORREKTUR4.PRUEFDRUCK4", "0 kPa"},
         {"TEMPERATURAUFNEHMER.ALARM_OBEN", "60 °C"},
     };
-    for (const auto& [name, inhalt] : nachDemLink) EXPECT_EQ(eins.ParamInhaltVonName(name), inhalt) << name;
+    hosttest::InhalteErwarten(eins, nachDemLink);
     const std::vector<std::string> exporte = druckExporte(eins);
     EXPECT_FALSE(exporte.empty());
     for (const std::string& e : exporte) EXPECT_TRUE(endetMit(e, ".40")) << e;
 
-    host::Datei->Geaendert = true;
-    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    ASSERT_TRUE(hosttest::Speichern());
     {
-        const platform::IniFile ini(datei_);
+        const platform::IniFile ini(Datei_);
         const auto link = [&ini](const char* sektion) {
             return ini.readString(sektion, "ImpGruppe_ExpModulId") + "." + ini.readString(sektion, "ImpGruppe_ExpDPId") +
                    "." + ini.readString(sektion, "ImpGruppe_Einheit");
@@ -250,14 +195,11 @@ TEST_F(ConvmodImHost, TheTransmittersLinkToThePressureAndTemperatureChannels) {
         EXPECT_EQ(link("CV-M1_Temperatur"), tempLink);
         EXPECT_EQ(link("CV-M2_Druck"), "0.0.1");  // the other converters stay unlinked
         // 500 kPa and 101,325 kPa as stored fixed-point values.
-        const char* const gespeichert[][3] = {
-            {"CV-M1_Druck", "ObererAlarm_Mantisse", "5"},
-            {"CV-M1_Druck", "ObererAlarm_Exponent", "3"},
-            {"CV-M1_Mengenumwerter", "PNorm_Mantisse", "101325"},
-            {"CV-M1_Mengenumwerter", "PNorm_Exponent", "3"},
-        };
-        for (const auto& g : gespeichert) EXPECT_EQ(ini.readString(g[0], g[1]), g[2]) << g[1];
     }
+    hosttest::GespeichertErwarten(Datei_, {{"CV-M1_Druck", "ObererAlarm_Mantisse", "5"},
+                                           {"CV-M1_Druck", "ObererAlarm_Exponent", "3"},
+                                           {"CV-M1_Mengenumwerter", "PNorm_Mantisse", "101325"},
+                                           {"CV-M1_Mengenumwerter", "PNorm_Exponent", "3"}});
 
     // Read again, the links are found and the values are converted no second time.
     oeffnenWieDerHost();
@@ -267,19 +209,15 @@ TEST_F(ConvmodImHost, TheTransmittersLinkToThePressureAndTemperatureChannels) {
         std::string Link;
     } links[] = {{{"Druckaufnehmer", "Messdruck"}, druckLink}, {{"Temperaturaufnehmer", "Messtemperatur"}, tempLink}};
     for (const auto& l : links) {
-        host::TDLLParameter* p = ParameterNachPfad(wieder.Parameter, l.Pfad);
-        ASSERT_NE(p, nullptr) << l.Link;
         std::uint16_t m = 0, d = 0, e = 0;
-        p->VerknuepfterExport(m, d, e);
+        P(wieder, l.Pfad).VerknuepfterExport(m, d, e);
         EXPECT_EQ(std::to_string(m) + "." + std::to_string(d), l.Link.substr(0, l.Link.rfind('.')));
     }
-    EXPECT_EQ(wieder.ParamInhaltVonName("DRUCKAUFNEHMER.IMP_GRUPPE"), "Gasdruck");
-    EXPECT_EQ(wieder.ParamInhaltVonName("TEMPERATURAUFNEHMER.IMP_GRUPPE"), "Gastemperatur");
-    for (const auto& [name, inhalt] : nachDemLink) EXPECT_EQ(wieder.ParamInhaltVonName(name), inhalt) << name;
+    hosttest::InhalteErwarten(wieder, {{"DRUCKAUFNEHMER.IMP_GRUPPE", "Gasdruck"},
+                                       {"TEMPERATURAUFNEHMER.IMP_GRUPPE", "Gastemperatur"}});
+    hosttest::InhalteErwarten(wieder, nachDemLink);
     for (const std::string& e : druckExporte(wieder)) EXPECT_TRUE(endetMit(e, ".40")) << e;
-    host::TDLLParameter* faktorWieder = ParameterNachPfad(wieder.Parameter, {"Umwertung", "Umrechnungsfaktor Hon"});
-    ASSERT_NE(faktorWieder, nullptr);
-    EXPECT_TRUE(faktorWieder->Sichtbar());
+    EXPECT_TRUE(P(wieder, {"Umwertung", "Umrechnungsfaktor Hon"}).Sichtbar());
 }
 
 // The lower alarm limit converts first and meets the upper one still in bar
@@ -288,8 +226,7 @@ TEST_F(ConvmodImHost, TheTransmittersLinkToThePressureAndTemperatureChannels) {
 TEST_F(ConvmodImHost, TheLowerAlarmLimitFollowsTheLinkedUnitLikeTheOthers) {
     ASSERT_NO_FATAL_FAILURE(druckVerknuepfen());
     EXPECT_EQ(modul("CVM1").ParamInhaltVonName("DRUCKAUFNEHMER.ALARM_UNTEN"), "80 kPa");
-    host::Datei->Geaendert = true;
-    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    ASSERT_TRUE(hosttest::Speichern());
     oeffnenWieDerHost();
     EXPECT_EQ(modul("CVM1").ParamInhaltVonName("DRUCKAUFNEHMER.ALARM_UNTEN"), "80 kPa");
 }
@@ -315,14 +252,14 @@ TEST_F(ConvmodImHost, AMissingUnitChoiceOfTheBaseSystemCountsAsTheUnitOfItsSchem
         // Without a scheme the modules keep their starting unit.
         {{{"EinheitEnergie_Inhalt", "0"}, {"Auswahl_Einheit_Dichte_Inhalt", nullptr}}, "1003", ".5"},
     };
-    const std::string standard = platform::readFile(datei_);
+    const std::string standard = platform::readFile(Datei_);
     for (const TFall& f : faelle) {
-        platform::writeFileAtomic(datei_, standard);
-        platform::IniFile ini(datei_);
+        platform::writeFileAtomic(Datei_, standard);
+        platform::IniFile ini(Datei_);
         for (const auto& [schluessel, wert] : f.Werte)
             if (wert) ini.writeString("Basissystem_SysManager", schluessel, wert);
             else ini.deleteKey("Basissystem_SysManager", schluessel);
-        host::MitPruefsummeSchreiben(datei_, ini);
+        host::MitPruefsummeSchreiben(Datei_, ini);
         oeffnenWieDerHost();
         // The third converter is switched off and offers nothing.
         for (const char* name : {"CVM1", "CVM2"}) {
@@ -337,7 +274,7 @@ TEST_F(ConvmodImHost, AMissingUnitChoiceOfTheBaseSystemCountsAsTheUnitOfItsSchem
 // A damaged defaults file: its message once for each open of the set, not
 // by every module at every look for the file.
 TEST_F(ConvmodImHost, ADamagedDefaultsFileIsReportedOncePerOpen) {
-    const std::string vorgaben = (vorgaben_ / "2.05" / "variabel.kvp").string();
+    const std::string vorgaben = Programm() + "KIVO-C/2.05/variabel.kvp";
     std::string b = platform::readFile(vorgaben);
     b[3] = static_cast<char>(b[3] ^ 1);
     platform::writeFileAtomic(vorgaben, b);
@@ -384,53 +321,28 @@ TEST_F(ConvmodImHost, AFailedVersionChangeBringsTheLinkedValuesBackUnchanged) {
 namespace {
 
 // Device KIVO-CX: the second and third converter of 2.01 and of 2.05.
-class ConvmodKonvertierung : public hosttest::HostTest {
+class ConvmodKonvertierung : public hosttest::MustergeraetTest {
 protected:
     void SetUp() override {
         HostTest::SetUp();
-        for (const char* so : {"basis_410.so", "convmod2_201.so", "convmod3_201.so", "convmod2_205.so", "convmod3_205.so"})
-            fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so, Programm() + so);
-        ProgrammHierher();
-        vorgaben_ = fs::path(Programm()) / "KIVO-CX";
-        for (const char* v : {"2.01", "2.05"}) {
-            fs::create_directories(vorgaben_ / v);
-            fs::copy_file(std::string(KIVO_DATA_DIR) + "/KIVO-CX/" + v + "/variabel.kvp", vorgaben_ / v / "variabel.kvp",
-                          fs::copy_options::overwrite_existing);
-        }
+        PluginsBereitstellen({"basis_410", "convmod2_201", "convmod3_201", "convmod2_205", "convmod3_205"});
+        for (const char* v : {"2.01", "2.05"}) VorgabenBereitstellen("KIVO-CX", v);
     }
-    static std::string standard(const std::string& version) {
-        return std::string(KIVO_DATA_DIR) + "/DE/KIVO-CX/" + version + "/Standard.KVP";
-    }
-    host::TDLLModul& modul(const char* name) {
-        host::TDLLModul* m = host::Datei->ModulMitName(name);
-        EXPECT_NE(m, nullptr) << name;
-        return *m;
-    }
-    void oeffnen(const std::string& datei) {
-        Starten(platform::readFile(std::string(KIVO_DATA_DIR) + "/kaldor.ini"));
-        host::Datei->Dateiname = datei;
-        ASSERT_TRUE(host::Datei->Oeffnen()) << ::testing::PrintToString(Texte());
-    }
-    fs::path vorgaben_;
+    void oeffnen(const std::string& datei) { SatzOeffnen(datei, "CVM2"); }
 };
 
 TEST_F(ConvmodKonvertierung, EachVersionOpensEditsSavesAndReopens) {
     for (const char* v : {"2.01", "2.05"}) {
-        const std::string datei = Pfad(std::string("station_") + v + ".kvp");
-        fs::copy_file(standard(v), datei);
+        const std::string datei = StandardKopieren("KIVO-CX", v, std::string("station_") + v + ".kvp");
         oeffnen(datei);
         host::TDLLModul& zwei = modul("CVM2");
         EXPECT_EQ(zwei.ModulId, 7) << v;
         EXPECT_EQ(modul("CVM3").ModulId, 25) << v;
-        EXPECT_EQ(zwei.ParamInhaltVonName("ARCHIV.NAMEPTB2"), "Abrechnung 2") << v;
-        EXPECT_EQ(zwei.ParamInhaltVonName("ALLGEMEIN.REIHENFOLGE4"), "Masse") << v;
-        EXPECT_EQ(zwei.ParamInhaltVonName("GASZAEHLER.FABRIKNR"), "T-4722") << v;
-        host::TDLLParameter* name =
-            ParameterNachPfad(zwei.Parameter, {"Allgemeine Parameter", "Archivnamen", "Logbuch 2"});
-        ASSERT_NE(name, nullptr) << v;
-        name->SetInhalt("Ereignisse");
-        host::Datei->Geaendert = true;
-        ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+        hosttest::InhalteErwarten(zwei, {{"ARCHIV.NAMEPTB2", "Abrechnung 2"},
+                                         {"ALLGEMEIN.REIHENFOLGE4", "Masse"},
+                                         {"GASZAEHLER.FABRIKNR", "T-4722"}});
+        P(zwei, {"Allgemeine Parameter", "Archivnamen", "Logbuch 2"}).SetInhalt("Ereignisse");
+        ASSERT_TRUE(hosttest::Speichern());
         oeffnen(datei);
         EXPECT_EQ(modul("CVM2").ParamInhaltVonName("ARCHIV.NAMELOGBUCH2"), "Ereignisse") << v;
         EXPECT_EQ(modul("CVM3").ParamInhaltVonName("ALLGEMEIN.UMWERTUNG_AKTIV"), "Nein") << v;
@@ -438,44 +350,34 @@ TEST_F(ConvmodKonvertierung, EachVersionOpensEditsSavesAndReopens) {
 }
 
 TEST_F(ConvmodKonvertierung, ASetOf201ConvertsOntoTheStandardOf205) {
-    const std::string alt = Pfad("station_201.kvp");
-    fs::copy_file(standard("2.01"), alt);
+    const std::string alt = StandardKopieren("KIVO-CX", "2.01", "station_201.kvp");
     oeffnen(alt);
     host::TDLLModul& m = modul("CVM2");
     // What only 2.01 shows: the transmitters' data while unlinked.
-    EXPECT_FALSE(ParameterNachPfad(m.Parameter, {"Temperaturaufnehmer", "obere Alarmgrenze"})->Uebersprungen());
-    ParameterNachPfad(m.Parameter, {"Allgemeine Parameter", "Archivnamen", "Abrechnungsarchiv 2"})->SetInhalt("Nord");
+    EXPECT_FALSE(P(m, {"Temperaturaufnehmer", "obere Alarmgrenze"}).Uebersprungen());
+    P(m, {"Allgemeine Parameter", "Archivnamen", "Abrechnungsarchiv 2"}).SetInhalt("Nord");
     const std::string verfahren = m.ParamInhaltVonName("UMWERTUNG.KZAHL_TYP");
     const std::string faktor = m.ParamInhaltVonName("UMWERTUNG.HON_U_FAKTOR");
     EXPECT_EQ(faktor, "1");
-    host::Datei->Geaendert = true;
-    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    ASSERT_TRUE(hosttest::Speichern());
 
-    host::Datei = std::make_unique<host::TDatei>();
-    host::Datei->Geraet = "KIVO-CX";
-    host::Datei->Version = "2.05";
-    ASSERT_TRUE(host::Datei->StandardOeffnen(standard("2.05")));
-    host::Datei->Dateiname = alt;
-    host::Datei->KonvertiertLesen();
-    host::TDLLModul& neu = modul("CVM2");
-    // The items both editions share keep the values of the old set.
-    EXPECT_EQ(neu.ParamInhaltVonName("ARCHIV.NAMEPTB2"), "Nord");
-    EXPECT_EQ(neu.ParamInhaltVonName("ARCHIV.NAMESTOER2_2"), "Stoermengen FR2");
-    EXPECT_EQ(neu.ParamInhaltVonName("ALLGEMEIN.REIHENFOLGE1"), "Vu");
-    EXPECT_EQ(neu.ParamInhaltVonName("GASZAEHLER.FABRIKNR"), "T-4722");
-    EXPECT_EQ(neu.ParamInhaltVonName("TEMPERATURAUFNEHMER.ERWTEMPBEREICH"), "Ja");
-    EXPECT_EQ(neu.ParamInhaltVonName("UMWERTUNG.KZAHL_TYP"), verfahren);
-    EXPECT_EQ(neu.ParamInhaltVonName("UMWERTUNG.HON_U_FAKTOR"), faktor);
-    // What 2.01 lacks keeps the new standard's value.
-    EXPECT_EQ(neu.ParamInhaltVonName("ALLGEMEIN.ZAEHLPUNKT_BEZEICHNUNG_1"), "DE0020");
-    EXPECT_EQ(neu.ParamInhaltVonName("ALLGEMEIN.CORIOLISZAEHLER"), "Nein");
+    ASSERT_TRUE(hosttest::Konvertiert(alt, "KIVO-CX", "2.05"));
+    hosttest::InhalteErwarten(modul("CVM2"), {// The items both editions share keep the values of the old set.
+                                              {"ARCHIV.NAMEPTB2", "Nord"},
+                                              {"ARCHIV.NAMESTOER2_2", "Stoermengen FR2"},
+                                              {"ALLGEMEIN.REIHENFOLGE1", "Vu"},
+                                              {"GASZAEHLER.FABRIKNR", "T-4722"},
+                                              {"TEMPERATURAUFNEHMER.ERWTEMPBEREICH", "Ja"},
+                                              {"UMWERTUNG.KZAHL_TYP", verfahren},
+                                              {"UMWERTUNG.HON_U_FAKTOR", faktor},
+                                              // What 2.01 lacks keeps the new standard's value.
+                                              {"ALLGEMEIN.ZAEHLPUNKT_BEZEICHNUNG_1", "DE0020"},
+                                              {"ALLGEMEIN.CORIOLISZAEHLER", "Nein"}});
     const std::string ziel = Pfad("station_205.kvp");
-    host::Datei->Dateiname = ziel;
-    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
-    const platform::IniFile ini(ziel);
-    EXPECT_EQ(ini.readString("Inhalt", "Version"), "2.05");
-    EXPECT_EQ(ini.readString("CV-M2_Archiv", "NamePTB_Inhalt"), "Nord");
-    EXPECT_EQ(ini.readString("CV-M2_Archiv", "Zaehlpunktbezeichnung1_Inhalt"), "DE0020");
+    ASSERT_TRUE(hosttest::Speichern(ziel));
+    hosttest::GespeichertErwarten(ziel, {{"Inhalt", "Version", "2.05"},
+                                         {"CV-M2_Archiv", "NamePTB_Inhalt", "Nord"},
+                                         {"CV-M2_Archiv", "Zaehlpunktbezeichnung1_Inhalt", "DE0020"}});
 }
 
 } // namespace
@@ -483,54 +385,45 @@ TEST_F(ConvmodKonvertierung, ASetOf201ConvertsOntoTheStandardOf205) {
 namespace {
 
 // Device KIVO-CA: the two converters of 1.04.
-class ConvmodAltImHost : public GeraetImHost {
+class ConvmodAltImHost : public hosttest::MustergeraetTest {
 protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        Einrichten("KIVO-CA", "1.04", {"basis_410.so", "convmod1_104.so", "convmod2_104.so"});
-    }
+    ConvmodAltImHost() : MustergeraetTest({"KIVO-CA", "1.04", {"basis_410", "convmod1_104", "convmod2_104"}, "CVM1"}) {}
 };
 
 TEST_F(ConvmodAltImHost, TheSampleDeviceOpensEditsSavesAndReopens) {
-    oeffnen();
+    Oeffnen();
     host::TDLLModul& eins = modul("CVM1");
     host::TDLLModul& zwei = modul("CVM2");
     EXPECT_EQ(eins.ModulId, 6);
     EXPECT_EQ(zwei.ModulId, 7);
-    EXPECT_EQ(eins.ParamInhaltVonName("ALLGEMEIN.REIHENFOLGE3"), "Masse");
-    EXPECT_EQ(eins.ParamInhaltVonName("ALLGEMEIN.ANZAHLGROSS"), "2");
-    EXPECT_EQ(eins.ParamInhaltVonName("ARCHIV.NAMEINTVMITVO1_1"), "Intervall Vo FR1");
-    EXPECT_EQ(eins.ParamInhaltVonName("UMWERTUNG.KZAHL_TYP"), "SGERG-88");
-    EXPECT_EQ(eins.ParamInhaltVonName("GASZAEHLER.KORREKTURART"), "Q = gemessener Wert");
-    EXPECT_EQ(zwei.ParamInhaltVonName("ALLGEMEIN.UMWERTUNG_AKTIV"), "Nein");
-    EXPECT_EQ(zwei.ParamInhaltVonName("ARCHIV.NAMEPTB2"), "Abrechnung 2");
+    hosttest::InhalteErwarten(eins, {{"ALLGEMEIN.REIHENFOLGE3", "Masse"},
+                                     {"ALLGEMEIN.ANZAHLGROSS", "2"},
+                                     {"ARCHIV.NAMEINTVMITVO1_1", "Intervall Vo FR1"},
+                                     {"UMWERTUNG.KZAHL_TYP", "SGERG-88"},
+                                     {"GASZAEHLER.KORREKTURART", "Q = gemessener Wert"}});
+    hosttest::InhalteErwarten(zwei, {{"ALLGEMEIN.UMWERTUNG_AKTIV", "Nein"}, {"ARCHIV.NAMEPTB2", "Abrechnung 2"}});
 
     // A name of an archive with Vo and a counter position changed; the second
     // converter switched on.
-    host::TDLLParameter* name =
-        ParameterNachPfad(eins.Parameter, {"Allgemeine Parameter", "Archivnamen", "Tagesmengen mit Vo 1 FR2"});
-    ASSERT_NE(name, nullptr);
-    name->SetInhalt("Tag Vo Nord");
+    P(eins, {"Allgemeine Parameter", "Archivnamen", "Tagesmengen mit Vo 1 FR2"}).SetInhalt("Tag Vo Nord");
     std::vector<host::TDLLParameter*> positionen;
     for (const auto& p : eins.Parameter.front()->Kinder)
         if (p->Bezeichnung() == "Reihenfolge der Zähler") positionen.push_back(p.get());
     ASSERT_EQ(positionen.size(), 5u);
     positionen[4]->SetInhalt("Vn");
-    ParameterNachPfad(zwei.Parameter, {"Allgemeine Parameter", "Umwertung aktiviert"})->SetInhalt("Ja");
-    host::Datei->Geaendert = true;
-    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    P(zwei, {"Allgemeine Parameter", "Umwertung aktiviert"}).SetInhalt("Ja");
+    ASSERT_TRUE(hosttest::Speichern());
 
-    const platform::IniFile ini(datei_);
-    EXPECT_EQ(ini.readString("Inhalt", "Version"), "1.04");
-    EXPECT_EQ(ini.readString("CV-M1_Archiv", "NameTagMitVo2_Inhalt"), "Tag Vo Nord");
-    EXPECT_EQ(ini.readString("CV-M1_Archiv", "Reihenfolge4_Inhalt"), "3");
-    EXPECT_EQ(ini.readString("CV-M2_Archiv", "UmwertungAktiv_Inhalt"), "1");
-    EXPECT_EQ(ini.readString("CV-M1_Temperatur", "ErwTempBereich_Inhalt"), "");
+    hosttest::GespeichertErwarten(Datei_, {{"Inhalt", "Version", "1.04"},
+                                           {"CV-M1_Archiv", "NameTagMitVo2_Inhalt", "Tag Vo Nord"},
+                                           {"CV-M1_Archiv", "Reihenfolge4_Inhalt", "3"},
+                                           {"CV-M2_Archiv", "UmwertungAktiv_Inhalt", "1"},
+                                           {"CV-M1_Temperatur", "ErwTempBereich_Inhalt", ""}});
 
-    oeffnen();
-    EXPECT_EQ(modul("CVM1").ParamInhaltVonName("ARCHIV.NAMETAGMITVO1_2"), "Tag Vo Nord");
-    EXPECT_EQ(modul("CVM1").ParamInhaltVonName("ALLGEMEIN.REIHENFOLGE4"), "Vn");
-    EXPECT_EQ(modul("CVM1").ParamInhaltVonName("ARCHIV.NAMEINTVMITVO1_1"), "Intervall Vo FR1");
+    Oeffnen();
+    hosttest::InhalteErwarten(modul("CVM1"), {{"ARCHIV.NAMETAGMITVO1_2", "Tag Vo Nord"},
+                                              {"ALLGEMEIN.REIHENFOLGE4", "Vn"},
+                                              {"ARCHIV.NAMEINTVMITVO1_1", "Intervall Vo FR1"}});
     EXPECT_EQ(modul("CVM2").ParamInhaltVonName("ALLGEMEIN.UMWERTUNG_AKTIV"), "Ja");
 }
 

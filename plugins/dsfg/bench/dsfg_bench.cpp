@@ -1,25 +1,19 @@
 // dsfg_200 as the host drives it, with N data elements and N/10 telegrams:
 // reading, the tree walk of a refresh, saving, the binary image both ways and
 // every element's two IEC addresses, and the print list. Two sizes show the growth.
+#include "framework/testing/tempordner.h"
 #include "framework/testing/tplugin.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace {
 
-std::string pfad(const std::string& name) {
-    return (std::filesystem::temp_directory_path() /
-            ("dsfg_bench_" + std::to_string(getpid()) + "_" + name))
-        .string();
-}
-
 // A parameter file of n elements, each in a telegram of its own tenth.
 std::string satz(int n) {
-    const std::string datei = pfad("satz" + std::to_string(n) + ".kvp");
+    const std::string datei = fwtest::TempDatei("satz" + std::to_string(n) + ".kvp");
     std::ofstream f(datei, std::ios::binary);
     for (int t = 1; t <= n / 10; ++t)
         f << "[DSfG_Gruppe " << t << "]\r\nBedeutung=1\r\nEADR_Inhalt=" << 65 + t % 26
@@ -56,7 +50,7 @@ void BM_Auffrischen(benchmark::State& state) {
 
 void BM_Speichern(benchmark::State& state) {
     TGeladen g(static_cast<int>(state.range(0)));
-    const std::string ziel = pfad("gespeichert.kvp");
+    const std::string ziel = fwtest::TempDatei("gespeichert.kvp");
     for (auto _ : state) {
         std::filesystem::remove(ziel);
         g.p.speichern(ziel);
@@ -93,7 +87,7 @@ void BM_IECAdressen(benchmark::State& state) {
 // The print list: each telegram with its elements sorted by DEL.
 void BM_Drucken(benchmark::State& state) {
     TGeladen g(static_cast<int>(state.range(0)));
-    const std::string ziel = pfad("druck.txt");
+    const std::string ziel = fwtest::TempDatei("druck.txt");
     for (auto _ : state) {
         std::filesystem::remove(ziel);
         g.p.druckdatei(ziel, 1);

@@ -7,12 +7,7 @@
 #include "host/core/Laufordner.h"
 #include "host/core/Nachrichten.h"
 #include "host/core/Satzwechsel.h"
-#include "host/core/TDLLModul.h"
-#include "host/core/TDLLParameter.h"
-#include "host/core/Startdaten.h"
-#include "host/core/TDatei.h"
-#include "host/tests/Testumgebung.h"
-#include "platform/fileio.h"
+#include "host/tests/Mustergeraet.h"
 #include "platform/inifile.h"
 
 #include <QDialog>
@@ -25,41 +20,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using hosttest::ParameterNachPfad;
+using hosttest::P;
 
-class DSfGImHost : public hosttest::HostTest {
+class DSfGImHost : public hosttest::MustergeraetTest {
 protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        for (const char* so : {"basis_410.so", "dsfg_200.so"})
-            fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so, Programm() + so);
-        ProgrammHierher();
-        const fs::path vorgaben = fs::path(Programm()) / "KIVO-D" / "2.00";
-        fs::create_directories(vorgaben);
-        fs::copy_file(std::string(KIVO_DATA_DIR) + "/KIVO-D/2.00/variabel.kvp", vorgaben / "variabel.kvp",
-                      fs::copy_options::overwrite_existing);
-        datei_ = Pfad("dsfg.kvp");
-        fs::copy_file(std::string(KIVO_DATA_DIR) + "/DE/KIVO-D/2.00/Standard.KVP", datei_);
-    }
-    host::TDLLModul& oeffnen() {
-        Starten(platform::readFile(std::string(KIVO_DATA_DIR) + "/kaldor.ini"));
-        host::Datei->Dateiname = datei_;
-        EXPECT_TRUE(host::Datei->Oeffnen());
-        host::TDLLModul* m = host::Datei->ModulMitName("DSFG");
-        EXPECT_NE(m, nullptr);
-        return *m;
-    }
+    DSfGImHost() : MustergeraetTest({"KIVO-D", "2.00", {"basis_410", "dsfg_200"}, "DSFG", "dsfg.kvp"}) {}
     static std::intptr_t senden(std::uint32_t msg, std::uintptr_t w, std::intptr_t l) {
         return KivoSendMessage(host::Anwendungsfenster(), msg, w, l);
     }
-    std::string datei_;
 };
 
 TEST_F(DSfGImHost, TheSampleDeviceAnswersEditsSavesAndReopens) {
-    host::TDLLModul& m = oeffnen();
-    EXPECT_EQ(m.ParamInhaltVonName("GRUPPE1.TRIGGER"), "alle 60 Sekunden");
-    EXPECT_EQ(m.ParamInhaltVonName("GRUPPE1.EADR"), "B");
-    EXPECT_EQ(m.ParamInhaltVonName("DSFG2DP1.DEL"), "cab");
+    host::TDLLModul& m = Oeffnen();
+    hosttest::InhalteErwarten(m, {{"GRUPPE1.TRIGGER", "alle 60 Sekunden"}, {"GRUPPE1.EADR", "B"}, {"DSFG2DP1.DEL", "cab"}});
 
     // The IEC module's questions, by module id and data-point id.
     const auto& id = host::Nachrichten();
@@ -69,70 +42,56 @@ TEST_F(DSfGImHost, TheSampleDeviceAnswersEditsSavesAndReopens) {
     EXPECT_EQ(senden(id.IECObjektAdr, modul, 31), 0);
 
     // A telegram with an attention trigger and a data element.
-    host::TDLLParameter* abfragen = ParameterNachPfad(m.Parameter, {"Abfrage-Telegramme"});
-    ASSERT_NE(abfragen, nullptr);
+    host::TDLLParameter& abfragen = P(m, {"Abfrage-Telegramme"});
     fwtest::ModalBeantworten([](QWidget* w) {
         w->findChild<QLineEdit*>("cBezeichnung")->setText("Messung");
         w->findChild<QPushButton*>("cPbOk")->click();
     });
-    ASSERT_TRUE(abfragen->DialogAusfuehren(false));
+    ASSERT_TRUE(abfragen.DialogAusfuehren(false));
     // The host rebuilds the module's list after a structure change.
-    host::TDLLModul& nach = *host::Datei->ModulMitName("DSFG");
+    host::TDLLModul& nach = hosttest::Modul("DSFG");
     ASSERT_TRUE(nach.StrukturGeaendert());
     nach.StrukturGeaendertPruefen();
-    host::TDLLParameter* trigger = ParameterNachPfad(nach.Parameter, {"Abfrage-Telegramme", "Messung", "auslösen"});
-    ASSERT_NE(trigger, nullptr);
+    host::TDLLParameter& trigger = P(nach, {"Abfrage-Telegramme", "Messung", "auslösen"});
     fwtest::ModalBeantworten([](QWidget* w) {
         w->findChild<QLineEdit*>("cSekunden")->setText("300");
         w->findChild<QPushButton*>("cPbOk")->click();
     });
-    ASSERT_TRUE(trigger->DialogAusfuehren(false));
-    host::TDLLParameter* elemente = ParameterNachPfad(nach.Parameter, {"Datenelemente"});
-    ASSERT_NE(elemente, nullptr);
+    ASSERT_TRUE(trigger.DialogAusfuehren(false));
+    host::TDLLParameter& elemente = P(nach, {"Datenelemente"});
     fwtest::ModalBeantworten([](QWidget* w) {
         w->findChild<QLineEdit*>("cBezeichnung")->setText("Temperatur");
         w->findChild<QPushButton*>("cPbOk")->click();
     });
-    ASSERT_TRUE(elemente->DialogAusfuehren(false));
+    ASSERT_TRUE(elemente.DialogAusfuehren(false));
     nach.StrukturGeaendertPruefen();
-    host::Datei->Geaendert = true;
-    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    ASSERT_TRUE(hosttest::Speichern());
 
-    const platform::IniFile ini(datei_);
-    EXPECT_EQ(ini.readString("DSfG_Gruppe 2", "Zyklus_Inhalt"), "300");
-    EXPECT_EQ(ini.readString("DSfG_DP2DSfG 2", "Bezeichnung_Inhalt"), "Temperatur");
+    hosttest::GespeichertErwarten(Datei_, {{"DSfG_Gruppe 2", "Zyklus_Inhalt", "300"},
+                                           {"DSfG_DP2DSfG 2", "Bezeichnung_Inhalt", "Temperatur"}});
 
-    host::TDLLModul& wieder = oeffnen();
-    EXPECT_EQ(wieder.ParamInhaltVonName("GRUPPE2.TRIGGER"), "alle 300 Sekunden");
-    EXPECT_EQ(wieder.ParamInhaltVonName("GRUPPE2.BEZEICHNUNG"), "Messung");
-    EXPECT_EQ(wieder.ParamInhaltVonName("DSFG2DP2.BEZEICHNUNG"), "Temperatur");
-    EXPECT_EQ(wieder.ParamInhaltVonName("DSFG2DP1.DEL"), "cab");
+    hosttest::InhalteErwarten(Oeffnen(), {{"GRUPPE2.TRIGGER", "alle 300 Sekunden"},
+                                          {"GRUPPE2.BEZEICHNUNG", "Messung"},
+                                          {"DSFG2DP2.BEZEICHNUNG", "Temperatur"},
+                                          {"DSFG2DP1.DEL", "cab"}});
 }
 
 // Device KIVO-DX: the requester in the editions dsfg (1.00), dsfg_103 (1.03)
 // and dsfg_200 (2.00).
-class DSfGVersionen : public hosttest::HostTest {
+class DSfGVersionen : public hosttest::MustergeraetTest {
 protected:
     void SetUp() override {
         HostTest::SetUp();
-        for (const char* so : {"basis_410.so", "dsfg.so", "dsfg_103.so", "dsfg_200.so"})
-            fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so, Programm() + so);
-        ProgrammHierher();
-        for (const char* v : {"1.00", "1.03", "2.00"}) {
-            const fs::path vorgaben = fs::path(Programm()) / "KIVO-DX" / v;
-            fs::create_directories(vorgaben);
-            fs::copy_file(std::string(KIVO_DATA_DIR) + "/KIVO-DX/" + v + "/variabel.kvp", vorgaben / "variabel.kvp",
-                          fs::copy_options::overwrite_existing);
-        }
-        Starten(platform::readFile(std::string(KIVO_DATA_DIR) + "/kaldor.ini"));
+        PluginsBereitstellen({"basis_410", "dsfg", "dsfg_103", "dsfg_200"});
+        for (const char* v : {"1.00", "1.03", "2.00"}) VorgabenBereitstellen("KIVO-DX", v);
+        Starten(hosttest::MusterKatalog());
     }
     void TearDown() override {
         host::LaufordnerEntfernen();
         HostTest::TearDown();
     }
-    static std::string standard(const std::string& version) {
-        return std::string(KIVO_DATA_DIR) + "/DE/KIVO-DX/" + version + "/Standard.KVP";
-    }
+    static std::string standard(const std::string& version) { return hosttest::MusterStandard("KIVO-DX", version); }
+    // Opened in the running start-up data, as the main window opens another set.
     host::TDLLModul* oeffnen(const std::string& datei) {
         host::Datei = std::make_unique<host::TDatei>();
         host::Datei->Dateiname = datei;
@@ -144,54 +103,39 @@ protected:
 TEST_F(DSfGVersionen, EachVersionOpensEditsSavesAndReopens) {
     for (const char* v : {"1.00", "1.03", "2.00"}) {
         SCOPED_TRACE(v);
-        const std::string datei = Pfad(std::string("dx_") + v + ".kvp");
-        fs::copy_file(standard(v), datei);
+        const std::string datei = StandardKopieren("KIVO-DX", v, std::string("dx_") + v + ".kvp");
         host::TDLLModul* m = oeffnen(datei);
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(m->ParamInhaltVonName("GRUPPE1.EADR"), "B");
-        host::TDLLParameter* name = ParameterNachPfad(m->Parameter, {"Abfrage-Telegramme", "Umwerter", "Bezeichnung"});
-        ASSERT_NE(name, nullptr);
-        name->SetInhalt("Zweiter Umwerter");
-        host::Datei->Geaendert = true;
-        ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+        P(*m, {"Abfrage-Telegramme", "Umwerter", "Bezeichnung"}).SetInhalt("Zweiter Umwerter");
+        ASSERT_TRUE(hosttest::Speichern());
         host::TDLLModul* wieder = oeffnen(datei);
         ASSERT_NE(wieder, nullptr);
-        EXPECT_EQ(wieder->ParamInhaltVonName("GRUPPE1.BEZEICHNUNG"), "Zweiter Umwerter");
-        EXPECT_EQ(wieder->ParamInhaltVonName("DSFG2DP1.DEL"), "cab");
         const bool neuere = std::string(v) != "1.00";
-        EXPECT_EQ(wieder->ParamInhaltVonName("EINSTELL1.BEZEICHNUNG"), neuere ? "Sollwerte" : "<UNBEKANNTER PARAMETER>");
-        EXPECT_EQ(wieder->ParamInhaltVonName("DP2DSFG1.DEL"), neuere ? "bab" : "<UNBEKANNTER PARAMETER>");
+        hosttest::InhalteErwarten(*wieder, {{"GRUPPE1.BEZEICHNUNG", "Zweiter Umwerter"},
+                                            {"DSFG2DP1.DEL", "cab"},
+                                            {"EINSTELL1.BEZEICHNUNG", neuere ? "Sollwerte" : "<UNBEKANNTER PARAMETER>"},
+                                            {"DP2DSFG1.DEL", neuere ? "bab" : "<UNBEKANNTER PARAMETER>"}});
     }
 }
 
 TEST_F(DSfGVersionen, ASetOf100ConvertsOntoTheStandardOf200) {
-    const std::string alt = Pfad("dx_100.kvp");
-    fs::copy_file(standard("1.00"), alt);
+    const std::string alt = StandardKopieren("KIVO-DX", "1.00", "dx_100.kvp");
     host::TDLLModul* m = oeffnen(alt);
     ASSERT_NE(m, nullptr);
-    ParameterNachPfad(m->Parameter, {"Abfrage-Telegramme", "Umwerter", "Anfrage-DEL"})->SetInhalt("cb");
-    host::Datei->Geaendert = true;
-    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    P(*m, {"Abfrage-Telegramme", "Umwerter", "Anfrage-DEL"}).SetInhalt("cb");
+    ASSERT_TRUE(hosttest::Speichern());
 
-    host::Datei = std::make_unique<host::TDatei>();
-    host::Datei->Geraet = "KIVO-DX";
-    host::Datei->Version = "2.00";
-    ASSERT_TRUE(host::Datei->StandardOeffnen(standard("2.00")));
-    host::TDLLModul* neu = host::Datei->ModulMitName("DSFG");
-    ASSERT_NE(neu, nullptr);
-    host::Datei->Dateiname = alt;
-    host::Datei->KonvertiertLesen();
+    ASSERT_TRUE(hosttest::Konvertiert(alt, "KIVO-DX", "2.00"));
     // The set's telegram replaces the standard's; the standard's kinds that
     // 1.00 does not know go with it.
-    EXPECT_EQ(neu->ParamInhaltVonName("GRUPPE1.DEL_ANFRAGE"), "cb");
-    EXPECT_EQ(neu->ParamInhaltVonName("GRUPPE2.DEL_ANFRAGE"), "<UNBEKANNTER PARAMETER>");
-    EXPECT_EQ(neu->ParamInhaltVonName("EINSTELL1.BEZEICHNUNG"), "<UNBEKANNTER PARAMETER>");
+    hosttest::InhalteErwarten(hosttest::Modul("DSFG"), {{"GRUPPE1.DEL_ANFRAGE", "cb"},
+                                                        {"GRUPPE2.DEL_ANFRAGE", "<UNBEKANNTER PARAMETER>"},
+                                                        {"EINSTELL1.BEZEICHNUNG", "<UNBEKANNTER PARAMETER>"}});
     const std::string ziel = Pfad("dx_200.kvp");
-    host::Datei->Dateiname = ziel;
-    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
-    const platform::IniFile ini(ziel);
-    EXPECT_EQ(ini.readString("Inhalt", "Version"), "2.00");
-    EXPECT_EQ(ini.readString("DSfG_Allgemein", "KeineExternenAuftraege_Inhalt"), "0");
+    ASSERT_TRUE(hosttest::Speichern(ziel));
+    hosttest::GespeichertErwarten(ziel, {{"Inhalt", "Version", "2.00"},
+                                         {"DSfG_Allgemein", "KeineExternenAuftraege_Inhalt", "0"}});
 }
 
 // The records of a set, by section: its name and designation.
@@ -211,8 +155,7 @@ TEST_F(DSfGVersionen, ConvertingTwiceGivesTheSetsRecordsOnce) {
         fs::create_directories(Programm() + "DE/KIVO-DX/" + v);
         fs::copy_file(standard(v), Programm() + "DE/KIVO-DX/" + v + "/Standard.KVP");
     }
-    const std::string alt = Pfad("dx_100.kvp");
-    fs::copy_file(standard("1.00"), alt);
+    const std::string alt = StandardKopieren("KIVO-DX", "1.00", "dx_100.kvp");
     ASSERT_NE(oeffnen(alt), nullptr);
     const std::vector<std::string> quelle = dsfgRecords(alt);
     ASSERT_EQ(quelle, (std::vector<std::string>{"DSfG_Gruppe 1: Umwerter ", "DSfG_DP2DSfG 1: Druck cab"}));

@@ -9,11 +9,11 @@
 // protocols or the values double.
 #include "plugins/fxlink/u_improzess.h"
 
+#include "framework/bench/u_modulbench.h"
 #include "framework/data.h"
 #include "framework/testing/fakehost.h"
 #include "framework/uidverwaltung.h"
 
-#include "platform/dynlib.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
 
@@ -31,19 +31,8 @@ std::unique_ptr<fxlink::TFxLinkModul> satz(int Protokolle) {
     return m;
 }
 
-std::string dateiText(fw::TModul& m) {
-    auto ini = platform::IniFile::emptyOn("para.kvp");
-    m.SchreibeIni(ini, 1);
-    return ini.toBytes();
-}
-
 void BM_Laden(benchmark::State& state) {
-    const std::string pfad = platform::joinPath(KIVO_BIN_DIR, "fxlink_105.so");
-    for (auto _ : state) {
-        platform::DynLib lib(pfad);
-        if (!lib.isLoaded()) state.SkipWithError(lib.error().c_str());
-        benchmark::DoNotOptimize(lib.symbol("GetModulID"));
-    }
+    fwbench::BibliothekLaden(state, platform::joinPath(KIVO_BIN_DIR, "fxlink_105.so"));
 }
 BENCHMARK(BM_Laden)->Unit(benchmark::kMicrosecond);
 
@@ -53,10 +42,7 @@ void BM_Aktualisieren(benchmark::State& state) {
 }
 BENCHMARK(BM_Aktualisieren)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 
-void BM_Speichern(benchmark::State& state) {
-    auto m = satz(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(dateiText(*m));
-}
+void BM_Speichern(benchmark::State& state) { fwbench::Speichern(state, *satz(static_cast<int>(state.range(0)))); }
 BENCHMARK(BM_Speichern)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 
 // Reading adds protocols: each run reads into a fresh module.
@@ -75,20 +61,11 @@ void lesen(benchmark::State& state, const std::string& text) {
     }
 }
 
-void BM_Lesen(benchmark::State& state) { lesen(state, dateiText(*satz(static_cast<int>(state.range(0))))); }
+void BM_Lesen(benchmark::State& state) { lesen(state, fwbench::DateiText(*satz(static_cast<int>(state.range(0))))); }
 BENCHMARK(BM_Lesen)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 
 // The image written and read back (the read replaces the protocols).
-void bild(benchmark::State& state, fxlink::TFxLinkModul& m) {
-    std::vector<std::uint8_t> b(static_cast<std::size_t>(m.GetBinaerLaenge(false)));
-    for (auto _ : state) {
-        m.GetBinaerdaten(b.data(), static_cast<std::int64_t>(b.size()), false);
-        benchmark::DoNotOptimize(m.SetBinaerdaten(b.data(), static_cast<std::int64_t>(b.size())));
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * b.size()));
-}
-
-void BM_Binaerbild(benchmark::State& state) { bild(state, *satz(static_cast<int>(state.range(0)))); }
+void BM_Binaerbild(benchmark::State& state) { fwbench::Binaerbild(state, *satz(static_cast<int>(state.range(0)))); }
 BENCHMARK(BM_Binaerbild)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 
 // One more protocol in the set, bound as the name dialog binds it; removed
@@ -149,18 +126,17 @@ void rmgArgumente(benchmark::internal::Benchmark* b) {
 }
 
 void BM_RMGSpeichern(benchmark::State& state) {
-    auto m = rmgSatz(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    for (auto _ : state) benchmark::DoNotOptimize(dateiText(*m));
+    fwbench::Speichern(state, *rmgSatz(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
 }
 BENCHMARK(BM_RMGSpeichern)->Apply(rmgArgumente);
 
 void BM_RMGLesen(benchmark::State& state) {
-    lesen(state, dateiText(*rmgSatz(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)))));
+    lesen(state, fwbench::DateiText(*rmgSatz(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)))));
 }
 BENCHMARK(BM_RMGLesen)->Apply(rmgArgumente);
 
 void BM_RMGBinaerbild(benchmark::State& state) {
-    bild(state, *rmgSatz(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+    fwbench::Binaerbild(state, *rmgSatz(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
 }
 BENCHMARK(BM_RMGBinaerbild)->Apply(rmgArgumente);
 

@@ -8,9 +8,7 @@
 
 #include "plugins/fxlink/u_improzess.h"
 
-#include "framework/uidverwaltung.h"
-#include "framework/uparabasis.h"
-#include "platform/inifile.h"
+#include "framework/fuzz/u_modulfuzz.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -28,40 +26,21 @@ fxlink::TFxLinkModul& modul() {
     return *m;
 }
 
-std::string dateiText(fw::TModul& m) {
-    platform::IniFile aus = platform::IniFile::fromBytes("");
-    m.SchreibeIni(aus, 1);
-    return aus.toBytes();
-}
-
-std::vector<std::uint8_t> bild(fw::TModul& m) {
-    std::vector<std::uint8_t> b(static_cast<std::size_t>(m.GetBinaerLaenge(false)));
-    m.GetBinaerdaten(b.data(), static_cast<std::int64_t>(b.size()), false);
-    return b;
-}
-
 void nachDemLesen(fw::TModul& m) {
-    m.SetGeladen(false);
-    m.RefNrVergeben();
-    m.Aktualisieren();
+    fwfuzz::NachDemLesen(m);
     m.Aufloesen();
-}
-
-[[noreturn]] void fehler(const char* was) {
-    std::fprintf(stderr, "%s\n", was);
-    std::abort();
 }
 
 // Reads the image, writes it, twice more: the third image is the first.
 void bildPruefen(fw::TModul& m) {
-    std::vector<std::vector<std::uint8_t>> bilder{bild(m)};
+    std::vector<std::vector<std::uint8_t>> bilder{fwfuzz::Bild(m)};
     for (int mal = 0; mal < 2; ++mal) {
         const std::vector<std::uint8_t>& b = bilder.back();
-        if (!m.SetBinaerdaten(b.data(), static_cast<std::int64_t>(b.size()))) fehler("the image written does not read");
+        if (!m.SetBinaerdaten(b.data(), static_cast<std::int64_t>(b.size()))) fwfuzz::Fehler("the image written does not read");
         nachDemLesen(m);
-        bilder.push_back(bild(m));
+        bilder.push_back(fwfuzz::Bild(m));
     }
-    if (bilder[2] != bilder[0]) fehler("the image does not read back the same");
+    if (bilder[2] != bilder[0]) fwfuzz::Fehler("the image does not read back the same");
 }
 
 const char* const kSatz = "[FX-LINK_RMG9000Protokoll 1]\r\nBedeutung=5\r\n"
@@ -84,12 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Lae
         for (int mal = 0; mal < 4; ++mal) {
             m.LeseIni(ini, 1);
             nachDemLesen(m);
-            texte.push_back(dateiText(m));
+            texte.push_back(fwfuzz::DateiText(m));
             ini = platform::IniFile::fromBytes(texte.back());
         }
         if (texte[3] != texte[1]) {
             std::fprintf(stderr, "written:\n%s\ntwo saves later:\n%s\n", texte[1].c_str(), texte[3].c_str());
-            fehler("the file does not read back the same");
+            fwfuzz::Fehler("the file does not read back the same");
         }
         break;
     }
@@ -98,22 +77,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Lae
         nachDemLesen(m);
         break;
     default: {
-        // The first byte after the choice picks the entry, the rest is its text.
         platform::IniFile ini = platform::IniFile::fromBytes(kSatz);
         m.LeseIni(ini, 1);
         nachDemLesen(m);
         if (rest.empty()) return 0;
-        const auto& reg = fw::BasisParamRegister();
-        if (fw::TBasisParam* e = fw::EintragVonPNummer(static_cast<std::uint8_t>(rest[0]) % (reg.size() + 1)))
-            fw::InhaltAusTextSetzen(*e, rest.substr(1));
+        fwfuzz::EintragSetzen(rest);
         m.Aktualisieren();
         break;
     }
     }
     bildPruefen(m);
-    for (const auto& block : m.GetDruckbloecke(1)) {
-        fw::TStringListe zeilen;
-        block->ZeilenSammeln("", zeilen);
-    }
+    fwfuzz::Drucken(m);
     return 0;
 }

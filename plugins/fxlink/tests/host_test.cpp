@@ -1,11 +1,7 @@
 // The sample device KIVO-F in the host core: the base system and fxlink_105
 // opened from their standard, an EGO protocol added through its collection,
 // saved and opened again.
-#include "host/core/Startdaten.h"
-#include "host/core/TDLLModul.h"
-#include "host/core/TDLLParameter.h"
-#include "host/core/TDatei.h"
-#include "host/tests/Testumgebung.h"
+#include "host/tests/Mustergeraet.h"
 #include "platform/inifile.h"
 
 #include "framework/testing/modal.h"
@@ -15,88 +11,74 @@
 
 namespace {
 
+using hosttest::P;
 using hosttest::ParameterNachPfad;
 
-class FxlinkImHost : public hosttest::MusterGeraetTest {
+class FxlinkImHost : public hosttest::MustergeraetTest {
 protected:
-    void SetUp() override {
-        MusterGeraetTest::SetUp();
-        Einrichten(KIVO_BIN_DIR, KIVO_DATA_DIR, {"basis_410.so", "fxlink_105.so"}, "KIVO-F", "1.05");
-    }
-    host::TDLLModul& oeffnen() { return Oeffnen("FXLINK"); }
+    FxlinkImHost() : MustergeraetTest({"KIVO-F", "1.05", {"basis_410", "fxlink_105"}, "FXLINK"}) {}
 };
 
 TEST_F(FxlinkImHost, TheSampleDeviceOpensGetsAnEGOProtocolSavesAndReopens) {
-    host::TDLLModul& m = oeffnen();
+    host::TDLLModul& m = Oeffnen();
     EXPECT_EQ(m.ModulId, 19);
     EXPECT_NE(host::Datei->ModulMitName("BASIS"), nullptr);
-    EXPECT_EQ(m.ParamInhaltVonName("EGO_PROTOKOLL1.SERBAUDRATE"), "9600 Baud");
-    EXPECT_EQ(m.ParamInhaltVonName("FE09_PROTOKOLL2.BEZEICHNUNG"), "GC Station");
+    hosttest::InhalteErwarten(m, {{"EGO_PROTOKOLL1.SERBAUDRATE", "9600 Baud"},
+                                  {"FE09_PROTOKOLL2.BEZEICHNUNG", "GC Station"}});
 
-    host::TDLLParameter* sammlung = ParameterNachPfad(m.Parameter, {"EGO-Protokolle"});
-    ASSERT_NE(sammlung, nullptr);
+    host::TDLLParameter& sammlung = P(m, {"EGO-Protokolle"});
     fwtest::ModalBeantworten([](QWidget* w) {
         w->findChild<QLineEdit*>("txtBezeichnung")->setText("EGO West");
         qobject_cast<QDialog*>(w)->done(1);
     });
-    ASSERT_TRUE(sammlung->DialogAusfuehren(false));
+    ASSERT_TRUE(sammlung.DialogAusfuehren(false));
     EXPECT_TRUE(m.StrukturGeaendert());
     m.StrukturGeaendertPruefen();
     // The new protocol has the next number and the kind's defaults.
-    EXPECT_EQ(m.ParamInhaltVonName("EGO_PROTOKOLL3.BEZEICHNUNG"), "EGO West");
-    EXPECT_EQ(m.ParamInhaltVonName("EGO_PROTOKOLL3.TELEGRAMM_VERZOEGERUNG"), "100 ms");
+    hosttest::InhalteErwarten(m, {{"EGO_PROTOKOLL3.BEZEICHNUNG", "EGO West"},
+                                  {"EGO_PROTOKOLL3.TELEGRAMM_VERZOEGERUNG", "100 ms"}});
     EXPECT_NE(ParameterNachPfad(m.Parameter, {"EGO-Protokolle", "EGO West"}), nullptr);
-    host::Datei->Geaendert = true;
-    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    ASSERT_TRUE(hosttest::Speichern());
 
-    const platform::IniFile ini(datei_);
-    EXPECT_EQ(ini.readString("FX-LINK_EGOProtokoll 3", "SerBaudrate_Inhalt"), "9600");
+    hosttest::GespeichertErwarten(Datei_, {{"FX-LINK_EGOProtokoll 3", "SerBaudrate_Inhalt", "9600"}});
 
-    host::TDLLModul& wieder = oeffnen();
-    EXPECT_EQ(wieder.ParamInhaltVonName("EGO_PROTOKOLL1.BEZEICHNUNG"), "EGO Nord");
-    EXPECT_EQ(wieder.ParamInhaltVonName("EGO_PROTOKOLL2.BEZEICHNUNG"), "EGO West");
-    EXPECT_EQ(wieder.ParamInhaltVonName("EGO_PROTOKOLL2.TELEGRAMM_VERZOEGERUNG"), "100 ms");
-    EXPECT_EQ(wieder.ParamInhaltVonName("FE09_PROTOKOLL3.SERPARITY"), "ungerade");
+    hosttest::InhalteErwarten(Oeffnen(), {{"EGO_PROTOKOLL1.BEZEICHNUNG", "EGO Nord"},
+                                          {"EGO_PROTOKOLL2.BEZEICHNUNG", "EGO West"},
+                                          {"EGO_PROTOKOLL2.TELEGRAMM_VERZOEGERUNG", "100 ms"},
+                                          {"FE09_PROTOKOLL3.SERPARITY", "ungerade"}});
 }
 
 // New protocols of the other kinds take their defaults sections (the
 // FE09-ERZ section is spelled "Fe09_ERZ"), and a new RMG9000 value those of
 // the values; all survive a save and reopen.
 TEST_F(FxlinkImHost, NewUniformRMGAndFe09ERZProtocolsTakeTheirDefaults) {
-    host::TDLLModul& m = oeffnen();
+    host::TDLLModul& m = Oeffnen();
     for (const char* sammlung : {"Uniform-Protokolle", "RMG9000-Protokolle", "FE09-ERZ-Protokolle"}) {
-        host::TDLLParameter* s = ParameterNachPfad(m.Parameter, {sammlung});
-        ASSERT_NE(s, nullptr) << sammlung;
+        host::TDLLParameter& s = P(m, {sammlung});
         fwtest::ModalBeantworten([](QWidget* w) { qobject_cast<QDialog*>(w)->done(1); });
-        ASSERT_TRUE(s->DialogAusfuehren(false)) << sammlung;
+        ASSERT_TRUE(s.DialogAusfuehren(false)) << sammlung;
         m.StrukturGeaendertPruefen();
     }
-    EXPECT_EQ(m.ParamInhaltVonName("UNIFORM_PROTOKOLL3.SERBAUDRATE"), "4800 Baud");
-    EXPECT_EQ(m.ParamInhaltVonName("RMG_PROTOKOLL4.TELEGRAMM_TIMEOUT"), "250 ms");
-    EXPECT_EQ(m.ParamInhaltVonName("FE09ERZ_PROTOKOLL5.SERBAUDRATE"), "2400 Baud");
+    hosttest::InhalteErwarten(m, {{"UNIFORM_PROTOKOLL3.SERBAUDRATE", "4800 Baud"},
+                                  {"RMG_PROTOKOLL4.TELEGRAMM_TIMEOUT", "250 ms"},
+                                  {"FE09ERZ_PROTOKOLL5.SERBAUDRATE", "2400 Baud"}});
     // A value of the RMG9000 protocol takes the values' defaults (row 1).
-    host::TDLLParameter* werte = ParameterNachPfad(m.Parameter, {"RMG9000-Protokolle", "RMG9000-Protokoll 4", "Werte"});
-    ASSERT_NE(werte, nullptr);
+    host::TDLLParameter& werte = P(m, {"RMG9000-Protokolle", "RMG9000-Protokoll 4", "Werte"});
     fwtest::ModalBeantworten([](QWidget* w) {
         w->findChild<QLineEdit*>("txtBezeichnung")->setText("Druck");
         qobject_cast<QDialog*>(w)->done(1);
     });
-    ASSERT_TRUE(werte->DialogAusfuehren(false));
+    ASSERT_TRUE(werte.DialogAusfuehren(false));
     m.StrukturGeaendertPruefen();
     EXPECT_EQ(m.ParamInhaltVonName("RMG_WERT6.ZEILE"), "1");
-    host::TDLLParameter* spalte =
-        ParameterNachPfad(m.Parameter, {"RMG9000-Protokolle", "RMG9000-Protokoll 4", "Werte", "Druck", "Spalte"});
-    ASSERT_NE(spalte, nullptr);
-    spalte->SetInhalt("C");
-    host::Datei->Geaendert = true;
-    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
-    const platform::IniFile ini(datei_);
-    EXPECT_EQ(ini.readString("FX-LINK_RMG9000Protokoll 4_RMG9000Wert 6", "Spalte_Inhalt"), "C");
+    P(m, {"RMG9000-Protokolle", "RMG9000-Protokoll 4", "Werte", "Druck", "Spalte"}).SetInhalt("C");
+    ASSERT_TRUE(hosttest::Speichern());
+    hosttest::GespeichertErwarten(Datei_, {{"FX-LINK_RMG9000Protokoll 4_RMG9000Wert 6", "Spalte_Inhalt", "C"}});
     // Reopened in file order: the value (written behind its protocol) takes 5.
-    host::TDLLModul& wieder = oeffnen();
-    EXPECT_EQ(wieder.ParamInhaltVonName("UNIFORM_PROTOKOLL3.SERBAUDRATE"), "4800 Baud");
-    EXPECT_EQ(wieder.ParamInhaltVonName("RMG_PROTOKOLL4.TELEGRAMM_TIMEOUT"), "250 ms");
-    EXPECT_EQ(wieder.ParamInhaltVonName("FE09ERZ_PROTOKOLL6.SERBAUDRATE"), "2400 Baud");
+    host::TDLLModul& wieder = Oeffnen();
+    hosttest::InhalteErwarten(wieder, {{"UNIFORM_PROTOKOLL3.SERBAUDRATE", "4800 Baud"},
+                                       {"RMG_PROTOKOLL4.TELEGRAMM_TIMEOUT", "250 ms"},
+                                       {"FE09ERZ_PROTOKOLL6.SERBAUDRATE", "2400 Baud"}});
     EXPECT_NE(ParameterNachPfad(wieder.Parameter, {"RMG9000-Protokolle", "RMG9000-Protokoll 4", "Werte", "Druck"}), nullptr);
     EXPECT_EQ(wieder.ParamInhaltVonName("RMG_WERT5.SPALTE"), "C");
 }
@@ -104,47 +86,32 @@ TEST_F(FxlinkImHost, NewUniformRMGAndFe09ERZProtocolsTakeTheirDefaults) {
 // Version 1.01 (fxlink_101: no FE09-ERZ, no communication-disturbed export,
 // no priority of RMG9000 values) opened from its standard, edited, saved, and converted onto the standard of
 // 1.05 as the main window converts.
-class FxlinkKonvertierung : public hosttest::MusterGeraetTest {
+class FxlinkKonvertierung : public hosttest::MustergeraetTest {
 protected:
-    void SetUp() override {
-        MusterGeraetTest::SetUp();
-        Einrichten(KIVO_BIN_DIR, KIVO_DATA_DIR, {"basis_410.so", "fxlink_101.so", "fxlink_105.so"}, "KIVO-F", "1.01");
-    }
+    FxlinkKonvertierung() : MustergeraetTest({"KIVO-F", "1.01", {"basis_410", "fxlink_101", "fxlink_105"}, "FXLINK"}) {}
 };
 
 TEST_F(FxlinkKonvertierung, ASetOf101ConvertsOntoTheStandardOf105) {
-    host::TDLLModul& m = Oeffnen("FXLINK");
+    host::TDLLModul& m = Oeffnen();
     EXPECT_EQ(ParameterNachPfad(m.Parameter, {"FE09-ERZ-Protokolle"}), nullptr);
     EXPECT_NE(ParameterNachPfad(m.Parameter, {"Fe09-Protokolle", "GC Station"}), nullptr);
     EXPECT_EQ(m.ParamInhaltVonName("UNIFORM_PROTOKOLL3.SERBAUDRATE"), "4800 Baud");
     // The standard's RMG9000 values, in file order (column, then row); 1.01 has no priority row.
-    EXPECT_EQ(m.ParamInhaltVonName("RMG_WERT5.ZEILE"), "12");
-    EXPECT_EQ(m.ParamInhaltVonName("RMG_WERT6.BEZEICHNUNG"), "Druck");
+    hosttest::InhalteErwarten(m, {{"RMG_WERT5.ZEILE", "12"}, {"RMG_WERT6.BEZEICHNUNG", "Druck"}});
     EXPECT_EQ(ParameterNachPfad(m.Parameter, {"RMG9000-Protokolle", "RMG Eingang", "Werte", "Druck", "Priorisiert"}),
               nullptr);
     EXPECT_NE(ParameterNachPfad(m.Parameter, {"RMG9000-Protokolle", "RMG Eingang", "Werte", "Druck", "Einheit"}),
               nullptr);
-    host::TDLLParameter* name = ParameterNachPfad(m.Parameter, {"Uniform-Protokolle", "USZ Sued", "Bezeichnung"});
-    ASSERT_NE(name, nullptr);
-    name->SetInhalt("USZ Umbau");
-    host::Datei->Geaendert = true;
-    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
-    const std::string alt = host::Datei->Dateiname;
+    P(m, {"Uniform-Protokolle", "USZ Sued", "Bezeichnung"}).SetInhalt("USZ Umbau");
+    ASSERT_TRUE(hosttest::Speichern());
 
-    host::Datei = std::make_unique<host::TDatei>();
-    host::Datei->Geraet = "KIVO-F";
-    host::Datei->Version = "1.05";
-    ASSERT_TRUE(host::Datei->StandardOeffnen(std::string(KIVO_DATA_DIR) + "/DE/KIVO-F/1.05/Standard.KVP"));
-    host::Datei->Dateiname = alt;
-    host::Datei->KonvertiertLesen();
-    host::TDLLModul* neu = host::Datei->ModulMitName("FXLINK");
-    ASSERT_NE(neu, nullptr);
-    EXPECT_NE(ParameterNachPfad(neu->Parameter, {"FE09-ERZ-Protokolle"}), nullptr);
-    EXPECT_NE(ParameterNachPfad(neu->Parameter, {"Uniform-Protokolle", "USZ Umbau"}), nullptr);
-    EXPECT_NE(ParameterNachPfad(neu->Parameter, {"FE09-GC-Protokolle", "GC Station"}), nullptr);
+    ASSERT_TRUE(hosttest::Konvertiert(Datei_, "KIVO-F", "1.05"));
+    host::TDLLModul& neu = hosttest::Modul("FXLINK");
+    EXPECT_NE(ParameterNachPfad(neu.Parameter, {"FE09-ERZ-Protokolle"}), nullptr);
+    EXPECT_NE(ParameterNachPfad(neu.Parameter, {"Uniform-Protokolle", "USZ Umbau"}), nullptr);
+    EXPECT_NE(ParameterNachPfad(neu.Parameter, {"FE09-GC-Protokolle", "GC Station"}), nullptr);
     const std::string ziel = Pfad("station_105.kvp");
-    host::Datei->Dateiname = ziel;
-    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    ASSERT_TRUE(hosttest::Speichern(ziel));
     const platform::IniFile ini(ziel);
     EXPECT_EQ(ini.readString("Inhalt", "Version"), "1.05");
     std::string sektionen;
@@ -156,9 +123,9 @@ TEST_F(FxlinkKonvertierung, ASetOf101ConvertsOntoTheStandardOf105) {
     EXPECT_EQ(sektionen, "FX-LINK_EGOProtokoll 1;FX-LINK_FE09Protokoll 2;FX-LINK_UniformProtokoll 3;"
                          "FX-LINK_RMG9000Protokoll 4;FX-LINK_RMG9000Protokoll 4_RMG9000Wert 5;"
                          "FX-LINK_RMG9000Protokoll 4_RMG9000Wert 6;");
-    EXPECT_EQ(ini.readString("FX-LINK_RMG9000Protokoll 4_RMG9000Wert 5", "Zeile_Inhalt"), "12");
-    EXPECT_EQ(ini.readString("FX-LINK_RMG9000Protokoll 4_RMG9000Wert 6", "Bezeichnung_Inhalt"), "Druck");
-    EXPECT_EQ(ini.readString("FX-LINK_RMG9000Protokoll 4_RMG9000Wert 6", "ExpWert_DPTyp"), "3");
+    hosttest::GespeichertErwarten(ziel, {{"FX-LINK_RMG9000Protokoll 4_RMG9000Wert 5", "Zeile_Inhalt", "12"},
+                                         {"FX-LINK_RMG9000Protokoll 4_RMG9000Wert 6", "Bezeichnung_Inhalt", "Druck"},
+                                         {"FX-LINK_RMG9000Protokoll 4_RMG9000Wert 6", "ExpWert_DPTyp", "3"}});
 }
 
 } // namespace

@@ -5,37 +5,24 @@
 // reads back to the same sections.
 
 #include "plugins/gaszaehler/edition.h"
-#include "plugins/gaszaehler/strings/gaszaehler_strings.h"
+#include "gaszaehler/strings.h"
 #include "plugins/gaszaehler/u_gaszaehler_modul.h"
 
-#include "framework/umeldung.h"
-#include "framework/uparabasis.h"
-#include "platform/inifile.h"
+#include "framework/fuzz/u_modulfuzz.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
 gaszaehler::TGaszaehlerModul& modul() {
-    static std::unique_ptr<fw::TModul> m = [] {
-        fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
-        const fw::TDeliverable* d = fw::DeliverableNachName(gaszaehler::Deliverables, "gaszaehler_105");
-        auto neu = gaszaehler::DeliverableErzeugen(*d, {gaszaehler::StringsDeutsch, gaszaehler::StringsDeutschAnzahl});
-        neu->Aufloesen();
-        return neu;
-    }();
+    static std::unique_ptr<fw::TModul> m = fwfuzz::DeliverableModul(
+        gaszaehler::Deliverables, "gaszaehler_105", gaszaehler::DeliverableErzeugen,
+        {gaszaehler::StringsDeutsch, gaszaehler::StringsDeutschAnzahl});
     return static_cast<gaszaehler::TGaszaehlerModul&>(*m);
-}
-
-std::string abschnitt(gaszaehler::TGaszaehlerModul& m) {
-    platform::IniFile aus = platform::IniFile::fromBytes("");
-    m.SchreibeIni(aus, 1);
-    return aus.toBytes();
 }
 
 } // namespace
@@ -52,10 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Lae
         std::string geschrieben;
         for (int mal = 0; mal < 3; ++mal) {
             m.LeseIni(ini, 1);
-            m.SetGeladen(false);
-            m.RefNrVergeben();
-            m.Aktualisieren();
-            const std::string text = abschnitt(m);
+            fwfuzz::NachDemLesen(m);
+            const std::string text = fwfuzz::DateiText(m);
             if (mal == 2 && text != geschrieben) {
                 std::fprintf(stderr, "written:\n%s\nread back and written:\n%s\n", geschrieben.c_str(), text.c_str());
                 std::abort();
@@ -69,8 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Lae
         m.SetBinaerdaten(rest.data(), static_cast<std::int64_t>(rest.size()));
         m.RefNrVergeben();
         m.Aktualisieren();
-        std::vector<std::uint8_t> bild(static_cast<std::size_t>(m.GetBinaerLaenge(false)));
-        m.GetBinaerdaten(bild.data(), static_cast<std::int64_t>(bild.size()), false);
+        fwfuzz::Bild(m);
         break;
     }
     default: {
@@ -82,9 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Lae
         break;
     }
     }
-    for (const auto& block : m.GetDruckbloecke(1)) {
-        fw::TStringListe zeilen;
-        block->ZeilenSammeln("", zeilen);
-    }
+    fwfuzz::Drucken(m);
     return 0;
 }

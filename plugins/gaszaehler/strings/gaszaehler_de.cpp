@@ -1,5 +1,5 @@
 // German string table of the gas meter plug-in.
-#include "plugins/gaszaehler/strings/gaszaehler_strings.h"
+#include "gaszaehler/strings.h"
 
 #include <iterator>
 

@@ -2,7 +2,7 @@
 // numbers the device defines (record sizes, item counts, limits, criteria) and
 // against a snapshot of the parameter tree, the records and every export.
 #include "plugins/gaszaehler/edition.h"
-#include "plugins/gaszaehler/strings/gaszaehler_strings.h"
+#include "gaszaehler/strings.h"
 #include "plugins/gaszaehler/u_gaszaehler_modul.h"
 #include "plugins/gaszaehler/u_pb_sammlung.h"
 #include "plugins/gaszaehler/u_po_allgemein.h"

@@ -3,26 +3,14 @@
 #include KIVO_BENCH_IMPROZESS
 
 #include "framework/bench/u_modulbench.h"
-#include "platform/fileio.h"
 
 int main(int argc, char** argv) {
     fwbench::ModulBenchmarks(platform::joinPath(KIVO_BIN_DIR, std::string(KIVO_BENCH_NS::ImProzessName) + ".so"),
                              []() -> fw::TModul& {
-                                 static std::unique_ptr<fw::TModul> m = [] {
-                                     auto neu = KIVO_BENCH_NS::ModulImProzess();
-                                     auto standard = platform::IniFile::fromBytes(
-                                         platform::readFile(std::string(KIVO_DATA_DIR) +
-                                                            "/DE/KIVO-G/1.00/Standard.KVP"),
-                                         "Standard.KVP");
-                                     neu->LeseIni(standard, 1);
-                                     neu->RefNrVergeben();
-                                     neu->Aktualisieren();
-                                     return neu;
-                                 }();
+                                 static std::unique_ptr<fw::TModul> m = fwbench::MitDatei(
+                                     KIVO_BENCH_NS::ModulImProzess(),
+                                     std::string(KIVO_DATA_DIR) + "/DE/KIVO-G/1.00/Standard.KVP");
                                  return *m;
                              });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return fwbench::Ausfuehren(argc, argv);
 }

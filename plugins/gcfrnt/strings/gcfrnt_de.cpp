@@ -1,5 +1,5 @@
 // The German string table of the chromatograph front end.
-#include "plugins/gcfrnt/strings/gcfrnt_strings.h"
+#include "gcfrnt/strings.h"
 
 namespace gcfrnt {
 

@@ -4,29 +4,23 @@
 // texts. Nothing crashes.
 
 #include "plugins/iec870/edition.h"
-#include "plugins/iec870/strings/iec870_strings.h"
+#include "iec870/strings.h"
 #include "plugins/iec870/u_iec870_modul.h"
 #include "plugins/iec870/u_iecstrukt_parameter.h"
 
-#include "framework/umeldung.h"
-#include "platform/inifile.h"
+#include "framework/fuzz/u_modulfuzz.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
 iec870::TIEC870Modul& modul() {
-    static std::unique_ptr<fw::TModul> m = [] {
-        fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
-        const fw::TDeliverable* d = fw::DeliverableNachName(iec870::Deliverables, "iec870_102");
-        auto neu = iec870::DeliverableErzeugen(*d, {iec870::StringsDeutsch, iec870::StringsDeutschAnzahl});
-        neu->Aufloesen();
-        return neu;
-    }();
+    static std::unique_ptr<fw::TModul> m = fwfuzz::DeliverableModul(
+        iec870::Deliverables, "iec870_102", iec870::DeliverableErzeugen,
+        {iec870::StringsDeutsch, iec870::StringsDeutschAnzahl});
     return static_cast<iec870::TIEC870Modul&>(*m);
 }
 
@@ -40,18 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Lae
     case 0: {
         platform::IniFile ini = platform::IniFile::fromBytes(rest);
         m.LeseIni(ini, 1);
-        m.SetGeladen(false);
-        m.RefNrVergeben();
-        m.Aktualisieren();
-        platform::IniFile aus = platform::IniFile::fromBytes("");
-        m.SchreibeIni(aus, 1);
+        fwfuzz::NachDemLesen(m);
+        fwfuzz::DateiText(m);
         break;
     }
     case 1: {
-        if (m.SetBinaerdaten(rest.data(), static_cast<std::int64_t>(rest.size()))) {
-            std::vector<std::uint8_t> bild(static_cast<std::size_t>(m.GetBinaerLaenge(false)));
-            m.GetBinaerdaten(bild.data(), static_cast<std::int64_t>(bild.size()), false);
-        }
+        if (m.SetBinaerdaten(rest.data(), static_cast<std::int64_t>(rest.size()))) fwfuzz::Bild(m);
         m.Aktualisieren();
         break;
     }

@@ -1,5 +1,5 @@
 // German string table of the IEC 60870-5-104 plug-in.
-#include "plugins/iec870/strings/iec870_strings.h"
+#include "iec870/strings.h"
 
 #include <iterator>
 

@@ -5,91 +5,58 @@
 #include "iec_test.h"
 
 #include "host/core/Katalog.h"
-#include "host/core/TDLLModul.h"
-#include "host/core/TDLLParameter.h"
-#include "host/core/TDatei.h"
-#include "host/core/Startdaten.h"
-#include "host/tests/Testumgebung.h"
+#include "host/tests/Mustergeraet.h"
 #include "platform/fileio.h"
-#include "platform/inifile.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
-
 namespace {
 
-class IecImHost : public hosttest::HostTest {
+class IecImHost : public hosttest::MustergeraetTest {
 protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        for (const char* so : {"basis_410.so", "iec870_102.so"})
-            fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so, Programm() + so);
-        ProgrammHierher();
-        const fs::path vorgaben = fs::path(Programm()) / "KIVO-IEC" / "1.02";
-        fs::create_directories(vorgaben);
-        fs::copy_file(std::string(KIVO_DATA_DIR) + "/KIVO-IEC/1.02/variabel.kvp", vorgaben / "variabel.kvp");
-        datei_ = Pfad("station.kvp");
-        fs::copy_file(std::string(KIVO_DATA_DIR) + "/DE/KIVO-IEC/1.02/Standard.KVP", datei_);
-    }
-    host::TDLLModul& oeffnen() {
-        Starten(platform::readFile(std::string(KIVO_DATA_DIR) + "/kaldor.ini"));
-        host::Datei->Dateiname = datei_;
-        EXPECT_TRUE(host::Datei->Oeffnen());
-        host::TDLLModul* m = host::Datei->ModulMitName("IEC870");
-        EXPECT_NE(m, nullptr);
-        return *m;
-    }
-    std::string datei_;
+    IecImHost() : MustergeraetTest({"KIVO-IEC", "1.02", {"basis_410", "iec870_102"}, "IEC870"}) {}
 };
 
 TEST_F(IecImHost, TheSampleDeviceOpensTakesAnObjectSavesAndReopens) {
-    host::TDLLModul& m = oeffnen();
+    host::TDLLModul& m = Oeffnen();
     EXPECT_EQ(m.ModulId, 27);
     // Sorted by station, type and object address: the counter first.
-    EXPECT_EQ(m.ParamInhaltVonName("EXPORT1.BEZEICHNUNG"), "Volumen Strang 1");
-    EXPECT_EQ(m.ParamInhaltVonName("EXPORT2.OBJEKTTYP"), "Messwert");
-    EXPECT_EQ(m.ParamInhaltVonName("EXPORT2.OBJEKT_ADRESSE_STRUKT"), "209-7-0");
-    EXPECT_EQ(m.ParamInhaltVonName("EXPORT3.ZYKLUS"), "<keine>");
+    hosttest::InhalteErwarten(m, {{"EXPORT1.BEZEICHNUNG", "Volumen Strang 1"},
+                                  {"EXPORT2.OBJEKTTYP", "Messwert"},
+                                  {"EXPORT2.OBJEKT_ADRESSE_STRUKT", "209-7-0"},
+                                  {"EXPORT3.ZYKLUS", "<keine>"}});
 
-    host::TDLLParameter* sammlung = hosttest::ParameterNachPfad(m.Parameter, {"Informationsobjekte"});
-    ASSERT_NE(sammlung, nullptr);
+    host::TDLLParameter& sammlung = hosttest::P(m, {"Informationsobjekte"});
     iectest::NeuDialogBeantworten("Temperatur", iectest::Messwert);
-    ASSERT_TRUE(sammlung->DialogAusfuehren(false));
-    EXPECT_EQ(m.ParamInhaltVonName("EXPORT4.BEZEICHNUNG"), "Temperatur");
-    EXPECT_EQ(m.ParamInhaltVonName("EXPORT4.OBJEKTTYP"), "Messwert");
-    host::Datei->Geaendert = true;
-    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    ASSERT_TRUE(sammlung.DialogAusfuehren(false));
+    hosttest::InhalteErwarten(m, {{"EXPORT4.BEZEICHNUNG", "Temperatur"}, {"EXPORT4.OBJEKTTYP", "Messwert"}});
+    ASSERT_TRUE(hosttest::Speichern());
 
-    const platform::IniFile ini(datei_);
-    EXPECT_EQ(ini.readString("IEC870_Export 4", "Bezeichnung_Inhalt"), "Temperatur");
-    // The template's access flags.
-    EXPECT_EQ(ini.readString("IEC870_Export 4", "ObjektAdresse_Zugriffsflags"), "4");
+    hosttest::GespeichertErwarten(Datei_, {{"IEC870_Export 4", "Bezeichnung_Inhalt", "Temperatur"},
+                                           // The template's access flags.
+                                           {"IEC870_Export 4", "ObjektAdresse_Zugriffsflags", "4"}});
 
     // Address 0 of station 0 sorts the new object first when read again.
-    host::TDLLModul& wieder = oeffnen();
-    EXPECT_EQ(wieder.ParamInhaltVonName("EXPORT1.BEZEICHNUNG"), "Temperatur");
-    EXPECT_EQ(wieder.ParamInhaltVonName("EXPORT2.BEZEICHNUNG"), "Volumen Strang 1");
-    EXPECT_EQ(wieder.ParamInhaltVonName("EXPORT5.BEZEICHNUNG"), "<UNBEKANNTER PARAMETER>");
+    hosttest::InhalteErwarten(Oeffnen(), {{"EXPORT1.BEZEICHNUNG", "Temperatur"},
+                                          {"EXPORT2.BEZEICHNUNG", "Volumen Strang 1"},
+                                          {"EXPORT5.BEZEICHNUNG", "<UNBEKANNTER PARAMETER>"}});
 }
 
 // Device KIVO-DI 1.00 in the test's own copy of the sample catalogue: the
 // base system, the DSfG requester and the IEC module. Its set is the DSfG
 // sample's with a second telegram and two more data elements, and the IEC
 // sample's objects.
-class IecMitDSfGImHost : public hosttest::HostTest {
+class IecMitDSfGImHost : public hosttest::MustergeraetTest {
 protected:
     void SetUp() override {
         HostTest::SetUp();
-        for (const char* so : {"basis_410.so", "dsfg_200.so", "iec870_102.so"})
-            fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so, Programm() + so);
-        ProgrammHierher();
-        const fs::path vorgaben = fs::path(Programm()) / "KIVO-DI" / "1.00";
-        fs::create_directories(vorgaben);
-        fs::copy_file(std::string(KIVO_DATA_DIR) + "/KIVO-IEC/1.02/variabel.kvp", vorgaben / "variabel.kvp");
+        PluginsBereitstellen({"basis_410", "dsfg_200", "iec870_102"});
+        const std::filesystem::path vorgaben = std::filesystem::path(Programm()) / "KIVO-DI" / "1.00";
+        std::filesystem::create_directories(vorgaben);
+        std::filesystem::copy_file(std::string(KIVO_DATA_DIR) + "/KIVO-IEC/1.02/variabel.kvp", vorgaben / "variabel.kvp");
 
         std::vector<std::string> z = sektionen("/DE/KIVO-D/2.00/Standard.KVP", "[Inhalt]");
         for (std::string& l : z) {
@@ -108,7 +75,7 @@ protected:
                               "ExpWert_Einheit=1", "ExpWert_DPTyp=3"})
             z.push_back(l);
         for (std::string& l : sektionen("/DE/KIVO-IEC/1.02/Standard.KVP", "[IEC870_Allgemein]")) z.push_back(l);
-        datei_ = KvpSchreiben("station.kvp", z);
+        Datei_ = KvpSchreiben("station.kvp", z);
     }
     // The lines of a sample set from the section that begins with Ab, without its check bytes.
     static std::vector<std::string> sektionen(const std::string& datei, const std::string& Ab) {
@@ -122,7 +89,7 @@ protected:
         return z;
     }
     static std::string katalog() {
-        std::string k = platform::readFile(std::string(KIVO_DATA_DIR) + "/kaldor.ini");
+        std::string k = hosttest::MusterKatalog();
         const std::string geraet = "KIVO-DI_1.00_";
         std::string zeilen = "KIVO-DI_V1=1.00\n" + geraet + "INFO=" + host::InfoPruefwert(geraet + "INFO") + "\n";
         for (const char* l : {"M1=BASIS_4.10", "M2=DSFG_2.00", "M3=IEC870_1.02", "FLASH=65536", "RAM=16384",
@@ -135,25 +102,21 @@ protected:
     // The IEC module of the set opened and shown as the main window shows it
     // (modules announced, links checked); null when the set did not open whole.
     host::TDLLModul* oeffnen() {
-        Starten(katalog());
-        host::Datei->Dateiname = datei_;
-        EXPECT_TRUE(host::Datei->Oeffnen());
+        host::TDLLModul* iec = SatzOeffnen(Datei_, "IEC870", katalog());
         EXPECT_TRUE(host::Datei->Pruefmarke);
         host::Datei->Bekanntgeben();
         host::Datei->AlleVerknuepfungenPruefen();
         EXPECT_EQ(Texte(), std::vector<std::string>{});
-        return host::Datei->ModulMitName("DSFG") ? host::Datei->ModulMitName("IEC870") : nullptr;
+        return host::Datei->ModulMitName("DSFG") ? iec : nullptr;
     }
-    std::string datei_;
 };
 
 TEST_F(IecMitDSfGImHost, ChoosingTheValueOfADataElementBringsItsAddresses) {
     host::TDLLModul* iec = oeffnen();
     ASSERT_NE(iec, nullptr);
     host::TDLLModul& m = *iec;
-    const std::uint16_t dsfg = host::Datei->ModulMitName("DSFG")->ModulId;
-    host::TDLLParameter* wert = hosttest::ParameterNachPfad(m.Parameter, {"Informationsobjekte", "Druck", "Wert"});
-    ASSERT_NE(wert, nullptr);
+    const std::uint16_t dsfg = hosttest::Modul("DSFG").ModulId;
+    host::TDLLParameter* wert = &hosttest::P(m, {"Informationsobjekte", "Druck", "Wert"});
     std::vector<std::string> wahl;
     wert->MoeglicheInhalte(wahl);
     // The choice that links the value of a module's data point.
@@ -194,12 +157,10 @@ TEST_F(IecMitDSfGImHost, ChoosingTheValueOfADataElementBringsItsAddresses) {
 
     // The addresses are the object's own: saved with it.
     wert->SetInhalt(von(dsfg, 30));
-    host::Datei->Geaendert = true;
-    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
-    const platform::IniFile ini(datei_);
-    EXPECT_EQ(ini.readString("IEC870_Export 2", "ObjektAdresse_Inhalt"), "3180544");
-    EXPECT_EQ(ini.readString("IEC870_Export 2", "StationsAdresse_Inhalt"), "2");
-    EXPECT_EQ(ini.readString("IEC870_Export 2", "ImpWert_ExpModulId"), std::to_string(dsfg));
+    ASSERT_TRUE(hosttest::Speichern());
+    hosttest::GespeichertErwarten(Datei_, {{"IEC870_Export 2", "ObjektAdresse_Inhalt", "3180544"},
+                                           {"IEC870_Export 2", "StationsAdresse_Inhalt", "2"},
+                                           {"IEC870_Export 2", "ImpWert_ExpModulId", std::to_string(dsfg)}});
 }
 
 } // namespace

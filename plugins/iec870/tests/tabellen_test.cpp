@@ -1,7 +1,7 @@
 // Both editions in process: the records' items against the tables of the
 // device, and a snapshot of the records (with sizes) and every export.
 #include "plugins/iec870/edition.h"
-#include "plugins/iec870/strings/iec870_strings.h"
+#include "iec870/strings.h"
 #include "plugins/iec870/u_iec870_modul.h"
 #include "plugins/iec870/u_pb_allgemein.h"
 #include "plugins/iec870/u_pb_export.h"

@@ -1,5 +1,5 @@
 // The German string table of the legal-metrology converter.
-#include "plugins/legalconv/strings/legalconv_strings.h"
+#include "legalconv/strings.h"
 
 namespace legalconv {
 

@@ -7,13 +7,11 @@
 // values, each value checked against the others; and the captions of all 500
 // and 1000 values of the edition without channels, each caption checking its
 // value against the others. The ratio of the two sizes shows the growth.
+#include "framework/testing/tempordner.h"
 #include "framework/testing/tplugin.h"
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -23,26 +21,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TOrdner {
-    fs::path pfad;
-    TOrdner() {
-        const char* tmp = std::getenv("TMPDIR");
-        pfad = fs::path(tmp && *tmp ? tmp : "/tmp") / ("linkmod_bench_" + std::to_string(::getpid()));
-        fs::create_directories(pfad);
-    }
-    ~TOrdner() { fs::remove_all(pfad); }
-    std::string datei(const std::string& name) const { return (pfad / name).string(); }
-};
-
-const TOrdner& ordner() {
-    static const TOrdner o;
-    return o;
-}
+// A file of the run's own folder (removed at the end).
+std::string imOrdner(const std::string& Name) { return (fs::path(fwtest::TempOrdner()) / Name).string(); }
 
 // A file of that many Modbus channels, each with two base widths, 20 triggered
 // groups and 100 values of all kinds.
 std::string datei(int Kanaele) {
-    const std::string name = ordner().datei("kanaele_" + std::to_string(Kanaele) + ".kvp");
+    const std::string name = imOrdner("kanaele_" + std::to_string(Kanaele) + ".kvp");
     if (fs::exists(name)) return name;
     std::ofstream f(name, std::ios::binary);
     int n = 1;
@@ -85,7 +70,7 @@ BENCHMARK(BM_Lesen)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
 // A file of that many Modbus master channels of 100 measured-value imports
 // each, one slave per channel, Word registers side by side.
 std::string messwertDatei(int Kanaele) {
-    const std::string name = ordner().datei("messwerte_" + std::to_string(Kanaele) + ".kvp");
+    const std::string name = imOrdner("messwerte_" + std::to_string(Kanaele) + ".kvp");
     if (fs::exists(name)) return name;
     std::ofstream f(name, std::ios::binary);
     int n = 1;
@@ -133,7 +118,7 @@ BENCHMARK(BM_Laden)->Unit(benchmark::kMillisecond);
 void BM_Speichern(benchmark::State& state) {
     fwtest::TPlugin p("linkmod_403");
     gelesen(p, static_cast<int>(state.range(0)));
-    const std::string ziel = ordner().datei("speichern.kvp");
+    const std::string ziel = imOrdner("speichern.kvp");
     for (auto _ : state) {
         fs::remove(ziel);
         p.speichern(ziel);
@@ -164,7 +149,7 @@ BENCHMARK(BM_BinaerbildLesen)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
 void BM_Drucken(benchmark::State& state) {
     fwtest::TPlugin p("linkmod_403");
     gelesen(p, static_cast<int>(state.range(0)));
-    const std::string ziel = ordner().datei("druck.txt");
+    const std::string ziel = imOrdner("druck.txt");
     for (auto _ : state) {
         fs::remove(ziel);
         p.druckdatei(ziel, 1);
@@ -176,7 +161,7 @@ BENCHMARK(BM_Drucken)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond);
 // Prefix and their number, side by side in blocks of ProDB per DB.
 std::string werteDatei(const std::string& Name, const std::string& Kopf, const std::string& Prefix, int Werte,
                        int ProDB) {
-    const std::string name = ordner().datei(Name + "_" + std::to_string(Werte) + ".kvp");
+    const std::string name = imOrdner(Name + "_" + std::to_string(Werte) + ".kvp");
     if (fs::exists(name)) return name;
     std::ofstream f(name, std::ios::binary);
     f << Kopf;

@@ -4,26 +4,22 @@
 // registers. Nothing crashes, and an image that reads is written as an image
 // that reads back to the same bytes (else abort); its print is collected too.
 #include "plugins/linkmod/edition_tabellen.h"
-#include "plugins/linkmod/strings/linkmod_strings.h"
+#include "linkmod/strings.h"
 #include "plugins/linkmod/u_hxlnkmodul.h"
 
 #include "framework/fuzz/u_modulfuzz.h"
-#include "framework/umeldung.h"
 
 #include <memory>
 
 namespace {
 
 std::unique_ptr<fw::TModul> neuesModul(linkmod::TEdition Edition) {
-    fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
-    fw::FrageAnzeigeSetzen([](const std::string&) { return fw::FrageNein; });
     fw::IdVerwaltungZuruecksetzen();
     fw::ExpDPIdAenderungenLoeschen();
-    auto m = linkmod::HxLnkModulErzeugen(linkmod::EditionVon(Edition), fw::TSprache::Deutsch,
-                                         {linkmod::StringsDeutsch, linkmod::StringsDeutschAnzahl});
-    fw::AktuellesModul = m.get();
-    m->Aufloesen();
-    return m;
+    return fwfuzz::ModulAnlegen([Edition] {
+        return linkmod::HxLnkModulErzeugen(linkmod::EditionVon(Edition), fw::TSprache::Deutsch,
+                                           {linkmod::StringsDeutsch, linkmod::StringsDeutschAnzahl});
+    });
 }
 
 void einlesen(std::unique_ptr<fw::TModul>& m, linkmod::TEdition Edition, const std::uint8_t* data, std::size_t size) {
@@ -38,10 +34,7 @@ void einlesen(std::unique_ptr<fw::TModul>& m, linkmod::TEdition Edition, const s
     if (!m->SetBinaerdaten(b.data(), static_cast<std::int64_t>(b.size()))) fwfuzz::Fehler("the image written does not read");
     m->Aktualisieren();
     if (fwfuzz::Bild(*m) != b) fwfuzz::Fehler("the image does not read back the same");
-    for (const auto& block : m->GetDruckbloecke(1)) {
-        fw::TStringListe zeilen;
-        block->ZeilenSammeln("", zeilen);
-    }
+    fwfuzz::Drucken(*m);
 }
 
 } // namespace

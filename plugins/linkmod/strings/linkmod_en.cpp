@@ -1,6 +1,6 @@
 // English string table of the data-exchange plug-in. The other language uses the
 // same numbers; keep the two tables side by side.
-#include "plugins/linkmod/strings/linkmod_strings.h"
+#include "linkmod/strings.h"
 
 #include <iterator>
 

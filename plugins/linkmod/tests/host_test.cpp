@@ -12,6 +12,7 @@
 
 namespace {
 
+using hosttest::P;
 using hosttest::ParameterNachPfad;
 
 host::TDLLParameter* kind(host::TDLLParameter* Eltern, const std::string& Anfang) {
@@ -23,39 +24,30 @@ host::TDLLParameter* kind(host::TDLLParameter* Eltern, const std::string& Anfang
 
 class LinkImHost : public hosttest::MustergeraetTest {
 protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        Bereitstellen("KIVO-X", "1.00", {"basis_410", "linkmod_403"});
-    }
+    LinkImHost() : MustergeraetTest({"KIVO-X", "1.00", {"basis_410", "linkmod_403"}, "HX-LNK"}) {}
 };
 
 TEST_F(LinkImHost, TheSampleDeviceOpensGetsAChannelSavesAndReopens) {
-    host::TDLLModul& m = Oeffnen("HX-LNK");
+    host::TDLLModul& m = Oeffnen();
     EXPECT_EQ(m.ModulId, 10);
-    EXPECT_EQ(m.ParamInhaltVonName("K1.BEZEICHNUNG"), "Leitsystem");
-    EXPECT_EQ(m.ParamInhaltVonName("K1.RK512"), "Modbus RTU");
-    host::TDLLParameter* kanaele = ParameterNachPfad(m.Parameter, {"Kanäle"});
-    ASSERT_NE(kanaele, nullptr);
-    ASSERT_TRUE(kanaele->DialogAusfuehren(false));
+    hosttest::InhalteErwarten(m, {{"K1.BEZEICHNUNG", "Leitsystem"}, {"K1.RK512", "Modbus RTU"}});
+    ASSERT_TRUE(P(m, {"Kanäle"}).DialogAusfuehren(false));
     m.StrukturGeaendertPruefen();
     // The new channel takes the defaults section of the device's defaults file.
     EXPECT_EQ(m.ParamInhaltVonName("K2.SERBAUDRATE"), "19200 Baud");
-    host::Datei->Geaendert = true;
-    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    ASSERT_TRUE(hosttest::Speichern());
 
-    const platform::IniFile ini(Datei_);
-    EXPECT_EQ(ini.readString("HX-LNK_K1_ExportZaehler 3", "ExpShift_Inhalt"), "-3");
-    EXPECT_EQ(ini.readString("HX-LNK_K2", "Bedeutung"), "14");
-    EXPECT_EQ(ini.readString("HX-LNK_K2", "ExportRegGap_Inhalt"), "4");
+    hosttest::GespeichertErwarten(Datei_, {{"HX-LNK_K1_ExportZaehler 3", "ExpShift_Inhalt", "-3"},
+                                           {"HX-LNK_K2", "Bedeutung", "14"},
+                                           {"HX-LNK_K2", "ExportRegGap_Inhalt", "4"}});
 
-    host::TDLLModul& wieder = Oeffnen("HX-LNK");
-    EXPECT_EQ(wieder.ParamInhaltVonName("K1.BEZEICHNUNG"), "Leitsystem");
-    EXPECT_EQ(wieder.ParamInhaltVonName("K2.RK512"), "Modbus RTU");
-    EXPECT_EQ(wieder.ParamInhaltVonName("K2.MASTER_SLAVE"), "Ja");
+    hosttest::InhalteErwarten(Oeffnen(), {{"K1.BEZEICHNUNG", "Leitsystem"},
+                                                  {"K2.RK512", "Modbus RTU"},
+                                                  {"K2.MASTER_SLAVE", "Ja"}});
 }
 
 TEST_F(LinkImHost, TheSampleDeviceGainsValuesOfEveryKindSavesAndReopens) {
-    host::TDLLModul& m = Oeffnen("HX-LNK");
+    host::TDLLModul& m = Oeffnen();
     struct Wert {
         const char* Liste;
         const char* Name;
@@ -81,10 +73,8 @@ TEST_F(LinkImHost, TheSampleDeviceGainsValuesOfEveryKindSavesAndReopens) {
         m.StrukturGeaendertPruefen();
     }
     // The new import values are export data points of the module.
-    EXPECT_EQ(m.ParamInhaltVonName("IMP_MESSWERT6.REGISTERTYP"), "Float");
-    EXPECT_EQ(m.ParamInhaltVonName("EXP_DWORDINT9.REGISTER_DW"), "212");
-    host::Datei->Geaendert = true;
-    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    hosttest::InhalteErwarten(m, {{"IMP_MESSWERT6.REGISTERTYP", "Float"}, {"EXP_DWORDINT9.REGISTER_DW", "212"}});
+    ASSERT_TRUE(hosttest::Speichern());
 
     const platform::IniFile ini(Datei_);
     for (const Wert& w : werte) {
@@ -92,7 +82,7 @@ TEST_F(LinkImHost, TheSampleDeviceGainsValuesOfEveryKindSavesAndReopens) {
         EXPECT_EQ(ini.readString(w.Sektion, "RegisterDW_Inhalt"), w.DW) << w.Sektion;
         EXPECT_EQ(ini.readInteger(w.Sektion, "Registertyp_Inhalt", -1), w.Typ) << w.Sektion;
     }
-    host::TDLLModul& wieder = Oeffnen("HX-LNK");
+    host::TDLLModul& wieder = Oeffnen();
     host::TDLLParameter* kanal = kind(ParameterNachPfad(wieder.Parameter, {"Kanäle"}), "Leitsystem");
     ASSERT_NE(kanal, nullptr);
     std::vector<std::string> importe, exporte;
@@ -107,7 +97,7 @@ TEST_F(LinkImHost, TheSampleDeviceGainsValuesOfEveryKindSavesAndReopens) {
 }
 
 TEST_F(LinkImHost, TheSampleDeviceGainsABaseWidthAndATriggeredGroup) {
-    host::TDLLModul& m = Oeffnen("HX-LNK");
+    host::TDLLModul& m = Oeffnen();
     const auto liste = [&](host::TDLLModul& Modul, const char* Name) {
         return kind(kind(ParameterNachPfad(Modul.Parameter, {"Kanäle"}), "Leitsystem"), Name);
     };
@@ -124,17 +114,15 @@ TEST_F(LinkImHost, TheSampleDeviceGainsABaseWidthAndATriggeredGroup) {
     linktest::GruppeEintragen("Zyklus", true, "1", "100", 3, true);
     ASSERT_TRUE(gruppen->DialogAusfuehren(false));
     m.StrukturGeaendertPruefen();
-    host::Datei->Geaendert = true;
-    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    ASSERT_TRUE(hosttest::Speichern());
 
-    const platform::IniFile ini(Datei_);
-    EXPECT_EQ(ini.readString("HX-LNK_K1_Basisbreite 5", "RangeDW_Inhalt"), "300");
-    EXPECT_EQ(ini.readString("HX-LNK_K1_Basisbreite 5", "RangeWidth_Inhalt"), "20");
-    EXPECT_EQ(ini.readString("HX-LNK_K1_ImportGruppe 6", "Bezeichnung_Inhalt"), "Zyklus");
-    EXPECT_EQ(ini.readString("HX-LNK_K1_ImportGruppe 6", "TriggerOn_Inhalt"), "1");
-    EXPECT_EQ(ini.readString("HX-LNK_K1_ImportGruppe 6", "RegisterTyp_Inhalt"), "1");
+    hosttest::GespeichertErwarten(Datei_, {{"HX-LNK_K1_Basisbreite 5", "RangeDW_Inhalt", "300"},
+                                           {"HX-LNK_K1_Basisbreite 5", "RangeWidth_Inhalt", "20"},
+                                           {"HX-LNK_K1_ImportGruppe 6", "Bezeichnung_Inhalt", "Zyklus"},
+                                           {"HX-LNK_K1_ImportGruppe 6", "TriggerOn_Inhalt", "1"},
+                                           {"HX-LNK_K1_ImportGruppe 6", "RegisterTyp_Inhalt", "1"}});
 
-    host::TDLLModul& wieder = Oeffnen("HX-LNK");
+    host::TDLLModul& wieder = Oeffnen();
     std::vector<std::string> b, g;
     for (const auto& k : liste(wieder, "Basisbreiten")->Kinder) b.push_back(k->Bezeichnung());
     for (const auto& k : liste(wieder, "Importgruppen")->Kinder) g.push_back(k->Bezeichnung() + " = " + k->Inhalt());
@@ -149,15 +137,7 @@ protected:
         HostTest::SetUp();
         Bereitstellen("KIVO-XA", "3.02", {"basis_410", "linkmod_302", "linkmod_400", "linkmod_403"});
     }
-    static std::string standard(const std::string& Version) {
-        return std::string(KIVO_DATA_DIR) + "/DE/KIVO-XA/" + Version + "/Standard.KVP";
-    }
-    host::TDLLModul* oeffnen(const std::string& Datei) {
-        Starten(hosttest::MusterKatalog());
-        host::Datei->Dateiname = Datei;
-        EXPECT_TRUE(host::Datei->Oeffnen());
-        return host::Datei->ModulMitName("HX-LNK");
-    }
+    host::TDLLModul* oeffnen(const std::string& Datei) { return SatzOeffnen(Datei, "HX-LNK"); }
     // A protocol parameter of the channel whose caption begins with Kanal.
     static host::TDLLParameter* protokoll(host::TDLLModul& m, const char* Kanal, const char* Name) {
         return kind(kind(kind(ParameterNachPfad(m.Parameter, {"Kanäle"}), Kanal), "Protokoll"), Name);
@@ -167,59 +147,43 @@ protected:
 TEST_F(LinkVersionen, EachEditionOpensGetsAChannelSavesAndReopens) {
     for (const char* v : {"3.02", "4.00", "4.03"}) {
         SCOPED_TRACE(v);
-        const std::string datei = Pfad(std::string("xa_") + v + ".kvp");
-        std::filesystem::copy_file(standard(v), datei);
+        const std::string datei = StandardKopieren("KIVO-XA", v, std::string("xa_") + v + ".kvp");
         host::TDLLModul* m = oeffnen(datei);
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(m->ParamInhaltVonName("K1.RK512"), "Modbus RTU");
-        host::TDLLParameter* kanaele = ParameterNachPfad(m->Parameter, {"Kanäle"});
-        ASSERT_NE(kanaele, nullptr);
-        ASSERT_TRUE(kanaele->DialogAusfuehren(false));
+        ASSERT_TRUE(P(*m, {"Kanäle"}).DialogAusfuehren(false));
         m->StrukturGeaendertPruefen();
         host::TDLLParameter* p = protokoll(*m, "Kanal 2", "Protokoll");
         ASSERT_NE(p, nullptr);
         p->SetInhalt("3");
-        host::Datei->Geaendert = true;
-        ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+        ASSERT_TRUE(hosttest::Speichern());
 
-        const platform::IniFile ini(datei);
-        EXPECT_EQ(ini.readString("HX-LNK_K2", "RK512_Inhalt"), "3");
-        EXPECT_EQ(ini.readString("HX-LNK_K1_ExportZaehler 3", "ExpShift_Inhalt"), "-3");
+        hosttest::GespeichertErwarten(datei, {{"HX-LNK_K2", "RK512_Inhalt", "3"},
+                                              {"HX-LNK_K1_ExportZaehler 3", "ExpShift_Inhalt", "-3"}});
         // Only 3.02 keeps the general object.
-        EXPECT_EQ(ini.sectionExists("HX-LNK_Allgemein"), std::string(v) == "3.02");
+        EXPECT_EQ(platform::IniFile(datei).sectionExists("HX-LNK_Allgemein"), std::string(v) == "3.02");
         host::TDLLModul* wieder = oeffnen(datei);
         ASSERT_NE(wieder, nullptr);
-        EXPECT_EQ(wieder->ParamInhaltVonName("K2.RK512"), "Modbus ASCII");
-        EXPECT_EQ(wieder->ParamInhaltVonName("K1.SERBAUDRATE"), "19200 Baud");
+        hosttest::InhalteErwarten(*wieder, {{"K2.RK512", "Modbus ASCII"}, {"K1.SERBAUDRATE", "19200 Baud"}});
     }
 }
 
 TEST_F(LinkVersionen, ASetOf302ConvertsOntoTheStandardOf403) {
-    const std::string alt = Pfad("xa_302.kvp");
-    std::filesystem::copy_file(standard("3.02"), alt);
+    const std::string alt = StandardKopieren("KIVO-XA", "3.02", "xa_302.kvp");
     host::TDLLModul* m = oeffnen(alt);
     ASSERT_NE(m, nullptr);
     host::TDLLParameter* baud = protokoll(*m, "Kanal 1", "Baudrate");
     ASSERT_NE(baud, nullptr);
     baud->SetInhalt("9600");
-    host::Datei->Geaendert = true;
-    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    ASSERT_TRUE(hosttest::Speichern());
 
-    host::Datei = std::make_unique<host::TDatei>();
-    host::Datei->Geraet = "KIVO-XA";
-    host::Datei->Version = "4.03";
-    ASSERT_TRUE(host::Datei->StandardOeffnen(standard("4.03")));
-    host::TDLLModul* neu = host::Datei->ModulMitName("HX-LNK");
-    ASSERT_NE(neu, nullptr);
-    host::Datei->Dateiname = alt;
-    host::Datei->KonvertiertLesen();
+    ASSERT_TRUE(hosttest::Konvertiert(alt, "KIVO-XA", "4.03"));
+    ASSERT_NE(host::Datei->ModulMitName("HX-LNK"), nullptr);
     const std::string ziel = Pfad("xa_403.kvp");
-    host::Datei->Dateiname = ziel;
-    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
-    const platform::IniFile ini(ziel);
-    EXPECT_EQ(ini.readString("Inhalt", "Version"), "4.03");
+    ASSERT_TRUE(hosttest::Speichern(ziel));
     // The old channel comes over; the general object has no place in 4.03.
-    EXPECT_EQ(ini.readString("HX-LNK_K1", "SerBaudrate_Inhalt"), "9600");
+    hosttest::GespeichertErwarten(ziel, {{"Inhalt", "Version", "4.03"}, {"HX-LNK_K1", "SerBaudrate_Inhalt", "9600"}});
+    const platform::IniFile ini(ziel);
     EXPECT_FALSE(ini.sectionExists("HX-LNK_Allgemein"));
     // The set's channel replaces the standard's.
     EXPECT_FALSE(ini.sectionExists("HX-LNK_K2"));
@@ -235,58 +199,31 @@ protected:
     // program; English when the device is.
     void einrichten(const std::string& Geraet, const std::string& Sprache,
                     std::initializer_list<const char*> Versionen) {
-        namespace fs = std::filesystem;
-        for (const char* so : {"basis_410", "basis_411_e", "hxlnk", "linkmod_403", "linkmod_301_e", "linkmod_402_e"})
-            fs::create_symlink(std::string(KIVO_BIN_DIR) + "/" + so + ".so", Programm() + so + ".so");
-        ProgrammHierher();
-        for (const char* v : Versionen) vorgaben(Geraet, v);
+        PluginsBereitstellen({"basis_410", "basis_411_e", "hxlnk", "linkmod_403", "linkmod_301_e", "linkmod_402_e"});
+        for (const char* v : Versionen) VorgabenBereitstellen(Geraet, v);
         sprache(Sprache);
         geraet_ = Geraet;
-    }
-    // The defaults file of that version beside the program.
-    void vorgaben(const std::string& Geraet, const std::string& Version) {
-        const std::filesystem::path ordner = std::filesystem::path(Programm()) / Geraet / Version;
-        std::filesystem::create_directories(ordner);
-        std::filesystem::copy_file(std::string(KIVO_DATA_DIR) + "/" + Geraet + "/" + Version + "/variabel.kvp",
-                                   ordner / "variabel.kvp", std::filesystem::copy_options::overwrite_existing);
     }
     // The host's language from the user settings, read at every start.
     void sprache(const std::string& Sprache) {
         sprache_ = Sprache;
         Schreiben(Pfad("cfg/trivalux.ini"), "[TL-Kivo Einstellungen]\r\nSprache=" + Sprache + "\r\n");
     }
-    std::string standard(const std::string& Version, const std::string& Geraet = {}) const {
-        return std::string(KIVO_DATA_DIR) + "/" + sprache_ + "/" + (Geraet.empty() ? geraet_ : Geraet) + "/" + Version +
-               "/Standard.KVP";
-    }
     // A copy of that version's standard opened as the test's own set.
     host::TDLLModul* kopieOeffnen(const std::string& Version) {
-        const std::string datei = Pfad(geraet_ + "_" + Version + ".kvp");
-        std::filesystem::copy_file(standard(Version), datei, std::filesystem::copy_options::overwrite_existing);
-        return oeffnen(datei);
+        return oeffnen(StandardKopieren(geraet_, Version, geraet_ + "_" + Version + ".kvp", sprache_));
     }
     host::TDLLModul* oeffnen(const std::string& Datei) {
-        Starten(hosttest::MusterKatalog());
-        host::Datei->Dateiname = Datei;
-        EXPECT_TRUE(host::Datei->Oeffnen());
+        host::TDLLModul* m = SatzOeffnen(Datei, "HX-LNK");
         EXPECT_EQ(Texte(), std::vector<std::string>{}) << "the host reported nothing";
-        return host::Datei->ModulMitName("HX-LNK");
-    }
-    static bool speichern() {
-        host::Datei->Geaendert = true;
-        return host::Datei->Speichern(host::ModusNormal);
+        return m;
     }
     // The old set read onto the standard of that device and version, saved as Ziel.
     void konvertieren(const std::string& Alt, const std::string& Geraet, const std::string& Version,
                       const std::string& Ziel) {
         Starten(hosttest::MusterKatalog());
-        host::Datei = std::make_unique<host::TDatei>();
-        host::Datei->Geraet = Geraet;
-        host::Datei->Version = Version;
-        ASSERT_TRUE(host::Datei->StandardOeffnen(standard(Version, Geraet)));
+        ASSERT_TRUE(hosttest::Konvertiert(Alt, Geraet, Version, hosttest::MusterStandard(Geraet, Version, sprache_)));
         ASSERT_NE(host::Datei->ModulMitName("HX-LNK"), nullptr);
-        host::Datei->Dateiname = Alt;
-        host::Datei->KonvertiertLesen();
         host::Datei->Dateiname = Ziel;
         ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
     }
@@ -320,7 +257,7 @@ TEST_F(LinkAeltere, Rk512EditionOpensGetsAConversionSavesAndReopens) {
     });
     ASSERT_TRUE(neu->DialogAusfuehren(false));
     m->StrukturGeaendertPruefen();
-    ASSERT_TRUE(speichern());
+    ASSERT_TRUE(hosttest::Speichern());
 
     const std::string datei = host::Datei->Dateiname;
     const platform::IniFile ini(datei);
@@ -382,7 +319,7 @@ TEST_F(LinkAeltere, EachChannelEditionOpensGetsAChannelSavesAndReopens) {
                                       f.Protokoll);
         ASSERT_NE(p, nullptr);
         p->SetInhalt("3");
-        ASSERT_TRUE(speichern());
+        ASSERT_TRUE(hosttest::Speichern());
 
         const std::string datei = host::Datei->Dateiname;
         const platform::IniFile ini(datei);
@@ -438,9 +375,8 @@ TEST_F(LinkAeltere, OlderSetsConvertOntoAStandardOfAChannelEdition) {
         TearDown();
         SetUp();
         einrichten(f.Geraet, std::string(f.Geraet) == "KIVO-XE" ? "EN" : "DE", {f.Version});
-        vorgaben(f.Ziel, f.ZielVersion);
-        const std::string alt = Pfad("alt.kvp");
-        std::filesystem::copy_file(standard(f.Version), alt);
+        VorgabenBereitstellen(f.Ziel, f.ZielVersion);
+        const std::string alt = StandardKopieren(geraet_, f.Version, "alt.kvp", sprache_);
         const std::string ziel = Pfad("neu.kvp");
         sprache(f.Sprache);
         std::string meldung;
@@ -463,7 +399,7 @@ TEST_F(LinkAeltere, OlderSetsConvertOntoAStandardOfAChannelEdition) {
         // Saved and opened again it is the same set.
         host::TDLLModul* wieder = oeffnen(ziel);
         ASSERT_NE(wieder, nullptr);
-        ASSERT_TRUE(speichern());
+        ASSERT_TRUE(hosttest::Speichern());
         EXPECT_EQ(linkSektionen(ziel), f.Sektionen);
     }
 }
@@ -482,7 +418,7 @@ TEST_F(LinkAeltere, TheEditionWithoutChannelsConvertsOntoItsStandardWithTheSetsR
     });
     ASSERT_TRUE(neu->DialogAusfuehren(false));
     m->StrukturGeaendertPruefen();
-    ASSERT_TRUE(speichern());
+    ASSERT_TRUE(hosttest::Speichern());
     const std::string alt = host::Datei->Dateiname;
     const std::vector<std::string> quelle = linkSektionen(alt);
     ASSERT_EQ(quelle.size(), 7u);  // the general section, the standard's five data points, the new conversion

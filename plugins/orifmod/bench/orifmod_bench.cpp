@@ -39,10 +39,7 @@ std::string datei() {
 void lesen() { umgebung().e.Lesen(datei().c_str(), 1); }
 
 void BM_Laden(benchmark::State& state) {
-    for (auto _ : state) {
-        platform::DynLib lib(std::string(KIVO_BIN_DIR) + "/orifmod1_204.so");
-        if (!lib.isLoaded()) state.SkipWithError("not loaded");
-    }
+    fwbench::BibliothekLaden(state, std::string(KIVO_BIN_DIR) + "/orifmod1_204.so");
 }
 
 void BM_Lesen(benchmark::State& state) {
@@ -57,22 +54,12 @@ void BM_Aktualisieren(benchmark::State& state) {
 
 void BM_Speichern(benchmark::State& state) {
     lesen();
-    const std::string ziel = (umgebung().ordner / "gespeichert.kvp").string();
-    for (auto _ : state) {
-        std::filesystem::remove(ziel);
-        umgebung().e.Speichern(ziel.c_str(), 1);
-    }
+    fwbench::Speichern(state, umgebung());
 }
 
 void BM_Binaerbild(benchmark::State& state) {
     lesen();
-    fwbench::TBenchPlugin& u = umgebung();
-    std::vector<std::uint8_t> bild(static_cast<std::size_t>(u.e.GetLaengeBinaer()));
-    for (auto _ : state) {
-        u.e.GetBinaer(bild.data(), static_cast<boundary::Integer>(bild.size()));
-        if (!u.e.SetBinaer(bild.data(), static_cast<boundary::Integer>(bild.size())))
-            state.SkipWithError("image not read back");
-    }
+    fwbench::Binaerbild(state, umgebung());
 }
 
 // Every deliverable loaded, bound and refreshed once per iteration.

@@ -5,7 +5,7 @@
 // crash, and whatever it leaves is written as an image that reads back to the
 // same image.
 #include "plugins/orifmod/edition.h"
-#include "plugins/orifmod/strings/orifmod_strings.h"
+#include "orifmod/strings.h"
 
 #include "framework/fuzz/u_modulfuzz.h"
 

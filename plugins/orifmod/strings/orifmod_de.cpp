@@ -1,5 +1,5 @@
 // The German string table of the orifice plug-in.
-#include "plugins/orifmod/strings/orifmod_strings.h"
+#include "orifmod/strings.h"
 
 #include <iterator>
 

@@ -1,6 +1,6 @@
 // The English string table of the orifice plug-in.
 // Authored translations; the English edition's own texts go in its row.
-#include "plugins/orifmod/strings/orifmod_strings.h"
+#include "orifmod/strings.h"
 
 #include <iterator>
 

@@ -5,7 +5,7 @@
 #include "platform/paths.h"
 #include "plugins/convmod/u_dateiauswahl.h"
 #include "plugins/convmod/u_pb_umwertung.h"
-#include "plugins/orifmod/strings/orifmod_strings.h"
+#include "orifmod/strings.h"
 #include "plugins/orifmod/u_orifmod.h"
 #include "plugins/orifmod/u_pb_umwertung.h"
 

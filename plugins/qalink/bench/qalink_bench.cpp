@@ -19,10 +19,8 @@ int main(int argc, char** argv) {
         fw::AktuellesModul = voll.get();
         return *voll;
     });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int ergebnis = fwbench::Ausfuehren(argc, argv);
     fw::AktuellesModul = nullptr;
     voll.reset();
-    return 0;
+    return ergebnis;
 }

@@ -1,5 +1,5 @@
 // The German string table of the gas-quality link plug-in.
-#include "plugins/qalink/strings/qalink_strings.h"
+#include "qalink/strings.h"
 
 namespace qalink {
 

@@ -1,5 +1,5 @@
 // The English string table of the gas-quality simulation.
-#include "plugins/qasim/strings/qasim_strings.h"
+#include "qasim/strings.h"
 
 namespace qasim {
 

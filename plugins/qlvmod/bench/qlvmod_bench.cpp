@@ -2,23 +2,19 @@
 // standard, saving, the binary image both ways; and the refresh of all
 // entries of a module made in process.
 #include "plugins/qlvmod/edition_tabellen.h"
-#include "plugins/qlvmod/strings/qlvmod_strings.h"
+#include "qlvmod/strings.h"
 #include "plugins/qlvmod/u_qlv_ctr.h"
 
+#include "framework/testing/tempordner.h"
 #include "framework/testing/tplugin.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
 
 const std::string kStandard = std::string(KIVO_DATA_DIR) + "/DE/KIVO-Q/4.10/Standard.KVP";
-
-std::string ziel() {
-    return (std::filesystem::temp_directory_path() / ("qlvmod_bench_" + std::to_string(getpid()) + ".kvp")).string();
-}
 
 void BM_Laden(benchmark::State& state) {
     for (auto _ : state) {
@@ -37,7 +33,7 @@ BENCHMARK(BM_Lesen)->Unit(benchmark::kMicrosecond);
 void BM_Speichern(benchmark::State& state) {
     fwtest::TPlugin p("qlvmod_301");
     p.lesen(kStandard);
-    const std::string datei = ziel();
+    const std::string datei = fwtest::TempDatei("gespeichert.kvp");
     for (auto _ : state) {
         std::filesystem::remove(datei);
         p.speichern(datei);

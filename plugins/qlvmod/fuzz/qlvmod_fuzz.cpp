@@ -5,12 +5,10 @@
 // own length.
 #include "plugins/qlvmod/edition_tabellen.h"
 #include "plugins/qlvmod/fdlg_analyse.h"
-#include "plugins/qlvmod/strings/qlvmod_strings.h"
+#include "qlvmod/strings.h"
 #include "plugins/qlvmod/u_qlv_ctr.h"
 
-#include "framework/umeldung.h"
-#include "framework/uparabasis.h"
-#include "platform/inifile.h"
+#include "framework/fuzz/u_modulfuzz.h"
 
 #include <QString>
 
@@ -18,19 +16,15 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
 // One module per process, as in a plug-in library.
 fw::TModul& modul() {
-    static const std::unique_ptr<fw::TModul> m = [] {
-        fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
-        auto neu = qlvmod::ModulErzeugen(*qlvmod::Familie().NachDeliverable("qlvmod_301"),
-                                         {qlvmod::StringsDeutsch, qlvmod::StringsDeutschAnzahl});
-        neu->Aufloesen();
-        return neu;
-    }();
+    static const std::unique_ptr<fw::TModul> m = fwfuzz::ModulAnlegen([] {
+        return qlvmod::ModulErzeugen(*qlvmod::Familie().NachDeliverable("qlvmod_301"),
+                                     {qlvmod::StringsDeutsch, qlvmod::StringsDeutschAnzahl});
+    });
     return *m;
 }
 
@@ -53,8 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bool zahl = false;
         qlvmod::WertLesen(QString::fromLatin1(rest.data(), static_cast<int>(rest.size())), &zahl);
     }
-    const std::int32_t laenge = m.GetBinaerLaenge(false);
-    std::vector<std::uint8_t> bild(static_cast<std::size_t>(laenge));
-    m.GetBinaerdaten(bild.data(), laenge, false);
+    fwfuzz::Bild(m);
     return 0;
 }

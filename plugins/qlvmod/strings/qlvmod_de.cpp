@@ -1,6 +1,6 @@
 // German string table of the analyser controller plug-in (all three editions
 // are German); the older editions' differences are rows of their editions.
-#include "plugins/qlvmod/strings/qlvmod_strings.h"
+#include "qlvmod/strings.h"
 
 namespace qlvmod {
 

@@ -2,7 +2,7 @@
 // buttons, and a screenshot.
 #include "plugins/qlvmod/edition_tabellen.h"
 #include "plugins/qlvmod/fdlg_analyse.h"
-#include "plugins/qlvmod/strings/qlvmod_strings.h"
+#include "qlvmod/strings.h"
 #include "plugins/qlvmod/u_qlv_ctr.h"
 #include "platform/decimal.h"
 

@@ -3,7 +3,7 @@
 // in process, against their snapshots (golden/); beside them the counts,
 // sizes and units the editions' notes give, which fail on their own.
 #include "plugins/qlvmod/edition_tabellen.h"
-#include "plugins/qlvmod/strings/qlvmod_strings.h"
+#include "qlvmod/strings.h"
 #include "plugins/qlvmod/u_pb_autokal.h"
 #include "plugins/qlvmod/u_qlv_ctr.h"
 

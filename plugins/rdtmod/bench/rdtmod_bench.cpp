@@ -1,14 +1,12 @@
 // rdtmod_403 as the host drives it: loading the library, saving and reading a
 // parameter set, writing and reading the binary image (each read refreshes
 // every block), in one run so that their ratios can be compared.
+#include "framework/testing/tempordner.h"
 #include "framework/testing/tplugin.h"
 #include "platform/ansi.h"
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -16,25 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of this run for the parameter files, removed at the end.
-struct TOrdner {
-    fs::path pfad;
-    TOrdner() {
-        const char* tmp = std::getenv("TMPDIR");
-        pfad = fs::path(tmp && *tmp ? tmp : "/tmp") / ("rdtmod_bench_" + std::to_string(::getpid()));
-        fs::create_directories(pfad);
-    }
-    ~TOrdner() { fs::remove_all(pfad); }
-    std::string datei(const char* name) const { return (pfad / name).string(); }
-};
-
-const TOrdner& ordner() {
-    static const TOrdner o;
-    return o;
-}
-
 void bereit(fwtest::TPlugin& p) {
-    p.lesen(ordner().datei("leer.kvp"));
+    p.lesen(fwtest::TempDatei("leer.kvp"));
     p.E().ModuleLoaded();
     std::uint8_t s[256];
     // Type 1 with a linked channel: every block is shown and refreshed.
@@ -59,7 +40,7 @@ BENCHMARK(BM_Laden);
 void BM_Speichern(benchmark::State& state) {
     fwtest::TPlugin p("rdtmod_403");
     bereit(p);
-    const std::string datei = ordner().datei("speichern.kvp");
+    const std::string datei = fwtest::TempDatei("speichern.kvp");
     for (auto _ : state) {
         fs::remove(datei);
         p.speichern(datei);
@@ -70,7 +51,7 @@ BENCHMARK(BM_Speichern);
 void BM_Lesen(benchmark::State& state) {
     fwtest::TPlugin p("rdtmod_403");
     bereit(p);
-    const std::string datei = ordner().datei("lesen.kvp");
+    const std::string datei = fwtest::TempDatei("lesen.kvp");
     p.speichern(datei);
     for (auto _ : state) p.lesen(datei);
 }

@@ -3,15 +3,13 @@
 // module wrote reads back to the same bytes.
 
 #include "plugins/rdtmod/edition_tabellen.h"
-#include "plugins/rdtmod/strings/rdtmod_strings.h"
+#include "rdtmod/strings.h"
 #include "plugins/rdtmod/u_dfue_modul.h"
 #include "plugins/rdtmod/u_pb_modem.h"
 
 #include "framework/data.h"
-#include "framework/uidverwaltung.h"
-#include "framework/umeldung.h"
+#include "framework/fuzz/u_modulfuzz.h"
 #include "framework/uparaaufzaehl.h"
-#include "platform/inifile.h"
 
 #include <unistd.h>
 
@@ -20,25 +18,15 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <vector>
 
 namespace {
 
 rdtmod::TDfueModul& modul() {
-    static std::unique_ptr<fw::TModul> m = [] {
-        fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
-        auto neu = rdtmod::DfueModulErzeugen(rdtmod::Familie().Von(rdtmod::TEdition::rdtmod_403), fw::TSprache::Deutsch,
-                                             {rdtmod::StringsDeutsch, rdtmod::StringsDeutschAnzahl});
-        neu->Aufloesen();
-        return neu;
-    }();
+    static std::unique_ptr<fw::TModul> m = fwfuzz::ModulAnlegen([] {
+        return rdtmod::DfueModulErzeugen(rdtmod::Familie().Von(rdtmod::TEdition::rdtmod_403), fw::TSprache::Deutsch,
+                                         {rdtmod::StringsDeutsch, rdtmod::StringsDeutschAnzahl});
+    });
     return static_cast<rdtmod::TDfueModul&>(*m);
-}
-
-std::vector<std::uint8_t> bild(rdtmod::TDfueModul& m) {
-    std::vector<std::uint8_t> b(static_cast<std::size_t>(m.GetBinaerLaenge(false)));
-    m.GetBinaerdaten(b.data(), static_cast<std::int64_t>(b.size()), false);
-    return b;
 }
 
 const std::string& vorgabenDatei() {
@@ -79,7 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     }
     // Whatever state the input left is written and reads back unchanged.
-    const std::vector<std::uint8_t> b = bild(m);
-    if (!m.SetBinaerdaten(b.data(), static_cast<std::int64_t>(b.size())) || bild(m) != b) std::abort();
+    fwfuzz::BildPruefen(m, fwfuzz::Bild(m));
     return 0;
 }

@@ -1,6 +1,6 @@
 // German string table of the remote-transmission plug-in. The English table
 // uses the same numbers (rdtmod_en.cpp); keep the two side by side.
-#include "plugins/rdtmod/strings/rdtmod_strings.h"
+#include "rdtmod/strings.h"
 
 #include <iterator>
 

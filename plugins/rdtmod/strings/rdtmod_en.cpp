@@ -1,6 +1,6 @@
 // English string table of the remote-transmission plug-in, with the numbers of
 // the German table (rdtmod_de.cpp).
-#include "plugins/rdtmod/strings/rdtmod_strings.h"
+#include "rdtmod/strings.h"
 
 #include <iterator>
 

@@ -1,5 +1,5 @@
 // The German string table of the recording module.
-#include "plugins/registrierung/strings/registrierung_strings.h"
+#include "registrierung/strings.h"
 
 namespace registrierung {
 

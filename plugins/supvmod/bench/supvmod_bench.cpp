@@ -49,8 +49,5 @@ int main(int argc, char** argv) {
         fw::AktuellesModul = voll.get();
         return *voll;
     });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return fwbench::Ausfuehren(argc, argv);
 }

@@ -2,11 +2,7 @@
 // supvmod_311 opened from their standard, a message added and linked, saved
 // and opened again.
 #include "framework/testing/modal.h"
-#include "host/core/Startdaten.h"
-#include "host/core/TDLLModul.h"
-#include "host/core/TDLLParameter.h"
-#include "host/core/TDatei.h"
-#include "host/tests/Testumgebung.h"
+#include "host/tests/Mustergeraet.h"
 #include "platform/inifile.h"
 
 #include <algorithm>
@@ -21,76 +17,59 @@
 
 namespace {
 
+using hosttest::P;
 using hosttest::ParameterNachPfad;
 
-class SupvmodImHost : public hosttest::MusterGeraetTest {
+class SupvmodImHost : public hosttest::MustergeraetTest {
 protected:
-    void SetUp() override {
-        MusterGeraetTest::SetUp();
-        Einrichten(KIVO_BIN_DIR, KIVO_DATA_DIR, {"basis_410.so", "supvmod_311.so"}, "KIVO-S", "3.11");
-    }
-    host::TDLLModul& oeffnen() { return Oeffnen("S-UPV"); }
+    SupvmodImHost() : MustergeraetTest({"KIVO-S", "3.11", {"basis_410", "supvmod_311"}, "S-UPV"}) {}
 };
 
 TEST_F(SupvmodImHost, TheSampleDeviceOpensAddsAMessageSavesAndReopens) {
-    host::TDLLModul& m = oeffnen();
+    host::TDLLModul& m = Oeffnen();
     EXPECT_EQ(m.ModulId, 9);
-    EXPECT_EQ(m.ParamInhaltVonName("BED_MELDUNG1.REFSTRING"), "Druck hoch");
-    EXPECT_EQ(m.ParamInhaltVonName("DINGRUPPE1.REFSTRING"), "Druck");
-    host::TDLLParameter* liste = ParameterNachPfad(m.Parameter, {"Einzelmeldungen"});
-    ASSERT_NE(liste, nullptr);
+    hosttest::InhalteErwarten(m, {{"BED_MELDUNG1.REFSTRING", "Druck hoch"}, {"DINGRUPPE1.REFSTRING", "Druck"}});
+    host::TDLLParameter& liste = P(m, {"Einzelmeldungen"});
     fwtest::ModalBeantworten([](QWidget* w) { w->findChild<QAbstractButton*>("cPbOk")->click(); });
-    ASSERT_TRUE(liste->DialogAusfuehren(false));
+    ASSERT_TRUE(liste.DialogAusfuehren(false));
     m.StrukturGeaendertPruefen();
     // The standard's limit watches the pressure input, so it is in use: the
     // new message takes the free place behind it.
-    EXPECT_EQ(m.ParamInhaltVonName("BED_MELDUNG1.REFSTRING"), "Druck hoch");
-    EXPECT_EQ(m.ParamInhaltVonName("BED_MELDUNG1.LOGBUCHNR"), "2101");
-    host::TDLLParameter* quelle = ParameterNachPfad(m.Parameter, {"Einzelmeldungen", "Meldung Nr.2", "Quelle"});
-    ASSERT_NE(quelle, nullptr);
+    hosttest::InhalteErwarten(m, {{"BED_MELDUNG1.REFSTRING", "Druck hoch"}, {"BED_MELDUNG1.LOGBUCHNR", "2101"}});
+    host::TDLLParameter& quelle = P(m, {"Einzelmeldungen", "Meldung Nr.2", "Quelle"});
     std::vector<std::string> angebot;
-    quelle->MoeglicheInhalte(angebot);
+    quelle.MoeglicheInhalte(angebot);
     ASSERT_GE(angebot.size(), 2u);
-    quelle->SetInhalt(angebot[1]);
+    quelle.SetInhalt(angebot[1]);
     std::uint16_t mod = 0, dp = 0, einheit = 0;
-    quelle->VerknuepfterExport(mod, dp, einheit);
+    quelle.VerknuepfterExport(mod, dp, einheit);
     EXPECT_NE(mod, 0);
-    host::Datei->Geaendert = true;
-    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    ASSERT_TRUE(hosttest::Speichern());
 
-    {
-        const platform::IniFile ini(datei_);
-        EXPECT_EQ(ini.readString("S-UPV_Meldung1", "Bedeutung", ""), "11");
-        EXPECT_EQ(ini.readString("S-UPV_Meldung2", "Bedeutung", ""), "10");
-        EXPECT_EQ(ini.readString("S-UPV_DIN192351", "RefString_Inhalt", ""), "Druck");
-    }
-    host::TDLLModul& wieder = oeffnen();
-    host::TDLLParameter* q2 = ParameterNachPfad(wieder.Parameter, {"Einzelmeldungen", "Meldung Nr.2", "Quelle"});
-    ASSERT_NE(q2, nullptr);
+    hosttest::GespeichertErwarten(Datei_, {{"S-UPV_Meldung1", "Bedeutung", "11"},
+                                           {"S-UPV_Meldung2", "Bedeutung", "10"},
+                                           {"S-UPV_DIN192351", "RefString_Inhalt", "Druck"}});
+    host::TDLLModul& wieder = Oeffnen();
     std::uint16_t mod2 = 0, dp2 = 0, e2 = 0;
-    q2->VerknuepfterExport(mod2, dp2, e2);
+    P(wieder, {"Einzelmeldungen", "Meldung Nr.2", "Quelle"}).VerknuepfterExport(mod2, dp2, e2);
     EXPECT_EQ(mod2 * 100000 + dp2, mod * 100000 + dp);
     EXPECT_EQ(wieder.ParamInhaltVonName("DINGRUPPE1.REFSTRING"), "Druck");
 }
 
 // Each version of KIVO-S opened from its standard, a name of a record of its
 // own changed, saved and opened again.
-class SupvmodVersionen : public hosttest::MusterGeraetTest {
+class SupvmodVersionen : public hosttest::MustergeraetTest {
 protected:
     void Einrichten_(const char* Version) {
-        Einrichten(KIVO_BIN_DIR, KIVO_DATA_DIR, {"basis_410.so", "supvmod_311.so", "supvmod_303.so", "supvmod_302.so"},
-                   "KIVO-S", Version);
+        Bereitstellen("KIVO-S", Version, {"basis_410", "supvmod_311", "supvmod_303", "supvmod_302"});
     }
     // Block captions follow their names: the block of that name gets a new one.
     void umbenennen(const char* Version, const char* Name, const char* Wert, const char* Neu) {
         Einrichten_(Version);
         host::TDLLModul& m = Oeffnen("S-UPV");
         EXPECT_EQ(m.ParamInhaltVonName(Name), Wert);
-        host::TDLLParameter* p = ParameterNachPfad(m.Parameter, {Wert, "Name"});
-        ASSERT_NE(p, nullptr) << Wert;
-        p->SetInhalt(Neu);
-        host::Datei->Geaendert = true;
-        ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+        P(m, {Wert, "Name"}).SetInhalt(Neu);
+        ASSERT_TRUE(hosttest::Speichern());
         host::TDLLModul& wieder = Oeffnen("S-UPV");
         EXPECT_EQ(wieder.ParamInhaltVonName(Name), Neu);
         EXPECT_NE(ParameterNachPfad(wieder.Parameter, {Neu, "Name"}), nullptr);
@@ -158,29 +137,25 @@ TEST_P(SupvmodArten, TheStandardsMessagesKeepTheirKinds) {
         {"optTyp4", "Bereichsgrenze Nr.4", ".40", 16},
     };
     for (const auto& n : neue) {
-        host::TDLLParameter* liste = ParameterNachPfad(m.Parameter, {"Einzelmeldungen"});
-        ASSERT_NE(liste, nullptr);
+        host::TDLLParameter& liste = P(m, {"Einzelmeldungen"});
         fwtest::ModalBeantworten([&](QWidget* w) {
             w->findChild<QAbstractButton*>(n.Knopf)->click();
             w->findChild<QAbstractButton*>("cPbOk")->click();
         });
-        ASSERT_TRUE(liste->DialogAusfuehren(false)) << n.Bezeichnung;
+        ASSERT_TRUE(liste.DialogAusfuehren(false)) << n.Bezeichnung;
         m.StrukturGeaendertPruefen();
-        host::TDLLParameter* quelle = ParameterNachPfad(m.Parameter, {"Einzelmeldungen", n.Bezeichnung, "Quelle"});
-        ASSERT_NE(quelle, nullptr) << n.Bezeichnung;
-        const std::string link = Angebot(*quelle, n.Quelle);
+        host::TDLLParameter& quelle = P(m, {"Einzelmeldungen", n.Bezeichnung, "Quelle"});
+        const std::string link = Angebot(quelle, n.Quelle);
         ASSERT_FALSE(link.empty()) << n.Bezeichnung;
-        quelle->SetInhalt(link);
+        quelle.SetInhalt(link);
         m.StrukturGeaendertPruefen();
     }
-    EXPECT_EQ(m.ParamInhaltVonName("BED_MELDUNG1.REFSTRING"), "Druck hoch");
-    EXPECT_EQ(m.ParamInhaltVonName("BED_MELDUNG2.LOGBUCHNR"), "2000");
-    host::Datei->Geaendert = true;
-    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
+    hosttest::InhalteErwarten(m, {{"BED_MELDUNG1.REFSTRING", "Druck hoch"}, {"BED_MELDUNG2.LOGBUCHNR", "2000"}});
+    ASSERT_TRUE(hosttest::Speichern());
 
     const std::pair<const char*, int> arten[] = {
         {"Druck hoch", 11}, {"Gradient Nr.2", 12}, {"Stundengrenze Nr.3", 15}, {"Bereichsgrenze Nr.4", 16}};
-    const platform::IniFile ini(datei_);
+    const platform::IniFile ini(Datei_);
     std::vector<std::uint8_t> bild(static_cast<std::size_t>(m.BildLaenge()));
     ASSERT_TRUE(m.BildLesen(bild.data(), static_cast<std::int32_t>(bild.size())));
     for (int i = 0; i < 4; ++i) {
@@ -206,34 +181,20 @@ INSTANTIATE_TEST_SUITE_P(Versionen, SupvmodArten, ::testing::Values("3.02", "3.0
 TEST_F(SupvmodVersionen, ASetOf303ConvertsOntoTheStandardOf311) {
     Einrichten_("3.03");
     host::TDLLModul& m = Oeffnen("S-UPV");
-    host::TDLLParameter* stellen = ParameterNachPfad(m.Parameter, {"Druck Spitze", "Nachkommastellen für Anzeige"});
-    ASSERT_NE(stellen, nullptr);
-    stellen->SetInhalt("4");
-    host::Datei->Geaendert = true;
-    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
-    const std::string alt = host::Datei->Dateiname;
+    P(m, {"Druck Spitze", "Nachkommastellen für Anzeige"}).SetInhalt("4");
+    ASSERT_TRUE(hosttest::Speichern());
 
-    host::Datei = std::make_unique<host::TDatei>();
-    host::Datei->Geraet = "KIVO-S";
-    host::Datei->Version = "3.11";
-    ASSERT_TRUE(host::Datei->StandardOeffnen(std::string(KIVO_DATA_DIR) + "/DE/KIVO-S/3.11/Standard.KVP"));
-    host::Datei->Dateiname = alt;
-    host::Datei->KonvertiertLesen();
-    host::TDLLModul* neu = host::Datei->ModulMitName("S-UPV");
-    ASSERT_NE(neu, nullptr);
-    EXPECT_EQ(neu->ParamInhaltVonName("SCHALTER2.NAME"), "Tor offen");
-    EXPECT_EQ(neu->ParamInhaltVonName("Archiv2.REFSTRING"), "Mengen");
-    EXPECT_EQ(neu->ParamInhaltVonName("SCHLEPPZEIGER3.RefString"), "Druck Spitze");
-    EXPECT_EQ(neu->ParamInhaltVonName("SCHLEPPZEIGER3.AnzNachStellen"), "4");
-    EXPECT_EQ(neu->ParamInhaltVonName("BED_MELDUNG1.REFSTRING"), "Druck hoch");
-    // What 3.03 lacks comes from the standard of 3.11.
-    EXPECT_EQ(neu->ParamInhaltVonName("Schmierung1.REFSTRING"), "Turbine Nord");
+    ASSERT_TRUE(hosttest::Konvertiert(Datei_, "KIVO-S", "3.11"));
+    hosttest::InhalteErwarten(hosttest::Modul("S-UPV"), {{"SCHALTER2.NAME", "Tor offen"},
+                                                         {"Archiv2.REFSTRING", "Mengen"},
+                                                         {"SCHLEPPZEIGER3.RefString", "Druck Spitze"},
+                                                         {"SCHLEPPZEIGER3.AnzNachStellen", "4"},
+                                                         {"BED_MELDUNG1.REFSTRING", "Druck hoch"},
+                                                         // What 3.03 lacks comes from the standard of 3.11.
+                                                         {"Schmierung1.REFSTRING", "Turbine Nord"}});
     const std::string ziel = Pfad("station_311.kvp");
-    host::Datei->Dateiname = ziel;
-    ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
-    const platform::IniFile ini(ziel);
-    EXPECT_EQ(ini.readString("Inhalt", "Version"), "3.11");
-    EXPECT_EQ(ini.readString("S-UPV_Schalter", "Name2_Inhalt", ""), "Tor offen");
+    ASSERT_TRUE(hosttest::Speichern(ziel));
+    hosttest::GespeichertErwarten(ziel, {{"Inhalt", "Version", "3.11"}, {"S-UPV_Schalter", "Name2_Inhalt", "Tor offen"}});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // A test-only source of archive-group exports for the archive module's tests.
 #include "archivquelle/deliverables.h"
+#include "archivquelle/strings.h"
 
 #include "framework/umodul.h"
 #include "framework/ustrings.h"
@@ -10,9 +11,6 @@
 #include <span>
 
 namespace archivquelle {
-
-extern const fw::TStringEintrag StringsDeutsch[];
-extern const std::size_t StringsDeutschAnzahl;
 
 std::unique_ptr<fw::TModul> Erzeugen(const fw::TDeliverable& Deliverable, std::span<const fw::TStringEintrag> Strings);
 

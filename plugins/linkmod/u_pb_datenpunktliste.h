@@ -1,0 +1,91 @@
+#pragma once
+// What the channel's lists of base widths, import groups and values share:
+// their blocks, index for index with the records of their meaning, each also
+// entered in the channel's register occupation.
+
+#include "framework/u_dynamisch.h"
+#include "framework/uparamblock.h"
+#include "framework/uparamitem.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace linkmod {
+
+class TPB_Kanal;
+
+// A new data point of that meaning in the channel, record and block, as the
+// user makes it; false when none was made.
+bool DatenpunktAnlegen(TPB_Kanal& Kanal, std::int32_t Bedeutung);
+// Deletes the channel's data point of that meaning and index: record and block.
+void DatenpunktLoeschen(TPB_Kanal& Kanal, std::int32_t Bedeutung, std::size_t Index);
+
+// Order of blocks with a DB and a DW: DB, then DW, as numbers; not a number: equal.
+template <class TBlock>
+bool AdressVergleich(const TBlock& A, const TBlock& B) {
+    std::int32_t a = 0, b = 0;
+    if (!fw::TextZuInteger(A.DB->GetInhalt(), a) || !fw::TextZuInteger(B.DB->GetInhalt(), b)) return false;
+    if (a != b) return a < b;
+    if (!fw::TextZuInteger(A.DW->GetInhalt(), a) || !fw::TextZuInteger(B.DW->GetInhalt(), b)) return false;
+    return a < b;
+}
+
+// TBelegt: a block as the occupation holds it.
+template <class TBlock, class TBelegt>
+class TPB_Datenpunktliste : public fw::TParameterBlock {
+public:
+    TPB_Datenpunktliste(TPB_Kanal& Kanal_, std::vector<const TBelegt*>& Belegung, std::string Name,
+                        std::string Bezeichnung)
+        : fw::TParameterBlock(std::move(Name), std::move(Bezeichnung), fw::BearbeitungDialog), Kanal(Kanal_),
+          belegung_(Belegung) {}
+
+    TPB_Kanal& Kanal;
+    std::vector<std::unique_ptr<TBlock>> Bloecke;
+
+    // Drops the block of that index without touching the records.
+    void BlockEntfernen(std::size_t Index) {
+        if (Index >= Bloecke.size()) return;
+        std::erase(belegung_, static_cast<const TBelegt*>(Bloecke[Index].get()));
+        fw::BlockEntsorgen(Bloecke, Index);
+    }
+
+protected:
+    // Appends a block and enters it in the occupation.
+    TBlock& anhaengen(std::unique_ptr<TBlock> Block) {
+        belegung_.push_back(Block.get());
+        Bloecke.push_back(std::move(Block));
+        return *Bloecke.back();
+    }
+    // A new data point of that meaning, its block the last; null when none was made.
+    TBlock* neuerDatenpunkt(std::int32_t Bedeutung) {
+        if (!DatenpunktAnlegen(Kanal, Bedeutung) || Bloecke.empty()) return nullptr;
+        return Bloecke.back().get();
+    }
+    // Deletes a block of the list with its record of that meaning.
+    void entfernen(const TBlock* Block, std::int32_t Bedeutung) {
+        const auto it = std::find_if(Bloecke.begin(), Bloecke.end(), [&](const auto& b) { return b.get() == Block; });
+        if (it != Bloecke.end()) DatenpunktLoeschen(Kanal, Bedeutung, static_cast<std::size_t>(it - Bloecke.begin()));
+    }
+    // Deletes every block with its record of that meaning.
+    void alleEntfernen(std::int32_t Bedeutung) {
+        while (!Bloecke.empty()) DatenpunktLoeschen(Kanal, Bedeutung, 0);
+    }
+    // The blocks as children: in the order Vor gives (stable) when Sortieren,
+    // else as made.
+    template <class TVor>
+    fw::TParamListe kinder(bool Sortieren, TVor Vor) const {
+        std::vector<TBlock*> s;
+        for (const auto& b : Bloecke) s.push_back(b.get());
+        if (Sortieren) std::stable_sort(s.begin(), s.end(), [&Vor](const TBlock* a, const TBlock* b) { return Vor(*a, *b); });
+        return fw::TParamListe(s.begin(), s.end());
+    }
+
+private:
+    std::vector<const TBelegt*>& belegung_;
+};
+
+} // namespace linkmod
