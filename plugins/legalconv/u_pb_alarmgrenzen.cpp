@@ -21,7 +21,7 @@ constexpr TZeile kZeilen[] = {
 TPB_Alarmgrenzen::TPB_Alarmgrenzen(const TLegalconvEdition& Edition_, const std::string& Eltern)
     : TTabellenBlock(Edition_, Eltern + ".ALARMGRENZEN", 1) {
     Bauen(kZeilen, "Gaszaehler");
-    GrenzenPaar(*Elemente.P(".QBMIN"), *Elemente.P(".QBMAX"));
+    GrenzenPaar(*Eintraege.P(".QBMIN"), *Eintraege.P(".QBMAX"));
 }
 
 } // namespace legalconv

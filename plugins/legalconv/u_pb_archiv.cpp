@@ -31,8 +31,8 @@ constexpr TExportZeile kExporte[] = {
 
 TPB_Archiv::TPB_Archiv(const TLegalconvEdition& Edition_) : TTabellenBlock(Edition_, "ALLGEMEIN", 99) {
     Bauen(kZeilen, "Archiv");
-    fw::WerteSetzen(*Elemente.Aufzaehl(".AUFZ_INTERVALL"), kIntervalle);
-    Elemente.ExporteBauen(Edition, fw::TBauplan{.Block = Name, .Objekt = "Archiv"}, std::span(kExporte));
+    fw::WerteSetzen(*Eintraege.Aufzaehl(".AUFZ_INTERVALL"), kIntervalle);
+    Eintraege.ExporteBauen(Edition, fw::TBauplan{.Block = Name, .Objekt = "Archiv"}, std::span(kExporte));
 }
 
 } // namespace legalconv

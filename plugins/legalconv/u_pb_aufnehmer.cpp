@@ -47,10 +47,10 @@ TPB_Aufnehmer::TPB_Aufnehmer(const TLegalconvEdition& Edition_, const TAufnehmer
     : TTabellenBlock(Edition_, Def.Block, Def.Bezeichnung) {
     const TQuelle quelle{.Datentyp = 3, .Einheit = Def.Einheit};
     Bauen(zeilen(Def, quelle), Def.Objekt);
-    if (fw::TAufzaehlParameter* p = Elemente.Aufzaehl(".HERSTELLER")) TextWerte(*p, Def.Hersteller);
-    if (fw::TAufzaehlParameter* p = Elemente.Aufzaehl(".AUFNEHMERTYP")) TextWerte(*p, Def.Typen);
-    GrenzenPaar(*Elemente.P(".ALARM_UNTEN"), *Elemente.P(".ALARM_OBEN"));
-    GrenzenPaar(*Elemente.P(".HINWEIS_UNTEN"), *Elemente.P(".HINWEIS_OBEN"));
+    if (fw::TAufzaehlParameter* p = Eintraege.Aufzaehl(".HERSTELLER")) TextWerte(*p, Def.Hersteller);
+    if (fw::TAufzaehlParameter* p = Eintraege.Aufzaehl(".AUFNEHMERTYP")) TextWerte(*p, Def.Typen);
+    GrenzenPaar(*Eintraege.P(".ALARM_UNTEN"), *Eintraege.P(".ALARM_OBEN"));
+    GrenzenPaar(*Eintraege.P(".HINWEIS_UNTEN"), *Eintraege.P(".HINWEIS_OBEN"));
 }
 
 } // namespace legalconv

@@ -45,12 +45,12 @@ constexpr const char* kZaehlerarten[] = {"Turbine", "Ultraschall", "Wirbelgas", 
 
 TPB_Gaszaehler::TPB_Gaszaehler(const TLegalconvEdition& Edition_) : TTabellenBlock(Edition_, "GASZAEHLER", 41) {
     Bauen(kZeilen, "Gaszaehler");
-    fw::TAufzaehlParameter& typ = *Elemente.Aufzaehl(".AUFNEHMERTYP");
+    fw::TAufzaehlParameter& typ = *Eintraege.Aufzaehl(".AUFNEHMERTYP");
     const std::string ungueltig = Text(TextUngueltig);
     typ.WertHinzufuegen(ungueltig + "=" + ungueltig);
     TextWerte(typ, kZaehlerarten);
-    Elemente.Anhaengen(std::make_unique<TPB_Alarmgrenzen>(Edition, Name));
-    Elemente.Anhaengen(std::make_unique<TPB_Hinweisgrenzen>(Edition, Name));
+    Eintraege.Anhaengen(std::make_unique<TPB_Alarmgrenzen>(Edition, Name));
+    Eintraege.Anhaengen(std::make_unique<TPB_Hinweisgrenzen>(Edition, Name));
 }
 
 } // namespace legalconv

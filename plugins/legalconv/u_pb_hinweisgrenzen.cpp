@@ -18,7 +18,7 @@ constexpr TZeile kZeilen[] = {
 TPB_Hinweisgrenzen::TPB_Hinweisgrenzen(const TLegalconvEdition& Edition_, const std::string& Eltern)
     : TTabellenBlock(Edition_, Eltern + ".HINWEISGRENZEN", 49) {
     Bauen(kZeilen, "Gaszaehler");
-    GrenzenPaar(*Elemente.P(".HINWEIS_UNTEN"), *Elemente.P(".HINWEIS_OBEN"));
+    GrenzenPaar(*Eintraege.P(".HINWEIS_UNTEN"), *Eintraege.P(".HINWEIS_OBEN"));
 }
 
 } // namespace legalconv

@@ -30,18 +30,18 @@ constexpr fw::TWertZeile kVerfahren[] = {{0, TextUngueltig}, {1, 56}, {2, 57}};
 
 TPB_Umwertung::TPB_Umwertung(const TLegalconvEdition& Edition_) : TTabellenBlock(Edition_, "UMWERTUNG", 52) {
     Bauen(kZeilen, "Mengenumwerter");
-    fw::TAufzaehlParameter& typ = *Elemente.Aufzaehl(".KZAHL_TYP");
+    fw::TAufzaehlParameter& typ = *Eintraege.Aufzaehl(".KZAHL_TYP");
     fw::WerteSetzen(typ, kVerfahren);
     typ.OnInhaltGesetzt = [this](const std::string& t) { KZahlTypGesetzt(t); };
-    GrenzenPaar(*Elemente.P(".HINWEIS_UNTEN"), *Elemente.P(".HINWEIS_OBEN"));
+    GrenzenPaar(*Eintraege.P(".HINWEIS_UNTEN"), *Eintraege.P(".HINWEIS_OBEN"));
     auto gas = std::make_unique<TPB_Gasbeschaffenheit>(Edition, Name);
     gas_ = gas.get();
-    Elemente.Anhaengen(std::move(gas));
+    Eintraege.Anhaengen(std::move(gas));
 }
 
 void TPB_Umwertung::Aktualisieren() {
     TTabellenBlock::Aktualisieren();
-    KZahlTypGesetzt(Elemente.P(".KZAHL_TYP")->GetInhalt());
+    KZahlTypGesetzt(Eintraege.P(".KZAHL_TYP")->GetInhalt());
 }
 
 void TPB_Umwertung::KZahlTypGesetzt(const std::string& Text_) {
@@ -52,8 +52,8 @@ void TPB_Umwertung::KZahlTypGesetzt(const std::string& Text_) {
         sgerg = true;
     else
         return;
-    fw::TBasisParam* konst = Elemente.P(".KZAHL_KONST");
-    fw::TBasisParam* ersatz = Elemente.P(".KZAHL_ERSATZ");
+    fw::TBasisParam* konst = Eintraege.P(".KZAHL_KONST");
+    fw::TBasisParam* ersatz = Eintraege.P(".KZAHL_ERSATZ");
     // The host rebuilds its lists only when told that entries came or went.
     const bool geaendert = gas_->GetSichtbar() != sgerg || konst->GetSichtbar() == sgerg || ersatz->GetSichtbar() != sgerg;
     gas_->SetSichtbar(sgerg);

@@ -21,18 +21,16 @@ fw::TStringListe quellKriterien(const TLegalconvEdition& e, const TQuelle& q) {
 } // namespace
 
 TTabellenBlock::TTabellenBlock(const TLegalconvEdition& Edition_, std::string Name_, int Bezeichnung_)
-    : fw::TParameterBlock(std::move(Name_), Text(Bezeichnung_), fw::BearbeitungKeine), Edition(Edition_) {
-    Elemente.Parameterregel = [this](const void* Zeile, fw::TParameter& p) {
+    : fw::TZeilenBlock(std::move(Name_), Text(Bezeichnung_)), Edition(Edition_) {
+    Eintraege.Parameterregel = [this](const void* Zeile, fw::TParameter& p) {
         if (const void* q = static_cast<const TZeile*>(Zeile)->Zusatz)
             p.MoeglicheInhalte = quellKriterien(Edition, *static_cast<const TQuelle*>(q));
     };
 }
 
 void TTabellenBlock::Bauen(std::span<const TZeile> Zeilen, const std::string& Objekt) {
-    Elemente.Bauen(Edition, fw::TBauplan{.Block = Name, .Objekt = Objekt}, Zeilen);
+    Eintraege.Bauen(Edition, fw::TBauplan{.Block = Name, .Objekt = Objekt}, Zeilen);
 }
-
-fw::TParamListe TTabellenBlock::GetKinder() { return Elemente.Liste(); }
 
 void GrenzenPaar(fw::TParameter& Unten, fw::TParameter& Oben) {
     Unten.OnSetInhalt = [&Oben](const std::string& t, bool& abgelehnt) {

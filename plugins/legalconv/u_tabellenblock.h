@@ -6,7 +6,6 @@
 #include "plugins/legalconv/edition.h"
 
 #include "framework/u_zeilen.h"
-#include "framework/uparamblock.h"
 
 #include <span>
 #include <string>
@@ -29,12 +28,9 @@ struct TQuelle {
     bool GruppeMoeglich = false;
 };
 
-class TTabellenBlock : public fw::TParameterBlock {
+class TTabellenBlock : public fw::TZeilenBlock {
 public:
     TTabellenBlock(const TLegalconvEdition& Edition, std::string Name, int Bezeichnung);
-    fw::TParamListe GetKinder() override;
-
-    fw::TEintraege Elemente;
 
 protected:
     // Creates the rows of the edition in table order, bound to Objekt.

@@ -349,7 +349,8 @@ const TQlvEdition kNeueste{.RefVerbrennung = kRefVerbrennung,
                            .RefVolumen = kRefVolumen,
                            .Records = kRecords,
                            .Binaerfolge = kBinaerfolge,
-                           .Parameterliste = kParameterliste};
+                           .Parameterliste = kParameterliste,
+                           .Texte = {}};
 
 // What an edition's tables differ in from the newest one.
 struct TEditionZeile {

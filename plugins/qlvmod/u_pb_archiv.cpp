@@ -155,7 +155,7 @@ TPB_Archiv::TPB_Archiv(const TQlvEdition& Edition_) : TPB_Tabelle(Edition_, "ARC
     SeiteSetzen(364);
     HilfeKontext = 8;
     ParameterErzeugen(kArchiv, "Archiv", 8);
-    if (auto* intervall = Eintraege().Aufzaehl(".INTERVALL")) {
+    if (auto* intervall = Eintraege.Aufzaehl(".INTERVALL")) {
         intervall->WertHinzufuegen("0=" + Text(301));
         for (const TIntervall& i : kIntervalle)
             intervall->WertHinzufuegen(std::string(i.Wert) + "=" + Text(302) + " " + std::to_string(i.Anzahl) + " " +

@@ -137,7 +137,7 @@ void TPB_2Punkt::Aktualisieren() {
 }
 
 void TPB_2Punkt::CO2FaktorenZeigen() {
-    const fw::TEintraege& e = Eintraege();
+    const fw::TEintraege& e = Eintraege;
     if (!e.Eintrag(".CO2_KAL_KONSTANT")) return;
     e.Sichtbar(".CO2_F1", e.Inhalt(".CO2_KAL_KONSTANT") == "1");
     e.Zeigen({".CO2_F2", ".CO2_F3"}, e.IstSichtbar(".CO2_F1"));
@@ -157,7 +157,7 @@ void TPB_1Punkt::Aktualisieren() {
 
 void TPB_1Punkt::ZyklusGeaendert() {
     if (!Edition.ZyklusAuswahl) return;
-    const fw::TEintraege& e = Eintraege();
+    const fw::TEintraege& e = Eintraege;
     const std::string zyklus = e.Inhalt(".KAL_ZYKLUS");
     if (zyklus == "0") {
         e.Zeigen({".KAL_UHRZEIT", ".KAL_WOCHENTAG"}, false);

@@ -118,8 +118,8 @@ TPB_Endwerte::TPB_Endwerte(const TQlvEdition& Edition_) : TPB_Tabelle(Edition_, 
     ParameterErzeugen(kEndwerte, "Endwerte");
     for (const char* s : {".HonCntOffset", ".RhonCntOffset", ".CO2CntOffset"})
         if (fw::TParameter* p = Param(s)) p->HilfeKontext = Edition.ZaehlerOffsetHilfe;
-    referenzFuellen(Eintraege().Aufzaehl(".TN_VERBRENNUNG"), Edition.RefVerbrennung);
-    referenzFuellen(Eintraege().Aufzaehl(".TN_VOLUMENMESSUNG"), Edition.RefVolumen);
+    referenzFuellen(Eintraege.Aufzaehl(".TN_VERBRENNUNG"), Edition.RefVerbrennung);
+    referenzFuellen(Eintraege.Aufzaehl(".TN_VOLUMENMESSUNG"), Edition.RefVolumen);
     ExporteErzeugen(kEndwertExporte, "Endwerte");
 }
 

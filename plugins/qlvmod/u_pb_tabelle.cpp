@@ -7,22 +7,20 @@ namespace qlvmod {
 std::string Text(int Nummer) { return fw::LadeString(Nummer); }
 
 TPB_Tabelle::TPB_Tabelle(const TQlvEdition& Edition_, std::string Name_, int Text_, std::uint8_t Bearbeitungsart_)
-    : fw::TParameterBlock(std::move(Name_), Text(Text_), Bearbeitungsart_), Edition(Edition_) {}
+    : fw::TZeilenBlock(std::move(Name_), Text(Text_), Bearbeitungsart_), Edition(Edition_) {}
 
 TPB_Tabelle::~TPB_Tabelle() = default;
 
 void TPB_Tabelle::SeiteSetzen(int Text_) { SetRegisterseite(Text(Text_)); }
 
 void TPB_Tabelle::ParameterErzeugen(std::span<const TZeile> Zeilen, const std::string& Objekt, int Hilfe) {
-    eintraege_.Bauen(Edition, fw::TBauplan{.Block = Name, .Objekt = Objekt, .Hilfe = Hilfe}, Zeilen);
+    Eintraege.Bauen(Edition, fw::TBauplan{.Block = Name, .Objekt = Objekt, .Hilfe = Hilfe}, Zeilen);
 }
 
 void TPB_Tabelle::ExporteErzeugen(std::span<const TExportZeile> Zeilen, const std::string& Objekt) {
-    eintraege_.ExporteBauen(Edition, fw::TBauplan{.Block = Name, .Objekt = Objekt}, Zeilen);
+    Eintraege.ExporteBauen(Edition, fw::TBauplan{.Block = Name, .Objekt = Objekt}, Zeilen);
 }
 
-fw::TParamListe TPB_Tabelle::GetKinder() { return eintraege_.Liste(); }
-
-fw::TParameter* TPB_Tabelle::Param(std::string_view Name_) const { return eintraege_.P(Name_); }
+fw::TParameter* TPB_Tabelle::Param(std::string_view Name_) const { return Eintraege.P(Name_); }
 
 } // namespace qlvmod

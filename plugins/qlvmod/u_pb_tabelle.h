@@ -5,7 +5,6 @@
 #include "plugins/qlvmod/edition.h"
 
 #include "framework/u_zeilen.h"
-#include "framework/uparamblock.h"
 
 #include <cstdint>
 #include <span>
@@ -21,17 +20,14 @@ namespace qlvmod {
 using TZeile = fw::TParamZeile<TQlvEdition>;
 using TExportZeile = fw::TExportZeile<TQlvEdition>;
 
-class TPB_Tabelle : public fw::TParameterBlock {
+class TPB_Tabelle : public fw::TZeilenBlock {
 public:
     TPB_Tabelle(const TQlvEdition& Edition, std::string Name, int Text,
                 std::uint8_t Bearbeitungsart = fw::BearbeitungKeine);
     ~TPB_Tabelle() override;
 
-    fw::TParamListe GetKinder() override;
-
     // The parameter of that row name; null when the edition has none.
     fw::TParameter* Param(std::string_view Name) const;
-    const fw::TEintraege& Eintraege() const { return eintraege_; }
 
 protected:
     void SeiteSetzen(int Text);
@@ -42,9 +38,6 @@ protected:
     void ExporteErzeugen(std::span<const TExportZeile> Zeilen, const std::string& Objekt);
 
     const TQlvEdition& Edition;
-
-private:
-    fw::TEintraege eintraege_;
 };
 
 // The string of a number from the edition's table.

@@ -34,7 +34,7 @@ TDfueModul::TDfueModul(const TRdtEdition& Edition_) : fw::TModul(5), edition_(Ed
     if (e.Watchdog.Bedeutung) Watchdog = std::make_unique<TPB_Watchdog>();
 
     Exporte = std::make_unique<fw::TEintraege>();
-    Exporte->ExporteBauen(e, fw::TBauplan{.Objekt = e.Allgemein.Name}, e.Exporte);
+    Exporte->ExporteBauen(e, fw::TBauplan{.Block = {}, .Objekt = e.Allgemein.Name}, e.Exporte);
 }
 
 TDfueModul::~TDfueModul() {
