@@ -4,6 +4,7 @@
 // file (junk keys, values outside their lists) or a text set on one of its
 // entries. Any input reads without a crash, and whatever it leaves is written
 // as an image that reads back to the same image (else abort).
+#include "framework/testing/improzess.h"
 #include "framework/u_druckblock.h"
 #include "framework/u_editionen.h"
 #include "framework/uidverwaltung.h"
@@ -90,6 +91,18 @@ inline std::unique_ptr<fw::TModul> ModulAnlegen(const std::function<std::unique_
     m->Aufloesen();
     fw::AktuellesModul = m.get();
     return m;
+}
+
+// The module of a deliverable of a family on fw::TFamilie, made so: its
+// edition current and its strings set as its library does it.
+template <class Desc, class E, std::size_t N, class F>
+std::unique_ptr<fw::TModul> DeliverableModul(fw::TFamilie<Desc, E, N>& Familie, std::string_view Name, F Erzeugen,
+                                             std::span<const fw::TStringEintrag> Strings) {
+    const fw::TDeliverable* d = Familie.Deliverable(Name);
+    if (!d) Fehler("no such deliverable");
+    return ModulAnlegen([&]() -> std::unique_ptr<fw::TModul> {
+        return fwtest::FamilienModul(Familie, *d, Strings, Erzeugen);
+    });
 }
 
 // The module of a family's deliverable, made so.

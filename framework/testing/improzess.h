@@ -1,8 +1,9 @@
 #pragma once
-// Snapshots of a module built in the test's own process (a test that links
-// the family library): its records with their items and sizes, and every
-// export data point with its criteria.
+// A module built in the test's own process (a test that links the family
+// library) as its deliverable makes it, and snapshots of it: its records
+// with their items and sizes, and every export data point with its criteria.
 
+#include "framework/u_editionen.h"
 #include "framework/uexportwert.h"
 #include "framework/umodul.h"
 #include "framework/uparabasis.h"
@@ -10,6 +11,7 @@
 #include "framework/uparamobjekt.h"
 
 #include <functional>
+#include <span>
 #include <string>
 
 namespace fwtest {
@@ -63,6 +65,17 @@ inline std::string ModulZustand(fw::TModul& Modul) {
         out += "\n";
     }
     return out;
+}
+
+// The module of a deliverable of a family on fw::TFamilie, made as its
+// library makes it: the deliverable's edition made current and the string
+// table set with its text changes, then Erzeugen(descriptor, Deliverable).
+template <class Desc, class E, std::size_t N, class F>
+auto FamilienModul(fw::TFamilie<Desc, E, N>& Familie, const fw::TDeliverable& Deliverable,
+                   std::span<const fw::TStringEintrag> Strings, F Erzeugen) {
+    const Desc& e = Familie.Setzen(static_cast<E>(Deliverable.Edition));
+    fw::StringTabelleSetzen(Deliverable.Sprache, Strings, fw::TextAenderungenVon(e));
+    return Erzeugen(e, Deliverable);
 }
 
 } // namespace fwtest

@@ -5,4 +5,4 @@
 
 #include "framework/umodul.h"
 
-KIVO_DELIVERABLE(convmod, DeliverableErzeugen)
+KIVO_FAMILIE(convmod, DeliverableErzeugen)

@@ -104,46 +104,41 @@ constexpr Z kMerkmale[] = {
     {&TConvmodEdition::Alarmexporte, Ohne, {E::convmod_alt}},
 };
 
-TConvmodEdition ausZeile(E Edition_) {
-    const TEditionZeile& z = *fw::ZeileVon(std::span<const TEditionZeile>(kZeilen), Edition_);
-    TConvmodEdition e;
-    e.Name = EditionNamen[static_cast<std::size_t>(Edition_)];
-    e.Instanzen = z.Instanzen;
-    e.StringAenderungen = z.Texte;
-    fw::MerkmaleSetzen(e, std::span(kMerkmale), Edition_);
+TConvmodEdition bauen(E Edition_) {
+    TConvmodEdition e = fw::AusNeuester(TConvmodEdition{}, Edition_, std::span(kZeilen), std::span(kMerkmale),
+                                        +[](TConvmodEdition& d, const TEditionZeile& z) {
+                                            d.Instanzen = z.Instanzen;
+                                            d.Texte = z.Texte;
+                                        });
+    e.ReihenfolgeImAllgemeinblock = !e.Zaehleranzeige && !e.GrosserWert;
     return e;
 }
 
-const TConvmodEdition* gEdition = nullptr;
-const TInstanz* gInstanz = nullptr;
-
 } // namespace
 
-const TConvmodEdition& Edition() { return gEdition ? *gEdition : EditionVon(E::convmod_205); }
-const TInstanz& Instanz() { return gInstanz ? *gInstanz : kInstanzen[0]; }
-void EditionSetzen(const TConvmodEdition& Edition_, const TInstanz& Instanz_) {
-    gEdition = &Edition_;
-    gInstanz = &Instanz_;
+TFamilie& Familie() {
+    static TFamilie f("convmod", EditionNamen, Deliverables, bauen);
+    return f;
 }
-
-const TConvmodEdition& EditionVon(E Edition_) {
-    static const fw::TEditionen<TConvmodEdition, E, EditionAnzahl> editionen(ausZeile);
-    return editionen.Von(Edition_);
-}
-
-const fw::TDeliverable* DeliverableVon(std::string_view Name) { return fw::DeliverableNachName(Deliverables, Name); }
 
 std::span<const fw::TMerkmalZeile<TConvmodEdition, E>> Merkmale() { return kMerkmale; }
 
-fw::TItemTabelle ItemsDerEdition(fw::TItemTabelle Neueste, std::span<const TMerkmalItems> Zeilen) {
+const TInstanz& InstanzVon(std::span<const TInstanz> Instanzen, int Ziffer_) {
+    for (const TInstanz& i : Instanzen)
+        if (i.Ziffer == Ziffer_) return i;
+    return Instanzen.front();
+}
+
+fw::TItemTabelle ItemsDerEdition(const TConvmodEdition& Edition_, fw::TItemTabelle Neueste,
+                                 std::span<const TMerkmalItems> Zeilen) {
     std::vector<const char*> ohne;
     for (const TMerkmalItems& z : Zeilen)
-        if ((Edition().*z.Merkmal) == z.FehlenMit) ohne.insert(ohne.end(), z.Items.begin(), z.Items.end());
+        if ((Edition_.*z.Merkmal) == z.FehlenMit) ohne.insert(ohne.end(), z.Items.begin(), z.Items.end());
     return fw::OhneZeilen(Neueste, ohne);
 }
 
 std::string Text(int Nummer) { return fw::LadeString(Nummer); }
 
-std::string Ziffer() { return std::string(1, static_cast<char>('0' + Instanz().Ziffer)); }
+std::string Ziffer(const TInstanz& Instanz_) { return std::string(1, static_cast<char>('0' + Instanz_.Ziffer)); }
 
 } // namespace convmod

@@ -3,11 +3,11 @@
 // carries, as named flags and small tables. A deliverable is its edition row,
 // its converter instance and the string table of its language.
 #include "convmod/deliverables.h"
-#include "plugins/convmod/u_zeilen.h"
 
 #include "framework/data.h"
 #include "framework/u_editionen.h"
 #include "framework/u_itemtabelle.h"
+#include "framework/u_zeilen.h"
 #include "framework/ustrings.h"
 
 #include <memory>
@@ -30,7 +30,7 @@ struct TInstanz {
 };
 
 struct TConvmodEdition {
-    const char* Name;  // the edition row
+    const char* Name = nullptr;  // the edition row, set by the family
     // The instances the edition is built as.
     std::span<const TInstanz> Instanzen = {};
     // The records' items in device order; empty: the newest edition's.
@@ -41,7 +41,7 @@ struct TConvmodEdition {
     fw::TItemTabelle ItemsMU = {};
     fw::TItemTabelle ItemsArchiv = {};
     // The k-number methods in the order of the choice list; empty: the newest.
-    std::span<const TWertText> KZahlVerfahren = {};
+    std::span<const fw::TWertZeile> KZahlVerfahren = {};
     // General block: the two metering-point designations.
     bool Zaehlpunktbezeichnung = true;
     // Meter input: the import "flow while closed" and the Plivex switch-off
@@ -141,15 +141,24 @@ struct TConvmodEdition {
     // Without that switch the general print block prints the counter order
     // while the display block shows its "please set" hint.
     bool ReihenfolgeNachHinweis = false;
+    // The counter choices and order in the general block itself: neither the
+    // display block nor the counter-size choice (from the rows above).
+    bool ReihenfolgeImAllgemeinblock = false;
     // Print blocks and the switched-off state of the module.
     bool Druckbloecke = true;
     // Texts of this edition that differ from the family's string tables.
-    fw::TTextAenderungen StringAenderungen = {};
+    fw::TTextAenderungen Texte = {};
 };
 
-// The edition and the instance of this library, set once when the module is
-// created.
-const TConvmodEdition& Edition();
+// The family's rows.
+using TParamZeile = fw::TParamZeile<TConvmodEdition>;
+using TExportZeile = fw::TExportZeile<TConvmodEdition>;
+
+// The family's editions and the current one of this library.
+using TFamilie = fw::TFamilie<TConvmodEdition, TEdition, EditionAnzahl>;
+TFamilie& Familie();
+inline const TConvmodEdition& EditionVon(TEdition Edition) { return Familie().Von(Edition); }
+std::span<const fw::TMerkmalZeile<TConvmodEdition, TEdition>> Merkmale();
 
 // Items of the newest record that an edition without the feature lacks (or,
 // FehlenMit, an edition with it).
@@ -158,29 +167,28 @@ struct TMerkmalItems {
     std::span<const char* const> Items;
     bool FehlenMit = false;
 };
-// The newest table without the items of the features this edition lacks.
-fw::TItemTabelle ItemsDerEdition(fw::TItemTabelle Neueste, std::span<const TMerkmalItems> Zeilen);
-const TInstanz& Instanz();
-void EditionSetzen(const TConvmodEdition& Edition, const TInstanz& Instanz);
+// The newest table without the items of the features the edition lacks.
+fw::TItemTabelle ItemsDerEdition(const TConvmodEdition& Edition, fw::TItemTabelle Neueste,
+                                 std::span<const TMerkmalItems> Zeilen);
 
-const TConvmodEdition& EditionVon(TEdition Edition);
-// The deliverable of that name; null for a name that is none.
-const fw::TDeliverable* DeliverableVon(std::string_view Name);
-std::span<const fw::TMerkmalZeile<TConvmodEdition, TEdition>> Merkmale();
+// The instance of that digit among an edition's (its first for another).
+const TInstanz& InstanzVon(std::span<const TInstanz> Instanzen, int Ziffer);
 
 // A text of the edition's string table.
 std::string Text(int Nummer);
 // The instance digit as the one-character text of the captions.
-std::string Ziffer();
+std::string Ziffer(const TInstanz& Instanz);
 
 // The "<ungültig>" text of the family's value lists.
 constexpr int TextUngueltig = 64;
 
-// The module of a deliverable: edition, instance, string table and framework
-// profile set, then the module object made.
-std::unique_ptr<fw::TModul> ModulErzeugen(const TConvmodEdition& Edition, const TInstanz& Instanz,
-                                          fw::TSprache Sprache, std::span<const fw::TStringEintrag> Strings);
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings);
+// The module of an edition and instance, the framework profile set.
+std::unique_ptr<fw::TModul> ModulErzeugen(const TConvmodEdition& Edition, const TInstanz& Instanz);
+// The module of a deliverable whose edition is current and string table set.
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TConvmodEdition& Edition, const fw::TDeliverable& Deliverable);
+// The same in the caller's own process: the edition made current and the
+// string table set first, as the deliverable's library does.
+std::unique_ptr<fw::TModul> DeliverableImProzess(const fw::TDeliverable& Deliverable,
+                                                 std::span<const fw::TStringEintrag> Strings);
 
 } // namespace convmod

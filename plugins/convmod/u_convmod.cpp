@@ -21,22 +21,23 @@
 
 namespace convmod {
 
-TLegalconvoffModul::TLegalconvoffModul() : fw::TModul(Instanz().ModulId) {
-    const TConvmodEdition& e = Edition();
-    Gaszaehler = std::make_unique<TPO_GZ>(e.ItemsGZ);
-    Druck = std::make_unique<TPO_Druck>(e.ItemsDruck);
+TLegalconvoffModul::TLegalconvoffModul(const TConvmodEdition& Edition, const TInstanz& Instanz)
+    : fw::TModul(Instanz.ModulId), edition_(Edition), instanz_(Instanz) {
+    const TConvmodEdition& e = edition_;
+    Gaszaehler = std::make_unique<TPO_GZ>(e, e.ItemsGZ);
+    Druck = std::make_unique<TPO_Druck>(e, e.ItemsDruck);
     Temperatur = std::make_unique<TPO_Temp>(e.ErwTempBereich ? "ErwTempBereich" : nullptr, e.ItemsTemp);
-    SGerg88 = std::make_unique<TPO_SGerg88>(e.ItemsSGerg88);
-    Mengenumwerter = std::make_unique<TPO_MU>(e.ItemsMU);
-    Archiv = std::make_unique<TPO_Archiv>(e.ItemsArchiv);
+    SGerg88 = std::make_unique<TPO_SGerg88>(e, e.ItemsSGerg88);
+    Mengenumwerter = std::make_unique<TPO_MU>(e, e.ItemsMU);
+    Archiv = std::make_unique<TPO_Archiv>(e, e.ItemsArchiv);
     DSfG = std::make_unique<TPO_DSfG>();
     // The order of creation gives the P-numbers.
-    BlockGaszaehler = std::make_unique<TPB_Gaszaehler>();
-    BlockDruck = std::make_unique<TPB_Druck>();
-    BlockTemp = std::make_unique<TPB_Temp>();
-    BlockUmwertung = std::make_unique<TPB_Umwertung>();
-    BlockAllgemein = std::make_unique<TPB_Archiv>();
-    BlockDSfG = std::make_unique<TPB_DSfG>();
+    BlockGaszaehler = std::make_unique<TPB_Gaszaehler>(e);
+    BlockDruck = std::make_unique<TPB_Druck>(e);
+    BlockTemp = std::make_unique<TPB_Temp>(e);
+    BlockUmwertung = std::make_unique<TPB_Umwertung>(e);
+    BlockAllgemein = std::make_unique<TPB_Archiv>(e, instanz_);
+    BlockDSfG = std::make_unique<TPB_DSfG>(e);
 }
 
 TLegalconvoffModul::~TLegalconvoffModul() {
@@ -70,7 +71,7 @@ fw::TObjektListe TLegalconvoffModul::GetObjektListe() {
 
 fw::TDruckbloecke TLegalconvoffModul::GetDruckbloecke(int Modus) {
     fw::TDruckbloecke l = fw::TModul::GetDruckbloecke(Modus);
-    if (!Edition().Druckbloecke) return l;
+    if (!edition_.Druckbloecke) return l;
     auto allgemein = std::make_unique<TPD_Allgemein>();
     if (!allgemein->IstDruckbar()) return l;
     l.push_back(std::move(allgemein));
@@ -81,14 +82,14 @@ fw::TDruckbloecke TLegalconvoffModul::GetDruckbloecke(int Modus) {
     return l;
 }
 
-std::string TLegalconvoffModul::GetSektionsPrefix() { return std::string(Instanz().Prefix).substr(0, 5); }
+std::string TLegalconvoffModul::GetSektionsPrefix() { return std::string(instanz_.Prefix).substr(0, 5); }
 
 std::string TLegalconvoffModul::GetModulBezeichnung() {
-    return fw::TextFormatiert(20001, {Ziffer()}).substr(0, 255);
+    return fw::TextFormatiert(20001, {Ziffer(instanz_)}).substr(0, 255);
 }
 
 bool TLegalconvoffModul::IstAbgeschaltet() {
-    if (!Edition().Druckbloecke || !BlockAllgemein) return fw::TModul::IstAbgeschaltet();
+    if (!edition_.Druckbloecke || !BlockAllgemein) return fw::TModul::IstAbgeschaltet();
     return !BlockAllgemein->IstAktiv();
 }
 
@@ -105,7 +106,7 @@ void TLegalconvoffModul::DruckEinheitMelden(int Einheit) {
     if (BlockAllgemein) BlockAllgemein->DruckEinheitSetzen(Einheit);
     if (BlockUmwertung) BlockUmwertung->SetDruckEinheit(Einheit);
     // The test pressures of curves in pairs follow the unit.
-    if (BlockGaszaehler && Edition().Kennlinienpaare) BlockGaszaehler->SetDruckEinheit(Einheit);
+    if (BlockGaszaehler && edition_.Kennlinienpaare) BlockGaszaehler->SetDruckEinheit(Einheit);
 }
 
 void TLegalconvoffModul::ZweiFahrtrichtungenMelden(const std::string& Inhalt) {
@@ -136,23 +137,22 @@ std::string TLegalconvoffModul::GetQbMax() { return BlockGaszaehler ? BlockGasza
 bool TLegalconvoffModul::IstVmBerechnungAktiv() { return BlockAllgemein && BlockAllgemein->MasseBerechnet(); }
 bool TLegalconvoffModul::IstVeBerechnungAktiv() { return BlockAllgemein && BlockAllgemein->EnergieBerechnet(); }
 
-std::unique_ptr<fw::TModul> ModulErzeugen(const TConvmodEdition& Edition_, const TInstanz& Instanz_,
-                                          fw::TSprache Sprache, std::span<const fw::TStringEintrag> Strings) {
-    EditionSetzen(Edition_, Instanz_);
-    fw::StringTabelleSetzen(Sprache, Strings, Edition_.StringAenderungen);
+std::unique_ptr<fw::TModul> ModulErzeugen(const TConvmodEdition& Edition_, const TInstanz& Instanz_) {
     fw::TFrameworkProfil profil;
     profil.ParameterHilfeKontext = 24;
     fw::ProfilSetzen(profil);
-    return std::make_unique<TLegalconvoffModul>();
+    return std::make_unique<TLegalconvoffModul>(Edition_, Instanz_);
 }
 
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings) {
-    const TConvmodEdition& e = EditionVon(static_cast<TEdition>(Deliverable.Edition));
-    const TInstanz* instanz = &e.Instanzen.front();
-    for (const TInstanz& i : e.Instanzen)
-        if (i.Ziffer == Deliverable.Instanz) instanz = &i;
-    return ModulErzeugen(e, *instanz, Deliverable.Sprache, Strings);
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TConvmodEdition& Edition_, const fw::TDeliverable& Deliverable) {
+    return ModulErzeugen(Edition_, InstanzVon(Edition_.Instanzen, Deliverable.Instanz));
+}
+
+std::unique_ptr<fw::TModul> DeliverableImProzess(const fw::TDeliverable& Deliverable,
+                                                 std::span<const fw::TStringEintrag> Strings) {
+    const TConvmodEdition& e = Familie().Setzen(static_cast<TEdition>(Deliverable.Edition));
+    fw::StringTabelleSetzen(Deliverable.Sprache, Strings, fw::TextAenderungenVon(e));
+    return DeliverableErzeugen(e, Deliverable);
 }
 
 } // namespace convmod

@@ -27,7 +27,7 @@ class TPB_Temp;
 
 class TLegalconvoffModul : public fw::TModul, public IUmwerterModul {
 public:
-    TLegalconvoffModul();
+    TLegalconvoffModul(const TConvmodEdition& Edition, const TInstanz& Instanz);
     ~TLegalconvoffModul() override;
 
     fw::TParamListe GetParameterListe() override;
@@ -66,6 +66,9 @@ public:
 
 private:
     void bloeckeSichtbar(bool Wert);
+
+    const TConvmodEdition& edition_;
+    const TInstanz& instanz_;
 };
 
 } // namespace convmod

@@ -13,11 +13,9 @@
 namespace convmod {
 
 inline std::unique_ptr<fw::TModul> ModulImProzess(TEdition Edition_, int Instanz_) {
-    const TConvmodEdition& e = EditionVon(Edition_);
-    const TInstanz* instanz = &e.Instanzen.front();
-    for (const TInstanz& i : e.Instanzen)
-        if (i.Ziffer == Instanz_) instanz = &i;
-    auto m = ModulErzeugen(e, *instanz, fw::TSprache::Deutsch, {StringsDeutsch, StringsDeutschAnzahl});
+    const TConvmodEdition& e = Familie().Setzen(Edition_);
+    fw::StringTabelleSetzen(fw::TSprache::Deutsch, {StringsDeutsch, StringsDeutschAnzahl}, fw::TextAenderungenVon(e));
+    auto m = ModulErzeugen(e, InstanzVon(e.Instanzen, Instanz_));
     m->Aufloesen();
     return m;
 }

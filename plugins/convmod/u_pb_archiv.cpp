@@ -19,96 +19,87 @@
 namespace convmod {
 namespace {
 
-using enum TParamArt;
+using E = TConvmodEdition;
+using enum fw::TZeilenArt;
 
 // Availability groups of the exports.
 enum TGruppe : std::uint8_t { Aktiv, Vb, Vn, Masse, Energie, Richtungen, ArchivFR1, ArchivFR2 };
 
-bool coriolis() { return Edition().Corioliszaehler; }
-bool jeRichtung() { return Edition().ImportJeFahrtrichtung; }
-bool revision() { return Edition().Revisionsarchive; }
-bool zaehlpunkt() { return Edition().Zaehlpunktbezeichnung; }
-bool schalter() { return Edition().Archivschalter; }
-bool zweiRichtungen() { return Edition().ZweiFahrtrichtungen; }
-bool ptb() { return Edition().Abrechnungsarchiv; }
-bool gleichlauf() { return Edition().Gleichlaufblock; }
-bool n2dv() { return Edition().N2UndDV; }
-bool led() { return Edition().LedUndStoerliste; }
-bool alarm() { return Edition().Alarmexporte; }
-bool grosserWert() { return !Edition().Zaehleranzeige && Edition().GrosserWert; }
-bool mitVo() { return Edition().MitVoArchive; }
-// Without the counter-display block its choices are parameters of this block.
-bool berechnungHier() { return !Edition().Zaehleranzeige; }
-bool reihenfolgeHier() { return !Edition().Zaehleranzeige && !Edition().GrosserWert; }
+// An export of the block's object: item, name string, data type and group.
+constexpr TExportZeile x(const char* item, int name, int typ, std::uint8_t gruppe = Aktiv) {
+    return {.Item = item, .Name = name, .Datentyp = typ, .Gruppe = gruppe};
+}
 
 constexpr TExportZeile kExporte1[] = {
-    {"Exp_Vo", 20002, 1},
-    {"Exp_Qo", 20003, 3},
-    {.Item = "Exp_Vu", .Name = 20048, .Datentyp = 1, .Vorhanden = schalter},
-    {.Item = "Exp_Vus", .Name = 20049, .Datentyp = 1, .Vorhanden = schalter},
-    {.Item = "Exp_Vug", .Name = 20050, .Datentyp = 1, .Vorhanden = schalter},
-    {"Exp_Vb", 20004, 1, Vb},
-    {"Exp_Vbs", 20005, 1, Vb},     {"Exp_Vbg", 20006, 1, Vb},   {"Exp_Qb", 20007, 3, Vb},
-    {"Exp_Vn", 20008, 1, Vn},      {"Exp_Vns", 20009, 1, Vn},   {"Exp_Vng", 20010, 1, Vn},
-    {"Exp_Qn", 20011, 3, Vn},      {"Exp_Umwdruck", 20012, 3},  {"Exp_Umwtemp", 20013, 3},
-    {"Exp_Bitleiste", 20014, 5},   {"Exp_k", 20015, 3},         {"Exp_Zn", 20016, 3},
+    x("Exp_Vo", 20002, 1),
+    x("Exp_Qo", 20003, 3),
+    {.Item = "Exp_Vu", .Name = 20048, .Datentyp = 1, .Nur = &E::Archivschalter},
+    {.Item = "Exp_Vus", .Name = 20049, .Datentyp = 1, .Nur = &E::Archivschalter},
+    {.Item = "Exp_Vug", .Name = 20050, .Datentyp = 1, .Nur = &E::Archivschalter},
+    x("Exp_Vb", 20004, 1, Vb),
+    x("Exp_Vbs", 20005, 1, Vb),     x("Exp_Vbg", 20006, 1, Vb),   x("Exp_Qb", 20007, 3, Vb),
+    x("Exp_Vn", 20008, 1, Vn),      x("Exp_Vns", 20009, 1, Vn),   x("Exp_Vng", 20010, 1, Vn),
+    x("Exp_Qn", 20011, 3, Vn),      x("Exp_Umwdruck", 20012, 3),  x("Exp_Umwtemp", 20013, 3),
+    x("Exp_Bitleiste", 20014, 5),   x("Exp_k", 20015, 3),         x("Exp_Zn", 20016, 3),
 };
 
 constexpr TExportZeile kExporte2[] = {
-    {"Exp_Vm", 20017, 1, Masse},   {"Exp_Vms", 20018, 1, Masse}, {"Exp_Vmg", 20019, 1, Masse},
-    {"Exp_Qm", 20020, 3, Masse},   {"Exp_Ve", 20021, 1, Energie}, {"Exp_Ves", 20022, 1, Energie},
-    {"Exp_Veg", 20023, 1, Energie}, {"Exp_Qe", 20024, 3, Energie}, {"Exp_Hon", 20025, 3},
-    {"Exp_Rhon", 20026, 3},        {"Exp_CO2", 20027, 3},       {"Exp_H2", 20028, 3},
-    {.Item = "Exp_N2", .Name = 20037, .Datentyp = 3, .Vorhanden = n2dv},
-    {.Item = "Exp_DV", .Name = 20038, .Datentyp = 3, .Vorhanden = n2dv},
-    {.Item = "Exp_SRGesamt", .Name = 241, .Datentyp = 3, .Vorhanden = gleichlauf},
-    {.Item = "Exp_SRdiff", .Name = 242, .Datentyp = 3, .Vorhanden = gleichlauf},
-    {.Item = "ExpFR2", .Name = 20051, .Datentyp = 4, .Gruppe = Richtungen, .Objekt = "Gaszaehler",
-     .Vorhanden = jeRichtung},
-    {.Item = "ExpFR1", .Name = 20052, .Datentyp = 4, .Gruppe = Richtungen, .Objekt = "Gaszaehler",
-     .Vorhanden = jeRichtung},
+    x("Exp_Vm", 20017, 1, Masse),   x("Exp_Vms", 20018, 1, Masse), x("Exp_Vmg", 20019, 1, Masse),
+    x("Exp_Qm", 20020, 3, Masse),   x("Exp_Ve", 20021, 1, Energie), x("Exp_Ves", 20022, 1, Energie),
+    x("Exp_Veg", 20023, 1, Energie), x("Exp_Qe", 20024, 3, Energie), x("Exp_Hon", 20025, 3),
+    x("Exp_Rhon", 20026, 3),        x("Exp_CO2", 20027, 3),       x("Exp_H2", 20028, 3),
+    {.Item = "Exp_N2", .Name = 20037, .Datentyp = 3, .Nur = &E::N2UndDV},
+    {.Item = "Exp_DV", .Name = 20038, .Datentyp = 3, .Nur = &E::N2UndDV},
+    {.Item = "Exp_SRGesamt", .Name = 241, .Datentyp = 3, .Nur = &E::Gleichlaufblock},
+    {.Item = "Exp_SRdiff", .Name = 242, .Datentyp = 3, .Nur = &E::Gleichlaufblock},
+    {.Item = "ExpFR2", .Name = 20051, .Datentyp = 4, .Objekt = "Gaszaehler", .Gruppe = Richtungen,
+     .Nur = &E::ImportJeFahrtrichtung},
+    {.Item = "ExpFR1", .Name = 20052, .Datentyp = 4, .Objekt = "Gaszaehler", .Gruppe = Richtungen,
+     .Nur = &E::ImportJeFahrtrichtung},
 };
 
-constexpr TExportZeile archiv(const char* item, int name, std::uint8_t richtung, bool (*vorhanden)() = nullptr) {
-    return {.Item = item, .Name = name, .Datentyp = 7,
-            .Gruppe = richtung == 2 ? ArchivFR2 : ArchivFR1, .Richtung = richtung, .Archiv = true,
-            .Vorhanden = vorhanden};
+constexpr TExportZeile archiv(const char* item, int name, std::uint8_t richtung, bool E::*nur = nullptr) {
+    return {.Item = item, .Name = name, .Datentyp = 7, .Archiv = true,
+            .Gruppe = std::uint8_t(richtung == 2 ? ArchivFR2 : ArchivFR1), .Richtung = richtung, .Nur = nur};
 }
 
 constexpr TExportZeile kExporte3[] = {
-    archiv("Exp_IntervallOhneVo1", 20029, 1),   archiv("Exp_IntervallMitVo1", 31093, 1, mitVo),
+    archiv("Exp_IntervallOhneVo1", 20029, 1),   archiv("Exp_IntervallMitVo1", 31093, 1, &E::MitVoArchive),
     archiv("Exp_Stoermengen1", 20031, 1),       archiv("Exp_TagesmengenOhneVo1", 20032, 1),
-    archiv("Exp_TagesmengenMitVo1", 31094, 1, mitVo), archiv("Exp_Revisionsarchiv1", 349, 1, revision),
-    archiv("Exp_IntervallOhneVo2", 20029, 2),   archiv("Exp_IntervallMitVo2", 31093, 2, mitVo),
+    archiv("Exp_TagesmengenMitVo1", 31094, 1, &E::MitVoArchive),
+    archiv("Exp_Revisionsarchiv1", 349, 1, &E::Revisionsarchive),
+    archiv("Exp_IntervallOhneVo2", 20029, 2),   archiv("Exp_IntervallMitVo2", 31093, 2, &E::MitVoArchive),
     archiv("Exp_Stoermengen2", 20031, 2),       archiv("Exp_TagesmengenOhneVo2", 20032, 2),
-    archiv("Exp_TagesmengenMitVo2", 31094, 2, mitVo), archiv("Exp_Revisionsarchiv2", 349, 2, revision),
-    {.Item = "Exp_PTB", .Name = 244, .Datentyp = 7, .Archiv = true, .Vorhanden = ptb},
+    archiv("Exp_TagesmengenMitVo2", 31094, 2, &E::MitVoArchive),
+    archiv("Exp_Revisionsarchiv2", 349, 2, &E::Revisionsarchive),
+    {.Item = "Exp_PTB", .Name = 244, .Datentyp = 7, .Archiv = true, .Nur = &E::Abrechnungsarchiv},
     {.Item = "Exp_Logbuch", .Name = 20034, .Datentyp = 7, .Archiv = true},
-    {.Item = "Exp_Alarm", .Name = 20041, .Datentyp = 4, .Vorhanden = alarm},
-    {.Item = "Exp_Vng_rev", .Name = 20042, .Datentyp = 1, .Gruppe = Vn, .Vorhanden = alarm},
-    {.Item = "Exp_Vmg_rev", .Name = 20043, .Datentyp = 1, .Gruppe = Masse, .Vorhanden = alarm},
-    {.Item = "Exp_Veg_rev", .Name = 20044, .Datentyp = 1, .Gruppe = Energie, .Vorhanden = alarm},
-    {.Item = "Exp_Qng_rev", .Name = 20045, .Datentyp = 3, .Gruppe = Vn, .Vorhanden = alarm},
-    {.Item = "Exp_Qmg_rev", .Name = 20046, .Datentyp = 3, .Gruppe = Masse, .Vorhanden = alarm},
-    {.Item = "Exp_Qeg_rev", .Name = 20047, .Datentyp = 3, .Gruppe = Energie, .Vorhanden = alarm},
+    {.Item = "Exp_Alarm", .Name = 20041, .Datentyp = 4, .Nur = &E::Alarmexporte},
+    {.Item = "Exp_Vng_rev", .Name = 20042, .Datentyp = 1, .Gruppe = Vn, .Nur = &E::Alarmexporte},
+    {.Item = "Exp_Vmg_rev", .Name = 20043, .Datentyp = 1, .Gruppe = Masse, .Nur = &E::Alarmexporte},
+    {.Item = "Exp_Veg_rev", .Name = 20044, .Datentyp = 1, .Gruppe = Energie, .Nur = &E::Alarmexporte},
+    {.Item = "Exp_Qng_rev", .Name = 20045, .Datentyp = 3, .Gruppe = Vn, .Nur = &E::Alarmexporte},
+    {.Item = "Exp_Qmg_rev", .Name = 20046, .Datentyp = 3, .Gruppe = Masse, .Nur = &E::Alarmexporte},
+    {.Item = "Exp_Qeg_rev", .Name = 20047, .Datentyp = 3, .Gruppe = Energie, .Nur = &E::Alarmexporte},
 };
 
 // Each code but 0 is one bit of the device's period bit set.
-constexpr TWertText kIntervalle[] = {{0, TextUngueltig}, {32768, 11},   {65536, 130},   {131072, 131},
-                                     {524288, 132},      {1048576, 133}, {2097152, 134}, {4194304, 12}};
-constexpr TWertText kHauptzaehlwerke[] = {{0, TextUngueltig}, {1, 136}, {2, 137}, {3, 138}};
-constexpr TWertText kEinfrierenAls[] = {{0, 347}, {1, 348}};
+constexpr fw::TWertZeile kIntervalle[] = {{0, TextUngueltig}, {32768, 11},   {65536, 130},   {131072, 131},
+                                          {524288, 132},      {1048576, 133}, {2097152, 134}, {4194304, 12}};
+constexpr fw::TWertZeile kHauptzaehlwerke[] = {{0, TextUngueltig}, {1, 136}, {2, 137}, {3, 138}};
+constexpr fw::TWertZeile kEinfrierenAls[] = {{0, 347}, {1, 348}};
 constexpr const char* kMeldung[] = {"Datentyp=7", "Art=8"};
 constexpr const char* kBefehl[] = {"Datentyp=4"};
 // The counter choices of builds without the display block.
-constexpr TWertText kVb[] = {{0, TextUngueltig}, {1, 123}};
-constexpr TWertText kVn[] = {{0, TextUngueltig}, {1, 125}};
-constexpr TWertText kVm[] = {{0, TextUngueltig}, {1, 128}};
-constexpr TWertText kVe[] = {{0, TextUngueltig}, {1, 126}};
-constexpr TWertText kReihenfolge[] = {{0, TextUngueltig}, {1, 235}, {2, 236}, {3, 237}, {4, 238}, {5, 239}};
+constexpr fw::TWertZeile kVb[] = {{0, TextUngueltig}, {1, 123}};
+constexpr fw::TWertZeile kVn[] = {{0, TextUngueltig}, {1, 125}};
+constexpr fw::TWertZeile kVm[] = {{0, TextUngueltig}, {1, 128}};
+constexpr fw::TWertZeile kVe[] = {{0, TextUngueltig}, {1, 126}};
+constexpr fw::TWertZeile kReihenfolge[] = {{0, TextUngueltig}, {1, 235}, {2, 236}, {3, 237}, {4, 238}, {5, 239}};
+// Without the counter-display block its choices are parameters of this block.
 constexpr TParamZeile reihenfolge(const char* name, const char* item) {
     return {.Name = name, .Art = Aufzaehl, .Bezeichnung = 246, .Item = item, .Werte = kReihenfolge,
-            .Vorhanden = reihenfolgeHier};
+            .Nur = &E::ReihenfolgeImAllgemeinblock};
 }
 
 constexpr TParamZeile kZeilen[] = {
@@ -116,50 +107,53 @@ constexpr TParamZeile kZeilen[] = {
      .Werte = kIntervalle, .Exporte = kExporte1},
     {.Name = ".UMWERTUNG_AKTIV", .Art = JaNein, .Bezeichnung = 121, .Item = "UmwertungAktiv", .Hilfe = 20},
     {.Name = ".CORIOLISZAEHLER", .Art = JaNein, .Bezeichnung = 373, .Item = "Corioliszaehler",
-     .Vorhanden = coriolis},
+     .Nur = &E::Corioliszaehler},
     {.Name = ".ZWEIFAHRTRICHTUNGEN", .Art = JaNein, .Bezeichnung = 245, .Item = "zweiFahrtrichtungen", .Hilfe = 34,
-     .Sichtbar = false, .Vorhanden = zweiRichtungen},
+     .Sichtbar = false, .Nur = &E::ZweiFahrtrichtungen},
     {.Name = "GASZAEHLER.IMP_FR", .Art = Import, .Bezeichnung = 248, .Item = "Imp_FR", .Objekt = "Gaszaehler",
-     .Hilfe = 34, .Kriterien = kMeldung, .Vorhanden = zweiRichtungen},
+     .Hilfe = 34, .Kriterien = kMeldung, .Nur = &E::ZweiFahrtrichtungen},
     {.Name = "GASZAEHLER.IMP_FR1", .Art = Import, .Bezeichnung = 361, .Item = "Imp_FR1", .Objekt = "Gaszaehler",
-     .Hilfe = 34, .Kriterien = kMeldung, .Vorhanden = jeRichtung},
+     .Hilfe = 34, .Kriterien = kMeldung, .Nur = &E::ImportJeFahrtrichtung},
     {.Name = "ALLGEMEIN", .Art = Unterblock, .Bezeichnung = 265, .Hilfe = 36},
     {.Name = ".BERECHNUNG_VB", .Art = Aufzaehl, .Bezeichnung = 122, .Item = "BerechnungVb", .Hilfe = 31, .Werte = kVb,
-     .Vorhanden = berechnungHier},
+     .Ohne = &E::Zaehleranzeige},
     {.Name = ".BERECHNUNG_VN", .Art = Aufzaehl, .Bezeichnung = 124, .Item = "BerechnungVn", .Hilfe = 31, .Werte = kVn,
-     .Vorhanden = berechnungHier},
+     .Ohne = &E::Zaehleranzeige},
     {.Name = ".BERECHNUNG_VM", .Art = Aufzaehl, .Bezeichnung = 127, .Item = "BerechnungVm", .Hilfe = 31, .Werte = kVm,
-     .Vorhanden = berechnungHier},
+     .Ohne = &E::Zaehleranzeige},
     {.Name = ".BERECHNUNG_VE", .Art = Aufzaehl, .Bezeichnung = 135, .Item = "BerechnungVe", .Hilfe = 31, .Werte = kVe,
-     .Vorhanden = berechnungHier},
+     .Ohne = &E::Zaehleranzeige},
     reihenfolge(".REIHENFOLGE0", "Reihenfolge0"),
     reihenfolge(".REIHENFOLGE1", "Reihenfolge1"),
     reihenfolge(".REIHENFOLGE2", "Reihenfolge2"),
     reihenfolge(".REIHENFOLGE3", "Reihenfolge3"),
     reihenfolge(".REIHENFOLGE4", "Reihenfolge4"),
-    {.Name = ".ANZAHLGROSS", .Art = Aufzaehl, .Bezeichnung = 240, .Item = "AnzahlGross", .Vorhanden = reihenfolgeHier},
+    {.Name = ".ANZAHLGROSS", .Art = Aufzaehl, .Bezeichnung = 240, .Item = "AnzahlGross",
+     .Nur = &E::ReihenfolgeImAllgemeinblock},
     // Its twin: the counters in large print.
-    {.Name = ".GROSSER_WERT", .Art = Aufzaehl, .Bezeichnung = 240, .Item = "GrosserWert", .Vorhanden = grosserWert},
+    {.Name = ".GROSSER_WERT", .Art = Aufzaehl, .Bezeichnung = 240, .Item = "GrosserWert", .Nur = &E::GrosserWert,
+     .Ohne = &E::Zaehleranzeige},
     {.Name = ".HAUPTZAEHLWERKE", .Art = Aufzaehl, .Bezeichnung = 105, .Item = "Hauptzaehlwerke", .Hilfe = 21,
      .Werte = kHauptzaehlwerke},
-    {.Name = ".LED_NICHT", .Art = JaNein, .Bezeichnung = 20039, .Item = "LEDnichtAnsteuern", .Vorhanden = led},
+    {.Name = ".LED_NICHT", .Art = JaNein, .Bezeichnung = 20039, .Item = "LEDnichtAnsteuern",
+     .Nur = &E::LedUndStoerliste},
     {.Name = ".GLOB_STOER_NICHT", .Art = JaNein, .Bezeichnung = 20040, .Item = "keineGlobaleStoerListe",
-     .Vorhanden = led, .Exporte = kExporte2},
+     .Nur = &E::LedUndStoerliste, .Exporte = kExporte2},
     {.Name = "ARCHIV", .Art = Unterblock, .Bezeichnung = 243, .Exporte = kExporte3},
-    {.Name = ".MIT_VO", .Art = JaNein, .Bezeichnung = 259, .Item = "MitVo", .Hilfe = 103, .Vorhanden = schalter},
-    {.Name = ".MIT_VBU", .Art = JaNein, .Bezeichnung = 260, .Item = "MitVbu", .Hilfe = 103, .Vorhanden = schalter},
-    {.Name = ".MIT_VM", .Art = JaNein, .Bezeichnung = 261, .Item = "MitVm", .Hilfe = 103, .Vorhanden = schalter},
-    {.Name = ".MIT_E", .Art = JaNein, .Bezeichnung = 267, .Item = "MitE", .Hilfe = 103, .Vorhanden = schalter},
-    {.Name = ".MIT_VB", .Art = JaNein, .Bezeichnung = 374, .Item = "MitVb", .Hilfe = 103, .Vorhanden = coriolis},
-    {.Name = ".MIT_VN", .Art = JaNein, .Bezeichnung = 375, .Item = "MitVn", .Hilfe = 103, .Vorhanden = coriolis},
+    {.Name = ".MIT_VO", .Art = JaNein, .Bezeichnung = 259, .Item = "MitVo", .Hilfe = 103, .Nur = &E::Archivschalter},
+    {.Name = ".MIT_VBU", .Art = JaNein, .Bezeichnung = 260, .Item = "MitVbu", .Hilfe = 103, .Nur = &E::Archivschalter},
+    {.Name = ".MIT_VM", .Art = JaNein, .Bezeichnung = 261, .Item = "MitVm", .Hilfe = 103, .Nur = &E::Archivschalter},
+    {.Name = ".MIT_E", .Art = JaNein, .Bezeichnung = 267, .Item = "MitE", .Hilfe = 103, .Nur = &E::Archivschalter},
+    {.Name = ".MIT_VB", .Art = JaNein, .Bezeichnung = 374, .Item = "MitVb", .Hilfe = 103, .Nur = &E::Corioliszaehler},
+    {.Name = ".MIT_VN", .Art = JaNein, .Bezeichnung = 375, .Item = "MitVn", .Hilfe = 103, .Nur = &E::Corioliszaehler},
     {.Name = ".EINFRIEREN", .Art = Import, .Bezeichnung = 268, .Item = "ImpEinfrieren", .Hilfe = 35,
-     .Kriterien = kBefehl, .Vorhanden = schalter},
+     .Kriterien = kBefehl, .Nur = &E::Archivschalter},
     {.Name = ".EINFRIEREN_ALS", .Art = Aufzaehl, .Bezeichnung = 346, .Item = "EinfrierenAls", .Hilfe = 35,
-     .Werte = kEinfrierenAls, .Vorhanden = revision},
-    {.Name = ".ZAEHLPUNKT_BEZEICHNUNG_1", .Art = Feld, .Bezeichnung = 412, .Item = "Zaehlpunktbezeichnung1",
-     .Hilfe = 105, .Vorhanden = zaehlpunkt},
-    {.Name = ".ZAEHLPUNKT_BEZEICHNUNG_2", .Art = Feld, .Bezeichnung = 413, .Item = "Zaehlpunktbezeichnung2",
-     .Hilfe = 105, .Vorhanden = zaehlpunkt},
+     .Werte = kEinfrierenAls, .Nur = &E::Revisionsarchive},
+    {.Name = ".ZAEHLPUNKT_BEZEICHNUNG_1", .Art = Param, .Bezeichnung = 412, .Item = "Zaehlpunktbezeichnung1",
+     .Hilfe = 105, .Nur = &E::Zaehlpunktbezeichnung},
+    {.Name = ".ZAEHLPUNKT_BEZEICHNUNG_2", .Art = Param, .Bezeichnung = 413, .Item = "Zaehlpunktbezeichnung2",
+     .Hilfe = 105, .Nur = &E::Zaehlpunktbezeichnung},
 };
 
 constexpr const char* kKinder[] = {
@@ -201,13 +195,6 @@ constexpr const char* kSubListen[] = {"Exp_PTB", "Exp_IntervallOhneVo1", "Exp_In
                                       "Exp_IntervallMitVo1", "Exp_IntervallMitVo2",
                                       "Exp_TagesmengenMitVo1", "Exp_TagesmengenMitVo2"};
 
-std::unique_ptr<fw::TBasisParam> unterblock(const TParamZeile& Zeile) {
-    const std::string_view name = Zeile.Name;
-    if (name == "ARCHIV" && Edition().Archivnamen) return std::make_unique<TPB_Archivnamen>();
-    if (name == "ALLGEMEIN" && Edition().Zaehleranzeige) return std::make_unique<TPB_MUAnzeige>();
-    return nullptr;
-}
-
 IUmwerterModul* modul() { return fw::ModulSchnittstelle<IUmwerterModul>(); }
 
 void strukturGeaendert() {
@@ -216,8 +203,18 @@ void strukturGeaendert() {
 
 } // namespace
 
-TPB_Archiv::TPB_Archiv() : fw::TParameterBlock("ALLGEMEIN", Text(99), fw::BearbeitungKeine) {
-    eintraege_.Bauen(Name, "Archiv", kZeilen, unterblock);
+TPB_Archiv::TPB_Archiv(const TConvmodEdition& Edition, const TInstanz& Instanz)
+    : fw::TParameterBlock("ALLGEMEIN", Text(99), fw::BearbeitungKeine), edition_(Edition), instanz_(Instanz) {
+    ExportnamenSetzen<TConvmodEdition>(eintraege_, Ziffer(instanz_));
+    Bauen<TConvmodEdition>(eintraege_, edition_, Name, "Archiv", kZeilen,
+                           [this](const TParamZeile& Zeile) -> std::unique_ptr<fw::TBasisParam> {
+                               const std::string_view name = Zeile.Name;
+                               if (name == "ARCHIV" && edition_.Archivnamen)
+                                   return std::make_unique<TPB_Archivnamen>(edition_, instanz_);
+                               if (name == "ALLGEMEIN" && edition_.Zaehleranzeige)
+                                   return std::make_unique<TPB_MUAnzeige>(edition_);
+                               return nullptr;
+                           });
     if (TPB_MUAnzeige* a = Anzeige()) a->Eltern = this;
     for (const char* n : {"ALLGEMEIN.ANZAHLGROSS", "ALLGEMEIN.GROSSER_WERT"})
         if (auto* gross = dynamic_cast<fw::TAufzaehlParameter*>(eintraege_.P(n)))
@@ -226,7 +223,7 @@ TPB_Archiv::TPB_Archiv() : fw::TParameterBlock("ALLGEMEIN", Text(99), fw::Bearbe
         if (fw::TParameter* p = eintraege_.P(n)) p->OnInhaltGesetzt = [this](const std::string&) { BerechnungGeaendert(); };
     // The archive exports show their name while it is not empty.
     if (TPB_Archivnamen* n = Archivnamen())
-        for (const TEintraege::TExport& x : eintraege_.Exporte())
+        for (const fw::TEintragExport& x : eintraege_.Exporte())
             if (fw::TParameter* p = n->NameVonExport(x.Wert->ItemName)) x.Wert->SetBezeichnungsParameter(p, "");
     if (fw::TParameter* p = eintraege_.P(kUmwertungAktiv))
         p->OnInhaltGesetzt = [this](const std::string& t) {
@@ -303,7 +300,7 @@ bool TPB_Archiv::AnzeigeEinstellbar() const {
     TPB_MUAnzeige* a = Anzeige();
     if (!a) return false;
     if (fw::TParameter* p = a->P("ANZEIGE_EINSTELLBAR")) return p->GetInhalt() == "1";
-    return Edition().ReihenfolgeNachHinweis && a->GetInhalt() == Text(258);
+    return edition_.ReihenfolgeNachHinweis && a->GetInhalt() == Text(258);
 }
 
 bool TPB_Archiv::IstCoriolis() const { return eintraege_.Inhalt(kCoriolis) == "1"; }
@@ -315,7 +312,7 @@ void TPB_Archiv::DruckEinheitSetzen(int Einheit) {
 
 void TPB_Archiv::archivwahlPruefen() {
     const bool aktiv =
-        (IstAktiv() || !Edition().Aktivschalterpruefung) && eintraege_.IstSichtbar("ALLGEMEIN.MIT_VO");
+        (IstAktiv() || !edition_.Aktivschalterpruefung) && eintraege_.IstSichtbar("ALLGEMEIN.MIT_VO");
     for (auto [schalter, art] : {std::pair{"ALLGEMEIN.MIT_E", "VE"}, std::pair{"ALLGEMEIN.MIT_VM", "VM"}}) {
         const bool sichtbar = aktiv && berechnung(art) != "0";
         eintraege_.Sichtbar(schalter, sichtbar);
@@ -345,7 +342,7 @@ void TPB_Archiv::aktivierung(bool Aktiv) {
 }
 
 void TPB_Archiv::FahrtrichtungSetzen(int Richtung, bool Aktiv) {
-    const bool sichtbar = Aktiv && (IstAktiv() || !Edition().Aktivschalterpruefung);
+    const bool sichtbar = Aktiv && (IstAktiv() || !edition_.Aktivschalterpruefung);
     eintraege_.Sichtbar(kImpFR, sichtbar);
     eintraege_.Sichtbar(kImpFR1, sichtbar);
     if (TPB_Archivnamen* n = Archivnamen())
@@ -362,9 +359,9 @@ void TPB_Archiv::verfuegbarkeit() {
     eintraege_.Sichtbar("ALLGEMEIN.MIT_E", IstAktiv() && ve);
     eintraege_.Sichtbar("ALLGEMEIN.MIT_VM", IstAktiv() && vm);
     bool geaendert = false;
-    for (const TEintraege::TExport& x : eintraege_.Exporte()) {
+    for (const fw::TEintragExport& x : eintraege_.Exporte()) {
         bool an = aktiv;
-        switch (x.Zeile->Gruppe) {
+        switch (ZeileVon<TConvmodEdition>(x).Gruppe) {
         case Vb: an = aktiv && vb; break;
         case Vn: an = aktiv && vn; break;
         case Masse: an = aktiv && vm; break;
@@ -389,7 +386,8 @@ void TPB_Archiv::coriolisUmschalten() {
     if (fw::TBasisParam* p = eintraege_.Eintrag("ALLGEMEIN.MIT_VBU")) p->Bezeichnung = Text(c ? 385 : 260);
     if (TPB_MUAnzeige* a = Anzeige()) a->ReihenfolgeWerteSetzen(c);
     for (const TCoriolisZeile& z : kCoriolisExporte)
-        if (fw::TExportwert* e = eintraege_.Export(z.Item)) e->Name = fw::TextFormatiert(c ? z.NameMasse : z.Name, {Ziffer()});
+        if (fw::TExportwert* e = eintraege_.Export(z.Item))
+            e->Name = fw::TextFormatiert(c ? z.NameMasse : z.Name, {Ziffer(instanz_)});
     if (IUmwerterModul* m = modul()) m->CoriolisMelden(c);
     strukturGeaendert();
 }

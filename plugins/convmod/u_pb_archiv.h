@@ -5,7 +5,8 @@
 // points that the converter offers other modules. It decides what the rest of
 // the module shows and offers; every derived state is recomputed from the
 // contents.
-#include "plugins/convmod/u_zeilen.h"
+#include "plugins/convmod/edition.h"
+#include "plugins/convmod/u_regeln.h"
 
 #include "framework/uparamblock.h"
 
@@ -16,7 +17,7 @@ class TPB_MUAnzeige;
 
 class TPB_Archiv : public fw::TParameterBlock {
 public:
-    TPB_Archiv();
+    TPB_Archiv(const TConvmodEdition& Edition, const TInstanz& Instanz);
     ~TPB_Archiv() override;
 
     fw::TParamListe GetKinder() override;
@@ -39,7 +40,7 @@ public:
     // A computation choice of the counter display changed.
     void BerechnungGeaendert();
 
-    const TEintraege& Eintraege() const { return eintraege_; }
+    const fw::TEintraege& Eintraege() const { return eintraege_; }
     TPB_Archivnamen* Archivnamen() const;
     TPB_MUAnzeige* Anzeige() const;
 
@@ -51,7 +52,9 @@ private:
     bool doppelteMeldung(const std::string& Neu, const char* Andere) const;
     std::string berechnung(const char* Art) const;
 
-    TEintraege eintraege_;
+    const TConvmodEdition& edition_;
+    const TInstanz& instanz_;
+    fw::TEintraege eintraege_;
 };
 
 } // namespace convmod

@@ -10,9 +10,6 @@
 namespace convmod {
 namespace {
 
-bool revision() { return Edition().Revisionsarchive; }
-bool mitVo() { return Edition().MitVoArchive; }
-
 // One name per row and direction (Richtung 0: a single name); the default
 // names of direction 1 and 2, the rank in the child list.
 struct TNamenZeile {
@@ -23,19 +20,20 @@ struct TNamenZeile {
     int Vorgabe1, Vorgabe2;
     bool Richtung;
     int Rang;
-    bool (*Vorhanden)() = nullptr;
+    bool TConvmodEdition::*Nur = nullptr;  // null: in every edition
 };
 
 // In creation order; a name "%d" takes the direction. The ranks of one
 // direction follow each other, those of direction 2 after direction 1's.
 constexpr int kRaengeJeRichtung = 6;
+using E = TConvmodEdition;
 constexpr TNamenZeile kNamen[] = {
     {"NAMEINTVOHNEVO", 20029, "NameIntvOhneVo%d", "Exp_IntervallOhneVo%d", 350, 351, true, 0},
-    {"NAMEINTVMITVO", 31093, "NameIntvMitVo%d", "Exp_IntervallMitVo%d", 31095, 31096, true, 1, mitVo},
+    {"NAMEINTVMITVO", 31093, "NameIntvMitVo%d", "Exp_IntervallMitVo%d", 31095, 31096, true, 1, &E::MitVoArchive},
     {"NAMESTOER", 20031, "NameStoer%d", "Exp_Stoermengen%d", 352, 353, true, 4},
     {"NAMETAGOHNEVO", 20032, "NameTagOhneVo%d", "Exp_TagesmengenOhneVo%d", 354, 355, true, 2},
-    {"NAMETAGMITVO", 31094, "NameTagMitVo%d", "Exp_TagesmengenMitVo%d", 31097, 31098, true, 3, mitVo},
-    {"NAMEREVISION", 349, "NameRevisionsarchiv%d", "Exp_Revisionsarchiv%d", 358, 359, true, 5, revision},
+    {"NAMETAGMITVO", 31094, "NameTagMitVo%d", "Exp_TagesmengenMitVo%d", 31097, 31098, true, 3, &E::MitVoArchive},
+    {"NAMEREVISION", 349, "NameRevisionsarchiv%d", "Exp_Revisionsarchiv%d", 358, 359, true, 5, &E::Revisionsarchive},
     {"NAMEPTB", 244, "NamePTB", "Exp_PTB", 356, 356, false, 2 * kRaengeJeRichtung},
     {"NAMELOGBUCH", 20034, "NameLogbuch", "Exp_Logbuch", 357, 357, false, 2 * kRaengeJeRichtung + 1},
 };
@@ -48,13 +46,15 @@ std::string mitRichtung(const char* Format, int Richtung) {
 
 } // namespace
 
-TPB_Archivnamen::TPB_Archivnamen() : fw::TParameterBlock("ARCHIV", Text(243), fw::BearbeitungKeine) {
+TPB_Archivnamen::TPB_Archivnamen(const TConvmodEdition& Edition, const TInstanz& Instanz)
+    : fw::TParameterBlock("ARCHIV", Text(243), fw::BearbeitungKeine) {
+    const std::string ziffer = Ziffer(Instanz);
     for (int d : {1, 2, 0}) {
         for (const TNamenZeile& z : kNamen) {
-            if (z.Richtung != (d != 0) || (z.Vorhanden && !z.Vorhanden())) continue;
-            const std::string name = Name + "." + z.Suffix + Ziffer() + (d ? "_" + std::to_string(d) : "");
-            const std::string caption = d ? fw::TextFormatiert(z.Bezeichnung, {Ziffer(), d})
-                                          : fw::TextFormatiert(z.Bezeichnung, {Ziffer()});
+            if (z.Richtung != (d != 0) || (z.Nur && !(Edition.*z.Nur))) continue;
+            const std::string name = Name + "." + z.Suffix + ziffer + (d ? "_" + std::to_string(d) : "");
+            const std::string caption = d ? fw::TextFormatiert(z.Bezeichnung, {ziffer, d})
+                                          : fw::TextFormatiert(z.Bezeichnung, {ziffer});
             auto p = std::make_unique<fw::TParameter>(name, caption, fw::BearbeitungEdit, "Archiv",
                                                       mitRichtung(z.Item, d), "Inhalt");
             p->HilfeKontext = 33;

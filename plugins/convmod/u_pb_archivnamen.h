@@ -3,6 +3,8 @@
 // free name per archive offered to other modules. A name cleared by the user
 // is put back to its fixed default; each name is the display name of its
 // archive export and the one line of that archive's sub list.
+#include "plugins/convmod/edition.h"
+
 #include "framework/uparamblock.h"
 
 #include <memory>
@@ -17,7 +19,7 @@ namespace convmod {
 
 class TPB_Archivnamen : public fw::TParameterBlock {
 public:
-    TPB_Archivnamen();
+    TPB_Archivnamen(const TConvmodEdition& Edition, const TInstanz& Instanz);
     ~TPB_Archivnamen() override;
 
     fw::TParamListe GetKinder() override;

@@ -9,10 +9,10 @@
 
 namespace convmod {
 
-TPB_Aufnehmer::TPB_Aufnehmer(const char* Block, int Bezeichnung, const char* Objekt,
+TPB_Aufnehmer::TPB_Aufnehmer(const TConvmodEdition& Edition, const char* Block, int Bezeichnung, const char* Objekt,
                              std::span<const TParamZeile> Zeilen, std::span<const char* const> Kinder)
-    : fw::TParameterBlock(Block, Text(Bezeichnung), fw::BearbeitungKeine), kinder_(Kinder) {
-    eintraege_.Bauen(Name, Objekt, Zeilen);
+    : fw::TParameterBlock(Block, Text(Bezeichnung), fw::BearbeitungKeine), edition_(Edition), kinder_(Kinder) {
+    Bauen<TConvmodEdition>(eintraege_, edition_, Name, Objekt, Zeilen);
     const std::string b = Name;
     GrenzenPaar(eintraege_.P(b + ".ALARM_UNTEN"), eintraege_.P(b + ".ALARM_OBEN"));
     GrenzenPaar(eintraege_.P(b + ".HINWEIS_UNTEN"), eintraege_.P(b + ".HINWEIS_OBEN"));
@@ -22,7 +22,7 @@ TPB_Aufnehmer::TPB_Aufnehmer(const char* Block, int Bezeichnung, const char* Obj
 fw::TParamListe TPB_Aufnehmer::GetKinder() {
     fw::TParamListe l = eintraege_.Liste(kinder_);
     // Without the link rule the import follows the four data fields.
-    if (!Edition().Aufnehmerverknuepfung && l.size() > 4) std::rotate(l.begin(), l.begin() + 1, l.begin() + 5);
+    if (!edition_.Aufnehmerverknuepfung && l.size() > 4) std::rotate(l.begin(), l.begin() + 1, l.begin() + 5);
     return l;
 }
 
@@ -37,7 +37,7 @@ bool TPB_Aufnehmer::IstVerbunden() const {
 }
 
 void TPB_Aufnehmer::ImportGesetzt() {
-    if (!Edition().Aufnehmerverknuepfung) return;
+    if (!edition_.Aufnehmerverknuepfung) return;
     const bool verbunden = IstVerbunden();
     const std::string import = Name + ".IMP_GRUPPE";
     for (const char* k : kinder_) {

@@ -2,7 +2,8 @@
 // A transmitter block: the import of the measured value, its limits, the
 // substitute value and the nameplate. Everything but the import shows only
 // while a value is linked; the lower limits never exceed the upper ones.
-#include "plugins/convmod/u_zeilen.h"
+#include "plugins/convmod/edition.h"
+#include "plugins/convmod/u_regeln.h"
 
 #include "framework/uparamblock.h"
 
@@ -15,18 +16,19 @@ public:
     fw::TParamListe GetKinder() override;
     void Aktualisieren() override;
 
-    const TEintraege& Eintraege() const { return eintraege_; }
+    const fw::TEintraege& Eintraege() const { return eintraege_; }
     bool IstVerbunden() const;
 
 protected:
-    TPB_Aufnehmer(const char* Block, int Bezeichnung, const char* Objekt, std::span<const TParamZeile> Zeilen,
-                  std::span<const char* const> Kinder);
+    TPB_Aufnehmer(const TConvmodEdition& Edition, const char* Block, int Bezeichnung, const char* Objekt,
+                  std::span<const TParamZeile> Zeilen, std::span<const char* const> Kinder);
     // The import was set or refreshed.
     virtual void ImportGesetzt();
     // Tells the module whether the transmitter is linked.
     virtual void Melden(bool Verbunden) = 0;
 
-    TEintraege eintraege_;
+    const TConvmodEdition& edition_;
+    fw::TEintraege eintraege_;
 
 private:
     std::span<const char* const> kinder_;

@@ -11,28 +11,27 @@
 namespace convmod {
 namespace {
 
-using A = TParamArt;
+using A = fw::TZeilenArt;
 
-bool umgebung() { return Edition().Umgebungsdruck; }
 
-constexpr TWertText kStrategie[] = {{0, 64}, {1, 157}, {2, 158}};
+constexpr fw::TWertZeile kStrategie[] = {{0, 64}, {1, 157}, {2, 158}};
 constexpr const char* kKriterien[] = {"Datentyp=7", "Art=4", "Groesse=1000"};
 
 // Creation order.
 constexpr TParamZeile kZeilen[] = {
-    {.Name = ".ALARM_UNTEN", .Art = A::Einheit, .Bezeichnung = 30, .Item = "UntererAlarm", .Hilfe = 16, .Einheit = 1},
-    {.Name = ".ALARM_OBEN", .Art = A::Einheit, .Bezeichnung = 31, .Item = "ObererAlarm", .Hilfe = 16, .Einheit = 1},
-    {.Name = ".ERSATZWERT", .Art = A::Einheit, .Bezeichnung = 34, .Item = "Ersatzwert", .Hilfe = 17, .Einheit = 1},
-    {.Name = ".HINWEIS_UNTEN", .Art = A::Einheit, .Bezeichnung = 104, .Item = "UntererHinweis", .Hilfe = 5,
-     .Einheit = 1},
-    {.Name = ".HINWEIS_OBEN", .Art = A::Einheit, .Bezeichnung = 108, .Item = "ObererHinweis", .Hilfe = 5, .Einheit = 1},
-    {.Name = ".HYSTERESE", .Art = A::Einheit, .Bezeichnung = 35, .Item = "Hysterese", .Hilfe = 5, .Einheit = 12},
-    {.Name = ".UMGEBUNG", .Art = A::Einheit, .Bezeichnung = 222, .Item = "Umgebungsdruck", .Hilfe = 32, .Einheit = 1,
-     .Vorhanden = umgebung},
-    {.Name = ".HERSTELLER", .Art = A::Feld, .Bezeichnung = 65, .Item = "Hersteller", .Hilfe = 23},
-    {.Name = ".BAUJAHR", .Art = A::Feld, .Bezeichnung = 66, .Item = "Baujahr", .Hilfe = 23},
-    {.Name = ".AUFNEHMERTYP", .Art = A::Feld, .Bezeichnung = 67, .Item = "Aufnehmertyp", .Hilfe = 23},
-    {.Name = ".FABRIKNR", .Art = A::Feld, .Bezeichnung = 106, .Item = "Fabriknr", .Hilfe = 23},
+    {.Name = ".ALARM_UNTEN", .Art = A::Einheit, .Bezeichnung = 30, .Item = "UntererAlarm", .Einheit = 1, .Hilfe = 16},
+    {.Name = ".ALARM_OBEN", .Art = A::Einheit, .Bezeichnung = 31, .Item = "ObererAlarm", .Einheit = 1, .Hilfe = 16},
+    {.Name = ".ERSATZWERT", .Art = A::Einheit, .Bezeichnung = 34, .Item = "Ersatzwert", .Einheit = 1, .Hilfe = 17},
+    {.Name = ".HINWEIS_UNTEN", .Art = A::Einheit, .Bezeichnung = 104, .Item = "UntererHinweis", .Einheit = 1,
+     .Hilfe = 5},
+    {.Name = ".HINWEIS_OBEN", .Art = A::Einheit, .Bezeichnung = 108, .Item = "ObererHinweis", .Einheit = 1, .Hilfe = 5},
+    {.Name = ".HYSTERESE", .Art = A::Einheit, .Bezeichnung = 35, .Item = "Hysterese", .Einheit = 12, .Hilfe = 5},
+    {.Name = ".UMGEBUNG", .Art = A::Einheit, .Bezeichnung = 222, .Item = "Umgebungsdruck", .Einheit = 1, .Hilfe = 32,
+     .Nur = &TConvmodEdition::Umgebungsdruck},
+    {.Name = ".HERSTELLER", .Art = A::Param, .Bezeichnung = 65, .Item = "Hersteller", .Hilfe = 23},
+    {.Name = ".BAUJAHR", .Art = A::Param, .Bezeichnung = 66, .Item = "Baujahr", .Hilfe = 23},
+    {.Name = ".AUFNEHMERTYP", .Art = A::Param, .Bezeichnung = 67, .Item = "Aufnehmertyp", .Hilfe = 23},
+    {.Name = ".FABRIKNR", .Art = A::Param, .Bezeichnung = 106, .Item = "Fabriknr", .Hilfe = 23},
     {.Name = ".ERSATZWERT_STRATEGIE", .Art = A::Aufzaehl, .Bezeichnung = 156, .Item = "ErsatzwertStrategie",
      .Hilfe = 29, .Werte = kStrategie},
     {.Name = ".IMP_GRUPPE", .Art = A::Import, .Bezeichnung = 29, .Item = "ImpGruppe", .Hilfe = 23,
@@ -47,12 +46,13 @@ IUmwerterModul* modul() { return fw::ModulSchnittstelle<IUmwerterModul>(); }
 
 } // namespace
 
-TPB_Druck::TPB_Druck() : TPB_Aufnehmer("DRUCKAUFNEHMER", 28, "Druck", kZeilen, kKinder) {}
+TPB_Druck::TPB_Druck(const TConvmodEdition& Edition)
+    : TPB_Aufnehmer(Edition, "DRUCKAUFNEHMER", 28, "Druck", kZeilen, kKinder) {}
 
 void TPB_Druck::ImportGesetzt() {
     auto* i = dynamic_cast<fw::TImportParameter*>(eintraege_.P(Name + ".IMP_GRUPPE"));
     const int einheit = i ? i->GetImportEinheit() : 0;
-    if (Edition().Druckeinheit && fw::EinheitGruppe(einheit) == fw::GruppeDruck) {
+    if (edition_.Druckeinheit && fw::EinheitGruppe(einheit) == fw::GruppeDruck) {
         // Each limit is checked against its partner as it converts: a pair refused
         // in the first pass (partner still in the old unit) converts in the second.
         for (int pass = 0; pass < 2; ++pass)

@@ -7,7 +7,7 @@ namespace convmod {
 
 class TPB_Druck : public TPB_Aufnehmer {
 public:
-    TPB_Druck();
+    explicit TPB_Druck(const TConvmodEdition& Edition);
 
 protected:
     void ImportGesetzt() override;

@@ -6,14 +6,15 @@ namespace convmod {
 namespace {
 
 constexpr TParamZeile kZeilen[] = {
-    {.Name = ".INSTANZ", .Art = TParamArt::Ref, .Bezeichnung = 114, .Item = "InstanzRef", .Sichtbar = false},
+    {.Name = ".INSTANZ", .Art = fw::TZeilenArt::Ref, .Bezeichnung = 114, .Item = "InstanzRef", .Sichtbar = false},
 };
 constexpr const char* kKinder[] = {".INSTANZ"};
 
 } // namespace
 
-TPB_DSfG::TPB_DSfG() : fw::TParameterBlock("DSFG_REFERENZEN", Text(113), fw::BearbeitungKeine) {
-    eintraege_.Bauen(Name, "DSfG-Referenzen", kZeilen);
+TPB_DSfG::TPB_DSfG(const TConvmodEdition& Edition)
+    : fw::TParameterBlock("DSFG_REFERENZEN", Text(113), fw::BearbeitungKeine) {
+    Bauen<TConvmodEdition>(eintraege_, Edition, Name, "DSfG-Referenzen", kZeilen);
 }
 
 fw::TParamListe TPB_DSfG::GetKinder() { return eintraege_.Liste(kKinder); }

@@ -2,7 +2,8 @@
 // The hidden reference to the DSfG instance the converter uses (object
 // "DSfG-Referenzen"). The block never shows, whatever its module asks. The
 // orifice converters carry the same block.
-#include "plugins/convmod/u_zeilen.h"
+#include "plugins/convmod/edition.h"
+#include "plugins/convmod/u_regeln.h"
 
 #include "framework/uparamblock.h"
 
@@ -10,12 +11,12 @@ namespace convmod {
 
 class TPB_DSfG : public fw::TParameterBlock {
 public:
-    TPB_DSfG();
+    explicit TPB_DSfG(const TConvmodEdition& Edition);
     fw::TParamListe GetKinder() override;
     bool GetSichtbar() override;
 
 private:
-    TEintraege eintraege_;
+    fw::TEintraege eintraege_;
 };
 
 } // namespace convmod

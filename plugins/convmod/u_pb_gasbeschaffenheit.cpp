@@ -16,9 +16,6 @@ namespace {
 
 constexpr const char* kGBH = "UMWERTUNG.GASBESCHAFFENHEIT";
 
-bool aga8Block() { return Edition().Aga8Grenzwertblock; }
-bool lebendeFR2() { return Edition().LebendeWerteFR2; }
-bool festeFR2() { return Edition().ZweiFahrtrichtungen; }
 
 // ---- fixed values ------------------------------------------------------------
 
@@ -41,9 +38,9 @@ constexpr int kWerteBaum[] = {1, 2, 6, 7, 5, 3, 8, 9, 10, 11, 18, 12, 13, 14, 4,
 constexpr int kHauptVon = 7, kHauptBis = 15, kZusatzVon = 16;
 // Without the mole fractions a block holds the first six values, in creation
 // order; without nitrogen and the density ratio the first four.
-std::size_t werteAnzahl() {
-    if (Edition().Zusammensetzung) return std::size(kWerte);
-    return Edition().N2UndDV ? 6 : 4;
+std::size_t werteAnzahl(const TConvmodEdition& e) {
+    if (e.Zusammensetzung) return std::size(kWerte);
+    return e.N2UndDV ? 6 : 4;
 }
 
 // ---- the method table --------------------------------------------------------
@@ -92,26 +89,22 @@ constexpr const char* kFeste2 = "UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE_FR2";
 constexpr const char* kLebende1 = "#LEBENDE_1";
 constexpr const char* kLebende2 = "#LEBENDE_2";
 
-constexpr TWertText kStrategien[] = {{0, TextUngueltig}, {1, 157}, {2, 158}};
+constexpr fw::TWertZeile kStrategien[] = {{0, TextUngueltig}, {1, 157}, {2, 158}};
 
 constexpr TParamZeile kZeilen[] = {
-    {.Name = kAga8, .Art = TParamArt::Unterblock, .Bezeichnung = 0, .Vorhanden = aga8Block},
-    {.Name = ".LEBENDE_GBH", .Art = TParamArt::JaNein, .Bezeichnung = 155, .Item = "LebendeGBH", .Hilfe = 27},
-    {.Name = ".ERSATZWERT_STRATEGIE", .Art = TParamArt::Aufzaehl, .Bezeichnung = 156, .Item = "ErsatzwertStrategie",
+    {.Name = kAga8, .Art = fw::TZeilenArt::Unterblock, .Bezeichnung = 0, .Nur = &TConvmodEdition::Aga8Grenzwertblock},
+    {.Name = ".LEBENDE_GBH", .Art = fw::TZeilenArt::JaNein, .Bezeichnung = 155, .Item = "LebendeGBH", .Hilfe = 27},
+    {.Name = ".ERSATZWERT_STRATEGIE", .Art = fw::TZeilenArt::Aufzaehl, .Bezeichnung = 156,
+     .Item = "ErsatzwertStrategie",
      .Hilfe = 30, .Werte = kStrategien},
-    {.Name = kFeste1, .Art = TParamArt::Unterblock, .Bezeichnung = 1},
-    {.Name = kFeste2, .Art = TParamArt::Unterblock, .Bezeichnung = 2, .Vorhanden = festeFR2},
-    {.Name = kLebende1, .Art = TParamArt::Unterblock, .Bezeichnung = 1},
-    {.Name = kLebende2, .Art = TParamArt::Unterblock, .Bezeichnung = 2, .Vorhanden = lebendeFR2},
+    {.Name = kFeste1, .Art = fw::TZeilenArt::Unterblock, .Bezeichnung = 1},
+    {.Name = kFeste2, .Art = fw::TZeilenArt::Unterblock, .Bezeichnung = 2,
+     .Nur = &TConvmodEdition::ZweiFahrtrichtungen},
+    {.Name = kLebende1, .Art = fw::TZeilenArt::Unterblock, .Bezeichnung = 1},
+    {.Name = kLebende2, .Art = fw::TZeilenArt::Unterblock, .Bezeichnung = 2, .Nur = &TConvmodEdition::LebendeWerteFR2},
 };
 constexpr const char* kKinder[] = {kAga8, kLebend, kStrategie, kFeste1, kFeste2, kLebende1, kLebende2};
 
-std::unique_ptr<fw::TBasisParam> unterblock(const TParamZeile& z) {
-    const std::string_view n = z.Name;
-    if (n == kAga8) return std::make_unique<TPB_Aga8Grenzwerte>();
-    if (n == kFeste1 || n == kFeste2) return std::make_unique<TPB_GBHFesteWerte>(z.Bezeichnung);
-    return std::make_unique<TPB_GBHLebendeWerte>(z.Bezeichnung);
-}
 
 } // namespace
 
@@ -145,12 +138,14 @@ fw::TParamListe TPB_Aga8Grenzwerte::GetKinder() {
 
 // ---- TPB_GBHFesteWerte -------------------------------------------------------
 
-TPB_GBHFesteWerte::TPB_GBHFesteWerte(int Richtung)
+TPB_GBHFesteWerte::TPB_GBHFesteWerte(const TConvmodEdition& Edition, int Richtung)
     : fw::TParameterBlock(Richtung == 2 ? kFeste2 : kFeste1,
-                          festeFR2() ? fw::TextFormatiert(175, {Richtung == 2 ? Text(247) : std::string()}) : Text(175),
+                          Edition.ZweiFahrtrichtungen
+                              ? fw::TextFormatiert(175, {Richtung == 2 ? Text(247) : std::string()})
+                              : Text(175),
                           fw::BearbeitungKeine),
       suffix_(Richtung == 2 ? "FR2" : "") {
-    for (const TWertZeile& w : std::span(kWerte).first(werteAnzahl())) {
+    for (const TWertZeile& w : std::span(kWerte).first(werteAnzahl(Edition))) {
         auto p = std::make_unique<fw::TEinheitParameter>(Name + w.Suffix + suffix_, Text(w.Bezeichnung), w.Einheit,
                                                          fw::BearbeitungEdit, "SGerg88", w.Item + suffix_, "Inhalt");
         p->HilfeKontext = 102;
@@ -222,24 +217,24 @@ const TImportZeile kEinzelimporte[] = {
 
 } // namespace
 
-TPB_GBHLebendeWerte::TPB_GBHLebendeWerte(int Richtung)
+TPB_GBHLebendeWerte::TPB_GBHLebendeWerte(const TConvmodEdition& Edition, int Richtung)
     : fw::TParameterBlock(kGBH, Richtung == 2 ? Text(247) + " " + Text(176) : Text(176), fw::BearbeitungKeine) {
     const std::string s = Richtung == 2 ? "FR2" : "";
-    if (!Edition().Gruppenimport) {
+    if (!Edition.Gruppenimport) {
         // Without the mole fractions: the first seven (without nitrogen and
         // the density ratio five), in creation order.
-        const bool alle = Edition().Zusammensetzung;
+        const bool alle = Edition.Zusammensetzung;
         const std::size_t anzahl = alle ? std::size(kEinzelimporte) : 7;
         baum_.resize(alle ? anzahl : 0);
         for (std::size_t i = 0; i < anzahl; ++i) {
             const TImportZeile& z = kEinzelimporte[i];
             const std::string_view suffix = z.Suffix;
-            if (!Edition().N2UndDV && (suffix == ".N2" || suffix == ".DV")) continue;
+            if (!Edition.N2UndDV && (suffix == ".N2" || suffix == ".DV")) continue;
             auto p = std::make_unique<fw::TImportParameter>(std::string(kGBH) + z.Suffix + s, Text(z.Bezeichnung),
                                                             "SGerg88", z.Item + s, "Inhalt");
             p->MoeglicheInhalte.assign(z.Kriterien.begin(), z.Kriterien.end());
             if (!alle && suffix == ".RHON") p->MoeglicheInhalte = {"Datentyp=7", "Einheit=5", "Art=4"};
-            if (!Edition().N2UndDV && suffix == ".STATUS") p->MoeglicheInhalte = {"Datentyp=5", "Einheit=0"};
+            if (!Edition.N2UndDV && suffix == ".STATUS") p->MoeglicheInhalte = {"Datentyp=5", "Einheit=0"};
             if (alle) baum_[static_cast<std::size_t>(z.Baum)] = p.get();
             gruppe_.Anhaengen(std::move(p));
         }
@@ -261,8 +256,16 @@ fw::TParamListe TPB_GBHLebendeWerte::GetKinder() { return baum_.empty() ? gruppe
 
 // ---- TPB_Gasbeschaffenheit ---------------------------------------------------
 
-TPB_Gasbeschaffenheit::TPB_Gasbeschaffenheit() : fw::TParameterBlock(kGBH, Text(36), fw::BearbeitungKeine) {
-    eintraege_.Bauen(Name, "SGerg88", kZeilen, unterblock);
+TPB_Gasbeschaffenheit::TPB_Gasbeschaffenheit(const TConvmodEdition& Edition)
+    : fw::TParameterBlock(kGBH, Text(36), fw::BearbeitungKeine), edition_(Edition) {
+    Bauen<TConvmodEdition>(eintraege_, edition_, Name, "SGerg88", kZeilen,
+                           [this](const TParamZeile& z) -> std::unique_ptr<fw::TBasisParam> {
+                               const std::string_view n = z.Name;
+                               if (n == kAga8) return std::make_unique<TPB_Aga8Grenzwerte>();
+                               if (n == kFeste1 || n == kFeste2)
+                                   return std::make_unique<TPB_GBHFesteWerte>(edition_, z.Bezeichnung);
+                               return std::make_unique<TPB_GBHLebendeWerte>(edition_, z.Bezeichnung);
+                           });
     eintraege_.P(kLebend)->OnInhaltGesetzt = [this](const std::string&) { LebendeGBHGesetzt(); };
 }
 
@@ -342,7 +345,7 @@ void TPB_Gasbeschaffenheit::VerfahrenAnwenden(const std::string& Verfahren) {
             if (v->Zusammensetzung) f.ErsatzwerteAnzeigen(lebend);
         }
     }
-    if (!Edition().LebendeZusammensetzung)
+    if (!edition_.LebendeZusammensetzung)
         for (int r = 1; r <= 2; ++r)
             if (TPB_GBHLebendeWerte* l = Lebende(r)) l->ZusammensetzungZeigen(nummer == 7);
     TPB_GBHFesteWerte& f1 = *Feste(1);

@@ -4,7 +4,8 @@
 // shown follows the k-number method, the two flow directions and a mass
 // (Coriolis) meter.
 #include "plugins/convmod/u_pb_umwertung.h"
-#include "plugins/convmod/u_zeilen.h"
+#include "plugins/convmod/edition.h"
+#include "plugins/convmod/u_regeln.h"
 
 #include "framework/uparamblock.h"
 
@@ -29,7 +30,7 @@ private:
 
 class TPB_GBHFesteWerte : public fw::TParameterBlock {
 public:
-    explicit TPB_GBHFesteWerte(int Richtung);
+    TPB_GBHFesteWerte(const TConvmodEdition& Edition, int Richtung);
     fw::TParamListe GetKinder() override;
 
     void ZusammensetzungZeigen(bool Haupt, bool Zusatz);
@@ -46,7 +47,7 @@ private:
 
 class TPB_GBHLebendeWerte : public fw::TParameterBlock {
 public:
-    explicit TPB_GBHLebendeWerte(int Richtung);
+    TPB_GBHLebendeWerte(const TConvmodEdition& Edition, int Richtung);
     fw::TParamListe GetKinder() override;
     // The twelve composition imports of the single-import builds.
     void ZusammensetzungZeigen(bool Wert);
@@ -58,7 +59,7 @@ private:
 
 class TPB_Gasbeschaffenheit : public fw::TParameterBlock {
 public:
-    TPB_Gasbeschaffenheit();
+    explicit TPB_Gasbeschaffenheit(const TConvmodEdition& Edition);
     fw::TParamListe GetKinder() override;
     void Aktualisieren() override;
 
@@ -74,10 +75,11 @@ public:
     // Null for direction 2 in a build with one live block.
     TPB_GBHLebendeWerte* Lebende(int Richtung) const;
     TPB_Aga8Grenzwerte& Aga8() const;
-    const TEintraege& Eintraege() const { return eintraege_; }
+    const fw::TEintraege& Eintraege() const { return eintraege_; }
 
 private:
-    TEintraege eintraege_;
+    const TConvmodEdition& edition_;
+    fw::TEintraege eintraege_;
 };
 
 } // namespace convmod

@@ -16,25 +16,21 @@
 namespace convmod {
 namespace {
 
-using A = TParamArt;
+using E = TConvmodEdition;
+using A = fw::TZeilenArt;
 constexpr const char* kObjekt = "Gaszaehler";
 
-bool flussBeiZu() { return Edition().ImpFlussBeiZu; }
-bool abschaltdruck() { return Edition().Abschaltdruck; }
-bool gebertyp() { return Edition().Gebertyp; }
-bool gleichlauf() { return Edition().Gleichlaufblock; }
-bool abweichung() { return !Edition().Gleichlaufblock; }
 constexpr const char* kBlock = "GASZAEHLER";
 
 // General data: creation order, then child order.
 constexpr TParamZeile kAllgemein[] = {
-    {.Name = ".HERSTELLER", .Art = A::Feld, .Bezeichnung = 65, .Item = "Hersteller", .Hilfe = 3},
-    {.Name = ".BAUJAHR", .Art = A::Feld, .Bezeichnung = 66, .Item = "Baujahr", .Hilfe = 3},
-    {.Name = ".EICHJAHR", .Art = A::Feld, .Bezeichnung = 31002, .Item = "Eichjahr", .Hilfe = 3},
-    {.Name = ".ZULASSUNG", .Art = A::Feld, .Bezeichnung = 31005, .Item = "Zulassung", .Hilfe = 3},
+    {.Name = ".HERSTELLER", .Art = A::Param, .Bezeichnung = 65, .Item = "Hersteller", .Hilfe = 3},
+    {.Name = ".BAUJAHR", .Art = A::Param, .Bezeichnung = 66, .Item = "Baujahr", .Hilfe = 3},
+    {.Name = ".EICHJAHR", .Art = A::Param, .Bezeichnung = 31002, .Item = "Eichjahr", .Hilfe = 3},
+    {.Name = ".ZULASSUNG", .Art = A::Param, .Bezeichnung = 31005, .Item = "Zulassung", .Hilfe = 3},
     {.Name = ".AUFNEHMERTYP", .Art = A::Aufzaehl, .Bezeichnung = 31003, .Item = "Aufnehmertyp", .Hilfe = 3},
-    {.Name = ".ZAEHLERGROESSE", .Art = A::Feld, .Bezeichnung = 31004, .Item = "Zaehlergroesse", .Hilfe = 3},
-    {.Name = ".FABRIKNR", .Art = A::Feld, .Bezeichnung = 106, .Item = "Fabriknr", .Hilfe = 3},
+    {.Name = ".ZAEHLERGROESSE", .Art = A::Param, .Bezeichnung = 31004, .Item = "Zaehlergroesse", .Hilfe = 3},
+    {.Name = ".FABRIKNR", .Art = A::Param, .Bezeichnung = 106, .Item = "Fabriknr", .Hilfe = 3},
 };
 constexpr const char* kAllgemeinKinder[] = {".HERSTELLER",     ".BAUJAHR",   ".EICHJAHR", ".AUFNEHMERTYP",
                                             ".ZAEHLERGROESSE", ".FABRIKNR", ".ZULASSUNG"};
@@ -44,11 +40,13 @@ constexpr int kZaehlerarten[] = {TextUngueltig, 31026, 31027, 31028, 31029, 3103
 
 // Synchronism monitoring.
 constexpr TParamZeile kGleichlauf[] = {
-    {.Name = ".SR_KABELBRUCH", .Art = A::Einheit, .Bezeichnung = 31021, .Item = "SR_Kabelbruch", .Hilfe = 9, .Einheit = 9},
-    {.Name = ".SR_GLEICHLAUF", .Art = A::Einheit, .Bezeichnung = 31022, .Item = "SR_Gleichlauf", .Hilfe = 9, .Einheit = 9},
-    {.Name = ".SR_WARNUNG", .Art = A::Einheit, .Bezeichnung = 31023, .Item = "SR_Warnung", .Hilfe = 9, .Einheit = 9},
-    {.Name = ".SR_REUCKSETZEN", .Art = A::Einheit, .Bezeichnung = 31024, .Item = "SR_Ruecksetzen", .Hilfe = 9,
-     .Einheit = 9},
+    {.Name = ".SR_KABELBRUCH", .Art = A::Einheit, .Bezeichnung = 31021, .Item = "SR_Kabelbruch", .Einheit = 9,
+     .Hilfe = 9},
+    {.Name = ".SR_GLEICHLAUF", .Art = A::Einheit, .Bezeichnung = 31022, .Item = "SR_Gleichlauf", .Einheit = 9,
+     .Hilfe = 9},
+    {.Name = ".SR_WARNUNG", .Art = A::Einheit, .Bezeichnung = 31023, .Item = "SR_Warnung", .Einheit = 9, .Hilfe = 9},
+    {.Name = ".SR_REUCKSETZEN", .Art = A::Einheit, .Bezeichnung = 31024, .Item = "SR_Ruecksetzen", .Einheit = 9,
+     .Hilfe = 9},
 };
 constexpr const char* kGleichlaufKinder[] = {".SR_KABELBRUCH", ".SR_GLEICHLAUF", ".SR_WARNUNG", ".SR_REUCKSETZEN"};
 constexpr TMasseZeile kGleichlaufMasse[] = {
@@ -59,7 +57,7 @@ constexpr TMasseZeile kGleichlaufMasse[] = {
 constexpr const char* kImpuls[] = {"Datentyp=7", "Art=7", "Gebertyp=0", "Einheit=9"};
 constexpr const char* kProtokoll[] = {"Datentyp=7", "Art=7", "Einheit=9"};
 constexpr const char* kSchalter[] = {"Datentyp=4"};
-constexpr TWertText kGebertypen[] = {{0, 31008}, {1, 31009}, {2, 31010}, {3, 31011}};
+constexpr fw::TWertZeile kGebertypen[] = {{0, 31008}, {1, 31009}, {2, 31010}, {3, 31011}};
 constexpr const char* kSR = ".GLEICHLAUF";
 constexpr TParamZeile kEA[] = {
     {.Name = ".REVSCHALTER", .Art = A::Import, .Bezeichnung = 31018, .Item = "Imp_RevSchalterOffen", .Hilfe = 24,
@@ -67,23 +65,23 @@ constexpr TParamZeile kEA[] = {
     {.Name = ".IMP_GRUPPE1", .Art = A::Import, .Bezeichnung = 31013, .Item = "ImpGruppe1", .Hilfe = 25,
      .Kriterien = kImpuls},
     {.Name = ".NUREZWDIGITS", .Art = A::JaNein, .Bezeichnung = 31016, .Item = "NurEzwDigits", .Hilfe = 25,
-     .Vorhanden = gleichlauf},
+     .Nur = &E::Gleichlaufblock},
     {.Name = ".IMP_GRUPPE2", .Art = A::Import, .Bezeichnung = 31014, .Item = "ImpGruppe2", .Hilfe = 25,
      .Kriterien = kImpuls},
     {.Name = kSR, .Art = A::Unterblock, .Bezeichnung = 31020},
     {.Name = ".IMP_GRPVP", .Art = A::Import, .Bezeichnung = 31012, .Item = "Imp_GrpVP", .Hilfe = 25,
-     .Kriterien = kProtokoll, .Vorhanden = gebertyp},
+     .Kriterien = kProtokoll, .Nur = &E::Gebertyp},
     {.Name = ".HF_ABRECHNUNGSRELEVANT", .Art = A::JaNein, .Bezeichnung = 31015, .Item = "HFIstAbrechnungsrelevant",
-     .Hilfe = 25, .Vorhanden = gebertyp},
+     .Hilfe = 25, .Nur = &E::Gebertyp},
     {.Name = ".GEBERTYP", .Art = A::Aufzaehl, .Bezeichnung = 31007, .Item = "Gebertyp", .Hilfe = 25,
-     .Werte = kGebertypen, .Vorhanden = gebertyp},
-    {.Name = ".ABSCHALTDRUCK", .Art = A::Einheit, .Bezeichnung = 31017, .Item = "DruckAbschaltPlivex", .Hilfe = 106,
-     .Einheit = 1, .Sichtbar = false, .Vorhanden = abschaltdruck},
+     .Werte = kGebertypen, .Nur = &E::Gebertyp},
+    {.Name = ".ABSCHALTDRUCK", .Art = A::Einheit, .Bezeichnung = 31017, .Item = "DruckAbschaltPlivex", .Einheit = 1,
+     .Hilfe = 106, .Sichtbar = false, .Nur = &E::Abschaltdruck},
     {.Name = ".IMPFLUSSBEIZU", .Art = A::Import, .Bezeichnung = 31019, .Item = "ImpFlussBeiZu", .Hilfe = 9,
-     .Kriterien = kSchalter, .Vorhanden = flussBeiZu},
+     .Kriterien = kSchalter, .Nur = &E::ImpFlussBeiZu},
     // Without synchronism monitoring: the largest deviation of the two inputs.
-    {.Name = ".SR_ABWEICHUNG", .Art = A::Einheit, .Bezeichnung = 31099, .Item = "MaxSRAbweichung", .Hilfe = 9,
-     .Einheit = 12, .Vorhanden = abweichung},
+    {.Name = ".SR_ABWEICHUNG", .Art = A::Einheit, .Bezeichnung = 31099, .Item = "MaxSRAbweichung", .Einheit = 12,
+     .Hilfe = 9, .Ohne = &E::Gleichlaufblock},
 };
 constexpr const char* kEAKinder[] = {".GEBERTYP",    ".IMP_GRPVP",     ".IMP_GRUPPE1", ".IMP_GRUPPE2",
                                      ".HF_ABRECHNUNGSRELEVANT", ".NUREZWDIGITS", ".ABSCHALTDRUCK",
@@ -96,14 +94,17 @@ constexpr const char* kEAKinderOhneGebertyp[] = {".IMP_GRUPPE1", ".NUREZWDIGITS"
 // Flow limits: creation order, child order, volume and mass forms.
 constexpr const char* kAlarmBlock = "GASZAEHLER.ALARMGRENZEN";
 constexpr TParamZeile kAlarm[] = {
-    {.Name = ".QBMIN", .Art = A::Einheit, .Bezeichnung = 31043, .Item = "QBMin", .Hilfe = 3, .Einheit = 4},
-    {.Name = ".QBMAX", .Art = A::Einheit, .Bezeichnung = 31041, .Item = "QBMax", .Hilfe = 3, .Einheit = 4},
-    {.Name = ".ALARMGRENZE", .Art = A::Einheit, .Bezeichnung = 31045, .Item = "ObererAlarm", .Hilfe = 11, .Einheit = 28},
+    {.Name = ".QBMIN", .Art = A::Einheit, .Bezeichnung = 31043, .Item = "QBMin", .Einheit = 4, .Hilfe = 3},
+    {.Name = ".QBMAX", .Art = A::Einheit, .Bezeichnung = 31041, .Item = "QBMax", .Einheit = 4, .Hilfe = 3},
+    {.Name = ".ALARMGRENZE", .Art = A::Einheit, .Bezeichnung = 31045, .Item = "ObererAlarm", .Einheit = 28,
+     .Hilfe = 11},
     {.Name = ".QBMIN_UEBERWACHEN", .Art = A::JaNein, .Bezeichnung = 31047, .Item = "MinUeberwachung", .Hilfe = 12},
-    {.Name = ".ANLAUFZEIT", .Art = A::Einheit, .Bezeichnung = 31049, .Item = "Anlaufzeit", .Hilfe = 12, .Einheit = 29},
-    {.Name = ".AUSLAUFZEIT", .Art = A::Einheit, .Bezeichnung = 31050, .Item = "Auslaufzeit", .Hilfe = 12, .Einheit = 29},
-    {.Name = ".BAGATELLDURCHFLUSS", .Art = A::Einheit, .Bezeichnung = 31051, .Item = "Bagatelldurchfluss", .Hilfe = 15,
-     .Einheit = 32},
+    {.Name = ".ANLAUFZEIT", .Art = A::Einheit, .Bezeichnung = 31049, .Item = "Anlaufzeit", .Einheit = 29, .Hilfe = 12},
+    {.Name = ".AUSLAUFZEIT", .Art = A::Einheit, .Bezeichnung = 31050, .Item = "Auslaufzeit", .Einheit = 29,
+     .Hilfe = 12},
+    {.Name = ".BAGATELLDURCHFLUSS", .Art = A::Einheit, .Bezeichnung = 31051, .Item = "Bagatelldurchfluss",
+     .Einheit = 32,
+     .Hilfe = 15},
 };
 constexpr const char* kAlarmKinder[] = {".QBMAX",       ".QBMIN",       ".ALARMGRENZE",       ".QBMIN_UEBERWACHEN",
                                         ".ANLAUFZEIT", ".AUSLAUFZEIT", ".BAGATELLDURCHFLUSS"};
@@ -113,10 +114,11 @@ constexpr TMasseZeile kAlarmMasse[] = {
 
 constexpr const char* kHinweisBlock = "GASZAEHLER.HINWEISGRENZEN";
 constexpr TParamZeile kHinweis[] = {
-    {.Name = ".HINWEIS_UNTEN", .Art = A::Einheit, .Bezeichnung = 31055, .Item = "UntererHinweis", .Hilfe = 5,
-     .Einheit = 4},
-    {.Name = ".HINWEIS_OBEN", .Art = A::Einheit, .Bezeichnung = 31053, .Item = "ObererHinweis", .Hilfe = 5, .Einheit = 4},
-    {.Name = ".HYSTERESE", .Art = A::Einheit, .Bezeichnung = 35, .Item = "Hysterese", .Hilfe = 5, .Einheit = 12},
+    {.Name = ".HINWEIS_UNTEN", .Art = A::Einheit, .Bezeichnung = 31055, .Item = "UntererHinweis", .Einheit = 4,
+     .Hilfe = 5},
+    {.Name = ".HINWEIS_OBEN", .Art = A::Einheit, .Bezeichnung = 31053, .Item = "ObererHinweis", .Einheit = 4,
+     .Hilfe = 5},
+    {.Name = ".HYSTERESE", .Art = A::Einheit, .Bezeichnung = 35, .Item = "Hysterese", .Einheit = 12, .Hilfe = 5},
 };
 constexpr const char* kHinweisKinder[] = {".HINWEIS_OBEN", ".HYSTERESE", ".HINWEIS_UNTEN"};
 constexpr TMasseZeile kHinweisMasse[] = {{".HINWEIS_UNTEN", 31055, 31056, 4, 38}, {".HINWEIS_OBEN", 31053, 31054, 4, 38}};
@@ -135,33 +137,36 @@ void kriterienSetzen(fw::TParameter* p, std::initializer_list<std::string> Zeile
 
 } // namespace
 
-TPB_GZAllgemein::TPB_GZAllgemein() : fw::TParameterBlock(kBlock, Text(31001), fw::BearbeitungKeine) {
-    eintraege_.Bauen(Name, kObjekt, kAllgemein);
+TPB_GZAllgemein::TPB_GZAllgemein(const TConvmodEdition& Edition)
+    : fw::TParameterBlock(kBlock, Text(31001), fw::BearbeitungKeine) {
+    Bauen<TConvmodEdition>(eintraege_, Edition, Name, kObjekt, kAllgemein);
     if (auto* a = dynamic_cast<fw::TAufzaehlParameter*>(eintraege_.P("GASZAEHLER.AUFNEHMERTYP")))
         for (int t : kZaehlerarten)
-            if (t != kCoriolisArt || Edition().Corioliszaehler) a->WertHinzufuegen(Text(t) + "=" + Text(t));
+            if (t != kCoriolisArt || Edition.Corioliszaehler) a->WertHinzufuegen(Text(t) + "=" + Text(t));
 }
 
 fw::TParamListe TPB_GZAllgemein::GetKinder() { return eintraege_.Liste(kAllgemeinKinder); }
 
-TPB_SR::TPB_SR() : fw::TParameterBlock(kBlock, Text(31020), fw::BearbeitungKeine) {
-    eintraege_.Bauen(Name, kObjekt, kGleichlauf);
+TPB_SR::TPB_SR(const TConvmodEdition& Edition) : fw::TParameterBlock(kBlock, Text(31020), fw::BearbeitungKeine) {
+    Bauen<TConvmodEdition>(eintraege_, Edition, Name, kObjekt, kGleichlauf);
 }
 
 fw::TParamListe TPB_SR::GetKinder() { return eintraege_.Liste(kGleichlaufKinder); }
 
-void TPB_SR::SetMassezaehler(bool Wert) { MasseUmschalten(eintraege_, Name, kGleichlaufMasse, Wert); }
+void TPB_SR::SetMassezaehler(bool Wert) { MasseUmschalten(eintraege_, kGleichlaufMasse, Wert); }
 
-TPB_GZEA::TPB_GZEA() : fw::TParameterBlock(kBlock, Text(31006), fw::BearbeitungKeine) {
+TPB_GZEA::TPB_GZEA(const TConvmodEdition& Edition)
+    : fw::TParameterBlock(kBlock, Text(31006), fw::BearbeitungKeine), edition_(Edition) {
     HilfeKontext = 25;
-    eintraege_.Bauen(Name, kObjekt, kEA, [](const TParamZeile&) -> std::unique_ptr<fw::TBasisParam> {
-        return gleichlauf() ? std::make_unique<TPB_SR>() : nullptr;
-    });
-    const TEintraege& e = eintraege_;
-    if (!gebertyp()) {
+    Bauen<TConvmodEdition>(eintraege_, edition_, Name, kObjekt, kEA,
+                           [this](const TParamZeile&) -> std::unique_ptr<fw::TBasisParam> {
+                               return edition_.Gleichlaufblock ? std::make_unique<TPB_SR>(edition_) : nullptr;
+                           });
+    const fw::TEintraege& e = eintraege_;
+    if (!edition_.Gebertyp) {
         for (const char* n : {"GASZAEHLER.IMP_GRUPPE1", "GASZAEHLER.IMP_GRUPPE2"})
             kriterienSetzen(e.P(n), {"Datentyp=7", "Art=7", "Einheit=9"});
-        if (gleichlauf())
+        if (edition_.Gleichlaufblock)
             e.P("GASZAEHLER.IMP_GRUPPE2")->OnInhaltGesetzt = [this](const std::string&) { zweiterGeberGesetzt(); };
         return;
     }
@@ -181,7 +186,7 @@ TPB_GZEA::TPB_GZEA() : fw::TParameterBlock(kBlock, Text(31006), fw::BearbeitungK
 }
 
 fw::TParamListe TPB_GZEA::GetKinder() {
-    return gebertyp() ? eintraege_.Liste(kEAKinder) : eintraege_.Liste(kEAKinderOhneGebertyp);
+    return edition_.Gebertyp ? eintraege_.Liste(kEAKinder) : eintraege_.Liste(kEAKinderOhneGebertyp);
 }
 
 void TPB_GZEA::zweiterGeberGesetzt() {
@@ -194,8 +199,8 @@ TPB_SR& TPB_GZEA::Gleichlauf() const { return *static_cast<TPB_SR*>(eintraege_.E
 
 void TPB_GZEA::Aktualisieren() {
     fw::TParameterBlock::Aktualisieren();
-    if (!gebertyp()) {
-        if (gleichlauf()) zweiterGeberGesetzt();
+    if (!edition_.Gebertyp) {
+        if (edition_.Gleichlaufblock) zweiterGeberGesetzt();
         return;
     }
     GebertypGesetzt(eintraege_.Inhalt("GASZAEHLER.GEBERTYP"));
@@ -203,7 +208,7 @@ void TPB_GZEA::Aktualisieren() {
 }
 
 void TPB_GZEA::GebertypGesetzt(const std::string& Typ) {
-    const TEintraege& e = eintraege_;
+    const fw::TEintraege& e = eintraege_;
     fw::TParameter* vp = e.P("GASZAEHLER.IMP_GRPVP");
     if (Typ == "0") {
         e.Sichtbar("GASZAEHLER.IMP_GRUPPE1", true);
@@ -233,7 +238,7 @@ void TPB_GZEA::GebertypGesetzt(const std::string& Typ) {
 // Unlinks before the new type is stored (the imports' handlers see the old
 // one); Neu is the type the item will hold.
 void TPB_GZEA::gebertypPruefen(const std::string& Neu) {
-    const TEintraege& e = eintraege_;
+    const fw::TEintraege& e = eintraege_;
     if (Neu == e.Inhalt("GASZAEHLER.GEBERTYP")) return;
     e.P("GASZAEHLER.IMP_GRPVP")->SetInhalt("0.0.0");
     if (Neu == "2" || Neu == "3") {
@@ -243,7 +248,7 @@ void TPB_GZEA::gebertypPruefen(const std::string& Neu) {
 }
 
 void TPB_GZEA::abrechnungsrelevantGesetzt() {
-    const TEintraege& e = eintraege_;
+    const fw::TEintraege& e = eintraege_;
     e.Sichtbar("GASZAEHLER.NUREZWDIGITS", e.IstSichtbar("GASZAEHLER.HF_ABRECHNUNGSRELEVANT") &&
                                               e.Inhalt("GASZAEHLER.HF_ABRECHNUNGSRELEVANT") == "0" &&
                                               e.Inhalt("GASZAEHLER.GEBERTYP") == "1");
@@ -263,8 +268,8 @@ void TPB_GZEA::importGesetzt() {
 }
 
 void TPB_GZEA::GleichlaufWerteVorschlagen(const std::string& QbMax) {
-    if (!gleichlauf() || !Gleichlauf().GetSichtbar()) return;
-    const TEintraege& sr = Gleichlauf().Eintraege();
+    if (!edition_.Gleichlaufblock || !Gleichlauf().GetSichtbar()) return;
+    const fw::TEintraege& sr = Gleichlauf().Eintraege();
     if (sr.Inhalt("GASZAEHLER.SR_GLEICHLAUF") == QbMax) return;
     if (!fw::AktuellesModul || fw::AktuellesModul->IstNichtGeladen()) return;
     if (kit::FrageZeigen(QString::fromStdString(Text(31025))) != kit::mrYes) return;
@@ -280,15 +285,16 @@ void TPB_GZEA::SetMassezaehler(bool Wert) {
     const std::string einheit = Wert ? "Einheit=37" : "Einheit=9";
     for (const char* n : {"GASZAEHLER.IMP_GRUPPE1", "GASZAEHLER.IMP_GRUPPE2"})
         kriterienSetzen(eintraege_.P(n), {"Datentyp=7", "Art=7", "Gebertyp=0", einheit});
-    if (gleichlauf()) Gleichlauf().SetMassezaehler(Wert);
+    if (edition_.Gleichlaufblock) Gleichlauf().SetMassezaehler(Wert);
 }
 
-TPB_Alarmgrenzen::TPB_Alarmgrenzen() : fw::TParameterBlock(kAlarmBlock, Text(31040), fw::BearbeitungKeine) {
-    eintraege_.Bauen(Name, kObjekt, kAlarm);
+TPB_Alarmgrenzen::TPB_Alarmgrenzen(const TConvmodEdition& Edition)
+    : fw::TParameterBlock(kAlarmBlock, Text(31040), fw::BearbeitungKeine) {
+    Bauen<TConvmodEdition>(eintraege_, Edition, Name, kObjekt, kAlarm);
     fw::TParameter* qbmax = eintraege_.P(Name + ".QBMAX");
     GrenzenPaar(eintraege_.P(Name + ".QBMIN"), qbmax);
     // The new limit is proposed to the synchronism monitoring.
-    if (gleichlauf())
+    if (Edition.Gleichlaufblock)
         qbmax->OnInhaltGesetzt = [qbmax](const std::string&) {
             if (IUmwerterModul* m = modul()) m->QbMaxMelden(qbmax->GetInhalt());
         };
@@ -311,23 +317,25 @@ void TPB_Alarmgrenzen::minUeberwachungGesetzt(const std::string& Inhalt) {
 
 std::string TPB_Alarmgrenzen::GetQbMax() const { return eintraege_.Inhalt(Name + ".QBMAX"); }
 
-void TPB_Alarmgrenzen::SetMassezaehler(bool Wert) { MasseUmschalten(eintraege_, Name, kAlarmMasse, Wert); }
+void TPB_Alarmgrenzen::SetMassezaehler(bool Wert) { MasseUmschalten(eintraege_, kAlarmMasse, Wert); }
 
-TPB_Hinweisgrenzen::TPB_Hinweisgrenzen() : fw::TParameterBlock(kHinweisBlock, Text(31052), fw::BearbeitungKeine) {
-    eintraege_.Bauen(Name, kObjekt, kHinweis);
+TPB_Hinweisgrenzen::TPB_Hinweisgrenzen(const TConvmodEdition& Edition)
+    : fw::TParameterBlock(kHinweisBlock, Text(31052), fw::BearbeitungKeine) {
+    Bauen<TConvmodEdition>(eintraege_, Edition, Name, kObjekt, kHinweis);
     GrenzenPaar(eintraege_.P(Name + ".HINWEIS_UNTEN"), eintraege_.P(Name + ".HINWEIS_OBEN"));
 }
 
 fw::TParamListe TPB_Hinweisgrenzen::GetKinder() { return eintraege_.Liste(kHinweisKinder); }
 
-void TPB_Hinweisgrenzen::SetMassezaehler(bool Wert) { MasseUmschalten(eintraege_, Name, kHinweisMasse, Wert); }
+void TPB_Hinweisgrenzen::SetMassezaehler(bool Wert) { MasseUmschalten(eintraege_, kHinweisMasse, Wert); }
 
-TPB_Gaszaehler::TPB_Gaszaehler() : fw::TParameterBlock(kBlock, Text(41), fw::BearbeitungKeine) {
-    Allgemein = std::make_unique<TPB_GZAllgemein>();
-    EA = std::make_unique<TPB_GZEA>();
-    Alarmgrenzen = std::make_unique<TPB_Alarmgrenzen>();
-    Hinweisgrenzen = std::make_unique<TPB_Hinweisgrenzen>();
-    Kennlinien = std::make_unique<TPB_GZKennlinien>();
+TPB_Gaszaehler::TPB_Gaszaehler(const TConvmodEdition& Edition)
+    : fw::TParameterBlock(kBlock, Text(41), fw::BearbeitungKeine) {
+    Allgemein = std::make_unique<TPB_GZAllgemein>(Edition);
+    EA = std::make_unique<TPB_GZEA>(Edition);
+    Alarmgrenzen = std::make_unique<TPB_Alarmgrenzen>(Edition);
+    Hinweisgrenzen = std::make_unique<TPB_Hinweisgrenzen>(Edition);
+    Kennlinien = std::make_unique<TPB_GZKennlinien>(Edition);
 }
 
 TPB_Gaszaehler::~TPB_Gaszaehler() {

@@ -2,7 +2,8 @@
 // The gas meter folder "GASZAEHLER" (object "Gaszaehler"): general data, the
 // I/O link with its synchronism monitoring, and the flow limits. The module
 // reaches the meter blocks only through the folder's operations.
-#include "plugins/convmod/u_zeilen.h"
+#include "plugins/convmod/edition.h"
+#include "plugins/convmod/u_regeln.h"
 
 #include "framework/uparamblock.h"
 
@@ -13,34 +14,34 @@ namespace convmod {
 
 class TPB_GZAllgemein : public fw::TParameterBlock {
 public:
-    TPB_GZAllgemein();
+    explicit TPB_GZAllgemein(const TConvmodEdition& Edition);
     fw::TParamListe GetKinder() override;
 
 private:
-    TEintraege eintraege_;
+    fw::TEintraege eintraege_;
 };
 
 class TPB_SR : public fw::TParameterBlock {
 public:
-    TPB_SR();
+    explicit TPB_SR(const TConvmodEdition& Edition);
     fw::TParamListe GetKinder() override;
     void SetMassezaehler(bool Wert);
-    const TEintraege& Eintraege() const { return eintraege_; }
+    const fw::TEintraege& Eintraege() const { return eintraege_; }
 
 private:
-    TEintraege eintraege_;
+    fw::TEintraege eintraege_;
 };
 
 class TPB_GZEA : public fw::TParameterBlock {
 public:
-    TPB_GZEA();
+    explicit TPB_GZEA(const TConvmodEdition& Edition);
     fw::TParamListe GetKinder() override;
     void Aktualisieren() override;
 
     void GebertypGesetzt(const std::string& Typ);
     void GleichlaufWerteVorschlagen(const std::string& QbMax);
     void SetMassezaehler(bool Wert);
-    const TEintraege& Eintraege() const { return eintraege_; }
+    const fw::TEintraege& Eintraege() const { return eintraege_; }
     TPB_SR& Gleichlauf() const;
 
 private:
@@ -49,38 +50,39 @@ private:
     void gleichlaufSichtbarkeit();
     void importGesetzt();
     void zweiterGeberGesetzt();
-    TEintraege eintraege_;
+    const TConvmodEdition& edition_;
+    fw::TEintraege eintraege_;
 };
 
 class TPB_Alarmgrenzen : public fw::TParameterBlock {
 public:
-    TPB_Alarmgrenzen();
+    explicit TPB_Alarmgrenzen(const TConvmodEdition& Edition);
     fw::TParamListe GetKinder() override;
     void Aktualisieren() override;
     std::string GetQbMax() const;
     void SetMassezaehler(bool Wert);
-    const TEintraege& Eintraege() const { return eintraege_; }
+    const fw::TEintraege& Eintraege() const { return eintraege_; }
 
 private:
     void minUeberwachungGesetzt(const std::string& Inhalt);
-    TEintraege eintraege_;
+    fw::TEintraege eintraege_;
 };
 
 class TPB_Hinweisgrenzen : public fw::TParameterBlock {
 public:
-    TPB_Hinweisgrenzen();
+    explicit TPB_Hinweisgrenzen(const TConvmodEdition& Edition);
     fw::TParamListe GetKinder() override;
     void SetMassezaehler(bool Wert);
 
 private:
-    TEintraege eintraege_;
+    fw::TEintraege eintraege_;
 };
 
 class TPB_GZKennlinien;
 
 class TPB_Gaszaehler : public fw::TParameterBlock {
 public:
-    TPB_Gaszaehler();
+    explicit TPB_Gaszaehler(const TConvmodEdition& Edition);
     ~TPB_Gaszaehler() override;
     fw::TParamListe GetKinder() override;
 

@@ -22,19 +22,17 @@ namespace {
 constexpr const char* kObjekt = "Gaszaehler";
 constexpr int kHilfe = 26;
 
-bool paare() { return Edition().Kennlinienpaare; }
-
-std::string kurvenname(int Nr) {
+std::string kurvenname(bool Paare, int Nr) {
     // Older builds: two curves named by their number.
-    if (!paare()) return fw::TextFormatiert(31100, {Nr});
+    if (!Paare) return fw::TextFormatiert(31100, {Nr});
     return Text(Nr <= 2 ? 31065 : 31066) + " " + fw::TextFormatiert(31067, {std::to_string(Nr <= 2 ? Nr : Nr - 2)});
 }
 
 // The points are edited in the curve's dialog; in older builds in the tree.
-std::unique_ptr<fw::TEinheitParameter> punkt(const std::string& Name, const std::string& Bezeichnung,
+std::unique_ptr<fw::TEinheitParameter> punkt(bool Paare, const std::string& Name, const std::string& Bezeichnung,
                                              const std::string& Item, int Einheit) {
     auto p = std::make_unique<fw::TEinheitParameter>(Name, Bezeichnung, Einheit,
-                                                     paare() ? fw::BearbeitungKeine : fw::BearbeitungEdit, kObjekt,
+                                                     Paare ? fw::BearbeitungKeine : fw::BearbeitungEdit, kObjekt,
                                                      Item, "Inhalt");
     p->HilfeKontext = kHilfe;
     return p;
@@ -47,20 +45,22 @@ bool nichtNull(const std::string& Text) {
 
 } // namespace
 
-TPB_Zaehlerkorrektur::TPB_Zaehlerkorrektur(int Nr, TPB_Zaehlerkorrektur* Partner)
-    : fw::TParameterBlock("GASZAEHLER.ZAEHLERKORREKTUR" + std::to_string(Nr), kurvenname(Nr), fw::BearbeitungDialog),
-      nr_(Nr), partner_(Partner) {
+TPB_Zaehlerkorrektur::TPB_Zaehlerkorrektur(const TConvmodEdition& Edition, int Nr, TPB_Zaehlerkorrektur* Partner)
+    : fw::TParameterBlock("GASZAEHLER.ZAEHLERKORREKTUR" + std::to_string(Nr),
+                          kurvenname(Edition.Kennlinienpaare, Nr), fw::BearbeitungDialog),
+      edition_(Edition), nr_(Nr), partner_(Partner) {
+    const bool paare = edition_.Kennlinienpaare;
     HilfeKontext = kHilfe;
     OnDialog = [this](bool NurLesen) { return DialogAusfuehren(NurLesen); };
     const int d = Nr <= 2 ? Nr : Nr - 2;
     const std::string n = std::to_string(Nr);
-    parameter_.Anhaengen(punkt(Name + ".PRUEFDRUCK" + n, fw::TextFormatiert(31069, {d}), "Pruefdruck" + n, 1));
+    parameter_.Anhaengen(punkt(paare, Name + ".PRUEFDRUCK" + n, fw::TextFormatiert(31069, {d}), "Pruefdruck" + n, 1));
     for (int i = 1; i <= 10; ++i) {
         const std::string s = std::to_string(i);
         parameter_.Anhaengen(
-            punkt(Name + ".QO" + s, fw::TextFormatiert(31070, {i}), "Korrektur" + n + "_Qo" + s, 4));
+            punkt(paare, Name + ".QO" + s, fw::TextFormatiert(31070, {i}), "Korrektur" + n + "_Qo" + s, 4));
         parameter_.Anhaengen(
-            punkt(Name + ".FEHLER" + s, fw::TextFormatiert(31071, {i}), "Korrektur" + n + "_Fehler" + s, 12));
+            punkt(paare, Name + ".FEHLER" + s, fw::TextFormatiert(31071, {i}), "Korrektur" + n + "_Fehler" + s, 12));
     }
 }
 
@@ -68,7 +68,9 @@ TPB_Zaehlerkorrektur::~TPB_Zaehlerkorrektur() = default;
 
 fw::TParamListe TPB_Zaehlerkorrektur::GetKinder() { return parameter_.Liste(); }
 
-std::string TPB_Zaehlerkorrektur::GetInhalt() { return paare() ? Text(31068) : fw::TParameterBlock::GetInhalt(); }
+std::string TPB_Zaehlerkorrektur::GetInhalt() {
+    return edition_.Kennlinienpaare ? Text(31068) : fw::TParameterBlock::GetInhalt();
+}
 
 fw::TEinheitParameter* TPB_Zaehlerkorrektur::GetPruefdruck() const {
     return static_cast<fw::TEinheitParameter*>(parameter_[0]);
@@ -134,24 +136,25 @@ void TPB_Zaehlerkorrektur::SetMassezaehler(bool Wert) {
     for (int i = 1; i <= 10; ++i) GetDurchfluss(i)->SetEinheit(Wert ? 38 : 4);
 }
 
-TPB_GZKennlinien::TPB_GZKennlinien() : fw::TParameterBlock("GASZAEHLER", Text(31060), fw::BearbeitungKeine) {
+TPB_GZKennlinien::TPB_GZKennlinien(const TConvmodEdition& Edition)
+    : fw::TParameterBlock("GASZAEHLER", Text(31060), fw::BearbeitungKeine), edition_(Edition) {
     HilfeKontext = kHilfe;
     // Curves 3 and 4 first: they are the partners of 1 and 2.
-    if (paare()) {
-        kurven_[2] = std::make_unique<TPB_Zaehlerkorrektur>(3, nullptr);
-        kurven_[3] = std::make_unique<TPB_Zaehlerkorrektur>(4, nullptr);
+    if (edition_.Kennlinienpaare) {
+        kurven_[2] = std::make_unique<TPB_Zaehlerkorrektur>(edition_, 3, nullptr);
+        kurven_[3] = std::make_unique<TPB_Zaehlerkorrektur>(edition_, 4, nullptr);
     }
-    kurven_[0] = std::make_unique<TPB_Zaehlerkorrektur>(1, kurven_[2].get());
-    kurven_[1] = std::make_unique<TPB_Zaehlerkorrektur>(2, kurven_[3].get());
+    kurven_[0] = std::make_unique<TPB_Zaehlerkorrektur>(edition_, 1, kurven_[2].get());
+    kurven_[1] = std::make_unique<TPB_Zaehlerkorrektur>(edition_, 2, kurven_[3].get());
     auto art = std::make_unique<fw::TAufzaehlParameter>("GASZAEHLER.KORREKTURART", Text(31061), kObjekt, "Korrekturart",
                                                         "Inhalt");
     // Older builds list the values in their order.
     static constexpr std::pair<int, int> kArten[] = {{0, TextUngueltig}, {1, 31062}, {3, 31063}, {2, 31064}};
     static constexpr std::pair<int, int> kArtenAlt[] = {{0, TextUngueltig}, {1, 31062}, {2, 31064}, {3, 31063}};
-    for (auto [wert, text] : paare() ? std::span(kArten) : std::span(kArtenAlt))
+    for (auto [wert, text] : edition_.Kennlinienpaare ? std::span(kArten) : std::span(kArtenAlt))
         art->WertHinzufuegen(std::to_string(wert) + "=" + Text(text));
     art->HilfeKontext = kHilfe;
-    if (paare()) art->OnInhaltGesetzt = [this](const std::string& t) { korrekturartGesetzt(t); };
+    if (edition_.Kennlinienpaare) art->OnInhaltGesetzt = [this](const std::string& t) { korrekturartGesetzt(t); };
     art_ = std::move(art);
 }
 
@@ -166,7 +169,7 @@ fw::TParamListe TPB_GZKennlinien::GetKinder() {
 
 void TPB_GZKennlinien::Aktualisieren() {
     fw::TParameterBlock::Aktualisieren();
-    if (paare()) korrekturartGesetzt(art_->GetInhalt());
+    if (edition_.Kennlinienpaare) korrekturartGesetzt(art_->GetInhalt());
 }
 
 void TPB_GZKennlinien::korrekturartGesetzt(const std::string& Inhalt) {

@@ -18,7 +18,7 @@ namespace convmod {
 
 class TPB_Zaehlerkorrektur : public fw::TParameterBlock {
 public:
-    TPB_Zaehlerkorrektur(int Nr, TPB_Zaehlerkorrektur* Partner);
+    TPB_Zaehlerkorrektur(const TConvmodEdition& Edition, int Nr, TPB_Zaehlerkorrektur* Partner);
     ~TPB_Zaehlerkorrektur() override;
     fw::TParamListe GetKinder() override;
     std::string GetInhalt() override;
@@ -37,6 +37,7 @@ public:
     const TParameterReihe& Parameter() const { return parameter_; }
 
 private:
+    const TConvmodEdition& edition_;
     int nr_;
     TPB_Zaehlerkorrektur* partner_;
     TParameterReihe parameter_;
@@ -44,7 +45,7 @@ private:
 
 class TPB_GZKennlinien : public fw::TParameterBlock {
 public:
-    TPB_GZKennlinien();
+    explicit TPB_GZKennlinien(const TConvmodEdition& Edition);
     ~TPB_GZKennlinien() override;
     fw::TParamListe GetKinder() override;
     void Aktualisieren() override;
@@ -58,6 +59,7 @@ public:
 
 private:
     void korrekturartGesetzt(const std::string& Inhalt);
+    const TConvmodEdition& edition_;
     std::array<std::unique_ptr<TPB_Zaehlerkorrektur>, 4> kurven_;
     std::unique_ptr<fw::TParameter> art_;
     bool zweiFahrtrichtungen_ = false;

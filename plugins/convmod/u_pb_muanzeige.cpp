@@ -19,8 +19,6 @@
 namespace convmod {
 namespace {
 
-bool einstellbar() { return Edition().AnzeigeEinstellbar; }
-
 struct TWahl {
     const char* Suffix;
     int Bezeichnung;
@@ -57,7 +55,8 @@ bool zahl(const std::string& t, int& Wert) {
 
 } // namespace
 
-TPB_MUAnzeige::TPB_MUAnzeige() : fw::TParameterBlock("ALLGEMEIN", Text(265), fw::BearbeitungDialog) {
+TPB_MUAnzeige::TPB_MUAnzeige(const TConvmodEdition& Edition)
+    : fw::TParameterBlock("ALLGEMEIN", Text(265), fw::BearbeitungDialog) {
     HilfeKontext = 36;
     OnDialog = [this](bool NurLesen) { return DialogAusfuehren(NurLesen); };
     const auto aufzaehl = [this](const std::string& suffix, int caption, const std::string& item, int hilfe) {
@@ -81,7 +80,7 @@ TPB_MUAnzeige::TPB_MUAnzeige() : fw::TParameterBlock("ALLGEMEIN", Text(265), fw:
     ReihenfolgeWerteSetzen(false);
     fw::TAufzaehlParameter* gross = aufzaehl("ANZAHLGROSS", 240, "AnzahlGross", 24);
     for (const char* w : {"1=1", "2=2", "3=3"}) gross->WertHinzufuegen(w);
-    if (einstellbar()) {
+    if (Edition.AnzeigeEinstellbar) {
         auto p = std::make_unique<fw::TJaNeinParameter>(Name + ".ANZEIGE_EINSTELLBAR", Text(365), "Archiv",
                                                         "AnzeigeEinstellbar", "Inhalt");
         p->HilfeKontext = 24;

@@ -16,10 +16,11 @@ class TAufzaehlParameter;
 namespace convmod {
 
 class TPB_Archiv;
+struct TConvmodEdition;
 
 class TPB_MUAnzeige : public fw::TParameterBlock {
 public:
-    TPB_MUAnzeige();
+    explicit TPB_MUAnzeige(const TConvmodEdition& Edition);
     ~TPB_MUAnzeige() override;
 
     fw::TParamListe GetKinder() override;

@@ -9,32 +9,31 @@
 namespace convmod {
 namespace {
 
-using A = TParamArt;
+using A = fw::TZeilenArt;
 
-bool erweiterung() { return Edition().ErwTempBereich; }
 
-constexpr TWertText kStrategie[] = {{0, 64}, {1, 157}, {2, 158}};
+constexpr fw::TWertZeile kStrategie[] = {{0, 64}, {1, 157}, {2, 158}};
 constexpr const char* kKriterien[] = {"Datentyp=7", "Art=4", "Einheit=3"};
 
 // Creation order.
 constexpr TParamZeile kZeilen[] = {
-    {.Name = ".ALARM_UNTEN", .Art = A::Einheit, .Bezeichnung = 30, .Item = "UntererAlarm", .Hilfe = 13, .Einheit = 3},
-    {.Name = ".ALARM_OBEN", .Art = A::Einheit, .Bezeichnung = 31, .Item = "ObererAlarm", .Hilfe = 13, .Einheit = 3},
-    {.Name = ".ERSATZWERT", .Art = A::Einheit, .Bezeichnung = 34, .Item = "Ersatzwert", .Hilfe = 101, .Einheit = 3},
-    {.Name = ".HINWEIS_UNTEN", .Art = A::Einheit, .Bezeichnung = 109, .Item = "UntererHinweis", .Hilfe = 5,
-     .Einheit = 3},
-    {.Name = ".HINWEIS_OBEN", .Art = A::Einheit, .Bezeichnung = 110, .Item = "ObererHinweis", .Hilfe = 5, .Einheit = 3},
-    {.Name = ".HYSTERESE", .Art = A::Einheit, .Bezeichnung = 35, .Item = "Hysterese", .Hilfe = 5, .Einheit = 12},
-    {.Name = ".HERSTELLER", .Art = A::Feld, .Bezeichnung = 65, .Item = "Hersteller", .Hilfe = 100},
-    {.Name = ".BAUJAHR", .Art = A::Feld, .Bezeichnung = 66, .Item = "Baujahr", .Hilfe = 100},
-    {.Name = ".AUFNEHMERTYP", .Art = A::Feld, .Bezeichnung = 67, .Item = "Aufnehmertyp", .Hilfe = 100},
-    {.Name = ".FABRIKNR", .Art = A::Feld, .Bezeichnung = 106, .Item = "Fabriknr", .Hilfe = 100},
+    {.Name = ".ALARM_UNTEN", .Art = A::Einheit, .Bezeichnung = 30, .Item = "UntererAlarm", .Einheit = 3, .Hilfe = 13},
+    {.Name = ".ALARM_OBEN", .Art = A::Einheit, .Bezeichnung = 31, .Item = "ObererAlarm", .Einheit = 3, .Hilfe = 13},
+    {.Name = ".ERSATZWERT", .Art = A::Einheit, .Bezeichnung = 34, .Item = "Ersatzwert", .Einheit = 3, .Hilfe = 101},
+    {.Name = ".HINWEIS_UNTEN", .Art = A::Einheit, .Bezeichnung = 109, .Item = "UntererHinweis", .Einheit = 3,
+     .Hilfe = 5},
+    {.Name = ".HINWEIS_OBEN", .Art = A::Einheit, .Bezeichnung = 110, .Item = "ObererHinweis", .Einheit = 3, .Hilfe = 5},
+    {.Name = ".HYSTERESE", .Art = A::Einheit, .Bezeichnung = 35, .Item = "Hysterese", .Einheit = 12, .Hilfe = 5},
+    {.Name = ".HERSTELLER", .Art = A::Param, .Bezeichnung = 65, .Item = "Hersteller", .Hilfe = 100},
+    {.Name = ".BAUJAHR", .Art = A::Param, .Bezeichnung = 66, .Item = "Baujahr", .Hilfe = 100},
+    {.Name = ".AUFNEHMERTYP", .Art = A::Param, .Bezeichnung = 67, .Item = "Aufnehmertyp", .Hilfe = 100},
+    {.Name = ".FABRIKNR", .Art = A::Param, .Bezeichnung = 106, .Item = "Fabriknr", .Hilfe = 100},
     {.Name = ".ERSATZWERT_STRATEGIE", .Art = A::Aufzaehl, .Bezeichnung = 156, .Item = "ErsatzwertStrategie",
      .Hilfe = 28, .Werte = kStrategie},
     {.Name = ".IMP_GRUPPE", .Art = A::Import, .Bezeichnung = 51, .Item = "ImpGruppe", .Hilfe = 100,
      .Kriterien = kKriterien},
     {.Name = ".ERWTEMPBEREICH", .Art = A::JaNein, .Bezeichnung = 269, .Item = "ErwTempBereich", .Hilfe = 37,
-     .Vorhanden = erweiterung},
+     .Nur = &TConvmodEdition::ErwTempBereich},
 };
 constexpr const char* kKinder[] = {".IMP_GRUPPE",   ".HERSTELLER", ".BAUJAHR",       ".AUFNEHMERTYP",
                                    ".FABRIKNR",     ".ALARM_OBEN", ".HINWEIS_OBEN",  ".HYSTERESE",
@@ -43,7 +42,8 @@ constexpr const char* kKinder[] = {".IMP_GRUPPE",   ".HERSTELLER", ".BAUJAHR",  
 
 } // namespace
 
-TPB_Temp::TPB_Temp() : TPB_Aufnehmer("TEMPERATURAUFNEHMER", 50, "Temperatur", kZeilen, kKinder) {
+TPB_Temp::TPB_Temp(const TConvmodEdition& Edition)
+    : TPB_Aufnehmer(Edition, "TEMPERATURAUFNEHMER", 50, "Temperatur", kZeilen, kKinder) {
     if (fw::TParameter* p = eintraege_.P(Name + ".ERWTEMPBEREICH"))
         p->OnInhaltGesetzt = [this](const std::string& t) { BereichSetzen(t); };
 }
@@ -55,9 +55,9 @@ void TPB_Temp::Aktualisieren() {
 
 void TPB_Temp::BereichSetzen(const std::string& Erweitert) {
     // Without the switch the limits keep their items' ranges.
-    if (!erweiterung()) return;
+    if (!edition_.ErwTempBereich) return;
     const bool erweitert = Erweitert != "0";
-    if (!Edition().Temperaturbereich) {
+    if (!edition_.Temperaturbereich) {
         // The older rule moves only the lower limits' minimum.
         for (const char* n : {".ALARM_UNTEN", ".HINWEIS_UNTEN"})
             if (fw::TParameter* p = eintraege_.P(Name + n)) p->SetMin(erweitert ? -30 : -10);

@@ -7,7 +7,7 @@ namespace convmod {
 
 class TPB_Temp : public TPB_Aufnehmer {
 public:
-    TPB_Temp();
+    explicit TPB_Temp(const TConvmodEdition& Edition);
     void Aktualisieren() override;
     void BereichSetzen(const std::string& Erweitert);
 

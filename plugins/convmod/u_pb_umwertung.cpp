@@ -13,14 +13,11 @@
 namespace convmod {
 namespace {
 
-using A = TParamArt;
+using E = TConvmodEdition;
+using A = fw::TZeilenArt;
 
-bool faktoren() { return Edition().FaktorenBerechnen; }
-bool faktorzeilen() { return Edition().Faktorzeilen; }
-bool zweiRichtungen() { return Edition().ZweiFahrtrichtungen; }
-bool tabelle() { return Edition().KZahlTabelle; }
 
-constexpr TWertText kVerfahren[] = {{0, TextUngueltig}, {1, 56}, {2, 57}, {3, 61}, {5, 223},
+constexpr fw::TWertZeile kVerfahren[] = {{0, TextUngueltig}, {1, 56}, {2, 57}, {3, 61}, {5, 223},
                                     {6, 234},           {4, 217}, {8, 327}, {7, 289}, {9, 392}};
 
 constexpr const char* kTabelle = "UMWERTUNG.KTABELLE";
@@ -30,54 +27,63 @@ struct TVerfahrenMerkmal {
     std::int64_t Wert;
     bool TConvmodEdition::*Merkmal;
 };
-constexpr TVerfahrenMerkmal kVerfahrenMerkmale[] = {{9, &TConvmodEdition::KZahlTabelle},
-                                                    {8, &TConvmodEdition::AgaNx19},
-                                                    {7, &TConvmodEdition::Zusammensetzung},
-                                                    {6, &TConvmodEdition::SGergMitDv},
-                                                    {5, &TConvmodEdition::SGergMitDv},
-                                                    {4, &TConvmodEdition::AgaNx19Korr}};
-bool verfahrenVorhanden(std::int64_t Wert) {
+constexpr TVerfahrenMerkmal kVerfahrenMerkmale[] = {{9, &E::KZahlTabelle},
+                                                    {8, &E::AgaNx19},
+                                                    {7, &E::Zusammensetzung},
+                                                    {6, &E::SGergMitDv},
+                                                    {5, &E::SGergMitDv},
+                                                    {4, &E::AgaNx19Korr}};
+bool verfahrenVorhanden(const TConvmodEdition& e, std::int64_t Wert) {
     for (const TVerfahrenMerkmal& m : kVerfahrenMerkmale)
-        if (m.Wert == Wert && !(Edition().*m.Merkmal)) return false;
+        if (m.Wert == Wert && !(e.*m.Merkmal)) return false;
     return true;
 }
 constexpr const char* kGBH = "UMWERTUNG.GASBESCHAFFENHEIT";
 
-std::span<const TWertText> verfahren() {
-    const auto& v = Edition().KZahlVerfahren;
-    return v.empty() ? std::span<const TWertText>(kVerfahren) : v;
+std::span<const fw::TWertZeile> verfahren(const TConvmodEdition& e) {
+    const auto& v = e.KZahlVerfahren;
+    return v.empty() ? std::span<const fw::TWertZeile>(kVerfahren) : v;
 }
 
 // Creation order; the table block is hidden at once.
 constexpr TParamZeile kZeilen[] = {
-    {.Name = ".PNORM", .Art = A::Einheit, .Bezeichnung = 53, .Item = "PNorm", .Hilfe = 18, .Einheit = 1},
-    {.Name = ".TNORM", .Art = A::Einheit, .Bezeichnung = 54, .Item = "TNorm", .Hilfe = 18, .Einheit = 31},
-    {.Name = ".FAKTOREN_BERECHNEN", .Art = A::JaNein, .Bezeichnung = 386, .Item = "FaktorenBerechnen", .Hilfe = 10, .Vorhanden = faktoren},
-    {.Name = ".HON_U_FAKTOR", .Art = A::Feld, .Bezeichnung = 297, .Item = "HonUFaktor", .Hilfe = 10, .Vorhanden = faktorzeilen},
-    {.Name = ".RHON_U_FAKTOR", .Art = A::Feld, .Bezeichnung = 298, .Item = "RhonUFaktor", .Hilfe = 10, .Vorhanden = faktorzeilen},
-    {.Name = ".HON_E_FAKTOR", .Art = A::Feld, .Bezeichnung = 299, .Item = "HonEFaktor", .Hilfe = 10, .Vorhanden = faktorzeilen},
-    {.Name = ".RHON_M_FAKTOR", .Art = A::Feld, .Bezeichnung = 300, .Item = "RhonMFaktor", .Hilfe = 10, .Vorhanden = faktorzeilen},
-    {.Name = ".TEMP_VOLUMENMESSUNG", .Art = A::Einheit, .Bezeichnung = 387, .Item = "TempVolumenmessung", .Hilfe = 10,
-     .Einheit = 3, .Vorhanden = faktoren},
+    {.Name = ".PNORM", .Art = A::Einheit, .Bezeichnung = 53, .Item = "PNorm", .Einheit = 1, .Hilfe = 18},
+    {.Name = ".TNORM", .Art = A::Einheit, .Bezeichnung = 54, .Item = "TNorm", .Einheit = 31, .Hilfe = 18},
+    {.Name = ".FAKTOREN_BERECHNEN", .Art = A::JaNein, .Bezeichnung = 386, .Item = "FaktorenBerechnen", .Hilfe = 10,
+     .Nur = &E::FaktorenBerechnen},
+    {.Name = ".HON_U_FAKTOR", .Art = A::Param, .Bezeichnung = 297, .Item = "HonUFaktor", .Hilfe = 10,
+     .Nur = &E::Faktorzeilen},
+    {.Name = ".RHON_U_FAKTOR", .Art = A::Param, .Bezeichnung = 298, .Item = "RhonUFaktor", .Hilfe = 10,
+     .Nur = &E::Faktorzeilen},
+    {.Name = ".HON_E_FAKTOR", .Art = A::Param, .Bezeichnung = 299, .Item = "HonEFaktor", .Hilfe = 10,
+     .Nur = &E::Faktorzeilen},
+    {.Name = ".RHON_M_FAKTOR", .Art = A::Param, .Bezeichnung = 300, .Item = "RhonMFaktor", .Hilfe = 10,
+     .Nur = &E::Faktorzeilen},
+    {.Name = ".TEMP_VOLUMENMESSUNG", .Art = A::Einheit, .Bezeichnung = 387, .Item = "TempVolumenmessung", .Einheit = 3,
+     .Hilfe = 10, .Nur = &E::FaktorenBerechnen},
     {.Name = ".TEMP_VERBRENNUNG_PGC", .Art = A::Einheit, .Bezeichnung = 388, .Item = "TempVerbrennungPGC",
-     .Hilfe = 10, .Einheit = 3, .Vorhanden = faktoren},
-    {.Name = ".TEMP_VERBRENNUNG_E", .Art = A::Einheit, .Bezeichnung = 389, .Item = "TempVerbrennungE", .Hilfe = 10,
-     .Einheit = 3, .Vorhanden = faktoren},
+     .Einheit = 3, .Hilfe = 10, .Nur = &E::FaktorenBerechnen},
+    {.Name = ".TEMP_VERBRENNUNG_E", .Art = A::Einheit, .Bezeichnung = 389, .Item = "TempVerbrennungE", .Einheit = 3,
+     .Hilfe = 10, .Nur = &E::FaktorenBerechnen},
     {.Name = ".KZAHL_TYP", .Art = A::Aufzaehl, .Bezeichnung = 55, .Item = "KTyp", .Hilfe = 19},
-    {.Name = ".DATEINAME_GASART", .Art = A::Feld, .Bezeichnung = 402, .Item = "DateinameGasart", .Hilfe = 19, .Vorhanden = tabelle},
-    {.Name = ".PRUEFSUMME", .Art = A::Feld, .Bezeichnung = 403, .Item = "Pruefsumme", .Hilfe = 19, .Vorhanden = tabelle},
-    {.Name = "UMWERTUNGHON_TABELLE", .Art = A::Einheit, .Bezeichnung = 404, .Item = "HonTabelle", .Hilfe = 19,
-     .Einheit = 6, .Vorhanden = tabelle},
-    {.Name = "UMWERTUNGRHON_TABELLE", .Art = A::Einheit, .Bezeichnung = 405, .Item = "RhonTabelle", .Hilfe = 19,
-     .Einheit = 5, .Vorhanden = tabelle},
-    {.Name = kTabelle, .Art = A::Unterblock, .Bezeichnung = 393, .Vorhanden = tabelle},
-    {.Name = ".KZAHL_KONST", .Art = A::Feld, .Bezeichnung = 100, .Item = "KKonst", .Hilfe = 19},
-    {.Name = ".KZAHL_KONST_FR2", .Art = A::Feld, .Bezeichnung = 254, .Item = "KKonst2", .Hilfe = 19, .Vorhanden = zweiRichtungen},
-    {.Name = ".KZAHL_ERSATZ", .Art = A::Feld, .Bezeichnung = 101, .Item = "KErsatzwert", .Hilfe = 19},
+    {.Name = ".DATEINAME_GASART", .Art = A::Param, .Bezeichnung = 402, .Item = "DateinameGasart", .Hilfe = 19,
+     .Nur = &E::KZahlTabelle},
+    {.Name = ".PRUEFSUMME", .Art = A::Param, .Bezeichnung = 403, .Item = "Pruefsumme", .Hilfe = 19,
+     .Nur = &E::KZahlTabelle},
+    {.Name = "UMWERTUNGHON_TABELLE", .Art = A::Einheit, .Bezeichnung = 404, .Item = "HonTabelle", .Einheit = 6,
+     .Hilfe = 19, .Nur = &E::KZahlTabelle},
+    {.Name = "UMWERTUNGRHON_TABELLE", .Art = A::Einheit, .Bezeichnung = 405, .Item = "RhonTabelle", .Einheit = 5,
+     .Hilfe = 19, .Nur = &E::KZahlTabelle},
+    {.Name = kTabelle, .Art = A::Unterblock, .Bezeichnung = 393, .Nur = &E::KZahlTabelle},
+    {.Name = ".KZAHL_KONST", .Art = A::Param, .Bezeichnung = 100, .Item = "KKonst", .Hilfe = 19},
+    {.Name = ".KZAHL_KONST_FR2", .Art = A::Param, .Bezeichnung = 254, .Item = "KKonst2", .Hilfe = 19,
+     .Nur = &E::ZweiFahrtrichtungen},
+    {.Name = ".KZAHL_ERSATZ", .Art = A::Param, .Bezeichnung = 101, .Item = "KErsatzwert", .Hilfe = 19},
     {.Name = kGBH, .Art = A::Unterblock, .Bezeichnung = 36},
-    {.Name = ".HINWEIS_UNTEN", .Art = A::Einheit, .Bezeichnung = 59, .Item = "UntererHinweis", .Hilfe = 5, .Einheit = 4},
-    {.Name = ".HINWEIS_OBEN", .Art = A::Einheit, .Bezeichnung = 60, .Item = "ObererHinweis", .Hilfe = 5, .Einheit = 4},
-    {.Name = ".HYSTERESE", .Art = A::Einheit, .Bezeichnung = 35, .Item = "Hysterese", .Hilfe = 5, .Einheit = 12},
+    {.Name = ".HINWEIS_UNTEN", .Art = A::Einheit, .Bezeichnung = 59, .Item = "UntererHinweis", .Einheit = 4,
+     .Hilfe = 5},
+    {.Name = ".HINWEIS_OBEN", .Art = A::Einheit, .Bezeichnung = 60, .Item = "ObererHinweis", .Einheit = 4, .Hilfe = 5},
+    {.Name = ".HYSTERESE", .Art = A::Einheit, .Bezeichnung = 35, .Item = "Hysterese", .Einheit = 12, .Hilfe = 5},
 };
 constexpr const char* kKinder[] = {
     ".PNORM", ".TNORM", ".FAKTOREN_BERECHNEN", ".HON_U_FAKTOR", ".RHON_U_FAKTOR", ".HON_E_FAKTOR", ".RHON_M_FAKTOR",
@@ -85,26 +91,26 @@ constexpr const char* kKinder[] = {
     ".PRUEFSUMME", "UMWERTUNGHON_TABELLE", "UMWERTUNGRHON_TABELLE", kTabelle, ".KZAHL_KONST", ".KZAHL_KONST_FR2",
     ".KZAHL_ERSATZ", ".HINWEIS_OBEN", ".HINWEIS_UNTEN", ".HYSTERESE", kGBH};
 
-std::unique_ptr<fw::TBasisParam> unterblock(const TParamZeile& z) {
-    if (std::string_view(z.Name) == kTabelle) {
-        auto t = std::make_unique<TPB_kZahlTabelle>();
-        t->SetSichtbar(false);
-        return t;
-    }
-    return std::make_unique<TPB_Gasbeschaffenheit>();
-}
-
 IUmwerterModul* modul() { return fw::ModulSchnittstelle<IUmwerterModul>(); }
 bool energie() { return modul() && modul()->IstVeBerechnungAktiv(); }
 bool masse() { return modul() && modul()->IstVmBerechnungAktiv(); }
 
 } // namespace
 
-TPB_Umwertung::TPB_Umwertung() : fw::TParameterBlock("UMWERTUNG", Text(52), fw::BearbeitungKeine) {
-    eintraege_.Bauen(Name, "Mengenumwerter", kZeilen, unterblock);
+TPB_Umwertung::TPB_Umwertung(const TConvmodEdition& Edition)
+    : fw::TParameterBlock("UMWERTUNG", Text(52), fw::BearbeitungKeine), edition_(Edition) {
+    Bauen<TConvmodEdition>(eintraege_, edition_, Name, "Mengenumwerter", kZeilen,
+                           [this](const TParamZeile& z) -> std::unique_ptr<fw::TBasisParam> {
+                               if (std::string_view(z.Name) == kTabelle) {
+                                   auto t = std::make_unique<TPB_kZahlTabelle>();
+                                   t->SetSichtbar(false);
+                                   return t;
+                               }
+                               return std::make_unique<TPB_Gasbeschaffenheit>(edition_);
+                           });
     if (auto* a = dynamic_cast<fw::TAufzaehlParameter*>(eintraege_.P("UMWERTUNG.KZAHL_TYP")))
-        for (const TWertText& w : verfahren())
-            if (verfahrenVorhanden(w.Wert)) a->WertHinzufuegen(std::to_string(w.Wert) + "=" + Text(w.Text));
+        for (const fw::TWertZeile& w : verfahren(edition_))
+            if (verfahrenVorhanden(edition_, w.Wert)) a->WertHinzufuegen(std::to_string(w.Wert) + "=" + Text(w.Text));
     if (fw::TParameter* p = eintraege_.P("UMWERTUNG.DATEINAME_GASART")) {
         p->Bearbeitungsart = fw::BearbeitungDialog;
         p->OnDialog = [this](bool NurLesen) { return TabelleOeffnen(NurLesen); };
@@ -136,10 +142,10 @@ void TPB_Umwertung::Aktualisieren() {
 
 void TPB_Umwertung::SichtbarkeitSetzen() {
     // Older editions have no transmitter notices: nothing waits for a link.
-    const bool verbunden = !Edition().Aufnehmerverknuepfung || (druckaufnehmer_ && temperaturaufnehmer_);
+    const bool verbunden = !edition_.Aufnehmerverknuepfung || (druckaufnehmer_ && temperaturaufnehmer_);
     const bool auto_ = eintraege_.Inhalt("UMWERTUNG.FAKTOREN_BERECHNEN") == "1";
     const std::string v = eintraege_.Inhalt("UMWERTUNG.KZAHL_TYP");
-    const TEintraege& e = eintraege_;
+    const fw::TEintraege& e = eintraege_;
     e.Sichtbar("UMWERTUNG.HON_U_FAKTOR", !auto_ && verbunden);
     e.Sichtbar("UMWERTUNG.RHON_U_FAKTOR", !auto_ && verbunden);
     e.Sichtbar("UMWERTUNG.HON_E_FAKTOR", !auto_);
@@ -154,7 +160,7 @@ void TPB_Umwertung::SichtbarkeitSetzen() {
 }
 
 void TPB_Umwertung::KZahlTypGesetzt(const std::string& Verfahren) {
-    const TEintraege& e = eintraege_;
+    const fw::TEintraege& e = eintraege_;
     const bool zwei = Gasbeschaffenheit().ZweiFahrtrichtungen;
     e.Sichtbar("UMWERTUNG.KZAHL_KONST", Verfahren == "1");
     e.Sichtbar("UMWERTUNG.KZAHL_KONST_FR2", Verfahren == "1" && zwei);

@@ -4,7 +4,8 @@
 // filled only from a table file. The table blocks are shared with the
 // orifice converters.
 #include "plugins/convmod/u_zbdatei.h"
-#include "plugins/convmod/u_zeilen.h"
+#include "plugins/convmod/edition.h"
+#include "plugins/convmod/u_regeln.h"
 
 #include "framework/uparamblock.h"
 
@@ -113,7 +114,7 @@ class TPB_Gasbeschaffenheit;
 
 class TPB_Umwertung : public fw::TParameterBlock {
 public:
-    TPB_Umwertung();
+    explicit TPB_Umwertung(const TConvmodEdition& Edition);
     ~TPB_Umwertung() override;
     fw::TParamListe GetKinder() override;
     void Aktualisieren() override;
@@ -132,10 +133,11 @@ public:
 
     TPB_kZahlTabelle& KTabelle() const;
     TPB_Gasbeschaffenheit& Gasbeschaffenheit() const;
-    const TEintraege& Eintraege() const { return eintraege_; }
+    const fw::TEintraege& Eintraege() const { return eintraege_; }
 
 private:
-    TEintraege eintraege_;
+    const TConvmodEdition& edition_;
+    fw::TEintraege eintraege_;
     bool druckaufnehmer_ = true;
     bool temperaturaufnehmer_ = true;
 };

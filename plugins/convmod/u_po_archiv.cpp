@@ -133,8 +133,8 @@ constexpr TMerkmalItems kMerkmalItems[] = {
 
 } // namespace
 
-TPO_Archiv::TPO_Archiv(fw::TItemTabelle Items_)
-    : fw::TPO_Datensatz("Archiv", 6, Items_.empty() ? ItemsDerEdition(kItems, kMerkmalItems) : Items_) {}
+TPO_Archiv::TPO_Archiv(const TConvmodEdition& Edition_, fw::TItemTabelle Items_)
+    : fw::TPO_Datensatz("Archiv", 6, Items_.empty() ? ItemsDerEdition(Edition_, kItems, kMerkmalItems) : Items_) {}
 
 } // namespace convmod
 

@@ -4,10 +4,13 @@
 
 namespace convmod {
 
+struct TConvmodEdition;
+
 class TPO_Archiv : public fw::TPO_Datensatz {
 public:
     // The edition's items (empty: the newest edition's).
-    explicit TPO_Archiv(fw::TItemTabelle Items = {});
+    // Items: the table of another family; empty: the edition's.
+    explicit TPO_Archiv(const TConvmodEdition& Edition, fw::TItemTabelle Items = {});
 };
 
 // The newest edition's items (the orifice converters carry parts of them).

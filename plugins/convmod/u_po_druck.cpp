@@ -21,7 +21,7 @@ constexpr TMerkmalItems kMerkmalItems[] = {{&TConvmodEdition::Umgebungsdruck, kU
 
 } // namespace
 
-TPO_Druck::TPO_Druck(fw::TItemTabelle Items_)
-    : fw::TPO_Datensatz("Druck", 2, Items_.empty() ? ItemsDerEdition(kItems, kMerkmalItems) : Items_) {}
+TPO_Druck::TPO_Druck(const TConvmodEdition& Edition_, fw::TItemTabelle Items_)
+    : fw::TPO_Datensatz("Druck", 2, Items_.empty() ? ItemsDerEdition(Edition_, kItems, kMerkmalItems) : Items_) {}
 
 } // namespace convmod

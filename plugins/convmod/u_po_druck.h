@@ -4,10 +4,13 @@
 
 namespace convmod {
 
+struct TConvmodEdition;
+
 class TPO_Druck : public fw::TPO_Datensatz {
 public:
     // The edition's items (empty: the newest edition's).
-    explicit TPO_Druck(fw::TItemTabelle Items = {});
+    // Items: the table of another family; empty: the edition's.
+    explicit TPO_Druck(const TConvmodEdition& Edition, fw::TItemTabelle Items = {});
 };
 
 } // namespace convmod

@@ -64,8 +64,8 @@ constexpr TMerkmalItems kMerkmalItems[] = {
 // the two pulse inputs, followed by the largest deviation of the two inputs.
 constexpr TItemDef kSRAbweichung[] = {F("MaxSRAbweichung", 0.4L, 99.9L, 1)};
 
-fw::TItemTabelle tabelle() {
-    if (Edition().Gleichlaufblock) return ItemsDerEdition(kItems, kMerkmalItems);
+fw::TItemTabelle tabelle(const TConvmodEdition& e) {
+    if (e.Gleichlaufblock) return ItemsDerEdition(e, kItems, kMerkmalItems);
     static const std::vector<TItemDef> alt =
         fw::Verketten({fw::Abschnitt(kItems, "Imp_RevSchalterOffen", "ImpGruppe2"), kSRAbweichung});
     return alt;
@@ -73,6 +73,7 @@ fw::TItemTabelle tabelle() {
 
 } // namespace
 
-TPO_GZ::TPO_GZ(fw::TItemTabelle Items_) : fw::TPO_Datensatz("Gaszaehler", 1, Items_.empty() ? tabelle() : Items_) {}
+TPO_GZ::TPO_GZ(const TConvmodEdition& Edition_, fw::TItemTabelle Items_)
+    : fw::TPO_Datensatz("Gaszaehler", 1, Items_.empty() ? tabelle(Edition_) : Items_) {}
 
 } // namespace convmod

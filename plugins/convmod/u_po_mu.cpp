@@ -55,8 +55,9 @@ constexpr TMerkmalItems kMerkmalItems[] = {
 
 } // namespace
 
-TPO_MU::TPO_MU(fw::TItemTabelle Items_)
-    : fw::TPO_Datensatz("Mengenumwerter", 5, Items_.empty() ? ItemsDerEdition(kItems, kMerkmalItems) : Items_) {}
+TPO_MU::TPO_MU(const TConvmodEdition& Edition_, fw::TItemTabelle Items_)
+    : fw::TPO_Datensatz("Mengenumwerter", 5,
+                        Items_.empty() ? ItemsDerEdition(Edition_, kItems, kMerkmalItems) : Items_) {}
 
 } // namespace convmod
 

@@ -102,15 +102,15 @@ constexpr TMerkmalItems kMerkmalItems[] = {{&TConvmodEdition::Zusammensetzung, k
                                            {&TConvmodEdition::ZweiFahrtrichtungen, kFesteFR2},
                                            {&TConvmodEdition::N2UndDV, kN2DV}};
 
-fw::TItemTabelle tabelle() {
-    if (!Edition().Aga8Grenzwertblock) return ItemsDerEdition(kItemsOhneGrenzen, kMerkmalItems);
-    if (!Edition().Aga8Grenzen) return kItems108;
-    return Edition().Gruppenimport ? fw::TItemTabelle(kItems) : fw::TItemTabelle(kItemsEinzeln);
+fw::TItemTabelle tabelle(const TConvmodEdition& e) {
+    if (!e.Aga8Grenzwertblock) return ItemsDerEdition(e, kItemsOhneGrenzen, kMerkmalItems);
+    if (!e.Aga8Grenzen) return kItems108;
+    return e.Gruppenimport ? fw::TItemTabelle(kItems) : fw::TItemTabelle(kItemsEinzeln);
 }
 
 } // namespace
 
-TPO_SGerg88::TPO_SGerg88(fw::TItemTabelle Items_)
-    : fw::TPO_Datensatz("SGerg88", 4, Items_.empty() ? tabelle() : Items_) {}
+TPO_SGerg88::TPO_SGerg88(const TConvmodEdition& Edition_, fw::TItemTabelle Items_)
+    : fw::TPO_Datensatz("SGerg88", 4, Items_.empty() ? tabelle(Edition_) : Items_) {}
 
 } // namespace convmod

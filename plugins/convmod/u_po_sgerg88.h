@@ -4,10 +4,13 @@
 
 namespace convmod {
 
+struct TConvmodEdition;
+
 class TPO_SGerg88 : public fw::TPO_Datensatz {
 public:
     // The edition's items (empty: the newest edition's).
-    explicit TPO_SGerg88(fw::TItemTabelle Items = {});
+    // Items: the table of another family; empty: the edition's.
+    explicit TPO_SGerg88(const TConvmodEdition& Edition, fw::TItemTabelle Items = {});
 };
 
 } // namespace convmod

@@ -2,4 +2,4 @@
 // kivo_add_family sets them.
 #include "plugins/dsfg/edition.h"
 
-KIVO_DELIVERABLE(dsfg, DeliverableErzeugen)
+KIVO_FAMILIE(dsfg, DeliverableErzeugen)

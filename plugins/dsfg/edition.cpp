@@ -63,25 +63,14 @@ TDSfGEdition bauen(E e) {
     return d;
 }
 
-const TDSfGEdition*& aktuell() {
-    static const TDSfGEdition* e = nullptr;
-    return e;
-}
-
 } // namespace
 
-const TDSfGEdition& EditionVon(TEdition Edition_) {
-    static const fw::TEditionen<TDSfGEdition, E, EditionAnzahl> editionen(bauen);
-    return editionen.Von(Edition_);
+TFamilie& Familie() {
+    static TFamilie f("dsfg", EditionNamen, Deliverables, bauen);
+    return f;
 }
 
-const TDSfGEdition& Edition() { return aktuell() ? *aktuell() : EditionVon(E::dsfg_200); }
-
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings) {
-    const TDSfGEdition& e = EditionVon(static_cast<E>(Deliverable.Edition));
-    aktuell() = &e;
-    fw::StringTabelleSetzen(Deliverable.Sprache, Strings, e.Texte);
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TDSfGEdition& e, const fw::TDeliverable&) {
     fw::ProfilSetzen(fw::TFrameworkProfil{
         .ParameterHilfeKontext = 8, .KennwortTexte = {.NichtDefiniert = 139}, .KennwortBearbeitungsart = 1});
     return std::make_unique<TDSfGModul>(e);

@@ -18,6 +18,7 @@
 namespace dsfg {
 
 struct TDSfGEdition {
+    const char* Name = nullptr;  // the edition row, set by the family
     // GetIECInfo answers object and station addresses.
     bool IECAntwort = true;
     // The general record holds KeineExternenAuftraege and the block its switch.
@@ -45,9 +46,10 @@ struct TDSfGEdition {
     fw::TTextAenderungen Texte;
 };
 
-const TDSfGEdition& EditionVon(TEdition Edition);
-// The edition of the loaded deliverable.
-const TDSfGEdition& Edition();
+// The family's editions and the current one of this library.
+using TFamilie = fw::TFamilie<TDSfGEdition, TEdition, EditionAnzahl>;
+TFamilie& Familie();
+inline const TDSfGEdition& EditionVon(TEdition Edition) { return Familie().Von(Edition); }
 
 // Texts of the family's string table.
 inline std::string Text(int Nummer) { return fw::LadeString(Nummer); }
@@ -97,7 +99,7 @@ enum : int {
     S_NeuesEinstellDEL = 192,
 };
 
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings);
+// The module of the edition (its strings already set).
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TDSfGEdition& Edition, const fw::TDeliverable& Deliverable);
 
 } // namespace dsfg

@@ -19,7 +19,7 @@ QString q(int nummer) { return QString::fromStdString(Text(nummer)); }
 
 } // namespace
 
-TFmTrigger::TFmTrigger(QWidget* parent) : QDialog(parent) {
+TFmTrigger::TFmTrigger(bool AttentionMehrfach, QWidget* parent) : QDialog(parent) {
     setFixedSize(403, 185);
     setWindowTitle(q(50));
     Panel = new kit::TModernPanel(this);
@@ -58,7 +58,7 @@ TFmTrigger::TFmTrigger(QWidget* parent) : QDialog(parent) {
         auto* b = new kit::TModernSpeedBtn(PanelAttention);
         b->setObjectName(QString("optAttention") + kAttentionBuchstaben[i]);
         b->SetTyp(kit::btCheckbox);
-        b->SetGroupIndex(Edition().AttentionMehrfach ? 10 + i : 10);
+        b->SetGroupIndex(AttentionMehrfach ? 10 + i : 10);
         b->SetAllowAllUp(true);
         b->SetCaption(QString(kAttentionBuchstaben[i]));
         b->setGeometry(8 + (i / 3) * 60, 8 + (i % 3) * 28, 50, 22);

@@ -19,7 +19,8 @@ namespace dsfg {
 
 class TFmTrigger : public QDialog {
 public:
-    explicit TFmTrigger(QWidget* parent = nullptr);
+    // AttentionMehrfach: the letters are independent buttons (else one group).
+    explicit TFmTrigger(bool AttentionMehrfach, QWidget* parent = nullptr);
 
     kit::TModernPanel* Panel;
     kit::TModernSpeedBtn* cOptZyklus;

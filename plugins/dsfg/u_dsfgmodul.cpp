@@ -51,9 +51,13 @@ TDSfGModul::TDSfGModul(const TDSfGEdition& Edition_)
 
     allgemeinBlock_ = std::make_unique<TPB_Allgemein>(edition_.Repraesentationsschalter,
                                                       [this](bool s) { RepraesentationZeigen(s); });
-    sammlungAnlegen(B_Gruppe, 6, kSeiteAbfragen, 3, 4, bloecke<TPB_Gruppe>(), 45);
-    sammlungAnlegen(B_DSfG2DP, S_Datenelemente, kSeiteAbfragen, 3, S_NeuerWert, bloecke<TPB_DSfG2DP>(),
-                    S_NeuesDatenelement);
+    sammlungAnlegen(
+        B_Gruppe, 6, kSeiteAbfragen, 3, 4,
+        [this](int n) -> std::unique_ptr<TPB_Nummeriert> { return std::make_unique<TPB_Gruppe>(n, edition_); }, 45);
+    sammlungAnlegen(
+        B_DSfG2DP, S_Datenelemente, kSeiteAbfragen, 3, S_NeuerWert,
+        [this](int n) -> std::unique_ptr<TPB_Nummeriert> { return std::make_unique<TPB_DSfG2DP>(n, edition_); },
+        S_NeuesDatenelement);
     if (edition_.ExterneAuftraege) {
         sammlungAnlegen(B_Einstellung, S_EinstellTelegramme, S_EinstellTelegramme, 3, 4, bloecke<TPB_Einstell>(),
                         S_NeuesEinstellTelegramm);
@@ -63,8 +67,8 @@ TDSfGModul::TDSfGModul(const TDSfGEdition& Edition_)
             S_NeuerEinstellAuftrag);
         sammlungAnlegen(
             B_Einstell2DP, S_EinstellbareDELs, kSeiteRepraesentation, 12, 97,
-            [](int n) -> std::unique_ptr<TPB_Nummeriert> {
-                return std::make_unique<TPB_DSfG2DP>(n, kEinstellDatenelement);
+            [this](int n) -> std::unique_ptr<TPB_Nummeriert> {
+                return std::make_unique<TPB_DSfG2DP>(n, edition_, kEinstellDatenelement);
             },
             S_NeuesEinstellDEL);
         sammlungAnlegen(B_GruppeExtern, 108, kSeiteRepraesentation, 9, 97, bloecke<TPB_GruppeExtern>(), 98);

@@ -49,7 +49,8 @@ const TElementArt kEinstellDatenelement{B_Einstell2DP, "EINSTELL2DP",
                                         {S_EinstellDatenelement, S_DatenelementLoeschen, S_FrageEinstellDEL},
                                         S_Standardabfrage, "Art=9", 12};
 
-TPB_DSfG2DP::TPB_DSfG2DP(int n, const TElementArt& Art) : TPB_Nummeriert(Art.Stamm, n, Art.Texte) {
+TPB_DSfG2DP::TPB_DSfG2DP(int n, const TDSfGEdition& Edition, const TElementArt& Art)
+    : TPB_Nummeriert(Art.Stamm, n, Art.Texte), edition_(Edition) {
     elementKopf(Art, n);
     auto* einheit = neu<fw::TAufzaehlParameter>(".EINHEIT", Text(S_Einheit), objekt_, "ExpWert", "Einheit");
     fw::EinheitenAuflisten(*einheit);
@@ -64,7 +65,7 @@ TPB_DSfG2DP::TPB_DSfG2DP(int n, const TElementArt& Art) : TPB_Nummeriert(Art.Sta
 void TPB_DSfG2DP::EinheitGesetzt(const std::string& Inhalt) {
     // Without the step the parameter has stored the unit; the criteria
     // follow at the module's next resolve.
-    if (!Edition().EinheitSchritt) return;
+    if (!edition_.EinheitSchritt) return;
     fw::TExportwert* e = Export("ExpWert");
     e->Aufloesen();
     e->SetEinheit(zahl(Inhalt));
@@ -82,7 +83,7 @@ void TPB_DSfG2DP::Aktualisieren() {
 
 void TPB_DSfG2DP::ChangeEinheit(int AlteEinheit, int NeueEinheit) {
     TPB_Nummeriert::ChangeEinheit(AlteEinheit, NeueEinheit);
-    if (!Edition().EinheitSchritt) return;
+    if (!edition_.EinheitSchritt) return;
     fw::EinheitenAuflisten(*static_cast<fw::TAufzaehlParameter*>(Parameter(".EINHEIT")));
 }
 

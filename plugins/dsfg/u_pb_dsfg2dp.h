@@ -20,13 +20,16 @@ extern const TElementArt kEinstellDatenelement;
 
 class TPB_DSfG2DP : public TPB_Nummeriert {
 public:
-    TPB_DSfG2DP(int Nummer, const TElementArt& Art = kAbfrageDatenelement);
+    TPB_DSfG2DP(int Nummer, const TDSfGEdition& Edition, const TElementArt& Art = kAbfrageDatenelement);
 
     void Aktualisieren() override;
     void ChangeEinheit(int AlteEinheit, int NeueEinheit) override;
 
     void EinheitGesetzt(const std::string& Inhalt);
     void DatentypGesetzt(const std::string& Inhalt);
+
+private:
+    const TDSfGEdition& edition_;
 };
 
 // The IEC answer of an element: Art 1 its object address, Art 2 the station

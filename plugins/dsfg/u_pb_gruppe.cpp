@@ -49,7 +49,8 @@ std::string TriggerText(const std::string& Maske, const std::string& Zyklus) {
     return t;
 }
 
-TPB_Gruppe::TPB_Gruppe(int n) : TPB_Nummeriert("GRUPPE", n, {9, 23, 22}) {
+TPB_Gruppe::TPB_Gruppe(int n, const TDSfGEdition& Edition)
+    : TPB_Nummeriert("GRUPPE", n, {9, 23, 22}), edition_(Edition) {
     objekt_ = ObjektName(B_Gruppe, n);
     bezeichnung_ = neu<fw::TParameter>(".BEZEICHNUNG", Text(10), fw::BearbeitungEdit, objekt_, "Bezeichnung", "Inhalt");
     neu<fw::TJaNeinParameter>(".GESPERRT", Text(68), objekt_, "Gesperrt", "Inhalt");
@@ -67,7 +68,7 @@ TPB_Gruppe::TPB_Gruppe(int n) : TPB_Nummeriert("GRUPPE", n, {9, 23, 22}) {
     hilfeSetzen(2);
     exportNeu(18, "ExpOrdNrBis", 19, {{"Datentyp", "5"}});
     exportNeu(20, "ExpGruppe", 21, {{"Datentyp", "7"}, {"Art", "3"}});
-    if (Edition().Zeitstempel) exportNeu(90, "ExpZeitstempel", 91, {{"Datentyp", "5"}});
+    if (edition_.Zeitstempel) exportNeu(90, "ExpZeitstempel", 91, {{"Datentyp", "5"}});
 }
 
 std::string TPB_Gruppe::TriggerText() {
@@ -77,7 +78,7 @@ std::string TPB_Gruppe::TriggerText() {
 bool TPB_Gruppe::TriggerDialog(bool NurLesen) {
     fw::TParameter* maske = Parameter(".ATT_MASKE");
     fw::TParameter* zyklus = Parameter(".ZYKLUS");
-    TFmTrigger form;
+    TFmTrigger form(edition_.AttentionMehrfach);
     form.cPbOk->setEnabled(!NurLesen);
     const bool attention = maske->GetInhalt() != "0";
     form.Option(attention);

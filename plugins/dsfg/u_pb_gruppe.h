@@ -22,12 +22,15 @@ void EadrAuflisten(fw::TAufzaehlParameter& Parameter);
 
 class TPB_Gruppe : public TPB_Nummeriert {
 public:
-    explicit TPB_Gruppe(int Nummer);
+    TPB_Gruppe(int Nummer, const TDSfGEdition& Edition);
 
     std::string TriggerText();
     bool TriggerDialog(bool NurLesen);
     // The station address of the telegram's EADR: the code minus 64, 0 unassigned.
     int Stationsadresse();
+
+private:
+    const TDSfGEdition& edition_;
 };
 
 } // namespace dsfg

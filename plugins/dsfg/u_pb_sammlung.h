@@ -18,6 +18,8 @@
 
 namespace dsfg {
 
+struct TDSfGEdition;
+
 struct TBlockTexte {
     int Caption;   // "... %d"
     int Inhalt;    // the delete entry

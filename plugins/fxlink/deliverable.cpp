@@ -3,4 +3,4 @@
 
 #include "framework/umodul.h"
 
-KIVO_DELIVERABLE(fxlink, DeliverableErzeugen)
+KIVO_FAMILIE(fxlink, DeliverableErzeugen)

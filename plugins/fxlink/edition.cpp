@@ -57,18 +57,16 @@ constexpr fw::TMerkmalZeile<TFxlinkEdition, E> kMerkmale[] = {
     {&TFxlinkEdition::MitWertVorgaben, fw::TListe::Ohne, {E::fxlink_101}},
 };
 
-TFxlinkEdition ausZeile(E Edition_) {
-    TFxlinkEdition e;
-    e.Texte = fw::ZeileVon(std::span<const TEditionZeile>(kZeilen), Edition_)->Texte;
-    fw::MerkmaleSetzen(e, std::span(kMerkmale), Edition_);
-    return e;
+TFxlinkEdition bauen(E e) {
+    return fw::AusNeuester(TFxlinkEdition{}, e, std::span(kZeilen), std::span(kMerkmale),
+                           +[](TFxlinkEdition& d, const TEditionZeile& z) { d.Texte = z.Texte; });
 }
 
 } // namespace
 
-const TFxlinkEdition& EditionVon(E Edition_) {
-    static const fw::TEditionen<TFxlinkEdition, E, EditionAnzahl> editionen(ausZeile);
-    return editionen.Von(Edition_);
+TFamilie& Familie() {
+    static TFamilie f("fxlink", EditionNamen, Deliverables, bauen);
+    return f;
 }
 
 std::span<const fw::TMerkmalZeile<TFxlinkEdition, TEdition>> Merkmale() { return kMerkmale; }
@@ -89,10 +87,7 @@ bool ItemVorhanden(const TFxlinkEdition& e, std::string_view Item) {
     return true;
 }
 
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings) {
-    const TFxlinkEdition& e = EditionVon(static_cast<E>(Deliverable.Edition));
-    fw::StringTabelleSetzen(Deliverable.Sprache, Strings, e.Texte);
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TFxlinkEdition& e, const fw::TDeliverable&) {
     fw::TFrameworkProfil profil;
     profil.ParameterHilfeKontext = 2;
     fw::ProfilSetzen(profil);

@@ -38,7 +38,10 @@ struct TFxlinkEdition {
     fw::TTextAenderungen Texte = {};
 };
 
-const TFxlinkEdition& EditionVon(TEdition Edition);
+// The family's editions and the current one of this library.
+using TFamilie = fw::TFamilie<TFxlinkEdition, TEdition, EditionAnzahl>;
+TFamilie& Familie();
+inline const TFxlinkEdition& EditionVon(TEdition Edition) { return Familie().Von(Edition); }
 // Whether the edition has the kind (an index of the collection order).
 bool ArtVorhanden(const TFxlinkEdition& Edition, int Art);
 // Whether the edition carries that item of a protocol record; the counters
@@ -47,7 +50,7 @@ bool ArtVorhanden(const TFxlinkEdition& Edition, int Art);
 bool ItemVorhanden(const TFxlinkEdition& Edition, std::string_view Item);
 std::span<const fw::TMerkmalZeile<TFxlinkEdition, TEdition>> Merkmale();
 
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings);
+// The module of the edition (its strings already set).
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TFxlinkEdition& Edition, const fw::TDeliverable& Deliverable);
 
 } // namespace fxlink

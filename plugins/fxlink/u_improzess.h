@@ -5,6 +5,7 @@
 #include "plugins/fxlink/edition.h"
 #include "plugins/fxlink/u_fxlink_modul.h"
 
+#include "framework/testing/improzess.h"
 #include "framework/umeldung.h"
 
 #include <memory>
@@ -15,7 +16,8 @@ inline std::unique_ptr<TFxLinkModul> ModulImProzess(TEdition Edition_ = TEdition
     fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
     const auto i = static_cast<std::size_t>(Edition_);
     const fw::TDeliverable d{EditionNamen[i], fw::TSprache::Deutsch, static_cast<int>(i), EditionNamen[i], 0};
-    std::unique_ptr<fw::TModul> m = DeliverableErzeugen(d, {StringsDeutsch, StringsDeutschAnzahl});
+    std::unique_ptr<fw::TModul> m =
+        fwtest::FamilienModul(Familie(), d, {StringsDeutsch, StringsDeutschAnzahl}, DeliverableErzeugen);
     auto* f = static_cast<TFxLinkModul*>(m.release());
     fw::AktuellesModul = f;
     f->Aufloesen();

@@ -5,9 +5,6 @@
 #include "plugins/fxlink/u_pb_protrmg.h"
 #include "plugins/fxlink/u_pd_protokoll.h"
 
-#include "framework/ueinheitparameter.h"
-#include "framework/uimportpara.h"
-#include "framework/uparaaufzaehl.h"
 #include "framework/ustrings.h"
 
 #include "FmModernDlg.h"
@@ -20,29 +17,6 @@
 namespace fxlink {
 namespace {
 
-std::unique_ptr<fw::TParameter> parameterErzeugen(const TParamDef& d, const std::string& Block, const std::string& Objekt) {
-    const std::string name = d.Name ? std::string(d.Name) : Block + "." + d.Schluessel;
-    const std::string text = fw::LadeString(d.Text);
-    switch (d.Art) {
-    case TParamArt::Import: {
-        auto p = std::make_unique<fw::TImportParameter>(name, text, Objekt, d.Item, "Inhalt");
-        for (const char* k : d.Kriterien) p->MoeglicheInhalte.emplace_back(k);
-        return p;
-    }
-    case TParamArt::Auswahl: {
-        auto p = std::make_unique<fw::TAufzaehlParameter>(name, text, Objekt, d.Item, "Inhalt");
-        for (const TWahl& w : d.Wahl)
-            p->WertHinzufuegen(std::to_string(w.Wert) + "=" + (w.Literal ? std::string(w.Literal) : fw::LadeString(w.Text)));
-        return p;
-    }
-    case TParamArt::Einheit:
-        return std::make_unique<fw::TEinheitParameter>(name, text, d.Einheit, fw::BearbeitungEdit, Objekt, d.Item, "Inhalt");
-    case TParamArt::Text:
-        break;
-    }
-    return std::make_unique<fw::TParameter>(name, text, fw::BearbeitungEdit, Objekt, d.Item, "Inhalt");
-}
-
 // The data type of an item of the kind's head and tail rows.
 int dpTyp(const TProtokollArt& Art, std::string_view Item) {
     for (fw::TItemTabelle t : {Art.Kopf, Art.Schluss})
@@ -50,6 +24,10 @@ int dpTyp(const TProtokollArt& Art, std::string_view Item) {
             if (Item == d.Name) return d.DPTyp;
     return 0;
 }
+
+// The communication-disturbed data point, named by the channel number.
+constexpr TExportZeile kKomm[] = {
+    {.Item = kKommGestoert, .Format = 197, .Gruppe = kGruppeKanal, .Nur = &TFxlinkEdition::MitKommGestoert}};
 
 } // namespace
 
@@ -75,65 +53,51 @@ TPB_Protokoll::TPB_Protokoll(const TProtokollArt& Art_, int Nummer_, const TFxli
     HilfeKontext = Art.HilfeKontext;
     OnDialog = [this](bool NurLesen) { return LoeschenDialog(NurLesen); };
     const std::string objekt = fw::Formatieren(Art.ObjektName, {Nummer});
-
-    parameter_.resize(Art.Parameter.size());
-    for (std::uint8_t i : Art.Erzeugung) {
-        parameter_[i] = parameterErzeugen(Art.Parameter[i], Name, objekt);
-        parameter_[i]->HilfeKontext = Art.HilfeKontext;
-        if (Art.Parameter[i].Schluessel && std::string_view(Art.Parameter[i].Schluessel) == "BEZEICHNUNG")
-            bezeichnung_ = parameter_[i].get();
-    }
+    const fw::TBauplan plan{.Block = Name, .Objekt = objekt, .Hilfe = Art.HilfeKontext};
+    eintraege_.Bauen(Edition, plan, Art.Parameter);
+    bezeichnung_ = eintraege_.P(".BEZEICHNUNG");
 
     // Default names carry the caption with the number; the name formats put
     // the Bezeichnung in its place.
     const std::string titel = Bezeichnung;
-    const bool mitKomm = Edition.MitKommGestoert && dpTyp(Art, kKommGestoert);
-    const auto kommAnlegen = [&] {
-        const std::string format = fw::LadeString(197);
-        exportAnlegen(kKommGestoert, dpTyp(Art, kKommGestoert), fw::Formatieren(format, {std::to_string(Nummer)}),
-                      format);
+    eintraege_.Exportname = [this, titel](const void* Zeile, int Pfad) {
+        const TExportZeile& x = *static_cast<const TExportZeile*>(Zeile);
+        const std::string format = fw::LadeString(x.Format);
+        if (x.Gruppe == kGruppeKanal) return fw::Formatieren(format, {std::to_string(Nummer)});
+        if (Pfad) return fw::Formatieren(format, {titel, Pfad});
+        if (x.Richtung) return fw::Formatieren(format, {titel, fw::LadeString(x.Richtung)});
+        return fw::Formatieren(format, {titel});
+    };
+    eintraege_.Exportregel = [this](const void* Zeile, int Pfad, fw::TExportwert& Wert) {
+        const TExportZeile& x = *static_cast<const TExportZeile*>(Zeile);
+        const std::string format = fw::LadeString(x.Format);
+        Wert.Kriterien.SetKriterium("Datentyp", std::to_string(dpTyp(Art, x.Item)));
+        Wert.SetBezeichnungsParameter(bezeichnung_, Pfad         ? fw::Formatieren(format, {"%s", Pfad})
+                                                    : x.Richtung ? fw::Formatieren(format, {"%s", fw::LadeString(x.Richtung)})
+                                                                 : format);
+        exporte_.push_back(&Wert);
     };
     // The data points follow the items: a communication-disturbed item among
     // the head items comes first.
+    const bool mitKomm = dpTyp(Art, kKommGestoert) != 0;
     const bool kommVorne = std::any_of(Art.Kopf.begin(), Art.Kopf.end(),
                                        [](const fw::TItemDef& d) { return std::string_view(d.Name) == kKommGestoert; });
-    if (mitKomm && kommVorne) kommAnlegen();
-    for (const TExportDef& e : Art.Exporte) {
-        if (!ItemVorhanden(Edition, e.Item)) continue;
-        const std::string format = fw::LadeString(e.Format);
-        if (e.Pfade) {
-            for (int pfad = 1; pfad <= e.Pfade; ++pfad)
-                exportAnlegen(fw::Formatieren(e.Item, {pfad}), dpTyp(Art, e.Item), fw::Formatieren(format, {titel, pfad}),
-                              fw::Formatieren(format, {"%s", pfad}));
-        } else if (e.Gruppe) {
-            const std::string gruppe = fw::LadeString(e.Gruppe);
-            exportAnlegen(e.Item, dpTyp(Art, e.Item), fw::Formatieren(format, {titel, gruppe}),
-                          fw::Formatieren(format, {"%s", gruppe}));
-        } else {
-            exportAnlegen(e.Item, dpTyp(Art, e.Item), fw::Formatieren(format, {titel}), format);
-        }
-    }
+    if (mitKomm && kommVorne) eintraege_.ExporteBauen(Edition, plan, std::span(kKomm));
+    eintraege_.ExporteBauen(Edition, plan, Art.Exporte);
     for (const TSatzPunkt& p : SaetzeAusrollen(Art, true, Edition.Fe09VierStroeme ? 4 : 1)) {
         const std::string format = fw::LadeString(p.Format);
-        exportAnlegen(p.Item, p.DPTyp, fw::Formatieren(format, {titel, p.Gruppe}),
-                      fw::Formatieren(format, {"%s", p.Gruppe}));
+        auto e = std::make_unique<fw::TExportwert>(fw::Formatieren(format, {titel, p.Gruppe}), objekt, p.Item);
+        e->Kriterien.SetKriterium("Datentyp", std::to_string(p.DPTyp));
+        e->SetBezeichnungsParameter(bezeichnung_, fw::Formatieren(format, {"%s", p.Gruppe}));
+        exporte_.push_back(e.get());
+        satzExporte_.push_back(std::move(e));
     }
-    if (mitKomm && !kommVorne) kommAnlegen();
+    if (mitKomm && !kommVorne) eintraege_.ExporteBauen(Edition, plan, std::span(kKomm));
 }
 
 TPB_Protokoll::~TPB_Protokoll() = default;
 
-void TPB_Protokoll::exportAnlegen(const std::string& Item, int DPTyp, const std::string& Name_,
-                                  const std::string& Format) {
-    auto e = std::make_unique<fw::TExportwert>(Name_, fw::Formatieren(Art.ObjektName, {Nummer}), Item);
-    e->Kriterien.SetKriterium("Datentyp", std::to_string(DPTyp));
-    e->SetBezeichnungsParameter(bezeichnung_, Format);
-    exporte_.push_back(std::move(e));
-}
-
-fw::TParamListe TPB_Protokoll::GetKinder() {
-    return KinderListe(parameter_);
-}
+fw::TParamListe TPB_Protokoll::GetKinder() { return eintraege_.Liste(); }
 
 std::string TPB_Protokoll::GetInhalt() { return fw::LadeString(Art.LoeschenInhalt); }
 

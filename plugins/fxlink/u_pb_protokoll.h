@@ -7,6 +7,7 @@
 
 #include "framework/u_druckblock.h"
 #include "framework/u_dynamisch.h"
+#include "framework/u_zeilen.h"
 #include "framework/uexportwert.h"
 #include "framework/uparamblock.h"
 #include "framework/uparameter.h"
@@ -18,8 +19,6 @@
 #include <vector>
 
 namespace fxlink {
-
-struct TFxlinkEdition;
 
 // The entries of an owned list, in its order.
 template <class T>
@@ -56,15 +55,15 @@ public:
     // The Bezeichnung when one is entered, else the caption with the number.
     std::string GetBezeichnung() override;
     fw::TParameter* BezeichnungsParameter() const { return bezeichnung_; }
-    const std::vector<std::unique_ptr<fw::TExportwert>>& Exporte() const { return exporte_; }
+    // The export data points in creation order.
+    const std::vector<fw::TExportwert*>& Exporte() const { return exporte_; }
 
     bool LoeschenDialog(bool NurLesen);
 
 private:
-    void exportAnlegen(const std::string& Item, int DPTyp, const std::string& Name, const std::string& Format);
-
-    std::vector<std::unique_ptr<fw::TParameter>> parameter_;  // host order
-    std::vector<std::unique_ptr<fw::TExportwert>> exporte_;
+    fw::TEintraege eintraege_;
+    std::vector<std::unique_ptr<fw::TExportwert>> satzExporte_;  // of the value sets
+    std::vector<fw::TExportwert*> exporte_;
     fw::TParameter* bezeichnung_ = nullptr;
 };
 

@@ -4,7 +4,6 @@
 #include "plugins/fxlink/u_fxlink_modul.h"
 
 #include "framework/ueinheiten.h"
-#include "framework/upara_JaNein.h"
 #include "framework/ustrings.h"
 
 #include <algorithm>
@@ -15,7 +14,17 @@ namespace {
 constexpr int kHilfe = 7;
 
 // Data types: the code is the export's DPTyp and criterion Datentyp.
-constexpr std::pair<int, int> kDatentypen[] = {{4, 185}, {3, 186}, {1, 187}, {5, 188}};
+constexpr fw::TWertZeile kDatentypen[] = {{4, 185}, {3, 186}, {1, 187}, {5, 188}};
+
+using enum fw::TZeilenArt;
+constexpr TParamZeile kWertZeilen[] = {
+    {".BEZEICHNUNG", Param, 14, "Bezeichnung"},
+    {.Name = ".DBTYP", .Art = Aufzaehl, .Bezeichnung = 184, .Item = "ExpWert", .Werte = kDatentypen, .Attribut = "DPTyp"},
+    {.Name = ".EINHEIT", .Art = Aufzaehl, .Bezeichnung = 189, .Item = "ExpWert", .Sichtbar = false, .Attribut = "Einheit"},
+    {.Name = ".SPALTE", .Art = Aufzaehl, .Bezeichnung = 164, .Item = "Spalte"},
+    {".ZEILE", Param, 165, "Zeile"},
+    {.Name = ".PRIORISIERT", .Art = JaNein, .Bezeichnung = 196, .Item = "Priorisiert", .Nur = &TFxlinkEdition::MitPriorisiert},
+};
 
 bool mitEinheit(const std::string& Datentyp) { return Datentyp == "3" || Datentyp == "1"; }
 
@@ -40,29 +49,16 @@ TPB_RMGWert::TPB_RMGWert(int Nummer_, TPB_RMGWerteListe& Liste_, const TFxlinkEd
     HilfeKontext = kHilfe;
     OnDialog = [this](bool NurLesen) { return LoeschenDialog(NurLesen); };
     const std::string objekt = "RMG9000Wert " + std::to_string(Nummer);
-    const std::string k = Name + ".";
-
-    bezeichnung_ = neu(std::make_unique<fw::TParameter>(k + "BEZEICHNUNG", fw::LadeString(14), fw::BearbeitungEdit,
-                                                        objekt, "Bezeichnung", "Inhalt"));
-    auto typ = std::make_unique<fw::TAufzaehlParameter>(k + "DBTYP", fw::LadeString(184), objekt, "ExpWert", "DPTyp");
-    for (const auto& [code, text] : kDatentypen) typ->WertHinzufuegen(std::to_string(code) + "=" + fw::LadeString(text));
-    typ->OnInhaltGesetzt = [this](const std::string& t) { DatentypGesetzt(t); };
-    datentyp_ = static_cast<fw::TAufzaehlParameter*>(neu(std::move(typ)));
-
-    auto einheit = std::make_unique<fw::TAufzaehlParameter>(k + "EINHEIT", fw::LadeString(189), objekt, "ExpWert", "Einheit");
-    fw::EinheitenAuflisten(*einheit);
-    einheit->SetSichtbar(false);
-    einheit->OnInhaltGesetzt = [this](const std::string& t) { EinheitGesetzt(t); };
-    einheit_ = static_cast<fw::TAufzaehlParameter*>(neu(std::move(einheit)));
-
-    auto spalte = std::make_unique<fw::TAufzaehlParameter>(k + "SPALTE", fw::LadeString(164), objekt, "Spalte", "Inhalt");
-    spaltenAuflisten(*spalte);
-    spalte_ = static_cast<fw::TAufzaehlParameter*>(neu(std::move(spalte)));
-
-    zeile_ = neu(std::make_unique<fw::TParameter>(k + "ZEILE", fw::LadeString(165), fw::BearbeitungEdit, objekt, "Zeile",
-                                                  "Inhalt"));
-    if (Edition.MitPriorisiert)
-        neu(std::make_unique<fw::TJaNeinParameter>(k + "PRIORISIERT", fw::LadeString(196), objekt, "Priorisiert", "Inhalt"));
+    eintraege_.Bauen(Edition, fw::TBauplan{.Block = Name, .Objekt = objekt, .Hilfe = kHilfe}, std::span(kWertZeilen));
+    bezeichnung_ = eintraege_.P(".BEZEICHNUNG");
+    datentyp_ = eintraege_.Aufzaehl(".DBTYP");
+    einheit_ = eintraege_.Aufzaehl(".EINHEIT");
+    spalte_ = eintraege_.Aufzaehl(".SPALTE");
+    zeile_ = eintraege_.P(".ZEILE");
+    datentyp_->OnInhaltGesetzt = [this](const std::string& t) { DatentypGesetzt(t); };
+    fw::EinheitenAuflisten(*einheit_);
+    einheit_->OnInhaltGesetzt = [this](const std::string& t) { EinheitGesetzt(t); };
+    spaltenAuflisten(*spalte_);
 
     export_ = std::make_unique<fw::TExportwert>(fw::TextFormatiert(168, {Nummer}), objekt, "ExpWert");
     export_->Kriterien.SetKriterium("Datentyp", "4");
@@ -72,15 +68,7 @@ TPB_RMGWert::TPB_RMGWert(int Nummer_, TPB_RMGWerteListe& Liste_, const TFxlinkEd
 
 TPB_RMGWert::~TPB_RMGWert() = default;
 
-fw::TParameter* TPB_RMGWert::neu(std::unique_ptr<fw::TParameter> P) {
-    P->HilfeKontext = kHilfe;
-    parameter_.push_back(std::move(P));
-    return parameter_.back().get();
-}
-
-fw::TParamListe TPB_RMGWert::GetKinder() {
-    return KinderListe(parameter_);
-}
+fw::TParamListe TPB_RMGWert::GetKinder() { return eintraege_.Liste(); }
 
 std::string TPB_RMGWert::GetInhalt() { return fw::LadeString(169); }
 

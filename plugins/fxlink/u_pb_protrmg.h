@@ -52,9 +52,7 @@ public:
     fw::TExportwert& Export() const { return *export_; }
 
 private:
-    fw::TParameter* neu(std::unique_ptr<fw::TParameter> P);
-
-    std::vector<std::unique_ptr<fw::TParameter>> parameter_;  // host order
+    fw::TEintraege eintraege_;
     fw::TParameter* bezeichnung_ = nullptr;
     fw::TAufzaehlParameter* datentyp_ = nullptr;
     fw::TAufzaehlParameter* einheit_ = nullptr;

@@ -11,6 +11,7 @@ namespace fxlink {
 namespace {
 
 using namespace fw::tabelle;
+using enum fw::TZeilenArt;
 
 template <class T, std::size_t N, std::size_t M>
 constexpr std::array<T, N + M> verbinden(const std::array<T, N>& a, const std::array<T, M>& b) {
@@ -29,18 +30,27 @@ constexpr std::array<fw::TItemDef, 6> kGemeinsameItems = {
 constexpr fw::TItemDef kKommGestoertItem[] = {Exp(kKommGestoert, 4, 0)};
 
 constexpr const char* kSerKriterien[] = {"Datentyp=7", "Art=6", "Prot=SER"};
-constexpr TWahl kBaud[] = {{0, 3}, {2400, 16}, {9600, 17}, {19200, 18}, {38400, 19}};
-constexpr TWahl kParity[] = {{0, 30}, {1, 31}, {2, 32}, {3, 33}, {4, 34}};
-constexpr TWahl kStopBits[] = {{0, 35}, {1, 36}};
-constexpr TWahl kDatenbits[] = {{7, 0, "7"}, {8, 0, "8"}};
+constexpr fw::TWertZeile kBaud[] = {{0, 3}, {2400, 16}, {9600, 17}, {19200, 18}, {38400, 19}};
+constexpr fw::TWertZeile kParity[] = {{0, 30}, {1, 31}, {2, 32}, {3, 33}, {4, 34}};
+constexpr fw::TWertZeile kStopBits[] = {{0, 35}, {1, 36}};
+constexpr fw::TWertZeile kDatenbits[] = {{7, 0, "7"}, {8, 0, "8"}};
 
-constexpr std::array<TParamDef, 6> kGemeinsameParameter = {{
-    {"BEZEICHNUNG", TParamArt::Text, 14, "Bezeichnung"},
-    {nullptr, TParamArt::Import, 24, "ImpSerKanal1", kSerKriterien, {}, 0, "Imp_SerKanal1"},
-    {"SERBAUDRATE", TParamArt::Auswahl, 15, "SerBaudrate", {}, kBaud},
-    {"SERPARITY", TParamArt::Auswahl, 21, "SerParity", {}, kParity},
-    {"SERSTOPBIT", TParamArt::Auswahl, 22, "SerStopBit", {}, kStopBits},
-    {"SERDATABITS", TParamArt::Auswahl, 23, "SerDataBits", {}, kDatenbits},
+constexpr TParamZeile baud(std::span<const fw::TWertZeile> Werte) {
+    return {.Name = ".SERBAUDRATE", .Art = Aufzaehl, .Bezeichnung = 15, .Item = "SerBaudrate", .Werte = Werte};
+}
+// The row created at that place of the creation order.
+constexpr TParamZeile rang(TParamZeile z, std::int16_t Rang) {
+    z.Rang = Rang;
+    return z;
+}
+
+constexpr std::array<TParamZeile, 6> kGemeinsameParameter = {{
+    {".BEZEICHNUNG", Param, 14, "Bezeichnung"},
+    {.Name = "Imp_SerKanal1", .Art = Import, .Bezeichnung = 24, .Item = "ImpSerKanal1", .Kriterien = kSerKriterien},
+    baud(kBaud),
+    {.Name = ".SERPARITY", .Art = Aufzaehl, .Bezeichnung = 21, .Item = "SerParity", .Werte = kParity},
+    {.Name = ".SERSTOPBIT", .Art = Aufzaehl, .Bezeichnung = 22, .Item = "SerStopBit", .Werte = kStopBits},
+    {.Name = ".SERDATABITS", .Art = Aufzaehl, .Bezeichnung = 23, .Item = "SerDataBits", .Werte = kDatenbits},
 }};
 
 // --- EGO --------------------------------------------------------------------
@@ -68,41 +78,46 @@ constexpr const char* kKonzentration[] = {"Datentyp=3", "Groesse=1006"};
 constexpr const char* kEnergie[] = {"Datentyp=1", "Groesse=1005"};
 constexpr const char* kLeistung[] = {"Datentyp=3", "Groesse=1010"};
 
-constexpr TParamDef imp(const char* schluessel, int text, const char* item, std::span<const char* const> k) {
-    return {schluessel, TParamArt::Import, text, item, k};
+// Created after the rows before them.
+constexpr TParamZeile imp(const char* name, int text, const char* item, std::span<const char* const> k) {
+    return {.Name = name, .Art = Import, .Bezeichnung = text, .Item = item, .Rang = 7, .Kriterien = k};
 }
 
-constexpr std::array<TParamDef, 22> kEGOEigeneParameter = {{
-    {"TELEGRAMM_VERZOEGERUNG", TParamArt::Einheit, 20, "Telegrammverzoegerung", {}, {}, 22},
-    imp("IMP_VN", 37, "ImpVn", kVolumen),
-    imp("IMP_VB", 39, "ImpVb", kVolumen),
-    imp("IMP_VNS", 38, "ImpVns", kVolumen),
-    imp("IMP_VBS", 40, "ImpVbs", kVolumen),
-    imp("IMP_QN", 44, "ImpQn", kDurchfluss),
-    imp("IMP_QB", 45, "ImpQb", kDurchfluss),
-    imp("IMP_RHON", 46, "ImpRhon", kDichte),
-    imp("IMP_RHOB", 57, "ImpRhob", kDichte),
-    imp("IMP_HON", 47, "ImpHon", kBrennwert),
-    imp("IMP_P", 48, "ImpP", kDruck),
-    imp("IMP_T", 49, "ImpT", kTemperatur),
-    imp("IMP_ALARM", 58, "ImpAlarm", kMeldung),
-    imp("IMP_H2", 50, "ImpH2", kKonzentration),
-    imp("IMP_CO2", 59, "ImpCO2", kKonzentration),
-    imp("IMP_E", 41, "ImpE", kEnergie),
-    imp("IMP_ES", 42, "ImpEs", kEnergie),
-    imp("IMP_QE", 43, "ImpQe", kLeistung),
-    imp("IMP_RHON_ERSATZ", 60, "ImpRhonErsatz", kDichte),
-    imp("IMP_HON_ERSATZ", 61, "ImpHonErsatz", kBrennwert),
-    imp("IMP_H2_ERSATZ", 62, "ImpH2Ersatz", kKonzentration),
-    imp("IMP_CO2_ERSATZ", 63, "ImpCO2Ersatz", kKonzentration),
+constexpr std::array<TParamZeile, 22> kEGOEigeneParameter = {{
+    {.Name = ".TELEGRAMM_VERZOEGERUNG", .Art = Einheit, .Bezeichnung = 20, .Item = "Telegrammverzoegerung",
+     .Einheit = 22, .Rang = 2},
+    imp(".IMP_VN", 37, "ImpVn", kVolumen),
+    imp(".IMP_VB", 39, "ImpVb", kVolumen),
+    imp(".IMP_VNS", 38, "ImpVns", kVolumen),
+    imp(".IMP_VBS", 40, "ImpVbs", kVolumen),
+    imp(".IMP_QN", 44, "ImpQn", kDurchfluss),
+    imp(".IMP_QB", 45, "ImpQb", kDurchfluss),
+    imp(".IMP_RHON", 46, "ImpRhon", kDichte),
+    imp(".IMP_RHOB", 57, "ImpRhob", kDichte),
+    imp(".IMP_HON", 47, "ImpHon", kBrennwert),
+    imp(".IMP_P", 48, "ImpP", kDruck),
+    imp(".IMP_T", 49, "ImpT", kTemperatur),
+    imp(".IMP_ALARM", 58, "ImpAlarm", kMeldung),
+    imp(".IMP_H2", 50, "ImpH2", kKonzentration),
+    imp(".IMP_CO2", 59, "ImpCO2", kKonzentration),
+    imp(".IMP_E", 41, "ImpE", kEnergie),
+    imp(".IMP_ES", 42, "ImpEs", kEnergie),
+    imp(".IMP_QE", 43, "ImpQe", kLeistung),
+    imp(".IMP_RHON_ERSATZ", 60, "ImpRhonErsatz", kDichte),
+    imp(".IMP_HON_ERSATZ", 61, "ImpHonErsatz", kBrennwert),
+    imp(".IMP_H2_ERSATZ", 62, "ImpH2Ersatz", kKonzentration),
+    imp(".IMP_CO2_ERSATZ", 63, "ImpCO2Ersatz", kKonzentration),
 }};
-constexpr auto kEGOParameter = verbinden(kGemeinsameParameter, kEGOEigeneParameter);
-// Bezeichnung, baud rate, telegram delay, parity, stop bits, data bits,
-// serial channel, then the imports.
-constexpr std::uint8_t kEGOErzeugung[] = {0,  2,  6,  3,  4,  5,  1,  7,  8,  9,  10, 11, 12, 13,
-                                          14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27};
-constexpr TExportDef kEGOExporte[] = {
-    {"ExpRhon", 25}, {"ExpHon", 26}, {"ExpH2", 27}, {"ExpCO2", 28}, {"ExpOrdNr", 29},
+// Created: Bezeichnung, baud rate, telegram delay, parity, stop bits, data
+// bits, serial channel, then the imports.
+constexpr std::array<TParamZeile, 6> kEGOGemeinsam = {{
+    rang(kGemeinsameParameter[0], 0), rang(kGemeinsameParameter[1], 6), rang(kGemeinsameParameter[2], 1),
+    rang(kGemeinsameParameter[3], 3), rang(kGemeinsameParameter[4], 4), rang(kGemeinsameParameter[5], 5),
+}};
+constexpr auto kEGOParameter = verbinden(kEGOGemeinsam, kEGOEigeneParameter);
+constexpr TExportZeile kEGOExporte[] = {
+    {.Item = "ExpRhon", .Format = 25}, {.Item = "ExpHon", .Format = 26}, {.Item = "ExpH2", .Format = 27},
+    {.Item = "ExpCO2", .Format = 28},  {.Item = "ExpOrdNr", .Format = 29},
 };
 
 // --- Fe09 -------------------------------------------------------------------
@@ -111,8 +126,10 @@ constexpr std::array<fw::TItemDef, 3> kFe09Status = {
     Exp("ExpTelOrdnr", 5, 0), Exp("ExpGCTime", 5, 0), Exp("ExpAktFehler", 5, 0),
 };
 constexpr auto kFe09Kopf = verbinden(kGemeinsameItems, kFe09Status);
-constexpr TExportDef kFe09Exporte[] = {
-    {"ExpTelOrdnr", 68, 123}, {"ExpGCTime", 69, 123}, {"ExpAktFehler", 70, 123},
+constexpr TExportZeile kFe09Exporte[] = {
+    {.Item = "ExpTelOrdnr", .Format = 68, .Richtung = 123},
+    {.Item = "ExpGCTime", .Format = 69, .Richtung = 123},
+    {.Item = "ExpAktFehler", .Format = 70, .Richtung = 123},
 };
 
 constexpr TSatzZeile kKomponenten[] = {
@@ -157,13 +174,12 @@ constexpr TSatzDef kFe09Saetze[] = {
 
 // --- Uniform ------------------------------------------------------------------
 
-constexpr TWahl kBaudUniform[] = {{0, 3}, {1200, 179}, {2400, 16}, {4800, 153}, {9600, 17}, {19200, 18}, {38400, 19}};
-constexpr std::array<TParamDef, 6> kUniformParameter = {{
-    kGemeinsameParameter[0], kGemeinsameParameter[1],
-    {"SERBAUDRATE", TParamArt::Auswahl, 15, "SerBaudrate", {}, kBaudUniform},
+constexpr fw::TWertZeile kBaudUniform[] = {{0, 3},     {1200, 179}, {2400, 16}, {4800, 153},
+                                            {9600, 17}, {19200, 18}, {38400, 19}};
+constexpr std::array<TParamZeile, 6> kUniformParameter = {{
+    kGemeinsameParameter[0], kGemeinsameParameter[1], baud(kBaudUniform),
     kGemeinsameParameter[3], kGemeinsameParameter[4], kGemeinsameParameter[5],
 }};
-constexpr std::uint8_t kErzeugungWieAnzeige[] = {0, 1, 2, 3, 4, 5};
 
 constexpr std::array<fw::TItemDef, 25> kUniformEigeneItems = {
     Exp("ExpTelOrdnr", 5, 0),   Exp("ExpVStatus", 5, 0),     Exp("ExpCRStatus", 5, 0),
@@ -180,37 +196,51 @@ constexpr std::array<fw::TItemDef, 25> kUniformEigeneItems = {
     Lauf(Exp("ExpDiagBits%d", 5, 0), 1, 5),
 };
 constexpr auto kUniformItems = verbinden(kGemeinsameItems, kUniformEigeneItems);
-constexpr TExportDef kUniformExporte[] = {
-    {"ExpTelOrdnr", 130},      {"ExpVStatus", 151},         {"ExpCRStatus", 152},
-    {"ExpNumPaths", 131},      {"ExpSampleRate", 132},
-    {"ExpValidSamples%d", 133, 0, 5}, {"ExpAgcLevel_A%d", 134, 0, 5}, {"ExpAgcLevel_B%d", 154, 0, 5},
-    {"ExpAgcLimit_A%d", 135, 0, 5},   {"ExpAgcLimit_B%d", 155, 0, 5},
-    {"ExpSpeedOfSound", 136},  {"ExpGasVelocity", 137},     {"ExpPressure", 138},
-    {"ExpTemperature", 139},   {"ExpQLine", 140},           {"ExpQBase", 141},
-    {"ExpStability", 142},     {"ExpCpp%d", 143, 0, 5},     {"ExpVpp%d", 144, 0, 5},
-    {"ExpMeterType", 145},     {"ExpSequenceNum", 146},     {"ExpForwardVolume", 147},
-    {"ExpReverseVolume", 148}, {"ExpTspare", 149},          {"ExpDiagBits%d", 150, 0, 5},
+constexpr TExportZeile kUniformExporte[] = {
+    {.Item = "ExpTelOrdnr", .Format = 130},
+    {.Item = "ExpVStatus", .Format = 151},
+    {.Item = "ExpCRStatus", .Format = 152},
+    {.Item = "ExpNumPaths", .Format = 131},
+    {.Item = "ExpSampleRate", .Format = 132},
+    {.Item = "ExpValidSamples%d", .Format = 133, .Pfade = 5},
+    {.Item = "ExpAgcLevel_A%d", .Format = 134, .Pfade = 5},
+    {.Item = "ExpAgcLevel_B%d", .Format = 154, .Pfade = 5},
+    {.Item = "ExpAgcLimit_A%d", .Format = 135, .Pfade = 5},
+    {.Item = "ExpAgcLimit_B%d", .Format = 155, .Pfade = 5},
+    {.Item = "ExpSpeedOfSound", .Format = 136},
+    {.Item = "ExpGasVelocity", .Format = 137},
+    {.Item = "ExpPressure", .Format = 138},
+    {.Item = "ExpTemperature", .Format = 139},
+    {.Item = "ExpQLine", .Format = 140},
+    {.Item = "ExpQBase", .Format = 141},
+    {.Item = "ExpStability", .Format = 142},
+    {.Item = "ExpCpp%d", .Format = 143, .Pfade = 5},
+    {.Item = "ExpVpp%d", .Format = 144, .Pfade = 5},
+    {.Item = "ExpMeterType", .Format = 145},
+    {.Item = "ExpSequenceNum", .Format = 146},
+    {.Item = "ExpForwardVolume", .Format = 147},
+    {.Item = "ExpReverseVolume", .Format = 148},
+    {.Item = "ExpTspare", .Format = 149},
+    {.Item = "ExpDiagBits%d", .Format = 150, .Pfade = 5},
 };
 
 // --- RMG9000 ------------------------------------------------------------------
 
-constexpr TWahl kBaudRMG[] = {{0, 3}, {2400, 16}, {4800, 153}, {9600, 17}, {19200, 18}, {38400, 19}};
+constexpr fw::TWertZeile kBaudRMG[] = {{0, 3}, {2400, 16}, {4800, 153}, {9600, 17}, {19200, 18}, {38400, 19}};
 constexpr std::array<fw::TItemDef, 7> kRMGItems = {
     kGemeinsameItems[0], kGemeinsameItems[1], kGemeinsameItems[2], kGemeinsameItems[3],
     kGemeinsameItems[4], kGemeinsameItems[5], I("TelegrammTimeout", A::Word),
 };
-constexpr std::array<TParamDef, 7> kRMGParameter = {{
-    kGemeinsameParameter[0], kGemeinsameParameter[1],
-    {"SERBAUDRATE", TParamArt::Auswahl, 15, "SerBaudrate", {}, kBaudRMG},
+constexpr std::array<TParamZeile, 7> kRMGParameter = {{
+    kGemeinsameParameter[0], kGemeinsameParameter[1], baud(kBaudRMG),
     kGemeinsameParameter[3], kGemeinsameParameter[4], kGemeinsameParameter[5],
-    {"TELEGRAMM_TIMEOUT", TParamArt::Einheit, 162, "TelegrammTimeout", {}, {}, 22},
+    {.Name = ".TELEGRAMM_TIMEOUT", .Art = Einheit, .Bezeichnung = 162, .Item = "TelegrammTimeout", .Einheit = 22},
 }};
-constexpr std::uint8_t kRMGErzeugung[] = {0, 1, 2, 3, 4, 5, 6};
 
 // --- FE09-ERZ -----------------------------------------------------------------
 
 // Baud rate last.
-constexpr std::array<TParamDef, 6> kFe09ERZParameter = {{
+constexpr std::array<TParamZeile, 6> kFe09ERZParameter = {{
     kGemeinsameParameter[0], kGemeinsameParameter[1], kGemeinsameParameter[3],
     kGemeinsameParameter[4], kGemeinsameParameter[5], kGemeinsameParameter[2],
 }};
@@ -229,16 +259,42 @@ constexpr std::array<fw::TItemDef, 35> kFe09ERZEigeneItems = {
     Exp("ExpZf", 3, 0),          Exp("ExpAlarm", 5, 0),
 };
 constexpr auto kFe09ERZItems = verbinden(kGemeinsameItems, kFe09ERZEigeneItems);
-constexpr TExportDef kFe09ERZExporte[] = {
-    {"ExpTelOrdNr", 29},      {"ExpDruck", 200},         {"ExpHon", 26},            {"ExpRhon", 25},
-    {"ExpTemperatur", 201},   {"ExpCO2", 28},            {"ExpQbI", 202},           {"ExpQbK", 203},
-    {"ExpFMess", 204},        {"ExpFVergl", 205},        {"ExpWaerme", 206},        {"ExpQn", 207},
-    {"ExpZ", 208},            {"ExpK", 209},             {"ExpImpA1", 210},         {"ExpImpA2", 211},
-    {"ExpZlw_q", 212},        {"ExpZlw_vbk", 213},       {"ExpZlw_vb", 214},        {"ExpZlw_vn", 215},
-    {"ExpZlw_qf", 216},       {"ExpZlw_vbkf", 217},      {"ExpZlw_vbf", 218},       {"ExpZlw_vnf", 219},
-    {"ExpZlw_q_FR2", 226},    {"ExpZlw_vbk_FR2", 227},   {"ExpZlw_vb_FR2", 228},    {"ExpZlw_vn_FR2", 229},
-    {"ExpZlw_qf_FR2", 230},   {"ExpZlw_vbkf_FR2", 231},  {"ExpZlw_vbf_FR2", 232},   {"ExpZlw_vnf_FR2", 233},
-    {"ExpZf", 220},           {"ExpAlarm", 221},
+constexpr bool TFxlinkEdition::*kFahrweg2 = &TFxlinkEdition::MitFahrweg2;
+constexpr TExportZeile kFe09ERZExporte[] = {
+    {.Item = "ExpTelOrdNr", .Format = 29},
+    {.Item = "ExpDruck", .Format = 200},
+    {.Item = "ExpHon", .Format = 26},
+    {.Item = "ExpRhon", .Format = 25},
+    {.Item = "ExpTemperatur", .Format = 201},
+    {.Item = "ExpCO2", .Format = 28},
+    {.Item = "ExpQbI", .Format = 202},
+    {.Item = "ExpQbK", .Format = 203},
+    {.Item = "ExpFMess", .Format = 204},
+    {.Item = "ExpFVergl", .Format = 205},
+    {.Item = "ExpWaerme", .Format = 206},
+    {.Item = "ExpQn", .Format = 207},
+    {.Item = "ExpZ", .Format = 208},
+    {.Item = "ExpK", .Format = 209},
+    {.Item = "ExpImpA1", .Format = 210},
+    {.Item = "ExpImpA2", .Format = 211},
+    {.Item = "ExpZlw_q", .Format = 212},
+    {.Item = "ExpZlw_vbk", .Format = 213},
+    {.Item = "ExpZlw_vb", .Format = 214},
+    {.Item = "ExpZlw_vn", .Format = 215},
+    {.Item = "ExpZlw_qf", .Format = 216},
+    {.Item = "ExpZlw_vbkf", .Format = 217},
+    {.Item = "ExpZlw_vbf", .Format = 218},
+    {.Item = "ExpZlw_vnf", .Format = 219},
+    {.Item = "ExpZlw_q_FR2", .Format = 226, .Nur = kFahrweg2},
+    {.Item = "ExpZlw_vbk_FR2", .Format = 227, .Nur = kFahrweg2},
+    {.Item = "ExpZlw_vb_FR2", .Format = 228, .Nur = kFahrweg2},
+    {.Item = "ExpZlw_vn_FR2", .Format = 229, .Nur = kFahrweg2},
+    {.Item = "ExpZlw_qf_FR2", .Format = 230, .Nur = kFahrweg2},
+    {.Item = "ExpZlw_vbkf_FR2", .Format = 231, .Nur = kFahrweg2},
+    {.Item = "ExpZlw_vbf_FR2", .Format = 232, .Nur = kFahrweg2},
+    {.Item = "ExpZlw_vnf_FR2", .Format = 233, .Nur = kFahrweg2},
+    {.Item = "ExpZf", .Format = 220},
+    {.Item = "ExpAlarm", .Format = 221},
 };
 
 // --- the kinds ----------------------------------------------------------------
@@ -247,26 +303,26 @@ constexpr TProtokollArt kArten[ArtAnzahl] = {
     {.Art = "EGO", .Bedeutung = 2, .ObjektName = "EGOProtokoll %d", .BlockName = "EGO_PROTOKOLL",
      .VorgabeName = "EGOProtokoll", .Bezeichnung = 13, .Sammlung = 51, .NeuInhalt = 52, .NeuTitel = 53,
      .LoeschenInhalt = 55, .LoeschenFrage = 56, .Druckkopf = 190, .HilfeKontext = 3,
-     .Kopf = kEGOItems, .Schluss = kKommGestoertItem, .Parameter = kEGOParameter, .Erzeugung = kEGOErzeugung,
+     .Kopf = kEGOItems, .Schluss = kKommGestoertItem, .Parameter = kEGOParameter,
      .Exporte = kEGOExporte},
     {.Art = "Fe09", .Bedeutung = 3, .ObjektName = "FE09Protokoll %d", .BlockName = "FE09_PROTOKOLL",
      .VorgabeName = "Fe09Protokoll", .Bezeichnung = 67, .Sammlung = 64, .NeuInhalt = 65, .NeuTitel = 66,
      .LoeschenInhalt = 71, .LoeschenFrage = 72, .Druckkopf = 191, .HilfeKontext = 4,
      .Kopf = kFe09Kopf, .Saetze = kFe09Saetze, .Schluss = kKommGestoertItem,
-     .Parameter = kGemeinsameParameter, .Erzeugung = kErzeugungWieAnzeige, .Exporte = kFe09Exporte},
+     .Parameter = kGemeinsameParameter, .Exporte = kFe09Exporte},
     {.Art = "Uniform", .Bedeutung = 4, .ObjektName = "UniformProtokoll %d", .BlockName = "UNIFORM_PROTOKOLL",
      .VorgabeName = "UniformProtokoll", .Bezeichnung = 127, .Sammlung = 124, .NeuInhalt = 125, .NeuTitel = 126,
      .LoeschenInhalt = 128, .LoeschenFrage = 129, .Druckkopf = 192, .HilfeKontext = 6,
      .Kopf = kUniformItems, .Schluss = kKommGestoertItem, .Parameter = kUniformParameter,
-     .Erzeugung = kErzeugungWieAnzeige, .Exporte = kUniformExporte},
+     .Exporte = kUniformExporte},
     {.Art = "RMG", .Bedeutung = 5, .ObjektName = "RMG9000Protokoll %d", .BlockName = "RMG_PROTOKOLL",
      .VorgabeName = "RMGProtokoll", .Bezeichnung = 159, .Sammlung = 156, .NeuInhalt = 157, .NeuTitel = 158,
      .LoeschenInhalt = 160, .LoeschenFrage = 161, .Druckkopf = 193, .HilfeKontext = 7,
-     .Kopf = kRMGItems, .Schluss = kKommGestoertItem, .Parameter = kRMGParameter, .Erzeugung = kRMGErzeugung},
+     .Kopf = kRMGItems, .Schluss = kKommGestoertItem, .Parameter = kRMGParameter},
     {.Art = "Fe09ERZ", .Bedeutung = 7, .ObjektName = "FE09_ERZ_Protokoll %d", .BlockName = "FE09ERZ_PROTOKOLL",
      .VorgabeName = "Fe09_ERZ_Protokoll", .Bezeichnung = 198, .Sammlung = 222, .NeuInhalt = 223, .NeuTitel = 224,
      .LoeschenInhalt = 225, .LoeschenFrage = 234, .Druckkopf = 199, .HilfeKontext = 8,
-     .Kopf = kFe09ERZItems, .Parameter = kFe09ERZParameter, .Erzeugung = kErzeugungWieAnzeige,
+     .Kopf = kFe09ERZItems, .Parameter = kFe09ERZParameter,
      .Exporte = kFe09ERZExporte},
 };
 

@@ -1,10 +1,13 @@
 #pragma once
 // A protocol kind as data: its names and texts, its item table in device
-// order, its block parameters (host order and creation order), its export
-// data points and its value sets. One object, block and print class serve
+// order, its block parameters and export data points as rows, and its value
+// sets. One object, block and print class serve
 // every kind described this way.
 
+#include "plugins/fxlink/edition.h"
+
 #include "framework/u_itemtabelle.h"
+#include "framework/u_zeilen.h"
 
 #include <cstdint>
 #include <span>
@@ -13,38 +16,14 @@
 
 namespace fxlink {
 
-enum class TParamArt : std::uint8_t { Text, Import, Auswahl, Einheit };
-
-// One choice: value and text (a string number, or Literal when set).
-struct TWahl {
-    int Wert;
-    int Text;
-    const char* Literal = nullptr;
-};
-
-// One parameter of a protocol block. Schluessel is the suffix behind the
-// block name; Name (when set) is the whole name instead.
-struct TParamDef {
-    const char* Schluessel;
-    TParamArt Art;
-    int Text;  // caption
-    const char* Item;
-    std::span<const char* const> Kriterien = {};
-    std::span<const TWahl> Wahl = {};
-    int Einheit = 0;
-    const char* Name = nullptr;
-};
-
-// An export data point of a protocol block. Gruppe (a string number) is the
-// second argument of a two-argument format; 0: the format has one argument.
-// Pfade (when not 0): Item holds "%d", a run of data points over the path
-// numbers 1 to Pfade, the number being the format's second argument.
-struct TExportDef {
-    const char* Item;
-    int Format;
-    int Gruppe = 0;
-    int Pfade = 0;
-};
+// The rows of a protocol block: parameters (row order is host order, Rang
+// the creation order) and export data points. An export's Format is its
+// name format with the block caption as first argument; Richtung (a string
+// number) or the path number of a run is the second.
+using TParamZeile = fw::TParamZeile<TFxlinkEdition>;
+using TExportZeile = fw::TExportZeile<TFxlinkEdition>;
+// Exports named by the channel number alone (Gruppe).
+inline constexpr std::uint8_t kGruppeKanal = 1;
 
 // One row of a value set: a plain export item, or (Komponenten) a components
 // set whose suffix is Stamm and whose caption word is Text.
@@ -85,11 +64,9 @@ struct TProtokollArt {
     fw::TItemTabelle Kopf = {};
     std::span<const TSatzDef> Saetze = {};
     fw::TItemTabelle Schluss = {};
-    // Parameters in host order, and the host-order indexes in creation order.
-    std::span<const TParamDef> Parameter = {};
-    std::span<const std::uint8_t> Erzeugung = {};
+    std::span<const TParamZeile> Parameter = {};
     // Exports before the value sets' data points.
-    std::span<const TExportDef> Exporte = {};
+    std::span<const TExportZeile> Exporte = {};
 
     bool Gebaut() const { return !Kopf.empty(); }
 };
@@ -98,7 +75,6 @@ struct TProtokollArt {
 enum TArtIndex : std::uint8_t { ArtEGO, ArtFe09, ArtUniform, ArtRMG, ArtFe09ERZ, ArtAnzahl };
 const TProtokollArt& Art(int Index);
 int ArtIndex(const TProtokollArt& Art);
-struct TFxlinkEdition;
 // The kind of a meaning; null for one that is no protocol kind of the
 // edition built here.
 const TProtokollArt* ArtVonBedeutung(std::int32_t Bedeutung, const TFxlinkEdition& Edition);

@@ -5,4 +5,4 @@
 
 #include "framework/umodul.h"
 
-KIVO_DELIVERABLE(gcfrnt, DeliverableErzeugen)
+KIVO_FAMILIE(gcfrnt, DeliverableErzeugen)

@@ -124,36 +124,25 @@ constexpr M kMerkmale[] = {
     {&TGcFrntEdition::ZulassungsartSichtbar, fw::TListe::Nur, {E::gcfrnt}},
 };
 
-TGcFrntEdition ausZeile(E Edition_) {
+TGcFrntEdition bauen(E Edition_) {
     const TEditionZeile& z = *fw::ZeileVon(std::span<const TEditionZeile>(kZeilen), Edition_);
     TGcFrntEdition e;
-    e.Name = EditionNamen[static_cast<std::size_t>(Edition_)];
     e.Allgemein = z.Allgemein;
     e.Berechnungen = z.Berechnungen;
     e.Werte = z.Werte;
     e.Modi = z.Modi;
     e.Stroeme = z.Stroeme;
     e.Eintragslaengen = z.Eintragslaengen;
-    e.StringAenderungen = z.Texte;
+    e.Texte = z.Texte;
     fw::MerkmaleSetzen(e, std::span(kMerkmale), Edition_);
     return e;
 }
 
-const TGcFrntEdition* gEdition = nullptr;
-
 } // namespace
 
-const TGcFrntEdition& Edition() { return gEdition ? *gEdition : EditionVon(E::gcfrnt_106_e); }
-void EditionSetzen(const TGcFrntEdition& Edition_) { gEdition = &Edition_; }
-
-const TGcFrntEdition& EditionVon(E Edition_) {
-    static const fw::TEditionen<TGcFrntEdition, E, EditionAnzahl> editionen(ausZeile);
-    return editionen.Von(Edition_);
-}
-
-const TGcFrntEdition* EditionVon(std::string_view Deliverable) {
-    const fw::TDeliverable* d = fw::DeliverableNachName(Deliverables, Deliverable);
-    return d ? &EditionVon(static_cast<E>(d->Edition)) : nullptr;
+TFamilie& Familie() {
+    static TFamilie f("gcfrnt", EditionNamen, Deliverables, bauen);
+    return f;
 }
 
 std::span<const fw::TMerkmalZeile<TGcFrntEdition, E>> Merkmale() { return kMerkmale; }

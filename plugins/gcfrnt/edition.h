@@ -31,7 +31,7 @@ struct TCodeText {
 constexpr std::size_t ArchivGruppen = 10;
 
 struct TGcFrntEdition {
-    const char* Name = "";
+    const char* Name = "";  // the edition row, set by the family
     // Record "Allgemein" and the calculation records (none: no calculation blocks).
     fw::TItemTabelle Allgemein = {};
     fw::TItemTabelle Berechnungen = {};
@@ -55,16 +55,16 @@ struct TGcFrntEdition {
     // The count of communication errors in place of the measuring timeout.
     bool MaxKommErr = false;
     bool ZulassungsartSichtbar = false;
-    fw::TTextAenderungen StringAenderungen = {};
+    fw::TTextAenderungen Texte = {};
 
     bool MitModus() const { return !Modi.empty(); }
     bool MitBerechnungen() const { return !Berechnungen.empty(); }
 };
 
-const TGcFrntEdition& Edition();
-void EditionSetzen(const TGcFrntEdition& Edition);
-const TGcFrntEdition& EditionVon(TEdition Edition);
-const TGcFrntEdition* EditionVon(std::string_view Deliverable);
+// The family's editions and the current one of this library.
+using TFamilie = fw::TFamilie<TGcFrntEdition, TEdition, EditionAnzahl>;
+TFamilie& Familie();
+inline const TGcFrntEdition& EditionVon(TEdition Edition) { return Familie().Von(Edition); }
 std::span<const fw::TMerkmalZeile<TGcFrntEdition, TEdition>> Merkmale();
 
 // One measured value of a stream: the record item, the export's name string,
@@ -80,7 +80,7 @@ std::span<const TStromWert> StromWerte();
 
 std::string Text(int Nummer);
 
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings);
+// The module of the edition (its strings already set).
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TGcFrntEdition& Edition, const fw::TDeliverable& Deliverable);
 
 } // namespace gcfrnt

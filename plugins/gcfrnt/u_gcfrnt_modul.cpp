@@ -10,26 +10,25 @@
 
 namespace gcfrnt {
 
-TGcFrntModul::TGcFrntModul() : fw::TModul(24) {
-    const TGcFrntEdition& e = Edition();
-    Allgemein = std::make_unique<TPO_Allgemein>();
-    MesswerteA = std::make_unique<TPO_Messwerte>('A');
-    MesswerteB = std::make_unique<TPO_Messwerte>('B');
-    Archiv = std::make_unique<TPO_Archiv>();
+TGcFrntModul::TGcFrntModul(const TGcFrntEdition& e) : fw::TModul(24) {
+    Allgemein = std::make_unique<TPO_Allgemein>(e);
+    MesswerteA = std::make_unique<TPO_Messwerte>('A', e);
+    MesswerteB = std::make_unique<TPO_Messwerte>('B', e);
+    Archiv = std::make_unique<TPO_Archiv>(e);
     DSfG = std::make_unique<TPO_DSfG>();
     if (e.Meldungen) Meldungen = std::make_unique<TPO_Meldungen>();
     if (e.MitBerechnungen()) {
-        BerechnungenA = std::make_unique<TPO_Berechnungen>('A');
-        BerechnungenB = std::make_unique<TPO_Berechnungen>('B');
+        BerechnungenA = std::make_unique<TPO_Berechnungen>('A', e);
+        BerechnungenB = std::make_unique<TPO_Berechnungen>('B', e);
     }
     // The order of creation gives the P-numbers and export numbers.
-    BlockGcFrnt = std::make_unique<TPB_GcFrnt>();
+    BlockGcFrnt = std::make_unique<TPB_GcFrnt>(e);
     BlockArchiv = std::make_unique<TPB_Archiv>();
     BlockDSfG = std::make_unique<TPB_DSfG>();
     if (e.Meldungen) BlockMeldungen = std::make_unique<TPB_Meldungen>();
     if (e.MitBerechnungen()) {
-        BlockBerechnungenA = std::make_unique<TPB_Berechnungen>('A');
-        BlockBerechnungenB = std::make_unique<TPB_Berechnungen>('B');
+        BlockBerechnungenA = std::make_unique<TPB_Berechnungen>('A', e);
+        BlockBerechnungenB = std::make_unique<TPB_Berechnungen>('B', e);
     }
 }
 
@@ -78,13 +77,9 @@ void TGcFrntModul::BerechnungenSichtbarSetzen(bool StromB, bool Taupunkt) {
     StrukturGeaendert = true;
 }
 
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings) {
-    const TGcFrntEdition& e = EditionVon(static_cast<TEdition>(Deliverable.Edition));
-    EditionSetzen(e);
-    fw::StringTabelleSetzen(Deliverable.Sprache, Strings, e.StringAenderungen);
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TGcFrntEdition& Edition, const fw::TDeliverable&) {
     fw::ProfilSetzen(fw::TFrameworkProfil{.ParameterHilfeKontext = 5});
-    return std::make_unique<TGcFrntModul>();
+    return std::make_unique<TGcFrntModul>(Edition);
 }
 
 } // namespace gcfrnt

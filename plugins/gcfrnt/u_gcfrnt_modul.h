@@ -24,7 +24,7 @@ class TPB_Berechnungen;
 
 class TGcFrntModul : public fw::TModul {
 public:
-    TGcFrntModul();
+    explicit TGcFrntModul(const TGcFrntEdition& Edition);
     ~TGcFrntModul() override;
 
     fw::TParamListe GetParameterListe() override;

@@ -5,6 +5,7 @@
 #include "plugins/gcfrnt/edition.h"
 #include "gcfrnt/strings.h"
 
+#include "framework/testing/improzess.h"
 #include "framework/umeldung.h"
 #include "framework/umodul.h"
 
@@ -16,8 +17,8 @@ inline constexpr const char* ImProzessName = "gcfrnt_106_e";
 
 inline std::unique_ptr<fw::TModul> ModulImProzess() {
     fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
-    auto m = DeliverableErzeugen(*fw::DeliverableNachName(Deliverables, ImProzessName),
-                                 {StringsEnglisch, StringsEnglischAnzahl});
+    auto m = fwtest::FamilienModul(Familie(), *fw::DeliverableNachName(Deliverables, ImProzessName),
+                                   {StringsEnglisch, StringsEnglischAnzahl}, DeliverableErzeugen);
     m->Aufloesen();
     fw::AktuellesModul = m.get();
     return m;

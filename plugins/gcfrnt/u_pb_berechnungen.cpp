@@ -25,10 +25,10 @@ bool kleiner(const std::string& a, const std::string& b) { return fw::MinMaxPrue
 
 } // namespace
 
-TPB_Berechnungen::TPB_Berechnungen(char Strom)
+TPB_Berechnungen::TPB_Berechnungen(char Strom, const TGcFrntEdition& Edition)
     : TGcBlock(std::string("Berechnungen ") + Strom, fw::TextFormatiert(116, {std::string(1, Strom)}), 3) {
     const std::string s(1, Strom);
-    if (Edition().AlteBerechnung) {
+    if (Edition.AlteBerechnung) {
         Kinder.push_back(import(*this, "IMPDRUCK", 122, "ImpDruck", "1000"));
         Kinder.push_back(einheit(*this, "DRUCK", 117, 1, "Druck"));
         fw::TParameter* wlo = einheit(*this, "WLO", 118, 31, "WLO");

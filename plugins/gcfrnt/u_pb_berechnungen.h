@@ -7,7 +7,7 @@ namespace gcfrnt {
 
 class TPB_Berechnungen : public TGcBlock {
 public:
-    explicit TPB_Berechnungen(char Strom);
+    TPB_Berechnungen(char Strom, const TGcFrntEdition& Edition);
     ~TPB_Berechnungen() override;
     // Shows or hides the block and offers or withdraws its exports.
     void SichtbarSetzen(bool Wert);

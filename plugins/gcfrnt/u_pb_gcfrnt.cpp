@@ -33,8 +33,7 @@ const char* const kObjekt = "Allgemein";
 
 } // namespace
 
-TPB_GcFrnt::TPB_GcFrnt() : TGcBlock("GCFRNT", Text(7), 3) {
-    const TGcFrntEdition& e = Edition();
+TPB_GcFrnt::TPB_GcFrnt(const TGcFrntEdition& e) : TGcBlock("GCFRNT", Text(7), 3), edition_(e) {
     std::vector<fw::TParameter*> erstellt;
     auto name = [this](const char* s) { return Name + "." + s; };
     auto merken = [&](fw::TParameter* p, int hilfe = 3) {
@@ -162,7 +161,7 @@ void TPB_GcFrnt::verfuegbarkeitSetzen() {
 void TPB_GcFrnt::Aktualisieren() {
     TGcBlock::Aktualisieren();
     verfuegbarkeitSetzen();
-    if (Edition().ModbusTcp) protokollGesetzt();
+    if (edition_.ModbusTcp) protokollGesetzt();
 }
 
 } // namespace gcfrnt

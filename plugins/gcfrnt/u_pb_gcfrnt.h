@@ -12,7 +12,7 @@ namespace gcfrnt {
 
 class TPB_GcFrnt : public TGcBlock {
 public:
-    TPB_GcFrnt();
+    explicit TPB_GcFrnt(const TGcFrntEdition& Edition);
     void Aktualisieren() override;
 
 private:
@@ -22,6 +22,7 @@ private:
     // Offers the per-stream exports by mode and stream B and shows the calculation blocks.
     void verfuegbarkeitSetzen();
 
+    const TGcFrntEdition& edition_;
     fw::TImportParameter* kanal_ = nullptr;
     fw::TParameter* protokoll_ = nullptr;
     fw::TParameter* modus_ = nullptr;

@@ -27,10 +27,10 @@ std::deque<std::string>& namen() {
     return n;
 }
 
-const std::vector<fw::TItemDef>& messwerte() {
-    static const std::vector<fw::TItemDef> t = [] {
+const std::vector<fw::TItemDef>& messwerte(const TGcFrntEdition& e) {
+    static const std::vector<fw::TItemDef> t = [&] {
         std::vector<fw::TItemDef> v;
-        for (std::uint8_t i : Edition().Werte) {
+        for (std::uint8_t i : e.Werte) {
             const TStromWert& w = StromWerte()[i];
             v.push_back(Exp(w.Item, w.Datentyp, w.Einheit < 0 ? 0 : w.Einheit));
         }
@@ -39,15 +39,15 @@ const std::vector<fw::TItemDef>& messwerte() {
     return t;
 }
 
-const std::vector<fw::TItemDef>& archiv() {
-    static const std::vector<fw::TItemDef> t = [] {
+const std::vector<fw::TItemDef>& archiv(const TGcFrntEdition& e) {
+    static const std::vector<fw::TItemDef> t = [&] {
         std::vector<fw::TItemDef> v;
         for (const char* s : {"A", "B"})
             for (std::size_t g = 0; g < ArchivGruppen; ++g) {
                 const std::string& name = namen().emplace_back(std::string("Name") + ArchivGruppenNamen[g] + "_" + s);
                 const std::string& exp = namen().emplace_back(std::string("Exp") + ArchivGruppenNamen[g] + "_" + s);
                 v.push_back(I(name.c_str(), fw::TItemArt::String));
-                v.push_back(ExpEintragslaenge(exp.c_str(), 7, Edition().Eintragslaengen[g]));
+                v.push_back(ExpEintragslaenge(exp.c_str(), 7, e.Eintragslaengen[g]));
             }
         return v;
     }();
@@ -58,12 +58,13 @@ std::string strom(const char* name, char s) { return std::string(name) + " " + s
 
 } // namespace
 
-TPO_Allgemein::TPO_Allgemein() : fw::TPO_Datensatz("Allgemein", 1, Edition().Allgemein) {}
-TPO_Messwerte::TPO_Messwerte(char Strom) : fw::TPO_Datensatz(strom("Messwerte", Strom), 2, messwerte()) {}
-TPO_Archiv::TPO_Archiv() : fw::TPO_Datensatz("Archiv", 3, archiv()) {}
+TPO_Allgemein::TPO_Allgemein(const TGcFrntEdition& e) : fw::TPO_Datensatz("Allgemein", 1, e.Allgemein) {}
+TPO_Messwerte::TPO_Messwerte(char Strom, const TGcFrntEdition& e)
+    : fw::TPO_Datensatz(strom("Messwerte", Strom), 2, messwerte(e)) {}
+TPO_Archiv::TPO_Archiv(const TGcFrntEdition& e) : fw::TPO_Datensatz("Archiv", 3, archiv(e)) {}
 TPO_DSfG::TPO_DSfG() : fw::TPO_Datensatz("DSfG", 4, kDSfG) {}
 TPO_Meldungen::TPO_Meldungen() : fw::TPO_Datensatz("Meldungen", 5, kMeldungen) {}
-TPO_Berechnungen::TPO_Berechnungen(char Strom)
-    : fw::TPO_Datensatz(strom("Berechnungen", Strom), 6, Edition().Berechnungen) {}
+TPO_Berechnungen::TPO_Berechnungen(char Strom, const TGcFrntEdition& e)
+    : fw::TPO_Datensatz(strom("Berechnungen", Strom), 6, e.Berechnungen) {}
 
 } // namespace gcfrnt

@@ -6,22 +6,24 @@
 
 namespace gcfrnt {
 
+struct TGcFrntEdition;
+
 // Archive group keys in record order (names "Name<key>_<s>", "Exp<key>_<s>").
 extern const char* const ArchivGruppenNamen[];
 
 class TPO_Allgemein : public fw::TPO_Datensatz {
 public:
-    TPO_Allgemein();
+    explicit TPO_Allgemein(const TGcFrntEdition& Edition);
 };
 
 class TPO_Messwerte : public fw::TPO_Datensatz {
 public:
-    explicit TPO_Messwerte(char Strom);
+    TPO_Messwerte(char Strom, const TGcFrntEdition& Edition);
 };
 
 class TPO_Archiv : public fw::TPO_Datensatz {
 public:
-    TPO_Archiv();
+    explicit TPO_Archiv(const TGcFrntEdition& Edition);
 };
 
 class TPO_DSfG : public fw::TPO_Datensatz {
@@ -36,7 +38,7 @@ public:
 
 class TPO_Berechnungen : public fw::TPO_Datensatz {
 public:
-    explicit TPO_Berechnungen(char Strom);
+    TPO_Berechnungen(char Strom, const TGcFrntEdition& Edition);
 };
 
 } // namespace gcfrnt

@@ -4,4 +4,4 @@
 #include "iec870/strings.h"
 #include "plugins/iec870/u_iec870_modul.h"
 
-KIVO_DELIVERABLE(iec870, DeliverableErzeugen)
+KIVO_FAMILIE(iec870, DeliverableErzeugen)

@@ -31,34 +31,18 @@ constexpr fw::TMerkmalZeile<TIEC870Edition, E> kMerkmale[] = {
     {&TIEC870Edition::GedrehteAnsicht, TListe::Nur, {E::iec870_102}},
 };
 
-TIEC870Edition ausZeile(E Edition) {
-    const TEditionZeile& z = *fw::ZeileVon(std::span<const TEditionZeile>(kZeilen), Edition);
-    TIEC870Edition e{.Name = EditionNamen[static_cast<std::size_t>(Edition)]};
-    e.Texte = z.Texte;
-    fw::MerkmaleSetzen(e, std::span(kMerkmale), Edition);
-    return e;
-}
-
-const TIEC870Edition*& aktuelle() {
-    static const TIEC870Edition* e = &EditionVon(E::iec870_102);
-    return e;
+TIEC870Edition bauen(E e) {
+    return fw::AusNeuester(TIEC870Edition{}, e, std::span(kZeilen), std::span(kMerkmale),
+                           +[](TIEC870Edition& d, const TEditionZeile& z) { d.Texte = z.Texte; });
 }
 
 } // namespace
 
-const TIEC870Edition& EditionVon(TEdition Edition) {
-    static const fw::TEditionen<TIEC870Edition, E, EditionAnzahl> editionen(ausZeile);
-    return editionen.Von(Edition);
-}
-
-const TIEC870Edition* EditionVon(std::string_view Deliverable) {
-    const fw::TDeliverable* d = fw::DeliverableNachName(Deliverables, Deliverable);
-    return d ? &EditionVon(static_cast<E>(d->Edition)) : nullptr;
+TFamilie& Familie() {
+    static TFamilie f("iec870", EditionNamen, Deliverables, bauen);
+    return f;
 }
 
 std::span<const fw::TMerkmalZeile<TIEC870Edition, TEdition>> Merkmale() { return kMerkmale; }
-
-const TIEC870Edition& Edition() { return *aktuelle(); }
-void EditionSetzen(const TIEC870Edition& Edition) { aktuelle() = &Edition; }
 
 } // namespace iec870

@@ -8,12 +8,11 @@
 #include "framework/ustrings.h"
 
 #include <span>
-#include <string_view>
 
 namespace iec870 {
 
 struct TIEC870Edition {
-    const char* Name;  // the deliverable
+    const char* Name = nullptr;  // the edition row, set by the family
 
     // A second TCP socket (.IMP_TCP_SOCKET2, item ImpTcpSocket2).
     bool ZweiterSocket = true;
@@ -25,13 +24,10 @@ struct TIEC870Edition {
     fw::TTextAenderungen Texte = {};
 };
 
-const TIEC870Edition& EditionVon(TEdition Edition);
-// The descriptor of a deliverable; null for a name that is none of them.
-const TIEC870Edition* EditionVon(std::string_view Deliverable);
+// The family's editions and the current one of this library.
+using TFamilie = fw::TFamilie<TIEC870Edition, TEdition, EditionAnzahl>;
+TFamilie& Familie();
+inline const TIEC870Edition& EditionVon(TEdition Edition) { return Familie().Von(Edition); }
 std::span<const fw::TMerkmalZeile<TIEC870Edition, TEdition>> Merkmale();
-
-// The edition of this library, set once when the module is created.
-const TIEC870Edition& Edition();
-void EditionSetzen(const TIEC870Edition& Edition);
 
 } // namespace iec870

@@ -20,7 +20,7 @@ bool istExport(std::int32_t Bedeutung) { return Bedeutung == kBedeutungExport; }
 
 } // namespace
 
-TIEC870Modul::TIEC870Modul()
+TIEC870Modul::TIEC870Modul(const TIEC870Edition& Edition)
     : fw::TModul(27),
       dynamisch_(
           kPrefix, fw::TDynamischLesen::Ersetzen, istExport,
@@ -29,10 +29,10 @@ TIEC870Modul::TIEC870Modul()
               return &AlleExports->Saetze.LetztesObjekt();
           },
           [this] { exporteEntfernen(); }) {
-    Allgemein = std::make_unique<TPO_Allgemein>();
+    Allgemein = std::make_unique<TPO_Allgemein>(Edition);
     objektIndex_.emplace(indexName(Allgemein->Name), Allgemein.get());
-    AllgemeinBlock = std::make_unique<TPB_Allgemein>();
-    AlleExports = std::make_unique<TPB_AlleExports>();
+    AllgemeinBlock = std::make_unique<TPB_Allgemein>(Edition);
+    AlleExports = std::make_unique<TPB_AlleExports>(Edition);
 }
 
 TIEC870Modul::~TIEC870Modul() {
@@ -151,14 +151,11 @@ void TIEC870Modul::StationsAdressLaengeSetzen(int Anzahl) {
 
 TIEC870Modul& IEC870Modul() { return static_cast<TIEC870Modul&>(*fw::AktuellesModul); }
 
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings) {
-    EditionSetzen(EditionVon(static_cast<TEdition>(Deliverable.Edition)));
-    fw::StringTabelleSetzen(Deliverable.Sprache, Strings, Edition().Texte);
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TIEC870Edition& Edition, const fw::TDeliverable&) {
     fw::TFrameworkProfil profil{};
     profil.ParameterHilfeKontext = 5;
     fw::ProfilSetzen(profil);
-    return std::make_unique<TIEC870Modul>();
+    return std::make_unique<TIEC870Modul>(Edition);
 }
 
 } // namespace iec870

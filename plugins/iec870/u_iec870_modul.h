@@ -23,9 +23,11 @@ class TPB_Export;
 
 inline constexpr const char* kPrefix = "IEC870";
 
+struct TIEC870Edition;
+
 class TIEC870Modul : public fw::TModul {
 public:
-    TIEC870Modul();
+    explicit TIEC870Modul(const TIEC870Edition& Edition);
     ~TIEC870Modul() override;
 
     fw::TParamListe GetParameterListe() override;
@@ -68,9 +70,8 @@ private:
 
 TIEC870Modul& IEC870Modul();
 
-// Creates the module of a deliverable: its edition, string table and the
-// family's framework profile first.
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings);
+// Creates the module of the edition (its strings already set), the family's
+// framework profile first.
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TIEC870Edition& Edition, const fw::TDeliverable& Deliverable);
 
 } // namespace iec870

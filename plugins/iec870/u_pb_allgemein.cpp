@@ -40,8 +40,8 @@ bool StriktKleiner(const std::string& Kleiner, const std::string& Groesser) {
     return a && b && *a < *b;
 }
 
-TPB_Allgemein::TPB_Allgemein() : fw::TParameterBlock("ALLGEMEIN", Text(15), fw::BearbeitungKeine) {
-    const TIEC870Edition& e = Edition();
+TPB_Allgemein::TPB_Allgemein(const TIEC870Edition& e)
+    : fw::TParameterBlock("ALLGEMEIN", Text(15), fw::BearbeitungKeine) {
     const std::string n = Name + ".";
     const auto sek = [&](const char* key, int text, const char* item) {
         return liste_.Neu<fw::TEinheitParameter>(n + key, Text(text), kSekunden, fw::BearbeitungEdit, kObjekt, item,

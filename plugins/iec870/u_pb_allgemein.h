@@ -10,9 +10,11 @@
 
 namespace iec870 {
 
+struct TIEC870Edition;
+
 class TPB_Allgemein : public fw::TParameterBlock {
 public:
-    TPB_Allgemein();
+    explicit TPB_Allgemein(const TIEC870Edition& Edition);
 
     fw::TParamListe GetKinder() override;
     // The children, then both address lengths passed on.

@@ -59,7 +59,7 @@ std::vector<std::string> ZyklusWerte() {
 
 // --- one information object -------------------------------------------------
 
-TPB_Export::TPB_Export(int Nummer_, int t)
+TPB_Export::TPB_Export(int Nummer_, int t, const TIEC870Edition& Edition)
     : fw::TParameterBlock("EXPORT" + std::to_string(Nummer_), TextFormatiert(7, {Nummer_}), fw::BearbeitungDialog),
       Nummer(Nummer_) {
     HilfeKontext = 5;
@@ -75,7 +75,7 @@ TPB_Export::TPB_Export(int Nummer_, int t)
     const auto strukt = [&](const char* key, int text, const char* item, bool gedreht) {
         return liste_.Neu<TIECStruktParameter>(n + key, Text(text), objekt, item, "Inhalt", gedreht);
     };
-    const bool zweiAnsichten = Edition().GedrehteAnsicht;
+    const bool zweiAnsichten = Edition.GedrehteAnsicht;
 
     Bezeichnung_ = edit("BEZEICHNUNG", 8, "Bezeichnung");
     objekttyp_ = liste_.Neu<fw::TAufzaehlParameter>(n + "OBJEKTTYP", Text(21), objekt, "Objekttyp", "Inhalt");
@@ -216,7 +216,8 @@ bool TPB_Export::Loeschen(bool NurLesen) {
 
 // --- the collection ---------------------------------------------------------
 
-TPB_AlleExports::TPB_AlleExports() : fw::TParameterBlock("", Text(9), fw::BearbeitungDialog) {
+TPB_AlleExports::TPB_AlleExports(const TIEC870Edition& Edition)
+    : fw::TParameterBlock("", Text(9), fw::BearbeitungDialog), edition_(Edition) {
     HilfeKontext = 5;
     OnDialog = [this](bool) { return neuDialog(); };
 }
@@ -227,7 +228,7 @@ fw::TParamListe TPB_AlleExports::GetKinder() { return Saetze.Kinder(); }
 
 TPB_Export& TPB_AlleExports::SatzAnlegen(int Nummer, int Objekttyp) {
     return Saetze.Anlegen([&] { return std::make_unique<TPO_Export>(Nummer, Objekttyp); },
-                          [&] { return std::make_unique<TPB_Export>(Nummer, Objekttyp); });
+                          [&] { return std::make_unique<TPB_Export>(Nummer, Objekttyp, edition_); });
 }
 
 void TPB_AlleExports::DruckbloeckeAnhaengen(fw::TDruckbloecke& Liste) {

@@ -23,10 +23,11 @@ class TImportParameter;
 namespace iec870 {
 
 class TIECStruktParameter;
+struct TIEC870Edition;
 
 class TPB_Export : public fw::TParameterBlock {
 public:
-    TPB_Export(int Nummer, int Objekttyp);
+    TPB_Export(int Nummer, int Objekttyp, const TIEC870Edition& Edition);
     ~TPB_Export() override;
 
     const int Nummer;
@@ -72,7 +73,7 @@ private:
 
 class TPB_AlleExports : public fw::TParameterBlock {
 public:
-    TPB_AlleExports();
+    explicit TPB_AlleExports(const TIEC870Edition& Edition);
 
     // The information objects and their blocks, index for index in creation order.
     fw::TDynamischeSammlung<TPO_Export, TPB_Export> Saetze;
@@ -92,6 +93,7 @@ public:
 
 private:
     bool neuDialog();
+    const TIEC870Edition& edition_;
     int objektLaenge_ = 4;
     int stationsLaenge_ = 4;
 };

@@ -35,13 +35,14 @@ const TEditionsItem kItems[] = {
 
 } // namespace
 
-std::vector<fw::TItemDef> ItemsDerEdition(std::span<const TEditionsItem> Zeilen) {
+std::vector<fw::TItemDef> ItemsDerEdition(const TIEC870Edition& Edition, std::span<const TEditionsItem> Zeilen) {
     std::vector<fw::TItemDef> v;
     for (const TEditionsItem& z : Zeilen)
-        if (!z.Merkmal || Edition().*z.Merkmal) v.push_back(z.Def);
+        if (!z.Merkmal || Edition.*z.Merkmal) v.push_back(z.Def);
     return v;
 }
 
-TPO_Allgemein::TPO_Allgemein() : fw::TPO_Datensatz("Allgemein", 1, ItemsDerEdition(kItems)) {}
+TPO_Allgemein::TPO_Allgemein(const TIEC870Edition& Edition)
+    : fw::TPO_Datensatz("Allgemein", 1, ItemsDerEdition(Edition, kItems)) {}
 
 } // namespace iec870

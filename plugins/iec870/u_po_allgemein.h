@@ -16,12 +16,12 @@ struct TEditionsItem {
     fw::TItemDef Def;
     bool TIEC870Edition::*Merkmal = nullptr;
 };
-// The rows the current edition carries.
-std::vector<fw::TItemDef> ItemsDerEdition(std::span<const TEditionsItem> Zeilen);
+// The rows the edition carries.
+std::vector<fw::TItemDef> ItemsDerEdition(const TIEC870Edition& Edition, std::span<const TEditionsItem> Zeilen);
 
 class TPO_Allgemein : public fw::TPO_Datensatz {
 public:
-    TPO_Allgemein();
+    explicit TPO_Allgemein(const TIEC870Edition& Edition);
 };
 
 } // namespace iec870

@@ -5,4 +5,4 @@
 
 #include "framework/umodul.h"
 
-KIVO_DELIVERABLE(orifmod, DeliverableErzeugen)
+KIVO_FAMILIE(orifmod, DeliverableErzeugen)

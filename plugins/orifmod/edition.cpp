@@ -80,38 +80,27 @@ constexpr fw::TMerkmalZeile<TOrifmodEdition, E> kMerkmale[] = {
 constexpr E kNurAlarmUnten[] = {E::orifmod_200, E::orifmod_105, E::orifmod_104,
                                 E::orifmod_103, E::orifmod_102, E::orifmod_101};
 
-TOrifmodEdition ausZeile(E Edition_) {
-    const TEditionZeile& z = *fw::ZeileVon(std::span<const TEditionZeile>(kZeilen), Edition_);
-    TOrifmodEdition e{.Name = EditionNamen[static_cast<std::size_t>(Edition_)], .Instanzen = kInstanzen,
-                      .StringAenderungen = z.Texte};
-    fw::MerkmaleSetzen(e, std::span(kMerkmale), Edition_);
+TOrifmodEdition bauen(E Edition_) {
+    TOrifmodEdition e = fw::AusNeuester(TOrifmodEdition{.Instanzen = kInstanzen}, Edition_, std::span(kZeilen),
+                                        std::span(kMerkmale),
+                                        +[](TOrifmodEdition& d, const TEditionZeile& z) { d.Texte = z.Texte; });
     for (E n : kNurAlarmUnten)
         if (n == Edition_) e.TempBereich = TTempBereich::NurAlarmUnten;
     if (Edition_ == E::orifmod_e) e.TempBereich = TTempBereich::Keiner;
+    e.ErweiterterBereich = e.TempBereich != TTempBereich::Keiner;
     if (Edition_ == E::orifmod_105) e.TextVerfahren8 = 267;
     return e;
 }
 
-const TOrifmodEdition* gEdition = nullptr;
-
 } // namespace
 
-const TOrifmodEdition& Edition() { return gEdition ? *gEdition : EditionVon(E::orifmod_204); }
-const TInstanz& Instanz() { return convmod::Instanz(); }
-
-const TOrifmodEdition& EditionVon(E Edition_) {
-    static const fw::TEditionen<TOrifmodEdition, E, EditionAnzahl> editionen(ausZeile);
-    return editionen.Von(Edition_);
+TFamilie& Familie() {
+    static TFamilie f("orifmod", EditionNamen, Deliverables, bauen);
+    return f;
 }
-
-const fw::TDeliverable* DeliverableVon(std::string_view Name) { return fw::DeliverableNachName(Deliverables, Name); }
 
 std::span<const fw::TMerkmalZeile<TOrifmodEdition, E>> Merkmale() { return kMerkmale; }
 
-void EditionMerken(const TOrifmodEdition& Edition_, const TInstanz& Instanz_) {
-    gEdition = &Edition_;
-    // The converter family's blocks and export names take the instance from there.
-    convmod::EditionSetzen(convmod::EditionVon(convmod::TEdition::convmod_205), Instanz_);
-}
+const convmod::TConvmodEdition& UmwerterEdition() { return convmod::EditionVon(convmod::TEdition::convmod_205); }
 
 } // namespace orifmod

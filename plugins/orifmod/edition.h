@@ -6,6 +6,7 @@
 #include "plugins/convmod/edition.h"
 
 #include "framework/u_editionen.h"
+#include "framework/u_zeilen.h"
 #include "framework/ustrings.h"
 
 #include <cstdint>
@@ -31,7 +32,7 @@ enum class TTempBereich : std::uint8_t {
 };
 
 struct TOrifmodEdition {
-    const char* Name;  // the edition row
+    const char* Name = nullptr;  // the edition row, set by the family
     std::span<const TInstanz> Instanzen = {};
     // The orifice's Sutherland constant and pressure correction of the
     // viscosity (the orifice record's last two items).
@@ -45,6 +46,8 @@ struct TOrifmodEdition {
     // The heating value and the whole gas-quality block follow the method.
     bool GasbeschaffenheitVerbergen = true;
     TTempBereich TempBereich = TTempBereich::VierGrenzen;
+    // The switch of the extended range and its item (a range other than Keiner).
+    bool ErweiterterBereich = true;
     // The three transmitter blocks at top level (else sub-blocks of BLENDE).
     bool DiffDruckOben = true;
     // Manufacturer, year and serial number of the orifice.
@@ -74,26 +77,32 @@ struct TOrifmodEdition {
     // The string of method 8's text.
     int TextVerfahren8 = 295;
     // Texts of this edition that differ from the family's string tables.
-    fw::TTextAenderungen StringAenderungen = {};
+    fw::TTextAenderungen Texte = {};
 };
 
-const TOrifmodEdition& Edition();
-// Set once when the module is created.
-void EditionMerken(const TOrifmodEdition& Edition, const TInstanz& Instanz);
-const TInstanz& Instanz();
+// The family's rows.
+using TParamZeile = fw::TParamZeile<TOrifmodEdition>;
+using TExportZeile = fw::TExportZeile<TOrifmodEdition>;
 
-const TOrifmodEdition& EditionVon(TEdition Edition);
-const fw::TDeliverable* DeliverableVon(std::string_view Name);
+// The family's editions and the current one of this library.
+using TFamilie = fw::TFamilie<TOrifmodEdition, TEdition, EditionAnzahl>;
+TFamilie& Familie();
+inline const TOrifmodEdition& EditionVon(TEdition Edition) { return Familie().Von(Edition); }
 std::span<const fw::TMerkmalZeile<TOrifmodEdition, TEdition>> Merkmale();
+
+// The converter family's descriptor its records and shared blocks are made with.
+const convmod::TConvmodEdition& UmwerterEdition();
 
 using convmod::Text;
 using convmod::Ziffer;
 
-// The module of a deliverable: edition, instance, string table and framework
-// profile set, then the module object made.
-std::unique_ptr<fw::TModul> ModulErzeugen(const TOrifmodEdition& Edition, const TInstanz& Instanz,
-                                          fw::TSprache Sprache, std::span<const fw::TStringEintrag> Strings);
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings);
+// The module of an edition and instance, the framework profile set.
+std::unique_ptr<fw::TModul> ModulErzeugen(const TOrifmodEdition& Edition, const TInstanz& Instanz);
+// The module of a deliverable whose edition is current and string table set.
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TOrifmodEdition& Edition, const fw::TDeliverable& Deliverable);
+// The same in the caller's own process: the edition made current and the
+// string table set first, as the deliverable's library does.
+std::unique_ptr<fw::TModul> DeliverableImProzess(const fw::TDeliverable& Deliverable,
+                                                 std::span<const fw::TStringEintrag> Strings);
 
 } // namespace orifmod

@@ -20,26 +20,29 @@
 
 namespace orifmod {
 
-TWirkdruckUmwerterModul::TWirkdruckUmwerterModul() : fw::TModul(Instanz().ModulId) {
-    Objekte = {std::make_unique<convmod::TPO_Druck>(ItemsDruck()),
-               std::make_unique<convmod::TPO_Temp>(
-                   Edition().TempBereich == TTempBereich::Keiner ? nullptr : "ErweiterteTemp"),
-               std::make_unique<convmod::TPO_SGerg88>(ItemsSGerg88()),
-               std::make_unique<convmod::TPO_MU>(ItemsMU()),
-               std::make_unique<convmod::TPO_Archiv>(ItemsArchiv()),
+TWirkdruckUmwerterModul::TWirkdruckUmwerterModul(const TOrifmodEdition& Edition, const TInstanz& Instanz)
+    : fw::TModul(Instanz.ModulId), edition_(Edition), instanz_(Instanz) {
+    const TOrifmodEdition& e = edition_;
+    // The converter family's records and blocks are made with its newest edition.
+    const convmod::TConvmodEdition& u = UmwerterEdition();
+    Objekte = {std::make_unique<convmod::TPO_Druck>(u, ItemsDruck()),
+               std::make_unique<convmod::TPO_Temp>(e.ErweiterterBereich ? "ErweiterteTemp" : nullptr),
+               std::make_unique<convmod::TPO_SGerg88>(u, ItemsSGerg88(e)),
+               std::make_unique<convmod::TPO_MU>(u, ItemsMU(e)),
+               std::make_unique<convmod::TPO_Archiv>(u, ItemsArchiv(e)),
                std::make_unique<convmod::TPO_DSfG>(),
-               std::make_unique<TPO_Blende>()};
+               std::make_unique<TPO_Blende>(e)};
     // The order of creation gives the P-numbers.
-    BlockDruck = std::make_unique<TPB_Druck>();
-    BlockTemp = std::make_unique<TPB_Temp>();
-    BlockUmwertung = std::make_unique<TPB_Umwertung>();
-    BlockAllgemein = std::make_unique<TPB_Archiv>();
-    BlockDSfG = std::make_unique<convmod::TPB_DSfG>();
-    BlockBlende = std::make_unique<TPB_blende>();
+    BlockDruck = std::make_unique<TPB_Druck>(e);
+    BlockTemp = std::make_unique<TPB_Temp>(e);
+    BlockUmwertung = std::make_unique<TPB_Umwertung>(e);
+    BlockAllgemein = std::make_unique<TPB_Archiv>(e, instanz_);
+    BlockDSfG = std::make_unique<convmod::TPB_DSfG>(u);
+    BlockBlende = std::make_unique<TPB_blende>(e);
     // Older editions keep the transmitters inside BLENDE, made by it.
-    if (Edition().DiffDruckOben)
+    if (e.DiffDruckOben)
         for (int n = 1; n <= 3; ++n)
-            BlockDiffDruck[static_cast<std::size_t>(n - 1)] = std::make_unique<TPB_DiffDruck>(n);
+            BlockDiffDruck[static_cast<std::size_t>(n - 1)] = std::make_unique<TPB_DiffDruck>(e, n);
 }
 
 TWirkdruckUmwerterModul::~TWirkdruckUmwerterModul() {
@@ -69,7 +72,7 @@ fw::TObjektListe TWirkdruckUmwerterModul::GetObjektListe() {
 
 fw::TDruckbloecke TWirkdruckUmwerterModul::GetDruckbloecke(int Modus) {
     fw::TDruckbloecke l = fw::TModul::GetDruckbloecke(Modus);
-    if (!Edition().Druckbloecke) return l;
+    if (!edition_.Druckbloecke) return l;
     auto allgemein = std::make_unique<TPD_Allgemein>();
     // A switched-off module prints nothing of its own.
     if (!allgemein->IstDruckbar()) return l;
@@ -81,12 +84,12 @@ fw::TDruckbloecke TWirkdruckUmwerterModul::GetDruckbloecke(int Modus) {
     return l;
 }
 
-std::string TWirkdruckUmwerterModul::GetSektionsPrefix() { return std::string(Instanz().Prefix).substr(0, 5); }
+std::string TWirkdruckUmwerterModul::GetSektionsPrefix() { return std::string(instanz_.Prefix).substr(0, 5); }
 
-std::string TWirkdruckUmwerterModul::GetModulBezeichnung() { return fw::TextFormatiert(20001, {Ziffer()}); }
+std::string TWirkdruckUmwerterModul::GetModulBezeichnung() { return fw::TextFormatiert(20001, {Ziffer(instanz_)}); }
 
 bool TWirkdruckUmwerterModul::IstAbgeschaltet() {
-    if (!BlockAllgemein || !Edition().Abschaltregel) return fw::TModul::IstAbgeschaltet();
+    if (!BlockAllgemein || !edition_.Abschaltregel) return fw::TModul::IstAbgeschaltet();
     return !BlockAllgemein->IstAktiv();
 }
 
@@ -105,23 +108,22 @@ void TWirkdruckUmwerterModul::ZweiFahrtrichtungenMelden(const std::string& Inhal
     if (BlockAllgemein) BlockAllgemein->FahrtrichtungSetzen(2, Inhalt != "0");
 }
 
-std::unique_ptr<fw::TModul> ModulErzeugen(const TOrifmodEdition& Edition_, const TInstanz& Instanz_,
-                                          fw::TSprache Sprache, std::span<const fw::TStringEintrag> Strings) {
-    EditionMerken(Edition_, Instanz_);
-    fw::StringTabelleSetzen(Sprache, Strings, Edition_.StringAenderungen);
+std::unique_ptr<fw::TModul> ModulErzeugen(const TOrifmodEdition& Edition_, const TInstanz& Instanz_) {
     fw::TFrameworkProfil profil;
     profil.ParameterHilfeKontext = 24;
     fw::ProfilSetzen(profil);
-    return std::make_unique<TWirkdruckUmwerterModul>();
+    return std::make_unique<TWirkdruckUmwerterModul>(Edition_, Instanz_);
 }
 
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings) {
-    const TOrifmodEdition& e = EditionVon(static_cast<TEdition>(Deliverable.Edition));
-    const TInstanz* instanz = &e.Instanzen.front();
-    for (const TInstanz& i : e.Instanzen)
-        if (i.Ziffer == Deliverable.Instanz) instanz = &i;
-    return ModulErzeugen(e, *instanz, Deliverable.Sprache, Strings);
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TOrifmodEdition& Edition_, const fw::TDeliverable& Deliverable) {
+    return ModulErzeugen(Edition_, convmod::InstanzVon(Edition_.Instanzen, Deliverable.Instanz));
+}
+
+std::unique_ptr<fw::TModul> DeliverableImProzess(const fw::TDeliverable& Deliverable,
+                                                 std::span<const fw::TStringEintrag> Strings) {
+    const TOrifmodEdition& e = Familie().Setzen(static_cast<TEdition>(Deliverable.Edition));
+    fw::StringTabelleSetzen(Deliverable.Sprache, Strings, fw::TextAenderungenVon(e));
+    return DeliverableErzeugen(e, Deliverable);
 }
 
 } // namespace orifmod

@@ -30,7 +30,7 @@ class TPB_Umwertung;
 
 class TWirkdruckUmwerterModul : public fw::TModul, public convmod::IUmwerterModul {
 public:
-    TWirkdruckUmwerterModul();
+    TWirkdruckUmwerterModul(const TOrifmodEdition& Edition, const TInstanz& Instanz);
     ~TWirkdruckUmwerterModul() override;
 
     fw::TParamListe GetParameterListe() override;
@@ -57,6 +57,9 @@ public:
 
 private:
     void bloeckeSichtbar(bool Wert);
+
+    const TOrifmodEdition& edition_;
+    const TInstanz& instanz_;
 };
 
 } // namespace orifmod

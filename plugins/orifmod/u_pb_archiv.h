@@ -15,7 +15,7 @@ namespace orifmod {
 
 class TPB_Archivnamen : public fw::TParameterBlock {
 public:
-    TPB_Archivnamen();
+    TPB_Archivnamen(const TOrifmodEdition& Edition, const TInstanz& Instanz);
     fw::TParamListe GetKinder() override;
     // Interval, disturbed and daily names of direction 1 or 2.
     void RichtungSichtbar(int Richtung, bool Wert);
@@ -32,7 +32,7 @@ private:
 
 class TPB_Archiv : public TPB_Zeilen {
 public:
-    TPB_Archiv();
+    TPB_Archiv(const TOrifmodEdition& Edition, const TInstanz& Instanz);
     void Aktualisieren() override;
 
     bool IstAktiv() const;

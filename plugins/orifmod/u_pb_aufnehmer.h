@@ -8,12 +8,12 @@ namespace orifmod {
 
 class TPB_Druck : public TPB_Zeilen {
 public:
-    TPB_Druck();
+    explicit TPB_Druck(const TOrifmodEdition& Edition);
 };
 
 class TPB_Temp : public TPB_Zeilen {
 public:
-    TPB_Temp();
+    explicit TPB_Temp(const TOrifmodEdition& Edition);
     // A set read with the extended range gets its limits; the refresh only
     // widens them, so no stored value moves.
     void Aktualisieren() override;

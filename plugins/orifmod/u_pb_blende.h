@@ -7,7 +7,7 @@ namespace orifmod {
 
 class TPB_blende : public TPB_Zeilen {
 public:
-    TPB_blende();
+    explicit TPB_blende(const TOrifmodEdition& Edition);
     void Aktualisieren() override;
     // The one flow-direction import of older editions follows the second direction.
     void FahrtrichtungsimportZeigen(bool Wert);
@@ -15,7 +15,7 @@ public:
 
 class TPB_DiffDruck : public TPB_Zeilen {
 public:
-    explicit TPB_DiffDruck(int Nummer);
+    TPB_DiffDruck(const TOrifmodEdition& Edition, int Nummer);
     void Aktualisieren() override;
 
 private:

@@ -11,7 +11,8 @@
 namespace orifmod {
 namespace {
 
-using A = TParamArt;
+using E = TOrifmodEdition;
+using A = fw::TZeilenArt;
 
 constexpr const char* kGBH = "UMWERTUNG.GASBESCHAFFENHEIT";
 constexpr const char* kFeste = "UMWERTUNG.GASBESCHAFFENHEIT.FESTE_WERTE";
@@ -21,17 +22,15 @@ constexpr const char* kTabelle = "UMWERTUNG.KTABELLE";
 // --- gas quality ---
 
 constexpr TParamZeile kFesteZeilen[] = {
-    {.Name = ".HO", .Art = A::Einheit, .Bezeichnung = 37, .Item = "Ho", .Hilfe = 102, .Einheit = 6},
-    {.Name = ".RHON", .Art = A::Einheit, .Bezeichnung = 38, .Item = "Rhon", .Hilfe = 102, .Einheit = 5},
-    {.Name = ".CO2", .Art = A::Einheit, .Bezeichnung = 39, .Item = "CO2", .Hilfe = 102, .Einheit = 8},
-    {.Name = ".H2", .Art = A::Einheit, .Bezeichnung = 40, .Item = "H2", .Hilfe = 102, .Einheit = 8},
-    {.Name = ".N2", .Art = A::Einheit, .Bezeichnung = 219, .Item = "N2", .Hilfe = 102, .Einheit = 8},
-    {.Name = ".DV", .Art = A::Einheit, .Bezeichnung = 221, .Item = "DV", .Hilfe = 102, .Einheit = 33},
+    {.Name = ".HO", .Art = A::Einheit, .Bezeichnung = 37, .Item = "Ho", .Einheit = 6, .Hilfe = 102},
+    {.Name = ".RHON", .Art = A::Einheit, .Bezeichnung = 38, .Item = "Rhon", .Einheit = 5, .Hilfe = 102},
+    {.Name = ".CO2", .Art = A::Einheit, .Bezeichnung = 39, .Item = "CO2", .Einheit = 8, .Hilfe = 102},
+    {.Name = ".H2", .Art = A::Einheit, .Bezeichnung = 40, .Item = "H2", .Einheit = 8, .Hilfe = 102},
+    {.Name = ".N2", .Art = A::Einheit, .Bezeichnung = 219, .Item = "N2", .Einheit = 8, .Hilfe = 102},
+    {.Name = ".DV", .Art = A::Einheit, .Bezeichnung = 221, .Item = "DV", .Einheit = 33, .Hilfe = 102},
 };
 constexpr const char* kWerte[] = {".HO", ".RHON", ".CO2", ".H2", ".N2", ".DV"};
 
-bool gruppe() { return Edition().GbhGruppe; }
-bool einzeln() { return !gruppe(); }
 
 constexpr const char* kGruppe[] = {"Datentyp=7", "Art=11"};
 constexpr const char* kHon[] = {"Datentyp=7", "Groesse=1004", "Art=4"};
@@ -42,15 +41,17 @@ constexpr const char* kStatus[] = {"Datentyp=5", "Einheit=0"};
 // The group import, or in older editions one import per value.
 constexpr TParamZeile kLebendeZeilen[] = {
     {.Name = ".IMP_GRUPPE", .Art = A::Import, .Bezeichnung = 263, .Item = "ImpGruppe", .Kriterien = kGruppe,
-     .Vorhanden = gruppe},
-    {.Name = ".HON", .Art = A::Import, .Bezeichnung = 159, .Item = "ImpHon", .Kriterien = kHon, .Vorhanden = einzeln},
-    {.Name = ".RHON", .Art = A::Import, .Bezeichnung = 160, .Item = "ImpRhon", .Kriterien = kRhon, .Vorhanden = einzeln},
-    {.Name = ".CO2", .Art = A::Import, .Bezeichnung = 161, .Item = "ImpCO2", .Kriterien = kAnteil, .Vorhanden = einzeln},
-    {.Name = ".H2", .Art = A::Import, .Bezeichnung = 162, .Item = "ImpH2", .Kriterien = kAnteil, .Vorhanden = einzeln},
-    {.Name = ".N2", .Art = A::Import, .Bezeichnung = 218, .Item = "ImpN2", .Kriterien = kAnteil, .Vorhanden = einzeln},
-    {.Name = ".DV", .Art = A::Import, .Bezeichnung = 220, .Item = "ImpDV", .Kriterien = kDV, .Vorhanden = einzeln},
+     .Nur = &E::GbhGruppe},
+    {.Name = ".HON", .Art = A::Import, .Bezeichnung = 159, .Item = "ImpHon", .Kriterien = kHon, .Ohne = &E::GbhGruppe},
+    {.Name = ".RHON", .Art = A::Import, .Bezeichnung = 160, .Item = "ImpRhon", .Kriterien = kRhon,
+     .Ohne = &E::GbhGruppe},
+    {.Name = ".CO2", .Art = A::Import, .Bezeichnung = 161, .Item = "ImpCO2", .Kriterien = kAnteil,
+     .Ohne = &E::GbhGruppe},
+    {.Name = ".H2", .Art = A::Import, .Bezeichnung = 162, .Item = "ImpH2", .Kriterien = kAnteil, .Ohne = &E::GbhGruppe},
+    {.Name = ".N2", .Art = A::Import, .Bezeichnung = 218, .Item = "ImpN2", .Kriterien = kAnteil, .Ohne = &E::GbhGruppe},
+    {.Name = ".DV", .Art = A::Import, .Bezeichnung = 220, .Item = "ImpDV", .Kriterien = kDV, .Ohne = &E::GbhGruppe},
     {.Name = ".STATUS", .Art = A::Import, .Bezeichnung = 196, .Item = "ImpStatus", .Kriterien = kStatus,
-     .Vorhanden = einzeln},
+     .Ohne = &E::GbhGruppe},
 };
 constexpr const char* kLebendeKinder[] = {".IMP_GRUPPE", ".HON", ".RHON", ".CO2", ".H2", ".N2", ".DV", ".STATUS"};
 // The value imports that take the visibility of their constant value.
@@ -65,9 +66,9 @@ constexpr TParamZeile kGBHZeilen[] = {
 };
 constexpr const char* kGBHKinder[] = {".LEBENDE_GBH", ".ERSATZWERT_STRATEGIE", kFeste, kLebende};
 
-std::unique_ptr<fw::TBasisParam> gbhUnterblock(const TParamZeile& z) {
-    if (std::string_view(z.Name) == kFeste) return std::make_unique<TPB_GBHFesteWerte>();
-    return std::make_unique<TPB_GBHLebendeWerte>();
+std::unique_ptr<fw::TBasisParam> gbhUnterblock(const TOrifmodEdition& e, const TParamZeile& z) {
+    if (std::string_view(z.Name) == kFeste) return std::make_unique<TPB_GBHFesteWerte>(e);
+    return std::make_unique<TPB_GBHLebendeWerte>(e);
 }
 
 // Per method: what becomes of the live switch (L: set to "0" and hidden,
@@ -86,51 +87,51 @@ constexpr TVerfahrenZeile kVerfahren[] = {
 
 // --- conversion ---
 
-constexpr TWertText kKZahlTyp[] = {{0, 64}, {1, 56}, {2, 57}, {3, 61}, {5, 242}, {6, 243}, {4, 217}, {8, 295}, {9, 274}};
+constexpr fw::TWertZeile kKZahlTyp[] = {{0, 64},  {1, 56},  {2, 57},  {3, 61}, {5, 242},
+                                        {6, 243}, {4, 217}, {8, 295}, {9, 274}};
 
-bool tabelle() { return Edition().KZahlTabelle; }
-bool faktoren() { return Edition().Faktoren; }
-bool automatisch() { return Edition().FaktorenBerechnen; }
 // The switch and its temperatures with their captions; older editions read
 // them one string lower.
-constexpr TWertText kAutomatischTexte[] = {{0, 264}, {1, 265}, {2, 266}, {3, 267}};
+constexpr fw::TWertZeile kAutomatischTexte[] = {{0, 264}, {1, 265}, {2, 266}, {3, 267}};
 constexpr const char* kAutomatisch[] = {".FAKTOREN_BERECHNEN", ".TEMP_VOLUMENMESSUNG", ".TEMP_VERBRENNUNG_PGC",
                                         ".TEMP_VERBRENNUNG_E"};
 // Whether the edition offers that method.
-bool verfahren(int v) { return (v != 8 || Edition().Verfahren8) && (v != 9 || tabelle()); }
+bool verfahren(const TOrifmodEdition& e, int v) { return (v != 8 || e.Verfahren8) && (v != 9 || e.KZahlTabelle); }
 
 constexpr TParamZeile kZeilen[] = {
-    {.Name = ".PNORM", .Art = A::Einheit, .Bezeichnung = 53, .Item = "PNorm", .Hilfe = 18, .Einheit = 1},
-    {.Name = ".TNORM", .Art = A::Einheit, .Bezeichnung = 54, .Item = "TNorm", .Hilfe = 18, .Einheit = 31},
+    {.Name = ".PNORM", .Art = A::Einheit, .Bezeichnung = 53, .Item = "PNorm", .Einheit = 1, .Hilfe = 18},
+    {.Name = ".TNORM", .Art = A::Einheit, .Bezeichnung = 54, .Item = "TNorm", .Einheit = 31, .Hilfe = 18},
     {.Name = ".FAKTOREN_BERECHNEN", .Art = A::JaNein, .Bezeichnung = 264, .Item = "FaktorenBerechnen", .Hilfe = 44,
-     .Vorhanden = automatisch},
-    {.Name = ".HON_U_FAKTOR", .Art = A::Feld, .Bezeichnung = 258, .Item = "HonUFaktor", .Hilfe = 44,
-     .Vorhanden = faktoren},
-    {.Name = ".RHON_U_FAKTOR", .Art = A::Feld, .Bezeichnung = 259, .Item = "RhonUFaktor", .Hilfe = 44,
-     .Vorhanden = faktoren},
-    {.Name = ".HON_E_FAKTOR", .Art = A::Feld, .Bezeichnung = 260, .Item = "HonEFaktor", .Hilfe = 44,
-     .Vorhanden = faktoren},
-    {.Name = ".RHON_M_FAKTOR", .Art = A::Feld, .Bezeichnung = 261, .Item = "RhonMFaktor", .Hilfe = 44,
-     .Vorhanden = faktoren},
-    {.Name = ".TEMP_VOLUMENMESSUNG", .Art = A::Einheit, .Bezeichnung = 265, .Item = "TempVolumenmessung", .Hilfe = 44,
-     .Einheit = 3, .Vorhanden = automatisch},
+     .Nur = &E::FaktorenBerechnen},
+    {.Name = ".HON_U_FAKTOR", .Art = A::Param, .Bezeichnung = 258, .Item = "HonUFaktor", .Hilfe = 44,
+     .Nur = &E::Faktoren},
+    {.Name = ".RHON_U_FAKTOR", .Art = A::Param, .Bezeichnung = 259, .Item = "RhonUFaktor", .Hilfe = 44,
+     .Nur = &E::Faktoren},
+    {.Name = ".HON_E_FAKTOR", .Art = A::Param, .Bezeichnung = 260, .Item = "HonEFaktor", .Hilfe = 44,
+     .Nur = &E::Faktoren},
+    {.Name = ".RHON_M_FAKTOR", .Art = A::Param, .Bezeichnung = 261, .Item = "RhonMFaktor", .Hilfe = 44,
+     .Nur = &E::Faktoren},
+    {.Name = ".TEMP_VOLUMENMESSUNG", .Art = A::Einheit, .Bezeichnung = 265, .Item = "TempVolumenmessung", .Einheit = 3,
+     .Hilfe = 44, .Nur = &E::FaktorenBerechnen},
     {.Name = ".TEMP_VERBRENNUNG_PGC", .Art = A::Einheit, .Bezeichnung = 266, .Item = "TempVerbrennungPGC",
-     .Hilfe = 44, .Einheit = 3, .Vorhanden = automatisch},
-    {.Name = ".TEMP_VERBRENNUNG_E", .Art = A::Einheit, .Bezeichnung = 267, .Item = "TempVerbrennungE", .Hilfe = 44,
-     .Einheit = 3, .Vorhanden = automatisch},
+     .Einheit = 3, .Hilfe = 44, .Nur = &E::FaktorenBerechnen},
+    {.Name = ".TEMP_VERBRENNUNG_E", .Art = A::Einheit, .Bezeichnung = 267, .Item = "TempVerbrennungE", .Einheit = 3,
+     .Hilfe = 44, .Nur = &E::FaktorenBerechnen},
     {.Name = ".KZAHL_TYP", .Art = A::Aufzaehl, .Bezeichnung = 55, .Item = "KTyp", .Hilfe = 19},
-    {.Name = ".DATEINAME_GASART", .Art = A::Feld, .Bezeichnung = 284, .Item = "DateinameGasart", .Vorhanden = tabelle},
-    {.Name = ".PRUEFSUMME", .Art = A::Feld, .Bezeichnung = 285, .Item = "Pruefsumme", .Vorhanden = tabelle},
+    {.Name = ".DATEINAME_GASART", .Art = A::Param, .Bezeichnung = 284, .Item = "DateinameGasart",
+     .Nur = &E::KZahlTabelle},
+    {.Name = ".PRUEFSUMME", .Art = A::Param, .Bezeichnung = 285, .Item = "Pruefsumme", .Nur = &E::KZahlTabelle},
     {.Name = "UMWERTUNGHON_TABELLE", .Art = A::Einheit, .Bezeichnung = 286, .Item = "HonTabelle", .Einheit = 6,
-     .Vorhanden = tabelle},
+     .Nur = &E::KZahlTabelle},
     {.Name = "UMWERTUNGRHON_TABELLE", .Art = A::Einheit, .Bezeichnung = 287, .Item = "RhonTabelle", .Einheit = 5,
-     .Vorhanden = tabelle},
-    {.Name = kTabelle, .Art = A::Unterblock, .Bezeichnung = 275, .Vorhanden = tabelle},
-    {.Name = ".KZAHL_KONST", .Art = A::Feld, .Bezeichnung = 100, .Item = "KKonst", .Hilfe = 19},
-    {.Name = ".KZAHL_ERSATZ", .Art = A::Feld, .Bezeichnung = 101, .Item = "KErsatzwert", .Hilfe = 19},
-    {.Name = ".HINWEIS_OBEN", .Art = A::Einheit, .Bezeichnung = 60, .Item = "ObererHinweis", .Hilfe = 5, .Einheit = 4},
-    {.Name = ".HINWEIS_UNTEN", .Art = A::Einheit, .Bezeichnung = 59, .Item = "UntererHinweis", .Hilfe = 5, .Einheit = 4},
-    {.Name = ".HYSTERESE", .Art = A::Einheit, .Bezeichnung = 35, .Item = "Hysterese", .Hilfe = 5, .Einheit = 12},
+     .Nur = &E::KZahlTabelle},
+    {.Name = kTabelle, .Art = A::Unterblock, .Bezeichnung = 275, .Nur = &E::KZahlTabelle},
+    {.Name = ".KZAHL_KONST", .Art = A::Param, .Bezeichnung = 100, .Item = "KKonst", .Hilfe = 19},
+    {.Name = ".KZAHL_ERSATZ", .Art = A::Param, .Bezeichnung = 101, .Item = "KErsatzwert", .Hilfe = 19},
+    {.Name = ".HINWEIS_OBEN", .Art = A::Einheit, .Bezeichnung = 60, .Item = "ObererHinweis", .Einheit = 4, .Hilfe = 5},
+    {.Name = ".HINWEIS_UNTEN", .Art = A::Einheit, .Bezeichnung = 59, .Item = "UntererHinweis", .Einheit = 4,
+     .Hilfe = 5},
+    {.Name = ".HYSTERESE", .Art = A::Einheit, .Bezeichnung = 35, .Item = "Hysterese", .Einheit = 12, .Hilfe = 5},
     {.Name = kGBH, .Art = A::Unterblock, .Bezeichnung = 36},
 };
 constexpr const char* kKinder[] = {
@@ -145,8 +146,8 @@ constexpr convmod::TZbTexte kTabellenTexte{.Tabelle = 275, .AnzahlT = 276, .Anza
                                            .StuetzstellenT = 279, .Stuetzstelle = 280, .KZahlen = 281, .KZahl = 282};
 constexpr convmod::TZbDialog kDialog{.Titel = 296, .FilterText = 298, .FilterAlle = 297, .Ordner = "gastables"};
 
-std::unique_ptr<fw::TBasisParam> unterblock(const TParamZeile& z) {
-    if (std::string_view(z.Name) == kGBH) return std::make_unique<TPB_Gasbeschaffenheit>();
+std::unique_ptr<fw::TBasisParam> unterblock(const TOrifmodEdition& e, const TParamZeile& z) {
+    if (std::string_view(z.Name) == kGBH) return std::make_unique<TPB_Gasbeschaffenheit>(e);
     auto t = std::make_unique<convmod::TPB_kZahlTabelle>(kMeldungen, kTabellenTexte);
     t->SetSichtbar(false);
     return t;
@@ -155,14 +156,15 @@ std::unique_ptr<fw::TBasisParam> unterblock(const TParamZeile& z) {
 } // namespace
 
 // Older editions name the constant values like the gas-quality block.
-TPB_GBHFesteWerte::TPB_GBHFesteWerte()
-    : TPB_Zeilen(Edition().FesteWerteBlock ? kFeste : kGBH, Text(175), "SGerg88", kFesteZeilen, kWerte) {}
+TPB_GBHFesteWerte::TPB_GBHFesteWerte(const TOrifmodEdition& Edition)
+    : TPB_Zeilen(Edition, Edition.FesteWerteBlock ? kFeste : kGBH, Text(175), "SGerg88", kFesteZeilen, kWerte) {}
 
-TPB_GBHLebendeWerte::TPB_GBHLebendeWerte()
-    : TPB_Zeilen(kGBH, Text(176), "SGerg88", kLebendeZeilen, kLebendeKinder) {}
+TPB_GBHLebendeWerte::TPB_GBHLebendeWerte(const TOrifmodEdition& Edition)
+    : TPB_Zeilen(Edition, kGBH, Text(176), "SGerg88", kLebendeZeilen, kLebendeKinder) {}
 
-TPB_Gasbeschaffenheit::TPB_Gasbeschaffenheit()
-    : TPB_Zeilen(kGBH, Text(36), "SGerg88", kGBHZeilen, kGBHKinder, gbhUnterblock) {
+TPB_Gasbeschaffenheit::TPB_Gasbeschaffenheit(const TOrifmodEdition& Edition)
+    : TPB_Zeilen(Edition, kGBH, Text(36), "SGerg88", kGBHZeilen, kGBHKinder,
+                 [e = &Edition](const TParamZeile& z) { return gbhUnterblock(*e, z); }) {
     P(".LEBENDE_GBH")->OnInhaltGesetzt = [this](const std::string&) { LebendeWerteGesetzt(); };
 }
 
@@ -191,9 +193,9 @@ void TPB_Gasbeschaffenheit::KZahlVerfahrenGesetzt(const std::string& Verfahren) 
     const char* ende = Verfahren.data() + Verfahren.size();
     const auto [p, fehler] = std::from_chars(Verfahren.data(), ende, v);
     if (fehler != std::errc() || p != ende || Verfahren.empty()) return;
-    const bool verbergen = Edition().GasbeschaffenheitVerbergen;
+    const bool verbergen = edition_.GasbeschaffenheitVerbergen;
     for (const TVerfahrenZeile& z : kVerfahren) {
-        if (z.Verfahren != v || !verfahren(v)) continue;
+        if (z.Verfahren != v || !verfahren(edition_, v)) continue;
         fw::TParameter* lebend = P(".LEBENDE_GBH");
         if (z.Lebend == 'L') lebend->SetInhalt("0");
         lebend->SetSichtbar(z.Lebend != 'L');
@@ -207,21 +209,24 @@ void TPB_Gasbeschaffenheit::KZahlVerfahrenGesetzt(const std::string& Verfahren) 
     SetSichtbar(eines);
 }
 
-TPB_Umwertung::TPB_Umwertung() : TPB_Zeilen("UMWERTUNG", Text(52), "Mengenumwerter", kZeilen, kKinder, unterblock) {
+TPB_Umwertung::TPB_Umwertung(const TOrifmodEdition& Edition)
+    : TPB_Zeilen(Edition, "UMWERTUNG", Text(52), "Mengenumwerter", kZeilen, kKinder,
+                 [e = &Edition](const TParamZeile& z) { return unterblock(*e, z); }) {
     if (auto* a = dynamic_cast<fw::TAufzaehlParameter*>(P(".KZAHL_TYP")))
-        for (const TWertText& w : kKZahlTyp)
-            if (verfahren(static_cast<int>(w.Wert)))
-                a->WertHinzufuegen(std::to_string(w.Wert) + "=" + Text(w.Wert == 8 ? Edition().TextVerfahren8 : w.Text));
-    if (!Edition().FaktorTexteAb264)
-        for (const TWertText& t : kAutomatischTexte)
+        for (const fw::TWertZeile& w : kKZahlTyp)
+            if (verfahren(edition_, static_cast<int>(w.Wert)))
+                a->WertHinzufuegen(std::to_string(w.Wert) + "=" + Text(w.Wert == 8 ? edition_.TextVerfahren8 : w.Text));
+    if (!edition_.FaktorTexteAb264)
+        for (const fw::TWertZeile& t : kAutomatischTexte)
             if (fw::TParameter* p = P(kAutomatisch[t.Wert])) p->Bezeichnung = Text(t.Text - 1);
-    if (tabelle()) {
+    if (edition_.KZahlTabelle) {
         P(".DATEINAME_GASART")->Bearbeitungsart = fw::BearbeitungDialog;
         P(".PRUEFSUMME")->Bearbeitungsart = fw::BearbeitungKeine;
         P(".DATEINAME_GASART")->OnDialog = [this](bool NurLesen) { return TabelleOeffnen(NurLesen); };
     }
     P(".KZAHL_TYP")->OnInhaltGesetzt = [this](const std::string& t) { KZahlTypGesetzt(t); };
-    if (automatisch()) P(".FAKTOREN_BERECHNEN")->OnInhaltGesetzt = [this](const std::string&) { FaktorenGesetzt(); };
+    if (edition_.FaktorenBerechnen)
+        P(".FAKTOREN_BERECHNEN")->OnInhaltGesetzt = [this](const std::string&) { FaktorenGesetzt(); };
     convmod::GrenzenPaar(P(".HINWEIS_UNTEN"), P(".HINWEIS_OBEN"));
 }
 
@@ -241,7 +246,7 @@ void TPB_Umwertung::Aktualisieren() {
 
 void TPB_Umwertung::KZahlTypGesetzt(const std::string& v) {
     P(".KZAHL_KONST")->SetSichtbar(v == "1");
-    P(".KZAHL_ERSATZ")->SetSichtbar(v != "1" && (v != "9" || !tabelle()));
+    P(".KZAHL_ERSATZ")->SetSichtbar(v != "1" && (v != "9" || !edition_.KZahlTabelle));
     const bool mitTabelle = P(".KZAHL_TYP")->GetInhalt() == "9";
     for (const char* n : {".DATEINAME_GASART", ".PRUEFSUMME", "UMWERTUNGHON_TABELLE", "UMWERTUNGRHON_TABELLE"})
         Zeigen(n, mitTabelle);
@@ -254,7 +259,7 @@ void TPB_Umwertung::FaktorenGesetzt() {
     for (const char* n : {".HON_U_FAKTOR", ".RHON_U_FAKTOR", ".HON_E_FAKTOR", ".RHON_M_FAKTOR"}) Zeigen(n, !an);
     for (const char* n : {".TEMP_VOLUMENMESSUNG", ".TEMP_VERBRENNUNG_PGC", ".TEMP_VERBRENNUNG_E"}) Zeigen(n, an);
     // Older editions without the table change only the factors and temperatures.
-    if (!tabelle()) return;
+    if (!edition_.KZahlTabelle) return;
     const std::string v = P(".KZAHL_TYP")->GetInhalt();
     P(".KZAHL_TYP")->SetSichtbar(true);
     P(".KZAHL_KONST")->SetSichtbar(v == "1");

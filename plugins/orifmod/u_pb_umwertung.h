@@ -12,17 +12,17 @@ namespace orifmod {
 
 class TPB_GBHFesteWerte : public TPB_Zeilen {
 public:
-    TPB_GBHFesteWerte();
+    explicit TPB_GBHFesteWerte(const TOrifmodEdition& Edition);
 };
 
 class TPB_GBHLebendeWerte : public TPB_Zeilen {
 public:
-    TPB_GBHLebendeWerte();
+    explicit TPB_GBHLebendeWerte(const TOrifmodEdition& Edition);
 };
 
 class TPB_Gasbeschaffenheit : public TPB_Zeilen {
 public:
-    TPB_Gasbeschaffenheit();
+    explicit TPB_Gasbeschaffenheit(const TOrifmodEdition& Edition);
     void Aktualisieren() override;
     void LebendeWerteGesetzt();
     // The values the method needs; not a number changes nothing.
@@ -34,7 +34,7 @@ public:
 
 class TPB_Umwertung : public TPB_Zeilen {
 public:
-    TPB_Umwertung();
+    explicit TPB_Umwertung(const TOrifmodEdition& Edition);
     void Aktualisieren() override;
     void KZahlTypGesetzt(const std::string& Verfahren);
     void FaktorenGesetzt();

@@ -111,7 +111,7 @@ constexpr TItemDef kArchivRest[] = {
 
 } // namespace
 
-fw::TItemTabelle ItemsBlende() {
+fw::TItemTabelle ItemsBlende(const TOrifmodEdition& e) {
     // Made once each: records keep their rows.
     static const std::vector<TItemDef> ohneKi = [] {
         // The kind's own limits: the exponent starts at 0.
@@ -127,7 +127,6 @@ fw::TItemTabelle ItemsBlende() {
         const fw::TItemTabelle t = ohneKi;
         return fw::Verketten({t.first(9), kFahrtrichtung, t.subspan(11, 24)});
     }();
-    const TOrifmodEdition& e = Edition();
     if (!e.SchalterJeRichtung) return einImport;
     const fw::TItemTabelle t = e.KiGrenzen ? fw::TItemTabelle(kBlende) : fw::TItemTabelle(ohneKi);
     // Without the Sutherland constant the record ends after "Baujahr".
@@ -135,21 +134,21 @@ fw::TItemTabelle ItemsBlende() {
 }
 
 fw::TItemTabelle ItemsDruck() { return kDruck; }
-fw::TItemTabelle ItemsSGerg88() { return Edition().GbhGruppe ? fw::TItemTabelle(kSGerg88) : kSGerg88Einzeln; }
-fw::TItemTabelle ItemsMU() {
+fw::TItemTabelle ItemsSGerg88(const TOrifmodEdition& e) {
+    return e.GbhGruppe ? fw::TItemTabelle(kSGerg88) : kSGerg88Einzeln;
+}
+fw::TItemTabelle ItemsMU(const TOrifmodEdition& e) {
     static const std::vector<TItemDef> t =
         fw::Verketten({kMUKopf, fw::Abschnitt(convmod::MUItems(), "UntererHinweis", "RhonTabelle")});
     // Without the zb table the record ends after "TempVerbrennungE", without
     // the automatic factors after "RhonMFaktor", without factors after "Hysterese".
-    const TOrifmodEdition& e = Edition();
     const std::size_t n = e.KZahlTabelle ? t.size() : e.FaktorenBerechnen ? 16 : e.Faktoren ? 12 : 8;
     return fw::TItemTabelle(t).first(n);
 }
 
-fw::TItemTabelle ItemsArchiv() {
+fw::TItemTabelle ItemsArchiv(const TOrifmodEdition& e) {
     static const std::vector<TItemDef> t =
         fw::Verketten({kArchivKopf, fw::Abschnitt(convmod::ArchivItems(), "Exp_Vb", "Exp_DV"), kArchivRest});
-    const TOrifmodEdition& e = Edition();
     if (e.Abrechnungsarchiv && e.ArchivMit) return t;
     // Older editions lack the billing archive's export and name, and the
     // archive switches: one table per combination, made once (records keep

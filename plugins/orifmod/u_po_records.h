@@ -7,16 +7,18 @@
 
 namespace orifmod {
 
-fw::TItemTabelle ItemsBlende();
+struct TOrifmodEdition;
+
+fw::TItemTabelle ItemsBlende(const TOrifmodEdition& Edition);
 fw::TItemTabelle ItemsDruck();
-fw::TItemTabelle ItemsSGerg88();
-fw::TItemTabelle ItemsMU();
-fw::TItemTabelle ItemsArchiv();
+fw::TItemTabelle ItemsSGerg88(const TOrifmodEdition& Edition);
+fw::TItemTabelle ItemsMU(const TOrifmodEdition& Edition);
+fw::TItemTabelle ItemsArchiv(const TOrifmodEdition& Edition);
 
 // The orifice record (Bedeutung 9).
 class TPO_Blende : public fw::TPO_Datensatz {
 public:
-    TPO_Blende() : fw::TPO_Datensatz("Blende", 9, ItemsBlende()) {}
+    explicit TPO_Blende(const TOrifmodEdition& Edition) : fw::TPO_Datensatz("Blende", 9, ItemsBlende(Edition)) {}
 };
 
 } // namespace orifmod

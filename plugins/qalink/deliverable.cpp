@@ -5,4 +5,4 @@
 
 #include "framework/umodul.h"
 
-KIVO_DELIVERABLE(qalink, DeliverableErzeugen)
+KIVO_FAMILIE(qalink, DeliverableErzeugen)

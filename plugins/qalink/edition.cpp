@@ -20,22 +20,16 @@ constexpr TEditionZeile kZeilen[] = {
 static_assert(fw::JedeEditionEinmal<E, EditionAnzahl>(std::span<const TEditionZeile>(kZeilen)),
               "every edition row of the deliverable list needs exactly one row in kZeilen");
 
-TQaLinkEdition ausZeile(E Edition_) {
-    const TEditionZeile& z = *fw::ZeileVon(std::span<const TEditionZeile>(kZeilen), Edition_);
-    return {EditionNamen[static_cast<std::size_t>(Edition_)], z.Stand};
+TQaLinkEdition bauen(E e) {
+    const TEditionZeile& z = *fw::ZeileVon(std::span<const TEditionZeile>(kZeilen), e);
+    return {.Stand = z.Stand, .Texte = LayoutVon(z.Stand).Texte};
 }
-
-const TQaLinkEdition* gEdition = nullptr;
 
 } // namespace
 
-const TQaLinkEdition& EditionVon(E Edition_) {
-    static const fw::TEditionen<TQaLinkEdition, E, EditionAnzahl> editionen(ausZeile);
-    return editionen.Von(Edition_);
+TFamilie& Familie() {
+    static TFamilie f("qalink", EditionNamen, Deliverables, bauen);
+    return f;
 }
-
-const TQaLinkEdition& Edition() { return gEdition ? *gEdition : EditionVon(E::qalink200); }
-
-void EditionSetzen(const TQaLinkEdition& Edition_) { gEdition = &Edition_; }
 
 } // namespace qalink

@@ -18,15 +18,18 @@ class TModul;
 namespace qalink {
 
 struct TQaLinkEdition {
-    const char* Name = "";
+    const char* Name = "";  // the edition row, set by the family
     TGasquaStand Stand = TGasquaStand::qalink200;
+    // The texts of the layout that differ from the family's string tables.
+    fw::TTextAenderungen Texte = {};
 };
 
-const TQaLinkEdition& Edition();
-const TQaLinkEdition& EditionVon(TEdition Edition);
-void EditionSetzen(const TQaLinkEdition& Edition);
+// The family's editions and the current one of this library.
+using TFamilie = fw::TFamilie<TQaLinkEdition, TEdition, EditionAnzahl>;
+TFamilie& Familie();
+inline const TQaLinkEdition& EditionVon(TEdition Edition) { return Familie().Von(Edition); }
 
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings);
+// The module of the edition (its strings already set), its layout set first.
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TQaLinkEdition& Edition, const fw::TDeliverable& Deliverable);
 
 } // namespace qalink

@@ -6,6 +6,7 @@
 #include "plugins/qalink/edition.h"
 #include "qalink/strings.h"
 
+#include "framework/testing/improzess.h"
 #include "framework/umeldung.h"
 #include "framework/umodul.h"
 
@@ -16,9 +17,11 @@ namespace qalink {
 inline std::unique_ptr<fw::TModul> ModulImProzess(TEdition Edition_ = TEdition::qalink200) {
     fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
     const fw::TDeliverable& d = Deliverables[static_cast<std::size_t>(Edition_)];
-    auto m = d.Sprache == fw::TSprache::Deutsch
-                 ? DeliverableErzeugen(d, {StringsDeutsch, StringsDeutschAnzahl})
-                 : DeliverableErzeugen(d, {StringsEnglisch, StringsEnglischAnzahl});
+    auto m = fwtest::FamilienModul(Familie(), d,
+                                   d.Sprache == fw::TSprache::Deutsch
+                                       ? std::span<const fw::TStringEintrag>(StringsDeutsch, StringsDeutschAnzahl)
+                                       : std::span<const fw::TStringEintrag>(StringsEnglisch, StringsEnglischAnzahl),
+                                   DeliverableErzeugen);
     fw::AktuellesModul = m.get();
     m->Aufloesen();
     return m;

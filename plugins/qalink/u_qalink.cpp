@@ -89,13 +89,8 @@ void TQaLinkModul::EinzelkomponentenAnbieten() {
 
 std::string TQaLinkModul::AllesUnsichtbarText() { return Text(116); }
 
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings) {
-    const TQaLinkEdition& e = EditionVon(static_cast<TEdition>(Deliverable.Edition));
-    EditionSetzen(e);
-    const TGasquaLayout& l = LayoutVon(e.Stand);
-    LayoutSetzen(l);
-    fw::StringTabelleSetzen(Deliverable.Sprache, Strings, l.Texte);
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TQaLinkEdition& Edition, const fw::TDeliverable&) {
+    LayoutSetzen(LayoutVon(Edition.Stand));
     fw::ProfilSetzen(fw::TFrameworkProfil{.ParameterHilfeKontext = 5});
     return std::make_unique<TQaLinkModul>();
 }

@@ -3,9 +3,9 @@
 #ifdef KIVO_SUPVMOD_GASQUA
 #include "u_gasqualitaet.h"
 
-KIVO_DELIVERABLE(supvmod, GasquaErzeugen)
+KIVO_FAMILIE(supvmod, GasquaErzeugen)
 #else
 #include "edition.h"
 
-KIVO_DELIVERABLE(supvmod, DeliverableErzeugen)
+KIVO_FAMILIE(supvmod, DeliverableErzeugen)
 #endif

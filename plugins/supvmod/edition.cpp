@@ -287,9 +287,9 @@ TSupvEdition bauen(E e) {
 
 } // namespace
 
-const TSupvEdition& EditionVon(TEdition Edition) {
-    static const fw::TEditionen<TSupvEdition, E, EditionAnzahl> editionen(bauen);
-    return editionen.Von(Edition);
+TFamilie& Familie() {
+    static TFamilie f("supvmod", EditionNamen, Deliverables, bauen);
+    return f;
 }
 
 std::string OhneFuehrendeLeerzeichen(const std::string& Text) {
@@ -304,11 +304,8 @@ std::string NamensBezeichnung(fw::TParameter& Name, const std::string& Eigene) {
     return n;
 }
 
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings,
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TSupvEdition& e, const fw::TDeliverable&,
                                                 const TGasquaFabrik* Gasqua) {
-    const TSupvEdition& e = EditionVon(static_cast<E>(Deliverable.Edition));
-    fw::StringTabelleSetzen(Deliverable.Sprache, Strings, e.Texte);
     fw::ProfilSetzen(fw::TFrameworkProfil{.ParameterHilfeKontext = 4});
     return std::make_unique<TUmwertungBetrieblichModul>(e, Gasqua);
 }

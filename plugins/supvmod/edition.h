@@ -83,7 +83,10 @@ struct TSupvEdition {
     fw::TTextAenderungen Texte;
 };
 
-const TSupvEdition& EditionVon(TEdition Edition);
+// The family's editions and the current one of this library.
+using TFamilie = fw::TFamilie<TSupvEdition, TEdition, EditionAnzahl>;
+TFamilie& Familie();
+inline const TSupvEdition& EditionVon(TEdition Edition) { return Familie().Von(Edition); }
 
 // A block name without its leading blanks (the caption of named blocks).
 std::string OhneFuehrendeLeerzeichen(const std::string& Text);
@@ -106,10 +109,9 @@ std::optional<int> EinheitAusLink(const std::string& Text);
 std::optional<long long> Ganzzahl(std::string_view Text);
 
 struct TGasquaFabrik;
-// Sets the edition's strings and profile and makes its module; Gasqua makes
-// the gas quality of the editions that carry it.
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings,
+// Sets the profile and makes the module of the edition (its strings already
+// set); Gasqua makes the gas quality of the editions that carry it.
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TSupvEdition& Edition, const fw::TDeliverable& Deliverable,
                                                 const TGasquaFabrik* Gasqua = nullptr);
 
 } // namespace supvmod

@@ -46,10 +46,9 @@ const TGasquaFabrik& GasquaVorbereiten(TEdition Edition, fw::TSprache Sprache) {
     return fabrik;
 }
 
-std::unique_ptr<fw::TModul> GasquaErzeugen(const fw::TDeliverable& Deliverable,
-                                           std::span<const fw::TStringEintrag> Strings) {
+std::unique_ptr<fw::TModul> GasquaErzeugen(const TSupvEdition& Edition, const fw::TDeliverable& Deliverable) {
     const TGasquaFabrik& fabrik = GasquaVorbereiten(static_cast<TEdition>(Deliverable.Edition), Deliverable.Sprache);
-    return DeliverableErzeugen(Deliverable, Strings, &fabrik);
+    return DeliverableErzeugen(Edition, Deliverable, &fabrik);
 }
 
 } // namespace supvmod

@@ -13,7 +13,7 @@ struct TGasquaFabrik;
 // factory then makes its record and block.
 const TGasquaFabrik& GasquaVorbereiten(TEdition Edition, fw::TSprache Sprache);
 
-std::unique_ptr<fw::TModul> GasquaErzeugen(const fw::TDeliverable& Deliverable,
-                                           std::span<const fw::TStringEintrag> Strings);
+// The module of an edition with the older gas quality (its strings already set).
+std::unique_ptr<fw::TModul> GasquaErzeugen(const TSupvEdition& Edition, const fw::TDeliverable& Deliverable);
 
 } // namespace supvmod

@@ -16,8 +16,9 @@ namespace supvmod {
 inline std::unique_ptr<TUmwertungBetrieblichModul> ModulImProzess(TEdition Edition_,
                                                                   const TGasquaFabrik* Gasqua = nullptr) {
     fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
-    fw::StringTabelleSetzen(fw::TSprache::Deutsch, {StringsDeutsch, StringsDeutschAnzahl}, EditionVon(Edition_).Texte);
-    auto m = std::make_unique<TUmwertungBetrieblichModul>(EditionVon(Edition_), Gasqua);
+    const TSupvEdition& e = Familie().Setzen(Edition_);
+    fw::StringTabelleSetzen(fw::TSprache::Deutsch, {StringsDeutsch, StringsDeutschAnzahl}, e.Texte);
+    auto m = std::make_unique<TUmwertungBetrieblichModul>(e, Gasqua);
     fw::AktuellesModul = m.get();
     m->Aufloesen();
     return m;

@@ -186,7 +186,7 @@ TEST(Deliverables, ThreeInstancesOfOneEditionRow) {
                                  {"convmod2_205", 2, 7, "CV-M2", "Umwertung 2"},
                                  {"convmod3_205", 3, 25, "CV-M3", "Umwertung 3"}};
     for (const TWerte& w : kWerte) {
-        const fw::TDeliverable* d = convmod::DeliverableVon(w.Name);
+        const fw::TDeliverable* d = convmod::Familie().Deliverable(w.Name);
         ASSERT_NE(d, nullptr) << w.Name;
         EXPECT_EQ(d->Instanz, w.Instanz);
         EXPECT_EQ(static_cast<TEdition>(d->Edition), TEdition::convmod_205);
@@ -196,7 +196,22 @@ TEST(Deliverables, ThreeInstancesOfOneEditionRow) {
         EXPECT_EQ(m->GetModulBezeichnung(), w.Bezeichnung);
         EXPECT_EQ(fw::ModulSchnittstelle<convmod::IUmwerterModul>(), dynamic_cast<convmod::IUmwerterModul*>(m.get()));
     }
-    EXPECT_EQ(convmod::DeliverableVon("convmod4_205"), nullptr);
+    EXPECT_EQ(convmod::Familie().Deliverable("convmod4_205"), nullptr);
+}
+
+// A module answers by the edition and instance it was made with, also after
+// a module of another edition and instance was made.
+TEST(Deliverables, AModuleKeepsItsEditionAndInstance) {
+    const auto antworten = [](fw::TModul& m) {
+        return std::to_string(m.ModulId) + " " + m.GetSektionsPrefix() + " " + m.GetModulBezeichnung() + " " +
+               std::to_string(m.IstAbgeschaltet()) + " " + std::to_string(m.GetDruckbloecke(1).size());
+    };
+    auto erstes = convmod::ModulImProzess(TEdition::convmod_205, 1);
+    const std::string vorher = antworten(*erstes);
+    auto zweites = convmod::ModulImProzess(TEdition::convmod_104, 2);
+    fw::AktuellesModul = erstes.get();
+    EXPECT_EQ(antworten(*erstes), vorher);
+    EXPECT_NE(antworten(*zweites), vorher);
 }
 
 // A text the item refuses leaves what setting the content held leaves; one it

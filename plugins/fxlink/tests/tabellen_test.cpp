@@ -88,7 +88,7 @@ TEST_F(ModulFixture, Fe09ExportNamesUnitsAndTypes) {
     const auto& b = *m->Sammlung(ArtFe09).Bloecke()[2];
     auto suche = [&](const char* item) -> fw::TExportwert* {
         for (const auto& e : b.Exporte())
-            if (e->ItemName == item) return e.get();
+            if (e->ItemName == item) return e;
         return nullptr;
     };
     struct TSoll {
@@ -164,6 +164,41 @@ TEST_F(ModulFixture, UniformAndFe09ERZItemsExportsAndHostOrder) {
     std::vector<std::string> zeilen;
     for (fw::TBasisParam* k : const_cast<fxlink::TPB_Protokoll&>(zb).GetKinder()) zeilen.push_back(k->Name);
     EXPECT_EQ(zeilen.back(), "FE09ERZ_PROTOKOLL2.SERBAUDRATE");
+}
+
+// The parameter numbers follow the creation order, which for EGO differs
+// from the host order of the rows.
+TEST_F(ModulFixture, ParameterNumbersFollowTheCreationOrder) {
+    struct TFall {
+        int Art;
+        std::vector<std::string> Erzeugt;  // the first rows, by parameter number
+    };
+    const TFall faelle[] = {
+        {ArtEGO,
+         {"EGO_PROTOKOLL1.BEZEICHNUNG", "EGO_PROTOKOLL1.SERBAUDRATE", "EGO_PROTOKOLL1.TELEGRAMM_VERZOEGERUNG",
+          "EGO_PROTOKOLL1.SERPARITY", "EGO_PROTOKOLL1.SERSTOPBIT", "EGO_PROTOKOLL1.SERDATABITS", "Imp_SerKanal1",
+          "EGO_PROTOKOLL1.IMP_VN", "EGO_PROTOKOLL1.IMP_VB"}},
+        {fxlink::ArtFe09ERZ,
+         {"FE09ERZ_PROTOKOLL2.BEZEICHNUNG", "Imp_SerKanal1", "FE09ERZ_PROTOKOLL2.SERPARITY",
+          "FE09ERZ_PROTOKOLL2.SERSTOPBIT", "FE09ERZ_PROTOKOLL2.SERDATABITS", "FE09ERZ_PROTOKOLL2.SERBAUDRATE"}},
+    };
+    for (const TFall& f : faelle) {
+        m->ProtokollAnlegen(f.Art, true);
+        fw::TParamListe kinder = m->Sammlung(f.Art).Bloecke().back()->GetKinder();
+        std::stable_sort(kinder.begin(), kinder.end(),
+                         [](const fw::TBasisParam* a, const fw::TBasisParam* b) { return a->PNummer < b->PNummer; });
+        std::vector<std::string> erzeugt;
+        for (std::size_t i = 0; i < f.Erzeugt.size() && i < kinder.size(); ++i) erzeugt.push_back(kinder[i]->Name);
+        EXPECT_EQ(erzeugt, f.Erzeugt);
+    }
+    // A value's rows are made in host order.
+    m->ProtokollAnlegen(fxlink::ArtRMG, true);
+    fxlink::TPB_RMGWert& w =
+        static_cast<fxlink::TPB_ProtRMG&>(*m->Sammlung(fxlink::ArtRMG).Bloecke().back()).Werte().WertBlockAnlegen(9);
+    std::vector<std::int32_t> nummern;
+    for (const fw::TBasisParam* k : w.GetKinder()) nummern.push_back(k->PNummer);
+    ASSERT_EQ(nummern.size(), 6u);
+    EXPECT_TRUE(std::is_sorted(nummern.begin(), nummern.end()));
 }
 
 TEST_F(ModulFixture, NumbersOnlyGrowAndDeletingAnUnknownBlockDoesNothing) {

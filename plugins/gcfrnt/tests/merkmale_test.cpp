@@ -31,7 +31,7 @@ TEST(GcfrntMerkmale, EveryDeliverableHasTheFeaturesOfItsNotes) {
     };
     for (const auto& z : zeilen)
         for (const std::string& name : alle) {
-            const E* e = gcfrnt::EditionVon(name);
+            const E* e = gcfrnt::Familie().NachDeliverable(name);
             ASSERT_NE(e, nullptr) << name;
             EXPECT_EQ(e->*z.Merkmal, z.Mit.contains(name)) << z.Name << " " << name;
         }
@@ -46,7 +46,7 @@ TEST(GcfrntMerkmale, EveryDeliverableHasTheFeaturesOfItsNotes) {
         {"gcfrnt_102", 0, 22, 5, false},  {"gcfrnt", 0, 22, 4, false},
     };
     for (const auto& t : tabellen) {
-        const E& e = *gcfrnt::EditionVon(t.Name);
+        const E& e = *gcfrnt::Familie().NachDeliverable(t.Name);
         EXPECT_EQ(e.Modi.size(), t.Modi) << t.Name;
         EXPECT_EQ(e.Werte.size(), t.Werte) << t.Name;
         EXPECT_EQ(e.Stroeme, t.Stroeme) << t.Name;

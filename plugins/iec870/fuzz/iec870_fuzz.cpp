@@ -19,7 +19,7 @@ namespace {
 
 iec870::TIEC870Modul& modul() {
     static std::unique_ptr<fw::TModul> m = fwfuzz::DeliverableModul(
-        iec870::Deliverables, "iec870_102", iec870::DeliverableErzeugen,
+        iec870::Familie(), "iec870_102", iec870::DeliverableErzeugen,
         {iec870::StringsDeutsch, iec870::StringsDeutschAnzahl});
     return static_cast<iec870::TIEC870Modul&>(*m);
 }

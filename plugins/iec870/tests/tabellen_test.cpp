@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         const fw::TDeliverable* d = fw::DeliverableNachName(Deliverables, GetParam());
         ASSERT_NE(d, nullptr);
-        modul = DeliverableErzeugen(*d, {StringsDeutsch, StringsDeutschAnzahl});
+        modul = fwtest::FamilienModul(Familie(), *d, {StringsDeutsch, StringsDeutschAnzahl}, DeliverableErzeugen);
         m = static_cast<TIEC870Modul*>(modul.get());
         m->Aufloesen();
         platform::IniFile leer = platform::IniFile::fromBytes("");

@@ -26,15 +26,22 @@ namespace {
 
 using orifmod::TEdition;
 
+// The module of an edition and instance in process, as its library makes it:
+// the edition current and the string table set first.
+std::unique_ptr<fw::TModul> modulImProzess(TEdition Edition, std::size_t Instanz, fw::TSprache Sprache,
+                                           std::span<const fw::TStringEintrag> Strings) {
+    const auto& e = orifmod::Familie().Setzen(Edition);
+    fw::StringTabelleSetzen(Sprache, Strings, fw::TextAenderungenVon(e));
+    return orifmod::ModulErzeugen(e, e.Instanzen[Instanz]);
+}
+
 class Verhalten : public ::testing::Test {
 protected:
     void SetUp() override { neu(TEdition::orifmod_204); }
     // The module of an edition, first instance, refreshed.
     void neu(TEdition Edition) {
         m.reset();
-        const auto& e = orifmod::EditionVon(Edition);
-        m = orifmod::ModulErzeugen(e, e.Instanzen[0], fw::TSprache::Deutsch,
-                                   {orifmod::StringsDeutsch, orifmod::StringsDeutschAnzahl});
+        m = modulImProzess(Edition, 0, fw::TSprache::Deutsch, {orifmod::StringsDeutsch, orifmod::StringsDeutschAnzahl});
         m->Aufloesen();
         m->Aktualisieren();
         fw::MeldungsAnzeigeSetzen([this](const std::string& t, bool) {
@@ -422,7 +429,8 @@ TEST(Editionen, FeaturesPerDeliverable) {
         {"Iso2003", &E::Iso2003, bis("orifmod2_102")},
     };
     for (const auto& z : tabelle)
-        for (const std::string& n : z.Mit) EXPECT_NE(orifmod::DeliverableVon(n), nullptr) << z.Name << " names " << n;
+        for (const std::string& n : z.Mit)
+            EXPECT_NE(orifmod::Familie().Deliverable(n), nullptr) << z.Name << " names " << n;
     std::size_t anzahl = 0;
     for (const fw::TDeliverable& d : orifmod::Deliverables) {
         ++anzahl;
@@ -491,9 +499,8 @@ TEST_F(Verhalten, OlderEditionsPrintAndSwitchOffByTheirRules) {
 
 TEST_F(Verhalten, TheSecondInstanceCarriesItsDigit) {
     m.reset();
-    const auto& e = orifmod::EditionVon(TEdition::orifmod_105);
-    m = orifmod::ModulErzeugen(e, e.Instanzen[1], fw::TSprache::Deutsch,
-                               {orifmod::StringsDeutsch, orifmod::StringsDeutschAnzahl});
+    m = modulImProzess(TEdition::orifmod_105, 1, fw::TSprache::Deutsch,
+                       {orifmod::StringsDeutsch, orifmod::StringsDeutschAnzahl});
     m->Aufloesen();
     EXPECT_EQ(m->GetSektionsPrefix(), "O-RF2");
     EXPECT_EQ(m->ModulId, 17);
@@ -504,11 +511,24 @@ TEST_F(Verhalten, TheSecondInstanceCarriesItsDigit) {
     EXPECT_EQ(P("ALLGEMEIN.STOERNAME2_2").GetBezeichnung(), "Störmengen 2 FR2");
 }
 
+// The module answers by its own instance, whatever converter module is made
+// after it.
+TEST_F(Verhalten, ItsInstanceStaysWhenAConverterModuleIsMade) {
+    m.reset();
+    m = modulImProzess(TEdition::orifmod_105, 1, fw::TSprache::Deutsch,
+                       {orifmod::StringsDeutsch, orifmod::StringsDeutschAnzahl});
+    m->Aufloesen();
+    const convmod::TConvmodEdition& u = convmod::EditionVon(convmod::TEdition::convmod_205);
+    auto umwerter = convmod::ModulErzeugen(u, convmod::InstanzVon(u.Instanzen, 1));
+    fw::AktuellesModul = m.get();
+    EXPECT_EQ(m->GetSektionsPrefix(), "O-RF2");
+    EXPECT_EQ(m->GetModulBezeichnung(), "Blendenmessung 2");
+}
+
 TEST_F(Verhalten, TheEnglishEditionHasNoExtendedRange) {
     m.reset();
-    const auto& e = orifmod::EditionVon(TEdition::orifmod_e);
-    m = orifmod::ModulErzeugen(e, e.Instanzen[0], fw::TSprache::Englisch,
-                               {orifmod::StringsEnglisch, orifmod::StringsEnglischAnzahl});
+    m = modulImProzess(TEdition::orifmod_e, 0, fw::TSprache::Englisch,
+                       {orifmod::StringsEnglisch, orifmod::StringsEnglischAnzahl});
     m->Aufloesen();
     m->Aktualisieren();
     EXPECT_EQ(m->GetModulBezeichnung(), "Orifice measurement 1");
