@@ -5,4 +5,4 @@
 
 #include "framework/umodul.h"
 
-KIVO_DELIVERABLE(legalconv, DeliverableErzeugen)
+KIVO_FAMILIE(legalconv, DeliverableErzeugen)

@@ -19,7 +19,7 @@ class TModul;
 namespace legalconv {
 
 struct TLegalconvEdition {
-    const char* Name;  // the deliverable
+    const char* Name;  // the edition row, set by the family
     // The meter's volume and flow sources ask for the quantity group
     // ("Groesse") of their unit instead of the unit itself.
     bool QuellenNachGroesse = false;
@@ -29,17 +29,13 @@ struct TLegalconvEdition {
     std::span<const char* const> DruckAufnehmertyp = {};
     std::span<const char* const> TempHersteller = {};
     // Texts of this edition that differ from the family's string tables.
-    fw::TTextAenderungen StringAenderungen = {};
+    fw::TTextAenderungen Texte = {};
 };
 
-// The edition of this library, set once when the module is created.
-const TLegalconvEdition& Edition();
-void EditionSetzen(const TLegalconvEdition& Edition);
+// The family's editions and the current one of this library.
+using TFamilie = fw::TFamilie<TLegalconvEdition, TEdition, EditionAnzahl>;
+TFamilie& Familie();
 
-// The descriptor of an edition row, or of a deliverable (null for a name that
-// is none of them).
-const TLegalconvEdition& EditionVon(TEdition Edition);
-const TLegalconvEdition* EditionVon(std::string_view Deliverable);
 // The feature rows (for the tests that check them against the editions).
 std::span<const fw::TMerkmalZeile<TLegalconvEdition, TEdition>> Merkmale();
 
@@ -49,11 +45,11 @@ std::string Text(int Nummer);
 // The "<ungültig>" text of the family's value lists.
 constexpr int TextUngueltig = 64;
 
-// The module of a deliverable: its edition, string table and framework
-// profile set, then the module object made.
+// Makes the module of a deliverable (the creator of deliverable.cpp).
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TLegalconvEdition& Edition, const fw::TDeliverable& Deliverable);
+// The module of an edition made in process: the edition made current and the
+// string table set with its text changes.
 std::unique_ptr<fw::TModul> ModulErzeugen(const TLegalconvEdition& Edition, fw::TSprache Sprache,
                                           std::span<const fw::TStringEintrag> Strings);
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings);
 
 } // namespace legalconv

@@ -14,7 +14,7 @@ namespace legalconv {
 
 inline std::unique_ptr<fw::TModul> ModulImProzess(TEdition Edition_) {
     fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
-    auto m = ModulErzeugen(EditionVon(Edition_), fw::TSprache::Deutsch, {StringsDeutsch, StringsDeutschAnzahl});
+    auto m = ModulErzeugen(Familie().Von(Edition_), fw::TSprache::Deutsch, {StringsDeutsch, StringsDeutschAnzahl});
     m->Aufloesen();
     return m;
 }

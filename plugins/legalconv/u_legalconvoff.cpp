@@ -19,7 +19,7 @@
 
 namespace legalconv {
 
-TLegalconvoffModul::TLegalconvoffModul() : fw::TModul(2) {
+TLegalconvoffModul::TLegalconvoffModul(const TLegalconvEdition& Edition_) : fw::TModul(2) {
     Gaszaehler = std::make_unique<TPO_GZ>();
     Druck = std::make_unique<TPO_Druck>();
     Temperatur = std::make_unique<TPO_Temp>();
@@ -28,12 +28,12 @@ TLegalconvoffModul::TLegalconvoffModul() : fw::TModul(2) {
     Archiv = std::make_unique<TPO_Archiv>();
     DSfG = std::make_unique<TPO_DSfG>();
     // The order of creation gives the P-numbers.
-    BlockGaszaehler = std::make_unique<TPB_Gaszaehler>();
-    BlockDruck = std::make_unique<TPB_Druck>();
-    BlockTemp = std::make_unique<TPB_Temp>();
-    BlockUmwertung = std::make_unique<TPB_Umwertung>();
-    BlockAllgemein = std::make_unique<TPB_Archiv>();
-    BlockDSfG = std::make_unique<TPB_DSfG>();
+    BlockGaszaehler = std::make_unique<TPB_Gaszaehler>(Edition_);
+    BlockDruck = std::make_unique<TPB_Druck>(Edition_);
+    BlockTemp = std::make_unique<TPB_Temp>(Edition_);
+    BlockUmwertung = std::make_unique<TPB_Umwertung>(Edition_);
+    BlockAllgemein = std::make_unique<TPB_Archiv>(Edition_);
+    BlockDSfG = std::make_unique<TPB_DSfG>(Edition_);
 }
 
 TLegalconvoffModul::~TLegalconvoffModul() = default;
@@ -60,17 +60,16 @@ std::string TLegalconvoffModul::GetSektionsPrefix() { return "L7_CV"; }
 
 std::string TLegalconvoffModul::GetModulBezeichnung() { return Text(61); }
 
-std::unique_ptr<fw::TModul> ModulErzeugen(const TLegalconvEdition& Edition_, fw::TSprache Sprache,
-                                          std::span<const fw::TStringEintrag> Strings) {
-    EditionSetzen(Edition_);
-    fw::StringTabelleSetzen(Sprache, Strings, Edition_.StringAenderungen);
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TLegalconvEdition& Edition_, const fw::TDeliverable&) {
     fw::ProfilSetzen(fw::TFrameworkProfil{});
-    return std::make_unique<TLegalconvoffModul>();
+    return std::make_unique<TLegalconvoffModul>(Edition_);
 }
 
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings) {
-    return ModulErzeugen(EditionVon(static_cast<TEdition>(Deliverable.Edition)), Deliverable.Sprache, Strings);
+std::unique_ptr<fw::TModul> ModulErzeugen(const TLegalconvEdition& Edition_, fw::TSprache Sprache,
+                                          std::span<const fw::TStringEintrag> Strings) {
+    fw::StringTabelleSetzen(Sprache, Strings, fw::TextAenderungenVon(Familie().Setzen(Edition_)));
+    fw::ProfilSetzen(fw::TFrameworkProfil{});
+    return std::make_unique<TLegalconvoffModul>(Edition_);
 }
 
 } // namespace legalconv

@@ -27,7 +27,7 @@ class TPB_DSfG;
 
 class TLegalconvoffModul : public fw::TModul {
 public:
-    TLegalconvoffModul();
+    explicit TLegalconvoffModul(const TLegalconvEdition& Edition);
     ~TLegalconvoffModul() override;
 
     fw::TParamListe GetParameterListe() override;

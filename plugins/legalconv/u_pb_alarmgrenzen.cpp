@@ -3,26 +3,25 @@
 namespace legalconv {
 namespace {
 
-using enum TParamArt;
+using enum fw::TZeilenArt;
 
-constexpr TParamDef kZeilen[] = {
-    {.Schluessel = "QBMIN", .Art = Einheit, .Bezeichnung = 2, .Item = "QBMin", .Hilfe = 3, .Einheit = 4},
-    {.Schluessel = "QBMAX", .Art = Einheit, .Bezeichnung = 3, .Item = "QBMax", .Hilfe = 3, .Einheit = 4},
-    {.Schluessel = "ALARMGRENZE", .Art = Einheit, .Bezeichnung = 4, .Item = "ObererAlarm", .Hilfe = 11,
-     .Einheit = 28},
-    {.Schluessel = "QBMIN_UEBERWACHEN", .Art = JaNein, .Bezeichnung = 5, .Item = "MinUeberwachung", .Hilfe = 12},
-    {.Schluessel = "ANLAUFZEIT", .Art = Einheit, .Bezeichnung = 6, .Item = "Anlaufzeit", .Hilfe = 12, .Einheit = 29},
-    {.Schluessel = "AUSLAUFZEIT", .Art = Einheit, .Bezeichnung = 7, .Item = "Auslaufzeit", .Hilfe = 12,
-     .Einheit = 29},
-    {.Schluessel = "BAGATELLDURCHFLUSS", .Art = Einheit, .Bezeichnung = 8, .Item = "Bagatelldurchfluss",
-     .Hilfe = 15, .Einheit = 32},
+constexpr TZeile kZeilen[] = {
+    {.Name = ".QBMIN", .Art = Einheit, .Bezeichnung = 2, .Item = "QBMin", .Einheit = 4, .Hilfe = 3},
+    {.Name = ".QBMAX", .Art = Einheit, .Bezeichnung = 3, .Item = "QBMax", .Einheit = 4, .Hilfe = 3},
+    {.Name = ".ALARMGRENZE", .Art = Einheit, .Bezeichnung = 4, .Item = "ObererAlarm", .Einheit = 28, .Hilfe = 11},
+    {.Name = ".QBMIN_UEBERWACHEN", .Art = JaNein, .Bezeichnung = 5, .Item = "MinUeberwachung", .Hilfe = 12},
+    {.Name = ".ANLAUFZEIT", .Art = Einheit, .Bezeichnung = 6, .Item = "Anlaufzeit", .Einheit = 29, .Hilfe = 12},
+    {.Name = ".AUSLAUFZEIT", .Art = Einheit, .Bezeichnung = 7, .Item = "Auslaufzeit", .Einheit = 29, .Hilfe = 12},
+    {.Name = ".BAGATELLDURCHFLUSS", .Art = Einheit, .Bezeichnung = 8, .Item = "Bagatelldurchfluss", .Einheit = 32,
+     .Hilfe = 15},
 };
 
 } // namespace
 
-TPB_Alarmgrenzen::TPB_Alarmgrenzen(const std::string& Eltern) : TTabellenBlock(Eltern + ".ALARMGRENZEN", 1) {
-    Elemente.Bauen(Name, "Gaszaehler", kZeilen);
-    GrenzenPaar(*Elemente.P("QBMIN"), *Elemente.P("QBMAX"));
+TPB_Alarmgrenzen::TPB_Alarmgrenzen(const TLegalconvEdition& Edition_, const std::string& Eltern)
+    : TTabellenBlock(Edition_, Eltern + ".ALARMGRENZEN", 1) {
+    Bauen(kZeilen, "Gaszaehler");
+    GrenzenPaar(*Eintraege.P(".QBMIN"), *Eintraege.P(".QBMAX"));
 }
 
 } // namespace legalconv

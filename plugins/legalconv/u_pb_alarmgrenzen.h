@@ -7,7 +7,7 @@ namespace legalconv {
 
 class TPB_Alarmgrenzen : public TTabellenBlock {
 public:
-    explicit TPB_Alarmgrenzen(const std::string& Eltern);
+    TPB_Alarmgrenzen(const TLegalconvEdition& Edition, const std::string& Eltern);
 };
 
 } // namespace legalconv

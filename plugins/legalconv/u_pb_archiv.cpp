@@ -2,51 +2,37 @@
 
 #include "plugins/legalconv/edition.h"
 
-#include "framework/uexportwert.h"
 #include "framework/uparaaufzaehl.h"
 
 namespace legalconv {
 namespace {
 
-using enum TParamArt;
+using enum fw::TZeilenArt;
 
-constexpr TParamDef kZeilen[] = {
-    {.Schluessel = "MESSORT", .Art = Ref, .Bezeichnung = 98, .Item = "Messortkennung", .Sichtbar = false},
-    {.Schluessel = "GASTAGBEGINN", .Art = Ref, .Bezeichnung = 119, .Item = "Gastagbeginn", .Sichtbar = false},
-    {.Schluessel = "AUFZ_INTERVALL", .Art = Aufzaehl, .Bezeichnung = 9, .Item = "AufzeichnungsIntervall",
-     .Hilfe = 8},
+constexpr TZeile kZeilen[] = {
+    {.Name = ".MESSORT", .Art = Ref, .Bezeichnung = 98, .Item = "Messortkennung", .Sichtbar = false},
+    {.Name = ".GASTAGBEGINN", .Art = Ref, .Bezeichnung = 119, .Item = "Gastagbeginn", .Sichtbar = false},
+    {.Name = ".AUFZ_INTERVALL", .Art = Aufzaehl, .Bezeichnung = 9, .Item = "AufzeichnungsIntervall", .Hilfe = 8},
 };
 
 // Each code but 0 is one bit of the device's interval bit set.
-constexpr TCodeText kIntervalle[] = {
+constexpr fw::TWertZeile kIntervalle[] = {
     {0, TextUngueltig}, {32768, 11},   {65536, 130},   {131072, 131},
     {524288, 132},      {1048576, 133}, {2097152, 134}, {4194304, 12},
 };
 
-struct TExportDef {
-    int Name;
-    const char* Item;
-    int Datentyp;
-};
-
-constexpr TExportDef kExporte[] = {
-    {13, "Exp_Vo", 1},  {14, "Exp_Qo", 3},  {15, "Exp_Vb", 1},  {16, "Exp_Vbs", 1},       {17, "Exp_Vbg", 1},
-    {18, "Exp_Qb", 3},  {19, "Exp_Vn", 1},  {20, "Exp_Vns", 1}, {21, "Exp_Vng", 1},       {22, "Exp_Qn", 3},
-    {25, "Exp_Umwdruck", 3}, {23, "Exp_Umwtemp", 3}, {24, "Exp_Bitleiste", 5}, {26, "Exp_k", 3}, {27, "Exp_Zn", 3},
+constexpr TExportZeile kExporte[] = {
+    {"Exp_Vo", 13, 1},       {"Exp_Qo", 14, 3},      {"Exp_Vb", 15, 1},        {"Exp_Vbs", 16, 1}, {"Exp_Vbg", 17, 1},
+    {"Exp_Qb", 18, 3},       {"Exp_Vn", 19, 1},      {"Exp_Vns", 20, 1},       {"Exp_Vng", 21, 1}, {"Exp_Qn", 22, 3},
+    {"Exp_Umwdruck", 25, 3}, {"Exp_Umwtemp", 23, 3}, {"Exp_Bitleiste", 24, 5}, {"Exp_k", 26, 3},   {"Exp_Zn", 27, 3},
 };
 
 } // namespace
 
-TPB_Archiv::TPB_Archiv() : TTabellenBlock("ALLGEMEIN", 99) {
-    Elemente.Bauen(Name, "Archiv", kZeilen);
-    CodeWerte(*Elemente.Aufzaehl("AUFZ_INTERVALL"), kIntervalle);
-    for (const TExportDef& e : kExporte) {
-        auto w = std::make_unique<fw::TExportwert>(Text(e.Name), "Archiv", e.Item);
-        w->Kriterien.SetKriterium("Datentyp", std::to_string(e.Datentyp));
-        Exporte.push_back(std::move(w));
-    }
+TPB_Archiv::TPB_Archiv(const TLegalconvEdition& Edition_) : TTabellenBlock(Edition_, "ALLGEMEIN", 99) {
+    Bauen(kZeilen, "Archiv");
+    fw::WerteSetzen(*Eintraege.Aufzaehl(".AUFZ_INTERVALL"), kIntervalle);
+    Eintraege.ExporteBauen(Edition, fw::TBauplan{.Block = Name, .Objekt = "Archiv"}, std::span(kExporte));
 }
-
-TPB_Archiv::~TPB_Archiv() = default;
 
 } // namespace legalconv

@@ -13,7 +13,7 @@ struct TAufnehmerDef {
     int Bezeichnung;
     const char* Objekt;
     int Einheit;  // of the limits and the substitute value
-    const char* MessSchluessel;
+    const char* MessSchluessel;  // row name, "." and the key
     const char* MessItem;
     int MessBezeichnung;
     int HinweisUnten, HinweisOben;  // captions of the hint limits
@@ -26,7 +26,7 @@ struct TAufnehmerDef {
 
 class TPB_Aufnehmer : public TTabellenBlock {
 public:
-    explicit TPB_Aufnehmer(const TAufnehmerDef& Def);
+    TPB_Aufnehmer(const TLegalconvEdition& Edition, const TAufnehmerDef& Def);
 };
 
 } // namespace legalconv

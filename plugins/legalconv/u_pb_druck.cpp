@@ -5,12 +5,12 @@
 namespace legalconv {
 namespace {
 
-TAufnehmerDef def() {
+TAufnehmerDef def(const TLegalconvEdition& e) {
     return {.Block = "DRUCKAUFNEHMER",
             .Bezeichnung = 28,
             .Objekt = "Druck",
             .Einheit = 1,
-            .MessSchluessel = "MESSDRUCK",
+            .MessSchluessel = ".MESSDRUCK",
             .MessItem = "Imp_Messdruck",
             .MessBezeichnung = 29,
             .HinweisUnten = 104,
@@ -19,12 +19,12 @@ TAufnehmerDef def() {
             .HilfeAlarm = 16,
             .HilfeErsatz = 17,
             .Messbereich = true,
-            .Hersteller = Edition().DruckHersteller,
-            .Typen = Edition().DruckAufnehmertyp};
+            .Hersteller = e.DruckHersteller,
+            .Typen = e.DruckAufnehmertyp};
 }
 
 } // namespace
 
-TPB_Druck::TPB_Druck() : TPB_Aufnehmer(def()) {}
+TPB_Druck::TPB_Druck(const TLegalconvEdition& Edition_) : TPB_Aufnehmer(Edition_, def(Edition_)) {}
 
 } // namespace legalconv

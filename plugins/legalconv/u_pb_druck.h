@@ -6,7 +6,7 @@ namespace legalconv {
 
 class TPB_Druck : public TPB_Aufnehmer {
 public:
-    TPB_Druck();
+    explicit TPB_Druck(const TLegalconvEdition& Edition);
 };
 
 } // namespace legalconv

@@ -3,13 +3,15 @@
 namespace legalconv {
 namespace {
 
-constexpr TParamDef kZeilen[] = {
-    {.Schluessel = "INSTANZ", .Art = TParamArt::Ref, .Bezeichnung = 114, .Item = "InstanzRef", .Sichtbar = false},
+constexpr TZeile kZeilen[] = {
+    {.Name = ".INSTANZ", .Art = fw::TZeilenArt::Ref, .Bezeichnung = 114, .Item = "InstanzRef", .Sichtbar = false},
 };
 
 } // namespace
 
-TPB_DSfG::TPB_DSfG() : TTabellenBlock("DSFG_REFERENZEN", 113) { Elemente.Bauen(Name, "DSfG-Referenzen", kZeilen); }
+TPB_DSfG::TPB_DSfG(const TLegalconvEdition& Edition_) : TTabellenBlock(Edition_, "DSFG_REFERENZEN", 113) {
+    Bauen(kZeilen, "DSfG-Referenzen");
+}
 
 bool TPB_DSfG::GetSichtbar() { return false; }
 

@@ -7,7 +7,7 @@ namespace legalconv {
 
 class TPB_DSfG : public TTabellenBlock {
 public:
-    TPB_DSfG();
+    explicit TPB_DSfG(const TLegalconvEdition& Edition);
     bool GetSichtbar() override;
 };
 

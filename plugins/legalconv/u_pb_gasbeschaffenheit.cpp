@@ -3,20 +3,20 @@
 namespace legalconv {
 namespace {
 
-using enum TParamArt;
+using enum fw::TZeilenArt;
 
-constexpr TParamDef kZeilen[] = {
-    {.Schluessel = "HO", .Art = Einheit, .Bezeichnung = 37, .Item = "Ho", .Hilfe = 102, .Einheit = 6},
-    {.Schluessel = "RHON", .Art = Einheit, .Bezeichnung = 38, .Item = "Rhon", .Hilfe = 102, .Einheit = 5},
-    {.Schluessel = "CO2", .Art = Einheit, .Bezeichnung = 39, .Item = "CO2", .Hilfe = 102, .Einheit = 8},
-    {.Schluessel = "H2", .Art = Einheit, .Bezeichnung = 40, .Item = "H2", .Hilfe = 102, .Einheit = 8},
+constexpr TZeile kZeilen[] = {
+    {.Name = ".HO", .Art = Einheit, .Bezeichnung = 37, .Item = "Ho", .Einheit = 6, .Hilfe = 102},
+    {.Name = ".RHON", .Art = Einheit, .Bezeichnung = 38, .Item = "Rhon", .Einheit = 5, .Hilfe = 102},
+    {.Name = ".CO2", .Art = Einheit, .Bezeichnung = 39, .Item = "CO2", .Einheit = 8, .Hilfe = 102},
+    {.Name = ".H2", .Art = Einheit, .Bezeichnung = 40, .Item = "H2", .Einheit = 8, .Hilfe = 102},
 };
 
 } // namespace
 
-TPB_Gasbeschaffenheit::TPB_Gasbeschaffenheit(const std::string& Eltern)
-    : TTabellenBlock(Eltern + ".GASBESCHAFFENHEIT", 36) {
-    Elemente.Bauen(Name, "SGerg88", kZeilen);
+TPB_Gasbeschaffenheit::TPB_Gasbeschaffenheit(const TLegalconvEdition& Edition_, const std::string& Eltern)
+    : TTabellenBlock(Edition_, Eltern + ".GASBESCHAFFENHEIT", 36) {
+    Bauen(kZeilen, "SGerg88");
 }
 
 } // namespace legalconv

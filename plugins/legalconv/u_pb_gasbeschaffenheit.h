@@ -6,7 +6,7 @@ namespace legalconv {
 
 class TPB_Gasbeschaffenheit : public TTabellenBlock {
 public:
-    explicit TPB_Gasbeschaffenheit(const std::string& Eltern);
+    TPB_Gasbeschaffenheit(const TLegalconvEdition& Edition, const std::string& Eltern);
 };
 
 } // namespace legalconv

@@ -8,7 +8,7 @@ namespace legalconv {
 
 class TPB_Gaszaehler : public TTabellenBlock {
 public:
-    TPB_Gaszaehler();
+    explicit TPB_Gaszaehler(const TLegalconvEdition& Edition);
 };
 
 } // namespace legalconv

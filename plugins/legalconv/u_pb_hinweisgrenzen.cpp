@@ -3,21 +3,22 @@
 namespace legalconv {
 namespace {
 
-using enum TParamArt;
+using enum fw::TZeilenArt;
 
-constexpr TParamDef kZeilen[] = {
-    {.Schluessel = "HINWEIS_UNTEN", .Art = Einheit, .Bezeichnung = 32, .Item = "UntererHinweis", .Hilfe = 5,
-     .Einheit = 4, .Referenzierbar = true},
-    {.Schluessel = "HINWEIS_OBEN", .Art = Einheit, .Bezeichnung = 33, .Item = "ObererHinweis", .Hilfe = 5,
-     .Einheit = 4, .Referenzierbar = true},
-    {.Schluessel = "HYSTERESE", .Art = Einheit, .Bezeichnung = 35, .Item = "Hysterese", .Hilfe = 5, .Einheit = 12},
+constexpr TZeile kZeilen[] = {
+    {.Name = ".HINWEIS_UNTEN", .Art = Einheit, .Bezeichnung = 32, .Item = "UntererHinweis", .Einheit = 4, .Hilfe = 5,
+     .Referenzierbar = true},
+    {.Name = ".HINWEIS_OBEN", .Art = Einheit, .Bezeichnung = 33, .Item = "ObererHinweis", .Einheit = 4, .Hilfe = 5,
+     .Referenzierbar = true},
+    {.Name = ".HYSTERESE", .Art = Einheit, .Bezeichnung = 35, .Item = "Hysterese", .Einheit = 12, .Hilfe = 5},
 };
 
 } // namespace
 
-TPB_Hinweisgrenzen::TPB_Hinweisgrenzen(const std::string& Eltern) : TTabellenBlock(Eltern + ".HINWEISGRENZEN", 49) {
-    Elemente.Bauen(Name, "Gaszaehler", kZeilen);
-    GrenzenPaar(*Elemente.P("HINWEIS_UNTEN"), *Elemente.P("HINWEIS_OBEN"));
+TPB_Hinweisgrenzen::TPB_Hinweisgrenzen(const TLegalconvEdition& Edition_, const std::string& Eltern)
+    : TTabellenBlock(Edition_, Eltern + ".HINWEISGRENZEN", 49) {
+    Bauen(kZeilen, "Gaszaehler");
+    GrenzenPaar(*Eintraege.P(".HINWEIS_UNTEN"), *Eintraege.P(".HINWEIS_OBEN"));
 }
 
 } // namespace legalconv

@@ -6,7 +6,7 @@ namespace legalconv {
 
 class TPB_Hinweisgrenzen : public TTabellenBlock {
 public:
-    explicit TPB_Hinweisgrenzen(const std::string& Eltern);
+    TPB_Hinweisgrenzen(const TLegalconvEdition& Edition, const std::string& Eltern);
 };
 
 } // namespace legalconv

@@ -7,12 +7,12 @@ namespace {
 
 constexpr const char* kTypen[] = {"", "EBL 50", "EBL 160", "EBL 250"};
 
-TAufnehmerDef def() {
+TAufnehmerDef def(const TLegalconvEdition& e) {
     return {.Block = "TEMPERATURAUFNEHMER",
             .Bezeichnung = 50,
             .Objekt = "Temperatur",
             .Einheit = 3,
-            .MessSchluessel = "MESSTEMPERATUR",
+            .MessSchluessel = ".MESSTEMPERATUR",
             .MessItem = "Imp_Messtemp",
             .MessBezeichnung = 51,
             .HinweisUnten = 109,
@@ -21,12 +21,12 @@ TAufnehmerDef def() {
             .HilfeAlarm = 13,
             .HilfeErsatz = 101,
             .Messbereich = false,
-            .Hersteller = Edition().TempHersteller,
+            .Hersteller = e.TempHersteller,
             .Typen = kTypen};
 }
 
 } // namespace
 
-TPB_Temp::TPB_Temp() : TPB_Aufnehmer(def()) {}
+TPB_Temp::TPB_Temp(const TLegalconvEdition& Edition_) : TPB_Aufnehmer(Edition_, def(Edition_)) {}
 
 } // namespace legalconv

@@ -6,7 +6,7 @@ namespace legalconv {
 
 class TPB_Temp : public TPB_Aufnehmer {
 public:
-    TPB_Temp();
+    explicit TPB_Temp(const TLegalconvEdition& Edition);
 };
 
 } // namespace legalconv

@@ -9,39 +9,39 @@
 namespace legalconv {
 namespace {
 
-using enum TParamArt;
+using enum fw::TZeilenArt;
 
-constexpr TParamDef kZeilen[] = {
-    {.Schluessel = "PNORM", .Art = Einheit, .Bezeichnung = 53, .Item = "PNorm", .Hilfe = 18, .Einheit = 1},
-    {.Schluessel = "TNORM", .Art = Einheit, .Bezeichnung = 54, .Item = "TNorm", .Hilfe = 18, .Einheit = 31},
-    {.Schluessel = "KZAHL_TYP", .Art = Aufzaehl, .Bezeichnung = 55, .Item = "KTyp", .Hilfe = 19},
-    {.Schluessel = "KZAHL_KONST", .Art = Param, .Bezeichnung = 100, .Item = "KKonst", .Hilfe = 19},
-    {.Schluessel = "KZAHL_ERSATZ", .Art = Param, .Bezeichnung = 101, .Item = "KErsatzwert", .Hilfe = 19},
-    {.Schluessel = "HINWEIS_UNTEN", .Art = Einheit, .Bezeichnung = 59, .Item = "UntererHinweis", .Hilfe = 5,
-     .Einheit = 4, .Referenzierbar = true},
-    {.Schluessel = "HINWEIS_OBEN", .Art = Einheit, .Bezeichnung = 60, .Item = "ObererHinweis", .Hilfe = 5,
-     .Einheit = 4, .Referenzierbar = true},
-    {.Schluessel = "HYSTERESE", .Art = Einheit, .Bezeichnung = 35, .Item = "Hysterese", .Hilfe = 5, .Einheit = 12},
+constexpr TZeile kZeilen[] = {
+    {.Name = ".PNORM", .Art = Einheit, .Bezeichnung = 53, .Item = "PNorm", .Einheit = 1, .Hilfe = 18},
+    {.Name = ".TNORM", .Art = Einheit, .Bezeichnung = 54, .Item = "TNorm", .Einheit = 31, .Hilfe = 18},
+    {.Name = ".KZAHL_TYP", .Art = Aufzaehl, .Bezeichnung = 55, .Item = "KTyp", .Hilfe = 19},
+    {.Name = ".KZAHL_KONST", .Art = Param, .Bezeichnung = 100, .Item = "KKonst", .Hilfe = 19},
+    {.Name = ".KZAHL_ERSATZ", .Art = Param, .Bezeichnung = 101, .Item = "KErsatzwert", .Hilfe = 19},
+    {.Name = ".HINWEIS_UNTEN", .Art = Einheit, .Bezeichnung = 59, .Item = "UntererHinweis", .Einheit = 4, .Hilfe = 5,
+     .Referenzierbar = true},
+    {.Name = ".HINWEIS_OBEN", .Art = Einheit, .Bezeichnung = 60, .Item = "ObererHinweis", .Einheit = 4, .Hilfe = 5,
+     .Referenzierbar = true},
+    {.Name = ".HYSTERESE", .Art = Einheit, .Bezeichnung = 35, .Item = "Hysterese", .Einheit = 12, .Hilfe = 5},
 };
 
-constexpr TCodeText kVerfahren[] = {{0, TextUngueltig}, {1, 56}, {2, 57}};
+constexpr fw::TWertZeile kVerfahren[] = {{0, TextUngueltig}, {1, 56}, {2, 57}};
 
 } // namespace
 
-TPB_Umwertung::TPB_Umwertung() : TTabellenBlock("UMWERTUNG", 52) {
-    Elemente.Bauen(Name, "Mengenumwerter", kZeilen);
-    fw::TAufzaehlParameter& typ = *Elemente.Aufzaehl("KZAHL_TYP");
-    CodeWerte(typ, kVerfahren);
+TPB_Umwertung::TPB_Umwertung(const TLegalconvEdition& Edition_) : TTabellenBlock(Edition_, "UMWERTUNG", 52) {
+    Bauen(kZeilen, "Mengenumwerter");
+    fw::TAufzaehlParameter& typ = *Eintraege.Aufzaehl(".KZAHL_TYP");
+    fw::WerteSetzen(typ, kVerfahren);
     typ.OnInhaltGesetzt = [this](const std::string& t) { KZahlTypGesetzt(t); };
-    GrenzenPaar(*Elemente.P("HINWEIS_UNTEN"), *Elemente.P("HINWEIS_OBEN"));
-    auto gas = std::make_unique<TPB_Gasbeschaffenheit>(Name);
+    GrenzenPaar(*Eintraege.P(".HINWEIS_UNTEN"), *Eintraege.P(".HINWEIS_OBEN"));
+    auto gas = std::make_unique<TPB_Gasbeschaffenheit>(Edition, Name);
     gas_ = gas.get();
-    Elemente.Anhaengen(std::move(gas));
+    Eintraege.Anhaengen(std::move(gas));
 }
 
 void TPB_Umwertung::Aktualisieren() {
     TTabellenBlock::Aktualisieren();
-    KZahlTypGesetzt(Elemente.P("KZAHL_TYP")->GetInhalt());
+    KZahlTypGesetzt(Eintraege.P(".KZAHL_TYP")->GetInhalt());
 }
 
 void TPB_Umwertung::KZahlTypGesetzt(const std::string& Text_) {
@@ -52,8 +52,8 @@ void TPB_Umwertung::KZahlTypGesetzt(const std::string& Text_) {
         sgerg = true;
     else
         return;
-    fw::TBasisParam* konst = Elemente.P("KZAHL_KONST");
-    fw::TBasisParam* ersatz = Elemente.P("KZAHL_ERSATZ");
+    fw::TBasisParam* konst = Eintraege.P(".KZAHL_KONST");
+    fw::TBasisParam* ersatz = Eintraege.P(".KZAHL_ERSATZ");
     // The host rebuilds its lists only when told that entries came or went.
     const bool geaendert = gas_->GetSichtbar() != sgerg || konst->GetSichtbar() == sgerg || ersatz->GetSichtbar() != sgerg;
     gas_->SetSichtbar(sgerg);

@@ -11,7 +11,7 @@ class TPB_Gasbeschaffenheit;
 
 class TPB_Umwertung : public TTabellenBlock {
 public:
-    TPB_Umwertung();
+    explicit TPB_Umwertung(const TLegalconvEdition& Edition);
     void Aktualisieren() override;
     // "1" constant k-number, "2" SGERG-88; any other text changes nothing.
     void KZahlTypGesetzt(const std::string& Text);

@@ -5,4 +5,4 @@
 
 #include "framework/umodul.h"
 
-KIVO_DELIVERABLE(qasim, DeliverableErzeugen)
+KIVO_FAMILIE(qasim, DeliverableErzeugen)

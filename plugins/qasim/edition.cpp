@@ -26,17 +26,16 @@ constexpr std::span<const fw::TItemDef> kItems101 = std::span(kItems).subspan(1,
 constexpr fw::TStringEintrag kTexte101[] = {
     {35, "General"}, {40, "CO2 content"}, {41, "H2 content"}, {42, "N2 content"}};
 
+// Each edition's tables (its flags come from the feature rows).
 struct TEditionZeile {
     E Edition;
-    fw::TItemTabelle Items;
-    int Instanzen;
-    fw::TTextAenderungen Texte = {};
+    TQaSimEdition Tabellen;
 };
 
 constexpr TEditionZeile kZeilen[] = {
-    {E::qasim201, kItems, 4},
-    {E::qasim102, kItems102, 4},
-    {E::qasim101_e, kItems101, 1, {.Deutsch = {}, .Englisch = kTexte101}},
+    {E::qasim201, {.Items = kItems}},
+    {E::qasim102, {.Items = kItems102}},
+    {E::qasim101_e, {.Items = kItems101, .Instanzen = 1, .Texte = {.Deutsch = {}, .Englisch = kTexte101}}},
 };
 
 static_assert(fw::JedeEditionEinmal<E, EditionAnzahl>(std::span<const TEditionZeile>(kZeilen)),
@@ -44,32 +43,21 @@ static_assert(fw::JedeEditionEinmal<E, EditionAnzahl>(std::span<const TEditionZe
 
 constexpr fw::TMerkmalZeile<TQaSimEdition, E> kMerkmale[] = {
     {&TQaSimEdition::NurGrundwerte, fw::TListe::Nur, {E::qasim101_e}},
+    {&TQaSimEdition::Olefine, fw::TListe::Nur, {E::qasim201}},
 };
 
-TQaSimEdition ausZeile(E Edition_) {
-    const TEditionZeile& z = *fw::ZeileVon(std::span<const TEditionZeile>(kZeilen), Edition_);
-    TQaSimEdition e;
-    e.Name = EditionNamen[static_cast<std::size_t>(Edition_)];
-    e.Items = z.Items;
-    e.Instanzen = z.Instanzen;
-    e.StringAenderungen = z.Texte;
-    fw::MerkmaleSetzen(e, std::span(kMerkmale), Edition_);
-    return e;
+TQaSimEdition bauen(E Edition_) {
+    return fw::AusNeuester(TQaSimEdition{}, Edition_, std::span(kZeilen), std::span(kMerkmale),
+                           +[](TQaSimEdition& e, const TEditionZeile& z) { e = z.Tabellen; });
 }
-
-const TQaSimEdition* gEdition = nullptr;
 
 } // namespace
 
-const TQaSimEdition& EditionVon(E Edition_) {
-    static const fw::TEditionen<TQaSimEdition, E, EditionAnzahl> editionen(ausZeile);
-    return editionen.Von(Edition_);
+TFamilie& Familie() {
+    static TFamilie f("qasim", EditionNamen, Deliverables, bauen);
+    return f;
 }
 
-const TQaSimEdition& Edition() { return gEdition ? *gEdition : EditionVon(E::qasim201); }
-
 std::span<const fw::TMerkmalZeile<TQaSimEdition, E>> Merkmale() { return kMerkmale; }
-
-void EditionSetzen(const TQaSimEdition& Edition_) { gEdition = &Edition_; }
 
 } // namespace qasim

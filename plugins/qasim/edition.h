@@ -1,6 +1,6 @@
 #pragma once
 // The edition descriptor of the gas-quality simulation: the instance record's
-// items, the number of instances and what the basic edition leaves out.
+// items, the number of instances and what the older editions leave out.
 #include "qasim/deliverables.h"
 
 #include "framework/u_editionen.h"
@@ -25,15 +25,18 @@ struct TQaSimEdition {
     // One instance with the basic values only: no name, no caption from it,
     // no print, display in creation order, value imports without quantity group.
     bool NurGrundwerte = false;
-    fw::TTextAenderungen StringAenderungen = {};
+    // The component fractions C2H4 and C3H6.
+    bool Olefine = true;
+    fw::TTextAenderungen Texte = {};
 };
 
-const TQaSimEdition& Edition();
-const TQaSimEdition& EditionVon(TEdition Edition);
+// The family's editions and the current one of this library.
+using TFamilie = fw::TFamilie<TQaSimEdition, TEdition, EditionAnzahl>;
+TFamilie& Familie();
+inline const TQaSimEdition& EditionVon(TEdition Edition) { return Familie().Von(Edition); }
 std::span<const fw::TMerkmalZeile<TQaSimEdition, TEdition>> Merkmale();
-void EditionSetzen(const TQaSimEdition& Edition);
 
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings);
+// Makes the module of a deliverable (the creator of deliverable.cpp).
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TQaSimEdition& Edition, const fw::TDeliverable& Deliverable);
 
 } // namespace qasim

@@ -16,8 +16,10 @@ inline constexpr const char* ImProzessName = "qasim201";
 
 inline std::unique_ptr<fw::TModul> ModulImProzess() {
     fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
-    auto m = DeliverableErzeugen(*fw::DeliverableNachName(Deliverables, ImProzessName),
-                                 {StringsDeutsch, StringsDeutschAnzahl});
+    const fw::TDeliverable& d = *Familie().Deliverable(ImProzessName);
+    const TQaSimEdition& e = Familie().Setzen(static_cast<TEdition>(d.Edition));
+    fw::StringTabelleSetzen(d.Sprache, {StringsDeutsch, StringsDeutschAnzahl}, fw::TextAenderungenVon(e));
+    auto m = DeliverableErzeugen(e, d);
     m->Aufloesen();
     fw::AktuellesModul = m.get();
     return m;

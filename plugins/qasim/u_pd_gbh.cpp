@@ -21,7 +21,7 @@ fw::TDruckEintraege TPD_GBH::GetEintraege() {
 bool TPD_GBH::IstDruckbar() {
     auto* b = dynamic_cast<TPB_Allgemein*>(Block);
     if (!b) return false;
-    auto* ordnr = dynamic_cast<fw::TImportParameter*>(b->Parameter("IMP_ORDNR"));
+    auto* ordnr = dynamic_cast<fw::TImportParameter*>(b->Parameter(".IMP_ORDNR"));
     return ordnr && ordnr->IstVerknuepft();
 }
 

@@ -4,6 +4,7 @@
 #include "plugins/qasim/edition.h"
 
 #include "framework/u_itemtabelle.h"
+#include "framework/u_zeilen.h"
 #include "framework/umodul.h"
 #include "framework/uparamblock.h"
 
@@ -20,12 +21,12 @@ namespace qasim {
 // The record of instance n: "Allgemein" for the first, "Allgemein <n>" for the others.
 class TPO_Allgemein : public fw::TPO_Datensatz {
 public:
-    explicit TPO_Allgemein(int Instanz);
+    TPO_Allgemein(const TQaSimEdition& Edition, int Instanz);
 };
 
 class TPB_Allgemein : public fw::TParameterBlock {
 public:
-    explicit TPB_Allgemein(int Instanz, const std::string& Objekt);
+    TPB_Allgemein(const TQaSimEdition& Edition, int Instanz, const std::string& Objekt);
     ~TPB_Allgemein() override;
     fw::TParamListe GetKinder() override;
     std::string GetBezeichnung() override;
@@ -33,16 +34,17 @@ public:
 
     // Shows the take-over value while the trigger is linked.
     void CommitGesetzt();
-    fw::TParameter* Parameter(std::string_view Schluessel) const;
+    // By row name (".NAME", ...); null when the edition has none.
+    fw::TParameter* Parameter(std::string_view Name) const;
 
 private:
-    std::vector<std::unique_ptr<fw::TParameter>> eigene_;
+    fw::TEintraege eintraege_;
     fw::TParamListe kinder_;
 };
 
 class TQaSimModul : public fw::TModul {
 public:
-    TQaSimModul();
+    explicit TQaSimModul(const TQaSimEdition& Edition);
     ~TQaSimModul() override;
 
     fw::TParamListe GetParameterListe() override;
@@ -53,6 +55,9 @@ public:
 
     std::vector<std::unique_ptr<TPO_Allgemein>> Instanzen;
     std::vector<std::unique_ptr<TPB_Allgemein>> Bloecke;
+
+private:
+    const TQaSimEdition& edition_;
 };
 
 } // namespace qasim

@@ -3,4 +3,4 @@
 #include "plugins/qlvmod/edition_tabellen.h"
 #include "qlvmod/strings.h"
 
-KIVO_DELIVERABLE(qlvmod, DeliverableErzeugen)
+KIVO_FAMILIE(qlvmod, DeliverableErzeugen)

@@ -3,10 +3,11 @@
 // flags and the tables of one firmware edition. The family code reads only
 // this; code tests the flags by name, never an edition's version.
 
-#include "plugins/qlvmod/u_pb_tabelle.h"
+#include "qlvmod/deliverables.h"
 
 #include "framework/u_editionen.h"
 #include "framework/u_itemtabelle.h"
+#include "framework/u_zeilen.h"
 
 #include <span>
 
@@ -86,8 +87,8 @@ struct TQlvEdition {
     // Help context of the three counter offsets.
     int ZaehlerOffsetHilfe = 11;
     // The choices of the two reference conditions.
-    TWerteliste RefVerbrennung;
-    TWerteliste RefVolumen;
+    std::span<const fw::TWertZeile> RefVerbrennung;
+    std::span<const fw::TWertZeile> RefVolumen;
     // The records in the order of creation, and the order of the binary image
     // and the sections (indexes into Records).
     std::span<const TQlvRecord> Records;
@@ -101,11 +102,11 @@ struct TQlvEdition {
     int RestText = 47;
 
     // Texts of this edition that differ from the family's string table.
-    fw::TTextAenderungen StringAenderungen;
+    fw::TTextAenderungen Texte;
 };
 
-// The edition of this library, set once when the module is created.
-const TQlvEdition& Edition();
-void EditionSetzen(const TQlvEdition& Edition);
+// The family's editions and the current one of this library.
+using TFamilie = fw::TFamilie<TQlvEdition, TEdition, EditionAnzahl>;
+TFamilie& Familie();
 
 } // namespace qlvmod

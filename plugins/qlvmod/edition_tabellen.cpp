@@ -289,8 +289,8 @@ constexpr TBlock kParameterliste201[] = {
 };
 
 // Code: combustion, volume.
-constexpr TWertDef kRefVerbrennung[] = {{"0", 448}, {"1", 447}, {"2", 446}, {"3", 445}, {"4", 450}};
-constexpr TWertDef kRefVolumen[] = {{"0", 445}, {"1", 446}, {"2", 447}, {"3", 450}, {"4", 451}};
+constexpr fw::TWertZeile kRefVerbrennung[] = {{0, 448}, {1, 447}, {2, 446}, {3, 445}, {4, 450}};
+constexpr fw::TWertZeile kRefVolumen[] = {{0, 445}, {1, 446}, {2, 447}, {3, 450}, {4, 451}};
 
 constexpr fw::TStringEintrag kStrings201[] = {
     {19, "Kalibriergas"},
@@ -344,58 +344,56 @@ constexpr fw::TMerkmalZeile<TQlvEdition, TEdition> kMerkmale[] = {
     {&E::GueteArchivKurz, TListe::Nur, {TEdition::qlvmod_301}},
 };
 
-// What an edition's tables are.
+// The newest edition: its tables, every other value its default.
+const TQlvEdition kNeueste{.RefVerbrennung = kRefVerbrennung,
+                           .RefVolumen = kRefVolumen,
+                           .Records = kRecords,
+                           .Binaerfolge = kBinaerfolge,
+                           .Parameterliste = kParameterliste,
+                           .Texte = {}};
+
+// What an edition's tables differ in from the newest one.
 struct TEditionZeile {
     TEdition Edition;
-    std::span<const TQlvRecord> Records;
-    std::span<const int> Binaerfolge;
-    std::span<const TBlock> Parameterliste;
-    TWerteliste RefVerbrennung, RefVolumen;
-    const char* ErstesKalibriergas;
-    int ZaehlerOffsetHilfe;
-    int RestText;
-    fw::TTextAenderungen Texte = {};
+    void (*Anwenden)(TQlvEdition&) = nullptr;
 };
 
 constexpr TEditionZeile kZeilen[] = {
-    {TEdition::qlvmod_301, kRecords, kBinaerfolge, kParameterliste, kRefVerbrennung, kRefVolumen,
-     "Kalibriergas_H211K", 11, 47},
+    {TEdition::qlvmod_301},
     // 60 °F is not offered; the volume reference ends at 20 °C.
-    {TEdition::qlvmod_300, kRecords, kBinaerfolge, kParameterliste, TWerteliste(kRefVerbrennung).first(4),
-     TWerteliste(kRefVolumen).first(3), "Kalibriergas_H211K", 11, 47},
-    {TEdition::qlvmod_201, kRecords201, kBinaerfolge201, kParameterliste201, {}, {}, "Kalibriergas", 9, 372,
-     {.Deutsch = kStrings201, .Englisch = {}}},
+    {TEdition::qlvmod_300,
+     [](TQlvEdition& e) {
+         e.RefVerbrennung = e.RefVerbrennung.first(4);
+         e.RefVolumen = e.RefVolumen.first(3);
+     }},
+    {TEdition::qlvmod_201,
+     [](TQlvEdition& e) {
+         e.Records = kRecords201;
+         e.Binaerfolge = kBinaerfolge201;
+         e.Parameterliste = kParameterliste201;
+         e.RefVerbrennung = {};
+         e.RefVolumen = {};
+         e.ErstesKalibriergas = "Kalibriergas";
+         e.ZaehlerOffsetHilfe = 9;
+         e.RestText = 372;
+         e.Texte = {.Deutsch = kStrings201, .Englisch = {}};
+     }},
 };
 static_assert(fw::JedeEditionEinmal<TEdition, EditionAnzahl>(std::span<const TEditionZeile>(kZeilen)),
               "every edition row of the deliverable list needs exactly one row in kZeilen");
 
-TQlvEdition ausZeile(TEdition Edition_) {
-    const TEditionZeile& z = *fw::ZeileVon(std::span<const TEditionZeile>(kZeilen), Edition_);
-    TQlvEdition e;
-    e.Name = EditionNamen[static_cast<std::size_t>(Edition_)];
-    e.Records = z.Records;
-    e.Binaerfolge = z.Binaerfolge;
-    e.Parameterliste = z.Parameterliste;
-    e.RefVerbrennung = z.RefVerbrennung;
-    e.RefVolumen = z.RefVolumen;
-    e.ErstesKalibriergas = z.ErstesKalibriergas;
-    e.ZaehlerOffsetHilfe = z.ZaehlerOffsetHilfe;
-    e.RestText = z.RestText;
-    e.StringAenderungen = z.Texte;
-    fw::MerkmaleSetzen(e, std::span(kMerkmale), Edition_);
-    return e;
+TQlvEdition bauen(TEdition Edition_) {
+    return fw::AusNeuester(kNeueste, Edition_, std::span(kZeilen), std::span(kMerkmale),
+                           +[](TQlvEdition& e, const TEditionZeile& z) {
+                               if (z.Anwenden) z.Anwenden(e);
+                           });
 }
 
 } // namespace
 
-const TQlvEdition& EditionVon(TEdition Edition_) {
-    static const fw::TEditionen<TQlvEdition, TEdition, EditionAnzahl> editionen(ausZeile);
-    return editionen.Von(Edition_);
-}
-
-const TQlvEdition* EditionVon(std::string_view Deliverable) {
-    const fw::TDeliverable* d = fw::DeliverableNachName(Deliverables, Deliverable);
-    return d ? &EditionVon(static_cast<TEdition>(d->Edition)) : nullptr;
+TFamilie& Familie() {
+    static TFamilie f("qlvmod", EditionNamen, Deliverables, bauen);
+    return f;
 }
 
 std::span<const fw::TMerkmalZeile<TQlvEdition, TEdition>> Merkmale() { return kMerkmale; }

@@ -8,21 +8,14 @@
 #include "framework/umodul.h"
 
 #include <memory>
-
 #include <span>
-#include <string_view>
 
 namespace qlvmod {
-
-const TQlvEdition& EditionVon(TEdition Edition);
-// The descriptor of a deliverable; null for a name that is none of them.
-const TQlvEdition* EditionVon(std::string_view Deliverable);
 
 // The feature rows (for the tests that check them against the editions' notes).
 std::span<const fw::TMerkmalZeile<TQlvEdition, TEdition>> Merkmale();
 
 // Makes the module of a deliverable (the creator of deliverable.cpp).
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings);
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TQlvEdition& Edition, const fw::TDeliverable& Deliverable);
 
 } // namespace qlvmod

@@ -1,6 +1,6 @@
 #include "plugins/qlvmod/fdlg_analyse.h"
 
-#include "plugins/qlvmod/edition.h"
+#include "plugins/qlvmod/u_pb_tabelle.h"
 
 #include "framework/u_fctools.h"
 #include "platform/decimal.h"
@@ -95,7 +95,7 @@ TFmAnalyse::TFmAnalyse(QWidget* parent) : QDialog(parent) {
         Rest[i]->setObjectName(QString("Rest") + kNamen[i]);
         Rest[i]->SetTyp(kit::btButton);
         Rest[i]->SetTag(i);
-        Rest[i]->SetCaption(q(Edition().RestText));
+        Rest[i]->SetCaption(q(Familie().Aktuell().RestText));
         Rest[i]->setGeometry(248, y, 60, 21);
         QObject::connect(Rest[i], &kit::TModernSpeedBtn::clicked, this, [this, i] { RestClick(i); });
         y += 27;

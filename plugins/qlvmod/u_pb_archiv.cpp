@@ -7,7 +7,7 @@
 namespace qlvmod {
 namespace {
 
-using A = TParamArt;
+using enum fw::TZeilenArt;
 using E = TQlvEdition;
 
 const char* const kMeldung[] = {"Datentyp=4"};
@@ -15,54 +15,65 @@ const char* const kDruck[] = {"Datentyp=3", "Groesse=1000"};
 const char* const kTemperatur[] = {"Datentyp=3", "Groesse=1001"};
 
 // The limit pairs are created minimum first.
-const TParamDef kProzesswerte[] = {
-    {".IMP_SBV_HD", A::Import, 111, "Imp_SBV_HD", 0, 0, 1, {}, kMeldung},
-    {".IMP_SBV_MD", A::Import, 338, "Imp_SBV_MD", 0, 0, 2, {}, kMeldung},
-    {".IMP_SBV_ND", A::Import, 339, "Imp_SBV_ND", 0, 0, 3, {}, kMeldung},
-    {".IMP_pHD", A::Import, 340, "Imp_pHD", 0, 0, 4, {}, kDruck},
-    {".PMAX_HD", A::Einheit, 114, "PMAX_HD", 1, 0, 5},
-    {".IMP_RAUMTEMP", A::Import, 112, "Imp_RaumTemp", 0, 0, 6, {}, kTemperatur},
-    {".RAUMTEMPMAX", A::Einheit, 114, "RaumTempMax", 3, 0, 8},
-    {".RAUMTEMPMIN", A::Einheit, 113, "RaumTempMin", 3, 0, 7},
-    {".Imp_RaumTempMax", A::Import, 116, "Imp_RaumTempMax", 0, 0, 10, {}, kMeldung},
-    {".Imp_RaumTempMin", A::Import, 115, "Imp_RaumTempMin", 0, 0, 9, {}, kMeldung},
-    {".IMP_CH4", A::Import, 117, "ImpDruckCH4", 0, 0, 11, {}, kDruck},
-    {".CH4_MIN_H", A::Einheit, 227, "CH4MinHinweis", 1, 0, 12},
-    {".ImpCH4Hinweis", A::Import, 229, "ImpCH4Hinweis", 0, 0, 13, {}, kMeldung},
-    {".ImpDruckPruef", A::Import, 118, "ImpDruckPruef", 0, 0, 14, {}, kDruck},
-    {".PRUEF_MIN_H", A::Einheit, 227, "PruefMinHinweis", 1, 0, 15},
-    {".ImpPruefHinweis", A::Import, 229, "ImpPruefHinweis", 0, 0, 16, {}, kMeldung},
-    {".Imp_PruefTemp", A::Import, 366, "Imp_PruefTemp", 0, 0, 17, {}, kTemperatur},
-    {".PruefTempMin", A::Einheit, 113, "PruefTempMin", 3, 0, 18},
-    {".Imp_PruefTempMin", A::Import, 115, "Imp_PruefTempMin", 0, 0, 19, {}, kMeldung},
+constexpr TZeile kProzesswerte[] = {
+    {.Name = ".IMP_SBV_HD", .Art = Import, .Bezeichnung = 111, .Item = "Imp_SBV_HD", .Rang = 1, .Kriterien = kMeldung},
+    {.Name = ".IMP_SBV_MD", .Art = Import, .Bezeichnung = 338, .Item = "Imp_SBV_MD", .Rang = 2, .Kriterien = kMeldung},
+    {.Name = ".IMP_SBV_ND", .Art = Import, .Bezeichnung = 339, .Item = "Imp_SBV_ND", .Rang = 3, .Kriterien = kMeldung},
+    {.Name = ".IMP_pHD", .Art = Import, .Bezeichnung = 340, .Item = "Imp_pHD", .Rang = 4, .Kriterien = kDruck},
+    {.Name = ".PMAX_HD", .Art = Einheit, .Bezeichnung = 114, .Item = "PMAX_HD", .Einheit = 1, .Rang = 5},
+    {.Name = ".IMP_RAUMTEMP", .Art = Import, .Bezeichnung = 112, .Item = "Imp_RaumTemp", .Rang = 6,
+     .Kriterien = kTemperatur},
+    {.Name = ".RAUMTEMPMAX", .Art = Einheit, .Bezeichnung = 114, .Item = "RaumTempMax", .Einheit = 3, .Rang = 8},
+    {.Name = ".RAUMTEMPMIN", .Art = Einheit, .Bezeichnung = 113, .Item = "RaumTempMin", .Einheit = 3, .Rang = 7},
+    {.Name = ".Imp_RaumTempMax", .Art = Import, .Bezeichnung = 116, .Item = "Imp_RaumTempMax", .Rang = 10,
+     .Kriterien = kMeldung},
+    {.Name = ".Imp_RaumTempMin", .Art = Import, .Bezeichnung = 115, .Item = "Imp_RaumTempMin", .Rang = 9,
+     .Kriterien = kMeldung},
+    {.Name = ".IMP_CH4", .Art = Import, .Bezeichnung = 117, .Item = "ImpDruckCH4", .Rang = 11, .Kriterien = kDruck},
+    {.Name = ".CH4_MIN_H", .Art = Einheit, .Bezeichnung = 227, .Item = "CH4MinHinweis", .Einheit = 1, .Rang = 12},
+    {.Name = ".ImpCH4Hinweis", .Art = Import, .Bezeichnung = 229, .Item = "ImpCH4Hinweis", .Rang = 13,
+     .Kriterien = kMeldung},
+    {.Name = ".ImpDruckPruef", .Art = Import, .Bezeichnung = 118, .Item = "ImpDruckPruef", .Rang = 14,
+     .Kriterien = kDruck},
+    {.Name = ".PRUEF_MIN_H", .Art = Einheit, .Bezeichnung = 227, .Item = "PruefMinHinweis", .Einheit = 1, .Rang = 15},
+    {.Name = ".ImpPruefHinweis", .Art = Import, .Bezeichnung = 229, .Item = "ImpPruefHinweis", .Rang = 16,
+     .Kriterien = kMeldung},
+    {.Name = ".Imp_PruefTemp", .Art = Import, .Bezeichnung = 366, .Item = "Imp_PruefTemp", .Rang = 17,
+     .Kriterien = kTemperatur},
+    {.Name = ".PruefTempMin", .Art = Einheit, .Bezeichnung = 113, .Item = "PruefTempMin", .Einheit = 3, .Rang = 18},
+    {.Name = ".Imp_PruefTempMin", .Art = Import, .Bezeichnung = 115, .Item = "Imp_PruefTempMin", .Rang = 19,
+     .Kriterien = kMeldung},
 };
 
-constexpr auto P = A::Parameter;
-constexpr TMerkmal k3P = &E::Archive3Punkt;
+constexpr bool E::*k3P = &E::Archive3Punkt;
 
 // Created: the recording interval, the names (logbook first), then the interval.
-const TParamDef kArchiv[] = {
-    {".NameMessende", P, 41, "NameMessende", 0, 0, 2},
-    {".AUFZ_INTERVALL", A::Einheit, 40, "AufzeichnungsIntervall", 30, 0, 0},
-    {".NameInterval", P, 361, "NameInterval", 0, 0, 8},
-    {".INTERVALL", A::Aufzaehl, 300, "ArchivIntervall", 0, 0, 16},
-    {".NameLogbuch", P, 46, "NameLogbuch", 0, 0, 1},
-    {".NameKalEnde_CH4", P, 43, "NameKalEnde_CH4", 0, 0, 4, {}, {}, nullptr, false, k3P},
-    {".NameKalEnde_N2", P, 42, "NameKalEnde_N2", 0, 0, 3, {}, {}, nullptr, false, k3P},
-    {".NameKalEnde_3P_CH4", P, 44, "NameKalEnde_3P_CH4", 0, 0, 5, {}, {}, nullptr, false, k3P},
-    {".NameKalEnde_3P_H2_11k", P, 45, "NameKalEnde_3P_H2_11k", 0, 0, 6, {}, {}, nullptr, false, k3P},
-    {".NameKalEnde_3P_L1_8k", P, 382, "NameKalEnde_3P_L1_8k", 0, 0, 7, {}, {}, nullptr, false, k3P},
-    {".NameKalEnde_Null", P, 42, "NameKalEnde_Null", 0, 0, 3, {}, {}, nullptr, false, nullptr, k3P},
-    {".NameKalEnde_P2", P, 43, "NameKalEnde_P2", 0, 0, 4, {}, {}, nullptr, false, nullptr, k3P},
-    {".NameKalEnde_P1", P, 44, "NameKalEnde_P1", 0, 0, 5, {}, {}, nullptr, false, nullptr, k3P},
-    {".NameKalEnde_CH4", P, 45, "NameKalEnde_CH4", 0, 0, 6, {}, {}, nullptr, false, nullptr, k3P},
-    {".NameIntervallKorr", P, 362, "NameIntervallKorr", 0, 0, 9},
-    {".NameIntervallKomp", P, 429, "NameIntervallKomp", 0, 0, 10, {}, {}, nullptr, false, k3P},
-    {".NamePTB", P, 355, "NamePTB", 0, 0, 11},
-    {".NameGuete", P, 356, "NameGuete", 0, 0, 12},
-    {".NameTag", P, 357, "NameTag", 0, 0, 13},
-    {".NameMonat", P, 358, "NameMonat", 0, 0, 14},
-    {".NamePruefgas", P, 359, "NamePruefgas", 0, 0, 15},
+constexpr TZeile kArchiv[] = {
+    {.Name = ".NameMessende", .Art = Param, .Bezeichnung = 41, .Item = "NameMessende", .Rang = 2},
+    {.Name = ".AUFZ_INTERVALL", .Art = Einheit, .Bezeichnung = 40, .Item = "AufzeichnungsIntervall", .Einheit = 30},
+    {.Name = ".NameInterval", .Art = Param, .Bezeichnung = 361, .Item = "NameInterval", .Rang = 8},
+    {.Name = ".INTERVALL", .Art = Aufzaehl, .Bezeichnung = 300, .Item = "ArchivIntervall", .Rang = 16},
+    {.Name = ".NameLogbuch", .Art = Param, .Bezeichnung = 46, .Item = "NameLogbuch", .Rang = 1},
+    {.Name = ".NameKalEnde_CH4", .Art = Param, .Bezeichnung = 43, .Item = "NameKalEnde_CH4", .Rang = 4, .Nur = k3P},
+    {.Name = ".NameKalEnde_N2", .Art = Param, .Bezeichnung = 42, .Item = "NameKalEnde_N2", .Rang = 3, .Nur = k3P},
+    {.Name = ".NameKalEnde_3P_CH4", .Art = Param, .Bezeichnung = 44, .Item = "NameKalEnde_3P_CH4", .Rang = 5,
+     .Nur = k3P},
+    {.Name = ".NameKalEnde_3P_H2_11k", .Art = Param, .Bezeichnung = 45, .Item = "NameKalEnde_3P_H2_11k", .Rang = 6,
+     .Nur = k3P},
+    {.Name = ".NameKalEnde_3P_L1_8k", .Art = Param, .Bezeichnung = 382, .Item = "NameKalEnde_3P_L1_8k", .Rang = 7,
+     .Nur = k3P},
+    {.Name = ".NameKalEnde_Null", .Art = Param, .Bezeichnung = 42, .Item = "NameKalEnde_Null", .Rang = 3, .Ohne = k3P},
+    {.Name = ".NameKalEnde_P2", .Art = Param, .Bezeichnung = 43, .Item = "NameKalEnde_P2", .Rang = 4, .Ohne = k3P},
+    {.Name = ".NameKalEnde_P1", .Art = Param, .Bezeichnung = 44, .Item = "NameKalEnde_P1", .Rang = 5, .Ohne = k3P},
+    {.Name = ".NameKalEnde_CH4", .Art = Param, .Bezeichnung = 45, .Item = "NameKalEnde_CH4", .Rang = 6, .Ohne = k3P},
+    {.Name = ".NameIntervallKorr", .Art = Param, .Bezeichnung = 362, .Item = "NameIntervallKorr", .Rang = 9},
+    {.Name = ".NameIntervallKomp", .Art = Param, .Bezeichnung = 429, .Item = "NameIntervallKomp", .Rang = 10,
+     .Nur = k3P},
+    {.Name = ".NamePTB", .Art = Param, .Bezeichnung = 355, .Item = "NamePTB", .Rang = 11},
+    {.Name = ".NameGuete", .Art = Param, .Bezeichnung = 356, .Item = "NameGuete", .Rang = 12},
+    {.Name = ".NameTag", .Art = Param, .Bezeichnung = 357, .Item = "NameTag", .Rang = 13},
+    {.Name = ".NameMonat", .Art = Param, .Bezeichnung = 358, .Item = "NameMonat", .Rang = 14},
+    {.Name = ".NamePruefgas", .Art = Param, .Bezeichnung = 359, .Item = "NamePruefgas", .Rang = 15},
 };
 
 struct TNamenVorgabe {
@@ -77,27 +88,47 @@ const TNamenVorgabe kVorgaben[] = {
     {".NameTag", 473},           {".NameMonat", 470},             {".NamePruefgas", 471},
 };
 
-constexpr bool J = true;
-const TExportDef kArchivExporte[] = {
-    {41, "Exp_Messende", 7, 0, ".NameMessende", J},
-    {42, "Exp_KalEnde_N2", 7, 0, ".NameKalEnde_N2", J, k3P},
-    {43, "Exp_KalEnde_CH4", 7, 0, ".NameKalEnde_CH4", J, k3P},
-    {44, "Exp_KalEnde_3P_CH4", 7, 0, ".NameKalEnde_3P_CH4", J, k3P},
-    {45, "Exp_KalEnde_3P_H2_11k", 7, 0, ".NameKalEnde_3P_H2_11k", J, k3P},
-    {382, "Exp_KalEnde_3P_L1_8k", 7, 0, ".NameKalEnde_3P_L1_8k", J, k3P},
-    {42, "Exp_KalEnde_Null", 7, 0, ".NameKalEnde_Null", J, nullptr, k3P},
-    {43, "Exp_KalEnde_P2", 7, 0, ".NameKalEnde_P2", J, nullptr, k3P},
-    {44, "Exp_KalEnde_P1", 7, 0, ".NameKalEnde_P1", J, nullptr, k3P},
-    {45, "Exp_KalEnde_CH4", 7, 0, ".NameKalEnde_CH4", J, nullptr, k3P},
-    {46, "Exp_Logbuch", 7, 0, ".NameLogbuch", J},
-    {305, "Exp_ItvEnde", 7, 0, ".NameInterval", J},
-    {17, "Exp_ItvEndeKorr", 7, 0, ".NameIntervallKorr", J},
-    {430, "Exp_ItvEndeKomp", 7, 0, ".NameIntervallKomp", J, k3P},
-    {355, "Exp_PTB", 7, 0, ".NamePTB", J},
-    {356, "Exp_Guete", 7, 0, ".NameGuete", J},
-    {357, "Exp_Tag", 7, 0, ".NameTag", J},
-    {358, "Exp_Monat", 7, 0, ".NameMonat", J},
-    {359, "Exp_Pruefgas", 7, 0, ".NamePruefgas", J},
+// The archive groups are offered (their name parameters name them).
+constexpr const char* kVorhanden = "vorhanden=1";
+constexpr TExportZeile kArchivExporte[] = {
+    {.Item = "Exp_Messende", .Name = 41, .Datentyp = 7, .Archiv = true, .Kriterien = kVorhanden,
+     .Namensparameter = ".NameMessende"},
+    {.Item = "Exp_KalEnde_N2", .Name = 42, .Datentyp = 7, .Archiv = true, .Kriterien = kVorhanden,
+     .Namensparameter = ".NameKalEnde_N2", .Nur = k3P},
+    {.Item = "Exp_KalEnde_CH4", .Name = 43, .Datentyp = 7, .Archiv = true, .Kriterien = kVorhanden,
+     .Namensparameter = ".NameKalEnde_CH4", .Nur = k3P},
+    {.Item = "Exp_KalEnde_3P_CH4", .Name = 44, .Datentyp = 7, .Archiv = true, .Kriterien = kVorhanden,
+     .Namensparameter = ".NameKalEnde_3P_CH4", .Nur = k3P},
+    {.Item = "Exp_KalEnde_3P_H2_11k", .Name = 45, .Datentyp = 7, .Archiv = true, .Kriterien = kVorhanden,
+     .Namensparameter = ".NameKalEnde_3P_H2_11k", .Nur = k3P},
+    {.Item = "Exp_KalEnde_3P_L1_8k", .Name = 382, .Datentyp = 7, .Archiv = true, .Kriterien = kVorhanden,
+     .Namensparameter = ".NameKalEnde_3P_L1_8k", .Nur = k3P},
+    {.Item = "Exp_KalEnde_Null", .Name = 42, .Datentyp = 7, .Archiv = true, .Kriterien = kVorhanden,
+     .Namensparameter = ".NameKalEnde_Null", .Ohne = k3P},
+    {.Item = "Exp_KalEnde_P2", .Name = 43, .Datentyp = 7, .Archiv = true, .Kriterien = kVorhanden,
+     .Namensparameter = ".NameKalEnde_P2", .Ohne = k3P},
+    {.Item = "Exp_KalEnde_P1", .Name = 44, .Datentyp = 7, .Archiv = true, .Kriterien = kVorhanden,
+     .Namensparameter = ".NameKalEnde_P1", .Ohne = k3P},
+    {.Item = "Exp_KalEnde_CH4", .Name = 45, .Datentyp = 7, .Archiv = true, .Kriterien = kVorhanden,
+     .Namensparameter = ".NameKalEnde_CH4", .Ohne = k3P},
+    {.Item = "Exp_Logbuch", .Name = 46, .Datentyp = 7, .Archiv = true, .Kriterien = kVorhanden,
+     .Namensparameter = ".NameLogbuch"},
+    {.Item = "Exp_ItvEnde", .Name = 305, .Datentyp = 7, .Archiv = true, .Kriterien = kVorhanden,
+     .Namensparameter = ".NameInterval"},
+    {.Item = "Exp_ItvEndeKorr", .Name = 17, .Datentyp = 7, .Archiv = true, .Kriterien = kVorhanden,
+     .Namensparameter = ".NameIntervallKorr"},
+    {.Item = "Exp_ItvEndeKomp", .Name = 430, .Datentyp = 7, .Archiv = true, .Kriterien = kVorhanden,
+     .Namensparameter = ".NameIntervallKomp", .Nur = k3P},
+    {.Item = "Exp_PTB", .Name = 355, .Datentyp = 7, .Archiv = true, .Kriterien = kVorhanden,
+     .Namensparameter = ".NamePTB"},
+    {.Item = "Exp_Guete", .Name = 356, .Datentyp = 7, .Archiv = true, .Kriterien = kVorhanden,
+     .Namensparameter = ".NameGuete"},
+    {.Item = "Exp_Tag", .Name = 357, .Datentyp = 7, .Archiv = true, .Kriterien = kVorhanden,
+     .Namensparameter = ".NameTag"},
+    {.Item = "Exp_Monat", .Name = 358, .Datentyp = 7, .Archiv = true, .Kriterien = kVorhanden,
+     .Namensparameter = ".NameMonat"},
+    {.Item = "Exp_Pruefgas", .Name = 359, .Datentyp = 7, .Archiv = true, .Kriterien = kVorhanden,
+     .Namensparameter = ".NamePruefgas"},
 };
 
 // The interval choices: single bits of the item, shown as "alle <n> <unit>".
@@ -114,23 +145,23 @@ const TIntervall kIntervalle[] = {
 
 } // namespace
 
-TPB_Prozesswerte::TPB_Prozesswerte() : TPB_Tabelle("Prozesswerte", 110) {
+TPB_Prozesswerte::TPB_Prozesswerte(const TQlvEdition& Edition_) : TPB_Tabelle(Edition_, "Prozesswerte", 110) {
     SeiteSetzen(369);
     HilfeKontext = 2;
     ParameterErzeugen(kProzesswerte, "Prozesswerte", 2);
 }
 
-TPB_Archiv::TPB_Archiv() : TPB_Tabelle("ARCHIV", 16) {
+TPB_Archiv::TPB_Archiv(const TQlvEdition& Edition_) : TPB_Tabelle(Edition_, "ARCHIV", 16) {
     SeiteSetzen(364);
     HilfeKontext = 8;
     ParameterErzeugen(kArchiv, "Archiv", 8);
-    if (auto* intervall = dynamic_cast<fw::TAufzaehlParameter*>(Param(".INTERVALL"))) {
+    if (auto* intervall = Eintraege.Aufzaehl(".INTERVALL")) {
         intervall->WertHinzufuegen("0=" + Text(301));
         for (const TIntervall& i : kIntervalle)
             intervall->WertHinzufuegen(std::string(i.Wert) + "=" + Text(302) + " " + std::to_string(i.Anzahl) + " " +
                                        Text(i.Einheit));
     }
-    if (Edition().ArchivNamenVorgabe)
+    if (Edition.ArchivNamenVorgabe)
         for (const TNamenVorgabe& v : kVorgaben)
             if (fw::TParameter* p = Param(v.Suffix)) {
                 const std::string suffix = v.Suffix;

@@ -7,12 +7,12 @@ namespace qlvmod {
 
 class TPB_Prozesswerte : public TPB_Tabelle {
 public:
-    TPB_Prozesswerte();
+    explicit TPB_Prozesswerte(const TQlvEdition& Edition);
 };
 
 class TPB_Archiv : public TPB_Tabelle {
 public:
-    TPB_Archiv();
+    explicit TPB_Archiv(const TQlvEdition& Edition);
     // An emptied name takes the default name of its parameter.
     void NamenVorgabe(const std::string& Suffix, const std::string& Inhalt);
 };

@@ -7,105 +7,125 @@
 namespace qlvmod {
 namespace {
 
-using A = TParamArt;
+using enum fw::TZeilenArt;
 using E = TQlvEdition;
 constexpr const char* kName = "AUTOKAL";
 constexpr const char* kObjekt = "Autokal";
 
-const TParamDef kHochlauf[] = {
-    {".HOCH_STABTO", A::Einheit, 247, "Hoch_StabTO", 30, 0, 0, {}, {}, nullptr, false, &E::HochlaufTimeout},
-    {".HOCH_STAB_TIEFE", A::Einheit, 13, "Hoch_StabTiefe", 33, 0, 1},
-    {".HOCH_STABTEMP", A::Einheit, 248, "Hoch_StabTemp", 3, 0, 2},
-    {".HOCH_TEMPMIN", A::Einheit, 314, "Hoch_TempMin", 3, 0, 4},
-    {".HOCH_TEMPMINTO", A::Einheit, 313, "Hoch_TempMinTO", 33, 0, 3},
+constexpr TZeile kHochlauf[] = {
+    {.Name = ".HOCH_STABTO", .Art = Einheit, .Bezeichnung = 247, .Item = "Hoch_StabTO", .Einheit = 30,
+     .Nur = &E::HochlaufTimeout},
+    {.Name = ".HOCH_STAB_TIEFE", .Art = Einheit, .Bezeichnung = 13, .Item = "Hoch_StabTiefe", .Einheit = 33, .Rang = 1},
+    {.Name = ".HOCH_STABTEMP", .Art = Einheit, .Bezeichnung = 248, .Item = "Hoch_StabTemp", .Einheit = 3, .Rang = 2},
+    {.Name = ".HOCH_TEMPMIN", .Art = Einheit, .Bezeichnung = 314, .Item = "Hoch_TempMin", .Einheit = 3, .Rang = 4},
+    {.Name = ".HOCH_TEMPMINTO", .Art = Einheit, .Bezeichnung = 313, .Item = "Hoch_TempMinTO", .Einheit = 33, .Rang = 3},
 };
 
-const TParamDef kAnnahme[] = {
-    {".N2_IOFFMAX", A::Einheit, 230, "N2_IOFFMAX", 33},
-    {".N2_CO2MAX", A::Einheit, 231, "N2_CO2MAX", 33},
-    {".N2_WLFMAX", A::Einheit, 232, "N2_WLFMAX", 33},
-    {".CH4_AMAX", A::Einheit, 233, "CH4_AMAX", 33},
-    {".CH4_CO2MAX", A::Einheit, 234, "CH4_CO2MAX", 33},
-    {".CH4_WLFMIN", A::Einheit, 235, "CH4_WLFMIN", 33},
-    {".KG_AMIN", A::Einheit, 236, "KG_AMIN", 33},
-    {".KG_CO2MIN", A::Einheit, 237, "KG_CO2MIN", 33},
-    {".KG_WLFMAX", A::Einheit, 238, "KG_WLFMAX", 33},
+constexpr TZeile kAnnahme[] = {
+    {.Name = ".N2_IOFFMAX", .Art = Einheit, .Bezeichnung = 230, .Item = "N2_IOFFMAX", .Einheit = 33},
+    {.Name = ".N2_CO2MAX", .Art = Einheit, .Bezeichnung = 231, .Item = "N2_CO2MAX", .Einheit = 33},
+    {.Name = ".N2_WLFMAX", .Art = Einheit, .Bezeichnung = 232, .Item = "N2_WLFMAX", .Einheit = 33},
+    {.Name = ".CH4_AMAX", .Art = Einheit, .Bezeichnung = 233, .Item = "CH4_AMAX", .Einheit = 33},
+    {.Name = ".CH4_CO2MAX", .Art = Einheit, .Bezeichnung = 234, .Item = "CH4_CO2MAX", .Einheit = 33},
+    {.Name = ".CH4_WLFMIN", .Art = Einheit, .Bezeichnung = 235, .Item = "CH4_WLFMIN", .Einheit = 33},
+    {.Name = ".KG_AMIN", .Art = Einheit, .Bezeichnung = 236, .Item = "KG_AMIN", .Einheit = 33},
+    {.Name = ".KG_CO2MIN", .Art = Einheit, .Bezeichnung = 237, .Item = "KG_CO2MIN", .Einheit = 33},
+    {.Name = ".KG_WLFMAX", .Art = Einheit, .Bezeichnung = 238, .Item = "KG_WLFMAX", .Einheit = 33},
 };
 
-const TExportDef kMeldung[] = {{14, "Exp_Kalibrierung", 4}};
-
-const TParamDef kNullung[] = {
-    {".NULL_STABTO", A::Einheit, 247, "Null_StabTO", 30, 0, 0, {}, {}, nullptr, false, &E::StabilitaetsTimeouts},
-    {".Null_STAB_TIEFE", A::Einheit, 13, "Null_StabTiefe", 33},
-    {".Null_STABEINLAUF", A::Einheit, 80, "Null_StabEinlauf", 30},
-    {".Null_STABALPHA", A::Einheit, 318, "Null_StabAlpha", 33},
+constexpr TExportZeile kMeldung[] = {
+    {.Item = "Exp_Kalibrierung", .Name = 14, .Datentyp = 4},
 };
 
-const TParamDef kZweiPunkt[] = {
-    {".P2_STABTO", A::Einheit, 247, "P2_StabTO", 30, 0, 0, {}, {}, nullptr, false, &E::StabilitaetsTimeouts},
-    {".CO2_KAL_KONSTANT", A::JaNein, 455, "CO2_KalKonstant", 0, 13, 4, {}, {}, nullptr, false, &E::CO2Faktoren},
-    {".CO2_F1", A::Parameter, 456, "CO2_F1", 0, 13, 5, {}, {}, nullptr, true, &E::CO2Faktoren},
-    {".CO2_F2", A::Parameter, 457, "CO2_F2", 0, 13, 6, {}, {}, nullptr, true, &E::CO2Faktoren},
-    {".CO2_F3", A::Parameter, 458, "CO2_F3", 0, 13, 7, {}, {}, nullptr, true, &E::CO2Faktoren},
-    {".P2_STAB_TIEFE", A::Einheit, 13, "P2_StabTiefe", 33, 0, 1},
-    {".P2_STABEINLAUF", A::Einheit, 80, "P2_StabEinlauf", 30, 0, 2},
-    {".P2_STABALPHA", A::Einheit, 318, "P2_StabAlpha", 33, 0, 3},
+constexpr TZeile kNullung[] = {
+    {.Name = ".NULL_STABTO", .Art = Einheit, .Bezeichnung = 247, .Item = "Null_StabTO", .Einheit = 30,
+     .Nur = &E::StabilitaetsTimeouts},
+    {.Name = ".Null_STAB_TIEFE", .Art = Einheit, .Bezeichnung = 13, .Item = "Null_StabTiefe", .Einheit = 33},
+    {.Name = ".Null_STABEINLAUF", .Art = Einheit, .Bezeichnung = 80, .Item = "Null_StabEinlauf", .Einheit = 30},
+    {.Name = ".Null_STABALPHA", .Art = Einheit, .Bezeichnung = 318, .Item = "Null_StabAlpha", .Einheit = 33},
+};
+
+constexpr TZeile kZweiPunkt[] = {
+    {.Name = ".P2_STABTO", .Art = Einheit, .Bezeichnung = 247, .Item = "P2_StabTO", .Einheit = 30,
+     .Nur = &E::StabilitaetsTimeouts},
+    {.Name = ".CO2_KAL_KONSTANT", .Art = JaNein, .Bezeichnung = 455, .Item = "CO2_KalKonstant", .Hilfe = 13, .Rang = 4,
+     .Nur = &E::CO2Faktoren},
+    {.Name = ".CO2_F1", .Art = Param, .Bezeichnung = 456, .Item = "CO2_F1", .Hilfe = 13, .Sichtbar = false, .Rang = 5,
+     .Nur = &E::CO2Faktoren},
+    {.Name = ".CO2_F2", .Art = Param, .Bezeichnung = 457, .Item = "CO2_F2", .Hilfe = 13, .Sichtbar = false, .Rang = 6,
+     .Nur = &E::CO2Faktoren},
+    {.Name = ".CO2_F3", .Art = Param, .Bezeichnung = 458, .Item = "CO2_F3", .Hilfe = 13, .Sichtbar = false, .Rang = 7,
+     .Nur = &E::CO2Faktoren},
+    {.Name = ".P2_STAB_TIEFE", .Art = Einheit, .Bezeichnung = 13, .Item = "P2_StabTiefe", .Einheit = 33, .Rang = 1},
+    {.Name = ".P2_STABEINLAUF", .Art = Einheit, .Bezeichnung = 80, .Item = "P2_StabEinlauf", .Einheit = 30, .Rang = 2},
+    {.Name = ".P2_STABALPHA", .Art = Einheit, .Bezeichnung = 318, .Item = "P2_StabAlpha", .Einheit = 33, .Rang = 3},
 };
 
 const char* const kMeldungKriterium[] = {"Datentyp=4"};
 
-const TWertDef kZyklen[] = {{"0", 433}, {"1", 434}, {"2", 435}, {"3", 436},  {"4", 437},  {"5", 438},
-                            {"6", 439}, {"7", 440}, {"14", 441}, {"28", 442}, {"56", 443}, {"84", 444}};
-const TWertDef kWochentage[] = {{"0", 374}, {"1", 375}, {"2", 376}, {"3", 377}, {"4", 378}, {"5", 379}, {"6", 380}};
+constexpr fw::TWertZeile kZyklen[] = {{0, 433}, {1, 434}, {2, 435},   {3, 436},   {4, 437},   {5, 438},
+                                      {6, 439}, {7, 440}, {14, 441}, {28, 442}, {56, 443}, {84, 444}};
+constexpr fw::TWertZeile kWochentage[] = {{0, 374}, {1, 375}, {2, 376}, {3, 377}, {4, 378}, {5, 379}, {6, 380}};
 
 // The quality figures of CO2 are created before those of CH; editions with
 // GueteCO2 also list them first.
-const TParamDef kEinPunkt[] = {
-    {".P1_STABTO", A::Einheit, 247, "P1_StabTO", 30, 0, 0, {}, {}, nullptr, false, &E::StabilitaetsTimeouts},
-    {".P1_STAB_TIEFE", A::Einheit, 13, "P1_StabTiefe", 33, 0, 1},
-    {".P1_STABEINLAUF", A::Einheit, 80, "P1_StabEinlauf", 30, 0, 2},
-    {".P1_STABALPHA", A::Einheit, 318, "P1_StabAlpha", 33, 0, 3},
-    {".IMP_STARTKAL", A::Import, 244, "Imp_StartKal", 0, 4, 4, {}, kMeldungKriterium, nullptr, false, &E::ZyklusAuswahl},
-    {".IMP_STARTKAL", A::Import, 244, "Imp_StartKal", 0, 4, 4, {}, {}, nullptr, false, nullptr, &E::ZyklusAuswahl},
-    {".KAL_NACH_SONDER", A::Einheit, 319, "KalNachSonder", 204, 0, 5, {}, {}, nullptr, false, &E::ZyklusAuswahl},
-    {".KAL_NACH_SONDER", A::Einheit, 319, "KalNachSonder", 33, 0, 5, {}, {}, nullptr, false, nullptr, &E::ZyklusAuswahl},
-    {".KAL_ZYKLUS", A::Aufzaehl, 245, "KalZyklus", 0, 4, 6, kZyklen, {}, nullptr, false, &E::ZyklusAuswahl},
-    {".KAL_ZYKLUS", A::Einheit, 245, "KalZyklus", 33, 4, 6, {}, {}, nullptr, false, nullptr, &E::ZyklusAuswahl},
-    {".KAL_WOCHENTAG", A::Aufzaehl, 372, "KalWochentag", 0, 4, 7, kWochentage, {}, nullptr, false, &E::ZyklusAuswahl},
-    {".KAL_UHRZEIT", A::Einheit, 351, "KalUhrzeit", 24, 4, 8},
-    {".GUETE_CO2_IREF", A::Einheit, 320, "GueteCO2_Iref", 33, 0, 9, {}, {}, nullptr, false, &E::GueteCO2},
-    {".GUETE_CO2_IMESS", A::Einheit, 321, "GueteCO2_Imess", 33, 0, 10, {}, {}, nullptr, false, &E::GueteCO2},
-    {".GUETE_CO2_CO2", A::Einheit, 322, "GueteCO2_CO2", 8, 0, 10, {}, {}, nullptr, false, &E::GueteCO2},
-    {".GUETE_CH_IREF", A::Einheit, 323, "GueteCH_Iref", 33, 0, 11},
-    {".GUETE_CH_A", A::Einheit, 324, "GueteCH_A", 33, 0, 12},
-    {".GUETE_CO2_IREF", A::Einheit, 320, "GueteCO2_Iref", 33, 0, 9, {}, {}, nullptr, false, nullptr, &E::GueteCO2},
-    {".GUETE_CO2_IMESS", A::Einheit, 321, "GueteCO2_Imess", 33, 0, 10, {}, {}, nullptr, false, nullptr, &E::GueteCO2},
-    {".GUETE_UWLD", A::Einheit, 325, "GueteUWLD", 33, 0, 13},
-    {".GUETE_HON", A::Einheit, 426, "GueteHon", 33, 0, 14, {}, {}, nullptr, false, &E::GueteHon},
+constexpr TZeile kEinPunkt[] = {
+    {.Name = ".P1_STABTO", .Art = Einheit, .Bezeichnung = 247, .Item = "P1_StabTO", .Einheit = 30,
+     .Nur = &E::StabilitaetsTimeouts},
+    {.Name = ".P1_STAB_TIEFE", .Art = Einheit, .Bezeichnung = 13, .Item = "P1_StabTiefe", .Einheit = 33, .Rang = 1},
+    {.Name = ".P1_STABEINLAUF", .Art = Einheit, .Bezeichnung = 80, .Item = "P1_StabEinlauf", .Einheit = 30, .Rang = 2},
+    {.Name = ".P1_STABALPHA", .Art = Einheit, .Bezeichnung = 318, .Item = "P1_StabAlpha", .Einheit = 33, .Rang = 3},
+    {.Name = ".IMP_STARTKAL", .Art = Import, .Bezeichnung = 244, .Item = "Imp_StartKal", .Hilfe = 4, .Rang = 4,
+     .Kriterien = kMeldungKriterium, .Nur = &E::ZyklusAuswahl},
+    {.Name = ".IMP_STARTKAL", .Art = Import, .Bezeichnung = 244, .Item = "Imp_StartKal", .Hilfe = 4, .Rang = 4,
+     .Ohne = &E::ZyklusAuswahl},
+    {.Name = ".KAL_NACH_SONDER", .Art = Einheit, .Bezeichnung = 319, .Item = "KalNachSonder", .Einheit = 204, .Rang = 5,
+     .Nur = &E::ZyklusAuswahl},
+    {.Name = ".KAL_NACH_SONDER", .Art = Einheit, .Bezeichnung = 319, .Item = "KalNachSonder", .Einheit = 33, .Rang = 5,
+     .Ohne = &E::ZyklusAuswahl},
+    {.Name = ".KAL_ZYKLUS", .Art = Aufzaehl, .Bezeichnung = 245, .Item = "KalZyklus", .Hilfe = 4, .Rang = 6,
+     .Werte = kZyklen, .Nur = &E::ZyklusAuswahl},
+    {.Name = ".KAL_ZYKLUS", .Art = Einheit, .Bezeichnung = 245, .Item = "KalZyklus", .Einheit = 33, .Hilfe = 4,
+     .Rang = 6, .Ohne = &E::ZyklusAuswahl},
+    {.Name = ".KAL_WOCHENTAG", .Art = Aufzaehl, .Bezeichnung = 372, .Item = "KalWochentag", .Hilfe = 4, .Rang = 7,
+     .Werte = kWochentage, .Nur = &E::ZyklusAuswahl},
+    {.Name = ".KAL_UHRZEIT", .Art = Einheit, .Bezeichnung = 351, .Item = "KalUhrzeit", .Einheit = 24, .Hilfe = 4,
+     .Rang = 8},
+    {.Name = ".GUETE_CO2_IREF", .Art = Einheit, .Bezeichnung = 320, .Item = "GueteCO2_Iref", .Einheit = 33, .Rang = 9,
+     .Nur = &E::GueteCO2},
+    {.Name = ".GUETE_CO2_IMESS", .Art = Einheit, .Bezeichnung = 321, .Item = "GueteCO2_Imess", .Einheit = 33,
+     .Rang = 10, .Nur = &E::GueteCO2},
+    {.Name = ".GUETE_CO2_CO2", .Art = Einheit, .Bezeichnung = 322, .Item = "GueteCO2_CO2", .Einheit = 8, .Rang = 10,
+     .Nur = &E::GueteCO2},
+    {.Name = ".GUETE_CH_IREF", .Art = Einheit, .Bezeichnung = 323, .Item = "GueteCH_Iref", .Einheit = 33, .Rang = 11},
+    {.Name = ".GUETE_CH_A", .Art = Einheit, .Bezeichnung = 324, .Item = "GueteCH_A", .Einheit = 33, .Rang = 12},
+    {.Name = ".GUETE_CO2_IREF", .Art = Einheit, .Bezeichnung = 320, .Item = "GueteCO2_Iref", .Einheit = 33, .Rang = 9,
+     .Ohne = &E::GueteCO2},
+    {.Name = ".GUETE_CO2_IMESS", .Art = Einheit, .Bezeichnung = 321, .Item = "GueteCO2_Imess", .Einheit = 33,
+     .Rang = 10, .Ohne = &E::GueteCO2},
+    {.Name = ".GUETE_UWLD", .Art = Einheit, .Bezeichnung = 325, .Item = "GueteUWLD", .Einheit = 33, .Rang = 13},
+    {.Name = ".GUETE_HON", .Art = Einheit, .Bezeichnung = 426, .Item = "GueteHon", .Einheit = 33, .Rang = 14,
+     .Nur = &E::GueteHon},
 };
-
-std::string inhalt(fw::TParameter* p) { return p ? p->GetInhalt() : std::string(); }
-
-void zeigen(fw::TParameter* p, bool sichtbar) {
-    if (p) p->SetSichtbar(sichtbar);
-}
 
 } // namespace
 
-TPB_Hochlauf::TPB_Hochlauf() : TPB_Tabelle(kName, 51) {
+TPB_Hochlauf::TPB_Hochlauf(const TQlvEdition& Edition_) : TPB_Tabelle(Edition_, kName, 51) {
     SeiteSetzen(363);
     ParameterErzeugen(kHochlauf, kObjekt);
 }
 
-TPB_AutoKal::TPB_AutoKal() : TPB_Tabelle(kName, 15) {
+TPB_AutoKal::TPB_AutoKal(const TQlvEdition& Edition_) : TPB_Tabelle(Edition_, kName, 15) {
     SeiteSetzen(363);
-    if (Edition().Annahmegrenzen) ParameterErzeugen(kAnnahme, kObjekt);
+    if (Edition.Annahmegrenzen) ParameterErzeugen(kAnnahme, kObjekt);
     ExporteErzeugen(kMeldung, kObjekt);
 }
 
-TPB_Nullung::TPB_Nullung() : TPB_Tabelle(kName, 315) { ParameterErzeugen(kNullung, kObjekt); }
+TPB_Nullung::TPB_Nullung(const TQlvEdition& Edition_) : TPB_Tabelle(Edition_, kName, 315) {
+    ParameterErzeugen(kNullung, kObjekt);
+}
 
-TPB_2Punkt::TPB_2Punkt() : TPB_Tabelle(kName, 316) {
+TPB_2Punkt::TPB_2Punkt(const TQlvEdition& Edition_) : TPB_Tabelle(Edition_, kName, 316) {
     ParameterErzeugen(kZweiPunkt, kObjekt);
     if (fw::TParameter* p = Param(".CO2_KAL_KONSTANT"))
         p->OnInhaltGesetzt = [this](const std::string&) { CO2FaktorenZeigen(); };
@@ -117,18 +137,15 @@ void TPB_2Punkt::Aktualisieren() {
 }
 
 void TPB_2Punkt::CO2FaktorenZeigen() {
-    fw::TParameter* schalter = Param(".CO2_KAL_KONSTANT");
-    if (!schalter) return;
-    fw::TParameter* f1 = Param(".CO2_F1");
-    zeigen(f1, inhalt(schalter) == "1");
-    const bool sichtbar = f1 && f1->GetSichtbar();
-    zeigen(Param(".CO2_F2"), sichtbar);
-    zeigen(Param(".CO2_F3"), sichtbar);
+    const fw::TEintraege& e = Eintraege;
+    if (!e.Eintrag(".CO2_KAL_KONSTANT")) return;
+    e.Sichtbar(".CO2_F1", e.Inhalt(".CO2_KAL_KONSTANT") == "1");
+    e.Zeigen({".CO2_F2", ".CO2_F3"}, e.IstSichtbar(".CO2_F1"));
 }
 
-TPB_1Punkt::TPB_1Punkt() : TPB_Tabelle(kName, 317) {
+TPB_1Punkt::TPB_1Punkt(const TQlvEdition& Edition_) : TPB_Tabelle(Edition_, kName, 317) {
     ParameterErzeugen(kEinPunkt, kObjekt);
-    if (Edition().ZyklusAuswahl)
+    if (Edition.ZyklusAuswahl)
         if (fw::TParameter* p = Param(".KAL_ZYKLUS"))
             p->OnInhaltGesetzt = [this](const std::string&) { ZyklusGeaendert(); };
 }
@@ -139,33 +156,31 @@ void TPB_1Punkt::Aktualisieren() {
 }
 
 void TPB_1Punkt::ZyklusGeaendert() {
-    if (!Edition().ZyklusAuswahl) return;
-    const std::string zyklus = inhalt(Param(".KAL_ZYKLUS"));
-    fw::TParameter* uhrzeit = Param(".KAL_UHRZEIT");
-    fw::TParameter* wochentag = Param(".KAL_WOCHENTAG");
+    if (!Edition.ZyklusAuswahl) return;
+    const fw::TEintraege& e = Eintraege;
+    const std::string zyklus = e.Inhalt(".KAL_ZYKLUS");
     if (zyklus == "0") {
-        zeigen(uhrzeit, false);
-        zeigen(wochentag, false);
+        e.Zeigen({".KAL_UHRZEIT", ".KAL_WOCHENTAG"}, false);
         return;
     }
-    zeigen(uhrzeit, true);
+    e.Sichtbar(".KAL_UHRZEIT", true);
     std::int32_t n = 0;
-    zeigen(wochentag, fw::TextZuInteger(zyklus, n) && n % 7 == 0);
+    e.Sichtbar(".KAL_WOCHENTAG", fw::TextZuInteger(zyklus, n) && n % 7 == 0);
 }
 
-TPB_T9Kal::TPB_T9Kal() : TPB_Tabelle(kName, 15) {
+TPB_T9Kal::TPB_T9Kal(const TQlvEdition& Edition_) : TPB_Tabelle(Edition_, kName, 15) {
     SeiteSetzen(363);
-    AutoKal = std::make_unique<TPB_AutoKal>();
-    Nullung = std::make_unique<TPB_Nullung>();
-    ZweiPunkt = std::make_unique<TPB_2Punkt>();
-    EinPunkt = std::make_unique<TPB_1Punkt>();
+    AutoKal = std::make_unique<TPB_AutoKal>(Edition_);
+    Nullung = std::make_unique<TPB_Nullung>(Edition_);
+    ZweiPunkt = std::make_unique<TPB_2Punkt>(Edition_);
+    EinPunkt = std::make_unique<TPB_1Punkt>(Edition_);
 }
 
 TPB_T9Kal::~TPB_T9Kal() = default;
 
 fw::TParamListe TPB_T9Kal::GetKinder() {
     fw::TParamListe liste;
-    if (Edition().Annahmegrenzen) liste.push_back(AutoKal.get());
+    if (Edition.Annahmegrenzen) liste.push_back(AutoKal.get());
     liste.insert(liste.end(), {Nullung.get(), ZweiPunkt.get(), EinPunkt.get()});
     return liste;
 }

@@ -10,23 +10,23 @@ namespace qlvmod {
 
 class TPB_Hochlauf : public TPB_Tabelle {
 public:
-    TPB_Hochlauf();
+    explicit TPB_Hochlauf(const TQlvEdition& Edition);
 };
 
 // The calibration message; in editions with acceptance limits also those.
 class TPB_AutoKal : public TPB_Tabelle {
 public:
-    TPB_AutoKal();
+    explicit TPB_AutoKal(const TQlvEdition& Edition);
 };
 
 class TPB_Nullung : public TPB_Tabelle {
 public:
-    TPB_Nullung();
+    explicit TPB_Nullung(const TQlvEdition& Edition);
 };
 
 class TPB_2Punkt : public TPB_Tabelle {
 public:
-    TPB_2Punkt();
+    explicit TPB_2Punkt(const TQlvEdition& Edition);
     void Aktualisieren() override;
     // The factors F1 to F3 are shown while .CO2_KAL_KONSTANT is "1".
     void CO2FaktorenZeigen();
@@ -34,7 +34,7 @@ public:
 
 class TPB_1Punkt : public TPB_Tabelle {
 public:
-    TPB_1Punkt();
+    explicit TPB_1Punkt(const TQlvEdition& Edition);
     void Aktualisieren() override;
     // Cycle "0" hides hour and weekday; any other shows the hour, and the
     // weekday for a whole number of weeks.
@@ -43,7 +43,7 @@ public:
 
 class TPB_T9Kal : public TPB_Tabelle {
 public:
-    TPB_T9Kal();
+    explicit TPB_T9Kal(const TQlvEdition& Edition);
     ~TPB_T9Kal() override;
     fw::TParamListe GetKinder() override;
 

@@ -8,17 +8,17 @@ namespace qlvmod {
 
 class TPB_Endwerte : public TPB_Tabelle {
 public:
-    TPB_Endwerte();
+    explicit TPB_Endwerte(const TQlvEdition& Edition);
 };
 
 class TPB_QLV_korr : public TPB_Tabelle {
 public:
-    TPB_QLV_korr();
+    explicit TPB_QLV_korr(const TQlvEdition& Edition);
 };
 
 class TPB_KorrekturEndwerte : public TPB_Tabelle {
 public:
-    TPB_KorrekturEndwerte();
+    explicit TPB_KorrekturEndwerte(const TQlvEdition& Edition);
     void Aktualisieren() override;
     // The twelve coefficients are shown while .VERWENDEN is "1".
     void VerwendenGeaendert();
@@ -26,7 +26,7 @@ public:
 
 class TPB_KorrekturTrimmung : public TPB_Tabelle {
 public:
-    TPB_KorrekturTrimmung();
+    explicit TPB_KorrekturTrimmung(const TQlvEdition& Edition);
 };
 
 } // namespace qlvmod

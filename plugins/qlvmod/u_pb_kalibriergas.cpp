@@ -15,27 +15,27 @@
 namespace qlvmod {
 namespace {
 
-using A = TParamArt;
+using enum fw::TZeilenArt;
 
 // The components in index order (CH4 first), after the two texts.
-const TParamDef kKalibriergas[] = {
-    {".Flasche", A::Parameter, 341, "Flasche", 0, 3},
-    {".Zertifikat", A::Parameter, 342, "Zertifikat", 0, 3},
-    {".CH4", A::Einheit, 21, "CH4", 8, 0, 0, {}, {}, nullptr, true},
-    {".N2", A::Einheit, 22, "N2", 8, 0, 0, {}, {}, nullptr, true},
-    {".CO2", A::Einheit, 23, "CO2", 8, 0, 0, {}, {}, nullptr, true},
-    {".C2H6", A::Einheit, 24, "C2H6", 8, 0, 0, {}, {}, nullptr, true},
-    {".C3H8", A::Einheit, 25, "C3H8", 8, 0, 0, {}, {}, nullptr, true},
-    {".NC4H10", A::Einheit, 26, "nC4H10", 8, 0, 0, {}, {}, nullptr, true},
-    {".IC4H10", A::Einheit, 27, "iC4H10", 8, 0, 0, {}, {}, nullptr, true},
-    {".NC5H12", A::Einheit, 28, "nC5H12", 8, 0, 0, {}, {}, nullptr, true},
-    {".IC5H12", A::Einheit, 29, "iC5H12", 8, 0, 0, {}, {}, nullptr, true},
-    {".NEOC5H12", A::Einheit, 30, "neoC5H12", 8, 0, 0, {}, {}, nullptr, true},
-    {".NC6H14", A::Einheit, 31, "nC6H14", 8, 0, 0, {}, {}, nullptr, true},
+constexpr TZeile kKalibriergas[] = {
+    {.Name = ".Flasche", .Art = Param, .Bezeichnung = 341, .Item = "Flasche", .Hilfe = 3},
+    {.Name = ".Zertifikat", .Art = Param, .Bezeichnung = 342, .Item = "Zertifikat", .Hilfe = 3},
+    {.Name = ".CH4", .Art = Einheit, .Bezeichnung = 21, .Item = "CH4", .Einheit = 8, .Sichtbar = false},
+    {.Name = ".N2", .Art = Einheit, .Bezeichnung = 22, .Item = "N2", .Einheit = 8, .Sichtbar = false},
+    {.Name = ".CO2", .Art = Einheit, .Bezeichnung = 23, .Item = "CO2", .Einheit = 8, .Sichtbar = false},
+    {.Name = ".C2H6", .Art = Einheit, .Bezeichnung = 24, .Item = "C2H6", .Einheit = 8, .Sichtbar = false},
+    {.Name = ".C3H8", .Art = Einheit, .Bezeichnung = 25, .Item = "C3H8", .Einheit = 8, .Sichtbar = false},
+    {.Name = ".NC4H10", .Art = Einheit, .Bezeichnung = 26, .Item = "nC4H10", .Einheit = 8, .Sichtbar = false},
+    {.Name = ".IC4H10", .Art = Einheit, .Bezeichnung = 27, .Item = "iC4H10", .Einheit = 8, .Sichtbar = false},
+    {.Name = ".NC5H12", .Art = Einheit, .Bezeichnung = 28, .Item = "nC5H12", .Einheit = 8, .Sichtbar = false},
+    {.Name = ".IC5H12", .Art = Einheit, .Bezeichnung = 29, .Item = "iC5H12", .Einheit = 8, .Sichtbar = false},
+    {.Name = ".NEOC5H12", .Art = Einheit, .Bezeichnung = 30, .Item = "neoC5H12", .Einheit = 8, .Sichtbar = false},
+    {.Name = ".NC6H14", .Art = Einheit, .Bezeichnung = 31, .Item = "nC6H14", .Einheit = 8, .Sichtbar = false},
 };
 
-int captionNummer(const std::string& objekt) {
-    if (objekt == Edition().ErstesKalibriergas) return 19;
+int captionNummer(const TQlvEdition& e, const std::string& objekt) {
+    if (objekt == e.ErstesKalibriergas) return 19;
     if (objekt == "KalibriergasL18K") return 419;
     return 20;
 }
@@ -53,8 +53,8 @@ bool itemNimmt(const fw::TParameter& p, const std::string& text) {
 
 } // namespace
 
-TPB_Kalibriergas::TPB_Kalibriergas(const std::string& ObjektName)
-    : TPB_Tabelle("Kalibriergas", captionNummer(ObjektName), fw::BearbeitungDialog) {
+TPB_Kalibriergas::TPB_Kalibriergas(const TQlvEdition& Edition_, const std::string& ObjektName)
+    : TPB_Tabelle(Edition_, "Kalibriergas", captionNummer(Edition_, ObjektName), fw::BearbeitungDialog) {
     SeiteSetzen(369);
     HilfeKontext = 3;
     ParameterErzeugen(kKalibriergas, ObjektName);

@@ -8,7 +8,7 @@ namespace qlvmod {
 
 class TPB_Kalibriergas : public TPB_Tabelle {
 public:
-    explicit TPB_Kalibriergas(const std::string& ObjektName);
+    TPB_Kalibriergas(const TQlvEdition& Edition, const std::string& ObjektName);
 
     std::string GetInhalt() override;
     // Shows the dialog; true when the values were stored.

@@ -5,67 +5,73 @@
 namespace qlvmod {
 namespace {
 
-using A = TParamArt;
+using enum fw::TZeilenArt;
 using E = TQlvEdition;
 
-const TParamDef kMesswerk[] = {
-    {".MESSWERK", A::Parameter, 343, "Messwerk", 0, 1},
-    {".BAUJAHR", A::Parameter, 344, "Baujahr", 0, 1},
-    {".DRUCKFEHLER_IST_WARNUNG", A::JaNein, 449, "DruckfehlerIstWarnung", 0, 1, 0, {}, {}, nullptr, false,
-     &E::DruckfehlerWarnung},
+constexpr TZeile kMesswerk[] = {
+    {.Name = ".MESSWERK", .Art = Param, .Bezeichnung = 343, .Item = "Messwerk", .Hilfe = 1},
+    {.Name = ".BAUJAHR", .Art = Param, .Bezeichnung = 344, .Item = "Baujahr", .Hilfe = 1},
+    {.Name = ".DRUCKFEHLER_IST_WARNUNG", .Art = JaNein, .Bezeichnung = 449, .Item = "DruckfehlerIstWarnung", .Hilfe = 1,
+     .Nur = &E::DruckfehlerWarnung},
 };
 
-const TWertDef kAnschluesse[] = {{"1"}, {"2"}, {"3"}};
+constexpr fw::TWertZeile kAnschluesse[] = {{1}, {2}, {3}};
 
-const TParamDef kZuordnung[] = {
-    {".PruefgasMaxZeit", A::Einheit, 360, "PruefgasMaxZeit", 29, 7, 0, {}, {}, "Archiv"},
-    {".SPUELZEIT", A::Einheit, 74, "Spuelzeit", 30, 0, 0, {}, {}, "Aufschaltung"},
-    {".EINLAUFZEIT", A::Einheit, 121, "Einlaufzeit", 30},
-    {".VENTILSPUELZEIT", A::Einheit, 222, "SpuelzeitProVentil", 30},
-    {"KANALBETRIEBSGAS", A::Aufzaehl, 223, "KanalBetriebsgas", 0, 0, 0, kAnschluesse},
-    {"KANAL_N2", A::Aufzaehl, 224, "KanalN2", 0, 0, 0, kAnschluesse},
-    {"KANALCH4", A::Aufzaehl, 225, "KanalCH4", 0, 0, 0, kAnschluesse},
-    {"KANALKALIBGAS", A::Aufzaehl, 226, "KanalKalibGas", 0, 0, 0, kAnschluesse},
-    {".FLASCHENWECHSEL", A::Einheit, 239, "SpuelzeitFlaschenwechsel", 30},
-    {".SENSOREINSCHALTVERZ", A::Einheit, 311, "SensorEinschaltVerz", 30},
-    {".SENSORAUSSCHALTVERZ", A::Einheit, 312, "SensorAusschaltVerz", 30},
+// The channel names are whole names that begin with the block's.
+constexpr TZeile kZuordnung[] = {
+    {.Name = ".PruefgasMaxZeit", .Art = Einheit, .Bezeichnung = 360, .Item = "PruefgasMaxZeit", .Objekt = "Archiv",
+     .Einheit = 29, .Hilfe = 7},
+    {.Name = ".SPUELZEIT", .Art = Einheit, .Bezeichnung = 74, .Item = "Spuelzeit", .Objekt = "Aufschaltung",
+     .Einheit = 30},
+    {.Name = ".EINLAUFZEIT", .Art = Einheit, .Bezeichnung = 121, .Item = "Einlaufzeit", .Einheit = 30},
+    {.Name = ".VENTILSPUELZEIT", .Art = Einheit, .Bezeichnung = 222, .Item = "SpuelzeitProVentil", .Einheit = 30},
+    {.Name = "ZuordnungKANALBETRIEBSGAS", .Art = Aufzaehl, .Bezeichnung = 223, .Item = "KanalBetriebsgas",
+     .Werte = kAnschluesse},
+    {.Name = "ZuordnungKANAL_N2", .Art = Aufzaehl, .Bezeichnung = 224, .Item = "KanalN2", .Werte = kAnschluesse},
+    {.Name = "ZuordnungKANALCH4", .Art = Aufzaehl, .Bezeichnung = 225, .Item = "KanalCH4", .Werte = kAnschluesse},
+    {.Name = "ZuordnungKANALKALIBGAS", .Art = Aufzaehl, .Bezeichnung = 226, .Item = "KanalKalibGas",
+     .Werte = kAnschluesse},
+    {.Name = ".FLASCHENWECHSEL", .Art = Einheit, .Bezeichnung = 239, .Item = "SpuelzeitFlaschenwechsel", .Einheit = 30},
+    {.Name = ".SENSOREINSCHALTVERZ", .Art = Einheit, .Bezeichnung = 311, .Item = "SensorEinschaltVerz", .Einheit = 30},
+    {.Name = ".SENSORAUSSCHALTVERZ", .Art = Einheit, .Bezeichnung = 312, .Item = "SensorAusschaltVerz", .Einheit = 30},
 };
 
 // Created address, lower, upper limit per signal; listed upper before lower.
-const TParamDef kRohwerte[] = {
-    {".CHMESSADR", A::Einheit, 52, "CHmessAdr", 33, 0, 1},
-    {".CHMESSMAX", A::Einheit, 54, "CHmessMax", 33, 0, 3},
-    {".CHMESSMIN", A::Einheit, 53, "CHmessMin", 33, 0, 2},
-    {".CHREFADR", A::Einheit, 55, "CHrefAdr", 33, 0, 4},
-    {".CHREFMAX", A::Einheit, 57, "CHrefMax", 33, 0, 6},
-    {".CHREFMIN", A::Einheit, 56, "CHrefMin", 33, 0, 5},
-    {".XCO2ADR", A::Einheit, 58, "xCO2Adr", 33, 0, 6, {}, {}, nullptr, false, &E::XCO2Adresse},
-    {".CO2MESSADR", A::Einheit, 59, "CO2messAdr", 33, 0, 7},
-    {".CO2MESSMAX", A::Einheit, 61, "CO2messMax", 33, 0, 9},
-    {".CO2MESSMIN", A::Einheit, 60, "CO2messMin", 33, 0, 8},
-    {".CO2REFADR", A::Einheit, 62, "CO2refAdr", 33, 0, 10},
-    {".CO2REFMAX", A::Einheit, 64, "CO2refMax", 33, 0, 12},
-    {".CO2REFMIN", A::Einheit, 63, "CO2refMin", 33, 0, 11},
-    {".WLFADR", A::Einheit, 65, "WLFAdr", 33, 0, 13},
-    {".WLFMAX", A::Einheit, 67, "WLFMax", 33, 0, 15},
-    {".WLFMIN", A::Einheit, 66, "WLFMin", 33, 0, 14},
-    {".PADR", A::Einheit, 68, "PAdr", 33, 0, 16},
-    {".PMAX", A::Einheit, 70, "PMax", 2, 0, 18},
-    {".PMIN", A::Einheit, 69, "PMin", 2, 0, 17},
-    {".TADR", A::Einheit, 71, "TAdr", 33, 0, 19},
-    {".TMAX", A::Einheit, 73, "TMax", 3, 0, 21},
-    {".TMIN", A::Einheit, 72, "TMin", 3, 0, 20},
+constexpr TZeile kRohwerte[] = {
+    {.Name = ".CHMESSADR", .Art = Einheit, .Bezeichnung = 52, .Item = "CHmessAdr", .Einheit = 33, .Rang = 1},
+    {.Name = ".CHMESSMAX", .Art = Einheit, .Bezeichnung = 54, .Item = "CHmessMax", .Einheit = 33, .Rang = 3},
+    {.Name = ".CHMESSMIN", .Art = Einheit, .Bezeichnung = 53, .Item = "CHmessMin", .Einheit = 33, .Rang = 2},
+    {.Name = ".CHREFADR", .Art = Einheit, .Bezeichnung = 55, .Item = "CHrefAdr", .Einheit = 33, .Rang = 4},
+    {.Name = ".CHREFMAX", .Art = Einheit, .Bezeichnung = 57, .Item = "CHrefMax", .Einheit = 33, .Rang = 6},
+    {.Name = ".CHREFMIN", .Art = Einheit, .Bezeichnung = 56, .Item = "CHrefMin", .Einheit = 33, .Rang = 5},
+    {.Name = ".XCO2ADR", .Art = Einheit, .Bezeichnung = 58, .Item = "xCO2Adr", .Einheit = 33, .Rang = 6,
+     .Nur = &E::XCO2Adresse},
+    {.Name = ".CO2MESSADR", .Art = Einheit, .Bezeichnung = 59, .Item = "CO2messAdr", .Einheit = 33, .Rang = 7},
+    {.Name = ".CO2MESSMAX", .Art = Einheit, .Bezeichnung = 61, .Item = "CO2messMax", .Einheit = 33, .Rang = 9},
+    {.Name = ".CO2MESSMIN", .Art = Einheit, .Bezeichnung = 60, .Item = "CO2messMin", .Einheit = 33, .Rang = 8},
+    {.Name = ".CO2REFADR", .Art = Einheit, .Bezeichnung = 62, .Item = "CO2refAdr", .Einheit = 33, .Rang = 10},
+    {.Name = ".CO2REFMAX", .Art = Einheit, .Bezeichnung = 64, .Item = "CO2refMax", .Einheit = 33, .Rang = 12},
+    {.Name = ".CO2REFMIN", .Art = Einheit, .Bezeichnung = 63, .Item = "CO2refMin", .Einheit = 33, .Rang = 11},
+    {.Name = ".WLFADR", .Art = Einheit, .Bezeichnung = 65, .Item = "WLFAdr", .Einheit = 33, .Rang = 13},
+    {.Name = ".WLFMAX", .Art = Einheit, .Bezeichnung = 67, .Item = "WLFMax", .Einheit = 33, .Rang = 15},
+    {.Name = ".WLFMIN", .Art = Einheit, .Bezeichnung = 66, .Item = "WLFMin", .Einheit = 33, .Rang = 14},
+    {.Name = ".PADR", .Art = Einheit, .Bezeichnung = 68, .Item = "PAdr", .Einheit = 33, .Rang = 16},
+    {.Name = ".PMAX", .Art = Einheit, .Bezeichnung = 70, .Item = "PMax", .Einheit = 2, .Rang = 18},
+    {.Name = ".PMIN", .Art = Einheit, .Bezeichnung = 69, .Item = "PMin", .Einheit = 2, .Rang = 17},
+    {.Name = ".TADR", .Art = Einheit, .Bezeichnung = 71, .Item = "TAdr", .Einheit = 33, .Rang = 19},
+    {.Name = ".TMAX", .Art = Einheit, .Bezeichnung = 73, .Item = "TMax", .Einheit = 3, .Rang = 21},
+    {.Name = ".TMIN", .Art = Einheit, .Bezeichnung = 72, .Item = "TMin", .Einheit = 3, .Rang = 20},
 };
 
 } // namespace
 
-TPB_Messwerk::TPB_Messwerk() : TPB_Tabelle("Aufschaltung", 50) {
+TPB_Messwerk::TPB_Messwerk(const TQlvEdition& Edition_) : TPB_Tabelle(Edition_, "Aufschaltung", 50) {
     SeiteSetzen(363);
     HilfeKontext = 1;
     ParameterErzeugen(kMesswerk, "Aufschaltung");
 }
 
-TPB_GasZuordnung::TPB_GasZuordnung() : TPB_Tabelle("Zuordnung", 120) {
+TPB_GasZuordnung::TPB_GasZuordnung(const TQlvEdition& Edition_) : TPB_Tabelle(Edition_, "Zuordnung", 120) {
     SeiteSetzen(363);
     ParameterErzeugen(kZuordnung, "Zuordnung");
 }
@@ -75,7 +81,8 @@ fw::TParamListe TPB_GasZuordnung::GetKinder() {
     return TPB_Tabelle::GetKinder();
 }
 
-TPB_GasAufschaltung::TPB_GasAufschaltung() : TPB_Tabelle("Aufschaltung", 370) {
+TPB_GasAufschaltung::TPB_GasAufschaltung(const TQlvEdition& Edition_)
+    : TPB_Tabelle(Edition_, "Aufschaltung", 370) {
     SeiteSetzen(364);
     ParameterErzeugen(kRohwerte, "Aufschaltung");
 }

@@ -8,18 +8,18 @@ namespace qlvmod {
 
 class TPB_Messwerk : public TPB_Tabelle {
 public:
-    TPB_Messwerk();
+    explicit TPB_Messwerk(const TQlvEdition& Edition);
 };
 
 class TPB_GasZuordnung : public TPB_Tabelle {
 public:
-    TPB_GasZuordnung();
+    explicit TPB_GasZuordnung(const TQlvEdition& Edition);
     fw::TParamListe GetKinder() override;
 };
 
 class TPB_GasAufschaltung : public TPB_Tabelle {
 public:
-    TPB_GasAufschaltung();
+    explicit TPB_GasAufschaltung(const TQlvEdition& Edition);
 };
 
 } // namespace qlvmod

@@ -7,50 +7,59 @@
 namespace qlvmod {
 namespace {
 
-using A = TParamArt;
+using enum fw::TZeilenArt;
 
-const TParamDef kModell[] = {
-    {".PN", A::Einheit, 396, "Pn", 2},
-    {".TN", A::Einheit, 397, "Tn", 31},
-    {".P_Ref", A::Einheit, 398, "P_Ref", 2},
-    {".T_Ref", A::Einheit, 399, "T_Ref", 3},
-    {".P_Lambda", A::Einheit, 400, "P_Lambda", 2},
-    {".T_Lambda", A::Einheit, 401, "T_Lambda", 3},
-    {".Hon_CH4", A::Einheit, 402, "Hon_CH4", 16},
-    {".Rhon_CH4", A::Einheit, 403, "Rhon_CH4", 5},
-    {".Rhon_N2", A::Einheit, 404, "Rhon_N2", 5},
-    {".Rhon_CO2", A::Einheit, 405, "Rhon_CO2", 5},
-    {".Rhon_L", A::Einheit, 406, "Rhon_L", 5},
-    {".Lambda_CH4", A::Einheit, 407, "Lambda_CH4", 41},
-    {".Lambda_N2", A::Einheit, 408, "Lambda_N2", 41},
-    {".Lambda_CO2", A::Einheit, 409, "Lambda_CO2", 41},
-    {".L1", A::Parameter, 392, "L1", 0, 0, 0, {}, {}, "Master"},
-    {".L2", A::Parameter, 393, "L2", 0, 0, 0, {}, {}, "Master"},
-    {".L3", A::Parameter, 394, "L3", 0, 0, 0, {}, {}, "Master"},
+constexpr TZeile kModell[] = {
+    {.Name = ".PN", .Art = Einheit, .Bezeichnung = 396, .Item = "Pn", .Einheit = 2},
+    {.Name = ".TN", .Art = Einheit, .Bezeichnung = 397, .Item = "Tn", .Einheit = 31},
+    {.Name = ".P_Ref", .Art = Einheit, .Bezeichnung = 398, .Item = "P_Ref", .Einheit = 2},
+    {.Name = ".T_Ref", .Art = Einheit, .Bezeichnung = 399, .Item = "T_Ref", .Einheit = 3},
+    {.Name = ".P_Lambda", .Art = Einheit, .Bezeichnung = 400, .Item = "P_Lambda", .Einheit = 2},
+    {.Name = ".T_Lambda", .Art = Einheit, .Bezeichnung = 401, .Item = "T_Lambda", .Einheit = 3},
+    {.Name = ".Hon_CH4", .Art = Einheit, .Bezeichnung = 402, .Item = "Hon_CH4", .Einheit = 16},
+    {.Name = ".Rhon_CH4", .Art = Einheit, .Bezeichnung = 403, .Item = "Rhon_CH4", .Einheit = 5},
+    {.Name = ".Rhon_N2", .Art = Einheit, .Bezeichnung = 404, .Item = "Rhon_N2", .Einheit = 5},
+    {.Name = ".Rhon_CO2", .Art = Einheit, .Bezeichnung = 405, .Item = "Rhon_CO2", .Einheit = 5},
+    {.Name = ".Rhon_L", .Art = Einheit, .Bezeichnung = 406, .Item = "Rhon_L", .Einheit = 5},
+    {.Name = ".Lambda_CH4", .Art = Einheit, .Bezeichnung = 407, .Item = "Lambda_CH4", .Einheit = 41},
+    {.Name = ".Lambda_N2", .Art = Einheit, .Bezeichnung = 408, .Item = "Lambda_N2", .Einheit = 41},
+    {.Name = ".Lambda_CO2", .Art = Einheit, .Bezeichnung = 409, .Item = "Lambda_CO2", .Einheit = 41},
+    {.Name = ".L1", .Art = Param, .Bezeichnung = 392, .Item = "L1", .Objekt = "Master"},
+    {.Name = ".L2", .Art = Param, .Bezeichnung = 393, .Item = "L2", .Objekt = "Master"},
+    {.Name = ".L3", .Art = Param, .Bezeichnung = 394, .Item = "L3", .Objekt = "Master"},
 };
 
-const TParamDef kMaster[] = {
-    {".CO2_Kp", A::Parameter, 384, "CO2_Kp"}, {".CH_Kp", A::Parameter, 385, "CH_Kp"},
-    {".a_s", A::Parameter, 386, "a_s"},       {".b_s", A::Parameter, 387, "b_s"},
-    {".c_s", A::Parameter, 388, "c_s"},       {".m_s", A::Parameter, 389, "m_s"},
-    {".d", A::Parameter, 390, "d"},           {".e", A::Parameter, 391, "e"},
+constexpr TZeile kMaster[] = {
+    {.Name = ".CO2_Kp", .Art = Param, .Bezeichnung = 384, .Item = "CO2_Kp"},
+    {.Name = ".CH_Kp", .Art = Param, .Bezeichnung = 385, .Item = "CH_Kp"},
+    {.Name = ".a_s", .Art = Param, .Bezeichnung = 386, .Item = "a_s"},
+    {.Name = ".b_s", .Art = Param, .Bezeichnung = 387, .Item = "b_s"},
+    {.Name = ".c_s", .Art = Param, .Bezeichnung = 388, .Item = "c_s"},
+    {.Name = ".m_s", .Art = Param, .Bezeichnung = 389, .Item = "m_s"},
+    {.Name = ".d", .Art = Param, .Bezeichnung = 390, .Item = "d"},
+    {.Name = ".e", .Art = Param, .Bezeichnung = 391, .Item = "e"},
 };
 
-const TParamDef kDSfG[] = {{".INSTANZ", A::Ref, 4, "InstanzRef"}};
+constexpr TZeile kDSfG[] = {
+    {.Name = ".INSTANZ", .Art = Ref, .Bezeichnung = 4, .Item = "InstanzRef"},
+};
 
 } // namespace
 
-TPB_Modell::TPB_Modell() : TPB_Tabelle("Modell", 395) {
+TPB_Modell::TPB_Modell(const TQlvEdition& Edition_) : TPB_Tabelle(Edition_, "Modell", 395) {
     ParameterErzeugen(kModell, "Modell");
-    if (Edition().ModellEinheitenFest)
+    if (Edition.ModellEinheitenFest)
         for (fw::TBasisParam* p : GetKinder())
             if (auto* e = dynamic_cast<fw::TEinheitParameter*>(p)) e->FolgtEinheit = false;
 }
 
-TPB_Masterkalibrierung::TPB_Masterkalibrierung() : TPB_Tabelle("Masterkalibrierung", 383) {
+TPB_Masterkalibrierung::TPB_Masterkalibrierung(const TQlvEdition& Edition_)
+    : TPB_Tabelle(Edition_, "Masterkalibrierung", 383) {
     ParameterErzeugen(kMaster, "Master");
 }
 
-TPB_DSfG::TPB_DSfG() : TPB_Tabelle("DSfG", 18) { ParameterErzeugen(kDSfG, "DSfG-Referenz"); }
+TPB_DSfG::TPB_DSfG(const TQlvEdition& Edition_) : TPB_Tabelle(Edition_, "DSfG", 18) {
+    ParameterErzeugen(kDSfG, "DSfG-Referenz");
+}
 
 } // namespace qlvmod

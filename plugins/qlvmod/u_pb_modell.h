@@ -7,17 +7,17 @@ namespace qlvmod {
 
 class TPB_Modell : public TPB_Tabelle {
 public:
-    TPB_Modell();
+    explicit TPB_Modell(const TQlvEdition& Edition);
 };
 
 class TPB_Masterkalibrierung : public TPB_Tabelle {
 public:
-    TPB_Masterkalibrierung();
+    explicit TPB_Masterkalibrierung(const TQlvEdition& Edition);
 };
 
 class TPB_DSfG : public TPB_Tabelle {
 public:
-    TPB_DSfG();
+    explicit TPB_DSfG(const TQlvEdition& Edition);
 };
 
 } // namespace qlvmod

@@ -13,13 +13,13 @@ namespace qlvmod {
 // The rows of a record that the edition has (a base, so that they exist
 // before the record's items are made from them).
 struct TItemAuswahl {
-    explicit TItemAuswahl(std::span<const TQlvItem> Zeilen);
+    TItemAuswahl(const TQlvEdition& Edition, std::span<const TQlvItem> Zeilen);
     std::vector<fw::TItemDef> Auswahl;
 };
 
 class TPO_Qlv : private TItemAuswahl, public fw::TPO_Datensatz {
 public:
-    TPO_Qlv(std::string_view Name, fw::Word Bedeutung, std::span<const TQlvItem> Zeilen);
+    TPO_Qlv(const TQlvEdition& Edition, std::string_view Name, fw::Word Bedeutung, std::span<const TQlvItem> Zeilen);
 };
 
 // The record classes, each a table of the edition.

@@ -16,48 +16,44 @@
 namespace qlvmod {
 namespace {
 
-const TQlvEdition* gEdition = nullptr;
-
-bool vorhanden(TBlock art) {
-    const auto& liste = Edition().Parameterliste;
+bool vorhanden(const TQlvEdition& e, TBlock art) {
+    const auto& liste = e.Parameterliste;
     return std::find(liste.begin(), liste.end(), art) != liste.end();
 }
 
-std::unique_ptr<fw::TBasisParam> blockErzeugen(TBlock art) {
+std::unique_ptr<fw::TBasisParam> blockErzeugen(const TQlvEdition& e, TBlock art) {
     switch (art) {
-    case TBlock::Masterkalibrierung: return std::make_unique<TPB_Masterkalibrierung>();
-    case TBlock::Messwerk: return std::make_unique<TPB_Messwerk>();
-    case TBlock::GasZuordnung: return std::make_unique<TPB_GasZuordnung>();
-    case TBlock::Hochlauf: return std::make_unique<TPB_Hochlauf>();
-    case TBlock::T9Kal: return std::make_unique<TPB_T9Kal>();
-    case TBlock::GasAufschaltung: return std::make_unique<TPB_GasAufschaltung>();
-    case TBlock::Endwerte: return std::make_unique<TPB_Endwerte>();
-    case TBlock::Archiv: return std::make_unique<TPB_Archiv>();
-    case TBlock::Kalibriergas: return std::make_unique<TPB_Kalibriergas>(Edition().ErstesKalibriergas);
-    case TBlock::KalibriergasL18K: return std::make_unique<TPB_Kalibriergas>("KalibriergasL18K");
-    case TBlock::Pruefgas: return std::make_unique<TPB_Kalibriergas>("Pruefgas");
-    case TBlock::Prozesswerte: return std::make_unique<TPB_Prozesswerte>();
-    case TBlock::DSfG: return std::make_unique<TPB_DSfG>();
-    case TBlock::QLV_korr: return std::make_unique<TPB_QLV_korr>();
-    case TBlock::Modell: return std::make_unique<TPB_Modell>();
-    case TBlock::KorrekturEndwerte: return std::make_unique<TPB_KorrekturEndwerte>();
-    case TBlock::KorrekturTrimmung: return std::make_unique<TPB_KorrekturTrimmung>();
+    case TBlock::Masterkalibrierung: return std::make_unique<TPB_Masterkalibrierung>(e);
+    case TBlock::Messwerk: return std::make_unique<TPB_Messwerk>(e);
+    case TBlock::GasZuordnung: return std::make_unique<TPB_GasZuordnung>(e);
+    case TBlock::Hochlauf: return std::make_unique<TPB_Hochlauf>(e);
+    case TBlock::T9Kal: return std::make_unique<TPB_T9Kal>(e);
+    case TBlock::GasAufschaltung: return std::make_unique<TPB_GasAufschaltung>(e);
+    case TBlock::Endwerte: return std::make_unique<TPB_Endwerte>(e);
+    case TBlock::Archiv: return std::make_unique<TPB_Archiv>(e);
+    case TBlock::Kalibriergas: return std::make_unique<TPB_Kalibriergas>(e, e.ErstesKalibriergas);
+    case TBlock::KalibriergasL18K: return std::make_unique<TPB_Kalibriergas>(e, "KalibriergasL18K");
+    case TBlock::Pruefgas: return std::make_unique<TPB_Kalibriergas>(e, "Pruefgas");
+    case TBlock::Prozesswerte: return std::make_unique<TPB_Prozesswerte>(e);
+    case TBlock::DSfG: return std::make_unique<TPB_DSfG>(e);
+    case TBlock::QLV_korr: return std::make_unique<TPB_QLV_korr>(e);
+    case TBlock::Modell: return std::make_unique<TPB_Modell>(e);
+    case TBlock::KorrekturEndwerte: return std::make_unique<TPB_KorrekturEndwerte>(e);
+    case TBlock::KorrekturTrimmung: return std::make_unique<TPB_KorrekturTrimmung>(e);
     }
     return nullptr;
 }
 
 } // namespace
 
-const TQlvEdition& Edition() { return *gEdition; }
-void EditionSetzen(const TQlvEdition& Edition_) { gEdition = &Edition_; }
-
-TQLV_Ctr::TQLV_Ctr() : fw::TModul(13) {
-    for (const TQlvRecord& r : Edition().Records)
-        objekte_.push_back(std::make_unique<TPO_Qlv>(r.Name, static_cast<fw::Word>(r.Bedeutung), r.Items));
+TQLV_Ctr::TQLV_Ctr(const TQlvEdition& Edition_) : fw::TModul(13), edition_(Edition_) {
+    for (const TQlvRecord& r : edition_.Records)
+        objekte_.push_back(
+            std::make_unique<TPO_Qlv>(edition_, r.Name, static_cast<fw::Word>(r.Bedeutung), r.Items));
     for (int i = 0; i <= static_cast<int>(TBlock::KorrekturTrimmung); ++i) {
         const auto art = static_cast<TBlock>(i);
-        if (!vorhanden(art)) continue;
-        bloecke_.push_back(blockErzeugen(art));
+        if (!vorhanden(edition_, art)) continue;
+        bloecke_.push_back(blockErzeugen(edition_, art));
         arten_.push_back(art);
     }
 }
@@ -72,14 +68,14 @@ fw::TBasisParam* TQLV_Ctr::Block(TBlock Art) const {
 
 fw::TParamListe TQLV_Ctr::GetParameterListe() {
     fw::TParamListe liste;
-    for (TBlock art : Edition().Parameterliste)
+    for (TBlock art : edition_.Parameterliste)
         if (fw::TBasisParam* b = Block(art)) liste.push_back(b);
     return liste;
 }
 
 fw::TObjektListe TQLV_Ctr::GetObjektListe() {
     fw::TObjektListe liste;
-    for (int i : Edition().Binaerfolge)
+    for (int i : edition_.Binaerfolge)
         if (i >= 0 && static_cast<std::size_t>(i) < objekte_.size()) liste.push_back(objekte_[static_cast<std::size_t>(i)].get());
     return liste;
 }
@@ -88,16 +84,15 @@ std::string TQLV_Ctr::GetSektionsPrefix() { return "QLV_CTR"; }
 
 std::string TQLV_Ctr::GetModulBezeichnung() { return Text(2); }
 
-std::unique_ptr<fw::TModul> ModulErzeugen(const TQlvEdition& Edition_, std::span<const fw::TStringEintrag> Strings) {
-    EditionSetzen(Edition_);
-    fw::StringTabelleSetzen(fw::TSprache::Deutsch, Strings, Edition_.StringAenderungen);
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TQlvEdition& Edition_, const fw::TDeliverable&) {
     fw::ProfilSetzen(fw::TFrameworkProfil{});
-    return std::make_unique<TQLV_Ctr>();
+    return std::make_unique<TQLV_Ctr>(Edition_);
 }
 
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings) {
-    return ModulErzeugen(EditionVon(static_cast<TEdition>(Deliverable.Edition)), Strings);
+std::unique_ptr<fw::TModul> ModulErzeugen(const TQlvEdition& Edition_, std::span<const fw::TStringEintrag> Strings) {
+    fw::StringTabelleSetzen(fw::TSprache::Deutsch, Strings, fw::TextAenderungenVon(Familie().Setzen(Edition_)));
+    fw::ProfilSetzen(fw::TFrameworkProfil{});
+    return std::make_unique<TQLV_Ctr>(Edition_);
 }
 
 } // namespace qlvmod

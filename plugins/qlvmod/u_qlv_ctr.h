@@ -12,7 +12,7 @@ namespace qlvmod {
 
 class TQLV_Ctr : public fw::TModul {
 public:
-    TQLV_Ctr();
+    explicit TQLV_Ctr(const TQlvEdition& Edition);
     ~TQLV_Ctr() override;
 
     fw::TParamListe GetParameterListe() override;
@@ -24,13 +24,15 @@ public:
     fw::TBasisParam* Block(TBlock Art) const;
 
 private:
+    const TQlvEdition& edition_;
     // Declared before the blocks: destroyed after them.
     std::vector<std::unique_ptr<fw::TParamObjekt>> objekte_;
     std::vector<std::unique_ptr<fw::TBasisParam>> bloecke_;
     std::vector<TBlock> arten_;
 };
 
-// The module of an edition with the string table of its language.
+// The module of an edition made in process: the edition made current and the
+// German string table set with its text changes.
 std::unique_ptr<fw::TModul> ModulErzeugen(const TQlvEdition& Edition, std::span<const fw::TStringEintrag> Strings);
 
 } // namespace qlvmod

@@ -3,4 +3,4 @@
 #include "plugins/rdtmod/edition_tabellen.h"
 #include "rdtmod/strings.h"
 
-KIVO_DELIVERABLE(rdtmod, DeliverableErzeugen)
+KIVO_FAMILIE(rdtmod, DeliverableErzeugen)

@@ -1,14 +1,6 @@
 #include "plugins/rdtmod/edition.h"
 
 namespace rdtmod {
-namespace {
-
-const TRdtEdition* aktuelleEdition = nullptr;
-
-} // namespace
-
-const TRdtEdition& Edition() { return *aktuelleEdition; }
-void EditionSetzen(const TRdtEdition& Edition) { aktuelleEdition = &Edition; }
 
 bool HatItem(const fw::TRecordDef& Record, std::string_view Name) {
     for (const fw::TItemZeile& z : fw::ItemsAusrollen(Record.Items))

@@ -4,7 +4,11 @@
 // parameters a block has follows from the items of the edition's records; the
 // flags choose the rules. Code tests the flags by name, never a version.
 
+#include "rdtmod/deliverables.h"
+
+#include "framework/u_editionen.h"
 #include "framework/u_itemtabelle.h"
+#include "framework/u_zeilen.h"
 #include "framework/ustrings.h"
 
 #include <cstdint>
@@ -38,12 +42,9 @@ enum class TDruckRegel : std::uint8_t {
     Immer,                    // always, every participant
 };
 
-// An export data point: caption string, export item of "Allgemein", data type.
-struct TExportDef {
-    int Textnummer;
-    const char* Item;
-    const char* Datentyp;
-};
+struct TRdtEdition;
+// An export data point of "Allgemein": item, caption string, data type.
+using TExportZeile = fw::TExportZeile<TRdtEdition>;
 
 // String numbers that differ between the edition lines.
 struct TTextNummern {
@@ -59,7 +60,7 @@ struct TTextNummern {
 };
 
 struct TRdtEdition {
-    const char* Name;  // the deliverable
+    const char* Name;  // the edition row, set by the family
 
     TAktivRegel Aktiv = TAktivRegel::Anschlusstyp;
     TLinkRegel Link = TLinkRegel::Anschlusstyp;
@@ -77,19 +78,21 @@ struct TRdtEdition {
     bool TimeoutOnlineNachModemtyp = false;
     // TEST_INSTANZ follows BUSKENNUNG and is shown.
     bool TestInstanzSichtbar = false;
-    TTextNummern Texte;
+    TTextNummern Nummern;
 
     fw::TRecordDef Allgemein, Dfue, Sap, Modem;
     // Bedeutung 0: no watchdog record and block.
     fw::TRecordDef Watchdog;
-    std::span<const TExportDef> Exporte;
+    std::span<const TExportZeile> Exporte;
     // Texts of this edition that differ from the family's string tables.
-    fw::TTextAenderungen StringAenderungen;
+    fw::TTextAenderungen Texte;
 };
 
-// The edition of this library, set once when the module is created.
-const TRdtEdition& Edition();
-void EditionSetzen(const TRdtEdition& Edition);
+// The family's editions and the current one of this library, set before the
+// module is made.
+using TFamilie = fw::TFamilie<TRdtEdition, TEdition, EditionAnzahl>;
+TFamilie& Familie();
+inline const TRdtEdition& Edition() { return Familie().Aktuell(); }
 
 // Whether the record has an item of that name (without regard to case).
 bool HatItem(const fw::TRecordDef& Record, std::string_view Name);

@@ -156,9 +156,9 @@ constexpr fw::TItemDef kWatchdog[] = {
     Grenzen(I("AnrufDauer", A::Byte), 5, 30),
 };
 
-constexpr TExportDef kLedExporte[] = {
-    {92, "ExpLedModemStatus", "5"}, {93, "ExpLedConnected", "5"}, {94, "ExpLedIncCall", "5"},
-    {95, "ExpLedDataSend", "5"},    {96, "ExpLedDataReceive", "5"},
+constexpr TExportZeile kLedExporte[] = {
+    {"ExpLedModemStatus", 92, 5}, {"ExpLedConnected", 93, 5},   {"ExpLedIncCall", 94, 5},
+    {"ExpLedDataSend", 95, 5},    {"ExpLedDataReceive", 96, 5},
 };
 
 // --- texts that differ by edition ------------------------------------------------
@@ -212,7 +212,7 @@ struct TEditionZeile {
     fw::TItemTabelle Allgemein, Dfue, Sap, Modem;
     bool MitWatchdog;
     TTextNummern Nummern = {};
-    std::span<const TExportDef> Exporte = {};
+    std::span<const TExportZeile> Exporte = {};
     fw::TTextAenderungen Texte = {};
 };
 
@@ -255,10 +255,7 @@ constexpr fw::TMerkmalZeile<TRdtEdition, E> kMerkmale[] = {
 static_assert(fw::JedeEditionEinmal<E, EditionAnzahl>(std::span<const TEditionZeile>(kZeilen)),
               "every edition row of the deliverable list needs exactly one row in kZeilen");
 
-TRdtEdition ausZeile(E Edition) {
-    const TEditionZeile& z = *fw::ZeileVon(std::span<const TEditionZeile>(kZeilen), Edition);
-    TRdtEdition e = EditionReferenz;
-    e.Name = EditionNamen[static_cast<std::size_t>(Edition)];
+void anwenden(TRdtEdition& e, const TEditionZeile& z) {
     e.Aktiv = z.Aktiv;
     e.Link = z.Link;
     e.Import = z.Import;
@@ -269,35 +266,36 @@ TRdtEdition ausZeile(E Edition) {
     e.Sap.Items = z.Sap;
     e.Modem.Items = z.Modem;
     if (z.MitWatchdog) e.Watchdog = {"WATCHDOG", 5, kWatchdog};
-    e.Texte = z.Nummern;
+    e.Nummern = z.Nummern;
     e.Exporte = z.Exporte;
-    e.StringAenderungen = z.Texte;
-    fw::MerkmaleSetzen(e, std::span(kMerkmale), Edition);
-    return e;
+    e.Texte = z.Texte;
+}
+
+TRdtEdition bauen(E Edition) {
+    return fw::AusNeuester(EditionReferenz, Edition, std::span(kZeilen), std::span(kMerkmale), anwenden);
 }
 
 } // namespace
 
 const TRdtEdition EditionReferenz = {
     .Name = "rdtmod_403",
-    .Texte = {},
+    .Nummern = {},
     .Allgemein = {"Allgemein", 1, kAllgemein},
     .Dfue = {"DFUE", 2, kDfue},
     .Sap = {"SAP%d", 3, kSap},
     .Modem = {"MODEM", 4, kModem},
     .Watchdog = {},
     .Exporte = {},
-    .StringAenderungen = {},
+    .Texte = {},
 };
 
-const TRdtEdition& EditionVon(E Edition) {
-    static const fw::TEditionen<TRdtEdition, E, EditionAnzahl> editionen(ausZeile);
-    return editionen.Von(Edition);
+TFamilie& Familie() {
+    static TFamilie f("rdtmod", EditionNamen, Deliverables, bauen);
+    return f;
 }
 
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings) {
-    return DfueModulErzeugen(EditionVon(static_cast<E>(Deliverable.Edition)), Deliverable.Sprache, Strings);
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TRdtEdition& Edition, const fw::TDeliverable&) {
+    return DfueModulErzeugen(Edition);
 }
 
 } // namespace rdtmod

@@ -15,11 +15,7 @@ namespace rdtmod {
 // Flags and tables of the reference edition rdtmod_403.
 extern const TRdtEdition EditionReferenz;
 
-// The descriptor of an edition: the reference with the edition's row and the
-// feature rows applied.
-const TRdtEdition& EditionVon(TEdition Edition);
 // Creates the module of a deliverable (the family's entry).
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const fw::TDeliverable& Deliverable,
-                                                std::span<const fw::TStringEintrag> Strings);
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TRdtEdition& Edition, const fw::TDeliverable& Deliverable);
 
 } // namespace rdtmod

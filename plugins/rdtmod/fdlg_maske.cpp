@@ -56,7 +56,7 @@ TFmDlgMaske::TFmDlgMaske(QWidget* parent) : QDialog(parent) {
         item->setSizeHint(QSize(373 / 6, 28));
     }
 
-    const auto& t = Edition().Texte;
+    const auto& t = Edition().Nummern;
     cPbOk = knopf(Panel, "cPbOk", 61, 8, 197);
     cPbOk->SetDefault(true);
     cPbAbbrechen = knopf(Panel, "cPbAbbrechen", 62, 101, 197);

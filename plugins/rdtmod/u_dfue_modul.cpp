@@ -11,7 +11,7 @@
 #include "plugins/rdtmod/u_po_datensaetze.h"
 #include "plugins/rdtmod/u_texte.h"
 
-#include "framework/uexportwert.h"
+#include "framework/u_zeilen.h"
 #include "framework/uparaaufzaehl.h"
 #include "framework/uprofil.h"
 
@@ -19,8 +19,8 @@ namespace rdtmod {
 
 TDfueModul& DfueModul() { return *static_cast<TDfueModul*>(fw::AktuellesModul); }
 
-TDfueModul::TDfueModul() : fw::TModul(5) {
-    const TRdtEdition& e = Edition();
+TDfueModul::TDfueModul(const TRdtEdition& Edition_) : fw::TModul(5), edition_(Edition_) {
+    const TRdtEdition& e = edition_;
     Objekte.push_back(std::make_unique<TPO_Allgemein>(e.Allgemein));
     Objekte.push_back(std::make_unique<TPO_Dfue>(e.Dfue));
     for (int n = 1; n <= e.Teilnehmer; ++n) Objekte.push_back(std::make_unique<TPO_SAP>(e.Sap, n));
@@ -33,15 +33,12 @@ TDfueModul::TDfueModul() : fw::TModul(5) {
     Modem = std::make_unique<TPB_Modem>();
     if (e.Watchdog.Bedeutung) Watchdog = std::make_unique<TPB_Watchdog>();
 
-    for (const TExportDef& x : e.Exporte) {
-        auto exp = std::make_unique<fw::TExportwert>(Text(x.Textnummer), e.Allgemein.Name, x.Item);
-        exp->Kriterien.SetKriterium("Datentyp", x.Datentyp);
-        Exporte.push_back(std::move(exp));
-    }
+    Exporte = std::make_unique<fw::TEintraege>();
+    Exporte->ExporteBauen(e, fw::TBauplan{.Block = {}, .Objekt = e.Allgemein.Name}, e.Exporte);
 }
 
 TDfueModul::~TDfueModul() {
-    Exporte.clear();
+    Exporte.reset();
     Watchdog.reset();
     Modem.reset();
     Teilnehmer.clear();
@@ -66,7 +63,7 @@ fw::TObjektListe TDfueModul::GetObjektListe() {
 
 fw::TDruckbloecke TDfueModul::GetDruckbloecke(int) {
     fw::TDruckbloecke bloecke;
-    const TDruckRegel regel = Edition().Druck;
+    const TDruckRegel regel = edition_.Druck;
     if (regel == TDruckRegel::Keiner) return bloecke;
     std::unique_ptr<fw::TDruckblock> allgemein;
     if (regel == TDruckRegel::Immer) {
@@ -120,15 +117,18 @@ void TDfueModul::SichtbarkeitAktualisieren() {
 
 std::unique_ptr<fw::TModul> DfueModulErzeugen(const TRdtEdition& Edition_, fw::TSprache Sprache,
                                               std::span<const fw::TStringEintrag> Strings) {
-    EditionSetzen(Edition_);
-    fw::StringTabelleSetzen(Sprache, Strings, Edition_.StringAenderungen);
+    fw::StringTabelleSetzen(Sprache, Strings, fw::TextAenderungenVon(Familie().Setzen(Edition_)));
+    return DfueModulErzeugen(Edition_);
+}
+
+std::unique_ptr<fw::TModul> DfueModulErzeugen(const TRdtEdition& Edition_) {
     fw::TFrameworkProfil profil;
     profil.PinTexte = {.Titel = 63, .Label1 = 64, .Label2 = 65, .Ungleich = 58, .NurZiffern = 60};
     profil.PinMaxLaenge = 16;
     profil.OkString = 61;
     profil.AbbrechenString = 62;
     fw::ProfilSetzen(profil);
-    return std::make_unique<TDfueModul>();
+    return std::make_unique<TDfueModul>(Edition_);
 }
 
 } // namespace rdtmod

@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace fw {
-class TExportwert;
+class TEintraege;
 class TParamObjekt;
 } // namespace fw
 
@@ -27,7 +27,7 @@ class TPB_Watchdog;
 
 class TDfueModul : public fw::TModul {
 public:
-    TDfueModul();
+    explicit TDfueModul(const TRdtEdition& Edition);
     ~TDfueModul() override;
 
     fw::TParamListe GetParameterListe() override;
@@ -52,14 +52,20 @@ public:
     std::vector<std::unique_ptr<TPB_SAP>> Teilnehmer;
     std::unique_ptr<TPB_Modem> Modem;
     std::unique_ptr<TPB_Watchdog> Watchdog;
-    std::vector<std::unique_ptr<fw::TExportwert>> Exporte;
+    // The export data points (none in most editions).
+    std::unique_ptr<fw::TEintraege> Exporte;
+
+private:
+    const TRdtEdition& edition_;
 };
 
 // The module object as the blocks reach it.
 TDfueModul& DfueModul();
 
-// Creates the module of an edition with the string table of its language and
-// the family's framework profile.
+// Creates the module of an edition with the family's framework profile.
+std::unique_ptr<fw::TModul> DfueModulErzeugen(const TRdtEdition& Edition);
+// The same in process: the edition made current and the string table of its
+// language set with its text changes first.
 std::unique_ptr<fw::TModul> DfueModulErzeugen(const TRdtEdition& Edition, fw::TSprache Sprache,
                                               std::span<const fw::TStringEintrag> Strings);
 

@@ -40,7 +40,7 @@ TPB_Allgemein::TPB_Allgemein() : fw::TParameterBlock("ALLGEMEIN", Text(2), fw::B
     }
     auto testInstanz = [&] {
         if (!HatItem(e.Allgemein, "TestInstanz")) return;
-        TestInstanz = std::make_unique<fw::TRefParameter>(Name + ".TEST_INSTANZ", Text(e.Texte.TestInstanz),
+        TestInstanz = std::make_unique<fw::TRefParameter>(Name + ".TEST_INSTANZ", Text(e.Nummern.TestInstanz),
                                                           "Allgemein", "TestInstanz", "Inhalt");
         TestInstanz->HilfeKontext = e.TestInstanzSichtbar ? 16 : 5;
         TestInstanz->SetSichtbar(e.TestInstanzSichtbar);

@@ -55,7 +55,7 @@ TPB_Dfue::TPB_Dfue() : fw::TParameterBlock("DFUE", Text(9), fw::BearbeitungKeine
     PinVorgeben = janein(".PIN_VORGEBEN", 11, "PINVorgeben", 6);
     Pin = neu(std::make_unique<fw::TPinParameter>(Name + ".PIN", Text(12), "DFUE", "PIN", "Inhalt"), 6);
     if (hat("UseSingleNumbering"))
-        UseSingleNumbering = janein(".USE_SINGLE_NUMBERING", e.Texte.UseSingleNumbering, "UseSingleNumbering", 18);
+        UseSingleNumbering = janein(".USE_SINGLE_NUMBERING", e.Nummern.UseSingleNumbering, "UseSingleNumbering", 18);
     if (e.Import == TImportOrt::Dfue) {
         auto imp = std::make_unique<fw::TImportParameter>("Imp_SerKanal", Text(89), "DFUE", "ImpSerKanal", "Inhalt");
         SerKanalKriterienSetzen(*imp);
@@ -72,17 +72,17 @@ TPB_Dfue::TPB_Dfue() : fw::TParameterBlock("DFUE", Text(9), fw::BearbeitungKeine
     }
     if (hat("MitLogin")) MitLogin = janein(".MIT_LOGIN", 102, "MitLogin", 19);
     if (hat("NullModemBaudrate")) {
-        auto baud = std::make_unique<fw::TAufzaehlParameter>(Name + ".NULLMODEM_BAUDRATE", Text(e.Texte.NullmodemBaudrate),
+        auto baud = std::make_unique<fw::TAufzaehlParameter>(Name + ".NULLMODEM_BAUDRATE", Text(e.Nummern.NullmodemBaudrate),
                                                              "DFUE", "NullModemBaudrate", "Inhalt");
         baud->WertHinzufuegen("0=" + Text(52));
-        baud->WertHinzufuegen("2400=" + Text(e.Texte.Baud2400));
-        baud->WertHinzufuegen("4800=" + Text(e.Texte.Baud4800));
+        baud->WertHinzufuegen("2400=" + Text(e.Nummern.Baud2400));
+        baud->WertHinzufuegen("4800=" + Text(e.Nummern.Baud4800));
         const char* werte[] = {"9600", "19200", "38400", "57600", "115200"};
         for (int i = 0; i < 5; ++i) baud->WertHinzufuegen(std::string(werte[i]) + "=" + Text(53 + i));
         NullmodemBaudrate = neu(std::move(baud), 20);
     }
     if (hat("NullModemHandshake")) {
-        NullmodemHandshake = janein(".NULLMODEM_HANDSHAKE", e.Texte.NullmodemHandshake, "NullModemHandshake", 20);
+        NullmodemHandshake = janein(".NULLMODEM_HANDSHAKE", e.Nummern.NullmodemHandshake, "NullModemHandshake", 20);
         NullmodemHandshake->OnInhaltGesetzt = [this](const std::string&) { SichtbarkeitAktualisieren(); };
     }
     if (hat("TcpSrcPort")) TcpSrcPort = edit(".TCP_SRC_PORT", 110, "TcpSrcPort", 21);

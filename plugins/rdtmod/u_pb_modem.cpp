@@ -84,7 +84,7 @@ TPB_Modem::TPB_Modem() : fw::TParameterBlock("MODEM", Text(18), fw::BearbeitungK
     edit(".UMSCHALTEN_RELIABLE", Text(73), "UmschaltenReliable");
     edit(".INIT_STANDLTG_ORIGIN", Text(107), "InitStandleitungOrigin");
     edit(".INIT_STANDLTG_ANSWER", Text(108), "InitStandleitungAnswer");
-    edit(".INIT_SINGLE_NUMBERING", Text(e.Texte.InitSingleNumbering), "InitSingleNumbering");
+    edit(".INIT_SINGLE_NUMBERING", Text(e.Nummern.InitSingleNumbering), "InitSingleNumbering");
     janein(".DTR_INVERT", 110, "DTR_Invert");
     edit(".HANGUP", Text(114), "HangUp");
     for (int k = 1; k <= 9; ++k)

@@ -58,7 +58,7 @@ void BM_BinaerbildLesen(benchmark::State& state) {
 BENCHMARK(BM_BinaerbildLesen)->Unit(benchmark::kMicrosecond);
 
 void BM_Aktualisieren(benchmark::State& state) {
-    auto m = qlvmod::ModulErzeugen(*qlvmod::EditionVon("qlvmod_301"),
+    auto m = qlvmod::ModulErzeugen(*qlvmod::Familie().NachDeliverable("qlvmod_301"),
                                    {qlvmod::StringsDeutsch, qlvmod::StringsDeutschAnzahl});
     m->Aufloesen();
     for (auto _ : state) m->Aktualisieren();

@@ -22,7 +22,7 @@ namespace {
 // One module per process, as in a plug-in library.
 fw::TModul& modul() {
     static const std::unique_ptr<fw::TModul> m = fwfuzz::ModulAnlegen([] {
-        return qlvmod::ModulErzeugen(*qlvmod::EditionVon("qlvmod_301"),
+        return qlvmod::ModulErzeugen(*qlvmod::Familie().NachDeliverable("qlvmod_301"),
                                      {qlvmod::StringsDeutsch, qlvmod::StringsDeutschAnzahl});
     });
     return *m;

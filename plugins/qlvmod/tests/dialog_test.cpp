@@ -27,7 +27,7 @@ class Analysedialog : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::setDecimalSeparator(',');
-        modul_ = qlvmod::ModulErzeugen(*qlvmod::EditionVon("qlvmod_301"),
+        modul_ = qlvmod::ModulErzeugen(*qlvmod::Familie().NachDeliverable("qlvmod_301"),
                                        {qlvmod::StringsDeutsch, qlvmod::StringsDeutschAnzahl});
         form_ = std::make_unique<TFmAnalyse>();
         qlvmod::SignaltonSetzen([this] { ++signaltoene_; });
@@ -134,7 +134,7 @@ TEST_F(Analysedialog, Screenshot) {
 
 // The 2.0.1 line takes the Rest caption from another string and reads "Abbruch".
 TEST(AnalysedialogAlt, CaptionsComeFromTheEditionsStrings) {
-    auto modul = qlvmod::ModulErzeugen(*qlvmod::EditionVon("qlvmod_201"),
+    auto modul = qlvmod::ModulErzeugen(*qlvmod::Familie().NachDeliverable("qlvmod_201"),
                                        {qlvmod::StringsDeutsch, qlvmod::StringsDeutschAnzahl});
     TFmAnalyse form;
     EXPECT_EQ(form.Rest[0]->Caption().toStdString(), "Rest");

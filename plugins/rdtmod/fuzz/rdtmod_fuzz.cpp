@@ -23,7 +23,7 @@ namespace {
 
 rdtmod::TDfueModul& modul() {
     static std::unique_ptr<fw::TModul> m = fwfuzz::ModulAnlegen([] {
-        return rdtmod::DfueModulErzeugen(rdtmod::EditionVon(rdtmod::TEdition::rdtmod_403), fw::TSprache::Deutsch,
+        return rdtmod::DfueModulErzeugen(rdtmod::Familie().Von(rdtmod::TEdition::rdtmod_403), fw::TSprache::Deutsch,
                                          {rdtmod::StringsDeutsch, rdtmod::StringsDeutschAnzahl});
     });
     return static_cast<rdtmod::TDfueModul&>(*m);

@@ -17,7 +17,7 @@ using TNamen = std::set<std::string>;
 const TNamen kVier = {"rdtmod_403", "rdtmod_402_e", "rdtmod_401_e"};
 const TNamen kWatchdog = {"rdtmod_400", "rdtmod_203", "rdtmodint", "rdtmod_200_e"};
 
-const TRdtEdition& von(const fw::TDeliverable& d) { return EditionVon(static_cast<TEdition>(d.Edition)); }
+const TRdtEdition& von(const fw::TDeliverable& d) { return *Familie().NachDeliverable(d.Name); }
 
 TEST(RdtMerkmale, TheDeliverablesAreTheEightOfTheNotes) {
     TNamen namen;
