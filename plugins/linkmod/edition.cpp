@@ -2,8 +2,8 @@
 
 namespace linkmod {
 
-bool KanalHat(std::string_view Item) {
-    for (const fw::TItemDef& d : Edition().Kanal)
+bool KanalHat(const TLinkEdition& Edition, std::string_view Item) {
+    for (const fw::TItemDef& d : Edition.Kanal)
         if (Item == d.Name) return true;
     return false;
 }

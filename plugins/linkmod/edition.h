@@ -68,8 +68,7 @@ struct TLinkEdition {
 // module is made.
 using TFamilie = fw::TFamilie<TLinkEdition, TEdition, EditionAnzahl>;
 TFamilie& Familie();
-inline const TLinkEdition& Edition() { return Familie().Aktuell(); }
-// The channel record of this edition has that item.
-bool KanalHat(std::string_view Item);
+// The channel record of the edition has that item.
+bool KanalHat(const TLinkEdition& Edition, std::string_view Item);
 
 } // namespace linkmod

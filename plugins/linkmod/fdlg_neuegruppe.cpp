@@ -21,7 +21,8 @@ constexpr const char* kSchrift = "font-weight: bold;";
 
 } // namespace
 
-TFmNeueGruppe::TFmNeueGruppe(QWidget* parent) : TFmRegisterDialog(parent) {
+TFmNeueGruppe::TFmNeueGruppe(const TLinkEdition& Edition, QWidget* parent)
+    : TFmRegisterDialog(parent), edition_(Edition) {
     Panel = PanelAnlegen(*this, 477, 242);
     setWindowTitle(T(100));
     const auto feld = [&](int y, const char* Name, bool Pruefen) {
@@ -52,7 +53,7 @@ TFmNeueGruppe::TFmNeueGruppe(QWidget* parent) : TFmRegisterDialog(parent) {
     cRegTyp->setObjectName("cRegTyp");
     cRegTyp->setGeometry(160, 132, 290, 21);
     for (const auto& [code, text] : {std::pair{1, 55}, {2, 57}, {3, 59}, {4, 60}, {5, 61}, {6, 62}, {7, 63}, {8, 259}})
-        if (RegistertypVorhanden(code)) cRegTyp->addItem(T(text), code);
+        if (RegistertypVorhanden(edition_, code)) cRegTyp->addItem(T(text), code);
     connect(cRegTyp, &QComboBox::currentIndexChanged, this, [this] { WertChange(); });
     UeberLabel = WarnungAnlegen(Panel, QRect(16, 162, 444, 24));
     KnoepfeAnlegen(Panel, 198, cPbOk, cPbAbbrechen, cPbDelete);

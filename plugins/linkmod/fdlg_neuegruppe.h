@@ -10,11 +10,14 @@
 
 namespace linkmod {
 
+struct TLinkEdition;
+
 class TFmNeueGruppe : public TFmRegisterDialog {
 public:
     using TSuche = std::function<TKonflikt(int DB, int Nr, int Typ)>;
 
-    explicit TFmNeueGruppe(QWidget* parent = nullptr);
+    // The register types offered are those of the edition.
+    explicit TFmNeueGruppe(const TLinkEdition& Edition, QWidget* parent = nullptr);
 
     void NeuVorbereiten(int Protokoll, bool Master);
     void BearbeitenVorbereiten(int Protokoll, bool Master, int Registertyp, const std::string& RegisterNr,
@@ -27,6 +30,8 @@ public:
     QLabel* lblTriggerbox;
     kit::TModernSpeedBtn* TriggerBox;
 
+private:
+    const TLinkEdition& edition_;
 };
 
 } // namespace linkmod

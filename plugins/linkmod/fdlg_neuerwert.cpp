@@ -30,7 +30,8 @@ const std::vector<std::pair<int, int>>& typen(int Art) {
 
 } // namespace
 
-TFmNeuerWert::TFmNeuerWert(QWidget* parent) : TFmRegisterDialog(parent) {
+TFmNeuerWert::TFmNeuerWert(const TLinkEdition& Edition, QWidget* parent)
+    : TFmRegisterDialog(parent), edition_(Edition) {
     Panel = PanelAnlegen(*this, 482, 382);
     setWindowTitle("Neuen Wert anlegen");
     const auto label = [&](int y, const QString& Text) { return BeschriftungAnlegen(Panel, y, Text); };
@@ -101,7 +102,7 @@ void TFmNeuerWert::cTypClick() {
     for (int i = 0; i < 4; ++i)
         if (optTyp[i]->Down())
             for (const auto& [code, text] : typen(i))
-                if (RegistertypVorhanden(code)) cRegTyp->addItem(T(text), code);
+                if (RegistertypVorhanden(edition_, code)) cRegTyp->addItem(T(text), code);
     cRegTyp->setCurrentIndex(cRegTyp->count() > 0 ? 0 : -1);
 }
 

@@ -15,12 +15,15 @@ class TModernGroupBox;
 
 namespace linkmod {
 
+struct TLinkEdition;
+
 class TFmNeuerWert : public TFmRegisterDialog {
 public:
     // The kind word and caption of the block a value at (DB, register, type) collides with.
     using TSuche = std::function<std::optional<std::pair<std::string, std::string>>(int DB, int Nr, int Typ)>;
 
-    explicit TFmNeuerWert(QWidget* parent = nullptr);
+    // The register types offered are those of the edition.
+    explicit TFmNeuerWert(const TLinkEdition& Edition, QWidget* parent = nullptr);
 
     void NeuVorbereiten(int Protokoll, bool Master);
     void BearbeitenVorbereiten(int Protokoll, bool Master, int Registertyp, const std::string& RegisterNr,
@@ -35,6 +38,8 @@ public:
     kit::TModernGroupBox* cTyp;
     kit::TModernSpeedBtn* optTyp[4];
 
+private:
+    const TLinkEdition& edition_;
 };
 
 } // namespace linkmod

@@ -38,9 +38,10 @@ void DatenpunktLoeschen(TPB_Kanal& Kanal, std::int32_t Bedeutung, std::size_t In
 
 // --- "Kanäle" -----------------------------------------------------------------
 
-TPB_NeuerKanal::TPB_NeuerKanal() : fw::TParameterBlock("KANAL", fw::LadeString(200), fw::BearbeitungDialog) {
+TPB_NeuerKanal::TPB_NeuerKanal(const TLinkEdition& Edition)
+    : fw::TParameterBlock("KANAL", fw::LadeString(200), fw::BearbeitungDialog), edition_(Edition) {
     OnDialog = [this](bool NurLesen) { return KanalEinrichten(NurLesen); };
-    if (!Edition().Allgemein.empty()) HostExporte = HostExporteAnlegen();
+    if (!edition_.Allgemein.empty()) HostExporte = HostExporteAnlegen();
 }
 
 std::string TPB_NeuerKanal::GetInhalt() { return fw::LadeString(199); }
@@ -53,7 +54,7 @@ fw::TParamListe TPB_NeuerKanal::GetKinder() {
 
 bool TPB_NeuerKanal::KanalEinrichten(bool NurLesen) {
     if (NurLesen) return false;
-    if (Edition().KanalFrage) {
+    if (edition_.KanalFrage) {
         const int antwort = fw::FrageZeigen(fw::LadeString(198));
         if (antwort != fw::MeldungOk && antwort != fw::FrageJa) return false;
     }
@@ -63,10 +64,10 @@ bool TPB_NeuerKanal::KanalEinrichten(bool NurLesen) {
 
 // --- The module ---------------------------------------------------------------
 
-THxLnkModul::THxLnkModul() : fw::TModul(10) {
-    if (!Edition().Allgemein.empty())
-        Allgemein = std::make_unique<fw::TPO_Datensatz>("Allgemein", BedeutungAllgemein, Edition().Allgemein);
-    if (Edition().ModulListen) {
+THxLnkModul::THxLnkModul(const TLinkEdition& Edition) : fw::TModul(10), edition_(Edition) {
+    if (!edition_.Allgemein.empty())
+        Allgemein = std::make_unique<fw::TPO_Datensatz>("Allgemein", BedeutungAllgemein, edition_.Allgemein);
+    if (edition_.ModulListen) {
         AllgemeinBlock = std::make_unique<TPB_Allgemein>();
         UmsetzungEintrag = std::make_unique<fw::TParameter>("", fw::LadeString(128), fw::BearbeitungDialog, "", "", "");
         UmsetzungEintrag->HilfeKontext = 8;
@@ -74,7 +75,7 @@ THxLnkModul::THxLnkModul() : fw::TModul(10) {
         UmsetzungEintrag->OnGetInhalt = [](std::string& Text) { Text = fw::LadeString(129); };
         UmsetzungEintrag->OnDialog = [this](bool NurLesen) { return NeueUmsetzung(NurLesen); };
     } else
-        NeuerKanal = std::make_unique<TPB_NeuerKanal>();
+        NeuerKanal = std::make_unique<TPB_NeuerKanal>(edition_);
 }
 
 THxLnkModul::~THxLnkModul() {
@@ -115,7 +116,7 @@ fw::TObjektListe THxLnkModul::GetObjektListe() {
 
 fw::TDruckbloecke THxLnkModul::GetDruckbloecke(int Modus) {
     fw::TDruckbloecke l = fw::TModul::GetDruckbloecke(Modus);
-    if (!Edition().Druckbloecke) return l;
+    if (!edition_.Druckbloecke) return l;
     for (TPB_Kanal* k : Kanaele.Bloecke()) {
         auto d = std::make_unique<TPD_Kanal>("", false);
         d->SetBlock(k);
@@ -217,8 +218,8 @@ void THxLnkModul::UmsetzungLoeschen(TPB_Umsetzung* Block) {
 
 bool THxLnkModul::KanalAnlegen(bool Interaktiv) {
     const int n = Kanalnummer++;
-    TPB_Kanal* b = &Kanaele.Anlegen([n] { return std::make_unique<TPO_Protokoll>(n); },
-                                    [n] { return std::make_unique<TPB_Kanal>(n); });
+    TPB_Kanal* b = &Kanaele.Anlegen([this, n] { return std::make_unique<TPO_Protokoll>(edition_, n); },
+                                    [this, n] { return std::make_unique<TPB_Kanal>(edition_, n); });
     Kanaele.LetztesObjekt().VorgabenLesen();
     if (Interaktiv) Kanaele.LetztesObjekt().RefNrVergeben();
     NamenVerwerfen();
@@ -412,22 +413,23 @@ bool THxLnkModul::NeuesObjektAusBinaer(fw::TStream& Stream) {
 
 namespace {
 
-std::unique_ptr<fw::TModul> modulNeu() {
+std::unique_ptr<fw::TModul> modulNeu(const TLinkEdition& Edition) {
     fw::TFrameworkProfil profil;
     profil.ParameterHilfeKontext = 2;
     fw::ProfilSetzen(profil);
-    return std::make_unique<THxLnkModul>();
+    return std::make_unique<THxLnkModul>(Edition);
 }
 
 } // namespace
 
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const TLinkEdition&, const fw::TDeliverable&) { return modulNeu(); }
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TLinkEdition& Edition, const fw::TDeliverable&) {
+    return modulNeu(Edition);
+}
 
 std::unique_ptr<fw::TModul> HxLnkModulErzeugen(const TLinkEdition& Edition_, fw::TSprache Sprache,
                                                std::span<const fw::TStringEintrag> Strings) {
-    Familie().Setzen(Edition_);
     fw::StringTabelleSetzen(Sprache, Strings, Edition_.Texte);
-    return modulNeu();
+    return modulNeu(Edition_);
 }
 
 } // namespace linkmod

@@ -31,18 +31,21 @@ class TPO_Protokoll;
 
 class TPB_NeuerKanal : public fw::TParameterBlock {
 public:
-    TPB_NeuerKanal();
+    explicit TPB_NeuerKanal(const TLinkEdition& Edition);
     std::string GetInhalt() override;
     fw::TParamListe GetKinder() override;
     bool KanalEinrichten(bool NurLesen);
 
     // The host exports of the general object, in the editions that have one.
     std::vector<std::unique_ptr<fw::TExportwert>> HostExporte;
+
+private:
+    const TLinkEdition& edition_;
 };
 
 class THxLnkModul : public fw::TModul {
 public:
-    THxLnkModul();
+    explicit THxLnkModul(const TLinkEdition& Edition);
     ~THxLnkModul() override;
 
     // The number of the next data point of any kind and of the next channel;
@@ -111,6 +114,7 @@ public:
 private:
     struct TSektionsIndex;
     bool leseModulListen(platform::IniFile& IniDatei, int Modus);
+    const TLinkEdition& edition_;
     // The objects by name, made at the first look-up after a change.
     std::optional<fw::TObjektIndex> namen_;
     // While a file is read: its data-point sections by the sections they lie below.
@@ -123,8 +127,8 @@ THxLnkModul& HxLnkModul();
 // The module of a deliverable (KIVO_FAMILIE), its edition current and its
 // string table set: the family's framework profile first.
 std::unique_ptr<fw::TModul> DeliverableErzeugen(const TLinkEdition& Edition, const fw::TDeliverable& Deliverable);
-// The module of a descriptor made in process: the edition made current and
-// the string table of its language set first.
+// The module of a descriptor made in process: the string table of its
+// language set first.
 std::unique_ptr<fw::TModul> HxLnkModulErzeugen(const TLinkEdition& Edition, fw::TSprache Sprache,
                                                std::span<const fw::TStringEintrag> Strings);
 

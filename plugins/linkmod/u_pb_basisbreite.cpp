@@ -123,7 +123,7 @@ bool BasisbreitenVergleich(const TPB_Basisbreite& A, const TPB_Basisbreite& B) {
 // --- The list -----------------------------------------------------------------
 
 TPB_Basisbreiten::TPB_Basisbreiten(TPB_Kanal& Kanal_)
-    : TPB_Datenpunktliste(Kanal_, Kanal_.Belegung.Basisbreiten, "", fw::LadeString(221)) {
+    : TPB_Datenpunktliste(Kanal_.Edition, Kanal_, Kanal_.Belegung.Basisbreiten, "", fw::LadeString(221)) {
     HilfeKontext = kHilfe;
     OnDialog = [this](bool NurLesen) { return NeueSpezifikation(NurLesen); };
 }
@@ -144,7 +144,7 @@ void TPB_Basisbreiten::SpezifikationEntfernen(TPB_Basisbreite* Block) { entferne
 void TPB_Basisbreiten::AlleLoeschen() { alleEntfernen(BedeutungBasisbreite); }
 
 void TPB_Basisbreiten::ProtokollSetzen(int Protokoll) {
-    SetSichtbar(IstModbus(Protokoll));
+    SetSichtbar(IstModbus(Edition, Protokoll));
     for (const auto& b : Bloecke) b->ProtokollSetzen(Protokoll);
 }
 

@@ -17,6 +17,7 @@
 namespace linkmod {
 
 class TPB_Kanal;
+struct TLinkEdition;
 
 // A new data point of that meaning in the channel, record and block, as the
 // user makes it; false when none was made.
@@ -38,11 +39,13 @@ bool AdressVergleich(const TBlock& A, const TBlock& B) {
 template <class TBlock, class TBelegt>
 class TPB_Datenpunktliste : public fw::TParameterBlock {
 public:
-    TPB_Datenpunktliste(TPB_Kanal& Kanal_, std::vector<const TBelegt*>& Belegung, std::string Name,
-                        std::string Bezeichnung)
-        : fw::TParameterBlock(std::move(Name), std::move(Bezeichnung), fw::BearbeitungDialog), Kanal(Kanal_),
-          belegung_(Belegung) {}
+    // Edition_: the channel's.
+    TPB_Datenpunktliste(const TLinkEdition& Edition_, TPB_Kanal& Kanal_, std::vector<const TBelegt*>& Belegung,
+                        std::string Name, std::string Bezeichnung)
+        : fw::TParameterBlock(std::move(Name), std::move(Bezeichnung), fw::BearbeitungDialog), Edition(Edition_),
+          Kanal(Kanal_), belegung_(Belegung) {}
 
+    const TLinkEdition& Edition;
     TPB_Kanal& Kanal;
     std::vector<std::unique_ptr<TBlock>> Bloecke;
 

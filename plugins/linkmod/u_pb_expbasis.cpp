@@ -46,7 +46,7 @@ TPB_ExpMeldung::TPB_ExpMeldung(TPB_Werte& Liste, int Nummer_) : TPB_ExpBasis(Lis
 bool TPB_ExpMeldung::RegisterPruefen() {
     const bool ok = TPB_ExpBasis::RegisterPruefen();
     // The older layout keeps the record's maximum 31.
-    if (Edition().AlteWerte) return ok;
+    if (edition_.AlteWerte) return ok;
     Bitposition->SetMax(Typ->GetInhalt() == "2" ? 31 : 15);
     return ok;
 }
@@ -76,7 +76,7 @@ void TPB_ExpMesswert::Aktualisieren() {
 TPB_ExpZaehler::TPB_ExpZaehler(TPB_Werte& Liste, int Nummer_)
     : TPB_ExpBasis(Liste, Nummer_, 3, {{5, 61}, {6, 62}, {7, 63}, {2, 57}, {4, 60}}) {
     auto* shift = wahl(".EXP_SHIFT", 85, "ExpShift", "Inhalt");
-    if (Edition().ExpShiftMilliarde) shift->WertHinzufuegen("-9=" + fw::LadeString(262));
+    if (edition_.ExpShiftMilliarde) shift->WertHinzufuegen("-9=" + fw::LadeString(262));
     skalierungen(*shift);
 }
 

@@ -30,7 +30,7 @@ TPB_ImpBasis::TPB_ImpBasis(TPB_Werte& Liste, int Nummer_, int Wertart_,
     auto g = std::make_unique<fw::TImportParameter>("ImpGruppe", fw::LadeString(86), satzName(), "ImpGruppe", "Inhalt");
     // The module's own groups are offered to all its values.
     g->MoeglicheInhalte = {"Datentyp=7", "Art=2"};
-    if (!Edition().ModulListen) g->MoeglicheInhalte.push_back("ImportGruppe=" + Liste.Kanal.Name);
+    if (!edition_.ModulListen) g->MoeglicheInhalte.push_back("ImportGruppe=" + Liste.Kanal.Name);
     Gruppe = static_cast<fw::TImportParameter*>(neu(std::move(g)));
     Export = std::make_unique<fw::TExportwert>(fw::LadeString(87), satzName(), "ExpWert");
     Export->Kriterien.SetKriterium("Datentyp", kDatentyp[Wertart_]);
@@ -58,7 +58,7 @@ TPB_ImpMeldung::TPB_ImpMeldung(TPB_Werte& Liste, int Nummer_) : TPB_ImpBasis(Lis
 bool TPB_ImpMeldung::RegisterPruefen() {
     const bool ok = TPB_ImpBasis::RegisterPruefen();
     // The older layout's check only answers; the mask keeps its maximum.
-    if (Edition().AlteWerte) return ok;
+    if (edition_.AlteWerte) return ok;
     if (Typ->GetInhalt() == "2") {
         Maske->SetMax(4294967295.0L);
         return ok;

@@ -39,9 +39,9 @@ void sucheSetzen(TFmNeueGruppe& Form, TPB_Kanal& Kanal) {
 TPB_ImpGruppe::TPB_ImpGruppe(TPB_ImpGruppen& Liste, int Nummer_)
     : TPB_Gebunden("IMPGRUPPE" + std::to_string(Nummer_), fw::TextFormatiert(51, {Nummer_}),
                    "ImportGruppe " + std::to_string(Nummer_), kHilfe),
-      Nummer(Nummer_), liste_(Liste) {
+      Nummer(Nummer_), edition_(Liste.Edition), liste_(Liste) {
     // The older layout edits the rows in the grid and has no display line.
-    const bool alt = Edition().AlteWerte;
+    const bool alt = edition_.AlteWerte;
     if (!alt)
         behalten(std::make_unique<TAnzeigeParameter>(
             Name + ".ANZEIGE", [](std::string& t) { t = fw::LadeString(104); },
@@ -50,7 +50,8 @@ TPB_ImpGruppe::TPB_ImpGruppe(TPB_ImpGruppen& Liste, int Nummer_)
     Typ = wahl(".REGISTERTYP", 53, "Registertyp");
     Typ->WertHinzufuegen("0=" + fw::LadeString(54));
     for (const auto& [code, text] : {std::pair{1, 55}, {2, 57}, {3, 59}, {4, 60}, {5, 61}, {6, 62}, {7, 63}, {8, 259}})
-        if (!alt || RegistertypVorhanden(code)) Typ->WertHinzufuegen(std::to_string(code) + "=" + fw::LadeString(text));
+        if (!alt || RegistertypVorhanden(edition_, code))
+            Typ->WertHinzufuegen(std::to_string(code) + "=" + fw::LadeString(text));
     TriggerOn = static_cast<fw::TAufzaehlParameter*>(neu(std::make_unique<fw::TJaNeinParameter>(
         Name + ".TRIGGER_ON", fw::LadeString(67), satzName(), "TriggerOn", "Inhalt")));
     DB = edit(".TRIGGER_DB", 65, "TriggerDB", fw::BearbeitungEdit);
@@ -63,7 +64,7 @@ TPB_ImpGruppe::TPB_ImpGruppe(TPB_ImpGruppen& Liste, int Nummer_)
     Export->Kriterien.SetKriterium("Datentyp", "7");
     Export->Kriterien.SetKriterium("Art", "2");
     // The module's own groups are offered to all its values.
-    if (!Edition().ModulListen) Export->Kriterien.SetKriterium("ImportGruppe", Liste.Kanal.Name);
+    if (!edition_.ModulListen) Export->Kriterien.SetKriterium("ImportGruppe", Liste.Kanal.Name);
     Export->SetBezeichnungsParameter(Bezeichnung_, "%s");
     OnDialog = [this, alt](bool NurLesen) { return alt ? Loeschen(NurLesen) : GruppeBearbeiten(NurLesen); };
 }
@@ -75,7 +76,7 @@ TPB_Kanal& TPB_ImpGruppe::Kanal() const { return liste_.Kanal; }
 bool TPB_ImpGruppe::TriggerAn() const { return TriggerOn->GetInhalt() == "1"; }
 
 std::string TPB_ImpGruppe::GetInhalt() {
-    if (Edition().AlteWerte) return fw::LadeString(98);
+    if (edition_.AlteWerte) return fw::LadeString(98);
     std::string t = fw::LadeString(226);
     if (TriggerAn()) t += " " + RegisterText();
     return t;
@@ -84,7 +85,7 @@ std::string TPB_ImpGruppe::GetInhalt() {
 std::string TPB_ImpGruppe::GetBezeichnung() {
     std::string text = Bezeichnung;
     const std::string eigene = Bezeichnung_->GetInhalt();
-    if (Edition().AlteWerte) {
+    if (edition_.AlteWerte) {
         // Rows edited in the grid run no check: the caption asks it every time.
         if (!eigene.empty()) text = fw::TextFormatiert(104, {eigene});
         return TriggerPruefen() ? text : text + fw::LadeString(161);
@@ -94,7 +95,7 @@ std::string TPB_ImpGruppe::GetBezeichnung() {
 }
 
 int TPB_ImpGruppe::RegisterAnzahl() const {
-    int n = linkmod::RegisterAnzahl(ZahlOder0(Typ->GetInhalt()));
+    int n = linkmod::RegisterAnzahl(edition_, ZahlOder0(Typ->GetInhalt()));
     if (Basisbreite == 1) n = (n + 1) / 2;
     else if (Basisbreite == 2) n = 1;
     return n;
@@ -122,7 +123,7 @@ bool TPB_ImpGruppe::TriggerPruefen() {
     if (Typ->GetInhalt() == "0") return false;
     TPB_Kanal& k = Kanal();
     // The older layout: the trigger is the first register of an import value.
-    if (Edition().AlteWerte)
+    if (edition_.AlteWerte)
         return TriggerDW() + RegisterAnzahl() - 1 <= MaxRegisterNr && k.ImportAnRegister(TriggerDB(), TriggerDW());
     k.AusschlussName = Name;
     const TRegisterTreffer t = k.UeberlappungSuchen(TriggerDB(), TriggerDW(), ZahlOder0(Typ->GetInhalt()));
@@ -135,9 +136,9 @@ bool TPB_ImpGruppe::TriggerPruefen() {
 
 void TPB_ImpGruppe::ProtokollAnwenden(int Protokoll) {
     const bool modbus = Protokoll >= 2;
-    if (Edition().AlteWerte) {
+    if (edition_.AlteWerte) {
         // The DB row is shown only where the DB counts.
-        const bool mitDB = DBRegel(Protokoll, Kanal().IstMaster());
+        const bool mitDB = DBRegel(edition_, Protokoll, Kanal().IstMaster());
         DB->SetSichtbar(mitDB);
         DB->Bezeichnung = fw::LadeString(Protokoll == 1 ? 65 : 203);
         DW->Bezeichnung = fw::LadeString(mitDB ? 66 : 159);
@@ -154,7 +155,7 @@ void TPB_ImpGruppe::ProtokollAnwenden(int Protokoll) {
 bool TPB_ImpGruppe::GruppeBearbeiten(bool NurLesen) {
     if (NurLesen) return false;
     TPB_Kanal& k = Kanal();
-    TFmNeueGruppe form;
+    TFmNeueGruppe form(edition_);
     sucheSetzen(form, k);
     k.AusschlussName.clear();
     form.BearbeitenVorbereiten(k.GetProtokoll(), k.IstMaster(), ZahlOder0(Typ->GetInhalt()), DW->GetInhalt(),
@@ -196,12 +197,12 @@ int GruppenVergleich(const TPB_ImpGruppe& A, const TPB_ImpGruppe& B) {
 // --- The list -----------------------------------------------------------------
 
 TPB_ImpGruppen::TPB_ImpGruppen(TPB_Kanal& Kanal_)
-    : TPB_Datenpunktliste(Kanal_, Kanal_.Belegung.Gruppen, Edition().ModulListen ? "IMPGRUPPEN" : "",
-                          fw::LadeString(96)) {
+    : TPB_Datenpunktliste(Kanal_.Edition, Kanal_, Kanal_.Belegung.Gruppen,
+                          Kanal_.Edition.ModulListen ? "IMPGRUPPEN" : "", fw::LadeString(96)) {
     HilfeKontext = kHilfe;
     OnDialog = [this](bool NurLesen) { return NeueGruppe(NurLesen); };
     // The module's own list lies on the import values' register page.
-    if (Edition().ModulListen) SetRegisterseite(fw::LadeString(95));
+    if (Edition.ModulListen) SetRegisterseite(fw::LadeString(95));
 }
 
 TPB_ImpGruppen::~TPB_ImpGruppen() = default;
@@ -209,13 +210,13 @@ TPB_ImpGruppen::~TPB_ImpGruppen() = default;
 std::string TPB_ImpGruppen::GetInhalt() { return fw::LadeString(97); }
 
 fw::TParamListe TPB_ImpGruppen::GetKinder() {
-    return kinder(!Edition().AlteWerte,
+    return kinder(!Edition.AlteWerte,
                   [](const TPB_ImpGruppe& a, const TPB_ImpGruppe& b) { return GruppenVergleich(a, b) < 0; });
 }
 
 int TPB_ImpGruppen::GruppeHinzufuegen(int Nummer, bool Interaktiv) {
     TPB_ImpGruppe& g = anhaengen(std::make_unique<TPB_ImpGruppe>(*this, Nummer));
-    if (Edition().ModulListen) g.SetRegisterseite(Registerseite);
+    if (Edition.ModulListen) g.SetRegisterseite(Registerseite);
     if (Interaktiv) g.SetExpanded(0);
     return static_cast<int>(Bloecke.size()) - 1;
 }
@@ -230,7 +231,7 @@ void TPB_ImpGruppen::AlleLoeschen() { alleEntfernen(BedeutungGruppe); }
 
 bool TPB_ImpGruppen::NeueGruppe(bool NurLesen) {
     if (NurLesen) return false;
-    if (Edition().AlteWerte) {
+    if (Edition.AlteWerte) {
         // The name only: trigger and register are edited in the grid afterwards.
         fw::TfrmDlgNeu form;
         form.setWindowTitle(T(100));
@@ -246,7 +247,7 @@ bool TPB_ImpGruppen::NeueGruppe(bool NurLesen) {
         SetExpanded(0);
         return true;
     }
-    TFmNeueGruppe form;
+    TFmNeueGruppe form(Edition);
     form.NeuVorbereiten(Kanal.GetProtokoll(), Kanal.IstMaster());
     Kanal.AusschlussName.clear();
     sucheSetzen(form, Kanal);

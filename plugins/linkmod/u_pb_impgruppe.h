@@ -21,6 +21,7 @@ namespace linkmod {
 
 class TPB_ImpGruppen;
 class TPB_Kanal;
+struct TLinkEdition;
 
 class TPB_ImpGruppe : public TPB_Gebunden, public TTriggerGruppe {
 public:
@@ -58,6 +59,7 @@ public:
     std::unique_ptr<fw::TExportwert> Export;
 
 private:
+    const TLinkEdition& edition_;
     TPB_ImpGruppen& liste_;
 };
 

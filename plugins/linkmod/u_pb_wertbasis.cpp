@@ -26,9 +26,9 @@ TPB_WertBasis::TPB_WertBasis(TPB_Werte& Liste, int Nummer_, int Wertart_, const 
                              std::initializer_list<std::pair<int, int>> Typen)
     : TPB_Gebunden(Seite.Schluessel + std::to_string(Nummer_), fw::TextFormatiert(Seite.Titel, {Nummer_}),
                    Seite.Satz + std::to_string(Nummer_), Seite.Hilfe),
-      Nummer(Nummer_), Wertart(Wertart_), liste_(Liste), seite_(Seite) {
+      Nummer(Nummer_), Wertart(Wertart_), edition_(Liste.Edition), liste_(Liste), seite_(Seite) {
     // The older layout edits every row in the grid and has no display line.
-    const bool alt = Edition().AlteWerte;
+    const bool alt = edition_.AlteWerte;
     if (!alt)
         behalten(std::make_unique<TAnzeigeParameter>(
             Name + ".ANZEIGE",
@@ -44,7 +44,8 @@ TPB_WertBasis::TPB_WertBasis(TPB_Werte& Liste, int Nummer_, int Wertart_, const 
     Typ->WertHinzufuegen("0=" + fw::LadeString(54));
     // Counters of the editions with BCD counters only take no DWord or Double.
     const auto angeboten = [&](int code) {
-        return RegistertypVorhanden(code) && !(Edition().ZaehlerNurBCD && Wertart == 3 && (code == 2 || code == 4));
+        return RegistertypVorhanden(edition_, code) &&
+               !(edition_.ZaehlerNurBCD && Wertart == 3 && (code == 2 || code == 4));
     };
     for (const auto& [code, text] : Typen)
         if (angeboten(code)) Typ->WertHinzufuegen(std::to_string(code) + "=" + fw::LadeString(text));
@@ -85,14 +86,14 @@ void TPB_WertBasis::skalierungen(fw::TAufzaehlParameter& P) {
 }
 
 std::string TPB_WertBasis::GetInhalt() {
-    if (Edition().AlteWerte) return fw::LadeString(147);
+    if (edition_.AlteWerte) return fw::LadeString(147);
     return fw::LadeString(226) + " " + RegisterText();
 }
 
 std::string TPB_WertBasis::GetBezeichnung() {
     std::string text = Bezeichnung;
     const std::string eigene = Bezeichnung_->GetInhalt();
-    if (Edition().AlteWerte) {
+    if (edition_.AlteWerte) {
         // Rows edited in the grid run no check: the caption asks it every time.
         if (!eigene.empty()) text = fw::TextFormatiert(seite_.TitelMitName, {eigene});
         return RegisterPruefen() ? text : text + fw::LadeString(161);
@@ -107,7 +108,7 @@ int TPB_WertBasis::RegisterDW() const { return ZahlOder0(DW->GetInhalt()); }
 int TPB_WertBasis::Registertyp() const { return ZahlOder0(Typ->GetInhalt()); }
 
 int TPB_WertBasis::RegisterAnzahl() const {
-    int n = linkmod::RegisterAnzahl(Registertyp());
+    int n = linkmod::RegisterAnzahl(edition_, Registertyp());
     if (Basisbreite == 1) n = (n + 1) / 2;
     else if (Basisbreite == 2) n = 1;
     return n;
@@ -115,7 +116,7 @@ int TPB_WertBasis::RegisterAnzahl() const {
 
 std::string TPB_WertBasis::RegisterText() const {
     std::string text = "[ ";
-    if (DBRegel(Kanal().GetProtokoll(), Kanal().IstMaster())) text += DB->GetInhalt() + " : ";
+    if (DBRegel(edition_, Kanal().GetProtokoll(), Kanal().IstMaster())) text += DB->GetInhalt() + " : ";
     text += DW->GetInhalt();
     const int n = RegisterAnzahl();
     if (n > 1) text += "-" + std::to_string(RegisterDW() + n - 1);
@@ -123,7 +124,7 @@ std::string TPB_WertBasis::RegisterText() const {
 }
 
 bool TPB_WertBasis::RegisterPruefen() {
-    if (Edition().AlteWerte) return alteRegel();
+    if (edition_.AlteWerte) return alteRegel();
     if (Typ->GetInhalt() == "0") return false;
     return !Kanal().WertKollidiert(*this);
 }
@@ -133,9 +134,9 @@ void TPB_WertBasis::ProtokollAnwenden(int Protokoll) {
     k.BereichAustragen(*this);
     const bool modbus = Protokoll > 1;
     DB->Bezeichnung = fw::LadeString(modbus ? 203 : 68);
-    if (Edition().AlteWerte) {
+    if (edition_.AlteWerte) {
         // The DB row is shown only where the DB counts.
-        const bool mitDB = DBRegel(Protokoll, Kanal().IstMaster());
+        const bool mitDB = DBRegel(edition_, Protokoll, Kanal().IstMaster());
         DB->SetSichtbar(mitDB);
         DW->Bezeichnung = fw::LadeString(mitDB ? 69 : 160);
     } else {
@@ -183,7 +184,7 @@ void SucheSetzen(TFmNeuerWert& Form, TPB_Kanal& Kanal) {
 bool TPB_WertBasis::WertBearbeiten(bool NurLesen) {
     if (NurLesen) return false;
     TPB_Kanal& k = Kanal();
-    TFmNeuerWert form;
+    TFmNeuerWert form(edition_);
     form.setProperty("HelpContext", seite_.Hilfe);
     k.AusschlussName = Name;
     SucheSetzen(form, k);
@@ -215,24 +216,25 @@ bool WertVergleich(const TPB_WertBasis& A, const TPB_WertBasis& B) { return Adre
 // --- The list -----------------------------------------------------------------
 
 TPB_Werte::TPB_Werte(TPB_Kanal& Kanal_, std::int32_t Bedeutung_, int Titel, int Inhalt)
-    : TPB_Datenpunktliste(Kanal_, Bedeutung_ == BedeutungImport ? Kanal_.Belegung.Importe : Kanal_.Belegung.Exporte,
-                          "", fw::LadeString(Titel)),
+    : TPB_Datenpunktliste(Kanal_.Edition, Kanal_,
+                          Bedeutung_ == BedeutungImport ? Kanal_.Belegung.Importe : Kanal_.Belegung.Exporte, "",
+                          fw::LadeString(Titel)),
       Bedeutung(Bedeutung_), inhalt_(Inhalt) {
     HilfeKontext = 8;
     OnDialog = [this](bool NurLesen) { return NeuerWert(NurLesen); };
     // The module's own lists have a register page each.
-    if (Edition().ModulListen) SetRegisterseite(fw::LadeString(Bedeutung == BedeutungImport ? 95 : 94));
+    if (Edition.ModulListen) SetRegisterseite(fw::LadeString(Bedeutung == BedeutungImport ? 95 : 94));
 }
 
 TPB_Werte::~TPB_Werte() = default;
 
 std::string TPB_Werte::GetInhalt() { return fw::LadeString(inhalt_); }
 
-fw::TParamListe TPB_Werte::GetKinder() { return kinder(!Edition().AlteWerte, WertVergleich); }
+fw::TParamListe TPB_Werte::GetKinder() { return kinder(!Edition.AlteWerte, WertVergleich); }
 
 int TPB_Werte::WertHinzufuegen(std::unique_ptr<TPB_WertBasis> Block) {
     if (!Block) return -1;
-    if (Edition().ModulListen) Block->SetRegisterseite(Registerseite);
+    if (Edition.ModulListen) Block->SetRegisterseite(Registerseite);
     anhaengen(std::move(Block));
     return static_cast<int>(Bloecke.size()) - 1;
 }
@@ -245,7 +247,7 @@ void TPB_Werte::ProtokollAnwenden(int Protokoll) {
 
 bool TPB_Werte::NeuerWert(bool NurLesen) {
     if (NurLesen) return false;
-    if (Edition().AlteWerte) {
+    if (Edition.AlteWerte) {
         // Name and kind only: the rows are edited in the grid afterwards.
         TFmNameArt form(482, 260, 110, 111, 112, {113, 114, 115, 116});
         if (form.exec() != 1) return false;
@@ -255,7 +257,7 @@ bool TPB_Werte::NeuerWert(bool NurLesen) {
         SetExpanded(0);
         return true;
     }
-    TFmNeuerWert form;
+    TFmNeuerWert form(Edition);
     form.NeuVorbereiten(Kanal.GetProtokoll(), Kanal.IstMaster());
     Kanal.AusschlussName.clear();
     SucheSetzen(form, Kanal);

@@ -26,6 +26,7 @@ namespace linkmod {
 class TFmNeuerWert;
 class TPB_Kanal;
 class TPB_Werte;
+struct TLinkEdition;
 
 // Kind index of a value: 0 Meldung, 1 DWordInt (Bitleiste), 2 Messwert, 3 Zaehler.
 constexpr int WertartAnzahl = 4;
@@ -89,6 +90,7 @@ protected:
     static void skalierungen(fw::TAufzaehlParameter& P);
     fw::TEinheitParameter* clipUnten_ = nullptr;
     fw::TEinheitParameter* clipOben_ = nullptr;
+    const TLinkEdition& edition_;
     TPB_Werte& liste_;
     const TWertSeite& seite_;
 };

@@ -31,8 +31,7 @@ std::string name(std::int32_t Bedeutung, int Nummer) {
     return n.replace(n.find("%d"), 2, std::to_string(Nummer));
 }
 
-fw::TItemTabelle tabelle(std::int32_t Bedeutung) {
-    const TLinkEdition& e = Edition();
+fw::TItemTabelle tabelle(const TLinkEdition& e, std::int32_t Bedeutung) {
     if (IstGruppe(Bedeutung)) return e.Gruppe;
     if (IstBasisbreite(Bedeutung)) return e.Basisbreite;
     if (IstExport(Bedeutung)) return e.Exporte[Bedeutung - BedeutungExport];
@@ -53,8 +52,9 @@ bool IstImport(std::int32_t b) { return b >= BedeutungImport && b < BedeutungImp
 bool IstBasisbreite(std::int32_t b) { return b == BedeutungBasisbreite; }
 bool IstDatenpunkt(std::int32_t b) { return IstGruppe(b) || IstExport(b) || IstImport(b) || IstBasisbreite(b); }
 
-TPO_Datenpunkt::TPO_Datenpunkt(std::int32_t Bedeutung_, int Nummer)
-    : fw::TPO_Datensatz(name(Bedeutung_, Nummer), static_cast<fw::Word>(Bedeutung_), tabelle(Bedeutung_), charItem) {}
+TPO_Datenpunkt::TPO_Datenpunkt(const TLinkEdition& Edition, std::int32_t Bedeutung_, int Nummer)
+    : fw::TPO_Datensatz(name(Bedeutung_, Nummer), static_cast<fw::Word>(Bedeutung_), tabelle(Edition, Bedeutung_),
+                        charItem) {}
 
 bool TPO_Datenpunkt::AusSektionLesen(std::string_view Sektion, const platform::IniFile& IniFile, int Modus) {
     const std::string prefix = std::string(ModulSchluessel) + "_";
@@ -69,9 +69,9 @@ void TPO_Datenpunkt::ProtokollSetzen(int Protokoll) {
     if (reg) reg->Max = Protokoll >= 2 ? 65535 : 255;
 }
 
-std::unique_ptr<TPO_Datenpunkt> DatenpunktErzeugen(std::int32_t Bedeutung, int Nummer) {
+std::unique_ptr<TPO_Datenpunkt> DatenpunktErzeugen(const TLinkEdition& Edition, std::int32_t Bedeutung, int Nummer) {
     if (!IstDatenpunkt(Bedeutung)) return nullptr;
-    return std::make_unique<TPO_Datenpunkt>(Bedeutung, Nummer);
+    return std::make_unique<TPO_Datenpunkt>(Edition, Bedeutung, Nummer);
 }
 
 } // namespace linkmod

@@ -16,6 +16,8 @@ class IniFile;
 
 namespace linkmod {
 
+struct TLinkEdition;
+
 // Bedeutung of the records of a channel.
 constexpr std::int32_t BedeutungGruppe = 1;
 constexpr std::int32_t BedeutungExport = 2;   // + value kind
@@ -34,10 +36,10 @@ bool IstBasisbreite(std::int32_t Bedeutung);
 // A record nested in a channel: group, value or base width.
 bool IstDatenpunkt(std::int32_t Bedeutung);
 
-// One data-point record.
+// One data-point record, its items from the edition's table of its meaning.
 class TPO_Datenpunkt : public fw::TPO_Datensatz {
 public:
-    TPO_Datenpunkt(std::int32_t Bedeutung, int Nummer);
+    TPO_Datenpunkt(const TLinkEdition& Edition, std::int32_t Bedeutung, int Nummer);
 
     // Reads the record from a section of the file whatever its own name.
     bool AusSektionLesen(std::string_view Sektion, const platform::IniFile& IniFile, int Modus);
@@ -48,6 +50,6 @@ public:
 
 // A new record of that meaning and running number; null for a meaning that is
 // no data point of a channel.
-std::unique_ptr<TPO_Datenpunkt> DatenpunktErzeugen(std::int32_t Bedeutung, int Nummer);
+std::unique_ptr<TPO_Datenpunkt> DatenpunktErzeugen(const TLinkEdition& Edition, std::int32_t Bedeutung, int Nummer);
 
 } // namespace linkmod

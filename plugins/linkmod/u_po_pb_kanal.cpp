@@ -32,8 +32,8 @@ const std::string kUnverknuepft = "0.0.0";
 
 // --- The channel record -------------------------------------------------------
 
-TPO_Protokoll::TPO_Protokoll(int Nummer)
-    : fw::TPO_Datensatz(kanalName(Nummer), BedeutungKanal, Edition().Kanal) {}
+TPO_Protokoll::TPO_Protokoll(const TLinkEdition& Edition, int Nummer)
+    : fw::TPO_Datensatz(kanalName(Nummer), BedeutungKanal, Edition.Kanal), edition_(Edition) {}
 
 fw::TParamKinder TPO_Protokoll::GetKinder() {
     fw::TParamKinder kinder = fw::TPO_Datensatz::GetKinder();
@@ -97,8 +97,8 @@ std::vector<std::unique_ptr<TPO_Datenpunkt>>* TPO_Protokoll::liste(std::int32_t 
 
 TPO_Datenpunkt* TPO_Protokoll::Hinzufuegen(std::int32_t b, int Nummer, bool Interaktiv) {
     auto* l = liste(b);
-    if (IstBasisbreite(b) && !Edition().Basisbreiten) return nullptr;
-    std::unique_ptr<TPO_Datenpunkt> neu = DatenpunktErzeugen(b, Nummer);
+    if (IstBasisbreite(b) && !edition_.Basisbreiten) return nullptr;
+    std::unique_ptr<TPO_Datenpunkt> neu = DatenpunktErzeugen(edition_, b, Nummer);
     if (!l || !neu) return nullptr;
     if (Interaktiv) neu->RefNrVergeben();
     l->push_back(std::move(neu));
@@ -129,7 +129,7 @@ bool TPO_Protokoll::DatenpunktAusBinaer(fw::TStream& Stream) {
 
 TPB_Protokoll::TPB_Protokoll(TPB_Kanal& Kanal, int Nummer)
     : fw::TParameterBlock(kanalName(Nummer), fw::LadeString(44), fw::BearbeitungKeine), kanal_(Kanal),
-      name_(kanalName(Nummer)) {
+      edition_(Kanal.Edition), name_(kanalName(Nummer)) {
     const std::string& o = name_;
     const auto neu = [&](std::unique_ptr<fw::TParameter> p) {
         p->HilfeKontext = kHilfe;
@@ -151,7 +151,7 @@ TPB_Protokoll::TPB_Protokoll(TPB_Kanal& Kanal, int Nummer)
                                                            fw::BearbeitungEdit, o, item, "Inhalt"));
     };
 
-    if (Edition().KanalBezeichnung) Bezeichnung_ = edit(".BEZEICHNUNG", 261, "Bezeichnung");
+    if (edition_.KanalBezeichnung) Bezeichnung_ = edit(".BEZEICHNUNG", 261, "Bezeichnung");
     Protokoll = wahl(".RK512", 44, "RK512", {});
     protokollWahl(false);
     MasterSlave = static_cast<fw::TAufzaehlParameter*>(
@@ -166,14 +166,14 @@ TPB_Protokoll::TPB_Protokoll(TPB_Kanal& Kanal, int Nummer)
     auto* daten = wahl(".SERDATABITS", 195, "SerDataBits", {});
     daten->WertHinzufuegen("7=7");
     daten->WertHinzufuegen("8=8");
-    if (Edition().ModbusTcp) {
+    if (edition_.ModbusTcp) {
         edit(".SRCTCPPORT", 255, "SrcTcpPort");
         edit(".DESTTCPPORT", 256, "DestTcpPort");
         neu(std::make_unique<fw::TIPParameter>(o + ".DESTIPADR", fw::LadeString(257), o, "DestIPAdresse", "Inhalt"));
         for (const char* k : {".SRCTCPPORT", ".DESTTCPPORT", ".DESTIPADR"}) sichtbar(k, false);
     }
     wahl(".BYTELAGE", 37, "ByteLage", {{"0", 39}, {"1", 38}});
-    if (KanalHat("ByteLageWord")) {
+    if (KanalHat(edition_, "ByteLageWord")) {
         wahl(".BYTELAGE_WORD", 204, "ByteLageWord", {{"0", 206}, {"1", 205}});
         wahl(".BYTELAGE_DWORD", 207, "ByteLageDWord", {{"0", 209}, {"1", 208}});
     }
@@ -181,7 +181,7 @@ TPB_Protokoll::TPB_Protokoll(TPB_Kanal& Kanal, int Nummer)
     wahl(".LAENGENINFO", 181, "LaengenInfo", {{"0", 182}, {"1", 183}, {"2", 184}});
     sichtbar(".LAENGENINFO", false);
     ms(".TRANSAKTIONS_TO", 185, "TransaktionsTO");
-    if (KanalHat("ExportRegGap")) {
+    if (KanalHat(edition_, "ExportRegGap")) {
         edit(".EXPORTREGGAP", 210, "ExportRegGap");
         edit(".IMPORTREGGAP", 211, "ImportRegGap");
     }
@@ -194,7 +194,7 @@ TPB_Protokoll::TPB_Protokoll(TPB_Kanal& Kanal, int Nummer)
     MasterSlave->OnInhaltGesetzt = [this](const std::string&) { masterGeaendert(); };
     SerKanal->OnInhaltGesetzt = [this](const std::string& t) { kanalGewaehlt(t); };
 
-    if (Edition().KanalBezeichnung) {
+    if (edition_.KanalBezeichnung) {
         const std::string format = fw::LadeString(260);
         KommGestoert = std::make_unique<fw::TExportwert>(fw::Formatieren(format, {std::to_string(Nummer)}), o,
                                                          "ExpKommGestoert");
@@ -206,7 +206,7 @@ TPB_Protokoll::TPB_Protokoll(TPB_Kanal& Kanal, int Nummer)
 TPB_Protokoll::~TPB_Protokoll() = default;
 
 void TPB_Protokoll::folgeSetzen() {
-    const std::span<const char* const> folge = Edition().ProtokollFolge;
+    const std::span<const char* const> folge = edition_.ProtokollFolge;
     if (folge.empty()) return;
     const auto rang = [&](const std::unique_ptr<fw::TParameter>& p) {
         for (std::size_t i = 0; i < folge.size(); ++i)
@@ -241,7 +241,7 @@ void TPB_Protokoll::protokollWahl(bool NurModbus) {
     }
     Protokoll->WertHinzufuegen("2=" + fw::LadeString(168));
     Protokoll->WertHinzufuegen("3=" + fw::LadeString(169));
-    if (Edition().ModbusTcp) Protokoll->WertHinzufuegen("4=" + fw::LadeString(252));
+    if (edition_.ModbusTcp) Protokoll->WertHinzufuegen("4=" + fw::LadeString(252));
 }
 
 std::string TPB_Protokoll::GetBezeichnung() {
@@ -258,7 +258,7 @@ bool TPB_Protokoll::IstMaster() { return MasterSlave->GetInhalt() == "1"; }
 
 void TPB_Protokoll::ProtokollGeaendert(const std::string& Inhalt) {
     int code = ZahlOder0(Inhalt);
-    if (code < 1 || code > (Edition().ModbusTcp ? 4 : 3) || Inhalt != std::to_string(code)) code = 0;
+    if (code < 1 || code > (edition_.ModbusTcp ? 4 : 3) || Inhalt != std::to_string(code)) code = 0;
     kanal_.ProtokollAnwenden(code);
     const bool tcp = code == 4;
     const bool client = IstMaster();
@@ -289,7 +289,7 @@ void TPB_Protokoll::protokollPruefen(const std::string& Neu) {
 }
 
 void TPB_Protokoll::kanalGewaehlt(const std::string& Neu) {
-    if (!Edition().SchnittstelleEinmal) return;
+    if (!edition_.SchnittstelleEinmal) return;
     if (HxLnkModul().ZaehleKanalReferenzen(Neu) < 2) return;
     if (!HxLnkModul().IstNichtGeladen()) fw::MeldungZeigen(fw::LadeString(239));
     SerKanal->SetInhalt(kUnverknuepft);
@@ -298,7 +298,7 @@ void TPB_Protokoll::kanalGewaehlt(const std::string& Neu) {
 void TPB_Protokoll::AuswahlEinschraenken(bool HatDatenpunkte, bool MehrereSlaves) {
     const std::string p = Protokoll->GetInhalt();
     if (HatDatenpunkte) {
-        if (p == "2" || p == "3" || (p == "4" && Edition().ModbusTcp)) {
+        if (p == "2" || p == "3" || (p == "4" && edition_.ModbusTcp)) {
             Protokoll->Bearbeitungsart = fw::BearbeitungListe;
             protokollWahl(true);
         } else {
@@ -314,11 +314,12 @@ void TPB_Protokoll::AuswahlEinschraenken(bool HatDatenpunkte, bool MehrereSlaves
 
 // --- The channel block --------------------------------------------------------
 
-TPB_Kanal::TPB_Kanal(int Nummer)
+TPB_Kanal::TPB_Kanal(const TLinkEdition& Edition_, int Nummer)
     : fw::TParameterBlock(kanalName(Nummer), fw::LadeString(197) + " " + std::to_string(Nummer),
-                          fw::BearbeitungDialog) {
+                          fw::BearbeitungDialog),
+      Edition(Edition_) {
     Protokoll = std::make_unique<TPB_Protokoll>(*this, Nummer);
-    if (Edition().Basisbreiten) Basisbreiten = std::make_unique<TPB_Basisbreiten>(*this);
+    if (Edition.Basisbreiten) Basisbreiten = std::make_unique<TPB_Basisbreiten>(*this);
     Gruppen = std::make_unique<TPB_ImpGruppen>(*this);
     Importe = std::make_unique<TPB_Importe>(*this);
     Exporte = std::make_unique<TPB_Exporte>(*this);
@@ -367,14 +368,14 @@ int TPB_Kanal::GetProtokoll() const { return Protokoll ? ZahlOder0(Protokoll->Pr
 
 bool TPB_Kanal::IstMaster() const { return Protokoll && Protokoll->IstMaster(); }
 
-bool TPB_Kanal::MitDB() const { return DBRegel(GetProtokoll(), IstMaster()); }
+bool TPB_Kanal::MitDB() const { return DBRegel(Edition, GetProtokoll(), IstMaster()); }
 
-bool TPB_Kanal::MehrereSlaves() const { return linkmod::MehrereSlaves(Belegung, GetProtokoll()); }
+bool TPB_Kanal::MehrereSlaves() const { return linkmod::MehrereSlaves(Edition, Belegung, GetProtokoll()); }
 
 int TPB_Kanal::BasisbreiteAn(int DB, int Register) const { return linkmod::BasisbreiteAn(Belegung, DB, Register); }
 
 TRegisterTreffer TPB_Kanal::UeberlappungSuchen(int DB, int Start, int Registertyp) const {
-    return linkmod::UeberlappungSuchen(Belegung, MitDB(), AusschlussName, DB, Start, Registertyp);
+    return linkmod::UeberlappungSuchen(Edition, Belegung, MitDB(), AusschlussName, DB, Start, Registertyp);
 }
 
 bool TPB_Kanal::WertKollidiert(const TPB_WertBasis& Wert) {
@@ -387,7 +388,7 @@ bool TPB_Kanal::WertKollidiert(const TPB_WertBasis& Wert) {
     }
     AusschlussName.clear();
     int ende = 0;
-    if (BasisbreiteVerletzt(Belegung, db, start, typ, ende)) return true;
+    if (BasisbreiteVerletzt(Edition, Belegung, db, start, typ, ende)) return true;
     return bereiche_->Kollidiert(db, start, ende);
 }
 
@@ -437,7 +438,7 @@ void TPB_Kanal::ProtokollAnwenden(int Code) {
             }
         } pass{*this};
         bereiche_.reset();
-        if (pass.aussen && !Edition().AlteWerte) {
+        if (pass.aussen && !Edition.AlteWerte) {
             bereiche_.emplace(MitDB());
             for (const auto* liste : {&Belegung.Importe, &Belegung.Exporte})
                 for (const TRegisterWert* w : *liste) bereiche_->Eintragen(*w);

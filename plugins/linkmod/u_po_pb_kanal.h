@@ -33,10 +33,11 @@ class TPB_Werte;
 class TPB_Gebunden;
 class TPB_WertBasis;
 class TPB_Kanal;
+struct TLinkEdition;
 
 class TPO_Protokoll : public fw::TPO_Datensatz {
 public:
-    explicit TPO_Protokoll(int Nummer);
+    TPO_Protokoll(const TLinkEdition& Edition, int Nummer);
 
     // In the order of the children: base widths, groups, exports, imports.
     std::vector<std::unique_ptr<TPO_Datenpunkt>> Basisbreiten, Gruppen, Exporte, Importe;
@@ -64,6 +65,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<TPO_Datenpunkt>>* liste(std::int32_t Bedeutung);
+    const TLinkEdition& edition_;
     // While set, the children are the items only.
     bool nurItems_ = false;
 };
@@ -97,14 +99,18 @@ private:
     void kanalGewaehlt(const std::string& Neu);
 
     TPB_Kanal& kanal_;
+    const TLinkEdition& edition_;
     std::string name_;
     std::vector<std::unique_ptr<fw::TParameter>> kinder_;
 };
 
 class TPB_Kanal : public fw::TParameterBlock {
 public:
-    explicit TPB_Kanal(int Nummer);
+    TPB_Kanal(const TLinkEdition& Edition, int Nummer);
     ~TPB_Kanal() override;
+
+    // The edition of the module, for the channel's blocks and lists.
+    const TLinkEdition& Edition;
 
     std::unique_ptr<TPB_Protokoll> Protokoll;
     std::unique_ptr<TPB_Basisbreiten> Basisbreiten;

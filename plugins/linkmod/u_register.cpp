@@ -47,17 +47,23 @@ int ZahlOder0(const std::string& Text) {
     return fw::TextZuInteger(Text, v) ? v : 0;
 }
 
-bool RegistertypVorhanden(int Registertyp) { return Registertyp != 8 || Edition().S5Gleitpunkt; }
+bool RegistertypVorhanden(const TLinkEdition& Edition, int Registertyp) {
+    return Registertyp != 8 || Edition.S5Gleitpunkt;
+}
 
-int RegisterAnzahl(int Registertyp) {
+int RegisterAnzahl(const TLinkEdition& Edition, int Registertyp) {
     constexpr int kAnzahl[] = {0, 1, 2, 2, 4, 2, 3, 4, 2};
-    if (!RegistertypVorhanden(Registertyp)) return 0;
+    if (!RegistertypVorhanden(Edition, Registertyp)) return 0;
     return Registertyp >= 0 && Registertyp < static_cast<int>(std::size(kAnzahl)) ? kAnzahl[Registertyp] : 0;
 }
 
-bool IstModbus(int Protokoll) { return Protokoll == 2 || Protokoll == 3 || (Protokoll == 4 && Edition().ModbusTcp); }
+bool IstModbus(const TLinkEdition& Edition, int Protokoll) {
+    return Protokoll == 2 || Protokoll == 3 || (Protokoll == 4 && Edition.ModbusTcp);
+}
 
-bool DBRegel(int Protokoll, bool Master) { return Protokoll == 1 || (IstModbus(Protokoll) && Master); }
+bool DBRegel(const TLinkEdition& Edition, int Protokoll, bool Master) {
+    return Protokoll == 1 || (IstModbus(Edition, Protokoll) && Master);
+}
 
 int BasisbreiteAn(const TRegisterBelegung& Belegung, int DB, int Register) {
     int breite = 0;
@@ -66,9 +72,9 @@ int BasisbreiteAn(const TRegisterBelegung& Belegung, int DB, int Register) {
     return breite;
 }
 
-const TBasisbreitenBereich* BasisbreiteVerletzt(const TRegisterBelegung& Belegung, int DB, int Start, int Registertyp,
-                                               int& Ende) {
-    int n = RegisterAnzahl(Registertyp);
+const TBasisbreitenBereich* BasisbreiteVerletzt(const TLinkEdition& Edition, const TRegisterBelegung& Belegung, int DB,
+                                               int Start, int Registertyp, int& Ende) {
+    int n = RegisterAnzahl(Edition, Registertyp);
     const TBasisbreitenBereich* start = nullptr;
     for (const TBasisbreitenBereich* b : Belegung.Basisbreiten)
         if (b->Umfasst(DB, Start)) {
@@ -88,10 +94,10 @@ const TBasisbreitenBereich* BasisbreiteVerletzt(const TRegisterBelegung& Belegun
     return nullptr;
 }
 
-TRegisterTreffer UeberlappungSuchen(const TRegisterBelegung& Belegung, bool MitDB, const std::string& Ausschluss,
-                                    int DB, int Start, int Registertyp) {
+TRegisterTreffer UeberlappungSuchen(const TLinkEdition& Edition, const TRegisterBelegung& Belegung, bool MitDB,
+                                    const std::string& Ausschluss, int DB, int Start, int Registertyp) {
     int ende = 0;
-    if (const TBasisbreitenBereich* b = BasisbreiteVerletzt(Belegung, DB, Start, Registertyp, ende))
+    if (const TBasisbreitenBereich* b = BasisbreiteVerletzt(Edition, Belegung, DB, Start, Registertyp, ende))
         return {.Basisbreite = b};
     if (const TRegisterWert* w = wertSuchen(Belegung.Importe, MitDB, Ausschluss, DB, Start, ende)) return {.Wert = w};
     if (const TRegisterWert* w = wertSuchen(Belegung.Exporte, MitDB, Ausschluss, DB, Start, ende)) return {.Wert = w};
@@ -175,8 +181,8 @@ bool ImportAnRegister(const TRegisterBelegung& Belegung, int DB, int DW) {
                        [&](const TRegisterWert* w) { return w->RegisterDB() == DB && w->RegisterDW() == DW; });
 }
 
-bool MehrereSlaves(const TRegisterBelegung& Belegung, int Protokoll) {
-    if (!IstModbus(Protokoll)) return false;
+bool MehrereSlaves(const TLinkEdition& Edition, const TRegisterBelegung& Belegung, int Protokoll) {
+    if (!IstModbus(Edition, Protokoll)) return false;
     std::optional<int> erste;
     const auto anders = [&](int db) {
         if (!erste) erste = db;

@@ -13,6 +13,8 @@
 
 namespace linkmod {
 
+struct TLinkEdition;
+
 // A number in a content text; 0 when it is none.
 int ZahlOder0(const std::string& Text);
 
@@ -22,16 +24,16 @@ bool Kollidiert(int s1, int e1, int s2, int e2);
 
 // Whether the edition has that register type (the S5 floating point, code 8,
 // is missing in some).
-bool RegistertypVorhanden(int Registertyp);
+bool RegistertypVorhanden(const TLinkEdition& Edition, int Registertyp);
 
 // 16-bit registers of a register type code; 0 for an unknown code and for a
 // type the edition does not have.
-int RegisterAnzahl(int Registertyp);
+int RegisterAnzahl(const TLinkEdition& Edition, int Registertyp);
 
 // Whether the DB or slave number takes part in register comparisons: for
 // RK512, and for the Modbus protocols when the channel is master.
-bool DBRegel(int Protokoll, bool Master);
-bool IstModbus(int Protokoll);
+bool DBRegel(const TLinkEdition& Edition, int Protokoll, bool Master);
+bool IstModbus(const TLinkEdition& Edition, int Protokoll);
 
 // An import or export value as the searches see it.
 class TRegisterWert {
@@ -88,12 +90,12 @@ struct TRegisterTreffer {
 int BasisbreiteAn(const TRegisterBelegung& Belegung, int DB, int Register);
 // The first base width a value at (DB, Start) of that type runs out of or
 // into; null when it fits. Ende becomes the value's last register.
-const TBasisbreitenBereich* BasisbreiteVerletzt(const TRegisterBelegung& Belegung, int DB, int Start, int Registertyp,
-                                               int& Ende);
+const TBasisbreitenBereich* BasisbreiteVerletzt(const TLinkEdition& Edition, const TRegisterBelegung& Belegung, int DB,
+                                               int Start, int Registertyp, int& Ende);
 // The first base width or value a value at (DB, Start) of that type runs into;
 // the value named Ausschluss is skipped.
-TRegisterTreffer UeberlappungSuchen(const TRegisterBelegung& Belegung, bool MitDB, const std::string& Ausschluss,
-                                    int DB, int Start, int Registertyp);
+TRegisterTreffer UeberlappungSuchen(const TLinkEdition& Edition, const TRegisterBelegung& Belegung, bool MitDB,
+                                    const std::string& Ausschluss, int DB, int Start, int Registertyp);
 // The first value or triggered group holding a register of [Von, Bis].
 TRegisterTreffer BelegungSuchen(const TRegisterBelegung& Belegung, bool MitDB, int DB, int Von, int Bis);
 // The register ranges of a channel's values, for checking all of them in one
@@ -129,6 +131,6 @@ bool AelterKollidiert(const TRegisterBelegung& Belegung, bool MitDB, const TRegi
 // Whether an import value starts exactly at (DB, DW).
 bool ImportAnRegister(const TRegisterBelegung& Belegung, int DB, int DW);
 // Whether the data points of a Modbus channel use more than one slave number.
-bool MehrereSlaves(const TRegisterBelegung& Belegung, int Protokoll);
+bool MehrereSlaves(const TLinkEdition& Edition, const TRegisterBelegung& Belegung, int Protokoll);
 
 } // namespace linkmod

@@ -19,9 +19,11 @@
 namespace linkmod {
 namespace {
 
+const TLinkEdition& referenz() { return EditionVon(TEdition::linkmod_403); }
+
 class Register : public ::testing::Test {
 protected:
-    void SetUp() override { Familie().Setzen(TEdition::linkmod_403); }
+    const TLinkEdition& e = referenz();
 };
 
 struct TWert : TRegisterWert {
@@ -30,7 +32,7 @@ struct TWert : TRegisterWert {
     std::string WertName() const override { return name; }
     int RegisterDB() const override { return db; }
     int RegisterDW() const override { return dw; }
-    int Registeranzahl() const override { return RegisterAnzahl(typ); }
+    int Registeranzahl() const override { return RegisterAnzahl(referenz(), typ); }
     int Laufnummer() const override { return nr; }
     std::string name;
     int db, dw, typ, nr;
@@ -59,9 +61,9 @@ struct TGruppe : TTriggerGruppe {
 
 TEST_F(Register, RegisterCountsPerType) {
     const int erwartet[] = {0, 1, 2, 2, 4, 2, 3, 4, 2, 0};
-    for (int typ = 0; typ < 10; ++typ) EXPECT_EQ(RegisterAnzahl(typ), erwartet[typ]) << typ;
-    EXPECT_EQ(RegisterAnzahl(-1), 0);
-    EXPECT_EQ(RegisterAnzahl(255), 0);
+    for (int typ = 0; typ < 10; ++typ) EXPECT_EQ(RegisterAnzahl(e, typ), erwartet[typ]) << typ;
+    EXPECT_EQ(RegisterAnzahl(e, -1), 0);
+    EXPECT_EQ(RegisterAnzahl(e, 255), 0);
 }
 
 TEST_F(Register, TheDbRuleFollowsProtocolAndMaster) {
@@ -70,7 +72,34 @@ TEST_F(Register, TheDbRuleFollowsProtocolAndMaster) {
         bool master, mitDB;
     } faelle[] = {{0, true, false}, {0, false, false}, {1, false, true}, {1, true, true}, {2, true, true},
                   {2, false, false}, {3, true, true}, {4, true, true}, {4, false, false}, {7, true, false}};
-    for (const Fall& f : faelle) EXPECT_EQ(DBRegel(f.protokoll, f.master), f.mitDB) << f.protokoll << f.master;
+    for (const Fall& f : faelle) EXPECT_EQ(DBRegel(e, f.protokoll, f.master), f.mitDB) << f.protokoll << f.master;
+}
+
+// The questions answer by the edition they are given, whichever is current:
+// the S5 floating point, Modbus TCP and the channel's word order items.
+TEST_F(Register, TheQuestionsFollowTheEditionGiven) {
+    const TWert eins("IMP1", 1, 5, 1), zwei("IMP2", 2, 9, 1);
+    TRegisterBelegung b;
+    b.Importe = {&eins, &zwei};
+    struct Fall {
+        TEdition edition;
+        int s5Register;
+        bool tcpMitDB, tcpSlaves, wortlagen;
+    } faelle[] = {
+        {TEdition::linkmod_403, 2, true, true, true},
+        {TEdition::linkmod_400, 0, true, true, true},
+        {TEdition::linkmod_302, 0, false, false, true},
+        {TEdition::linkmod_301_e, 0, false, false, false},
+    };
+    Familie().Setzen(TEdition::linkmod_403);
+    for (const Fall& f : faelle) {
+        const TLinkEdition& d = EditionVon(f.edition);
+        EXPECT_EQ(RegisterAnzahl(d, 8), f.s5Register) << d.Name;
+        EXPECT_EQ(RegistertypVorhanden(d, 8), f.s5Register > 0) << d.Name;
+        EXPECT_EQ(DBRegel(d, 4, true), f.tcpMitDB) << d.Name;
+        EXPECT_EQ(MehrereSlaves(d, b, 4), f.tcpSlaves) << d.Name;
+        EXPECT_EQ(KanalHat(d, "ByteLageWord"), f.wortlagen) << d.Name;
+    }
 }
 
 TEST_F(Register, ValuesCollideByRangeAndDb) {
@@ -78,19 +107,19 @@ TEST_F(Register, ValuesCollideByRangeAndDb) {
     TRegisterBelegung b;
     b.Importe = {&imp};
     // RK512 (DB counts): a Word at DB 10, DW 6 collides, one in DB 11 does not.
-    EXPECT_EQ(UeberlappungSuchen(b, true, "", 10, 6, 1).Wert, &imp);
-    EXPECT_FALSE(UeberlappungSuchen(b, true, "", 11, 6, 1));
+    EXPECT_EQ(UeberlappungSuchen(e, b, true, "", 10, 6, 1).Wert, &imp);
+    EXPECT_FALSE(UeberlappungSuchen(e, b, true, "", 11, 6, 1));
     // Without the DB rule (3964R, Modbus slave) DB 11 collides too.
-    EXPECT_EQ(UeberlappungSuchen(b, false, "", 11, 6, 1).Wert, &imp);
-    EXPECT_FALSE(UeberlappungSuchen(b, true, "", 10, 7, 4));
-    EXPECT_EQ(UeberlappungSuchen(b, true, "", 10, 3, 2).Wert, nullptr);
-    EXPECT_EQ(UeberlappungSuchen(b, true, "", 10, 4, 2).Wert, &imp);
+    EXPECT_EQ(UeberlappungSuchen(e, b, false, "", 11, 6, 1).Wert, &imp);
+    EXPECT_FALSE(UeberlappungSuchen(e, b, true, "", 10, 7, 4));
+    EXPECT_EQ(UeberlappungSuchen(e, b, true, "", 10, 3, 2).Wert, nullptr);
+    EXPECT_EQ(UeberlappungSuchen(e, b, true, "", 10, 4, 2).Wert, &imp);
     // The value being edited never collides with itself.
-    EXPECT_FALSE(UeberlappungSuchen(b, true, "IMP1", 10, 5, 2));
+    EXPECT_FALSE(UeberlappungSuchen(e, b, true, "IMP1", 10, 5, 2));
     // Exports are searched after the imports.
     const TWert exp("EXP1", 10, 20, 4);
     b.Exporte = {&exp};
-    EXPECT_EQ(UeberlappungSuchen(b, true, "", 10, 23, 1).Wert, &exp);
+    EXPECT_EQ(UeberlappungSuchen(e, b, true, "", 10, 23, 1).Wert, &exp);
 }
 
 // The ranges kept for checking all values of a channel in one pass answer as
@@ -107,8 +136,8 @@ TEST_F(Register, KeptRangesCollideAsTheSearchThroughEveryValueDoes) {
             for (int db : {1, 2, 3})
                 for (int start = 4; start <= 37; ++start)
                     for (int typ : {0, 1, 2, 4, 6}) {
-                        const bool erwartet = static_cast<bool>(UeberlappungSuchen(b, mitDB, "", db, start, typ));
-                        EXPECT_EQ(bereiche.Kollidiert(db, start, start + RegisterAnzahl(typ) - 1), erwartet)
+                        const bool erwartet = static_cast<bool>(UeberlappungSuchen(e, b, mitDB, "", db, start, typ));
+                        EXPECT_EQ(bereiche.Kollidiert(db, start, start + RegisterAnzahl(e, typ) - 1), erwartet)
                             << Stand << " DB " << db << " start " << start << " type " << typ << " mitDB " << mitDB;
                     }
         };
@@ -169,15 +198,15 @@ TEST_F(Register, BaseWidthsShrinkOrStopAValue) {
     TRegisterBelegung b;
     b.Basisbreiten = {&b32};
     // A DWord at the last 32-bit register fits; a Double there does not.
-    EXPECT_FALSE(UeberlappungSuchen(b, true, "", 1, 19, 2));
-    EXPECT_EQ(UeberlappungSuchen(b, true, "", 1, 19, 4).Basisbreite, &b32);
+    EXPECT_FALSE(UeberlappungSuchen(e, b, true, "", 1, 19, 2));
+    EXPECT_EQ(UeberlappungSuchen(e, b, true, "", 1, 19, 4).Basisbreite, &b32);
     // Just below the range a Word fits, a DWord runs into it.
-    EXPECT_FALSE(UeberlappungSuchen(b, true, "", 1, 9, 1));
-    EXPECT_EQ(UeberlappungSuchen(b, true, "", 1, 9, 2).Basisbreite, &b32);
+    EXPECT_FALSE(UeberlappungSuchen(e, b, true, "", 1, 9, 1));
+    EXPECT_EQ(UeberlappungSuchen(e, b, true, "", 1, 9, 2).Basisbreite, &b32);
     // A 64-bit range holds any type in one register.
     const TBreite b64(1, 30, 30, 2);
     b.Basisbreiten = {&b32, &b64};
-    EXPECT_FALSE(UeberlappungSuchen(b, true, "", 1, 30, 4));
+    EXPECT_FALSE(UeberlappungSuchen(e, b, true, "", 1, 30, 4));
     // The last covering range gives the width.
     const TBreite spaet(1, 15, 16, 2);
     b.Basisbreiten = {&b32, &spaet};
@@ -204,16 +233,16 @@ TEST_F(Register, SeveralSlavesOnlyForModbus) {
     const TBreite breite(1, 0, 9, 1);
     const TWert imp("IMP1", 2, 5, 1);
     TRegisterBelegung b;
-    EXPECT_FALSE(MehrereSlaves(b, 2));
+    EXPECT_FALSE(MehrereSlaves(e, b, 2));
     b.Basisbreiten = {&breite};
     b.Importe = {&imp};
-    EXPECT_TRUE(MehrereSlaves(b, 2));
-    EXPECT_TRUE(MehrereSlaves(b, 4));
-    EXPECT_FALSE(MehrereSlaves(b, 1));
-    EXPECT_FALSE(MehrereSlaves(b, 0));
+    EXPECT_TRUE(MehrereSlaves(e, b, 2));
+    EXPECT_TRUE(MehrereSlaves(e, b, 4));
+    EXPECT_FALSE(MehrereSlaves(e, b, 1));
+    EXPECT_FALSE(MehrereSlaves(e, b, 0));
     const TWert gleich("IMP3", 1, 5, 1);
     b.Importe = {&gleich};
-    EXPECT_FALSE(MehrereSlaves(b, 3));
+    EXPECT_FALSE(MehrereSlaves(e, b, 3));
 }
 
 std::vector<std::uint8_t> bild(fw::TParamObjekt& o) {
@@ -227,23 +256,23 @@ TEST_F(Register, RecordSizes) {
     const std::pair<std::int32_t, int> groessen[] = {{1, 96},  {2, 104}, {3, 97},  {4, 141}, {5, 104},
                                                      {6, 125}, {7, 115}, {8, 159}, {9, 122}, {15, 43}};
     for (const auto& [bedeutung, groesse] : groessen) {
-        const auto o = DatenpunktErzeugen(bedeutung, 1);
+        const auto o = DatenpunktErzeugen(e, bedeutung, 1);
         ASSERT_TRUE(o) << bedeutung;
         EXPECT_EQ(o->GetBinaerLaenge(), groesse) << o->Name;
         EXPECT_EQ(o->Bedeutung, bedeutung);
     }
-    EXPECT_EQ(DatenpunktErzeugen(8, 12)->Name, "ImportMesswert 12");
-    EXPECT_EQ(DatenpunktErzeugen(1, 3)->Name, "ImportGruppe 3");
-    EXPECT_EQ(DatenpunktErzeugen(5, 40)->Name, "ExportZaehler 40");
-    EXPECT_EQ(DatenpunktErzeugen(15, 7)->Name, "Basisbreite 7");
-    for (std::int32_t b : {0, 10, 11, 14, 16, -1}) EXPECT_FALSE(DatenpunktErzeugen(b, 1)) << b;
-    TPO_Protokoll kanal(1);
+    EXPECT_EQ(DatenpunktErzeugen(e, 8, 12)->Name, "ImportMesswert 12");
+    EXPECT_EQ(DatenpunktErzeugen(e, 1, 3)->Name, "ImportGruppe 3");
+    EXPECT_EQ(DatenpunktErzeugen(e, 5, 40)->Name, "ExportZaehler 40");
+    EXPECT_EQ(DatenpunktErzeugen(e, 15, 7)->Name, "Basisbreite 7");
+    for (std::int32_t b : {0, 10, 11, 14, 16, -1}) EXPECT_FALSE(DatenpunktErzeugen(e, b, 1)) << b;
+    TPO_Protokoll kanal(e, 1);
     EXPECT_EQ(kanal.GetBinaerLaenge(), 232);
     EXPECT_EQ(kanal.Bedeutung, 14);
 }
 
 TEST_F(Register, ItemsOfTheRecords) {
-    const auto zaehler = DatenpunktErzeugen(9, 1);
+    const auto zaehler = DatenpunktErzeugen(e, 9, 1);
     fw::TParamItem* shift = zaehler->SucheItem("ExpShift");
     ASSERT_TRUE(shift);
     ASSERT_EQ(shift->SetAttribut("Inhalt", "-4"), fw::TSetzErgebnis::Gesetzt);
@@ -254,14 +283,14 @@ TEST_F(Register, ItemsOfTheRecords) {
     EXPECT_EQ(shift->SetAttribut("Inhalt", "x"), fw::TSetzErgebnis::Abgelehnt);
     EXPECT_EQ(shift->AttributText("Inhalt"), "-4");
 
-    const auto messwert = DatenpunktErzeugen(8, 2);
+    const auto messwert = DatenpunktErzeugen(e, 8, 2);
     EXPECT_EQ(messwert->SucheItem("Skalierung")->AttributText("Inhalt"), "1");
     for (const char* n : {"SkalBasis", "ClipUntergrenze", "ClipObergrenze"})
         EXPECT_EQ(messwert->SucheItem(n)->AttributText("Inhalt"), "0") << n;
     EXPECT_EQ(messwert->SucheItem("ExpWert")->AttributText("DPTyp"), "3");
     EXPECT_EQ(messwert->SucheItem("ImpGruppe")->AttributText("DPTyp"), "7");
 
-    const auto meldung = DatenpunktErzeugen(2, 3);
+    const auto meldung = DatenpunktErzeugen(e, 2, 3);
     fw::TParamItem* bit = meldung->SucheItem("Bitposition");
     EXPECT_EQ(bit->SetAttribut("Inhalt", "31"), fw::TSetzErgebnis::Gesetzt);
     EXPECT_EQ(bit->SetAttribut("Inhalt", "32"), fw::TSetzErgebnis::Abgelehnt);
@@ -274,7 +303,7 @@ TEST_F(Register, ItemsOfTheRecords) {
 
 TEST_F(Register, TheProtocolMovesOnlyTheRegisterLimit) {
     for (std::int32_t b : {1, 4, 8}) {
-        const auto o = DatenpunktErzeugen(b, 1);
+        const auto o = DatenpunktErzeugen(e, b, 1);
         fw::TParamItem* reg = o->SucheItem(b == 1 ? "TriggerDW" : "RegisterDW");
         ASSERT_EQ(reg->SetAttribut("Inhalt", "300"), fw::TSetzErgebnis::Gesetzt);
         o->ProtokollSetzen(1);
@@ -343,13 +372,13 @@ TEST_F(Register, AHexMaskIsStoredInDecimalAndShownInEightDigits) {
     EXPECT_EQ(fw::InhaltAlsText(p), "80000000 (hex)");
 }
 
-// A look-up in the edition's tables before any edition is set stops the
-// program with the family's name.
+// Asking for the current edition before one is set stops the program with
+// the family's name.
 TEST(RegisterTod, ALookUpBeforeAnEditionIsSetStopsTheProgram) {
     EXPECT_DEATH(
         {
             Familie().Loesen();
-            KanalHat("Protokoll");
+            Familie().Aktuell();
         },
         "linkmod: no edition set");
 }
