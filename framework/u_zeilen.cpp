@@ -10,10 +10,8 @@
 #include <algorithm>
 
 namespace fw {
-namespace {
 
-// Fills "%d" with the path number and leaves every other placeholder alone.
-std::string pfadEinsetzen(std::string_view Format, int Pfad) {
+std::string PfadEinsetzen(std::string_view Format, int Pfad) {
     std::string out;
     for (std::size_t i = 0; i < Format.size(); ++i) {
         if (Format[i] == '%' && i + 1 < Format.size() && Format[i + 1] == 'd') {
@@ -25,6 +23,8 @@ std::string pfadEinsetzen(std::string_view Format, int Pfad) {
     }
     return out;
 }
+
+namespace {
 
 void kriterienSetzen(TExportwert& w, std::string_view Zeilen) {
     std::size_t anfang = 0;
@@ -133,7 +133,7 @@ void TEintraege::exporteBauen(const TBauplan& Plan, std::span<const TRohexport> 
                 TEintragExport e;
                 e.Zeile = x.Zeile;
                 e.Pfad = pfad;
-                e.Item = pfad ? pfadEinsetzen(x.Item, pfad) : std::string(x.Item);
+                e.Item = pfad ? PfadEinsetzen(x.Item, pfad) : std::string(x.Item);
                 const std::string name = Exportname ? Exportname(x.Zeile, pfad) : x.Name ? (Plan.Text ? Plan.Text : &LadeString)(x.Name) : std::string();
                 e.Wert = std::make_unique<TExportwert>(name, x.Objekt ? std::string(x.Objekt) : Plan.Objekt, e.Item);
                 if (x.Datentyp) e.Wert->Kriterien.SetKriterium("Datentyp", std::to_string(x.Datentyp));

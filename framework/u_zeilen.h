@@ -252,4 +252,7 @@ public:
 // Value lines "value=caption" of a choice list.
 void WerteSetzen(TAufzaehlParameter& Parameter, std::span<const TWertZeile> Werte, std::string (*Text)(int) = nullptr);
 
+// Fills "%d" with the path number and leaves every other placeholder alone.
+std::string PfadEinsetzen(std::string_view Format, int Pfad);
+
 } // namespace fw

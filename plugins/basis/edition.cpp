@@ -4,20 +4,20 @@
 
 namespace basis {
 
-const TKarteDef* KarteDef(const std::string& Code) {
-    for (const TKarteDef& k : Edition().Karten)
+const TKarteDef* KarteDef(const TBasisEdition& Edition, const std::string& Code) {
+    for (const TKarteDef& k : Edition.Karten)
         if (Code == k.Code) return &k;
     return nullptr;
 }
 
-const TKanalartDef* KanalartNachTyp(int Kanaltyp) {
-    for (const TKanalartDef& k : Edition().Kanalarten)
+const TKanalartDef* KanalartNachTyp(const TBasisEdition& Edition, int Kanaltyp) {
+    for (const TKanalartDef& k : Edition.Kanalarten)
         if (k.Kanaltyp == Kanaltyp) return &k;
     return nullptr;
 }
 
-const TKanalartDef* KanalartNachCode(int Code) {
-    for (const TKanalartDef& k : Edition().Kanalarten)
+const TKanalartDef* KanalartNachCode(const TBasisEdition& Edition, int Code) {
+    for (const TKanalartDef& k : Edition.Kanalarten)
         if (k.Code == Code) return &k;
     return nullptr;
 }
@@ -37,9 +37,9 @@ std::vector<std::vector<int>> KanaltabelleVon(const TKarteDef& Karte) {
     return tabelle;
 }
 
-int KanaltypTextnummer(int Kanaltyp) {
+int KanaltypTextnummer(const TBasisEdition& Edition, int Kanaltyp) {
     if (Kanaltyp == 0) return 47;
-    const TKanalartDef* art = KanalartNachTyp(Kanaltyp);
+    const TKanalartDef* art = KanalartNachTyp(Edition, Kanaltyp);
     return art ? art->Textnummer : 0;
 }
 

@@ -110,18 +110,17 @@ struct TBasisEdition {
 // module is made.
 using TFamilie = fw::TFamilie<TBasisEdition, TEdition, EditionAnzahl>;
 TFamilie& Familie();
-inline const TBasisEdition& Edition() { return Familie().Aktuell(); }
 
-// Look-ups in the edition's tables.
-const TKarteDef* KarteDef(const std::string& Code);
-const TKanalartDef* KanalartNachTyp(int Kanaltyp);
-const TKanalartDef* KanalartNachCode(int Code);
+// Look-ups in an edition's tables.
+const TKarteDef* KarteDef(const TBasisEdition& Edition, const std::string& Code);
+const TKanalartDef* KanalartNachTyp(const TBasisEdition& Edition, int Kanaltyp);
+const TKanalartDef* KanalartNachCode(const TBasisEdition& Edition, int Code);
 // The channel table of a board code's class: one kind list per channel; empty
 // for a code without a class of its own.
 std::vector<std::vector<int>> KanaltabelleVon(const TKarteDef& Karte);
 
 // The text number of a channel kind 0..14 (47 for the empty channel); 0 for an
 // index the edition does not know.
-int KanaltypTextnummer(int Kanaltyp);
+int KanaltypTextnummer(const TBasisEdition& Edition, int Kanaltyp);
 
 } // namespace basis

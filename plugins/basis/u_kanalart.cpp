@@ -31,21 +31,6 @@ const TKanalZusatz* zusatz(const void* Zeile) {
 
 } // namespace
 
-const TKanalMerkmale& Kanalmerkmale() { return Edition().Kanalmerkmale; }
-
-std::string PfadEinsetzen(std::string_view Format, int Pfad) {
-    std::string out;
-    for (std::size_t i = 0; i < Format.size(); ++i) {
-        if (Format[i] == '%' && i + 1 < Format.size() && Format[i + 1] == 'd') {
-            out += std::to_string(Pfad);
-            ++i;
-        } else {
-            out += Format[i];
-        }
-    }
-    return out;
-}
-
 bool LinkEinheit(const std::string& Link, int& Einheit) {
     const std::size_t punkt = Link.rfind('.');
     if (punkt == std::string::npos) return false;
@@ -57,9 +42,9 @@ bool LinkEinheit(const std::string& Link, int& Einheit) {
 
 // --- the rows of a block -------------------------------------------------------
 
-void KanalBauen(fw::TEintraege& Elemente, const std::string& Block, const std::string& Objekt, int A, int B,
-                const std::string& Kartencode, std::span<const TKanalZeile> Parameter,
-                std::span<const TKanalExport> Exporte) {
+void KanalBauen(const TKanalMerkmale& Merkmale, fw::TEintraege& Elemente, const std::string& Block,
+                const std::string& Objekt, int A, int B, const std::string& Kartencode,
+                std::span<const TKanalZeile> Parameter, std::span<const TKanalExport> Exporte) {
     const fw::TBauplan plan{.Block = Block, .Objekt = Objekt, .Text = KanalText, .ObjektOhneItem = false};
     // Fallback captions wait for the channel's name.
     std::vector<std::pair<fw::TParameter*, int>> ersatz;
@@ -75,7 +60,7 @@ void KanalBauen(fw::TEintraege& Elemente, const std::string& Block, const std::s
             ersatz.emplace_back(&p, z->Format);
         }
     };
-    Elemente.Bauen(Kanalmerkmale(), plan, Parameter);
+    Elemente.Bauen(Merkmale, plan, Parameter);
     // The channel's name names the fallback captions and the exports.
     fw::TParameter* name = Elemente.P(".REFSTRING");
     if (name)
@@ -88,9 +73,9 @@ void KanalBauen(fw::TEintraege& Elemente, const std::string& Block, const std::s
     Elemente.Exportregel = [name](const void* Zeile, int Pfad, fw::TExportwert& Wert) {
         const int f = static_cast<const TKanalExport*>(Zeile)->Format;
         const std::string format = f ? KanalText(f) : std::string();
-        Wert.SetBezeichnungsParameter(name, Pfad ? PfadEinsetzen(format, Pfad) : format);
+        Wert.SetBezeichnungsParameter(name, Pfad ? fw::PfadEinsetzen(format, Pfad) : format);
     };
-    Elemente.ExporteBauen(Kanalmerkmale(), plan, Exporte);
+    Elemente.ExporteBauen(Merkmale, plan, Exporte);
     Elemente.Parameterregel = nullptr;
     Elemente.Exportname = nullptr;
     Elemente.Exportregel = nullptr;
@@ -107,10 +92,11 @@ bool IstDatenpunkt(const fw::TEintraege& Elemente, std::string_view Item, int Id
 
 // --- TPB_Kanalart ------------------------------------------------------------
 
-TPB_Kanalart::TPB_Kanalart(TPB_EAKarte* Karte_, int Kanal, int Platz, const TKanalblockDef& Def_)
-    : TPB_EAKanal(Karte_, Kanal, Platz, Def_.Kanaltyp), Def(Def_) {
+TPB_Kanalart::TPB_Kanalart(const TBasisEdition& Edition, TPB_EAKarte* Karte_, int Kanal, int Platz,
+                           const TKanalblockDef& Def_)
+    : TPB_EAKanal(Edition, Karte_, Kanal, Platz, Def_.Kanaltyp), Def(Def_), merkmale_(Edition.Kanalmerkmale) {
     const std::string code = Karte ? Karte->KlassenCode() : std::string("0");
-    KanalBauen(Elemente, Name, ObjektName(), Kartenplatz, Kanalnummer + 1, code, Def.Parameter, Def.Exporte);
+    KanalBauen(merkmale_, Elemente, Name, ObjektName(), Kartenplatz, Kanalnummer + 1, code, Def.Parameter, Def.Exporte);
     if (Def.NamensReset)
         if (fw::TParameter* name = Elemente.P(".REFSTRING"))
             name->OnInhaltGesetzt = [this](const std::string& t) { RefStringGesetzt(t); };
@@ -125,7 +111,7 @@ fw::TParamListe TPB_Kanalart::GetKinder() {
 }
 
 bool TPB_Kanalart::IstSubListe(int SubListeId) {
-    if (Def.Gruppe && fw::ZeileVorhanden(Kanalmerkmale(), Def.GruppeNur, TMerkmal{}) &&
+    if (Def.Gruppe && fw::ZeileVorhanden(merkmale_, Def.GruppeNur, TMerkmal{}) &&
         IstDatenpunkt(Elemente, Def.Gruppe, SubListeId))
         return true;
     return TPB_EAKanal::IstSubListe(SubListeId);

@@ -50,16 +50,14 @@ inline constexpr fw::TWertZeile WerteKennlinie[] = {{0, 12}, {1, 13}};
 inline constexpr fw::TWertZeile WerteSample[] = {{1, 23}, {0, 24}};
 inline constexpr const char* KriterienMeldung[] = {"Datentyp=4"};
 
-const TKanalMerkmale& Kanalmerkmale();
-
-// Makes the rows the edition carries into Elemente, in table order. The name
+// Makes the rows the channel features carry into Elemente, in table order. The name
 // arguments A, B fill the fallback captions and the exports' base names;
 // Kartencode decides the board-dependent visibility. Every export and every
 // fallback caption takes .REFSTRING as name parameter, the export with its
 // row's Format (its "%d" the path number).
-void KanalBauen(fw::TEintraege& Elemente, const std::string& Block, const std::string& Objekt, int A, int B,
-                const std::string& Kartencode, std::span<const TKanalZeile> Parameter,
-                std::span<const TKanalExport> Exporte);
+void KanalBauen(const TKanalMerkmale& Merkmale, fw::TEintraege& Elemente, const std::string& Block,
+                const std::string& Objekt, int A, int B, const std::string& Kartencode,
+                std::span<const TKanalZeile> Parameter, std::span<const TKanalExport> Exporte);
 // Whether Id is the data-point id (16 bits) of the bound export of Item.
 bool IstDatenpunkt(const fw::TEintraege& Elemente, std::string_view Item, int Id);
 // The row of a created export.
@@ -84,7 +82,8 @@ struct TKanalblockDef {
 
 class TPB_Kanalart : public TPB_EAKanal {
 public:
-    TPB_Kanalart(TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz, const TKanalblockDef& Def);
+    TPB_Kanalart(const TBasisEdition& Edition, TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz,
+                 const TKanalblockDef& Def);
     ~TPB_Kanalart() override;
 
     fw::TParamListe GetKinder() override;
@@ -112,12 +111,10 @@ protected:
     void DritterStuetzpunkt(const std::string& Kennlinie);
 
     const TKanalblockDef& Def;
+    const TKanalMerkmale& merkmale_;
 };
 
 // The unit code after the last dot of a link text; false when there is none.
 bool LinkEinheit(const std::string& Link, int& Einheit);
-
-// Fills "%d" with the path number and leaves "%s" (a user's name later) alone.
-std::string PfadEinsetzen(std::string_view Format, int Pfad);
 
 } // namespace basis

@@ -19,11 +19,11 @@ namespace basis {
 namespace {
 
 template <class T>
-std::unique_ptr<TPB_EAKanal> neu(TPB_EAKarte* Karte, int Kanal, int Platz) {
-    return std::make_unique<T>(Karte, Kanal, Platz);
+std::unique_ptr<TPB_EAKanal> neu(const TBasisEdition& Edition, TPB_EAKarte* Karte, int Kanal, int Platz) {
+    return std::make_unique<T>(Edition, Karte, Kanal, Platz);
 }
 
-using TErzeuger = std::unique_ptr<TPB_EAKanal> (*)(TPB_EAKarte*, int, int);
+using TErzeuger = std::unique_ptr<TPB_EAKanal> (*)(const TBasisEdition&, TPB_EAKarte*, int, int);
 
 // Index = kind.
 constexpr TErzeuger kErzeuger[] = {
@@ -46,10 +46,11 @@ constexpr TErzeuger kErzeuger[] = {
 
 } // namespace
 
-std::unique_ptr<TPB_EAKanal> KanalartBlockErzeugen(TPB_EAKarte* Karte, int Kanal, int Platz, int Art) {
+std::unique_ptr<TPB_EAKanal> KanalartBlockErzeugen(const TBasisEdition& Edition, TPB_EAKarte* Karte, int Kanal,
+                                                   int Platz, int Art) {
     if (Art < 0 || Art >= static_cast<int>(std::size(kErzeuger)) || !kErzeuger[Art]) return nullptr;
-    if (!KanalartNachTyp(Art)) return nullptr;
-    return kErzeuger[Art](Karte, Kanal, Platz);
+    if (!KanalartNachTyp(Edition, Art)) return nullptr;
+    return kErzeuger[Art](Edition, Karte, Kanal, Platz);
 }
 
 } // namespace basis

@@ -7,8 +7,10 @@ namespace basis {
 
 class TPB_EAKanal;
 class TPB_EAKarte;
+struct TBasisEdition;
 
 // The block of a kind 2..14 the edition knows; null for any other kind.
-std::unique_ptr<TPB_EAKanal> KanalartBlockErzeugen(TPB_EAKarte* Karte, int Kanal, int Kartenplatz, int Kanaltyp);
+std::unique_ptr<TPB_EAKanal> KanalartBlockErzeugen(const TBasisEdition& Edition, TPB_EAKarte* Karte, int Kanal,
+                                                   int Kartenplatz, int Kanaltyp);
 
 } // namespace basis

@@ -47,8 +47,8 @@ constexpr TKanalblockDef kDef = {.Kanaltyp = 6, .Parameter = kParameter, .Export
 
 } // namespace
 
-TPB_Analogausgang::TPB_Analogausgang(TPB_EAKarte* Karte_, int Kanal, int Platz)
-    : TPB_Kanalart(Karte_, Kanal, Platz, kDef) {
+TPB_Analogausgang::TPB_Analogausgang(const TBasisEdition& Edition, TPB_EAKarte* Karte_, int Kanal, int Platz)
+    : TPB_Kanalart(Edition, Karte_, Kanal, Platz, kDef) {
     Elemente.P(".BELEGUNG")->OnInhaltGesetzt = [this](const std::string& t) { BelegungGesetzt(t); };
     Elemente.P(".KENNLINIE")->OnInhaltGesetzt = [this](const std::string& t) { KennlinieGesetzt(t); };
 }

@@ -9,7 +9,7 @@ namespace basis {
 
 class TPB_Analogausgang : public TPB_Kanalart {
 public:
-    TPB_Analogausgang(TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz);
+    TPB_Analogausgang(const TBasisEdition& Edition, TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz);
     void Aktualisieren() override;
 
     void BelegungGesetzt(const std::string& Text);

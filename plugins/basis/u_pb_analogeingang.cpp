@@ -73,13 +73,13 @@ constexpr TKanalblockDef kDef = {.Kanaltyp = 5, .Parameter = kParameter, .Export
 
 } // namespace
 
-TPB_Analogeingang::TPB_Analogeingang(TPB_EAKarte* Karte_, int Kanal, int Platz)
-    : TPB_Kanalart(Karte_, Kanal, Platz, kDef) {
+TPB_Analogeingang::TPB_Analogeingang(const TBasisEdition& Edition, TPB_EAKarte* Karte_, int Kanal, int Platz)
+    : TPB_Kanalart(Edition, Karte_, Kanal, Platz, kDef) {
     fw::EinheitenAuflisten(*Elemente.Aufzaehl(".EINHEIT"));
     Elemente.P(".EINHEIT")->OnInhaltGesetzt = [this](const std::string& t) { EinheitGesetzt(t); };
     Elemente.P(".KENNLINIE")->OnInhaltGesetzt = [this](const std::string& t) { KennlinieGesetzt(t); };
     // Where the range is its own choice, the operating mode shows on every board.
-    if (Kanalmerkmale().AnalogGrenzwerteAuswahl) Elemente.P(".SAMPLE")->SetSichtbar(true);
+    if (merkmale_.AnalogGrenzwerteAuswahl) Elemente.P(".SAMPLE")->SetSichtbar(true);
 }
 
 void TPB_Analogeingang::EinheitGesetzt(const std::string& Text_) {
@@ -104,18 +104,18 @@ void TPB_Analogeingang::Aktualisieren() {
     // Boards without these settings always sample and always use 4..20 mA.
     // Where the range is its own choice nothing depends on the board and the
     // hidden limits keep their values.
-    if (Kanalmerkmale().AnalogGrenzwerteAuswahl) return;
+    if (merkmale_.AnalogGrenzwerteAuswahl) return;
     if (fw::TParameter* p = Elemente.P(".SAMPLE"); !p->GetSichtbar()) p->SetInhalt("1");
     if (fw::TParameter* p = Elemente.P(".GRENZWERT_UNTEN"); !p->GetSichtbar()) p->SetInhalt("4");
 }
 
 void TPB_Analogeingang::ChangeEinheit(int AlteEinheit, int NeueEinheit) {
     TPB_Kanalart::ChangeEinheit(AlteEinheit, NeueEinheit);
-    if (Kanalmerkmale().AnalogSubListe) fw::EinheitenAuflisten(*Elemente.Aufzaehl(".EINHEIT"));
+    if (merkmale_.AnalogSubListe) fw::EinheitenAuflisten(*Elemente.Aufzaehl(".EINHEIT"));
 }
 
 void TPB_Analogeingang::EichListeSammeln(fw::TStringListe& Liste, int SubListeId) {
-    if (Kanalmerkmale().SubListeBetriebsart && IstDatenpunkt(Elemente, "ExpGruppe", SubListeId))
+    if (merkmale_.SubListeBetriebsart && IstDatenpunkt(Elemente, "ExpGruppe", SubListeId))
         GruppenZeilen(Liste, KanalText(259), true);
     else
         BasisZeilen(Liste, SubListeId);

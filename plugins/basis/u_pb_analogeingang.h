@@ -9,7 +9,7 @@ namespace basis {
 
 class TPB_Analogeingang : public TPB_Kanalart {
 public:
-    TPB_Analogeingang(TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz);
+    TPB_Analogeingang(const TBasisEdition& Edition, TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz);
     void Aktualisieren() override;
     void ChangeEinheit(int AlteEinheit, int NeueEinheit) override;
     void EichListeSammeln(fw::TStringListe& Liste, int SubListeId) override;

@@ -103,10 +103,12 @@ bool TPB_DigitaleSignatur::AdresseBelegt(const std::string& Eadr, int Instanz) {
 
 // ------------------------------------------------------------ DSfG block
 
-TPB_DSfG::TPB_DSfG() : fw::TParameterBlock("DSFG", Text(31), fw::BearbeitungKeine) {
-    for (int n = 1; n <= Edition().DSfGInstanzen; ++n) Instanzen.push_back(std::make_unique<TPB_Instanz>(n, this));
+TPB_DSfG::TPB_DSfG(const TBasisEdition& Edition)
+    : fw::TParameterBlock("DSFG", Text(31), fw::BearbeitungKeine), edition_(Edition) {
+    for (int n = 1; n <= edition_.DSfGInstanzen; ++n)
+        Instanzen.push_back(std::make_unique<TPB_Instanz>(edition_, n, this));
 
-    if (Edition().DSfGBusImDSfGBlock) {
+    if (edition_.DSfGBusImDSfGBlock) {
         BusVorhandenParam = std::make_unique<fw::TJaNeinParameter>("DSFG.BUS_VORHANDEN", Text(179), kObjekt,
                                                                    "DSfGBusVorhanden", "Inhalt");
         hilfe(BusVorhandenParam.get(), 14);
@@ -123,7 +125,7 @@ TPB_DSfG::TPB_DSfG() : fw::TParameterBlock("DSFG", Text(31), fw::BearbeitungKein
     GenPolling = std::make_unique<fw::TEinheitParameter>("DSFG.GENPOLLING", Text(41), 29, fw::BearbeitungEdit, kObjekt,
                                                          "GenPollingRhythmus", "Inhalt");
     hilfe(GenPolling.get(), 18, false);
-    if (Edition().DSfGTsBitzeiten) {
+    if (edition_.DSfGTsBitzeiten) {
         TsBitzeiten = std::make_unique<fw::TParameter>("DSFG.TS_BITZEITEN", Text(262), fw::BearbeitungEdit, kObjekt,
                                                        "TsBitzeiten", "Inhalt");
         hilfe(TsBitzeiten.get(), 14);
@@ -144,23 +146,23 @@ TPB_DSfG::TPB_DSfG() : fw::TParameterBlock("DSFG", Text(31), fw::BearbeitungKein
     SynchStundeVerhindern = std::make_unique<fw::TJaNeinParameter>("DSFG.SYNCH_STUNDE_VERHINDERN", Text(182), kObjekt,
                                                                    "SynchStundeVerhindern", "Inhalt");
     hilfe(SynchStundeVerhindern.get(), 20, false);
-    if (!Edition().DSfGCrcJeInstanz) {
+    if (!edition_.DSfGCrcJeInstanz) {
         CrcEinAus = std::make_unique<fw::TJaNeinParameter>("DSFG.CRC_EINAUS", Text(164), "", "", "Inhalt");
         hilfe(CrcEinAus.get(), 14);
         CrcEinAus->OnGetInhalt = [this](std::string& t) { CrcSchalterLesen(*Crc, t); };
-        CrcEinAus->OnInhaltGesetzt = [this](const std::string& t) { CrcSchalterGesetzt(*Crc, t, true); };
+        CrcEinAus->OnInhaltGesetzt = [this](const std::string& t) { CrcSchalterGesetzt(edition_, *Crc, t, true); };
         Crc = std::make_unique<fw::TParameter>("DSFG.CRC", Text(109), fw::BearbeitungEdit, kObjekt, "CRCStartwert",
                                                "Inhalt");
         hilfe(Crc.get(), 14, false);
         Crc->OnInhaltGesetzt = [this](const std::string& t) { CrcWertGesetzt(*Crc, *CrcEinAus, t); };
     }
-    if (Edition().DSfGExporte) {
+    if (edition_.DSfGExporte) {
         ExpPollingfehler = std::make_unique<fw::TExportwert>(Text(201), kObjekt, "ExpPollingfehler");
         ExpPollingfehler->Kriterien.SetKriterium("Datentyp", "5");
         ExpLeitstation = std::make_unique<fw::TExportwert>(Text(202), kObjekt, "ExpLeitstation");
         ExpLeitstation->Kriterien.SetKriterium("Datentyp", "5");
     }
-    if (Edition().DSfGSignatur) {
+    if (edition_.DSfGSignatur) {
         SigAnzeigen = std::make_unique<fw::TJaNeinParameter>("DSFG.SIGANZEIGEN", Text(376), kObjekt,
                                                              "SignaturAnzeigen", "Inhalt");
         hilfe(SigAnzeigen.get(), 5, false);
@@ -200,7 +202,7 @@ void TPB_DSfG::AdressenSchreiben(std::uint8_t* Puffer, std::int32_t Laenge) {
     // holds min(Laenge, 8) + 1 bytes.
     if (!Puffer) return;
     std::int32_t i = 0;
-    for (int n = 1; n <= Edition().DSfGInstanzen && i < Laenge; ++n, ++i)
+    for (int n = 1; n <= edition_.DSfGInstanzen && i < Laenge; ++n, ++i)
         Puffer[i] = InstanzBelegt(n) ? static_cast<std::uint8_t>(Zahl(Instanzen[n - 1]->Adresse())) : 46;
     Puffer[i] = 0;
 }

@@ -21,6 +21,7 @@ namespace basis {
 
 class TPB_Instanz;
 class TPB_DigitaleSignatur;
+struct TBasisEdition;
 
 class TPB_DSfGSignatur : public fw::TParameterBlock {
 public:
@@ -53,7 +54,7 @@ public:
 
 class TPB_DSfG : public fw::TParameterBlock {
 public:
-    TPB_DSfG();
+    explicit TPB_DSfG(const TBasisEdition& Edition);
     ~TPB_DSfG() override;
 
     fw::TParamListe GetKinder() override;
@@ -89,6 +90,9 @@ public:
     std::unique_ptr<fw::TExportwert> ExpLeitstation;
     std::unique_ptr<fw::TJaNeinParameter> SigAnzeigen;
     std::unique_ptr<TPB_DigitaleSignatur> DigitaleSignatur;
+
+private:
+    const TBasisEdition& edition_;
 };
 
 } // namespace basis

@@ -15,18 +15,18 @@
 
 namespace basis {
 
-TPB_EAKanal::TPB_EAKanal(TPB_EAKarte* Karte_, int Kanal, int Platz, int Art)
+TPB_EAKanal::TPB_EAKanal(const TBasisEdition& Edition, TPB_EAKarte* Karte_, int Kanal, int Platz, int Art)
     : fw::TParameterBlock("EAKANAL_" + std::to_string(Platz) + "_" + std::to_string(Kanal),
                           TextFormatiert(46, {Kanal + 1}), fw::BearbeitungDialog),
-      Karte(Karte_), Kartenplatz(Platz), Kanalnummer(Kanal), Kanaltyp(Art) {
+      Karte(Karte_), Kartenplatz(Platz), Kanalnummer(Kanal), Kanaltyp(Art), edition_(Edition) {
     if (Karte) Registerseite = Karte->Registerseite;
     OnDialog = [this](bool NurLesen) { return DialogAusfuehren(NurLesen); };
 }
 
 std::string TPB_EAKanal::GetInhalt() { return KanaltypText(Kanaltyp); }
 
-std::string TPB_EAKanal::KanaltypText(int Art) {
-    const int nummer = KanaltypTextnummer(Art);
+std::string TPB_EAKanal::KanaltypText(int Art) const {
+    const int nummer = KanaltypTextnummer(edition_, Art);
     return nummer ? Text(nummer) : std::string();
 }
 
@@ -41,7 +41,7 @@ void TPB_EAKanal::KanaltypAusText(const std::string& Text_) {
 }
 
 std::string TPB_EAKanal::ObjektName() const {
-    const TKanalartDef* art = KanalartNachTyp(Kanaltyp);
+    const TKanalartDef* art = KanalartNachTyp(edition_, Kanaltyp);
     return art ? Formatieren(art->ObjektFormat, {Kartenplatz, Kanalnummer}) : std::string();
 }
 
@@ -53,7 +53,7 @@ bool TPB_EAKanal::GetZugriffsflag(int Bit) {
 }
 
 void TPB_EAKanal::EichListeSammeln(fw::TStringListe& Liste, int SubListeId) {
-    if (Edition().KanalEichzeile) {
+    if (edition_.KanalEichzeile) {
         const std::string karte = Karte ? Karte->GetInhalt() : std::string();
         Liste.push_back(Text(10114) + "\t" + TextFormatiert(10115, {karte, Kartenplatz, Kanalnummer + 1}));
     }
@@ -87,11 +87,12 @@ bool TPB_EAKanal::DialogAusfuehren(bool NurLesen) {
     return true;
 }
 
-std::unique_ptr<TPB_EAKanal> KanalblockErzeugen(TPB_EAKarte* Karte, int Kanal, int Platz, int Art) {
-    if (Art == 1) return std::make_unique<TPB_Impulseingang>(Karte, Kanal, Platz);
+std::unique_ptr<TPB_EAKanal> KanalblockErzeugen(const TBasisEdition& Edition, TPB_EAKarte* Karte, int Kanal, int Platz,
+                                                int Art) {
+    if (Art == 1) return std::make_unique<TPB_Impulseingang>(Edition, Karte, Kanal, Platz);
     // The blocks of the other kinds (u_kanalarten).
-    if (auto block = KanalartBlockErzeugen(Karte, Kanal, Platz, Art)) return block;
-    return std::make_unique<TPB_EAKanal>(Karte, Kanal, Platz, Art);
+    if (auto block = KanalartBlockErzeugen(Edition, Karte, Kanal, Platz, Art)) return block;
+    return std::make_unique<TPB_EAKanal>(Edition, Karte, Kanal, Platz, Art);
 }
 
 } // namespace basis

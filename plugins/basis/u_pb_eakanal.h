@@ -13,10 +13,11 @@ namespace basis {
 
 class TPB_EAKarte;
 class TPO_EAKanal;
+struct TBasisEdition;
 
 class TPB_EAKanal : public fw::TParameterBlock {
 public:
-    TPB_EAKanal(TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz, int Kanaltyp = 0);
+    TPB_EAKanal(const TBasisEdition& Edition, TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz, int Kanaltyp = 0);
 
     TPB_EAKarte* const Karte;
     const int Kartenplatz;
@@ -28,15 +29,19 @@ public:
     void EichListeSammeln(fw::TStringListe& Liste, int SubListeId) override;
 
     bool DialogAusfuehren(bool NurLesen);
-    static std::string KanaltypText(int Kanaltyp);
+    std::string KanaltypText(int Kanaltyp) const;
     void KanaltypAusText(const std::string& Text);
     std::string GetKanaltypText() const { return KanaltypText(Kanaltyp); }
 
     // The name of the channel object of this slot and channel for the block's kind.
     std::string ObjektName() const;
+
+protected:
+    const TBasisEdition& edition_;
 };
 
 // The block of a channel kind.
-std::unique_ptr<TPB_EAKanal> KanalblockErzeugen(TPB_EAKarte* Karte, int Kanal, int Kartenplatz, int Kanaltyp);
+std::unique_ptr<TPB_EAKanal> KanalblockErzeugen(const TBasisEdition& Edition, TPB_EAKarte* Karte, int Kanal,
+                                                int Kartenplatz, int Kanaltyp);
 
 } // namespace basis

@@ -18,9 +18,9 @@ std::string wert(const std::string& code, int text) { return code + "=" + Text(t
 
 } // namespace
 
-TPB_EAKarte::TPB_EAKarte(int Platz)
+TPB_EAKarte::TPB_EAKarte(const TBasisEdition& Edition, int Platz)
     : fw::TParameterBlock("EAKARTE" + std::to_string(Platz), TextFormatiert(56, {Platz}), fw::BearbeitungDialog),
-      Kartenplatz(Platz) {
+      Kartenplatz(Platz), edition_(Edition) {
     Registerseite = Text(57);
     OnDialog = [this](bool NurLesen) { return DialogAusfuehren(NurLesen); };
 
@@ -29,8 +29,8 @@ TPB_EAKarte::TPB_EAKarte(int Platz)
     Kartentyp->Bearbeitungsart = fw::BearbeitungKeine;
     Kartentyp->SetSichtbar(false);
     Kartentyp->WertHinzufuegen(wert("0", 59));
-    for (const char* code : Platz == 0 ? Edition().KartenSlot0 : Edition().KartenSlots)
-        if (const TKarteDef* k = KarteDef(code)) Kartentyp->WertHinzufuegen(wert(k->Code, k->Textnummer));
+    for (const char* code : Platz == 0 ? edition_.KartenSlot0 : edition_.KartenSlots)
+        if (const TKarteDef* k = KarteDef(edition_, code)) Kartentyp->WertHinzufuegen(wert(k->Code, k->Textnummer));
     Kartentyp->Registerseite = Registerseite;
 }
 
@@ -42,7 +42,7 @@ std::string TPB_EAKarte::GetInhalt() {
     const std::string code = KartentypCode();
     for (const std::string& zeile : Kartentyp->Werte)
         if (zeile.compare(0, code.size() + 1, code + "=") == 0) return fw::InhaltAlsText(*Kartentyp);
-    const TKarteDef* k = KarteDef(code);
+    const TKarteDef* k = KarteDef(edition_, code);
     return Text(k ? k->Textnummer : 59);
 }
 
@@ -64,7 +64,7 @@ void TPB_EAKarte::Aktualisieren() {
 }
 
 bool TPB_EAKarte::KarteWaehlbar(const std::string& Code) const {
-    if (!Edition().KartendialogOhneQA) return true;
+    if (!edition_.KartendialogOhneQA) return true;
     return Code != "64" && Code != "66";
 }
 
@@ -100,9 +100,10 @@ void TPB_EAKarte::KanalSetzen(int Kanal, int Art) {
     m.KanalObjektLoeschen(Kartenplatz, Kanal);
     TPO_EAKanal* objekt = nullptr;
     if (Art != 0) {
-        if (const TKanalartDef* def = KanalartNachTyp(Art)) objekt = m.KanalObjektErzeugen(def->Code, Kartenplatz, Kanal);
+        if (const TKanalartDef* def = KanalartNachTyp(edition_, Art))
+            objekt = m.KanalObjektErzeugen(def->Code, Kartenplatz, Kanal);
     }
-    KanalBloecke[Kanal] = KanalblockErzeugen(this, Kanal, Kartenplatz, objekt ? Art : 0);
+    KanalBloecke[Kanal] = KanalblockErzeugen(edition_, this, Kanal, Kartenplatz, objekt ? Art : 0);
     m.Aufloesen();
     if (objekt) {
         objekt->VorgabenLesen();
@@ -115,18 +116,19 @@ void TPB_EAKarte::KanalBlockSetzen(int Kanal, int Art) {
     if (Kanal < 0 || Kanal >= Kanalanzahl()) return;
     if (KanalBloecke[Kanal] && KanalBloecke[Kanal]->Kanaltyp == Art) return;
     KanalBloecke[Kanal].reset();
-    KanalBloecke[Kanal] = KanalblockErzeugen(this, Kanal, Kartenplatz, Art);
+    KanalBloecke[Kanal] = KanalblockErzeugen(edition_, this, Kanal, Kartenplatz, Art);
     KanalBloecke[Kanal]->Aufloesen();
     KanalBloecke[Kanal]->Aktualisieren();
 }
 
-TPB_Kartenmodell::TPB_Kartenmodell(int Platz, const char* Code) : TPB_EAKarte(Platz), code_(Code) {
+TPB_Kartenmodell::TPB_Kartenmodell(const TBasisEdition& Edition, int Platz, const char* Code)
+    : TPB_EAKarte(Edition, Platz), code_(Code) {
     Kartentyp->SetInhalt(code_);
-    const TKarteDef* def = KarteDef(code_);
+    const TKarteDef* def = KarteDef(edition_, code_);
     if (!def) return;
     Kanaltypen = KanaltabelleVon(*def);
     for (int kanal = 0; kanal < static_cast<int>(Kanaltypen.size()); ++kanal)
-        KanalBloecke.push_back(std::make_unique<TPB_EAKanal>(this, kanal, Platz));
+        KanalBloecke.push_back(std::make_unique<TPB_EAKanal>(edition_, this, kanal, Platz));
 }
 
 TPB_Kartenmodell::~TPB_Kartenmodell() {
@@ -138,25 +140,25 @@ TPB_Kartenmodell::~TPB_Kartenmodell() {
     Kanaltypen.clear();
 }
 
-std::unique_ptr<TPB_EAKarte> KartenblockErzeugen(int Platz, const std::string& Code) {
-    const TKarteDef* def = KarteDef(Code);
+std::unique_ptr<TPB_EAKarte> KartenblockErzeugen(const TBasisEdition& Edition, int Platz, const std::string& Code) {
+    const TKarteDef* def = KarteDef(Edition, Code);
     if (def && def->Kanaele) {
         const int c = Zahl(Code);
         switch (c) {
-        case 48: return std::make_unique<TPB_Quorla>(Platz);
-        case 49: return std::make_unique<TPB_Bressin>(Platz);
-        case 50: return std::make_unique<TPB_Dalvet>(Platz);
-        case 51: return std::make_unique<TPB_Kirrow>(Platz);
-        case 52: return std::make_unique<TPB_Pellaq>(Platz);
-        case 53: return std::make_unique<TPB_Sundik>(Platz);
-        case 54: return std::make_unique<TPB_Wavren>(Platz);
-        case 55: return std::make_unique<TPB_Ostrel>(Platz);
-        case 56: return std::make_unique<TPB_Yarrim>(Platz);
-        case 57: return std::make_unique<TPB_Tebbon>(Platz);
+        case 48: return std::make_unique<TPB_Quorla>(Edition, Platz);
+        case 49: return std::make_unique<TPB_Bressin>(Edition, Platz);
+        case 50: return std::make_unique<TPB_Dalvet>(Edition, Platz);
+        case 51: return std::make_unique<TPB_Kirrow>(Edition, Platz);
+        case 52: return std::make_unique<TPB_Pellaq>(Edition, Platz);
+        case 53: return std::make_unique<TPB_Sundik>(Edition, Platz);
+        case 54: return std::make_unique<TPB_Wavren>(Edition, Platz);
+        case 55: return std::make_unique<TPB_Ostrel>(Edition, Platz);
+        case 56: return std::make_unique<TPB_Yarrim>(Edition, Platz);
+        case 57: return std::make_unique<TPB_Tebbon>(Edition, Platz);
         default: break;
         }
     }
-    return std::make_unique<TPB_EAKarte>(Platz);
+    return std::make_unique<TPB_EAKarte>(Edition, Platz);
 }
 
 } // namespace basis

@@ -13,11 +13,12 @@
 namespace basis {
 
 class TPB_EAKanal;
+struct TBasisEdition;
 struct TKarteDef;
 
 class TPB_EAKarte : public fw::TParameterBlock {
 public:
-    explicit TPB_EAKarte(int Kartenplatz);
+    TPB_EAKarte(const TBasisEdition& Edition, int Kartenplatz);
     ~TPB_EAKarte() override;
 
     const int Kartenplatz;
@@ -44,12 +45,15 @@ public:
     // Gives a channel the block of a kind; channel objects stay as they are.
     void KanalBlockSetzen(int Kanal, int Kanaltyp);
     int Kanalanzahl() const { return static_cast<int>(KanalBloecke.size()); }
+
+protected:
+    const TBasisEdition& edition_;
 };
 
 // A board model: code, channel count and kind lists from the edition's table.
 class TPB_Kartenmodell : public TPB_EAKarte {
 public:
-    TPB_Kartenmodell(int Kartenplatz, const char* Code);
+    TPB_Kartenmodell(const TBasisEdition& Edition, int Kartenplatz, const char* Code);
     // Frees the channel blocks and removes the channel objects of the slot.
     ~TPB_Kartenmodell() override;
     std::string KlassenCode() const override { return code_; }
@@ -61,7 +65,8 @@ private:
 #define BASIS_KARTENMODELL(Klasse, Code)                                   \
     class Klasse : public TPB_Kartenmodell {                               \
     public:                                                                \
-        explicit Klasse(int Kartenplatz) : TPB_Kartenmodell(Kartenplatz, Code) {} \
+        Klasse(const TBasisEdition& Edition, int Kartenplatz)              \
+            : TPB_Kartenmodell(Edition, Kartenplatz, Code) {}              \
     }
 
 BASIS_KARTENMODELL(TPB_Quorla, "48");
@@ -79,6 +84,7 @@ BASIS_KARTENMODELL(TPB_Tebbon, "57");
 
 // The block of a board code for a slot: the model's class when the edition
 // carries it, a plain slot block otherwise.
-std::unique_ptr<TPB_EAKarte> KartenblockErzeugen(int Kartenplatz, const std::string& Code);
+std::unique_ptr<TPB_EAKarte> KartenblockErzeugen(const TBasisEdition& Edition, int Kartenplatz,
+                                                 const std::string& Code);
 
 } // namespace basis

@@ -35,7 +35,8 @@ constexpr TKanalblockDef kDef = {.Kanaltyp = 9, .Parameter = kParameter, .Export
 
 } // namespace
 
-TPB_EZW::TPB_EZW(TPB_EAKarte* Karte_, int Kanal, int Platz) : TPB_Kanalart(Karte_, Kanal, Platz, kDef) {}
+TPB_EZW::TPB_EZW(const TBasisEdition& Edition, TPB_EAKarte* Karte_, int Kanal, int Platz)
+    : TPB_Kanalart(Edition, Karte_, Kanal, Platz, kDef) {}
 
 // The operating mode comes last, in the calibration list as in the sub list.
 void TPB_EZW::EichListeSammeln(fw::TStringListe& Liste, int SubListeId) {
@@ -46,7 +47,7 @@ void TPB_EZW::EichListeSammeln(fw::TStringListe& Liste, int SubListeId) {
 // Where the edition names the block by the channel, an unnamed channel takes
 // the block's own caption as its name.
 std::string TPB_EZW::GetBezeichnung() {
-    if (!Kanalmerkmale().EzwBezeichnungAusName) return TPB_Kanalart::GetBezeichnung();
+    if (!merkmale_.EzwBezeichnungAusName) return TPB_Kanalart::GetBezeichnung();
     fw::TParameter* name = Elemente.P(".REFSTRING");
     const std::string n = name->GetInhalt();
     if (!n.empty()) return n;
@@ -55,7 +56,7 @@ std::string TPB_EZW::GetBezeichnung() {
 }
 
 bool TPB_EZW::IstSubListe(int SubListeId) {
-    if (Kanalmerkmale().EzwSubListeZaehlwert && IstDatenpunkt(Elemente, "Exp_Zaehlwert", SubListeId))
+    if (merkmale_.EzwSubListeZaehlwert && IstDatenpunkt(Elemente, "Exp_Zaehlwert", SubListeId))
         return true;
     return TPB_Kanalart::IstSubListe(SubListeId);
 }

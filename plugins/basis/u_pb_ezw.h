@@ -11,7 +11,7 @@ namespace basis {
 
 class TPB_EZW : public TPB_Kanalart {
 public:
-    TPB_EZW(TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz);
+    TPB_EZW(const TBasisEdition& Edition, TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz);
     void EichListeSammeln(fw::TStringListe& Liste, int SubListeId) override;
     std::string GetBezeichnung() override;
     bool IstSubListe(int SubListeId) override;

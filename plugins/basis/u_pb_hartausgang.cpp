@@ -19,7 +19,7 @@ constexpr TKanalblockDef kDef = {.Kanaltyp = 11, .Parameter = kParameter, .Expor
 
 } // namespace
 
-TPB_HartAusgang::TPB_HartAusgang(TPB_EAKarte* Karte_, int Kanal, int Platz)
-    : TPB_Kanalart(Karte_, Kanal, Platz, kDef) {}
+TPB_HartAusgang::TPB_HartAusgang(const TBasisEdition& Edition, TPB_EAKarte* Karte_, int Kanal, int Platz)
+    : TPB_Kanalart(Edition, Karte_, Kanal, Platz, kDef) {}
 
 } // namespace basis

@@ -8,7 +8,7 @@ namespace basis {
 
 class TPB_HartAusgang : public TPB_Kanalart {
 public:
-    TPB_HartAusgang(TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz);
+    TPB_HartAusgang(const TBasisEdition& Edition, TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz);
 };
 
 } // namespace basis

@@ -40,13 +40,13 @@ std::string geraetObjekt(int Platz, int Kanal, int Index) {
 
 } // namespace
 
-TPB_HartDevice::TPB_HartDevice(TPB_EAKarte* Karte_, int Platz, int Kanal, int Index)
+TPB_HartDevice::TPB_HartDevice(const TKanalMerkmale& Merkmale, TPB_EAKarte* Karte_, int Platz, int Kanal, int Index)
     : fw::TParameterBlock(Formatieren("HARTDEV_%d_%d_%d", {Platz, Kanal, Index}),
                           KanalTextFormatiert(1010, {Index + 1, Platz}), fw::BearbeitungKeine),
-      Karte(Karte_), Kartenplatz(Platz), Kanalnummer(Kanal), Adresse(Index + 1) {
+      Karte(Karte_), Kartenplatz(Platz), Kanalnummer(Kanal), Adresse(Index + 1), merkmale_(Merkmale) {
     if (Karte) Registerseite = Karte->Registerseite;
-    KanalBauen(Elemente, Name, geraetObjekt(Platz, Kanal, Index), Adresse, Kartenplatz,
-                   Karte ? Karte->KlassenCode() : std::string("0"), kParameter, kExporte);
+    KanalBauen(merkmale_, Elemente, Name, geraetObjekt(Platz, Kanal, Index), Adresse, Kartenplatz,
+               Karte ? Karte->KlassenCode() : std::string("0"), kParameter, kExporte);
 
     fw::TAufzaehlParameter* adr = Elemente.Aufzaehl(".HARTADR");
     adr->WertHinzufuegen("0=" + KanalText(10034));
@@ -117,7 +117,7 @@ void TPB_HartDevice::EichListeSammeln(fw::TStringListe& Liste, int) {
     const std::string karte = Karte ? Karte->GetInhalt() : std::string();
     Liste.push_back(KanalText(10114) + "\t" +
                     KanalTextFormatiert(1012, {karte, Kartenplatz, Kanalnummer + 1, Adresse}));
-    if (Kanalmerkmale().SubListeBetriebsart) Liste.push_back(KanalText(22) + "\t" + KanalText(1013));
+    if (merkmale_.SubListeBetriebsart) Liste.push_back(KanalText(22) + "\t" + KanalText(1013));
     fw::TParameterBlock::EichListeSammeln(Liste, 0);
 }
 

@@ -13,7 +13,7 @@ class TPB_EAKarte;
 
 class TPB_HartDevice : public fw::TParameterBlock {
 public:
-    TPB_HartDevice(TPB_EAKarte* Karte, int Kartenplatz, int Kanalnummer, int Index);
+    TPB_HartDevice(const TKanalMerkmale& Merkmale, TPB_EAKarte* Karte, int Kartenplatz, int Kanalnummer, int Index);
     ~TPB_HartDevice() override;
 
     TPB_EAKarte* const Karte;
@@ -31,6 +31,9 @@ public:
 
     void AdresseSetzen(const std::string& Text);
     void EinheitGesetzt(const std::string& Text);
+
+private:
+    const TKanalMerkmale& merkmale_;
 };
 
 } // namespace basis

@@ -1,5 +1,6 @@
 #include "plugins/basis/u_pb_harteingang.h"
 
+#include "plugins/basis/edition.h"
 #include "plugins/basis/u_pb_eakarte.h"
 #include "plugins/basis/u_pb_hartdev.h"
 
@@ -20,13 +21,16 @@ constexpr TKanalExport kExporte[] = {
 
 } // namespace
 
-TPB_HartEingang::TPB_HartEingang(TPB_EAKarte* Karte_, int Kanal, int Platz) : TPB_EAKanal(Karte_, Kanal, Platz, 10) {
-    if (Kanalmerkmale().HartEingangOhneGeraete) {
+TPB_HartEingang::TPB_HartEingang(const TBasisEdition& Edition, TPB_EAKarte* Karte_, int Kanal, int Platz)
+    : TPB_EAKanal(Edition, Karte_, Kanal, Platz, 10) {
+    const TKanalMerkmale& merkmale = edition_.Kanalmerkmale;
+    if (merkmale.HartEingangOhneGeraete) {
         const std::string code = Karte ? Karte->KlassenCode() : std::string("0");
-        KanalBauen(Elemente, Name, ObjektName(), Kartenplatz, Kanalnummer + 1, code, kParameter, kExporte);
+        KanalBauen(merkmale, Elemente, Name, ObjektName(), Kartenplatz, Kanalnummer + 1, code, kParameter, kExporte);
         return;
     }
-    for (int i = 0; i < 4; ++i) Geraete[i] = std::make_unique<TPB_HartDevice>(Karte, Kartenplatz, Kanalnummer, i);
+    for (int i = 0; i < 4; ++i)
+        Geraete[i] = std::make_unique<TPB_HartDevice>(merkmale, Karte, Kartenplatz, Kanalnummer, i);
 }
 
 TPB_HartEingang::~TPB_HartEingang() = default;

@@ -15,7 +15,7 @@ class TPB_HartDevice;
 
 class TPB_HartEingang : public TPB_EAKanal {
 public:
-    TPB_HartEingang(TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz);
+    TPB_HartEingang(const TBasisEdition& Edition, TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz);
     ~TPB_HartEingang() override;
 
     fw::TParamListe GetKinder() override;

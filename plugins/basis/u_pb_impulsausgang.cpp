@@ -62,8 +62,8 @@ int MaxFrequenz(int PulsbreiteMs) {
     return static_cast<int>(std::trunc(1000.0 / (PulsbreiteMs * 2.0) - 0.999)) + 1;
 }
 
-TPB_Impulsausgang::TPB_Impulsausgang(TPB_EAKarte* Karte_, int Kanal, int Platz)
-    : TPB_Kanalart(Karte_, Kanal, Platz, kDef) {
+TPB_Impulsausgang::TPB_Impulsausgang(const TBasisEdition& Edition, TPB_EAKarte* Karte_, int Kanal, int Platz)
+    : TPB_Kanalart(Edition, Karte_, Kanal, Platz, kDef) {
     fw::TAufzaehlParameter* breite = Elemente.Aufzaehl(".PULSBREITE");
     // "<invalid>" equals the refusal text: 0 can be stored but not chosen.
     breite->WertHinzufuegen("0=" + KanalText(71));
@@ -81,11 +81,11 @@ void TPB_Impulsausgang::PulsbreiteGesetzt(const std::string& Text_) {
 }
 
 void TPB_Impulsausgang::BelegungGesetzt(const std::string& Text_) {
-    if (!Kanalmerkmale().ImpulsausgangGroesse) return;
+    if (!merkmale_.ImpulsausgangGroesse) return;
     int zaehler = 0;
     if (!LinkEinheit(Text_, zaehler)) return;
     for (const TCpEinheit& e : kCpEinheiten)
-        if (e.Zaehler == zaehler && fw::ZeileVorhanden(Kanalmerkmale(), e.Nur, TMerkmal{})) {
+        if (e.Zaehler == zaehler && fw::ZeileVorhanden(merkmale_, e.Nur, TMerkmal{})) {
             Elemente.Einheit(".CP")->SetEinheit(e.Cp);
             return;
         }

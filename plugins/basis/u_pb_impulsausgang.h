@@ -9,7 +9,7 @@ namespace basis {
 
 class TPB_Impulsausgang : public TPB_Kanalart {
 public:
-    TPB_Impulsausgang(TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz);
+    TPB_Impulsausgang(const TBasisEdition& Edition, TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz);
     void Aktualisieren() override;
     void ChangeEinheit(int AlteEinheit, int NeueEinheit) override;
 

@@ -28,8 +28,8 @@ std::string einheitZeile(int code) { return std::to_string(code) + "=" + fw::Ein
 
 } // namespace
 
-TPB_Impulseingang::TPB_Impulseingang(TPB_EAKarte* Karte_, int Kanal, int Platz)
-    : TPB_EAKanal(Karte_, Kanal, Platz, 1) {
+TPB_Impulseingang::TPB_Impulseingang(const TBasisEdition& Edition, TPB_EAKarte* Karte_, int Kanal, int Platz)
+    : TPB_EAKanal(Edition, Karte_, Kanal, Platz, 1) {
     const std::string o = ObjektName();
     const std::string n = Name;
     const int s = Kartenplatz, c = Kanalnummer + 1;

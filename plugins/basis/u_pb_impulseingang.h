@@ -19,7 +19,7 @@ namespace basis {
 
 class TPB_Impulseingang : public TPB_EAKanal {
 public:
-    TPB_Impulseingang(TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz);
+    TPB_Impulseingang(const TBasisEdition& Edition, TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz);
     ~TPB_Impulseingang() override;
 
     fw::TParamListe GetKinder() override;

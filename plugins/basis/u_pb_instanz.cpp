@@ -19,10 +19,10 @@ void DSfGAdressenEintragen(fw::TAufzaehlParameter& p) {
     p.WertHinzufuegen("95=" + Text(34));
 }
 
-TPB_Instanz::TPB_Instanz(int n, TPB_DSfG* DSfG_)
+TPB_Instanz::TPB_Instanz(const TBasisEdition& Edition, int n, TPB_DSfG* DSfG_)
     : fw::TParameterBlock("DSFG.INSTANZ" + std::to_string(n), TextFormatiert(155, {std::to_string(n)}),
                           fw::BearbeitungKeine),
-      Nummer(n), DSfG(DSfG_) {
+      Nummer(n), DSfG(DSfG_), edition_(Edition) {
     const std::string b = Name;
     const std::string nr = std::to_string(n);
 
@@ -40,7 +40,7 @@ TPB_Instanz::TPB_Instanz(int n, TPB_DSfG* DSfG_)
     Eadr->OnSetInhalt = [this](const std::string& t, bool& abgelehnt) { EadrPruefen(Eadr->InhaltNachSetzen(t), abgelehnt); };
     Eadr->OnInhaltGesetzt = [this](const std::string&) { EadrGesetzt(); };
 
-    if (Edition().DSfGCrcJeInstanz) {
+    if (edition_.DSfGCrcJeInstanz) {
         CrcEinAus = std::make_unique<fw::TJaNeinParameter>(b + ".CRC_EINAUS", Text(164), "", "", "Inhalt");
         CrcEinAus->HilfeKontext = 14;
         CrcEinAus->SetSichtbar(false);
@@ -56,7 +56,7 @@ TPB_Instanz::TPB_Instanz(int n, TPB_DSfG* DSfG_)
         InstKenner = std::make_unique<fw::TAufzaehlParameter>(b + ".INSTKENNER", Text(263), "DSfGConfig",
                                                               "InstKenner" + nr, "Inhalt");
         InstKenner->WertHinzufuegen("0=" + Text(33));
-        for (char c : std::string(Edition().InstKennerMitE ? "URSMDEXGQP" : "URSMDXGQP"))
+        for (char c : std::string(edition_.InstKennerMitE ? "URSMDEXGQP" : "URSMDXGQP"))
             InstKenner->WertHinzufuegen(std::to_string(static_cast<int>(c)) + "=" + std::string(1, c));
         InstKenner->HilfeKontext = 33;
         InstKenner->SetSichtbar(false);
@@ -109,9 +109,9 @@ void TPB_Instanz::EadrGesetzt() {
 
 void CrcSchalterLesen(fw::TParameter& Crc, std::string& Text_) { Text_ = Crc.GetInhalt() != "0" ? "1" : "0"; }
 
-void CrcSchalterGesetzt(fw::TParameter& Crc, const std::string& Text_, bool Zeigen) {
+void CrcSchalterGesetzt(const TBasisEdition& Edition, fw::TParameter& Crc, const std::string& Text_, bool Zeigen) {
     if (Text_ != "0") {
-        Crc.SetInhalt(std::to_string(Edition().CrcStartwertVorgabe));
+        Crc.SetInhalt(std::to_string(Edition.CrcStartwertVorgabe));
         Crc.SetSichtbar(Zeigen);
     } else {
         Crc.SetInhalt("0");
@@ -128,7 +128,9 @@ void CrcWertGesetzt(fw::TParameter& Crc, fw::TParameter& Schalter, const std::st
 
 void TPB_Instanz::CrcEinAusLesen(std::string& Text_) { CrcSchalterLesen(*Crc, Text_); }
 
-void TPB_Instanz::CrcEinAusGesetzt(const std::string& Text_) { CrcSchalterGesetzt(*Crc, Text_, Adresse() != "0"); }
+void TPB_Instanz::CrcEinAusGesetzt(const std::string& Text_) {
+    CrcSchalterGesetzt(edition_, *Crc, Text_, Adresse() != "0");
+}
 
 void TPB_Instanz::CrcGesetzt(const std::string& Text_) { CrcWertGesetzt(*Crc, *CrcEinAus, Text_); }
 

@@ -16,6 +16,7 @@ class TJaNeinParameter;
 namespace basis {
 
 class TPB_DSfG;
+struct TBasisEdition;
 
 // The DSfG address list: 0 unassigned, 65-90 A-Z, 91-93 strings 10117-10119,
 // 94 "^", 95 the master.
@@ -28,12 +29,12 @@ void DSfGAdressenEintragen(fw::TAufzaehlParameter& Parameter);
 // hides the value, another shows it while the switch is shown; a text that is
 // no number changes nothing.
 void CrcSchalterLesen(fw::TParameter& Crc, std::string& Text);
-void CrcSchalterGesetzt(fw::TParameter& Crc, const std::string& Text, bool Zeigen);
+void CrcSchalterGesetzt(const TBasisEdition& Edition, fw::TParameter& Crc, const std::string& Text, bool Zeigen);
 void CrcWertGesetzt(fw::TParameter& Crc, fw::TParameter& Schalter, const std::string& Text);
 
 class TPB_Instanz : public fw::TParameterBlock {
 public:
-    TPB_Instanz(int Nummer, TPB_DSfG* DSfG);
+    TPB_Instanz(const TBasisEdition& Edition, int Nummer, TPB_DSfG* DSfG);
     ~TPB_Instanz() override;
 
     const int Nummer;
@@ -60,6 +61,9 @@ public:
     std::unique_ptr<fw::TParameter> Crc;
     std::unique_ptr<fw::TAufzaehlParameter> InstKenner;
     std::array<std::unique_ptr<fw::TJaNeinParameter>, 8> AttTelegramme;
+
+private:
+    const TBasisEdition& edition_;
 };
 
 } // namespace basis

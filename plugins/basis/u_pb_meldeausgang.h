@@ -8,7 +8,7 @@ namespace basis {
 
 class TPB_Meldeausgang : public TPB_Kanalart {
 public:
-    TPB_Meldeausgang(TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz);
+    TPB_Meldeausgang(const TBasisEdition& Edition, TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz);
 };
 
 } // namespace basis

@@ -28,7 +28,7 @@ constexpr TKanalblockDef kDef = {.Kanaltyp = 3, .Parameter = kParameter, .Export
 
 } // namespace
 
-TPB_Meldeeingang::TPB_Meldeeingang(TPB_EAKarte* Karte_, int Kanal, int Platz)
-    : TPB_Kanalart(Karte_, Kanal, Platz, kDef) {}
+TPB_Meldeeingang::TPB_Meldeeingang(const TBasisEdition& Edition, TPB_EAKarte* Karte_, int Kanal, int Platz)
+    : TPB_Kanalart(Edition, Karte_, Kanal, Platz, kDef) {}
 
 } // namespace basis

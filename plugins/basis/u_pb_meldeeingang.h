@@ -8,7 +8,7 @@ namespace basis {
 
 class TPB_Meldeeingang : public TPB_Kanalart {
 public:
-    TPB_Meldeeingang(TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz);
+    TPB_Meldeeingang(const TBasisEdition& Edition, TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz);
 };
 
 } // namespace basis

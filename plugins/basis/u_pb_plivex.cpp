@@ -76,7 +76,8 @@ constexpr TKanalblockDef kDef = {.Kanaltyp = 13, .Parameter = kParameter, .Expor
 
 } // namespace
 
-TPB_Plivex::TPB_Plivex(TPB_EAKarte* Karte_, int Kanal, int Platz) : TPB_Kanalart(Karte_, Kanal, Platz, kDef) {
+TPB_Plivex::TPB_Plivex(const TBasisEdition& Edition, TPB_EAKarte* Karte_, int Kanal, int Platz)
+    : TPB_Kanalart(Edition, Karte_, Kanal, Platz, kDef) {
     if (fw::TParameter* pfade = Elemente.P(".DIAG_NUM_PATHS"))
         pfade->OnInhaltGesetzt = [this](const std::string& t) { DiagnosepfadeGesetzt(t); };
 }
@@ -102,7 +103,7 @@ bool TPB_Plivex::IstSubListe(int SubListeId) {
 }
 
 void TPB_Plivex::EichListeSammeln(fw::TStringListe& Liste, int SubListeId) {
-    ZaehlerZeilen(Liste, SubListeId, KanalText(255), Kanalmerkmale().SubListeBetriebsart);
+    ZaehlerZeilen(Liste, SubListeId, KanalText(255), merkmale_.SubListeBetriebsart);
 }
 
 } // namespace basis

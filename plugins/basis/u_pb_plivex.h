@@ -10,7 +10,7 @@ namespace basis {
 
 class TPB_Plivex : public TPB_Kanalart {
 public:
-    TPB_Plivex(TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz);
+    TPB_Plivex(const TBasisEdition& Edition, TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz);
     void Aktualisieren() override;
     void EichListeSammeln(fw::TStringListe& Liste, int SubListeId) override;
     bool IstSubListe(int SubListeId) override;

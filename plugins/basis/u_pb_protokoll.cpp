@@ -18,7 +18,7 @@ constexpr TKanalblockDef kDef = {.Kanaltyp = 12, .Parameter = kParameter, .Expor
 
 } // namespace
 
-TPB_Protokoll::TPB_Protokoll(TPB_EAKarte* Karte_, int Kanal, int Platz)
-    : TPB_Kanalart(Karte_, Kanal, Platz, kDef) {}
+TPB_Protokoll::TPB_Protokoll(const TBasisEdition& Edition, TPB_EAKarte* Karte_, int Kanal, int Platz)
+    : TPB_Kanalart(Edition, Karte_, Kanal, Platz, kDef) {}
 
 } // namespace basis

@@ -8,7 +8,7 @@ namespace basis {
 
 class TPB_Protokoll : public TPB_Kanalart {
 public:
-    TPB_Protokoll(TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz);
+    TPB_Protokoll(const TBasisEdition& Edition, TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz);
 };
 
 } // namespace basis

@@ -24,7 +24,7 @@ constexpr TKanalblockDef kDef = {.Kanaltyp = 8, .Parameter = kParameter, .Export
 
 } // namespace
 
-TPB_Pulsbreitenausgang::TPB_Pulsbreitenausgang(TPB_EAKarte* Karte_, int Kanal, int Platz)
-    : TPB_Kanalart(Karte_, Kanal, Platz, kDef) {}
+TPB_Pulsbreitenausgang::TPB_Pulsbreitenausgang(const TBasisEdition& Edition, TPB_EAKarte* Karte_, int Kanal, int Platz)
+    : TPB_Kanalart(Edition, Karte_, Kanal, Platz, kDef) {}
 
 } // namespace basis

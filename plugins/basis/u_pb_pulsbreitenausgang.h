@@ -8,7 +8,7 @@ namespace basis {
 
 class TPB_Pulsbreitenausgang : public TPB_Kanalart {
 public:
-    TPB_Pulsbreitenausgang(TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz);
+    TPB_Pulsbreitenausgang(const TBasisEdition& Edition, TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz);
 };
 
 } // namespace basis

@@ -14,7 +14,8 @@ bool ja(fw::TJaNeinParameter* p) { return p && p->GetInhalt() == "1"; }
 
 } // namespace
 
-TPB_Schnittstellen::TPB_Schnittstellen() : fw::TParameterBlock("SCHNITTSTELLEN", Text(301), fw::BearbeitungKeine) {
+TPB_Schnittstellen::TPB_Schnittstellen(const TBasisEdition& Edition)
+    : fw::TParameterBlock("SCHNITTSTELLEN", Text(301), fw::BearbeitungKeine) {
     AnzSchnittstellen = std::make_unique<fw::TParameter>(Name + ".ANZ_SCHNITTSTELLEN", Text(435), fw::BearbeitungEdit,
                                                          "SysManager", "AnzahlSchnittstellen", "Inhalt");
     AnzSchnittstellen->SetSichtbar(false);
@@ -22,7 +23,7 @@ TPB_Schnittstellen::TPB_Schnittstellen() : fw::TParameterBlock("SCHNITTSTELLEN",
 
     // In the editions whose DSfG block holds the bus switch, the bus counts
     // among the interfaces without a switch here.
-    if (!Edition().DSfGBusImDSfGBlock)
+    if (!Edition.DSfGBusImDSfGBlock)
         DSfGBus = std::make_unique<fw::TJaNeinParameter>("DSFG.BUS_VORHANDEN", Text(179), "DSfGConfig",
                                                          "DSfGBusVorhanden", "Inhalt");
     Com2 = std::make_unique<fw::TJaNeinParameter>(Name + ".COM2_VORHANDEN", Text(295), "COM2", "Com2Vorhanden", "Inhalt");

@@ -13,9 +13,11 @@ class TJaNeinParameter;
 
 namespace basis {
 
+struct TBasisEdition;
+
 class TPB_Schnittstellen : public fw::TParameterBlock {
 public:
-    TPB_Schnittstellen();
+    explicit TPB_Schnittstellen(const TBasisEdition& Edition);
     ~TPB_Schnittstellen() override;
     fw::TParamListe GetKinder() override;
     void Aktualisieren() override;

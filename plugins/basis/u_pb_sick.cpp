@@ -49,7 +49,8 @@ constexpr TKanalblockDef kDef = {.Kanaltyp = 14, .Parameter = kParameter, .Expor
 
 } // namespace
 
-TPB_Sick::TPB_Sick(TPB_EAKarte* Karte_, int Kanal, int Platz) : TPB_Kanalart(Karte_, Kanal, Platz, kDef) {}
+TPB_Sick::TPB_Sick(const TBasisEdition& Edition, TPB_EAKarte* Karte_, int Kanal, int Platz)
+    : TPB_Kanalart(Edition, Karte_, Kanal, Platz, kDef) {}
 
 bool TPB_Sick::IstSubListe(int SubListeId) {
     return IstDatenpunkt(Elemente, "ExpGruppe", SubListeId) || IstDatenpunkt(Elemente, "ExpGruppeFR", SubListeId);

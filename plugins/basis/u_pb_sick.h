@@ -10,7 +10,7 @@ namespace basis {
 
 class TPB_Sick : public TPB_Kanalart {
 public:
-    TPB_Sick(TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz);
+    TPB_Sick(const TBasisEdition& Edition, TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz);
     void EichListeSammeln(fw::TStringListe& Liste, int SubListeId) override;
     bool IstSubListe(int SubListeId) override;
 };

@@ -63,7 +63,8 @@ void energieWechselMelden(int Alt, int Neu) {
 
 } // namespace
 
-TPB_Sonstiges::TPB_Sonstiges() : fw::TParameterBlock("ALLGEMEIN", Text(85), fw::BearbeitungKeine) {
+TPB_Sonstiges::TPB_Sonstiges(const TBasisEdition& Edition)
+    : fw::TParameterBlock("ALLGEMEIN", Text(85), fw::BearbeitungKeine) {
     const std::string n = Name;
     Bearbeiter = feld(n + ".BEARBEITER", Text(86), "Bearbeiter", 8);
     Kennwort1 = hilfe(std::make_unique<fw::TKennwortParameter>(n + ".KENNWORT1", Text(87), kObjekt, "Kennwort1", "Inhalt"), 9);
@@ -76,7 +77,7 @@ TPB_Sonstiges::TPB_Sonstiges() : fw::TParameterBlock("ALLGEMEIN", Text(85), fw::
 
     // The unit checks run before the set and look at the value the item will
     // hold: a text it refuses announces no change.
-    if (Edition().EinheitEnergieAuswahl) {
+    if (Edition.EinheitEnergieAuswahl) {
         EnergieAuswahl = auswahl(n + ".EINHEIT_ENERGIE", 271, "EinheitEnergie", {{0, 71}, {1, 209}, {2, 210}, {3, 211}});
         EnergieAuswahl->OnSetInhalt = [this](const std::string& t, bool& abgelehnt) {
             EnergieAuswahlPruefen(EnergieAuswahl->InhaltNachSetzen(t), abgelehnt);
@@ -104,7 +105,7 @@ TPB_Sonstiges::TPB_Sonstiges() : fw::TParameterBlock("ALLGEMEIN", Text(85), fw::
                            {{0, 71}, {32768, 241}, {65536, 242}, {131072, 243}, {524288, 244}, {1048576, 245},
                             {2097152, 246}, {4194304, 247}});
     PtbIntervall->HilfeKontext = 26;
-    if (Edition().PtbIntervallAnZeitsync)
+    if (Edition.PtbIntervallAnZeitsync)
         PtbIntervall->OnInhaltGesetzt = [this](const std::string& t) { AbrechnungsintervallGeaendert(t); };
     SpecString1 = feld(n + ".SPECSTRING1", Text(256), "SpecString1", 5);
     SpecString2 = feld(n + ".SPECSTRING2", "...", "SpecString2", 5);

@@ -18,9 +18,11 @@ class TExportwert;
 
 namespace basis {
 
+struct TBasisEdition;
+
 class TPB_Sonstiges : public fw::TParameterBlock {
 public:
-    TPB_Sonstiges();
+    explicit TPB_Sonstiges(const TBasisEdition& Edition);
     ~TPB_Sonstiges() override;
     fw::TParamListe GetKinder() override;
     void Aktualisieren() override;

@@ -49,8 +49,8 @@ constexpr TKanalblockDef kDef = {.Kanaltyp = 7, .Parameter = kParameter, .Export
 
 } // namespace
 
-TPB_Widerstandseingang::TPB_Widerstandseingang(TPB_EAKarte* Karte_, int Kanal, int Platz)
-    : TPB_Kanalart(Karte_, Kanal, Platz, kDef) {
+TPB_Widerstandseingang::TPB_Widerstandseingang(const TBasisEdition& Edition, TPB_EAKarte* Karte_, int Kanal, int Platz)
+    : TPB_Kanalart(Edition, Karte_, Kanal, Platz, kDef) {
     Elemente.P(".KENNLINIE")->OnInhaltGesetzt = [this](const std::string& t) { KennlinieGesetzt(t); };
 }
 
@@ -64,7 +64,7 @@ void TPB_Widerstandseingang::KennlinieGesetzt(const std::string& Text_) {
 }
 
 void TPB_Widerstandseingang::EichListeSammeln(fw::TStringListe& Liste, int SubListeId) {
-    if (Kanalmerkmale().SubListeBetriebsart && IstDatenpunkt(Elemente, "ExpGruppe", SubListeId))
+    if (merkmale_.SubListeBetriebsart && IstDatenpunkt(Elemente, "ExpGruppe", SubListeId))
         GruppenZeilen(Liste, KanalText(259), true);
     else
         BasisZeilen(Liste, SubListeId);

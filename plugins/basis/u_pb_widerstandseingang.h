@@ -9,7 +9,7 @@ namespace basis {
 
 class TPB_Widerstandseingang : public TPB_Kanalart {
 public:
-    TPB_Widerstandseingang(TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz);
+    TPB_Widerstandseingang(const TBasisEdition& Edition, TPB_EAKarte* Karte, int Kanalnummer, int Kartenplatz);
     void Aktualisieren() override;
     void EichListeSammeln(fw::TStringListe& Liste, int SubListeId) override;
 

@@ -50,7 +50,8 @@ int ZeitsyncFensterSekunden(const std::string& Intervall) {
     return std::min(minuten * 180 / 100, 56);
 }
 
-TPB_ZeitSynch::TPB_ZeitSynch() : fw::TParameterBlock("ZEITSYNC", Text(95), fw::BearbeitungKeine) {
+TPB_ZeitSynch::TPB_ZeitSynch(const TBasisEdition& Edition)
+    : fw::TParameterBlock("ZEITSYNC", Text(95), fw::BearbeitungKeine), edition_(Edition) {
     const std::string n = Name;
     Gastag = hilfe(std::make_unique<fw::TEinheitParameter>(n + ".GASTAG", Text(96), 24, fw::BearbeitungEdit, kObjekt,
                                                            "GastagStunde", "Inhalt"), 15);
@@ -86,7 +87,7 @@ TPB_ZeitSynch::TPB_ZeitSynch() : fw::TParameterBlock("ZEITSYNC", Text(95), fw::B
                                  {2097152, 140}, {4194304, 141}}, 16);
     SyncModus = auswahl(n + ".SYNCMODUS", 227, "SyncModus", {{0, 236}, {1, 237}, {2, 238}}, 25);
     SyncModus->OnInhaltGesetzt = [this](const std::string& t) { SyncModusGeaendert(t); };
-    Sommerzeit = import(n + ".SOMMERZEIT", 228, "Sommerzeit", {"Datentyp=5"}, 25, !Edition().SommerzeitNachSyncModus);
+    Sommerzeit = import(n + ".SOMMERZEIT", 228, "Sommerzeit", {"Datentyp=5"}, 25, !edition_.SommerzeitNachSyncModus);
     UnixZeit = import(n + ".UNIXZEIT", 229, "Unixzeit", {"Datentyp=5"}, 25, true);
     const char* einzeln[] = {"SyncJahr", "SyncMonat", "SyncTag", "SyncStunde", "SyncMinute", "SyncSekunde"};
     for (int i = 0; i < 6; ++i)
@@ -132,7 +133,7 @@ void TPB_ZeitSynch::ZeitsyncFensterSetzen(const std::string& Intervall) {
 void TPB_ZeitSynch::SyncModusGeaendert(const std::string& Text_) {
     UnixZeit->SetSichtbar(Text_ == "1");
     for (const auto& p : SyncEinzeln) p->SetSichtbar(Text_ == "2");
-    if (Edition().SommerzeitNachSyncModus) Sommerzeit->SetSichtbar(Text_ == "1" || Text_ == "2");
+    if (edition_.SommerzeitNachSyncModus) Sommerzeit->SetSichtbar(Text_ == "1" || Text_ == "2");
 }
 
 void TPB_ZeitSynch::NtpSocketGeaendert() { NtpServerIp->SetSichtbar(ImpNtpSocket->IstVerknuepft()); }

@@ -20,12 +20,14 @@ class TExportwert;
 
 namespace basis {
 
+struct TBasisEdition;
+
 // The synchronisation window in seconds for a billing-interval content.
 int ZeitsyncFensterSekunden(const std::string& Abrechnungsintervall);
 
 class TPB_ZeitSynch : public fw::TParameterBlock {
 public:
-    TPB_ZeitSynch();
+    explicit TPB_ZeitSynch(const TBasisEdition& Edition);
     ~TPB_ZeitSynch() override;
     fw::TParamListe GetKinder() override;
     void Aktualisieren() override;
@@ -49,6 +51,9 @@ public:
     std::unique_ptr<fw::TEinheitParameter> AnzeigenTimeout;
     std::unique_ptr<fw::TExportwert> ExpZeitsync;
     std::array<std::unique_ptr<fw::TExportwert>, 6> ExpZeit;
+
+private:
+    const TBasisEdition& edition_;
 };
 
 } // namespace basis

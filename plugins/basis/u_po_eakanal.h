@@ -14,7 +14,7 @@ class TPO_EAKanal : public fw::TParamObjekt {
 public:
     // RefFormat: the kind's default channel name, filled with the slot and the
     // channel counted from 1. Items: the kind's own items.
-    TPO_EAKanal(std::string_view Name, fw::Word Bedeutung, int Karte, int Kanal,
+    TPO_EAKanal(const TBasisEdition& Edition, std::string_view Name, fw::Word Bedeutung, int Karte, int Kanal,
                 const std::string& RefFormat, TItemTabelle Items);
 
     fw::TParamKinder GetKinder() override;
@@ -27,6 +27,7 @@ public:
     std::string NamensStamm() const;
 
 protected:
+    const TBasisEdition& edition_;
     int Karte_;
     int Kanal_;
     TItemListe Basis;
@@ -65,6 +66,6 @@ public:
 
 // The channel object of a kind's record code; null for a code the edition
 // does not know. Not yet filled with defaults.
-std::unique_ptr<TPO_EAKanal> KanalObjektNeu(int Code, int Karte, int Kanal);
+std::unique_ptr<TPO_EAKanal> KanalObjektNeu(const TBasisEdition& Edition, int Code, int Karte, int Kanal);
 
 } // namespace basis

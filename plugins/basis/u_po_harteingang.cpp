@@ -8,8 +8,8 @@ namespace basis {
 
 constexpr fw::Word kHartDeviceBedeutung = 16;
 
-TPO_HartDevice::TPO_HartDevice(std::string_view Name, int Karte, int Kanal)
-    : fw::TParamObjekt(Name, kHartDeviceBedeutung), Items(Edition().HartDevice) {
+TPO_HartDevice::TPO_HartDevice(const TBasisEdition& Edition, std::string_view Name, int Karte, int Kanal)
+    : fw::TParamObjekt(Name, kHartDeviceBedeutung), Items(Edition.HartDevice) {
     if (fw::TParamItem* i = Items.Suche("Busadresse")) i->SetAttribut("Inhalt", std::to_string(Karte));
     if (fw::TParamItem* i = Items.Suche("Kanal")) i->SetAttribut("Inhalt", std::to_string(Kanal));
 }
@@ -28,13 +28,13 @@ bool TPO_HartDevice::LeseVorgaben(const platform::IniFile& IniFile) {
     return ok;
 }
 
-TPO_Harteingang::TPO_Harteingang(std::string_view Name, fw::Word Bedeutung, int Karte, int Kanal,
-                                 const std::string& RefFormat, TItemTabelle Tabelle)
-    : TPO_EAKanal(Name, Bedeutung, Karte, Kanal, RefFormat, Tabelle) {
-    if (Edition().Kanalmerkmale.HartEingangOhneGeraete) return;
+TPO_Harteingang::TPO_Harteingang(const TBasisEdition& Edition, std::string_view Name, fw::Word Bedeutung, int Karte,
+                                 int Kanal, const std::string& RefFormat, TItemTabelle Tabelle)
+    : TPO_EAKanal(Edition, Name, Bedeutung, Karte, Kanal, RefFormat, Tabelle) {
+    if (edition_.Kanalmerkmale.HartEingangOhneGeraete) return;
     for (int adr = 0; adr < 4; ++adr)
         geraete_[adr] = std::make_unique<TPO_HartDevice>(
-            Formatieren("HARTdevice [%d/%d] Adr %d", {Karte, Kanal, adr}), Karte, Kanal);
+            edition_, Formatieren("HARTdevice [%d/%d] Adr %d", {Karte, Kanal, adr}), Karte, Kanal);
 }
 
 fw::TParamKinder TPO_Harteingang::GetKinder() {

@@ -11,7 +11,7 @@ namespace basis {
 
 class TPO_HartDevice : public fw::TParamObjekt {
 public:
-    TPO_HartDevice(std::string_view Name, int Karte, int Kanal);
+    TPO_HartDevice(const TBasisEdition& Edition, std::string_view Name, int Karte, int Kanal);
     fw::TParamKinder GetKinder() override;
     // Defaults from section "<prefix>_HARTdevice", mode 5.
     bool LeseVorgaben(const platform::IniFile& IniFile) override;
@@ -22,7 +22,7 @@ private:
 
 class TPO_Harteingang : public TPO_EAKanal {
 public:
-    TPO_Harteingang(std::string_view Name, fw::Word Bedeutung, int Karte, int Kanal,
+    TPO_Harteingang(const TBasisEdition& Edition, std::string_view Name, fw::Word Bedeutung, int Karte, int Kanal,
                     const std::string& RefFormat, TItemTabelle Items);
     fw::TParamKinder GetKinder() override;
     bool LeseVorgaben(const platform::IniFile& IniFile) override;

@@ -60,8 +60,8 @@ TSystemModul& SystemModul() {
     return *m;
 }
 
-TSystemModul::TSystemModul() : fw::TModul(kModulId) {
-    const TBasisEdition& e = Edition();
+TSystemModul::TSystemModul(const TBasisEdition& Edition) : fw::TModul(kModulId), edition_(Edition) {
+    const TBasisEdition& e = edition_;
     SysManager = record<TPO_SysManager>(e.SysManager);
     Timecron = record<TPO_Timecron>(e.Timecron);
     DSfGConfig = std::make_unique<TPO_DSfGConfig>(e.DSfGConfig.Name, static_cast<fw::Word>(e.DSfGConfig.Bedeutung),
@@ -69,14 +69,14 @@ TSystemModul::TSystemModul() : fw::TModul(kModulId) {
     DisplayService = record<TPO_DisplayService>(e.DisplayService);
     Com2 = record<TPO_COM2>(e.Com2);
     TcpIp = record<TPO_TCPIP>(e.TcpIp);
-    for (int platz = 0; platz < 8; ++platz) Karten[platz] = std::make_unique<TPB_EAKarte>(platz);
-    DSfG = std::make_unique<TPB_DSfG>();
+    for (int platz = 0; platz < 8; ++platz) Karten[platz] = std::make_unique<TPB_EAKarte>(e, platz);
+    DSfG = std::make_unique<TPB_DSfG>(e);
     LedsUndSchalter = std::make_unique<TPB_LedsUndSchalter>();
-    ZeitSynch = std::make_unique<TPB_ZeitSynch>();
-    Sonstiges = std::make_unique<TPB_Sonstiges>();
+    ZeitSynch = std::make_unique<TPB_ZeitSynch>(e);
+    Sonstiges = std::make_unique<TPB_Sonstiges>(e);
     Com2Block = std::make_unique<TPB_COM2>();
     TcpIpBlock = std::make_unique<TPB_TCPIP>();
-    Schnittstellen = std::make_unique<TPB_Schnittstellen>();
+    Schnittstellen = std::make_unique<TPB_Schnittstellen>(e);
     Gprs = std::make_unique<TPB_GPRS>();
 }
 
@@ -148,7 +148,7 @@ std::string TSystemModul::GetModulBezeichnung() { return Text(8); }
 // ------------------------------------------------------------ channel objects
 
 TPO_EAKanal* TSystemModul::KanalObjektErzeugen(int Typ, int Karte_, int Kanal) {
-    std::unique_ptr<TPO_EAKanal> objekt = KanalObjektNeu(Typ, Karte_, Kanal);
+    std::unique_ptr<TPO_EAKanal> objekt = KanalObjektNeu(edition_, Typ, Karte_, Kanal);
     if (!objekt) return nullptr;
     objekt->VorgabenLesen();
     Kanaele.push_back(std::move(objekt));
@@ -173,7 +173,7 @@ int TSystemModul::KanaltypIndex(int Karte_, int Kanal) {
     int art = 0;
     for (const auto& k : Kanaele)
         if (k->GetBusadresse() == Karte_ && k->GetKanal() == Kanal) {
-            const TKanalartDef* def = KanalartNachCode(k->Bedeutung);
+            const TKanalartDef* def = KanalartNachCode(edition_, k->Bedeutung);
             art = def ? def->Kanaltyp : 0;
         }
     return art;
@@ -189,7 +189,7 @@ void TSystemModul::KarteSetzen(int Platz, const std::string& Code) {
     if (Platz < 0 || Platz > 7) return;
     if (Karten[Platz] && Karten[Platz]->KlassenCode() == Code) return;
     Karten[Platz].reset();
-    Karten[Platz] = KartenblockErzeugen(Platz, Code);
+    Karten[Platz] = KartenblockErzeugen(edition_, Platz, Code);
     Aufloesen();
 }
 
@@ -216,7 +216,7 @@ bool TSystemModul::kanalImBereich(int Karte_, int Kanal, const std::string& Herk
         return false;
     }
     const std::string code = Karten[Karte_] ? Karten[Karte_]->KartentypCode() : std::string("0");
-    const TKarteDef* def = KarteDef(code);
+    const TKarteDef* def = KarteDef(edition_, code);
     const int anzahl = def ? static_cast<int>(KanaltabelleVon(*def).size()) : 0;
     if (Kanal < 0 || Kanal >= anzahl) {
         melden(Herkunft + " names channel " + std::to_string(Kanal) + " of board slot " + std::to_string(Karte_) +
@@ -232,7 +232,7 @@ bool TSystemModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
     if (Modus == fw::ModusKonvertiert) KanaeleBereinigen();
     if (!fw::TModul::LeseIni(IniDatei, Modus)) return false;
 
-    const auto kanalart = [](std::int32_t b) { return KanalartNachCode(b) != nullptr; };
+    const auto kanalart = [this](std::int32_t b) { return KanalartNachCode(edition_, b) != nullptr; };
     for (const fw::TDynamischeSektion& s : fw::DynamischeSektionen(IniDatei, kPrefix, kanalart)) {
         const std::string& sektion = s.Sektion;
         const int bedeutung = s.Bedeutung;
@@ -271,10 +271,10 @@ bool TSystemModul::NeuesObjektAusBinaer(fw::TStream& Stream) {
     bool ergebnis = fw::TModul::NeuesObjektAusBinaer(Stream);
     const std::int64_t start = Stream.GetPosition();
     const std::optional<fw::TBinaerKopf> kopf = fw::BinaerKopfLesen(Stream);
-    if (!kopf || !KanalartNachCode(kopf->Bedeutung)) return ergebnis;
+    if (!kopf || !KanalartNachCode(edition_, kopf->Bedeutung)) return ergebnis;
     const std::int32_t bedeutung = kopf->Bedeutung;
 
-    TPO_EAKanal leser("", 0, 0, 0, "", {});
+    TPO_EAKanal leser(edition_, "", 0, 0, 0, "", {});
     if (!leser.LeseBinaer(Stream)) {
         Stream.SetPosition(start);
         return ergebnis;
@@ -283,7 +283,7 @@ bool TSystemModul::NeuesObjektAusBinaer(fw::TStream& Stream) {
     if (!kanalImBereich(platz, kanal, "binary record of type " + std::to_string(bedeutung))) {
         // Skip the whole record: read it into an object of its kind that is dropped.
         Stream.SetPosition(start);
-        std::unique_ptr<TPO_EAKanal> weg = KanalObjektNeu(bedeutung, 0, 0);
+        std::unique_ptr<TPO_EAKanal> weg = KanalObjektNeu(edition_, bedeutung, 0, 0);
         return weg && weg->LeseBinaer(Stream) && weg->Gefuellt;
     }
     Stream.SetPosition(start);
@@ -337,7 +337,7 @@ void TSystemModul::DSfGBusAnzeigen(bool Vorhanden) {
 }
 bool TSystemModul::Com2Vorhanden() { return Schnittstellen && Schnittstellen->Com2Vorhanden(); }
 bool TSystemModul::DSfGBusVorhanden() {
-    if (Edition().DSfGBusImDSfGBlock) return DSfG && DSfG->BusVorhanden();
+    if (edition_.DSfGBusImDSfGBlock) return DSfG && DSfG->BusVorhanden();
     return Schnittstellen && Schnittstellen->DSfGBusVorhanden();
 }
 bool TSystemModul::TcpIpVorhanden() { return Schnittstellen && Schnittstellen->TcpIpVorhanden(); }
@@ -346,20 +346,21 @@ bool TSystemModul::TcpIpVorhanden() { return Schnittstellen && Schnittstellen->T
 
 namespace {
 
-std::unique_ptr<fw::TModul> modulNeu() {
+std::unique_ptr<fw::TModul> modulNeu(const TBasisEdition& Edition) {
     fw::ProfilSetzen(fw::TFrameworkProfil{});
-    return std::make_unique<TSystemModul>();
+    return std::make_unique<TSystemModul>(Edition);
 }
 
 } // namespace
 
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const TBasisEdition&, const fw::TDeliverable&) { return modulNeu(); }
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TBasisEdition& Edition_, const fw::TDeliverable&) {
+    return modulNeu(Edition_);
+}
 
 std::unique_ptr<fw::TModul> SystemModulErzeugen(const TBasisEdition& Edition_, fw::TSprache Sprache,
                                                 std::span<const fw::TStringEintrag> Strings) {
-    Familie().Setzen(Edition_);
     fw::StringTabelleSetzen(Sprache, Strings, Edition_.Texte);
-    return modulNeu();
+    return modulNeu(Edition_);
 }
 
 } // namespace basis

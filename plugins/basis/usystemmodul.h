@@ -33,7 +33,7 @@ struct TBasisEdition;
 
 class TSystemModul : public fw::TModul {
 public:
-    TSystemModul();
+    explicit TSystemModul(const TBasisEdition& Edition);
     ~TSystemModul() override;
 
     fw::TParamListe GetParameterListe() override;
@@ -89,17 +89,18 @@ public:
     std::unique_ptr<TPB_GPRS> Gprs;
 
 private:
+    const TBasisEdition& edition_;
     bool kanalImBereich(int Karte, int Kanal, const std::string& Herkunft) const;
 };
 
 // The module object as the blocks reach it.
 TSystemModul& SystemModul();
 
-// The module of a deliverable (KIVO_FAMILIE), its edition current and its
-// string table set: the base system's framework profile first.
+// The module of a deliverable (KIVO_FAMILIE) with its edition, its string
+// table set: the base system's framework profile first.
 std::unique_ptr<fw::TModul> DeliverableErzeugen(const TBasisEdition& Edition, const fw::TDeliverable& Deliverable);
-// The module of a descriptor made in process: the edition made current and
-// the string table of its language set first.
+// The module of a descriptor made in process: the string table of its
+// language set first.
 std::unique_ptr<fw::TModul> SystemModulErzeugen(const TBasisEdition& Edition, fw::TSprache Sprache,
                                                 std::span<const fw::TStringEintrag> Strings);
 

@@ -3,7 +3,9 @@
 // string tables of both languages, the formatter.
 #include "plugins/basis/edition_tabellen.h"
 #include "basis/strings.h"
+#include "plugins/basis/u_pb_dsfg.h"
 #include "plugins/basis/u_pb_eakarte.h"
+#include "plugins/basis/u_pb_harteingang.h"
 #include "plugins/basis/u_pb_zeitsynch.h"
 #include "plugins/basis/u_po_eakanal.h"
 #include "plugins/basis/u_po_sysmanager.h"
@@ -173,8 +175,40 @@ TEST(BasisTabellen, EveryEditionsRecordsHaveTheirSizes) {
     fwtest::GoldenVergleichen(KIVO_BASIS_GOLDEN, "editionen_records", out);
 }
 
-TEST(BasisTabellen, BoardClassesOfferTheChannelKindsOfTheirTables) {
+// A module keeps to the edition it was made with, whichever edition is made
+// current afterwards: its slot choices, board channel tables, DSfG entities,
+// channel blocks and channel records.
+TEST(BasisTabellen, AModuleFollowsTheEditionItWasMadeWith) {
+    const TBasisEdition& alt = *Familie().NachDeliverable("basissystem_2");
+    ASSERT_NE(KanaltabelleVon(*KarteDef(alt, "48")), KanaltabelleVon(*KarteDef(EditionNeueste, "48")));
+    ASSERT_NE(alt.DSfGInstanzen, EditionNeueste.DSfGInstanzen);
+    ASSERT_TRUE(alt.Kanalmerkmale.HartEingangOhneGeraete && !EditionNeueste.Kanalmerkmale.HartEingangOhneGeraete);
+
+    auto modul = SystemModulErzeugen(alt, fw::TSprache::Deutsch, {StringsDeutsch, StringsDeutschAnzahl});
+    auto* m = static_cast<TSystemModul*>(modul.get());
     Familie().Setzen(EditionNeueste);
+    m->Aufloesen();
+
+    EXPECT_EQ(m->Karte(1)->Kartentyp->Werte.size(), 1 + alt.KartenSlots.size());
+    m->KarteSetzen(3, "48");
+    TPB_EAKarte* quorla = m->Karte(3);
+    ASSERT_EQ(quorla->Kanaltypen, KanaltabelleVon(*KarteDef(alt, "48")));
+    EXPECT_EQ(m->DSfGBlock()->Instanzen.size(), static_cast<std::size_t>(alt.DSfGInstanzen));
+    EXPECT_NE(m->DSfGBlock()->BusVorhandenParam, nullptr);
+
+    // The HART input of the oldest editions has no device blocks nor device records.
+    quorla->KanalSetzen(3, 10);
+    auto* hart = dynamic_cast<TPB_HartEingang*>(quorla->KanalBloecke[3].get());
+    ASSERT_NE(hart, nullptr);
+    EXPECT_EQ(hart->Geraete[0], nullptr);
+    EXPECT_NE(hart->Elemente.P(".HARTADRESSE"), nullptr);
+    TPO_EAKanal* objekt = m->KanalObjektSuchen(3, 3);
+    ASSERT_NE(objekt, nullptr);
+    for (const fw::TParamKind& kind : objekt->GetKinder()) EXPECT_NE(kind.Item(), nullptr);
+    Familie().Loesen();
+}
+
+TEST(BasisTabellen, BoardClassesOfferTheChannelKindsOfTheirTables) {
     const std::map<std::string, std::vector<std::vector<int>>> erwartet = {
         {"48", {{0, 1, 9, 3}, {0, 1, 3}, {0, 7}, {0, 5, 10}}},
         {"49", {{0, 4}, {0, 4, 2}, {0, 4, 2}, {0, 4, 2}, {0, 6}, {0, 6}}},
@@ -184,10 +218,12 @@ TEST(BasisTabellen, BoardClassesOfferTheChannelKindsOfTheirTables) {
         {"56", {{0, 1, 9, 3}, {0, 1, 3}, {0, 1, 3}, {0, 1, 3}, {0, 1, 3}, {0, 1, 3}}},
         {"57", {{0, 4}, {0, 4, 2}, {0, 4, 2}, {0, 4, 2}, {0, 6}, {0, 6}, {0, 6}, {0, 6}}},
     };
-    for (const auto& [code, tabelle] : erwartet) EXPECT_EQ(KanaltabelleVon(*KarteDef(code)), tabelle) << code;
+    for (const auto& [code, tabelle] : erwartet)
+        EXPECT_EQ(KanaltabelleVon(*KarteDef(EditionNeueste, code)), tabelle) << code;
     const std::map<std::string, std::size_t> kanaele = {{"50", 11}, {"53", 12}, {"54", 12}};
-    for (const auto& [code, n] : kanaele) EXPECT_EQ(KanaltabelleVon(*KarteDef(code)).size(), n) << code;
-    for (const char* code : {"0", "32", "34", "64", "66"}) EXPECT_TRUE(KanaltabelleVon(*KarteDef(code)).empty());
+    for (const auto& [code, n] : kanaele) EXPECT_EQ(KanaltabelleVon(*KarteDef(EditionNeueste, code)).size(), n) << code;
+    for (const char* code : {"0", "32", "34", "64", "66"})
+        EXPECT_TRUE(KanaltabelleVon(*KarteDef(EditionNeueste, code)).empty());
     // Kinds 8 and 11 are offered by no board.
     for (const TKarteDef& k : EditionNeueste.Karten)
         for (const auto& arten : KanaltabelleVon(k))
@@ -227,13 +263,13 @@ TEST(BasisTabellen, TheSynchronisationWindowIsThreePercentOfTheInterval) {
     for (const auto& [intervall, fenster] : faelle) EXPECT_EQ(ZeitsyncFensterSekunden(intervall), fenster) << intervall;
 }
 
-// A look-up in the edition's tables before any edition is set stops the
-// program with the family's name.
+// Asking for the current edition before any is set stops the program with
+// the family's name.
 TEST(BasisTabellenTod, ALookUpBeforeAnEditionIsSetStopsTheProgram) {
     EXPECT_DEATH(
         {
             Familie().Loesen();
-            KanalartNachTyp(1);
+            Familie().Aktuell();
         },
         "basis: no edition set");
 }
