@@ -14,7 +14,7 @@ endfunction()
 # kivo_add_family(<family>
 #   NAMESPACE <ns>            the family's C++ namespace
 #   LIBRARY <target>          the family's static library (its code, compiled once)
-#   SOURCE <file>             the family's deliverable source: KIVO_DELIVERABLE(<ns>, <creator>)
+#   SOURCE <file>             the family's deliverable source: KIVO_FAMILIE(<ns>, <creator>)
 #   STRINGS <language> <target> ...   the string-table library of each language
 #   DELIVERABLES <name> <language> <edition row> <instance> [LIBS=<lib>,...] [DEFS=<def>,...] ...
 #   [TEST_DELIVERABLES <name> <language> <edition row> <instance> ...]

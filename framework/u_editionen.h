@@ -119,20 +119,29 @@ inline const TDeliverable* DeliverableNachName(std::span<const TDeliverable> Lis
     return nullptr;
 }
 
-// The descriptors of a family, each built once from its edition on first use.
+// The descriptors of a family, each built once from its edition on first use;
+// with the editions' names given, a descriptor's member Name (when it has one)
+// is set to its edition's name.
 template <class Desc, class E, std::size_t N>
 class TEditionen {
 public:
     using TBauen = Desc (*)(E);
-    constexpr explicit TEditionen(TBauen Bauen) : bauen_(Bauen) {}
+    constexpr explicit TEditionen(TBauen Bauen, std::span<const char* const> Namen = {})
+        : bauen_(Bauen), namen_(Namen) {}
     const Desc& Von(E e) const {
-        auto& d = descriptoren_[static_cast<std::size_t>(e)];
-        if (!d) d = bauen_(e);
+        const auto i = static_cast<std::size_t>(e);
+        auto& d = descriptoren_[i];
+        if (!d) {
+            d = bauen_(e);
+            if constexpr (requires { d->Name = namen_[0]; })
+                if (i < namen_.size()) d->Name = namen_[i];
+        }
         return *d;
     }
 
 private:
     TBauen bauen_;
+    std::span<const char* const> namen_;
     mutable std::array<std::optional<Desc>, N> descriptoren_{};
 };
 
@@ -168,16 +177,9 @@ public:
     using TBauen = Desc (*)(E);
     TFamilie(const char* Name, std::span<const char* const, N> Namen, std::span<const TDeliverable> Liste,
              TBauen Bauen)
-        : name_(Name), namen_(Namen), liste_(Liste), editionen_(Bauen) {}
+        : name_(Name), namen_(Namen), liste_(Liste), editionen_(Bauen, Namen) {}
 
-    const Desc& Von(E e) const {
-        auto& d = descriptoren_[static_cast<std::size_t>(e)];
-        if (!d) {
-            d = editionen_(e);
-            if constexpr (requires { d->Name = namen_[0]; }) d->Name = namen_[static_cast<std::size_t>(e)];
-        }
-        return *d;
-    }
+    const Desc& Von(E e) const { return editionen_.Von(e); }
     std::optional<E> EditionNachName(std::string_view Edition) const {
         return fw::EditionNachName<E>(std::span<const char* const>(namen_), Edition);
     }
@@ -206,8 +208,7 @@ private:
     const char* name_;
     std::span<const char* const, N> namen_;
     std::span<const TDeliverable> liste_;
-    TBauen editionen_;
-    mutable std::array<std::optional<Desc>, N> descriptoren_{};
+    TEditionen<Desc, E, N> editionen_;
     const Desc* aktuell_ = nullptr;
 };
 
@@ -225,19 +226,17 @@ auto FamilienModul(TFamilie<Desc, E, N>& Familie, const TDeliverable& Deliverabl
 
 } // namespace fw
 
-// The one definition of a deliverable, written once in the family's
-// deliverable source and compiled for each deliverable of its list with the
-// definitions KIVO_DELIVERABLE_INDEX and KIVO_DELIVERABLE_SPRACHE (Deutsch,
-// Englisch) that kivo_add_family sets. NS::Erzeugen(const fw::TDeliverable&,
-// std::span<const fw::TStringEintrag>) makes the module object; the family's
-// string tables are NS::Strings<Sprache> with NS::Strings<Sprache>Anzahl. The
-// source includes framework/umodul.h (through the family's headers).
+// The one definition of a deliverable of a family on TFamilie (NS::Familie()),
+// written once in the family's deliverable source and compiled for each
+// deliverable of its list with the definitions KIVO_DELIVERABLE_INDEX and
+// KIVO_DELIVERABLE_SPRACHE (Deutsch, Englisch) that kivo_add_family sets: the
+// deliverable's edition is made current and the string table
+// NS::Strings<Sprache> (NS::Strings<Sprache>Anzahl) set with the edition's
+// text changes before NS::Erzeugen(const Desc&, const fw::TDeliverable&)
+// makes the module with its descriptor. The source includes
+// framework/umodul.h (through the family's headers).
 #define KIVO_FW_CAT2(a, b) a##b
 #define KIVO_FW_CAT(a, b) KIVO_FW_CAT2(a, b)
-// The same for a family on TFamilie (NS::Familie()): the deliverable's
-// edition is made current and the string table set with the edition's text
-// changes before NS::Erzeugen(const Desc&, const fw::TDeliverable&) makes the
-// module with its descriptor.
 #define KIVO_FAMILIE(NS, Erzeugen)                                                                            \
     std::unique_ptr<fw::TModul> fw::ModulErzeugen() {                                                          \
         return fw::FamilienModul(NS::Familie(), NS::Deliverables[KIVO_DELIVERABLE_INDEX],                      \
@@ -245,11 +244,4 @@ auto FamilienModul(TFamilie<Desc, E, N>& Familie, const TDeliverable& Deliverabl
                                      NS::KIVO_FW_CAT(Strings, KIVO_DELIVERABLE_SPRACHE),                       \
                                      NS::KIVO_FW_CAT(KIVO_FW_CAT(Strings, KIVO_DELIVERABLE_SPRACHE), Anzahl)), \
                                  [](const auto& e, const fw::TDeliverable& d) { return NS::Erzeugen(e, d); }); \
-    }
-#define KIVO_DELIVERABLE(NS, Erzeugen)                                                                        \
-    std::unique_ptr<fw::TModul> fw::ModulErzeugen() {                                                          \
-        return NS::Erzeugen(NS::Deliverables[KIVO_DELIVERABLE_INDEX],                                          \
-                            std::span<const fw::TStringEintrag>(                                               \
-                                NS::KIVO_FW_CAT(Strings, KIVO_DELIVERABLE_SPRACHE),                            \
-                                NS::KIVO_FW_CAT(KIVO_FW_CAT(Strings, KIVO_DELIVERABLE_SPRACHE), Anzahl)));     \
     }

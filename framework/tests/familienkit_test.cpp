@@ -168,6 +168,17 @@ TEST_F(FamilienKit, EditionsAreTheNewestDescriptorWithTheirRowsAndFeatures) {
     EXPECT_EQ(EditionNachName<E>(namen, "neuer"), std::nullopt);
 }
 
+TEST_F(FamilienKit, ADescriptorsNameIsItsEditionsWhenTheNamesAreGiven) {
+    struct Benannt {
+        const char* Name = "leer";
+    };
+    constexpr const char* namen[] = {"alt", "mittel", "neu"};
+    const TEditionen<Benannt, E, 3> mit(+[](E) { return Benannt{}; }, namen);
+    const TEditionen<Benannt, E, 3> ohne(+[](E) { return Benannt{}; });
+    EXPECT_STREQ(mit.Von(E::mittel).Name, "mittel");
+    EXPECT_STREQ(ohne.Von(E::mittel).Name, "leer");
+}
+
 // --- dynamic records
 
 constexpr TItemDef kFest[] = {I("A", A::Byte)};

@@ -29,7 +29,7 @@ using TFamilie = fw::TFamilie<TQaLinkEdition, TEdition, EditionAnzahl>;
 TFamilie& Familie();
 inline const TQaLinkEdition& EditionVon(TEdition Edition) { return Familie().Von(Edition); }
 
-// The module of the edition (its strings already set), its layout set first.
+// The module of the edition (its strings already set) with the edition's layout.
 std::unique_ptr<fw::TModul> DeliverableErzeugen(const TQaLinkEdition& Edition, const fw::TDeliverable& Deliverable);
 
 } // namespace qalink

@@ -196,8 +196,7 @@ L ausZeile(S Stand) {
     return l;
 }
 
-const TGasquaLayout* gLayout = nullptr;
-fw::TSprache gSprache = fw::TSprache::Deutsch;
+std::span<const fw::TStringEintrag> gAenderungen;
 std::span<const fw::TStringEintrag> gTabelle;
 bool gTabelleGesetzt = false;
 
@@ -214,21 +213,17 @@ const TGasquaLayout& LayoutVon(S Stand) {
     return staende.Von(Stand);
 }
 
-const TGasquaLayout& Layout() { return gLayout ? *gLayout : LayoutVon(S::qalink200); }
-
-void LayoutSetzen(const TGasquaLayout& Layout_) { gLayout = &Layout_; }
-
 std::span<const fw::TMerkmalZeile<L, S>> LayoutMerkmale() { return kMerkmale; }
 
-void TexteSetzen(fw::TSprache Sprache_, std::span<const fw::TStringEintrag> Tabelle) {
-    gSprache = Sprache_;
+void TexteSetzen(const TGasquaLayout& Layout, fw::TSprache Sprache_, std::span<const fw::TStringEintrag> Tabelle) {
+    gAenderungen = Layout.Texte.Von(Sprache_);
     gTabelle = Tabelle;
     gTabelleGesetzt = true;
 }
 
 std::string Text(int Nummer) {
     if (gTabelleGesetzt) {
-        if (const char* t = suche(Layout().Texte.Von(gSprache), Nummer)) return t;
+        if (const char* t = suche(gAenderungen, Nummer)) return t;
         if (const char* t = suche(gTabelle, Nummer)) return t;
     }
     return fw::LadeString(Nummer);

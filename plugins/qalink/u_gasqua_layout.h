@@ -2,9 +2,8 @@
 // The layouts of the gas-quality classes: one row per stand (the link module's
 // editions and the monitoring editions that carry the gas quality), each a set
 // of named flags, the source record's items built from them, and the texts
-// that differ. The classes read the current layout; the module that owns them
-// sets it (and, when its own string table is another family's, the texts)
-// before creating them.
+// that differ. The module that owns the classes hands its layout to each (and,
+// when its own string table is another family's, sets the texts first).
 
 #include "framework/u_editionen.h"
 #include "framework/u_itemtabelle.h"
@@ -51,15 +50,13 @@ struct TGasquaLayout {
 };
 
 const TGasquaLayout& LayoutVon(TGasquaStand Stand);
-// The current layout (qalink200 until one is set).
-const TGasquaLayout& Layout();
-void LayoutSetzen(const TGasquaLayout& Layout);
 std::span<const fw::TMerkmalZeile<TGasquaLayout, TGasquaStand>> LayoutMerkmale();
 
 // The texts of the gas-quality classes: the layout's differences, then the
 // table given here, then the plug-in's own table. A monitoring edition, whose
-// own table numbers its texts otherwise, sets the gas-quality table here.
-void TexteSetzen(fw::TSprache Sprache, std::span<const fw::TStringEintrag> Tabelle);
+// own table numbers its texts otherwise, sets its layout and the gas-quality
+// table here.
+void TexteSetzen(const TGasquaLayout& Layout, fw::TSprache Sprache, std::span<const fw::TStringEintrag> Tabelle);
 std::string Text(int Nummer);
 std::string TextFormatiert(int Nummer, std::initializer_list<fw::TFormatArg> Argumente);
 

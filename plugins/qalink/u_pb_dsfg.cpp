@@ -8,12 +8,12 @@
 
 namespace qalink {
 
-TPB_DSfG::TPB_DSfG() : TGasquaBlock("DSFG_REFERENZEN", Text(2), fw::BearbeitungKeine) {
+TPB_DSfG::TPB_DSfG(const TGasquaLayout& Layout) : TGasquaBlock("DSFG_REFERENZEN", Text(2), fw::BearbeitungKeine) {
     auto* inaktiv = Neu<fw::TJaNeinParameter>(Name + ".INAKTIV", Text(4), "DSfG-Referenzen", "Inaktiv", "Inhalt");
     inaktiv->OnInhaltGesetzt = [this](const std::string&) { InaktivGeaendert(); };
     auto* instanz = Neu<fw::TRefParameter>(Name + ".INSTANZ", Text(3), "DSfG-Referenzen", "InstanzRef", "Inhalt");
     kinder_ = {inaktiv, instanz};
-    if (Layout().KomponentenSchalter) {
+    if (Layout.KomponentenSchalter) {
         auto* k = Neu<fw::TJaNeinParameter>(Name + ".MIT_EINZELKOMPONENTEN", Text(101), "DSfG-Referenzen",
                                             "Einzelkomponenten", "Inhalt");
         k->OnInhaltGesetzt = [this](const std::string&) { EinzelkomponentenGeaendert(); };

@@ -7,7 +7,7 @@ namespace qalink {
 
 class TPB_DSfG : public TGasquaBlock {
 public:
-    TPB_DSfG();
+    explicit TPB_DSfG(const TGasquaLayout& Layout);
     bool GetSichtbar() override { return false; }
     void Aktualisieren() override;
 

@@ -177,10 +177,11 @@ TPB_GasquaIdent::TPB_GasquaIdent(int Quelle, const std::string& Objekt)
     }
 }
 
-TPB_GasQuaImpEGO::TPB_GasQuaImpEGO(int Nummer, int Verknuepfung, std::string Name_, const std::string& Objekt,
-                                   TPB_Gasqua* Quelle)
-    : TGasquaBlock(std::move(Name_), TextFormatiert(58, {Nummer}), fw::BearbeitungKeine), quelle_(Quelle) {
-    const TGasquaLayout& l = Layout();
+TPB_GasQuaImpEGO::TPB_GasQuaImpEGO(const TGasquaLayout& Layout, int Nummer, int Verknuepfung, std::string Name_,
+                                   const std::string& Objekt, TPB_Gasqua* Quelle)
+    : TGasquaBlock(std::move(Name_), TextFormatiert(58, {Nummer}), fw::BearbeitungKeine), layout_(Layout),
+      quelle_(Quelle) {
+    const TGasquaLayout& l = layout_;
     for (const TImportZeile& z : kImporte) {
         if (!hat(l, z.Bedarf)) continue;
         const std::string name = Name + z.Schluessel;
@@ -232,7 +233,7 @@ void TPB_GasQuaImpEGO::OrdNrGeaendert() {
     quelle_->QuelleAuswerten(!verknuepft);
     for (const char* s : kWertImporte) sichtbar(Parameter(s), verknuepft);
     const bool komponenten =
-        verknuepft && (!Layout().KomponentenSchalter || fw::BesitzerSchalterEin("Einzelkomponenten"));
+        verknuepft && (!layout_.KomponentenSchalter || fw::BesitzerSchalterEin("Einzelkomponenten"));
     for (const TImportZeile& z : kImporte)
         if (z.Bedarf == kKomp) sichtbar(Parameter(z.Schluessel), komponenten);
     maskenZeigen(".IMP_ZUSTAND", ".MASKE_ALARM", ".ALARM_INVERTIERT", verknuepft);
@@ -255,14 +256,16 @@ void TPB_GasQuaImpEGO::Aktualisieren() {
 // ------------------------------------------------------------ source block
 
 namespace {
-std::string quellBlockName(int quelle) { return Layout().ZweiQuellen ? QuellName(quelle) : "GASQUA"; }
-std::string quellBezeichnung(int quelle) { return Layout().ZweiQuellen ? TextFormatiert(5, {quelle}) : Text(5); }
+std::string quellBlockName(const TGasquaLayout& l, int quelle) { return l.ZweiQuellen ? QuellName(quelle) : "GASQUA"; }
+std::string quellBezeichnung(const TGasquaLayout& l, int quelle) {
+    return l.ZweiQuellen ? TextFormatiert(5, {quelle}) : Text(5);
+}
 } // namespace
 
-TPB_Gasqua::TPB_Gasqua(int Quelle_)
-    : TGasquaBlock(quellBlockName(Quelle_), quellBezeichnung(Quelle_), fw::BearbeitungKeine),
-      Quelle(Layout().ZweiQuellen ? Quelle_ : 1) {
-    const TGasquaLayout& l = Layout();
+TPB_Gasqua::TPB_Gasqua(const TGasquaLayout& Layout, int Quelle_)
+    : TGasquaBlock(quellBlockName(Layout, Quelle_), quellBezeichnung(Layout, Quelle_), fw::BearbeitungKeine),
+      Quelle(Layout.ZweiQuellen ? Quelle_ : 1), layout_(Layout) {
+    const TGasquaLayout& l = layout_;
     const std::string objekt = QuellName(Quelle);
     const int adressen = l.ZweiQuellen ? 1 : 2;
 
@@ -295,9 +298,10 @@ TPB_Gasqua::TPB_Gasqua(int Quelle_)
     if (l.Verknuepfung)
         for (int a = 0; a < adressen; ++a) {
             if (l.ZweiQuellen)
-                Verknuepfung[a] = Neu<TPB_GasQuaImpEGO>(Quelle, 1, Name, objekt, this);
+                Verknuepfung[a] = Neu<TPB_GasQuaImpEGO>(l, Quelle, 1, Name, objekt, this);
             else
-                Verknuepfung[a] = Neu<TPB_GasQuaImpEGO>(a + 1, a + 1, "GASQUA" + std::to_string(a + 1), objekt, nullptr);
+                Verknuepfung[a] =
+                    Neu<TPB_GasQuaImpEGO>(l, a + 1, a + 1, "GASQUA" + std::to_string(a + 1), objekt, nullptr);
         }
     if (l.ZweiQuellen) {
         sichtbar(Verknuepfung[0], false);
@@ -322,20 +326,21 @@ TPB_Gasqua::TPB_Gasqua(int Quelle_)
     if (l.ZweiQuellen) zustandsKinder_.insert(zustandsKinder_.end(), grenzen.begin(), grenzen.end());
 
     if (!l.ExportGruppen)
-        Exportwerte = QuellExporteErzeugen(exporte_, objekt, l.ZweiQuellen ? TextFormatiert(78, {Quelle}) : std::string());
+        Exportwerte =
+            QuellExporteErzeugen(l, exporte_, objekt, l.ZweiQuellen ? TextFormatiert(78, {Quelle}) : std::string());
 }
 
 TPB_Gasqua::~TPB_Gasqua() = default;
 
 std::string TPB_Gasqua::GetInhalt() {
-    if (!Layout().ZweiQuellen) return {};
+    if (!layout_.ZweiQuellen) return {};
     return Text(Abgeschaltet ? 67 : 68);
 }
 
 bool TPB_Gasqua::verknuepfungInBenutzung() const { return Verknuepfung[0] && Verknuepfung[0]->InBenutzung(); }
 
 void TPB_Gasqua::QuelleAuswerten(bool NichtVerknuepft) {
-    if (!Layout().ZweiQuellen) return;
+    if (!layout_.ZweiQuellen) return;
     const bool war = Abgeschaltet;
     const bool adresse = !unbelegt(Parameter(".EADR1"));
     Abgeschaltet = NichtVerknuepft && !verknuepfungInBenutzung() && !adresse;
@@ -364,7 +369,7 @@ void TPB_Gasqua::EadrGeaendert(int Adresse) {
     fw::TParameter* crc = Parameter(".CRC" + n);
     const bool belegt = !unbelegt(Parameter(".EADR" + n));
     sichtbar(crc, belegt);
-    if (Layout().ZweiQuellen) {
+    if (layout_.ZweiQuellen) {
         QuelleAuswerten(!belegt);
         return;
     }
@@ -376,7 +381,7 @@ void TPB_Gasqua::Eadr1Geaendert() { EadrGeaendert(1); }
 void TPB_Gasqua::Aktualisieren() {
     aktualisiert_ = true;
     fw::TParameterBlock::Aktualisieren();
-    if (Layout().ZweiQuellen) {
+    if (layout_.ZweiQuellen) {
         fw::TParameter* crc = Parameter(".CRC1");
         Abgeschaltet = crc && !crc->GetSichtbar() && !verknuepfungInBenutzung();
         Eadr1Geaendert();
@@ -398,7 +403,7 @@ void TPB_Gasqua::Anzeigen(bool Sichtbar_) {
 
 void TPB_Gasqua::ExporteAnbieten() {
     const bool an = GetSichtbar();
-    const bool komponenten = an && (!Layout().KomponentenSchalter || fw::BesitzerSchalterEin("Einzelkomponenten"));
+    const bool komponenten = an && (!layout_.KomponentenSchalter || fw::BesitzerSchalterEin("Einzelkomponenten"));
     bool geaendert = false;
     for (const TGasquaExport& e : Exportwerte) {
         const std::string wert = (e.Art == TExportArt::Komponente ? komponenten : an) ? "1" : "0";

@@ -2,7 +2,7 @@
 // The source block of the gas quality with its identification, its six limit
 // blocks and its linkage block. The current layout decides the shape: two
 // source blocks of one address each, or one "GASQUA" block with two addresses
-// and two linkages. The blocks reach their owner through fw::IBlockBesitzer.
+// and two linkages; the module hands its layout to the blocks. The blocks reach their owner through fw::IBlockBesitzer.
 #include "plugins/qalink/u_pb_gasqua_exports.h"
 
 #include "framework/uparamblock.h"
@@ -20,6 +20,7 @@ class TAufzaehlParameter;
 
 namespace qalink {
 
+struct TGasquaLayout;
 class TPB_Gasqua;
 
 // A block that owns its children and lists them in an order of its own.
@@ -79,7 +80,8 @@ public:
     // Verknuepfung: the number of the linkage items (1 in the two-source
     // records); Name: the block's name; Quelle: the owning source block, which
     // is told of changes (null in the single-block layout, which has none).
-    TPB_GasQuaImpEGO(int Nummer, int Verknuepfung, std::string Name, const std::string& Objekt, TPB_Gasqua* Quelle);
+    TPB_GasQuaImpEGO(const TGasquaLayout& Layout, int Nummer, int Verknuepfung, std::string Name,
+                     const std::string& Objekt, TPB_Gasqua* Quelle);
     std::string GetInhalt() override;
     void Aktualisieren() override;
     bool InBenutzung() const;
@@ -89,6 +91,7 @@ public:
     void RevisionGeaendert();
 
 private:
+    const TGasquaLayout& layout_;
     TPB_Gasqua* quelle_;
     bool gekoppelt(const char* Schluessel) const;
     void maskenZeigen(const char* Import, const char* Maske, const char* Invertiert, bool Verknuepft);
@@ -97,7 +100,7 @@ private:
 class TPB_Gasqua : public TGasquaBlock {
 public:
     // Source n of the two-source layouts; the single-block layout ignores it.
-    explicit TPB_Gasqua(int Quelle = 1);
+    explicit TPB_Gasqua(const TGasquaLayout& Layout, int Quelle = 1);
     ~TPB_Gasqua() override;
     std::string GetInhalt() override;
     void Aktualisieren() override;
@@ -118,6 +121,7 @@ public:
     std::vector<TGasquaExport> Exportwerte;
 
 private:
+    const TGasquaLayout& layout_;
     bool verknuepfungInBenutzung() const;
     void unabhaengigAuswerten(bool WarAbgeschaltet);
     std::vector<fw::TBasisParam*> zustandsKinder_;  // timeout, identification and limits

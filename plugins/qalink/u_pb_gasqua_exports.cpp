@@ -37,8 +37,9 @@ std::string mitZusatz(int text, const std::string& zusatz) { return zusatz.empty
 
 } // namespace
 
-std::vector<TGasquaExport> QuellExporteErzeugen(TExporte& Ziel, const std::string& Objekt, const std::string& Zusatz) {
-    const TGasquaLayout& l = Layout();
+std::vector<TGasquaExport> QuellExporteErzeugen(const TGasquaLayout& Layout, TExporte& Ziel, const std::string& Objekt,
+                                                const std::string& Zusatz) {
+    const TGasquaLayout& l = Layout;
     std::vector<TGasquaExport> out;
     for (const TWertZeile& z : kWerte)
         if (!z.N2DV || l.N2DV)

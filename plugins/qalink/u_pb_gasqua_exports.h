@@ -10,6 +10,8 @@
 
 namespace qalink {
 
+struct TGasquaLayout;
+
 using TExporte = std::vector<std::unique_ptr<fw::TExportwert>>;
 
 // What an export of the gas quality is: a value, a single component or a group.
@@ -22,7 +24,8 @@ struct TGasquaExport {
 
 // The value, component and group exports of an older layout's source record:
 // names from the strings followed by Zusatz, groups of Art 4.
-std::vector<TGasquaExport> QuellExporteErzeugen(TExporte& Ziel, const std::string& Objekt, const std::string& Zusatz);
+std::vector<TGasquaExport> QuellExporteErzeugen(const TGasquaLayout& Layout, TExporte& Ziel, const std::string& Objekt,
+                                                const std::string& Zusatz);
 
 // Export group n ("Gasqualitaet Exports n"): 22 data points, the group first (Art 11).
 class TPB_Gasqua_Exports : public fw::TParameterBlock {

@@ -19,10 +19,10 @@ static_assert(std::size(kExporte) == 22);
 
 } // namespace
 
-TPO_DSfG::TPO_DSfG() : fw::TPO_Datensatz("DSfG-Referenzen", 1, Layout().DSfG) {}
+TPO_DSfG::TPO_DSfG(const TGasquaLayout& Layout) : fw::TPO_Datensatz("DSfG-Referenzen", 1, Layout.DSfG) {}
 
-TPO_Gasqua::TPO_Gasqua(int Quelle)
-    : fw::TPO_Datensatz(QuellName(Quelle), static_cast<fw::Word>(Layout().Bedeutung), Layout().Quelle) {}
+TPO_Gasqua::TPO_Gasqua(const TGasquaLayout& Layout, int Quelle)
+    : fw::TPO_Datensatz(QuellName(Quelle), static_cast<fw::Word>(Layout.Bedeutung), Layout.Quelle) {}
 
 TPO_Gasqua_Exports::TPO_Gasqua_Exports(int Gruppe)
     : fw::TPO_Datensatz(fw::Formatieren("Gasqualitaet Exports %d", {Gruppe}), 3, kExporte) {}

@@ -5,17 +5,19 @@
 
 namespace qalink {
 
+struct TGasquaLayout;
+
 // "DSfG-Referenzen", code 1: the entity reference and the module-wide switches.
 class TPO_DSfG : public fw::TPO_Datensatz {
 public:
-    TPO_DSfG();
+    explicit TPO_DSfG(const TGasquaLayout& Layout);
 };
 
 // The record of source n ("Gasqualitaet", "Gasqualitaet2"), with the layout's
 // items and record code.
 class TPO_Gasqua : public fw::TPO_Datensatz {
 public:
-    explicit TPO_Gasqua(int Quelle = 1);
+    explicit TPO_Gasqua(const TGasquaLayout& Layout, int Quelle = 1);
 };
 
 // "Gasqualitaet Exports n", code 3: the 22 export items of group n.

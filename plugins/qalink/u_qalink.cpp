@@ -8,15 +8,15 @@
 
 namespace qalink {
 
-TQaLinkModul::TQaLinkModul() : fw::TModul(18) {
-    const TGasquaLayout& l = Layout();
+TQaLinkModul::TQaLinkModul(const TGasquaLayout& Layout) : fw::TModul(18), layout_(Layout) {
+    const TGasquaLayout& l = layout_;
     const int quellen = l.ZweiQuellen ? 2 : 1;
-    DSfG = std::make_unique<TPO_DSfG>();
-    for (int n = 1; n <= quellen; ++n) Quellen.push_back(std::make_unique<TPO_Gasqua>(n));
+    DSfG = std::make_unique<TPO_DSfG>(l);
+    for (int n = 1; n <= quellen; ++n) Quellen.push_back(std::make_unique<TPO_Gasqua>(l, n));
     if (l.ExportGruppen)
         for (int n = 1; n <= 3; ++n) ExportObjekte.push_back(std::make_unique<TPO_Gasqua_Exports>(n));
-    DSfGBlock = std::make_unique<TPB_DSfG>();
-    for (int n = 1; n <= quellen; ++n) QuellBloecke.push_back(std::make_unique<TPB_Gasqua>(n));
+    DSfGBlock = std::make_unique<TPB_DSfG>(l);
+    for (int n = 1; n <= quellen; ++n) QuellBloecke.push_back(std::make_unique<TPB_Gasqua>(l, n));
     if (l.ExportGruppen) {
         for (int n = 1; n <= 3; ++n) ExportBloecke.push_back(std::make_unique<TPB_Gasqua_Exports>(n, Text(109 + n)));
         AllesUnsichtbar = std::make_unique<linkmod::TAnzeigeParameter>(
@@ -54,7 +54,7 @@ fw::TObjektListe TQaLinkModul::GetObjektListe() {
 
 fw::TDruckbloecke TQaLinkModul::GetDruckbloecke(int Modus) {
     fw::TDruckbloecke l = fw::TModul::GetDruckbloecke(Modus);
-    if (!Layout().Druck) return l;
+    if (!layout_.Druck) return l;
     for (const auto& q : Quellen) {
         auto d = std::make_unique<TPD_GBH>(q->Name);
         if (d->IstDruckbar()) l.push_back(std::move(d));
@@ -90,9 +90,8 @@ void TQaLinkModul::EinzelkomponentenAnbieten() {
 std::string TQaLinkModul::AllesUnsichtbarText() { return Text(116); }
 
 std::unique_ptr<fw::TModul> DeliverableErzeugen(const TQaLinkEdition& Edition, const fw::TDeliverable&) {
-    LayoutSetzen(LayoutVon(Edition.Stand));
     fw::ProfilSetzen(fw::TFrameworkProfil{.ParameterHilfeKontext = 5});
-    return std::make_unique<TQaLinkModul>();
+    return std::make_unique<TQaLinkModul>(LayoutVon(Edition.Stand));
 }
 
 } // namespace qalink

@@ -21,7 +21,7 @@ namespace qalink {
 
 class TQaLinkModul : public fw::TModul, public fw::IBlockBesitzer {
 public:
-    TQaLinkModul();
+    explicit TQaLinkModul(const TGasquaLayout& Layout);
     ~TQaLinkModul() override;
 
     fw::TParamListe GetParameterListe() override;
@@ -47,6 +47,9 @@ public:
     std::vector<std::unique_ptr<TPB_Gasqua>> QuellBloecke;
     std::vector<std::unique_ptr<TPB_Gasqua_Exports>> ExportBloecke;
     std::unique_ptr<linkmod::TAnzeigeParameter> AllesUnsichtbar;
+
+private:
+    const TGasquaLayout& layout_;
 };
 
 } // namespace qalink

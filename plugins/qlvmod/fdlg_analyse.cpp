@@ -57,7 +57,7 @@ double WertLesen(const QString& Text_, bool* Zahl) {
     return ok ? v : 0;
 }
 
-TFmAnalyse::TFmAnalyse(QWidget* parent) : QDialog(parent) {
+TFmAnalyse::TFmAnalyse(int RestText, QWidget* parent) : QDialog(parent) {
     setFixedSize(340, 520);
     Panel = new kit::TModernPanel(this);
     Panel->setObjectName("Panel");
@@ -95,7 +95,7 @@ TFmAnalyse::TFmAnalyse(QWidget* parent) : QDialog(parent) {
         Rest[i]->setObjectName(QString("Rest") + kNamen[i]);
         Rest[i]->SetTyp(kit::btButton);
         Rest[i]->SetTag(i);
-        Rest[i]->SetCaption(q(Familie().Aktuell().RestText));
+        Rest[i]->SetCaption(q(RestText));
         Rest[i]->setGeometry(248, y, 60, 21);
         QObject::connect(Rest[i], &kit::TModernSpeedBtn::clicked, this, [this, i] { RestClick(i); });
         y += 27;

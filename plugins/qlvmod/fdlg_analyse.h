@@ -34,7 +34,8 @@ double WertLesen(const QString& Text, bool* Zahl = nullptr);
 
 class TFmAnalyse : public QDialog {
 public:
-    explicit TFmAnalyse(QWidget* parent = nullptr);
+    // RestText: the string of the Rest buttons' caption.
+    explicit TFmAnalyse(int RestText, QWidget* parent = nullptr);
 
     kit::TModernPanel* Panel;
     QLabel* FlascheLabel;

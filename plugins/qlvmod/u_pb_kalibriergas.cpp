@@ -65,7 +65,7 @@ std::string TPB_Kalibriergas::GetInhalt() { return Text(371); }
 
 bool TPB_Kalibriergas::AnalyseBearbeiten(bool NurLesen) {
     const fw::TParamListe kinder = GetKinder();
-    auto form = std::make_unique<TFmAnalyse>();
+    auto form = std::make_unique<TFmAnalyse>(Edition.RestText);
     form->NurLesen = NurLesen;
     form->setWindowTitle(QString::fromStdString(GetBezeichnung()));
     form->setProperty("HelpContext", 3);

@@ -92,7 +92,6 @@ struct TRdtEdition {
 // module is made.
 using TFamilie = fw::TFamilie<TRdtEdition, TEdition, EditionAnzahl>;
 TFamilie& Familie();
-inline const TRdtEdition& Edition() { return Familie().Aktuell(); }
 
 // Whether the record has an item of that name (without regard to case).
 bool HatItem(const fw::TRecordDef& Record, std::string_view Name);

@@ -25,7 +25,7 @@ kit::TModernBitBtn* knopf(QWidget* parent, const char* name, int textNummer, int
 
 } // namespace
 
-TFmDlgMaske::TFmDlgMaske(QWidget* parent) : QDialog(parent) {
+TFmDlgMaske::TFmDlgMaske(const TTextNummern& Nummern, QWidget* parent) : QDialog(parent) {
     setObjectName("FmDlgMaske");
     setFixedSize(405, 228);
     setWindowTitle(text(66));
@@ -56,13 +56,12 @@ TFmDlgMaske::TFmDlgMaske(QWidget* parent) : QDialog(parent) {
         item->setSizeHint(QSize(373 / 6, 28));
     }
 
-    const auto& t = Edition().Nummern;
     cPbOk = knopf(Panel, "cPbOk", 61, 8, 197);
     cPbOk->SetDefault(true);
     cPbAbbrechen = knopf(Panel, "cPbAbbrechen", 62, 101, 197);
     cPbAbbrechen->SetCancel(true);
-    cPbAlleAn = knopf(Panel, "cPbAlleAn", t.AlleAn, 219, 197);
-    cPbAlleAus = knopf(Panel, "cPbAlleAus", t.AlleAus, 312, 197);
+    cPbAlleAn = knopf(Panel, "cPbAlleAn", Nummern.AlleAn, 219, 197);
+    cPbAlleAus = knopf(Panel, "cPbAlleAus", Nummern.AlleAus, 312, 197);
 
     connect(cPbOk, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
     connect(cPbAbbrechen, &QPushButton::clicked, this, [this] { reject(); });

@@ -15,9 +15,12 @@ class TModernBitBtn;
 
 namespace rdtmod {
 
+struct TTextNummern;
+
 class TFmDlgMaske : public QDialog {
 public:
-    explicit TFmDlgMaske(QWidget* parent = nullptr);
+    // The captions of the all/none buttons are the edition's string numbers.
+    explicit TFmDlgMaske(const TTextNummern& Nummern, QWidget* parent = nullptr);
 
     kit::TModernPanel* Panel;
     kit::TModernGroupBox* GroupBox1;

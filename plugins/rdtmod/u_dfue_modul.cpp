@@ -27,10 +27,10 @@ TDfueModul::TDfueModul(const TRdtEdition& Edition_) : fw::TModul(5), edition_(Ed
     Objekte.push_back(std::make_unique<TPO_Modem>(e.Modem));
     if (e.Watchdog.Bedeutung) Objekte.push_back(std::make_unique<TPO_Watchdog>(e.Watchdog));
 
-    Allgemein = std::make_unique<TPB_Allgemein>();
-    Dfue = std::make_unique<TPB_Dfue>();
-    for (int n = 1; n <= e.Teilnehmer; ++n) Teilnehmer.push_back(std::make_unique<TPB_SAP>(n));
-    Modem = std::make_unique<TPB_Modem>();
+    Allgemein = std::make_unique<TPB_Allgemein>(e);
+    Dfue = std::make_unique<TPB_Dfue>(e);
+    for (int n = 1; n <= e.Teilnehmer; ++n) Teilnehmer.push_back(std::make_unique<TPB_SAP>(e, n));
+    Modem = std::make_unique<TPB_Modem>(e);
     if (e.Watchdog.Bedeutung) Watchdog = std::make_unique<TPB_Watchdog>();
 
     Exporte = std::make_unique<fw::TEintraege>();
@@ -117,7 +117,7 @@ void TDfueModul::SichtbarkeitAktualisieren() {
 
 std::unique_ptr<fw::TModul> DfueModulErzeugen(const TRdtEdition& Edition_, fw::TSprache Sprache,
                                               std::span<const fw::TStringEintrag> Strings) {
-    fw::StringTabelleSetzen(Sprache, Strings, fw::TextAenderungenVon(Familie().Setzen(Edition_)));
+    fw::StringTabelleSetzen(Sprache, Strings, fw::TextAenderungenVon(Edition_));
     return DfueModulErzeugen(Edition_);
 }
 

@@ -64,8 +64,8 @@ TDfueModul& DfueModul();
 
 // Creates the module of an edition with the family's framework profile.
 std::unique_ptr<fw::TModul> DfueModulErzeugen(const TRdtEdition& Edition);
-// The same in process: the edition made current and the string table of its
-// language set with its text changes first.
+// The same in process: the string table of its language set with the
+// edition's text changes first.
 std::unique_ptr<fw::TModul> DfueModulErzeugen(const TRdtEdition& Edition, fw::TSprache Sprache,
                                               std::span<const fw::TStringEintrag> Strings);
 

@@ -16,8 +16,9 @@ void SerKanalKriterienSetzen(fw::TImportParameter& Import) {
     Import.MoeglicheInhalte = {"Datentyp=7", "Art=6", "Prot=DFUE"};
 }
 
-TPB_Allgemein::TPB_Allgemein() : fw::TParameterBlock("ALLGEMEIN", Text(2), fw::BearbeitungKeine) {
-    const TRdtEdition& e = Edition();
+TPB_Allgemein::TPB_Allgemein(const TRdtEdition& Edition)
+    : fw::TParameterBlock("ALLGEMEIN", Text(2), fw::BearbeitungKeine), edition_(Edition) {
+    const TRdtEdition& e = edition_;
     if (HatItem(e.Allgemein, "Anschlusstyp")) {
         Anschlusstyp = std::make_unique<fw::TAufzaehlParameter>(Name + ".ANSCHLUSSTYP", Text(118), "Allgemein",
                                                                 "Anschlusstyp", "Inhalt");
@@ -64,15 +65,15 @@ fw::TParamListe TPB_Allgemein::GetKinder() {
     fw::TParamListe kinder;
     for (fw::TBasisParam* p : std::initializer_list<fw::TBasisParam*>{Anschlusstyp.get(), ImpSerKanal.get()})
         if (p) kinder.push_back(p);
-    if (TestInstanz && !Edition().TestInstanzSichtbar) kinder.push_back(TestInstanz.get());
+    if (TestInstanz && !edition_.TestInstanzSichtbar) kinder.push_back(TestInstanz.get());
     kinder.push_back(Buskennung.get());
-    if (TestInstanz && Edition().TestInstanzSichtbar) kinder.push_back(TestInstanz.get());
+    if (TestInstanz && edition_.TestInstanzSichtbar) kinder.push_back(TestInstanz.get());
     if (LedsAnsteuern) kinder.push_back(LedsAnsteuern.get());
     return kinder;
 }
 
 bool TPB_Allgemein::IstAktiv() {
-    switch (Edition().Aktiv) {
+    switch (edition_.Aktiv) {
     case TAktivRegel::Immer: return true;
     case TAktivRegel::Verknuepft: return ImpSerKanal && ImpSerKanal->IstVerknuepft();
     case TAktivRegel::Anschlusstyp:

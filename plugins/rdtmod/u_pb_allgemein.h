@@ -16,9 +16,11 @@ class TRefParameter;
 
 namespace rdtmod {
 
+struct TRdtEdition;
+
 class TPB_Allgemein : public fw::TParameterBlock {
 public:
-    TPB_Allgemein();
+    explicit TPB_Allgemein(const TRdtEdition& Edition);
     ~TPB_Allgemein() override;
 
     fw::TParamListe GetKinder() override;
@@ -34,6 +36,9 @@ public:
     std::unique_ptr<fw::TRefParameter> TestInstanz;
     std::unique_ptr<fw::TParameter> Buskennung;
     std::unique_ptr<fw::TJaNeinParameter> LedsAnsteuern;
+
+private:
+    const TRdtEdition& edition_;
 };
 
 // The criteria of the channel import when it is not chosen by connection type.

@@ -19,8 +19,9 @@ constexpr int kSekunden = 30;
 
 } // namespace
 
-TPB_Dfue::TPB_Dfue() : fw::TParameterBlock("DFUE", Text(9), fw::BearbeitungKeine) {
-    const TRdtEdition& e = Edition();
+TPB_Dfue::TPB_Dfue(const TRdtEdition& Edition)
+    : fw::TParameterBlock("DFUE", Text(9), fw::BearbeitungKeine), edition_(Edition) {
+    const TRdtEdition& e = edition_;
     const auto hat = [&](const char* item) { return HatItem(e.Dfue, item); };
     const auto neu = [&](std::unique_ptr<fw::TParameter> p, int hilfe) {
         p->HilfeKontext = hilfe;
@@ -112,7 +113,7 @@ void sichtbar(fw::TParameter* p, bool wert) {
 } // namespace
 
 void TPB_Dfue::SichtbarkeitAktualisieren() {
-    switch (Edition().Link) {
+    switch (edition_.Link) {
     case TLinkRegel::Anschlusstyp: regelAnschlusstyp(); break;
     case TLinkRegel::Betriebsmodus: regelBetriebsmodus(); break;
     case TLinkRegel::NurPin: {

@@ -14,9 +14,11 @@ class TImportParameter;
 
 namespace rdtmod {
 
+struct TRdtEdition;
+
 class TPB_Dfue : public fw::TParameterBlock {
 public:
-    TPB_Dfue();
+    explicit TPB_Dfue(const TRdtEdition& Edition);
     ~TPB_Dfue() override;
 
     fw::TParamListe GetKinder() override;
@@ -43,6 +45,7 @@ public:
     fw::TParameter* TcpVerbindungstimeout = nullptr;
 
 private:
+    const TRdtEdition& edition_;
     void regelAnschlusstyp();
     void regelBetriebsmodus();
     // The parameters in P-list order.

@@ -21,8 +21,9 @@ constexpr const char* kStandardModem = "STANDARD";
 
 } // namespace
 
-TPB_Modem::TPB_Modem() : fw::TParameterBlock("MODEM", Text(18), fw::BearbeitungKeine) {
-    const TRdtEdition& e = Edition();
+TPB_Modem::TPB_Modem(const TRdtEdition& Edition)
+    : fw::TParameterBlock("MODEM", Text(18), fw::BearbeitungKeine), edition_(Edition) {
+    const TRdtEdition& e = edition_;
     const auto neu = [&](std::unique_ptr<fw::TParameter> p, int hilfe, bool sichtbar) {
         p->HilfeKontext = hilfe;
         p->SetSichtbar(sichtbar);
@@ -104,7 +105,7 @@ bool TPB_Modem::IstGSM() { return Modemtyp && Modemtyp->GetInhalt() == "6"; }
 void TPB_Modem::ModemlisteFuellen() {
     Modemname->WerteLoeschen();
     Modemname->WertHinzufuegen("=" + Text(52));
-    const TRdtEdition& e = Edition();
+    const TRdtEdition& e = edition_;
     if (!e.ModemlisteAusVorgaben) {
         Modemname->WertHinzufuegen(std::string(kStandardModem) + "=" + Text(87));
         Modemname->WertHinzufuegen("M20=" + Text(88));
@@ -129,7 +130,7 @@ void TPB_Modem::ModemnameGesetzt() {
     if (Modemname->Objekt) Modemname->Objekt->VorgabenLesen();
     TDfueModul& m = DfueModul();
     m.SichtbarkeitAktualisieren();
-    if (Edition().TimeoutOnlineNachModemtyp) TimeoutOnline->SetSichtbar(m.GetModemtyp() != "1");
+    if (edition_.TimeoutOnlineNachModemtyp) TimeoutOnline->SetSichtbar(m.GetModemtyp() != "1");
 }
 
 void TPB_Modem::ModemtypGesetzt() { DfueModul().SichtbarkeitAktualisieren(); }

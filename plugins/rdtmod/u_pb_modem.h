@@ -14,9 +14,11 @@ class TAufzaehlParameter;
 
 namespace rdtmod {
 
+struct TRdtEdition;
+
 class TPB_Modem : public fw::TParameterBlock {
 public:
-    TPB_Modem();
+    explicit TPB_Modem(const TRdtEdition& Edition);
     ~TPB_Modem() override;
 
     fw::TParamListe GetKinder() override;
@@ -32,6 +34,7 @@ public:
     fw::TParameter* TimeoutOnline = nullptr;
 
 private:
+    const TRdtEdition& edition_;
     std::vector<std::unique_ptr<fw::TParameter>> kinder_;
 };
 

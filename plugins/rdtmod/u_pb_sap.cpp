@@ -16,11 +16,11 @@
 
 namespace rdtmod {
 
-TPB_SAP::TPB_SAP(int Nummer_)
+TPB_SAP::TPB_SAP(const TRdtEdition& Edition, int Nummer_)
     : fw::TParameterBlock("SAP" + std::to_string(Nummer_),
-                          Edition().Teilnehmer > 1 ? TextMitZahl(116, Nummer_) : Text(13), fw::BearbeitungKeine),
-      Nummer(Nummer_) {
-    const TRdtEdition& e = Edition();
+                          Edition.Teilnehmer > 1 ? TextMitZahl(116, Nummer_) : Text(13), fw::BearbeitungKeine),
+      Nummer(Nummer_), edition_(Edition) {
+    const TRdtEdition& e = edition_;
     const std::string objekt = "SAP" + std::to_string(Nummer);
     const auto neu = [&](std::unique_ptr<fw::TParameter> p, int hilfe) {
         p->HilfeKontext = hilfe;
@@ -92,7 +92,7 @@ void TPB_SAP::AttentionBitEntfernen(std::uint32_t Bit) {
 }
 
 bool TPB_SAP::MaskeBearbeiten(bool NurLesen) {
-    TFmDlgMaske dlg;
+    TFmDlgMaske dlg(edition_.Nummern);
     dlg.cPbOk->setEnabled(!NurLesen);
     const std::uint32_t alt = MaskeWert(Maske->GetInhalt());
     for (int i = 0; i < MaskeBits; ++i) dlg.SetAngehakt(i, alt & (1u << i));
@@ -118,7 +118,7 @@ bool TPB_SAP::AttentionsBearbeiten(bool NurLesen) {
 }
 
 void TPB_SAP::SichtbarkeitAktualisieren() {
-    if (Edition().Aktiv != TAktivRegel::Anschlusstyp) return;
+    if (edition_.Aktiv != TAktivRegel::Anschlusstyp) return;
     const std::string typ = DfueModul().GetAnschlusstyp();
     for (fw::TParameter* p : {Telefonnr, Telefonnr2})
         if (p) p->SetSichtbar(typ == "1");

@@ -15,11 +15,12 @@ class TParameter;
 
 namespace rdtmod {
 
+struct TRdtEdition;
 class TMaskeParameter;
 
 class TPB_SAP : public fw::TParameterBlock {
 public:
-    explicit TPB_SAP(int Nummer);
+    TPB_SAP(const TRdtEdition& Edition, int Nummer);
     ~TPB_SAP() override;
 
     fw::TParamListe GetKinder() override;
@@ -44,6 +45,7 @@ public:
     fw::TParameter* TcpDestAddress = nullptr;
 
 private:
+    const TRdtEdition& edition_;
     std::vector<std::unique_ptr<fw::TParameter>> kinder_;
 };
 

@@ -7,6 +7,7 @@
 #include "plugins/qalink/u_pb_gasqua.h"
 #include "plugins/qalink/u_po_gasqua.h"
 
+#include <map>
 #include <stdexcept>
 
 namespace supvmod {
@@ -34,16 +35,20 @@ qalink::TGasquaStand standVon(TEdition Edition) {
 } // namespace
 
 const TGasquaFabrik& GasquaVorbereiten(TEdition Edition, fw::TSprache Sprache) {
-    // The layout before the classes are made; their texts from the gas-quality
-    // table, the monitoring table numbering its own otherwise.
-    qalink::LayoutSetzen(qalink::LayoutVon(standVon(Edition)));
+    // The classes' texts from the layout and the gas-quality table, the
+    // monitoring table numbering its own otherwise; the factory hands the
+    // layout to the classes.
+    const qalink::TGasquaLayout& layout = qalink::LayoutVon(standVon(Edition));
     if (Sprache == fw::TSprache::Deutsch)
-        qalink::TexteSetzen(fw::TSprache::Deutsch, {qalink::StringsDeutsch, qalink::StringsDeutschAnzahl});
+        qalink::TexteSetzen(layout, fw::TSprache::Deutsch, {qalink::StringsDeutsch, qalink::StringsDeutschAnzahl});
     else
-        qalink::TexteSetzen(fw::TSprache::Englisch, {qalink::StringsEnglisch, qalink::StringsEnglischAnzahl});
-    static const TGasquaFabrik fabrik{[] { return std::make_unique<qalink::TPO_Gasqua>(); },
-                                      [] { return std::make_unique<qalink::TPB_Gasqua>(); }};
-    return fabrik;
+        qalink::TexteSetzen(layout, fw::TSprache::Englisch, {qalink::StringsEnglisch, qalink::StringsEnglischAnzahl});
+    static std::map<const qalink::TGasquaLayout*, TGasquaFabrik> fabriken;
+    const auto neu = [&layout] {
+        return TGasquaFabrik{[&layout] { return std::make_unique<qalink::TPO_Gasqua>(layout); },
+                             [&layout] { return std::make_unique<qalink::TPB_Gasqua>(layout); }};
+    };
+    return fabriken.try_emplace(&layout, neu()).first->second;
 }
 
 std::unique_ptr<fw::TModul> GasquaErzeugen(const TSupvEdition& Edition, const fw::TDeliverable& Deliverable) {

@@ -9,8 +9,8 @@
 namespace supvmod {
 
 struct TGasquaFabrik;
-// Sets the gas-quality layout of Edition and its texts in Sprache; the
-// factory then makes its record and block.
+// Sets the gas-quality texts of Edition in Sprache; the factory makes its
+// record and block with the edition's layout.
 const TGasquaFabrik& GasquaVorbereiten(TEdition Edition, fw::TSprache Sprache);
 
 // The module of an edition with the older gas quality (its strings already set).

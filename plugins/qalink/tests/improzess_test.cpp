@@ -57,8 +57,7 @@ std::vector<std::string> itemNamen(fw::TParamObjekt& o) {
 
 TEST(QaLinkRecords, SourceRecordsOfEveryStandMatchTheLayouts) {
     for (const TSatz& s : kQuellen) {
-        qalink::LayoutSetzen(qalink::LayoutVon(s.Stand));
-        qalink::TPO_Gasqua q(1);
+        qalink::TPO_Gasqua q(qalink::LayoutVon(s.Stand), 1);
         const int stand = static_cast<int>(s.Stand);
         EXPECT_EQ(q.Name, "Gasqualitaet") << stand;
         EXPECT_EQ(q.Bedeutung, s.Bedeutung) << stand;
@@ -66,28 +65,38 @@ TEST(QaLinkRecords, SourceRecordsOfEveryStandMatchTheLayouts) {
         EXPECT_EQ(q.GetBinaerLaenge(), s.Bytes) << stand;
     }
     // Names and places the Parts give.
-    qalink::LayoutSetzen(qalink::LayoutVon(S::qalink200));
-    auto n = itemNamen(*std::make_unique<qalink::TPO_Gasqua>(2));
+    auto n = itemNamen(*std::make_unique<qalink::TPO_Gasqua>(qalink::LayoutVon(S::qalink200), 2));
     EXPECT_EQ(n[3], "Baujahr");
     EXPECT_EQ(n[38], "Imp_Hon_1");
     EXPECT_EQ(n[45], "Imp_OrdNr_1");
     EXPECT_EQ(n[49], "AlarmInvertiert");
     EXPECT_EQ(n[62], "Imp_neoC5H12_1");
-    qalink::LayoutSetzen(qalink::LayoutVon(S::qalink102));
-    n = itemNamen(*std::make_unique<qalink::TPO_Gasqua>(1));
+    n = itemNamen(*std::make_unique<qalink::TPO_Gasqua>(qalink::LayoutVon(S::qalink102), 1));
     EXPECT_EQ(n[3], "Zulassung");
     EXPECT_EQ(n[4], "Baujahr");
     EXPECT_EQ(n[8], "Exp_Hon");
     EXPECT_EQ(n[47], "Exp_Hon_Gruppe");
     EXPECT_EQ(n[53], "Exp_CH4");
     EXPECT_EQ(n[65], "Imp_Hon_1");
-    qalink::LayoutSetzen(qalink::LayoutVon(S::qalink));
-    n = itemNamen(*std::make_unique<qalink::TPO_Gasqua>(1));
+    n = itemNamen(*std::make_unique<qalink::TPO_Gasqua>(qalink::LayoutVon(S::qalink), 1));
     EXPECT_EQ(n[2], "EADR2");
     EXPECT_EQ(n[50], "Imp_Hon_1");
     EXPECT_EQ(n[61], "Imp_Hon_2");
     EXPECT_EQ(n[71], "MaskeRevision_2");
-    qalink::LayoutSetzen(qalink::LayoutVon(S::qalink200));
+}
+
+// The classes keep the layout they were given when classes of another layout
+// are made in the same process.
+TEST(QaLinkRecords, BlocksKeepTheLayoutTheyWereGiven) {
+    auto m = qalink::ModulImProzess(qalink::TEdition::qalink200);
+    auto* quelle = m->SucheParameter("Gasqualitaet");
+    ASSERT_NE(quelle, nullptr);
+    const std::string inhalt = quelle->GetInhalt();
+    qalink::TPB_Gasqua einzeln(qalink::LayoutVon(S::supvmod));
+    EXPECT_EQ(einzeln.Name, "GASQUA");
+    EXPECT_EQ(einzeln.GetInhalt(), "");
+    EXPECT_EQ(quelle->GetInhalt(), inhalt);
+    EXPECT_NE(inhalt, "");
 }
 
 // What each stand carries, from the editions' notes.
@@ -186,13 +195,11 @@ TEST(QaLinkSnapshot, RecordsAndExportsOfTheLinkEditions) {
                 fwtest::ExportwerteText();
     }
     for (S s : {S::supvmod_202, S::supvmod_201_e, S::supvmod_200_e, S::supvmod_101, S::supvmod}) {
-        qalink::LayoutSetzen(qalink::LayoutVon(s));
-        qalink::TPO_Gasqua q;
+        qalink::TPO_Gasqua q(qalink::LayoutVon(s));
         text += "## monitoring stand " + std::to_string(static_cast<int>(s)) + "\n" + q.Name + " (" +
                 std::to_string(q.Bedeutung) + "): " + std::to_string(q.GetBinaerLaenge()) + " bytes\n";
         for (const std::string& n : itemNamen(q)) text += "  " + n + "\n";
     }
-    qalink::LayoutSetzen(qalink::LayoutVon(S::qalink200));
     fwtest::GoldenVergleichen(KIVO_QALINK_GOLDEN, "records", text);
 }
 

@@ -27,9 +27,9 @@ class Analysedialog : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::setDecimalSeparator(',');
-        modul_ = qlvmod::ModulErzeugen(*qlvmod::Familie().NachDeliverable("qlvmod_301"),
-                                       {qlvmod::StringsDeutsch, qlvmod::StringsDeutschAnzahl});
-        form_ = std::make_unique<TFmAnalyse>();
+        const qlvmod::TQlvEdition& e = *qlvmod::Familie().NachDeliverable("qlvmod_301");
+        modul_ = qlvmod::ModulErzeugen(e, {qlvmod::StringsDeutsch, qlvmod::StringsDeutschAnzahl});
+        form_ = std::make_unique<TFmAnalyse>(e.RestText);
         qlvmod::SignaltonSetzen([this] { ++signaltoene_; });
     }
     void TearDown() override {
@@ -134,9 +134,9 @@ TEST_F(Analysedialog, Screenshot) {
 
 // The 2.0.1 line takes the Rest caption from another string and reads "Abbruch".
 TEST(AnalysedialogAlt, CaptionsComeFromTheEditionsStrings) {
-    auto modul = qlvmod::ModulErzeugen(*qlvmod::Familie().NachDeliverable("qlvmod_201"),
-                                       {qlvmod::StringsDeutsch, qlvmod::StringsDeutschAnzahl});
-    TFmAnalyse form;
+    const qlvmod::TQlvEdition& e = *qlvmod::Familie().NachDeliverable("qlvmod_201");
+    auto modul = qlvmod::ModulErzeugen(e, {qlvmod::StringsDeutsch, qlvmod::StringsDeutschAnzahl});
+    TFmAnalyse form(e.RestText);
     EXPECT_EQ(form.Rest[0]->Caption().toStdString(), "Rest");
     EXPECT_EQ(form.Abbrechen->text().toStdString(), "Abbruch");
     EXPECT_EQ(form.OK->text().toStdString(), "Ok");

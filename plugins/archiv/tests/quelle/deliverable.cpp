@@ -1,4 +1,4 @@
 // The test-only archive source.
 #include "quelle.h"
 
-KIVO_DELIVERABLE(archivquelle, Erzeugen)
+KIVO_FAMILIE(archivquelle, Erzeugen)

@@ -47,10 +47,16 @@ private:
     std::vector<std::unique_ptr<fw::TExportwert>> exporte_;
 };
 
+TQuellEdition bauen(TEdition) { return {}; }
+
 } // namespace
 
-std::unique_ptr<fw::TModul> Erzeugen(const fw::TDeliverable& Deliverable, std::span<const fw::TStringEintrag> Strings) {
-    fw::StringTabelleSetzen(Deliverable.Sprache, Strings);
+TFamilie& Familie() {
+    static TFamilie f("archivquelle", EditionNamen, Deliverables, bauen);
+    return f;
+}
+
+std::unique_ptr<fw::TModul> Erzeugen(const TQuellEdition&, const fw::TDeliverable&) {
     fw::ProfilSetzen(fw::TFrameworkProfil{});
     return std::make_unique<TQuellModul>();
 }

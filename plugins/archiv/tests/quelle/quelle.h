@@ -3,6 +3,7 @@
 #include "archivquelle/deliverables.h"
 #include "archivquelle/strings.h"
 
+#include "framework/u_editionen.h"
 #include "framework/umodul.h"
 #include "framework/ustrings.h"
 
@@ -12,6 +13,14 @@
 
 namespace archivquelle {
 
-std::unique_ptr<fw::TModul> Erzeugen(const fw::TDeliverable& Deliverable, std::span<const fw::TStringEintrag> Strings);
+// Its one edition has nothing of its own but the name.
+struct TQuellEdition {
+    const char* Name = nullptr;  // the edition row, set by the family
+};
+
+using TFamilie = fw::TFamilie<TQuellEdition, TEdition, EditionAnzahl>;
+TFamilie& Familie();
+
+std::unique_ptr<fw::TModul> Erzeugen(const TQuellEdition& Edition, const fw::TDeliverable& Deliverable);
 
 } // namespace archivquelle
