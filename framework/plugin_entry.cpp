@@ -60,6 +60,7 @@ int kitMeldung(const std::string& Text, bool MitAbbrechen) {
         std::fprintf(stderr, "%s\n", Text.c_str());
         return MeldungOk;
     }
+    if (AktuellesModul) AktuellesModul->ThemenBildLaden();
     return kit::MeldungZeigen(QString::fromStdString(Text), 0, MitAbbrechen);
 }
 
@@ -69,6 +70,7 @@ int kitFrage(const std::string& Text) {
         std::fprintf(stderr, "%s\n", Text.c_str());
         return FrageNein;
     }
+    if (AktuellesModul) AktuellesModul->ThemenBildLaden();
     return kit::FrageZeigen(QString::fromStdString(Text));
 }
 
@@ -842,6 +844,7 @@ Boolean DialogAusfuehren(Integer PNr, Boolean NurLesen) noexcept {
     return sicher<Boolean>("DialogAusfuehren", 0, [&] {
         // What the dialog deletes is freed once it has returned.
         const TDialogLauf lauf;
+        if (TModul* m = modul()) m->ThemenBildLaden();
         TBasisParam* e = eintrag(PNr);
         return boundary::toBoolean(e && e->OnDialog && e->OnDialog(NurLesen != 0));
     });

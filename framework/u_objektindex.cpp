@@ -1,5 +1,6 @@
 #include "framework/u_objektindex.h"
 
+#include "framework/uparamitem.h"
 #include "framework/uparamobjekt.h"
 #include "platform/ansi.h"
 
@@ -25,6 +26,20 @@ void TObjektIndex::Austragen(const TParamObjekt& Objekt) {
 TParamObjekt* TObjektIndex::Suche(std::string_view Name) const {
     const auto it = objekte_.find(schluessel(Name));
     return it == objekte_.end() ? nullptr : it->second;
+}
+
+void TObjektIndex::itemsEintragen(TParamObjekt& Objekt, TNamen& Namen) {
+    for (const TParamKind& kind : Objekt.GetKinder()) {
+        if (TParamObjekt* o = kind.Objekt()) itemsEintragen(*o, Namen);
+        else if (TParamItem* i = kind.Item()) Namen.emplace(schluessel(i->Name), i);
+    }
+}
+
+TParamItem* TObjektIndex::SucheItem(TParamObjekt& Objekt, std::string_view Name) {
+    auto [eintrag, neu] = items_.try_emplace(&Objekt);
+    if (neu) itemsEintragen(Objekt, eintrag->second);
+    const auto it = eintrag->second.find(schluessel(Name));
+    return it == eintrag->second.end() ? nullptr : it->second;
 }
 
 } // namespace fw

@@ -9,6 +9,7 @@
 
 namespace fw {
 
+class TParamItem;
 class TParamObjekt;
 
 class TObjektIndex {
@@ -21,10 +22,17 @@ public:
     void Austragen(const TParamObjekt& Objekt);
     // The object of that name; null when none is entered.
     TParamObjekt* Suche(std::string_view Name) const;
+    // The item of that name in Objekt, the one its SucheItem finds (nested
+    // objects depth first in child order, the first of several of one name);
+    // the object's items are entered at its first question.
+    TParamItem* SucheItem(TParamObjekt& Objekt, std::string_view Name);
 
 private:
+    using TNamen = std::unordered_map<std::string, TParamItem*>;
     static std::string schluessel(std::string_view Name);
+    static void itemsEintragen(TParamObjekt& Objekt, TNamen& Namen);
     std::unordered_map<std::string, TParamObjekt*> objekte_;
+    std::unordered_map<const TParamObjekt*, TNamen> items_;
 };
 
 } // namespace fw

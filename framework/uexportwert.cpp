@@ -63,7 +63,7 @@ void TExportwert::Aufloesen() {
     if (ObjektName.empty() || !AktuellesModul) return;
     Objekt = AktuellesModul->SucheObjekt(ObjektName);
     if (!Objekt) return;
-    Item = Objekt->SucheItem(ItemName);
+    Item = AktuellesModul->SucheItem(*Objekt, ItemName);
     if (Item) {
         const std::string einheit = attribut("Einheit");
         Kriterien.WertSetzen("Einheit", einheit);

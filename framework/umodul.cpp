@@ -20,6 +20,8 @@
 
 #include "NewCtrls.h"
 
+#include <QApplication>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -47,6 +49,14 @@ std::int32_t textLaenge(const std::string& utf8) {
 TModul::TModul(Word ModulId_) : ModulId(ModulId_) {
     AktuellesModul = this;
     ModulBezug() = TModulBezug{true, ModulId};
+    // The picture serves the plug-in's windows: a process without a GUI
+    // application has none, and loads it with its first dialog or message box.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) ThemenBildLaden();
+}
+
+void TModul::ThemenBildLaden() {
+    if (themenBildGeladen_) return;
+    themenBildGeladen_ = true;
     const std::string bild =
         PfadZusammensetzen(platform::dirNameOf(ProgrammPfad()), "modern.bmp");
     // Without the picture the plug-in's dialogs paint plainly.
@@ -354,6 +364,10 @@ TParamObjekt* TModul::SucheObjekt(const std::string& Name) {
         if (objekt)
             if (TParamObjekt* gefunden = objekt->SucheObjekt(Name)) return gefunden;
     return nullptr;
+}
+
+TParamItem* TModul::SucheItem(TParamObjekt& Objekt, std::string_view Name) {
+    return aufloeseIndex_ ? aufloeseIndex_->SucheItem(Objekt, Name) : Objekt.SucheItem(Name);
 }
 
 TBasisParam* TModul::SucheParameter(const std::string& Name) {

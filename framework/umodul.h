@@ -46,6 +46,10 @@ public:
     QImage ThemenBild;
     bool LesenKonvertiert = false;
 
+    // Loads the theme picture modern.bmp from the host's folder and gives the
+    // kit its theme on it, once per module object.
+    void ThemenBildLaden();
+
     // Top-level parameters and blocks in display order (the caller does not own them).
     virtual TParamListe GetParameterListe();
     // Parameter objects in ini and binary order.
@@ -100,6 +104,8 @@ public:
     std::int32_t GetExportEinheit(std::int32_t DPId);
     // A module with many objects may look them up by an index of its own.
     virtual TParamObjekt* SucheObjekt(const std::string& Name);
+    // Objekt.SucheItem(Name), through the index while the module binds its entries.
+    TParamItem* SucheItem(TParamObjekt& Objekt, std::string_view Name);
     TBasisParam* SucheParameter(const std::string& Name);
     // Builds the sub list of that id into SubListeCache (replacing one still
     // kept, so that the fill call writes what was measured); its length.
@@ -120,6 +126,7 @@ private:
 
     // While Aufloesen runs: the module's objects by name, first in tree order.
     TObjektIndex* aufloeseIndex_ = nullptr;
+    bool themenBildGeladen_ = false;
     std::unordered_map<std::uint16_t, TExportwert*> exportNachId_;
     std::optional<std::uint64_t> exportNachIdStand_;
 };

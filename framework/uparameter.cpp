@@ -96,7 +96,7 @@ void TParameter::Aufloesen() {
     Item = nullptr;
     if (ObjektName.empty() || !AktuellesModul) return;
     Objekt = AktuellesModul->SucheObjekt(ObjektName);
-    if (Objekt) Item = Objekt->SucheItem(ItemName);
+    if (Objekt) Item = AktuellesModul->SucheItem(*Objekt, ItemName);
 }
 
 std::string TParameter::GetDPBezeichnung(std::uint16_t) { return {}; }

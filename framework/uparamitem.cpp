@@ -92,6 +92,8 @@ bool TextZuInteger(std::string_view Text, std::int32_t& Wert) {
 }
 
 bool NameGleich(std::string_view a, std::string_view b) {
+    // ASCII names are their own ANSI form: compared as they stand, without copies.
+    if (platform::isAscii(a) && platform::isAscii(b)) return platform::ansiEqualNoCase(a, b);
     return platform::ansiEqualNoCase(platform::utf8ToAnsi(a), platform::utf8ToAnsi(b));
 }
 

@@ -1,6 +1,8 @@
 #include "dynlib.h"
 
+#include <algorithm>
 #include <dlfcn.h>
+#include <link.h>
 #include <utility>
 
 namespace platform {
@@ -49,6 +51,30 @@ bool DynLib::isMapped(const std::string& path) {
     if (!h) return false;
     ::dlclose(h);
     return true;
+}
+
+LoadedLibrariesHold::LoadedLibrariesHold(const std::vector<const DynLib*>& except) {
+    // The names first: the loader's list must not change while it is walked.
+    std::vector<std::string> namen;
+    ::dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* daten) {
+            if (info->dlpi_name && info->dlpi_name[0] == '/')
+                static_cast<std::vector<std::string>*>(daten)->emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &namen);
+    for (const std::string& n : namen) {
+        void* h = ::dlopen(n.c_str(), RTLD_LAZY | RTLD_LOCAL | RTLD_NOLOAD);
+        if (!h) continue;
+        const bool ausgenommen =
+            std::any_of(except.begin(), except.end(), [h](const DynLib* l) { return l && l->handle_ == h; });
+        if (ausgenommen) ::dlclose(h);
+        else handles_.push_back(h);
+    }
+}
+
+LoadedLibrariesHold::~LoadedLibrariesHold() {
+    for (auto it = handles_.rbegin(); it != handles_.rend(); ++it) ::dlclose(*it);
 }
 
 } // namespace platform

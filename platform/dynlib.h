@@ -2,6 +2,7 @@
 // A dynamic library loaded with its own symbol scope (RTLD_NOW | RTLD_LOCAL).
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -34,9 +35,24 @@ public:
     static bool isMapped(const std::string& path);
 
 private:
+    friend class LoadedLibrariesHold;
     void* handle_ = nullptr;
     std::string path_;
     std::string error_;
+};
+
+// Holds every library loaded now but the given ones while it lives: those can
+// be unloaded and loaded anew without the libraries they need (a toolkit's
+// dozens) being unloaded and loaded again with them.
+class LoadedLibrariesHold {
+public:
+    explicit LoadedLibrariesHold(const std::vector<const DynLib*>& except);
+    ~LoadedLibrariesHold();
+    LoadedLibrariesHold(const LoadedLibrariesHold&) = delete;
+    LoadedLibrariesHold& operator=(const LoadedLibrariesHold&) = delete;
+
+private:
+    std::vector<void*> handles_;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 // Parameter objects: sections, record layout and matching, golden records of
 // every item kind, the binary image of a module, searches and the object text.
 
+#include "framework/u_objektindex.h"
 #include "framework/uparamitem_bool.h"
 #include "framework/uparamitem_byte.h"
 #include "framework/uparamitem_dword.h"
@@ -659,6 +660,33 @@ TEST_F(FrameworkParamObjekt, SearchesAndObjectText) {
     std::vector<std::string> text;
     klein.ObjTextSammeln(0, text);
     EXPECT_EQ(text, (std::vector<std::string>{"[A]", "  B", "  C", "  [D]", "    E"}));
+}
+
+// Names compare without regard to case, Windows-1252 letters too.
+TEST(FrameworkNamen, NameGleich) {
+    const struct {
+        const char *a, *b;
+        bool gleich;
+    } faelle[] = {{"Druck", "DRUCK", true}, {"Druck", "Druc", false},   {"Druck", "Drück", false},
+                  {"größe", "GRÖßE", true}, {"Größe", "Grösse", false}, {"ä_1", "Ä_1", true},
+                  {"", "", true},           {"a_1", "A_1", true},       {"a", "b", false}};
+    for (const auto& f : faelle) EXPECT_EQ(fw::NameGleich(f.a, f.b), f.gleich) << f.a << " / " << f.b;
+}
+
+// The index a module binds its entries through finds the item the object's own
+// search finds: nested objects first, the first of one name, any case.
+TEST_F(FrameworkParamObjekt, IndexFindsWhatTheSearchFinds) {
+    fw::TParamItemByte b("B"), e("E"), x1("Inhalt_X"), x2("INHALT_X"), g1("Größe"), g2("GRÖSSE");
+    TestObjekt d("D", 2, {&e, &x1, &g1});
+    TestObjekt a("A", 1, {&b, &d, &x2, &g2});
+    fw::TObjektIndex index;
+    index.MitKindernEintragen(a);
+    for (const char* name : {"inhalt_x", "e", "B", "größe", "GRÖßE", "grösse", "Z", ""}) {
+        EXPECT_EQ(index.SucheItem(a, name), a.SucheItem(name)) << name;
+        EXPECT_EQ(index.SucheItem(d, name), d.SucheItem(name)) << name;
+    }
+    EXPECT_EQ(index.SucheItem(a, "GRÖßE"), &g1);
+    EXPECT_EQ(index.SucheItem(a, "grösse"), &g2);
 }
 
 TEST_F(FrameworkParamObjekt, ImportsUnitsAndReferenceNumbersOfTheTree) {

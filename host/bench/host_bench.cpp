@@ -5,11 +5,15 @@
 //   BM_PrepareUndBin, BM_PrepareUndBinKlein: the command-line modes, argument = modules.
 //   BM_Verknuepfungen2: one module with exports, and modules of at most 2,500
 //     imports linked to them, N links in all (up to 10,000).
+//   BM_ProzessPrepareUndBin, BM_ProzessStandards: the console entry as whole
+//     processes, on the 2.2 MB set of 16 modules and on every standard
+//     parametrization beside the program.
 #include "host/core/Kommandozeile.h"
 #include "host/core/Meldungen.h"
 #include "host/core/Nachrichten.h"
 #include "host/core/Startdaten.h"
 #include "host/core/TDatei.h"
+#include "host/core/TEinstellungen.h"
 
 #include "platform/fileio.h"
 
@@ -17,10 +21,18 @@
 
 #include <chrono>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -151,10 +163,144 @@ void BM_PrepareUndBin(benchmark::State& state) { Modi(state, 2800 * 16); }
 // not grow with the bytes.
 void BM_PrepareUndBinKlein(benchmark::State& state) { Modi(state, 20 * 16); }
 
+using Uhr = std::chrono::steady_clock;
+
+double Sekunden(Uhr::time_point von) { return std::chrono::duration<double>(Uhr::now() - von).count(); }
+
+// The copy that a whole process is measured against: the set's bytes read,
+// written beside it, flushed, renamed over it and the folder flushed.
+double DauerhafteKopie(const std::string& datei) {
+    const auto t = Uhr::now();
+    platform::writeFileAtomic(datei, platform::readFile(datei));
+    return Sekunden(t);
+}
+
+// One run of the console entry on a file, output discarded; its time, or a
+// negative value when it did not end with 0.
+double Prozess(const std::string& programm, const std::string& datei, const char* modus) {
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_addopen(&aktionen, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&aktionen, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv{const_cast<char*>(programm.c_str()), const_cast<char*>(datei.c_str()),
+                            const_cast<char*>(modus), nullptr};
+    const auto t = Uhr::now();
+    pid_t pid = 0;
+    const int fehler = ::posix_spawn(&pid, programm.c_str(), &aktionen, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&aktionen);
+    if (fehler != 0) return -1;
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid) return -1;
+    const double dauer = Sekunden(t);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? dauer : -1;
+}
+
+// A runtime folder of the process's own, so that the console entry's instance
+// lock meets no other run on the machine.
+std::string Laufordner(const std::string& dir) {
+    const std::string lauf = dir + "/run";
+    fs::create_directories(lauf);
+    fs::permissions(lauf, fs::perms::owner_all);
+    ::setenv("XDG_RUNTIME_DIR", lauf.c_str(), 1);
+    return lauf;
+}
+
+// -prepare and -bin of the 2.2 MB set of 16 modules, each as a whole process
+// (the console entry copied into the program folder of the set's modules),
+// beside a durable copy of the set's bytes (goal: at most 2).
+void BM_ProzessPrepareUndBin(benchmark::State& state) {
+    const int module = static_cast<int>(state.range(0));
+    Anlage a(module, 2800 * 16 / module, 0, 0);
+    Laufordner(a.dir);
+    const std::string programm = a.dir + "/bin/kivopara_cli";
+    fs::copy_file(KIVO_CLI, programm);
+    double prepare = 0, bin = 0, basis = 0;
+    for (auto _ : state) {
+        basis += DauerhafteKopie(a.datei);
+        const double p = Prozess(programm, a.datei, "-prepare");
+        const double b = Prozess(programm, a.datei, "-bin");
+        if (p < 0 || b < 0) state.SkipWithError("console entry failed");
+        prepare += p;
+        bin += b;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["Bytes"] = static_cast<double>(fs::file_size(a.datei));
+    state.counters["baseline_ms"] = basis / n * 1e3;
+    state.counters["prepare_ms"] = prepare / n * 1e3;
+    state.counters["bin_ms"] = bin / n * 1e3;
+    state.counters["prepare_ratio"] = prepare / basis;
+    state.counters["bin_ratio"] = bin / basis;
+    ::unsetenv("XDG_RUNTIME_DIR");
+}
+
+// -prepare and -bin of every standard parametrization beside the program (its
+// German and English folders), each as a whole process on a copy of the set,
+// beside a durable copy of the same bytes. median_ratio: the median over every
+// set and mode of the mode's time divided by its copy's (goal: at most 5).
+void BM_ProzessStandards(benchmark::State& state) {
+    char vorlage[] = "/tmp/hostbench_XXXXXX";
+    const std::string dir = ::mkdtemp(vorlage);
+    Laufordner(dir);
+    for (const char* n : {"KIVOTEST_PARAMETER", "KIVOTEST_EXPORTE", "KIVOTEST_IMPORTE", "KIVOTEST_IMPORTZIEL"})
+        ::unsetenv(n);
+    // A settings folder per language: the catalogue offers a set's device in
+    // the language of its folder.
+    struct Satz {
+        std::string datei, einstellungen;
+        double basis = 0, prepare = 0, bin = 0;
+    };
+    std::vector<Satz> saetze;
+    for (const std::string sprache : {"DE", "EN"}) {
+        const std::string einstellungen = dir + "/cfg" + sprache;
+        fs::create_directories(einstellungen);
+        ::setenv("XDG_CONFIG_HOME", einstellungen.c_str(), 1);
+        std::ofstream(host::EinstellungenDatei(), std::ios::binary)
+            << "[" << host::EinstellungenSektion << "]\r\nSprache=" << sprache << "\r\n";
+        for (const auto& e : fs::recursive_directory_iterator(std::string(KIVO_BIN_DIR) + "/" + sprache))
+            if (e.is_regular_file() && e.path().filename() == "Standard.KVP") {
+                const std::string kopie = dir + "/" + sprache + "_" + std::to_string(saetze.size()) + ".KVP";
+                fs::copy_file(e.path(), kopie);
+                saetze.push_back({kopie, einstellungen});
+            }
+    }
+    std::sort(saetze.begin(), saetze.end(), [](const Satz& x, const Satz& y) { return x.datei < y.datei; });
+    const std::string programm = KIVO_CLI;
+    for (auto _ : state)
+        for (Satz& s : saetze) {
+            ::setenv("XDG_CONFIG_HOME", s.einstellungen.c_str(), 1);
+            s.basis += DauerhafteKopie(s.datei);
+            const double p = Prozess(programm, s.datei, "-prepare");
+            const double b = Prozess(programm, s.datei, "-bin");
+            if (p < 0 || b < 0) state.SkipWithError(("console entry failed on " + s.datei).c_str());
+            s.prepare += p;
+            s.bin += b;
+        }
+    std::vector<double> quoten;
+    double basis = 0, modi = 0;
+    for (const Satz& s : saetze) {
+        quoten.push_back(s.prepare / s.basis);
+        quoten.push_back(s.bin / s.basis);
+        basis += s.basis;
+        modi += s.prepare + s.bin;
+    }
+    std::sort(quoten.begin(), quoten.end());
+    const std::size_t m = quoten.size();
+    const double n = static_cast<double>(state.iterations()) * static_cast<double>(saetze.size());
+    state.counters["Saetze"] = static_cast<double>(saetze.size());
+    state.counters["baseline_ms"] = basis / n * 1e3;
+    state.counters["mode_ms"] = modi / n / 2 * 1e3;
+    state.counters["median_ratio"] = m == 0 ? 0 : (quoten[(m - 1) / 2] + quoten[m / 2]) / 2;
+    state.counters["max_ratio"] = m == 0 ? 0 : quoten.back();
+    ::unsetenv("XDG_RUNTIME_DIR");
+    fs::remove_all(dir);
+}
+
 } // namespace
 
 BENCHMARK(BM_PrepareUndBin)->Arg(8)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PrepareUndBinKlein)->Arg(8)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ProzessPrepareUndBin)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ProzessStandards)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Oeffnen)->Arg(1300)->Arg(2600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Verknuepfungen)->Arg(1300)->Arg(2600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Speichern)->Arg(1300)->Arg(2600)->Unit(benchmark::kMillisecond);

@@ -5,8 +5,10 @@
 #include "host/core/Katalog.h"
 #include "host/core/Meldungen.h"
 #include "host/core/Startdaten.h"
+#include "host/core/TDLLModul.h"
 #include "host/core/TDatei.h"
 #include "platform/ansi.h"
+#include "platform/dynlib.h"
 #include "platform/fileio.h"
 
 #include <algorithm>
@@ -129,7 +131,11 @@ bool ContainerSchreibenGeprueft() {
     platform::ReplacementFile neu(ziel);
     Datei->BinaerSchreiben(neu);
     if (std::filesystem::is_regular_file(neu.path())) {
-        // The written set goes first, so that every record meets its module as loaded anew.
+        // The written set goes first, so that every record meets its module as loaded anew;
+        // only the module libraries are loaded anew, not what they need.
+        std::vector<const platform::DynLib*> module;
+        for (const auto& m : Datei->Module) module.push_back(&m->Bibliothek());
+        const platform::LoadedLibrariesHold halten(module);
         Datei = std::make_unique<TDatei>();
         Datei->Dateiname = neu.path();
         ContainerBefund befund;

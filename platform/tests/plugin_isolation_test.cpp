@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -69,6 +70,26 @@ TEST(PluginIsolation, UnloadUnmapsAndReloadStartsFresh) {
     ASSERT_TRUE(again.isLoaded());
     EXPECT_EQ(again.function<GetModulIDFn>("GetModulID")(), 1001);
     EXPECT_EQ(again.function<GetIECInfoFn>("GetIECInfo")(0, 0) >> 16, 0);
+}
+
+// A hold keeps every loaded library but the excepted ones: those unload and load
+// fresh, the others stay mapped until the hold ends.
+TEST(PluginIsolation, HoldKeepsAllButTheExceptedLoaded) {
+    const std::string pfadA = pluginPath(1), pfadB = pluginPath(2);
+    {
+        auto a = std::make_unique<platform::DynLib>(pfadA);
+        auto b = std::make_unique<platform::DynLib>(pfadB);
+        ASSERT_TRUE(a->isLoaded() && b->isLoaded());
+        EXPECT_EQ(a->function<GetModulIDFn>("GetModulID")(), 1001);
+        const platform::LoadedLibrariesHold halten({a.get()});
+        a.reset();
+        b.reset();
+        EXPECT_FALSE(platform::DynLib::isMapped(pfadA));
+        EXPECT_TRUE(platform::DynLib::isMapped(pfadB));
+        platform::DynLib neu(pfadA);
+        EXPECT_EQ(neu.function<GetModulIDFn>("GetModulID")(), 1001);
+    }
+    EXPECT_FALSE(platform::DynLib::isMapped(pfadB));
 }
 
 TEST(PluginIsolation, MissingLibraryReportsError) {
