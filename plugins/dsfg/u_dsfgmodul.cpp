@@ -31,11 +31,12 @@ TPB_Sammlung::TNeu bloecke() {
 } // namespace
 
 TDSfGModul::TDSfGModul(const TDSfGEdition& Edition_)
-    : fw::TModul(11), edition_(Edition_), allgemein_("Allgemein", B_Allgemein, Edition_.Allgemein),
-      dynamisch_(
-          "DSfG", fw::TDynamischLesen::KonvertiertErsetzen,
-          [this](std::int32_t b) { return art(b) != nullptr; },
-          [this](std::int32_t b) { return Anlegen(b, false); }, [this] { alleEntfernen(); }) {
+    : fw::TDynamischesModul(11, fw::TDynamischeRecords(
+                                    "DSfG", fw::TDynamischLesen::KonvertiertErsetzen,
+                                    [this](std::int32_t b) { return art(b) != nullptr; },
+                                    [this](std::int32_t b) { return Anlegen(b, false); },
+                                    [this] { alleEntfernen(); })),
+      edition_(Edition_), allgemein_("Allgemein", B_Allgemein, Edition_.Allgemein) {
     index_.Eintragen(allgemein_);
     // Kinds in object-list order.
     arten_.push_back({B_Gruppe, edition_.Gruppe});
@@ -115,15 +116,11 @@ fw::TObjektListe TDSfGModul::GetObjektListe() {
 }
 
 bool TDSfGModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
-    dynamisch_.LesenBeginnen(IniDatei, Modus);
+    Dynamisch.LesenBeginnen(IniDatei, Modus);
     bool ok = fw::TModul::LeseIni(IniDatei, Modus);
-    ok = dynamisch_.IniLesen(IniDatei, Modus) && ok;
+    ok = Dynamisch.IniLesen(IniDatei, Modus) && ok;
     Aufloesen();
     return ok;
-}
-
-bool TDSfGModul::NeuesObjektAusBinaer(fw::TStream& Stream) {
-    return dynamisch_.AusBinaer(Stream).value_or(fw::TModul::NeuesObjektAusBinaer(Stream));
 }
 
 TPB_Nummeriert* TDSfGModul::nachId(TIdTabelle& Tabelle, std::int32_t Bedeutung,
