@@ -2,10 +2,7 @@
 // The volume-conversion module: one converter instance of a device. It owns
 // the seven records and the top-level blocks, answers the framework's module
 // questions and relays its blocks' notices to the block that owns the state.
-#include "plugins/convmod/edition.h"
-#include "plugins/convmod/u_umwerter.h"
-
-#include "framework/umodul.h"
+#include "plugins/convmod/u_umwertermodul.h"
 
 #include <memory>
 
@@ -25,7 +22,7 @@ class TPB_Druck;
 class TPB_Gaszaehler;
 class TPB_Temp;
 
-class TLegalconvoffModul : public fw::TModul, public IUmwerterModul {
+class TLegalconvoffModul : public TUmwerterModul {
 public:
     TLegalconvoffModul(const TConvmodEdition& Edition, const TInstanz& Instanz);
     ~TLegalconvoffModul() override;
@@ -33,12 +30,9 @@ public:
     fw::TParamListe GetParameterListe() override;
     fw::TObjektListe GetObjektListe() override;
     fw::TDruckbloecke GetDruckbloecke(int Modus) override;
-    std::string GetSektionsPrefix() override;
     std::string GetModulBezeichnung() override;
     bool IstAbgeschaltet() override;
 
-    void BloeckeZeigen() override;
-    void BloeckeVerbergen() override;
     void DruckEinheitMelden(int Einheit) override;
     void ZweiFahrtrichtungenMelden(const std::string& Inhalt) override;
     bool IstVmBerechnungAktiv() override;
@@ -65,10 +59,9 @@ public:
     std::unique_ptr<TPB_DSfG> BlockDSfG;
 
 private:
-    void bloeckeSichtbar(bool Wert);
+    void bloeckeSichtbar(bool Wert) override;
 
     const TConvmodEdition& edition_;
-    const TInstanz& instanz_;
 };
 
 } // namespace convmod

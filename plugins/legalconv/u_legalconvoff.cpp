@@ -40,19 +40,13 @@ TLegalconvoffModul::~TLegalconvoffModul() = default;
 
 fw::TParamListe TLegalconvoffModul::GetParameterListe() {
     fw::TParamListe l = fw::TModul::GetParameterListe();
-    for (fw::TBasisParam* b : std::initializer_list<fw::TBasisParam*>{BlockAllgemein.get(), BlockGaszaehler.get(),
-                                                                        BlockTemp.get(), BlockDruck.get(),
-                                                                        BlockUmwertung.get(), BlockDSfG.get()})
-        l.push_back(b);
+    fw::Anhaengen(l, BlockAllgemein, BlockGaszaehler, BlockTemp, BlockDruck, BlockUmwertung, BlockDSfG);
     return l;
 }
 
 fw::TObjektListe TLegalconvoffModul::GetObjektListe() {
     fw::TObjektListe l = fw::TModul::GetObjektListe();
-    for (fw::TParamObjekt* o : std::initializer_list<fw::TParamObjekt*>{
-             Gaszaehler.get(), Druck.get(), Temperatur.get(), SGerg88.get(), Mengenumwerter.get(), Archiv.get(),
-             DSfG.get()})
-        l.push_back(o);
+    fw::Anhaengen(l, Gaszaehler, Druck, Temperatur, SGerg88, Mengenumwerter, Archiv, DSfG);
     return l;
 }
 
