@@ -50,13 +50,13 @@ TLegalconvoffModul::~TLegalconvoffModul() {
 
 fw::TParamListe TLegalconvoffModul::GetParameterListe() {
     fw::TParamListe l = fw::TModul::GetParameterListe();
-    fw::Anhaengen(l, BlockAllgemein, BlockGaszaehler, BlockTemp, BlockDruck, BlockUmwertung, BlockDSfG);
+    BloeckeAnhaengen(l);
     return l;
 }
 
 fw::TObjektListe TLegalconvoffModul::GetObjektListe() {
     fw::TObjektListe l = fw::TModul::GetObjektListe();
-    fw::Anhaengen(l, Gaszaehler, Druck, Temperatur, SGerg88, Mengenumwerter, Archiv, DSfG);
+    ObjekteAnhaengen(l);
     return l;
 }
 
