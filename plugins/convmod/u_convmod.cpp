@@ -21,7 +21,7 @@
 namespace convmod {
 
 TLegalconvoffModul::TLegalconvoffModul(const TConvmodEdition& Edition, const TInstanz& Instanz)
-    : TUmwerterModul(Instanz), edition_(Edition) {
+    : TTeile(Instanz), edition_(Edition) {
     const TConvmodEdition& e = edition_;
     Gaszaehler = std::make_unique<TPO_GZ>(e, e.ItemsGZ);
     Druck = std::make_unique<TPO_Druck>(e, e.ItemsDruck);
@@ -46,18 +46,6 @@ TLegalconvoffModul::~TLegalconvoffModul() {
     BlockTemp.reset();
     BlockUmwertung.reset();
     BlockDSfG.reset();
-}
-
-fw::TParamListe TLegalconvoffModul::GetParameterListe() {
-    fw::TParamListe l = fw::TModul::GetParameterListe();
-    BloeckeAnhaengen(l);
-    return l;
-}
-
-fw::TObjektListe TLegalconvoffModul::GetObjektListe() {
-    fw::TObjektListe l = fw::TModul::GetObjektListe();
-    ObjekteAnhaengen(l);
-    return l;
 }
 
 fw::TDruckbloecke TLegalconvoffModul::GetDruckbloecke(int Modus) {

@@ -23,16 +23,14 @@ class TPB_Druck;
 class TPB_Gaszaehler;
 class TPB_Temp;
 
-using TTeile = TUmwerterTeile<TPO_GZ, TPO_Druck, TPO_Temp, TPO_SGerg88, TPO_MU, TPO_Archiv, TPO_DSfG, TPB_Gaszaehler,
+using TTeile = TUmwerterTeile<TUmwerterModul, TPO_GZ, TPO_Druck, TPO_Temp, TPO_SGerg88, TPO_MU, TPO_Archiv, TPO_DSfG, TPB_Gaszaehler,
                               TPB_Druck, TPB_Temp, TPB_Umwertung, TPB_Archiv, TPB_DSfG>;
 
-class TLegalconvoffModul : public TUmwerterModul, public TTeile {
+class TLegalconvoffModul : public TTeile {
 public:
     TLegalconvoffModul(const TConvmodEdition& Edition, const TInstanz& Instanz);
     ~TLegalconvoffModul() override;
 
-    fw::TParamListe GetParameterListe() override;
-    fw::TObjektListe GetObjektListe() override;
     fw::TDruckbloecke GetDruckbloecke(int Modus) override;
     std::string GetModulBezeichnung() override;
     bool IstAbgeschaltet() override;

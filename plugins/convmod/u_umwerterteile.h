@@ -1,17 +1,33 @@
 #pragma once
-// The seven records (O...) and six top-level blocks (B...) of a volume
-// converter module, of the family's own classes, with their lists in the
-// orders the framework asks for. Header only: the legal-metrology converter
-// uses it too.
+// A volume converter module's seven records (O...) and six top-level blocks
+// (B...), of the family's own classes, on its module base class, which gives
+// the framework their lists. Header only: the legal-metrology converter uses
+// it too.
 #include "framework/umodul.h"
 
 #include <memory>
 
 namespace convmod {
 
-template <class OGz, class ODruck, class OTemp, class OSGerg88, class OMU, class OArchiv, class ODSfG,
+template <class Basis, class OGz, class ODruck, class OTemp, class OSGerg88, class OMU, class OArchiv, class ODSfG,
           class BGaszaehler, class BDruck, class BTemp, class BUmwertung, class BAllgemein, class BDSfG>
-struct TUmwerterTeile {
+class TUmwerterTeile : public Basis {
+public:
+    using Basis::Basis;
+
+    // The blocks in display order.
+    fw::TParamListe GetParameterListe() override {
+        fw::TParamListe l = fw::TModul::GetParameterListe();
+        fw::Anhaengen(l, BlockAllgemein, BlockGaszaehler, BlockTemp, BlockDruck, BlockUmwertung, BlockDSfG);
+        return l;
+    }
+    // The records in ini and binary order.
+    fw::TObjektListe GetObjektListe() override {
+        fw::TObjektListe l = fw::TModul::GetObjektListe();
+        fw::Anhaengen(l, Gaszaehler, Druck, Temperatur, SGerg88, Mengenumwerter, Archiv, DSfG);
+        return l;
+    }
+
     std::unique_ptr<OGz> Gaszaehler;
     std::unique_ptr<ODruck> Druck;
     std::unique_ptr<OTemp> Temperatur;
@@ -26,15 +42,6 @@ struct TUmwerterTeile {
     std::unique_ptr<BUmwertung> BlockUmwertung;
     std::unique_ptr<BAllgemein> BlockAllgemein;
     std::unique_ptr<BDSfG> BlockDSfG;
-
-    // The records in ini and binary order.
-    void ObjekteAnhaengen(fw::TObjektListe& Liste) const {
-        fw::Anhaengen(Liste, Gaszaehler, Druck, Temperatur, SGerg88, Mengenumwerter, Archiv, DSfG);
-    }
-    // The blocks in display order.
-    void BloeckeAnhaengen(fw::TParamListe& Liste) const {
-        fw::Anhaengen(Liste, BlockAllgemein, BlockGaszaehler, BlockTemp, BlockDruck, BlockUmwertung, BlockDSfG);
-    }
 };
 
 } // namespace convmod

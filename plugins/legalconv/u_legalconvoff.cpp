@@ -19,7 +19,7 @@
 
 namespace legalconv {
 
-TLegalconvoffModul::TLegalconvoffModul(const TLegalconvEdition& Edition_) : fw::TModul(2) {
+TLegalconvoffModul::TLegalconvoffModul(const TLegalconvEdition& Edition_) : TTeile(2) {
     Gaszaehler = std::make_unique<TPO_GZ>();
     Druck = std::make_unique<TPO_Druck>();
     Temperatur = std::make_unique<TPO_Temp>();
@@ -37,18 +37,6 @@ TLegalconvoffModul::TLegalconvoffModul(const TLegalconvEdition& Edition_) : fw::
 }
 
 TLegalconvoffModul::~TLegalconvoffModul() = default;
-
-fw::TParamListe TLegalconvoffModul::GetParameterListe() {
-    fw::TParamListe l = fw::TModul::GetParameterListe();
-    BloeckeAnhaengen(l);
-    return l;
-}
-
-fw::TObjektListe TLegalconvoffModul::GetObjektListe() {
-    fw::TObjektListe l = fw::TModul::GetObjektListe();
-    ObjekteAnhaengen(l);
-    return l;
-}
 
 std::string TLegalconvoffModul::GetSektionsPrefix() { return "L7_CV"; }
 

@@ -27,16 +27,14 @@ class TPB_Druck;
 class TPB_Umwertung;
 class TPB_DSfG;
 
-using TTeile = convmod::TUmwerterTeile<TPO_GZ, TPO_Druck, TPO_Temp, TPO_SGerg88, TPO_MU, TPO_Archiv, TPO_DSfG,
+using TTeile = convmod::TUmwerterTeile<fw::TModul, TPO_GZ, TPO_Druck, TPO_Temp, TPO_SGerg88, TPO_MU, TPO_Archiv, TPO_DSfG,
                                        TPB_Gaszaehler, TPB_Druck, TPB_Temp, TPB_Umwertung, TPB_Archiv, TPB_DSfG>;
 
-class TLegalconvoffModul : public fw::TModul, public TTeile {
+class TLegalconvoffModul : public TTeile {
 public:
     explicit TLegalconvoffModul(const TLegalconvEdition& Edition);
     ~TLegalconvoffModul() override;
 
-    fw::TParamListe GetParameterListe() override;
-    fw::TObjektListe GetObjektListe() override;
     std::string GetSektionsPrefix() override;
     std::string GetModulBezeichnung() override;
 };
