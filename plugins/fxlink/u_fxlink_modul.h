@@ -24,7 +24,6 @@ public:
     fw::TObjektListe GetObjektListe() override;
     fw::TDruckbloecke GetDruckbloecke(int Modus) override;
     bool NeuesObjektAusBinaer(fw::TStream& Stream) override;
-    std::string GetSektionsPrefix() override { return kPrefix; }
     bool LeseIni(platform::IniFile& IniDatei, int Modus) override;
     // An image replaces the protocols there, as a file does.
     bool SetBinaerdaten(const void* Puffer, std::int64_t Laenge) override;

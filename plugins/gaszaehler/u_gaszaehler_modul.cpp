@@ -35,10 +35,11 @@ TGaszaehlerModul::TGaszaehlerModul(const TGaszaehlerEdition& Edition_)
                                         Anlegen(art, false);
                                         return &Sammlung(art).Saetze.LetztesObjekt();
                                     },
-                                    [this] { dynamischeEntfernen(); })),
+                                    [this] { dynamischeEntfernen(); }),
+                            true),
       Edition(Edition_) {
     Allgemein = std::make_unique<TPO_Allgemein>();
-    objektIndex_.Setzen(*Allgemein);
+    Namen.Setzen(*Allgemein);
     AllgemeinBlock = std::make_unique<TPB_Allgemein>();
     sammlungen_[0] = std::make_unique<TPB_AlleGaszaehler>(Edition);
     sammlungen_[1] = std::make_unique<TPB_AlleSummenzaehler>(Edition);
@@ -70,8 +71,6 @@ fw::TDruckbloecke TGaszaehlerModul::GetDruckbloecke(int Modus) {
         for (const auto& s : sammlungen_) s->DruckbloeckeAnhaengen(liste);
     return liste;
 }
-
-std::string TGaszaehlerModul::GetSektionsPrefix() { return kPrefix; }
 
 bool TGaszaehlerModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
     Dynamisch.LesenBeginnen();
@@ -126,10 +125,6 @@ std::string TGaszaehlerModul::GetModulBezeichnung() { return Text(1); }
 
 bool TGaszaehlerModul::IstAbgeschaltet() { return !Sammlung(TArt::Gaszaehler).GetSichtbar(); }
 
-fw::TParamObjekt* TGaszaehlerModul::SucheObjekt(const std::string& Name) {
-    return objektIndex_.Suche(Name);
-}
-
 int TGaszaehlerModul::Grenze(TArt Art) const {
     const TGaszaehlerEdition& e = Edition;
     switch (Art) {
@@ -145,7 +140,7 @@ TPB_Eintrag& TGaszaehlerModul::Anlegen(TArt Art, bool MitVorgaben) {
     const int n = Laufnummer;
     TPB_Eintrag& block = sammlung.SatzAnlegen(n);
     TPO_Zaehlersatz* objekt = &sammlung.Saetze.LetztesObjekt();
-    objektIndex_.Setzen(*objekt);
+    Namen.Setzen(*objekt);
     StrukturGeaendert = true;
     Laufnummer = n + 1;
     if (vorgaben_) {
@@ -161,7 +156,7 @@ void TGaszaehlerModul::Loeschen(TArt Art, TPB_Eintrag* Block) {
     auto& saetze = Sammlung(Art).Saetze;
     const int i = saetze.IndexVon(Block);
     if (i < 0) return;
-    objektIndex_.NameAustragen(saetze.Objekt(static_cast<std::size_t>(i)).Name);
+    Namen.NameAustragen(saetze.Objekt(static_cast<std::size_t>(i)).Name);
     saetze.Loeschen(static_cast<std::size_t>(i));
     Aufloesen();
     StrukturGeaendert = true;
@@ -180,8 +175,8 @@ void TGaszaehlerModul::SammlungenSichtbarSetzen(bool Wert) {
 
 void TGaszaehlerModul::dynamischeEntfernen() {
     for (const auto& s : sammlungen_) s->Saetze.Leeren();
-    objektIndex_.Leeren();
-    objektIndex_.Setzen(*Allgemein);
+    Namen.Leeren();
+    Namen.Setzen(*Allgemein);
     Laufnummer = 1;
     StrukturGeaendert = true;
 }

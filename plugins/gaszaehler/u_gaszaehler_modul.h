@@ -35,12 +35,10 @@ public:
     fw::TParamListe GetParameterListe() override;
     fw::TObjektListe GetObjektListe() override;
     fw::TDruckbloecke GetDruckbloecke(int Modus) override;
-    std::string GetSektionsPrefix() override;
     bool LeseIni(platform::IniFile& IniDatei, int Modus) override;
     bool SetBinaerdaten(const void* Puffer, std::int64_t Laenge) override;
     std::string GetModulBezeichnung() override;
     bool IstAbgeschaltet() override;
-    fw::TParamObjekt* SucheObjekt(const std::string& Name) override;
 
     // One record of the kind: its object, its block, the template's defaults;
     // new reference numbers when the user creates it. The new block.
@@ -72,7 +70,6 @@ private:
     void vorgabenOeffnen();
 
     std::array<std::unique_ptr<TPB_Sammlung>, ArtAnzahl> sammlungen_;
-    fw::TObjektIndex objektIndex_;
     // The defaults file, parsed once while a file or image is read.
     std::optional<platform::IniFile> vorgaben_;
 };

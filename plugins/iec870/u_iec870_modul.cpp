@@ -27,9 +27,10 @@ TIEC870Modul::TIEC870Modul(const TIEC870Edition& Edition)
                                         ExportAnlegen(false, 4);
                                         return &AlleExports->Saetze.LetztesObjekt();
                                     },
-                                    [this] { exporteEntfernen(); })) {
+                                    [this] { exporteEntfernen(); }),
+                            true) {
     Allgemein = std::make_unique<TPO_Allgemein>(Edition);
-    objektIndex_.Setzen(*Allgemein);
+    Namen.Setzen(*Allgemein);
     AllgemeinBlock = std::make_unique<TPB_Allgemein>(Edition);
     AlleExports = std::make_unique<TPB_AlleExports>(Edition);
 }
@@ -71,8 +72,6 @@ fw::TDruckbloecke TIEC870Modul::GetDruckbloecke(int Modus) {
     return liste;
 }
 
-std::string TIEC870Modul::GetSektionsPrefix() { return kPrefix; }
-
 bool TIEC870Modul::LeseIni(platform::IniFile& IniDatei, int Modus) {
     Dynamisch.LesenBeginnen();
     if (!fw::TModul::LeseIni(IniDatei, Modus)) return false;
@@ -89,16 +88,12 @@ bool TIEC870Modul::SetBinaerdaten(const void* Puffer, std::int64_t Laenge) {
 
 std::string TIEC870Modul::GetModulBezeichnung() { return Text(2); }
 
-fw::TParamObjekt* TIEC870Modul::SucheObjekt(const std::string& Name) {
-    return objektIndex_.Suche(Name);
-}
-
 TPB_Export& TIEC870Modul::ExportAnlegen(bool Interaktiv, int Objekttyp) {
     const int n = NaechsteNummer;
     TPB_Export& block = AlleExports->SatzAnlegen(n, Objekttyp);
     TPO_Export* objekt = &AlleExports->Saetze.LetztesObjekt();
     objekt->Erzeugung = ++erzeugt_;
-    objektIndex_.Setzen(*objekt);
+    Namen.Setzen(*objekt);
     StrukturGeaendert = true;
     NaechsteNummer = n + 1;
     objekt->VorgabenLesen();
@@ -110,7 +105,7 @@ void TIEC870Modul::ExportLoeschen(TPB_Export* Block) {
     auto& saetze = AlleExports->Saetze;
     const int i = saetze.IndexVon(Block);
     if (i < 0) return;
-    objektIndex_.NameAustragen(saetze.Objekt(static_cast<std::size_t>(i)).Name);
+    Namen.NameAustragen(saetze.Objekt(static_cast<std::size_t>(i)).Name);
     saetze.Loeschen(static_cast<std::size_t>(i));
     Aufloesen();
     StrukturGeaendert = true;
@@ -118,8 +113,8 @@ void TIEC870Modul::ExportLoeschen(TPB_Export* Block) {
 
 void TIEC870Modul::exporteEntfernen() {
     AlleExports->Saetze.Leeren();
-    objektIndex_.Leeren();
-    objektIndex_.Setzen(*Allgemein);
+    Namen.Leeren();
+    Namen.Setzen(*Allgemein);
     NaechsteNummer = 1;
     StrukturGeaendert = true;
 }

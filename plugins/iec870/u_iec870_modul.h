@@ -32,11 +32,9 @@ public:
     // Allgemein, then the information objects by sort key; equal keys newest first.
     fw::TObjektListe GetObjektListe() override;
     fw::TDruckbloecke GetDruckbloecke(int Modus) override;
-    std::string GetSektionsPrefix() override;
     bool LeseIni(platform::IniFile& IniDatei, int Modus) override;
     bool SetBinaerdaten(const void* Puffer, std::int64_t Laenge) override;
     std::string GetModulBezeichnung() override;
-    fw::TParamObjekt* SucheObjekt(const std::string& Name) override;
 
     // A new information object of that type and its block, with the template's
     // defaults; new reference numbers when the user creates it.
@@ -59,7 +57,6 @@ private:
     // A read starts from no information objects.
     void exporteEntfernen();
 
-    fw::TObjektIndex objektIndex_;
     std::uint64_t erzeugt_ = 0;
 };
 
