@@ -228,6 +228,7 @@ public:
                        std::function<void()> Leeren);
 
     TDynamischLesen Art() const { return art_; }
+    const std::string& Prefix() const { return prefix_; }
 
     // Before a read of an image (ahead of the framework's reading): drops the
     // dynamic objects when a read replaces them.

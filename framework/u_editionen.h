@@ -166,6 +166,31 @@ Desc AusNeuester(Desc Neueste, E e, std::span<const Zeile, M> Zeilen,
     return Neueste;
 }
 
+// Edition rows of the common kinds, each with the step that applies it
+// (Anwenden of AusNeuester). A row that carries the edition's whole tables:
+template <class Desc, class E>
+struct TTabellenZeile {
+    E Edition;
+    Desc Tabellen = {};
+    static void Anwenden(Desc& d, const TTabellenZeile& z) { d = z.Tabellen; }
+};
+// A row that carries only the edition's text changes:
+template <class Desc, class E>
+struct TTexteZeile {
+    E Edition;
+    TTextAenderungen Texte = {};
+    static void Anwenden(Desc& d, const TTexteZeile& z) { d.Texte = z.Texte; }
+};
+// A row that changes the newest edition's tables in place (null: no change):
+template <class Desc, class E>
+struct TAenderungsZeile {
+    E Edition;
+    void (*Aendern)(Desc&) = nullptr;
+    static void Anwenden(Desc& d, const TAenderungsZeile& z) {
+        if (z.Aendern) z.Aendern(d);
+    }
+};
+
 // The editions of one family: each descriptor built once by Bauen (its
 // member Name, when it has one, set to the edition's name), found by edition,
 // edition name or deliverable name, and the current edition of this library,

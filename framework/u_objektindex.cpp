@@ -23,6 +23,10 @@ void TObjektIndex::Austragen(const TParamObjekt& Objekt) {
     if (it != objekte_.end() && it->second == &Objekt) objekte_.erase(it);
 }
 
+void TObjektIndex::Setzen(TParamObjekt& Objekt) { objekte_[schluessel(Objekt.Name)] = &Objekt; }
+
+void TObjektIndex::NameAustragen(std::string_view Name) { objekte_.erase(schluessel(Name)); }
+
 TParamObjekt* TObjektIndex::Suche(std::string_view Name) const {
     const auto it = objekte_.find(schluessel(Name));
     return it == objekte_.end() ? nullptr : it->second;

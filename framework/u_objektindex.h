@@ -20,6 +20,11 @@ public:
     // The object and its nested objects, depth first in child order.
     void MitKindernEintragen(TParamObjekt& Objekt);
     void Austragen(const TParamObjekt& Objekt);
+    // For an index of unique names: the object replaces the one of its name,
+    // and a name leaves whatever object it names.
+    void Setzen(TParamObjekt& Objekt);
+    void NameAustragen(std::string_view Name);
+    void Leeren() { objekte_.clear(); }
     // The object of that name; null when none is entered.
     TParamObjekt* Suche(std::string_view Name) const;
     // The item of that name in Objekt, the one its SucheItem finds (nested

@@ -131,6 +131,13 @@ private:
     std::optional<std::uint64_t> exportNachIdStand_;
 };
 
+// Appends the parts (unique_ptrs) that exist to a list of the module, in
+// the order given.
+template <class L, class... T>
+void Anhaengen(L& Liste, const T&... Teile) {
+    ((Teile ? Liste.push_back(Teile.get()) : void()), ...);
+}
+
 // The plug-in's module object; blocks and objects reach it through this.
 extern TModul* AktuellesModul;
 

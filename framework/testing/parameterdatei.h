@@ -4,6 +4,11 @@
 #include "framework/testing/tempordner.h"
 #include "framework/testing/tplugin.h"
 
+#include "platform/ansi.h"
+#include "platform/crc32.h"
+#include "platform/fileio.h"
+
+#include <cstdint>
 #include <string>
 
 namespace fwtest {
@@ -23,6 +28,16 @@ inline std::string ParameterdateiGespeichert(const TPlugin& p) {
     DateiSchreiben(datei, "");
     p.speichern(datei);
     return datei;
+}
+
+// A file of that text as the host saves it: CP1252, then 06 CR LF and the CRC
+// over all before it (a device's defaults file "variabel.kvp").
+inline void GesichertSchreiben(const std::string& Pfad, const std::string& Text) {
+    std::string bytes = platform::utf8ToAnsi(Text) + "\x06\r\n";
+    std::uint8_t crc[4];
+    platform::crc32StoreLE(platform::crc32Update(platform::Crc32Start, bytes.data(), bytes.size()), crc);
+    bytes.append(reinterpret_cast<const char*>(crc), 4);
+    platform::writeFileAtomic(Pfad, bytes);
 }
 
 } // namespace fwtest

@@ -2,6 +2,7 @@
 // A deliverable loaded as the host loads it and opened from an empty
 // parameter file, with the module reported loaded.
 #include "framework/testing/modal.h"
+#include "framework/testing/parameterdatei.h"
 #include "framework/testing/tempordner.h"
 #include "framework/testing/tplugin.h"
 
@@ -21,12 +22,7 @@ protected:
         Oeffnen("");
     }
     // Reads a parameter file of that text, as the host opens a set.
-    void Oeffnen(const std::string& Text) {
-        const std::string datei = TempDatei("para.kvp");
-        DateiSchreiben(datei, Text);
-        p.lesen(datei);
-        p.E().ModuleLoaded();
-    }
+    void Oeffnen(const std::string& Text) { ParameterdateiOeffnen(p, Text); }
     // The P-number of a caption path; fails the test when there is none.
     int P(const std::string& Pfad) const {
         const int n = p.pnr(Pfad);

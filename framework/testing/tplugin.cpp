@@ -239,6 +239,17 @@ std::string AngeboteneExporte(const TPlugin& p, const std::vector<std::string>& 
     return out;
 }
 
+std::map<std::string, std::string> ExporteNachName(const TPlugin& p, const std::string& Kriterien) {
+    std::map<std::string, std::string> m;
+    for (const std::string& z : Zeilen(p.exportWerte(Kriterien))) {
+        const std::size_t a = z.find('.'), b = z.find('.', a + 1);
+        std::uint8_t s[256] = {};
+        p.E().GetDPBezeichnung(1, std::stoi(z.substr(a + 1, b - a - 1)), s);
+        m[platform::fromShortString(s)] = z;
+    }
+    return m;
+}
+
 void SetOeffnen(const TPlugin& p, const std::string& Text) {
     const std::string datei = TempDatei("para.kvp");
     DateiSchreiben(datei, Text);

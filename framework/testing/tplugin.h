@@ -103,6 +103,9 @@ std::vector<std::string> Zeilen(const std::string& Text);
 // For each criteria query (several criteria separated by "\n") the export
 // values offered for it, under "-- offered for <query>".
 std::string AngeboteneExporte(const TPlugin& p, const std::vector<std::string>& Abfragen);
+// The export values offered for the criteria lines (all without), by the
+// names of their data points: name -> "<module>.<id>.<unit>".
+std::map<std::string, std::string> ExporteNachName(const TPlugin& p, const std::string& Kriterien = "");
 // The export data points with their criteria as the queries show them: the
 // numbered exports, then AngeboteneExporte.
 std::string ExportSchnappschuss(const TPlugin& p, const std::vector<std::string>& Abfragen);

@@ -5,6 +5,7 @@
 #include "framework/u_dynamisch.h"
 #include "framework/u_editionen.h"
 #include "framework/u_itemtabelle.h"
+#include "framework/u_objektindex.h"
 #include "framework/uexportwert.h"
 #include "framework/uparamblock.h"
 #include "framework/uparameter.h"
@@ -388,6 +389,30 @@ TEST_F(FamilienKit, ABinaryImageAddsOrReplacesTheDynamicObjects) {
     ergaenzt.neu(6);
     EXPECT_TRUE(ergaenzt.SetBinaerdaten(bild.data(), static_cast<std::int64_t>(bild.size())));
     EXPECT_EQ(ergaenzt.werte(), "Text1=b Wert2=21 ");
+}
+
+TEST_F(FamilienKit, TheNameIndexKeepsTheFirstOrTheLatestOfOneName) {
+    // Two objects whose names differ only in case (umlauts too).
+    TParamObjekt a("Zähler 1", 5), b("ZÄHLER 1", 5);
+    struct TFall {
+        const char* Was;
+        void (*Schritte)(TObjektIndex&, TParamObjekt&, TParamObjekt&);
+        const TParamObjekt* Gefunden;
+    };
+    using I = TObjektIndex;
+    using O = TParamObjekt;
+    const TFall faelle[] = {
+        {"entered: the first stays", [](I& i, O& x, O& y) { i.Eintragen(x), i.Eintragen(y); }, &a},
+        {"set: the latest replaces", [](I& i, O& x, O& y) { i.Setzen(x), i.Setzen(y); }, &b},
+        {"an object leaves only itself", [](I& i, O& x, O& y) { i.Setzen(x), i.Austragen(y); }, &a},
+        {"a name leaves whatever it names", [](I& i, O& x, O&) { i.Setzen(x), i.NameAustragen("zähler 1"); }, nullptr},
+        {"emptied", [](I& i, O& x, O& y) { i.Setzen(x), i.Eintragen(y), i.Leeren(); }, nullptr},
+    };
+    for (const TFall& f : faelle) {
+        TObjektIndex index;
+        f.Schritte(index, a, b);
+        EXPECT_EQ(index.Suche("zähler 1"), f.Gefunden) << f.Was;
+    }
 }
 
 TEST_F(FamilienKit, TheFormatterInsertsArgumentsAndNeverReadsThemAsFormats) {

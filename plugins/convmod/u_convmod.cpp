@@ -17,12 +17,11 @@
 #include "plugins/convmod/u_po_sgerg88.h"
 #include "plugins/convmod/u_po_temp.h"
 
-#include "framework/uprofil.h"
 
 namespace convmod {
 
 TLegalconvoffModul::TLegalconvoffModul(const TConvmodEdition& Edition, const TInstanz& Instanz)
-    : fw::TModul(Instanz.ModulId), edition_(Edition), instanz_(Instanz) {
+    : TTeile(Instanz), edition_(Edition) {
     const TConvmodEdition& e = edition_;
     Gaszaehler = std::make_unique<TPO_GZ>(e, e.ItemsGZ);
     Druck = std::make_unique<TPO_Druck>(e, e.ItemsDruck);
@@ -49,26 +48,6 @@ TLegalconvoffModul::~TLegalconvoffModul() {
     BlockDSfG.reset();
 }
 
-fw::TParamListe TLegalconvoffModul::GetParameterListe() {
-    fw::TParamListe l = fw::TModul::GetParameterListe();
-    l.push_back(BlockAllgemein.get());
-    l.push_back(BlockGaszaehler.get());
-    l.push_back(BlockTemp.get());
-    l.push_back(BlockDruck.get());
-    l.push_back(BlockUmwertung.get());
-    l.push_back(BlockDSfG.get());
-    return l;
-}
-
-fw::TObjektListe TLegalconvoffModul::GetObjektListe() {
-    fw::TObjektListe l = fw::TModul::GetObjektListe();
-    for (fw::TParamObjekt* o : std::initializer_list<fw::TParamObjekt*>{
-             Gaszaehler.get(), Druck.get(), Temperatur.get(), SGerg88.get(), Mengenumwerter.get(), Archiv.get(),
-             DSfG.get()})
-        l.push_back(o);
-    return l;
-}
-
 fw::TDruckbloecke TLegalconvoffModul::GetDruckbloecke(int Modus) {
     fw::TDruckbloecke l = fw::TModul::GetDruckbloecke(Modus);
     if (!edition_.Druckbloecke) return l;
@@ -81,8 +60,6 @@ fw::TDruckbloecke TLegalconvoffModul::GetDruckbloecke(int Modus) {
     l.push_back(std::make_unique<TPD_Umwertung>());
     return l;
 }
-
-std::string TLegalconvoffModul::GetSektionsPrefix() { return std::string(instanz_.Prefix).substr(0, 5); }
 
 std::string TLegalconvoffModul::GetModulBezeichnung() {
     return fw::TextFormatiert(20001, {Ziffer(instanz_)}).substr(0, 255);
@@ -98,9 +75,6 @@ void TLegalconvoffModul::bloeckeSichtbar(bool Wert) {
                                                                 BlockDSfG.get()})
         if (b) b->SetSichtbar(Wert);
 }
-
-void TLegalconvoffModul::BloeckeZeigen() { bloeckeSichtbar(true); }
-void TLegalconvoffModul::BloeckeVerbergen() { bloeckeSichtbar(false); }
 
 void TLegalconvoffModul::DruckEinheitMelden(int Einheit) {
     if (BlockAllgemein) BlockAllgemein->DruckEinheitSetzen(Einheit);
@@ -138,9 +112,7 @@ bool TLegalconvoffModul::IstVmBerechnungAktiv() { return BlockAllgemein && Block
 bool TLegalconvoffModul::IstVeBerechnungAktiv() { return BlockAllgemein && BlockAllgemein->EnergieBerechnet(); }
 
 std::unique_ptr<fw::TModul> ModulErzeugen(const TConvmodEdition& Edition_, const TInstanz& Instanz_) {
-    fw::TFrameworkProfil profil;
-    profil.ParameterHilfeKontext = 24;
-    fw::ProfilSetzen(profil);
+    UmwerterProfilSetzen();
     return std::make_unique<TLegalconvoffModul>(Edition_, Instanz_);
 }
 

@@ -2,10 +2,8 @@
 // The volume-conversion module: one converter instance of a device. It owns
 // the seven records and the top-level blocks, answers the framework's module
 // questions and relays its blocks' notices to the block that owns the state.
-#include "plugins/convmod/edition.h"
-#include "plugins/convmod/u_umwerter.h"
-
-#include "framework/umodul.h"
+#include "plugins/convmod/u_umwertermodul.h"
+#include "plugins/convmod/u_umwerterteile.h"
 
 #include <memory>
 
@@ -25,20 +23,18 @@ class TPB_Druck;
 class TPB_Gaszaehler;
 class TPB_Temp;
 
-class TLegalconvoffModul : public fw::TModul, public IUmwerterModul {
+using TTeile = TUmwerterTeile<TUmwerterModul, TPO_GZ, TPO_Druck, TPO_Temp, TPO_SGerg88, TPO_MU, TPO_Archiv, TPO_DSfG, TPB_Gaszaehler,
+                              TPB_Druck, TPB_Temp, TPB_Umwertung, TPB_Archiv, TPB_DSfG>;
+
+class TLegalconvoffModul : public TTeile {
 public:
     TLegalconvoffModul(const TConvmodEdition& Edition, const TInstanz& Instanz);
     ~TLegalconvoffModul() override;
 
-    fw::TParamListe GetParameterListe() override;
-    fw::TObjektListe GetObjektListe() override;
     fw::TDruckbloecke GetDruckbloecke(int Modus) override;
-    std::string GetSektionsPrefix() override;
     std::string GetModulBezeichnung() override;
     bool IstAbgeschaltet() override;
 
-    void BloeckeZeigen() override;
-    void BloeckeVerbergen() override;
     void DruckEinheitMelden(int Einheit) override;
     void ZweiFahrtrichtungenMelden(const std::string& Inhalt) override;
     bool IstVmBerechnungAktiv() override;
@@ -49,26 +45,10 @@ public:
     void QbMaxMelden(const std::string& Inhalt) override;
     std::string GetQbMax() override;
 
-    std::unique_ptr<TPO_GZ> Gaszaehler;
-    std::unique_ptr<TPO_Druck> Druck;
-    std::unique_ptr<TPO_Temp> Temperatur;
-    std::unique_ptr<TPO_SGerg88> SGerg88;
-    std::unique_ptr<TPO_MU> Mengenumwerter;
-    std::unique_ptr<TPO_Archiv> Archiv;
-    std::unique_ptr<TPO_DSfG> DSfG;
-
-    std::unique_ptr<TPB_Gaszaehler> BlockGaszaehler;
-    std::unique_ptr<TPB_Druck> BlockDruck;
-    std::unique_ptr<TPB_Temp> BlockTemp;
-    std::unique_ptr<TPB_Umwertung> BlockUmwertung;
-    std::unique_ptr<TPB_Archiv> BlockAllgemein;
-    std::unique_ptr<TPB_DSfG> BlockDSfG;
-
 private:
-    void bloeckeSichtbar(bool Wert);
+    void bloeckeSichtbar(bool Wert) override;
 
     const TConvmodEdition& edition_;
-    const TInstanz& instanz_;
 };
 
 } // namespace convmod

@@ -31,12 +31,14 @@ TPB_Sammlung::TNeu bloecke() {
 } // namespace
 
 TDSfGModul::TDSfGModul(const TDSfGEdition& Edition_)
-    : fw::TModul(11), edition_(Edition_), allgemein_("Allgemein", B_Allgemein, Edition_.Allgemein),
-      dynamisch_(
-          "DSfG", fw::TDynamischLesen::KonvertiertErsetzen,
-          [this](std::int32_t b) { return art(b) != nullptr; },
-          [this](std::int32_t b) { return Anlegen(b, false); }, [this] { alleEntfernen(); }) {
-    index_.Eintragen(allgemein_);
+    : fw::TDynamischesModul(11, fw::TDynamischeRecords(
+                                    "DSfG", fw::TDynamischLesen::KonvertiertErsetzen,
+                                    [this](std::int32_t b) { return art(b) != nullptr; },
+                                    [this](std::int32_t b) { return Anlegen(b, false); },
+                                    [this] { alleEntfernen(); }),
+                            true),
+      edition_(Edition_), allgemein_("Allgemein", B_Allgemein, Edition_.Allgemein) {
+    Namen.Eintragen(allgemein_);
     // Kinds in object-list order.
     arten_.push_back({B_Gruppe, edition_.Gruppe});
     arten_.push_back({B_DSfG2DP, edition_.DSfG2DP});
@@ -115,15 +117,11 @@ fw::TObjektListe TDSfGModul::GetObjektListe() {
 }
 
 bool TDSfGModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
-    dynamisch_.LesenBeginnen(IniDatei, Modus);
+    Dynamisch.LesenBeginnen(IniDatei, Modus);
     bool ok = fw::TModul::LeseIni(IniDatei, Modus);
-    ok = dynamisch_.IniLesen(IniDatei, Modus) && ok;
+    ok = Dynamisch.IniLesen(IniDatei, Modus) && ok;
     Aufloesen();
     return ok;
-}
-
-bool TDSfGModul::NeuesObjektAusBinaer(fw::TStream& Stream) {
-    return dynamisch_.AusBinaer(Stream).value_or(fw::TModul::NeuesObjektAusBinaer(Stream));
 }
 
 TPB_Nummeriert* TDSfGModul::nachId(TIdTabelle& Tabelle, std::int32_t Bedeutung,
@@ -164,8 +162,6 @@ fw::TDruckbloecke TDSfGModul::GetDruckbloecke(int) {
     return Druckliste(std::move(tabelle));
 }
 
-fw::TParamObjekt* TDSfGModul::SucheObjekt(const std::string& Name) { return index_.Suche(Name); }
-
 TDSfGModul::TArt* TDSfGModul::art(std::int32_t Bedeutung) {
     auto it = std::find_if(arten_.begin(), arten_.end(), [&](const TArt& a) { return a.Bedeutung == Bedeutung; });
     return it == arten_.end() ? nullptr : &*it;
@@ -190,7 +186,7 @@ fw::TParamObjekt* TDSfGModul::Anlegen(std::int32_t Bedeutung, bool Interaktiv) {
     if (!a || !a->Sammlung) return nullptr;
     a->Sammlung->SatzAnlegen([&] { return std::make_unique<TPO_Dynamisch>(Bedeutung, a->Items, nummer_); });
     TPO_Dynamisch* objekt = &a->Sammlung->Saetze.LetztesObjekt();
-    index_.Eintragen(*objekt);
+    Namen.Eintragen(*objekt);
     ++paare_;
     StrukturGeaendert = true;
     ++nummer_;
@@ -204,7 +200,7 @@ void TDSfGModul::Loeschen(std::int32_t Bedeutung, const fw::TBasisParam* Block) 
     auto& saetze = a->Sammlung->Saetze;
     const int index = saetze.IndexVon(Block);
     if (index < 0) return;
-    index_.Austragen(saetze.Objekt(static_cast<std::size_t>(index)));
+    Namen.Austragen(saetze.Objekt(static_cast<std::size_t>(index)));
     saetze.Loeschen(static_cast<std::size_t>(index));
     ++paare_;
     Aufloesen();
@@ -214,7 +210,7 @@ void TDSfGModul::Loeschen(std::int32_t Bedeutung, const fw::TBasisParam* Block) 
 void TDSfGModul::alleEntfernen() {
     for (TArt& a : arten_) {
         if (!a.Sammlung) continue;
-        for (TPO_Dynamisch* o : a.Sammlung->Saetze.Objekte()) index_.Austragen(*o);
+        for (TPO_Dynamisch* o : a.Sammlung->Saetze.Objekte()) Namen.Austragen(*o);
         a.Sammlung->Saetze.Leeren();
     }
     ++paare_;

@@ -6,9 +6,7 @@
 #include "plugins/dsfg/u_pb_sammlung.h"
 #include "plugins/dsfg/u_po_dsfg.h"
 
-#include "framework/u_dynamisch.h"
-#include "framework/u_objektindex.h"
-#include "framework/umodul.h"
+#include "framework/u_dynamischesmodul.h"
 
 #include <array>
 #include <cstdint>
@@ -23,19 +21,16 @@ namespace dsfg {
 
 class TPB_Allgemein;
 
-class TDSfGModul : public fw::TModul {
+class TDSfGModul : public fw::TDynamischesModul {
 public:
     explicit TDSfGModul(const TDSfGEdition& Edition);
     ~TDSfGModul() override;
 
-    std::string GetSektionsPrefix() override { return "DSfG"; }
     std::string GetModulBezeichnung() override;
     fw::TParamListe GetParameterListe() override;
     fw::TObjektListe GetObjektListe() override;
     bool LeseIni(platform::IniFile& IniDatei, int Modus) override;
-    bool NeuesObjektAusBinaer(fw::TStream& Stream) override;
     std::int32_t GetIECInfo(std::int32_t Art, std::int32_t Id) override;
-    fw::TParamObjekt* SucheObjekt(const std::string& Name) override;
     fw::TDruckbloecke GetDruckbloecke(int Modus) override;
 
     // A new pair of that kind; its object, or null for a kind not built here.
@@ -84,8 +79,6 @@ private:
     std::unique_ptr<TPB_Allgemein> allgemeinBlock_;
     // In creation order (P-numbers).
     std::vector<std::unique_ptr<TPB_Sammlung>> sammlungen_;
-    fw::TDynamischeRecords dynamisch_;
-    fw::TObjektIndex index_;
     // Grows with every pair made or deleted.
     std::uint64_t paare_ = 0;
     TIdTabelle elemente_, telegramme_;

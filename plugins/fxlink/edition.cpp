@@ -10,10 +10,7 @@ namespace {
 
 using E = TEdition;
 
-struct TEditionZeile {
-    E Edition;
-    fw::TTextAenderungen Texte = {};
-};
+using TEditionZeile = fw::TTexteZeile<TFxlinkEdition, E>;
 
 // The Fe09 texts before the newest German edition.
 constexpr fw::TStringEintrag kFe09Alt[] = {
@@ -59,7 +56,7 @@ constexpr fw::TMerkmalZeile<TFxlinkEdition, E> kMerkmale[] = {
 
 TFxlinkEdition bauen(E e) {
     return fw::AusNeuester(TFxlinkEdition{}, e, std::span(kZeilen), std::span(kMerkmale),
-                           +[](TFxlinkEdition& d, const TEditionZeile& z) { d.Texte = z.Texte; });
+                           &TEditionZeile::Anwenden);
 }
 
 } // namespace

@@ -7,15 +7,15 @@
 namespace fxlink {
 
 TFxLinkModul::TFxLinkModul(const TFxlinkEdition& Edition)
-    : fw::TModul(19), edition_(Edition),
-      dyn_(
-          kPrefix, fw::TDynamischLesen::Ersetzen,
-          [this](std::int32_t b) { return ArtVonBedeutung(b, edition_) != nullptr; },
-          [this](std::int32_t b) -> fw::TParamObjekt* {
-              const TProtokollArt* a = ArtVonBedeutung(b, edition_);
-              return a ? ProtokollAnlegen(ArtIndex(*a), false) : nullptr;
-          },
-          [this] { alleEntfernen(); }) {
+    : fw::TDynamischesModul(19, fw::TDynamischeRecords(
+                                    kPrefix, fw::TDynamischLesen::Ersetzen,
+                                    [this](std::int32_t b) { return ArtVonBedeutung(b, edition_) != nullptr; },
+                                    [this](std::int32_t b) -> fw::TParamObjekt* {
+                                        const TProtokollArt* a = ArtVonBedeutung(b, edition_);
+                                        return a ? ProtokollAnlegen(ArtIndex(*a), false) : nullptr;
+                                    },
+                                    [this] { alleEntfernen(); })),
+      edition_(Edition) {
     for (int i = 0; i < ArtAnzahl; ++i)
         if (ArtVorhanden(edition_, i)) sammlungen_[i] = std::make_unique<TPB_Protokolle>(Art(i));
 }
@@ -53,8 +53,7 @@ bool TFxLinkModul::NeuesObjektAusBinaer(fw::TStream& Stream) {
     const std::optional<fw::TBinaerKopf> kopf = fw::BinaerKopfLesen(Stream);
     if (kopf && !ArtVonBedeutung(kopf->Bedeutung, edition_) && sammlungen_[ArtRMG] && !sammlungen_[ArtRMG]->Saetze.Leer())
         if (static_cast<TPO_ProtRMG&>(sammlungen_[ArtRMG]->Saetze.LetztesObjekt()).WertLesenBinaer(Stream)) return true;
-    const bool geerbt = fw::TModul::NeuesObjektAusBinaer(Stream);
-    return dyn_.AusBinaer(Stream).value_or(geerbt);
+    return fw::TDynamischesModul::NeuesObjektAusBinaer(Stream);
 }
 
 // A set read onto a module that already holds protocols (a standard it is
@@ -70,15 +69,15 @@ void TFxLinkModul::alleEntfernen() {
 }
 
 bool TFxLinkModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
-    dyn_.LesenBeginnen();
+    Dynamisch.LesenBeginnen();
     bool ok = fw::TModul::LeseIni(IniDatei, Modus);
-    ok = dyn_.IniLesen(IniDatei, Modus) && ok;
+    ok = Dynamisch.IniLesen(IniDatei, Modus) && ok;
     Aufloesen();
     return ok;
 }
 
 bool TFxLinkModul::SetBinaerdaten(const void* Puffer, std::int64_t Laenge) {
-    dyn_.LesenBeginnen();
+    Dynamisch.LesenBeginnen();
     return fw::TModul::SetBinaerdaten(Puffer, Laenge);
 }
 

@@ -7,8 +7,7 @@
 #include "plugins/fxlink/u_po_protokoll.h"
 #include "plugins/fxlink/u_po_protrmg.h"
 
-#include "framework/u_dynamisch.h"
-#include "framework/umodul.h"
+#include "framework/u_dynamischesmodul.h"
 
 #include <array>
 #include <memory>
@@ -16,7 +15,7 @@
 
 namespace fxlink {
 
-class TFxLinkModul : public fw::TModul {
+class TFxLinkModul : public fw::TDynamischesModul {
 public:
     explicit TFxLinkModul(const TFxlinkEdition& Edition);
     ~TFxLinkModul() override;
@@ -25,7 +24,6 @@ public:
     fw::TObjektListe GetObjektListe() override;
     fw::TDruckbloecke GetDruckbloecke(int Modus) override;
     bool NeuesObjektAusBinaer(fw::TStream& Stream) override;
-    std::string GetSektionsPrefix() override { return kPrefix; }
     bool LeseIni(platform::IniFile& IniDatei, int Modus) override;
     // An image replaces the protocols there, as a file does.
     bool SetBinaerdaten(const void* Puffer, std::int64_t Laenge) override;
@@ -64,7 +62,6 @@ private:
     const TFxlinkEdition& edition_;
     int laufnummer_ = 1;
     std::array<std::unique_ptr<TPB_Protokolle>, ArtAnzahl> sammlungen_;
-    fw::TDynamischeRecords dyn_;
 };
 
 } // namespace fxlink

@@ -10,7 +10,6 @@
 #include "framework/umeldung.h"
 #include "framework/uprofil.h"
 #include "framework/uvariabeldatei.h"
-#include "platform/ansi.h"
 
 #include <cstdio>
 
@@ -28,18 +27,19 @@ int artVon(std::int32_t Bedeutung) {
 } // namespace
 
 TGaszaehlerModul::TGaszaehlerModul(const TGaszaehlerEdition& Edition_)
-    : fw::TModul(26),
-      Edition(Edition_),
-      dynamisch_(
-          kPrefix, fw::TDynamischLesen::Ersetzen, [](std::int32_t b) { return artVon(b) >= 0; },
-          [this](std::int32_t b) -> fw::TParamObjekt* {
-              const TArt art = static_cast<TArt>(artVon(b));
-              Anlegen(art, false);
-              return &Sammlung(art).Saetze.LetztesObjekt();
-          },
-          [this] { dynamischeEntfernen(); }) {
+    : fw::TDynamischesModul(26, fw::TDynamischeRecords(
+                                    kPrefix, fw::TDynamischLesen::Ersetzen,
+                                    [](std::int32_t b) { return artVon(b) >= 0; },
+                                    [this](std::int32_t b) -> fw::TParamObjekt* {
+                                        const TArt art = static_cast<TArt>(artVon(b));
+                                        Anlegen(art, false);
+                                        return &Sammlung(art).Saetze.LetztesObjekt();
+                                    },
+                                    [this] { dynamischeEntfernen(); }),
+                            true),
+      Edition(Edition_) {
     Allgemein = std::make_unique<TPO_Allgemein>();
-    objektIndex_.emplace(indexName(Allgemein->Name), Allgemein.get());
+    Namen.Setzen(*Allgemein);
     AllgemeinBlock = std::make_unique<TPB_Allgemein>();
     sammlungen_[0] = std::make_unique<TPB_AlleGaszaehler>(Edition);
     sammlungen_[1] = std::make_unique<TPB_AlleSummenzaehler>(Edition);
@@ -50,10 +50,6 @@ TGaszaehlerModul::~TGaszaehlerModul() {
     for (auto& s : sammlungen_) s.reset();
     AllgemeinBlock.reset();
     Allgemein.reset();
-}
-
-std::string TGaszaehlerModul::indexName(const std::string& Name) {
-    return platform::ansiUpper(platform::utf8ToAnsi(Name));
 }
 
 fw::TParamListe TGaszaehlerModul::GetParameterListe() {
@@ -76,15 +72,8 @@ fw::TDruckbloecke TGaszaehlerModul::GetDruckbloecke(int Modus) {
     return liste;
 }
 
-bool TGaszaehlerModul::NeuesObjektAusBinaer(fw::TStream& Stream) {
-    const bool ergebnis = fw::TModul::NeuesObjektAusBinaer(Stream);
-    return dynamisch_.AusBinaer(Stream).value_or(ergebnis);
-}
-
-std::string TGaszaehlerModul::GetSektionsPrefix() { return kPrefix; }
-
 bool TGaszaehlerModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
-    dynamisch_.LesenBeginnen();
+    Dynamisch.LesenBeginnen();
     if (!fw::TModul::LeseIni(IniDatei, Modus)) return false;
     vorgabenOeffnen();
     // The general record's section belongs to the base read, whatever meaning it claims.
@@ -114,7 +103,7 @@ bool TGaszaehlerModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
 }
 
 bool TGaszaehlerModul::SetBinaerdaten(const void* Puffer, std::int64_t Laenge) {
-    dynamisch_.LesenBeginnen();
+    Dynamisch.LesenBeginnen();
     fw::VariabelDateiBestimmen();
     vorgabenOeffnen();
     const bool ok = fw::TModul::SetBinaerdaten(Puffer, Laenge);
@@ -136,11 +125,6 @@ std::string TGaszaehlerModul::GetModulBezeichnung() { return Text(1); }
 
 bool TGaszaehlerModul::IstAbgeschaltet() { return !Sammlung(TArt::Gaszaehler).GetSichtbar(); }
 
-fw::TParamObjekt* TGaszaehlerModul::SucheObjekt(const std::string& Name) {
-    const auto it = objektIndex_.find(indexName(Name));
-    return it == objektIndex_.end() ? nullptr : it->second;
-}
-
 int TGaszaehlerModul::Grenze(TArt Art) const {
     const TGaszaehlerEdition& e = Edition;
     switch (Art) {
@@ -156,7 +140,7 @@ TPB_Eintrag& TGaszaehlerModul::Anlegen(TArt Art, bool MitVorgaben) {
     const int n = Laufnummer;
     TPB_Eintrag& block = sammlung.SatzAnlegen(n);
     TPO_Zaehlersatz* objekt = &sammlung.Saetze.LetztesObjekt();
-    objektIndex_[indexName(objekt->Name)] = objekt;
+    Namen.Setzen(*objekt);
     StrukturGeaendert = true;
     Laufnummer = n + 1;
     if (vorgaben_) {
@@ -172,7 +156,7 @@ void TGaszaehlerModul::Loeschen(TArt Art, TPB_Eintrag* Block) {
     auto& saetze = Sammlung(Art).Saetze;
     const int i = saetze.IndexVon(Block);
     if (i < 0) return;
-    objektIndex_.erase(indexName(saetze.Objekt(static_cast<std::size_t>(i)).Name));
+    Namen.NameAustragen(saetze.Objekt(static_cast<std::size_t>(i)).Name);
     saetze.Loeschen(static_cast<std::size_t>(i));
     Aufloesen();
     StrukturGeaendert = true;
@@ -191,8 +175,8 @@ void TGaszaehlerModul::SammlungenSichtbarSetzen(bool Wert) {
 
 void TGaszaehlerModul::dynamischeEntfernen() {
     for (const auto& s : sammlungen_) s->Saetze.Leeren();
-    objektIndex_.clear();
-    objektIndex_.emplace(indexName(Allgemein->Name), Allgemein.get());
+    Namen.Leeren();
+    Namen.Setzen(*Allgemein);
     Laufnummer = 1;
     StrukturGeaendert = true;
 }

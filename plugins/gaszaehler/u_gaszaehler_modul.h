@@ -5,9 +5,8 @@
 
 #include "plugins/gaszaehler/u_arten.h"
 
-#include "framework/u_dynamisch.h"
+#include "framework/u_dynamischesmodul.h"
 #include "framework/u_editionen.h"
-#include "framework/umodul.h"
 #include "framework/ustrings.h"
 #include "platform/inifile.h"
 
@@ -16,7 +15,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 
@@ -29,7 +27,7 @@ class TPB_Eintrag;
 class TPB_Sammlung;
 struct TGaszaehlerEdition;
 
-class TGaszaehlerModul : public fw::TModul {
+class TGaszaehlerModul : public fw::TDynamischesModul {
 public:
     explicit TGaszaehlerModul(const TGaszaehlerEdition& Edition);
     ~TGaszaehlerModul() override;
@@ -37,13 +35,10 @@ public:
     fw::TParamListe GetParameterListe() override;
     fw::TObjektListe GetObjektListe() override;
     fw::TDruckbloecke GetDruckbloecke(int Modus) override;
-    bool NeuesObjektAusBinaer(fw::TStream& Stream) override;
-    std::string GetSektionsPrefix() override;
     bool LeseIni(platform::IniFile& IniDatei, int Modus) override;
     bool SetBinaerdaten(const void* Puffer, std::int64_t Laenge) override;
     std::string GetModulBezeichnung() override;
     bool IstAbgeschaltet() override;
-    fw::TParamObjekt* SucheObjekt(const std::string& Name) override;
 
     // One record of the kind: its object, its block, the template's defaults;
     // new reference numbers when the user creates it. The new block.
@@ -73,11 +68,8 @@ private:
     void dynamischeEntfernen();
     // The defaults file is parsed once while a file or image is read.
     void vorgabenOeffnen();
-    static std::string indexName(const std::string& Name);
 
     std::array<std::unique_ptr<TPB_Sammlung>, ArtAnzahl> sammlungen_;
-    std::unordered_map<std::string, fw::TParamObjekt*> objektIndex_;
-    fw::TDynamischeRecords dynamisch_;
     // The defaults file, parsed once while a file or image is read.
     std::optional<platform::IniFile> vorgaben_;
 };

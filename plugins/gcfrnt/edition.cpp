@@ -89,24 +89,22 @@ constexpr fw::TStringEintrag kTexte103[] = {
     {121, "stream %s: dew point pressure"},
 };
 
-struct TEditionZeile {
-    E Edition;
-    fw::TItemTabelle Allgemein;
-    fw::TItemTabelle Berechnungen;
-    std::span<const std::uint8_t> Werte;
-    std::span<const TCodeText> Modi;
-    int Stroeme;
-    std::array<std::uint16_t, ArchivGruppen> Eintragslaengen;
-    fw::TTextAenderungen Texte = {};
-};
+// Each edition's tables (its flags come from the feature rows).
+using TEditionZeile = fw::TTabellenZeile<TGcFrntEdition, E>;
 
 constexpr TEditionZeile kZeilen[] = {
-    {E::gcfrnt_106_e, kAllgemein, kBerechnungen, kWerte36, kModi, 5, kLaengenNeu},
-    {E::gcfrnt_105, kAllgemein, kBerechnungen, kWerte36, std::span(kModi).first(4), 5, kLaengenNeu},
-    {E::gcfrnt_103_e, kAllgemeinOhneIP, kBerechnungenAlt, kWerte36, std::span(kModi).first(3), 5, kLaengenAlt,
-     {.Deutsch = {}, .Englisch = kTexte103}},
-    {E::gcfrnt_102, kAllgemein102, {}, kWerte22, {}, 5, kLaengenAlt},
-    {E::gcfrnt, kAllgemein100, {}, kWerte22, {}, 4, kLaengenAlt},
+    {E::gcfrnt_106_e,
+     {.Allgemein = kAllgemein, .Berechnungen = kBerechnungen, .Werte = kWerte36, .Modi = kModi, .Stroeme = 5,
+      .Eintragslaengen = kLaengenNeu}},
+    {E::gcfrnt_105,
+     {.Allgemein = kAllgemein, .Berechnungen = kBerechnungen, .Werte = kWerte36, .Modi = std::span(kModi).first(4),
+      .Stroeme = 5, .Eintragslaengen = kLaengenNeu}},
+    {E::gcfrnt_103_e,
+     {.Allgemein = kAllgemeinOhneIP, .Berechnungen = kBerechnungenAlt, .Werte = kWerte36,
+      .Modi = std::span(kModi).first(3), .Stroeme = 5, .Eintragslaengen = kLaengenAlt,
+      .Texte = {.Deutsch = {}, .Englisch = kTexte103}}},
+    {E::gcfrnt_102, {.Allgemein = kAllgemein102, .Werte = kWerte22, .Stroeme = 5, .Eintragslaengen = kLaengenAlt}},
+    {E::gcfrnt, {.Allgemein = kAllgemein100, .Werte = kWerte22, .Stroeme = 4, .Eintragslaengen = kLaengenAlt}},
 };
 
 static_assert(fw::JedeEditionEinmal<E, EditionAnzahl>(std::span<const TEditionZeile>(kZeilen)),
@@ -125,17 +123,8 @@ constexpr M kMerkmale[] = {
 };
 
 TGcFrntEdition bauen(E Edition_) {
-    const TEditionZeile& z = *fw::ZeileVon(std::span<const TEditionZeile>(kZeilen), Edition_);
-    TGcFrntEdition e;
-    e.Allgemein = z.Allgemein;
-    e.Berechnungen = z.Berechnungen;
-    e.Werte = z.Werte;
-    e.Modi = z.Modi;
-    e.Stroeme = z.Stroeme;
-    e.Eintragslaengen = z.Eintragslaengen;
-    e.Texte = z.Texte;
-    fw::MerkmaleSetzen(e, std::span(kMerkmale), Edition_);
-    return e;
+    return fw::AusNeuester(TGcFrntEdition{}, Edition_, std::span(kZeilen), std::span(kMerkmale),
+                           &TEditionZeile::Anwenden);
 }
 
 } // namespace

@@ -13,10 +13,7 @@ constexpr fw::TStringEintrag kTexte101[] = {
     {88, "Stationsadresse strukturiert"},
 };
 
-struct TEditionZeile {
-    E Edition;
-    fw::TTextAenderungen Texte;
-};
+using TEditionZeile = fw::TTexteZeile<TIEC870Edition, E>;
 
 constexpr TEditionZeile kZeilen[] = {
     {E::iec870_101, {.Deutsch = kTexte101}},
@@ -33,7 +30,7 @@ constexpr fw::TMerkmalZeile<TIEC870Edition, E> kMerkmale[] = {
 
 TIEC870Edition bauen(E e) {
     return fw::AusNeuester(TIEC870Edition{}, e, std::span(kZeilen), std::span(kMerkmale),
-                           +[](TIEC870Edition& d, const TEditionZeile& z) { d.Texte = z.Texte; });
+                           &TEditionZeile::Anwenden);
 }
 
 } // namespace

@@ -21,16 +21,16 @@ bool istExport(std::int32_t Bedeutung) { return Bedeutung == kBedeutungExport; }
 } // namespace
 
 TIEC870Modul::TIEC870Modul(const TIEC870Edition& Edition)
-    : fw::TModul(27),
-      dynamisch_(
-          kPrefix, fw::TDynamischLesen::Ersetzen, istExport,
-          [this](std::int32_t) -> fw::TParamObjekt* {
-              ExportAnlegen(false, 4);
-              return &AlleExports->Saetze.LetztesObjekt();
-          },
-          [this] { exporteEntfernen(); }) {
+    : fw::TDynamischesModul(27, fw::TDynamischeRecords(
+                                    kPrefix, fw::TDynamischLesen::Ersetzen, istExport,
+                                    [this](std::int32_t) -> fw::TParamObjekt* {
+                                        ExportAnlegen(false, 4);
+                                        return &AlleExports->Saetze.LetztesObjekt();
+                                    },
+                                    [this] { exporteEntfernen(); }),
+                            true) {
     Allgemein = std::make_unique<TPO_Allgemein>(Edition);
-    objektIndex_.emplace(indexName(Allgemein->Name), Allgemein.get());
+    Namen.Setzen(*Allgemein);
     AllgemeinBlock = std::make_unique<TPB_Allgemein>(Edition);
     AlleExports = std::make_unique<TPB_AlleExports>(Edition);
 }
@@ -39,10 +39,6 @@ TIEC870Modul::~TIEC870Modul() {
     AlleExports.reset();
     AllgemeinBlock.reset();
     Allgemein.reset();
-}
-
-std::string TIEC870Modul::indexName(const std::string& Name) {
-    return platform::ansiUpper(platform::utf8ToAnsi(Name));
 }
 
 fw::TParamListe TIEC870Modul::GetParameterListe() {
@@ -76,40 +72,28 @@ fw::TDruckbloecke TIEC870Modul::GetDruckbloecke(int Modus) {
     return liste;
 }
 
-bool TIEC870Modul::NeuesObjektAusBinaer(fw::TStream& Stream) {
-    const bool ergebnis = fw::TModul::NeuesObjektAusBinaer(Stream);
-    return dynamisch_.AusBinaer(Stream).value_or(ergebnis);
-}
-
-std::string TIEC870Modul::GetSektionsPrefix() { return kPrefix; }
-
 bool TIEC870Modul::LeseIni(platform::IniFile& IniDatei, int Modus) {
-    dynamisch_.LesenBeginnen();
+    Dynamisch.LesenBeginnen();
     if (!fw::TModul::LeseIni(IniDatei, Modus)) return false;
-    const bool ok = dynamisch_.IniLesen(IniDatei, Modus);
+    const bool ok = Dynamisch.IniLesen(IniDatei, Modus);
     if (!ok) fw::MeldungZeigen(fw::LeseFehler().Meldung());
     Aufloesen();
     return ok;
 }
 
 bool TIEC870Modul::SetBinaerdaten(const void* Puffer, std::int64_t Laenge) {
-    dynamisch_.LesenBeginnen();
+    Dynamisch.LesenBeginnen();
     return fw::TModul::SetBinaerdaten(Puffer, Laenge);
 }
 
 std::string TIEC870Modul::GetModulBezeichnung() { return Text(2); }
-
-fw::TParamObjekt* TIEC870Modul::SucheObjekt(const std::string& Name) {
-    const auto it = objektIndex_.find(indexName(Name));
-    return it == objektIndex_.end() ? nullptr : it->second;
-}
 
 TPB_Export& TIEC870Modul::ExportAnlegen(bool Interaktiv, int Objekttyp) {
     const int n = NaechsteNummer;
     TPB_Export& block = AlleExports->SatzAnlegen(n, Objekttyp);
     TPO_Export* objekt = &AlleExports->Saetze.LetztesObjekt();
     objekt->Erzeugung = ++erzeugt_;
-    objektIndex_[indexName(objekt->Name)] = objekt;
+    Namen.Setzen(*objekt);
     StrukturGeaendert = true;
     NaechsteNummer = n + 1;
     objekt->VorgabenLesen();
@@ -121,7 +105,7 @@ void TIEC870Modul::ExportLoeschen(TPB_Export* Block) {
     auto& saetze = AlleExports->Saetze;
     const int i = saetze.IndexVon(Block);
     if (i < 0) return;
-    objektIndex_.erase(indexName(saetze.Objekt(static_cast<std::size_t>(i)).Name));
+    Namen.NameAustragen(saetze.Objekt(static_cast<std::size_t>(i)).Name);
     saetze.Loeschen(static_cast<std::size_t>(i));
     Aufloesen();
     StrukturGeaendert = true;
@@ -129,8 +113,8 @@ void TIEC870Modul::ExportLoeschen(TPB_Export* Block) {
 
 void TIEC870Modul::exporteEntfernen() {
     AlleExports->Saetze.Leeren();
-    objektIndex_.clear();
-    objektIndex_.emplace(indexName(Allgemein->Name), Allgemein.get());
+    Namen.Leeren();
+    Namen.Setzen(*Allgemein);
     NaechsteNummer = 1;
     StrukturGeaendert = true;
 }

@@ -2,15 +2,13 @@
 // The module object of the IEC 60870-5-104 plug-in: the general record and
 // block, and the information objects the user adds and removes at run time.
 
-#include "framework/u_dynamisch.h"
+#include "framework/u_dynamischesmodul.h"
 #include "framework/u_editionen.h"
-#include "framework/umodul.h"
 #include "framework/ustrings.h"
 
 #include <memory>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace iec870 {
@@ -25,7 +23,7 @@ inline constexpr const char* kPrefix = "IEC870";
 
 struct TIEC870Edition;
 
-class TIEC870Modul : public fw::TModul {
+class TIEC870Modul : public fw::TDynamischesModul {
 public:
     explicit TIEC870Modul(const TIEC870Edition& Edition);
     ~TIEC870Modul() override;
@@ -34,12 +32,9 @@ public:
     // Allgemein, then the information objects by sort key; equal keys newest first.
     fw::TObjektListe GetObjektListe() override;
     fw::TDruckbloecke GetDruckbloecke(int Modus) override;
-    bool NeuesObjektAusBinaer(fw::TStream& Stream) override;
-    std::string GetSektionsPrefix() override;
     bool LeseIni(platform::IniFile& IniDatei, int Modus) override;
     bool SetBinaerdaten(const void* Puffer, std::int64_t Laenge) override;
     std::string GetModulBezeichnung() override;
-    fw::TParamObjekt* SucheObjekt(const std::string& Name) override;
 
     // A new information object of that type and its block, with the template's
     // defaults; new reference numbers when the user creates it.
@@ -61,11 +56,8 @@ public:
 private:
     // A read starts from no information objects.
     void exporteEntfernen();
-    static std::string indexName(const std::string& Name);
 
-    std::unordered_map<std::string, fw::TParamObjekt*> objektIndex_;
     std::uint64_t erzeugt_ = 0;
-    fw::TDynamischeRecords dynamisch_;
 };
 
 TIEC870Modul& IEC870Modul();

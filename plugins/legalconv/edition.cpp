@@ -13,10 +13,7 @@ constexpr const char* kTempHersteller[] = {"", "Jumo"};
 constexpr fw::TStringEintrag kTexteOff[] = {{57, "SGERG"}};
 
 // Each edition's tables (its flags come from the feature rows).
-struct TEditionZeile {
-    E Edition;
-    TLegalconvEdition Tabellen = {};
-};
+using TEditionZeile = fw::TTabellenZeile<TLegalconvEdition, E>;
 
 constexpr TEditionZeile kZeilen[] = {
     {.Edition = E::legalconv_210},
@@ -36,7 +33,7 @@ constexpr fw::TMerkmalZeile<TLegalconvEdition, E> kMerkmale[] = {
 
 TLegalconvEdition bauen(E Edition_) {
     return fw::AusNeuester(TLegalconvEdition{}, Edition_, std::span(kZeilen), std::span(kMerkmale),
-                           +[](TLegalconvEdition& e, const TEditionZeile& z) { e = z.Tabellen; });
+                           &TEditionZeile::Anwenden);
 }
 
 } // namespace

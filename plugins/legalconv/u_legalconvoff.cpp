@@ -19,7 +19,7 @@
 
 namespace legalconv {
 
-TLegalconvoffModul::TLegalconvoffModul(const TLegalconvEdition& Edition_) : fw::TModul(2) {
+TLegalconvoffModul::TLegalconvoffModul(const TLegalconvEdition& Edition_) : TTeile(2) {
     Gaszaehler = std::make_unique<TPO_GZ>();
     Druck = std::make_unique<TPO_Druck>();
     Temperatur = std::make_unique<TPO_Temp>();
@@ -37,24 +37,6 @@ TLegalconvoffModul::TLegalconvoffModul(const TLegalconvEdition& Edition_) : fw::
 }
 
 TLegalconvoffModul::~TLegalconvoffModul() = default;
-
-fw::TParamListe TLegalconvoffModul::GetParameterListe() {
-    fw::TParamListe l = fw::TModul::GetParameterListe();
-    for (fw::TBasisParam* b : std::initializer_list<fw::TBasisParam*>{BlockAllgemein.get(), BlockGaszaehler.get(),
-                                                                        BlockTemp.get(), BlockDruck.get(),
-                                                                        BlockUmwertung.get(), BlockDSfG.get()})
-        l.push_back(b);
-    return l;
-}
-
-fw::TObjektListe TLegalconvoffModul::GetObjektListe() {
-    fw::TObjektListe l = fw::TModul::GetObjektListe();
-    for (fw::TParamObjekt* o : std::initializer_list<fw::TParamObjekt*>{
-             Gaszaehler.get(), Druck.get(), Temperatur.get(), SGerg88.get(), Mengenumwerter.get(), Archiv.get(),
-             DSfG.get()})
-        l.push_back(o);
-    return l;
-}
 
 std::string TLegalconvoffModul::GetSektionsPrefix() { return "L7_CV"; }
 

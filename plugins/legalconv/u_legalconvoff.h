@@ -5,6 +5,8 @@
 // DSfG instance reference. Its records and blocks are fixed.
 #include "plugins/legalconv/edition.h"
 
+#include "plugins/convmod/u_umwerterteile.h"
+
 #include "framework/umodul.h"
 
 #include <memory>
@@ -25,30 +27,16 @@ class TPB_Druck;
 class TPB_Umwertung;
 class TPB_DSfG;
 
-class TLegalconvoffModul : public fw::TModul {
+using TTeile = convmod::TUmwerterTeile<fw::TModul, TPO_GZ, TPO_Druck, TPO_Temp, TPO_SGerg88, TPO_MU, TPO_Archiv, TPO_DSfG,
+                                       TPB_Gaszaehler, TPB_Druck, TPB_Temp, TPB_Umwertung, TPB_Archiv, TPB_DSfG>;
+
+class TLegalconvoffModul : public TTeile {
 public:
     explicit TLegalconvoffModul(const TLegalconvEdition& Edition);
     ~TLegalconvoffModul() override;
 
-    fw::TParamListe GetParameterListe() override;
-    fw::TObjektListe GetObjektListe() override;
     std::string GetSektionsPrefix() override;
     std::string GetModulBezeichnung() override;
-
-    std::unique_ptr<TPO_GZ> Gaszaehler;
-    std::unique_ptr<TPO_Druck> Druck;
-    std::unique_ptr<TPO_Temp> Temperatur;
-    std::unique_ptr<TPO_SGerg88> SGerg88;
-    std::unique_ptr<TPO_MU> Mengenumwerter;
-    std::unique_ptr<TPO_Archiv> Archiv;
-    std::unique_ptr<TPO_DSfG> DSfG;
-
-    std::unique_ptr<TPB_Gaszaehler> BlockGaszaehler;
-    std::unique_ptr<TPB_Druck> BlockDruck;
-    std::unique_ptr<TPB_Temp> BlockTemp;
-    std::unique_ptr<TPB_Umwertung> BlockUmwertung;
-    std::unique_ptr<TPB_Archiv> BlockAllgemein;
-    std::unique_ptr<TPB_DSfG> BlockDSfG;
 };
 
 } // namespace legalconv

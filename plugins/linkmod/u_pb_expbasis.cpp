@@ -17,7 +17,6 @@ constexpr TWertSeite kSeite[] = {
     {"EXP_MESSWERT", "ExportMesswert ", 83, 119, 5, fw::BearbeitungKeine},
     {"EXP_ZAEHLER", "ExportZaehler ", 84, 120, 5, fw::BearbeitungKeine},
 };
-constexpr const char* kDatentyp[] = {"4", "5", "3", "1"};
 
 } // namespace
 
@@ -25,7 +24,7 @@ TPB_ExpBasis::TPB_ExpBasis(TPB_Werte& Liste, int Nummer_, int Wertart_,
                            std::initializer_list<std::pair<int, int>> Typen)
     : TPB_WertBasis(Liste, Nummer_, Wertart_, kSeite[Wertart_], Typen) {
     auto q = std::make_unique<fw::TImportParameter>("ImpWert", fw::LadeString(71), satzName(), "ImpWert", "Inhalt");
-    q->MoeglicheInhalte = {std::string("Datentyp=") + kDatentyp[Wertart_]};
+    q->MoeglicheInhalte = {std::string("Datentyp=") + WertDatentyp[Wertart_]};
     ImpWert = static_cast<fw::TImportParameter*>(neu(std::move(q)));
     ImpWert->OnInhaltGesetzt = [this](const std::string&) { QuelleGeaendert(); };
 }

@@ -20,7 +20,6 @@ constexpr TWertSeite kSeite[] = {
     {"IMP_MESSWERT", "ImportMesswert ", 91, 122, 6, fw::BearbeitungEdit},
     {"IMP_ZAEHLER", "ImportZaehler ", 92, 124, 6, fw::BearbeitungEdit},
 };
-constexpr const char* kDatentyp[] = {"4", "5", "3", "1"};
 
 } // namespace
 
@@ -33,7 +32,7 @@ TPB_ImpBasis::TPB_ImpBasis(TPB_Werte& Liste, int Nummer_, int Wertart_,
     if (!edition_.ModulListen) g->MoeglicheInhalte.push_back("ImportGruppe=" + Liste.Kanal.Name);
     Gruppe = static_cast<fw::TImportParameter*>(neu(std::move(g)));
     Export = std::make_unique<fw::TExportwert>(fw::LadeString(87), satzName(), "ExpWert");
-    Export->Kriterien.SetKriterium("Datentyp", kDatentyp[Wertart_]);
+    Export->Kriterien.SetKriterium("Datentyp", WertDatentyp[Wertart_]);
     if (Wertart_ == 3) Export->Kriterien.SetKriterium("Komm", "2");
     Export->SetBezeichnungsParameter(Bezeichnung_, "%s");
 }

@@ -30,6 +30,8 @@ struct TLinkEdition;
 
 // Kind index of a value: 0 Meldung, 1 DWordInt (Bitleiste), 2 Messwert, 3 Zaehler.
 constexpr int WertartAnzahl = 4;
+// The Datentyp criterion of a kind's values, by Wertart.
+inline constexpr const char* WertDatentyp[WertartAnzahl] = {"4", "5", "3", "1"};
 
 // What differs between the import and the export side of a kind.
 struct TWertSeite {

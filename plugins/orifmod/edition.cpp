@@ -8,10 +8,7 @@ using E = TEdition;
 
 constexpr TInstanz kInstanzen[] = {{1, 16, "O-RF1"}, {2, 17, "O-RF2"}};
 
-struct TEditionZeile {
-    E Edition;
-    fw::TTextAenderungen Texte = {};
-};
+using TEditionZeile = fw::TTexteZeile<TOrifmodEdition, E>;
 
 // Newest first; an older edition reads string 217 without the correction and,
 // from 2.0.0 on, names the mass factor by the standard density.
@@ -82,8 +79,7 @@ constexpr E kNurAlarmUnten[] = {E::orifmod_200, E::orifmod_105, E::orifmod_104,
 
 TOrifmodEdition bauen(E Edition_) {
     TOrifmodEdition e = fw::AusNeuester(TOrifmodEdition{.Instanzen = kInstanzen}, Edition_, std::span(kZeilen),
-                                        std::span(kMerkmale),
-                                        +[](TOrifmodEdition& d, const TEditionZeile& z) { d.Texte = z.Texte; });
+                                        std::span(kMerkmale), &TEditionZeile::Anwenden);
     for (E n : kNurAlarmUnten)
         if (n == Edition_) e.TempBereich = TTempBereich::NurAlarmUnten;
     if (Edition_ == E::orifmod_e) e.TempBereich = TTempBereich::Keiner;

@@ -16,12 +16,11 @@
 #include "plugins/orifmod/u_po_records.h"
 
 #include "framework/u_fctools.h"
-#include "framework/uprofil.h"
 
 namespace orifmod {
 
 TWirkdruckUmwerterModul::TWirkdruckUmwerterModul(const TOrifmodEdition& Edition, const TInstanz& Instanz)
-    : fw::TModul(Instanz.ModulId), edition_(Edition), instanz_(Instanz) {
+    : convmod::TUmwerterModul(Instanz), edition_(Edition) {
     const TOrifmodEdition& e = edition_;
     // The converter family's records and blocks are made with its newest edition.
     const convmod::TConvmodEdition& u = UmwerterEdition();
@@ -57,10 +56,8 @@ TWirkdruckUmwerterModul::~TWirkdruckUmwerterModul() {
 
 fw::TParamListe TWirkdruckUmwerterModul::GetParameterListe() {
     fw::TParamListe l = fw::TModul::GetParameterListe();
-    for (fw::TBasisParam* b : std::initializer_list<fw::TBasisParam*>{
-             BlockAllgemein.get(), BlockBlende.get(), BlockDiffDruck[0].get(), BlockDiffDruck[1].get(),
-             BlockDiffDruck[2].get(), BlockTemp.get(), BlockDruck.get(), BlockUmwertung.get(), BlockDSfG.get()})
-        if (b) l.push_back(b);
+    fw::Anhaengen(l, BlockAllgemein, BlockBlende, BlockDiffDruck[0], BlockDiffDruck[1], BlockDiffDruck[2], BlockTemp,
+                  BlockDruck, BlockUmwertung, BlockDSfG);
     return l;
 }
 
@@ -84,8 +81,6 @@ fw::TDruckbloecke TWirkdruckUmwerterModul::GetDruckbloecke(int Modus) {
     return l;
 }
 
-std::string TWirkdruckUmwerterModul::GetSektionsPrefix() { return std::string(instanz_.Prefix).substr(0, 5); }
-
 std::string TWirkdruckUmwerterModul::GetModulBezeichnung() { return fw::TextFormatiert(20001, {Ziffer(instanz_)}); }
 
 bool TWirkdruckUmwerterModul::IstAbgeschaltet() {
@@ -100,18 +95,13 @@ void TWirkdruckUmwerterModul::bloeckeSichtbar(bool Wert) {
         if (b) b->SetSichtbar(Wert);
 }
 
-void TWirkdruckUmwerterModul::BloeckeZeigen() { bloeckeSichtbar(true); }
-void TWirkdruckUmwerterModul::BloeckeVerbergen() { bloeckeSichtbar(false); }
-
 void TWirkdruckUmwerterModul::ZweiFahrtrichtungenMelden(const std::string& Inhalt) {
     if (BlockBlende) BlockBlende->FahrtrichtungsimportZeigen(Inhalt != "0");
     if (BlockAllgemein) BlockAllgemein->FahrtrichtungSetzen(2, Inhalt != "0");
 }
 
 std::unique_ptr<fw::TModul> ModulErzeugen(const TOrifmodEdition& Edition_, const TInstanz& Instanz_) {
-    fw::TFrameworkProfil profil;
-    profil.ParameterHilfeKontext = 24;
-    fw::ProfilSetzen(profil);
+    convmod::UmwerterProfilSetzen();
     return std::make_unique<TWirkdruckUmwerterModul>(Edition_, Instanz_);
 }
 

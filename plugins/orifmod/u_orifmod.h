@@ -3,10 +3,8 @@
 // records and nine top-level blocks, answers the framework's module questions
 // and, as the converter family's owner, shows and hides its blocks for the
 // general block.
-#include "plugins/convmod/u_umwerter.h"
+#include "plugins/convmod/u_umwertermodul.h"
 #include "plugins/orifmod/edition.h"
-
-#include "framework/umodul.h"
 
 #include <array>
 #include <memory>
@@ -28,7 +26,7 @@ class TPB_Druck;
 class TPB_Temp;
 class TPB_Umwertung;
 
-class TWirkdruckUmwerterModul : public fw::TModul, public convmod::IUmwerterModul {
+class TWirkdruckUmwerterModul : public convmod::TUmwerterModul {
 public:
     TWirkdruckUmwerterModul(const TOrifmodEdition& Edition, const TInstanz& Instanz);
     ~TWirkdruckUmwerterModul() override;
@@ -36,12 +34,9 @@ public:
     fw::TParamListe GetParameterListe() override;
     fw::TObjektListe GetObjektListe() override;
     fw::TDruckbloecke GetDruckbloecke(int Modus) override;
-    std::string GetSektionsPrefix() override;
     std::string GetModulBezeichnung() override;
     bool IstAbgeschaltet() override;
 
-    void BloeckeZeigen() override;
-    void BloeckeVerbergen() override;
     void ZweiFahrtrichtungenMelden(const std::string& Inhalt) override;
 
     // Druck, Temperatur, SGerg88, Mengenumwerter, Archiv, DSfG-Referenzen, Blende.
@@ -56,10 +51,9 @@ public:
     std::array<std::unique_ptr<TPB_DiffDruck>, 3> BlockDiffDruck;
 
 private:
-    void bloeckeSichtbar(bool Wert);
+    void bloeckeSichtbar(bool Wert) override;
 
     const TOrifmodEdition& edition_;
-    const TInstanz& instanz_;
 };
 
 } // namespace orifmod

@@ -27,10 +27,7 @@ constexpr fw::TStringEintrag kTexte101[] = {
     {35, "General"}, {40, "CO2 content"}, {41, "H2 content"}, {42, "N2 content"}};
 
 // Each edition's tables (its flags come from the feature rows).
-struct TEditionZeile {
-    E Edition;
-    TQaSimEdition Tabellen;
-};
+using TEditionZeile = fw::TTabellenZeile<TQaSimEdition, E>;
 
 constexpr TEditionZeile kZeilen[] = {
     {E::qasim201, {.Items = kItems}},
@@ -48,7 +45,7 @@ constexpr fw::TMerkmalZeile<TQaSimEdition, E> kMerkmale[] = {
 
 TQaSimEdition bauen(E Edition_) {
     return fw::AusNeuester(TQaSimEdition{}, Edition_, std::span(kZeilen), std::span(kMerkmale),
-                           +[](TQaSimEdition& e, const TEditionZeile& z) { e = z.Tabellen; });
+                           &TEditionZeile::Anwenden);
 }
 
 } // namespace

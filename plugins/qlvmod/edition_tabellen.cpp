@@ -353,10 +353,7 @@ const TQlvEdition kNeueste{.RefVerbrennung = kRefVerbrennung,
                            .Texte = {}};
 
 // What an edition's tables differ in from the newest one.
-struct TEditionZeile {
-    TEdition Edition;
-    void (*Anwenden)(TQlvEdition&) = nullptr;
-};
+using TEditionZeile = fw::TAenderungsZeile<TQlvEdition, TEdition>;
 
 constexpr TEditionZeile kZeilen[] = {
     {TEdition::qlvmod_301},
@@ -384,9 +381,7 @@ static_assert(fw::JedeEditionEinmal<TEdition, EditionAnzahl>(std::span<const TEd
 
 TQlvEdition bauen(TEdition Edition_) {
     return fw::AusNeuester(kNeueste, Edition_, std::span(kZeilen), std::span(kMerkmale),
-                           +[](TQlvEdition& e, const TEditionZeile& z) {
-                               if (z.Anwenden) z.Anwenden(e);
-                           });
+                           &TEditionZeile::Anwenden);
 }
 
 } // namespace

@@ -31,10 +31,7 @@ constexpr fw::TItemDef kZusatz[] = {I("Zahl", A::Int)};
 
 constexpr fw::TStringEintrag kTexte100[] = {{1, "Probe alt"}};
 
-struct TZeile {
-    E Edition;
-    fw::TTextAenderungen Texte;
-};
+using TZeile = fw::TTexteZeile<TProbeEdition, E>;
 constexpr TZeile kZeilen[] = {
     {E::probe_100, {.Deutsch = kTexte100}},
     {E::probe_200, {}},
@@ -49,7 +46,7 @@ const TProbeEdition kNeueste{.Werte = kWerte};
 
 TProbeEdition bauen(E e) {
     TProbeEdition d = fw::AusNeuester(kNeueste, e, std::span(kZeilen), std::span(kMerkmale),
-                                      +[](TProbeEdition& d, const TZeile& z) { d.Texte = z.Texte; });
+                                      &TZeile::Anwenden);
     if (!d.MitArchiv) d.Werte = kWerteOhneArchiv;
     return d;
 }

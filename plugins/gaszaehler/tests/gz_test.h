@@ -25,16 +25,7 @@ namespace gztest {
 
 using fwtest::TPlugin;
 
-// Lines of a list text without their line ends.
-inline std::vector<std::string> Zeilen(const std::string& text) {
-    std::vector<std::string> v;
-    std::istringstream s(text);
-    for (std::string z; std::getline(s, z);) {
-        if (!z.empty() && z.back() == '\r') z.pop_back();
-        if (!z.empty()) v.push_back(z);
-    }
-    return v;
-}
+using fwtest::Zeilen;
 
 // What the next modal window showed: the caption of a name dialog, the text of
 // a message or question box.
@@ -97,14 +88,7 @@ protected:
     }
     // Every offered export: its name -> "<module>.<id>.<unit>".
     std::map<std::string, std::string> exporte(const std::string& kriterien = "") {
-        std::map<std::string, std::string> m;
-        for (const std::string& z : Zeilen(p.exportWerte(kriterien))) {
-            const std::size_t a = z.find('.'), b = z.find('.', a + 1);
-            std::uint8_t s[256] = {};
-            p.E().GetDPBezeichnung(1, std::stoi(z.substr(a + 1, b - a - 1)), s);
-            m[platform::fromShortString(s)] = z;
-        }
-        return m;
+        return fwtest::ExporteNachName(p, kriterien);
     }
     // The unit of the export of that name; -1 when none is offered.
     int exportEinheit(const std::string& name) {

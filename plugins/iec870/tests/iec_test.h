@@ -26,15 +26,7 @@
 
 namespace iectest {
 
-inline std::vector<std::string> Zeilen(const std::string& text) {
-    std::vector<std::string> v;
-    std::istringstream s(text);
-    for (std::string z; std::getline(s, z);) {
-        if (!z.empty() && z.back() == '\r') z.pop_back();
-        if (!z.empty()) v.push_back(z);
-    }
-    return v;
-}
+using fwtest::Zeilen;
 
 // Object types by the dialog's buttons optTyp0 to optTyp3.
 enum Typ { Meldung = 0, Bitleiste = 1, Messwert = 2, Zaehler = 3 };
@@ -104,16 +96,9 @@ protected:
         p.E().ModuleLoaded();
         p.modulPListe();
     }
-    // Offered exports: name -> "<module>.<id>.<unit>".
+    // Every offered export: its name -> "<module>.<id>.<unit>".
     std::map<std::string, std::string> exporte(const std::string& kriterien = "") {
-        std::map<std::string, std::string> m;
-        for (const std::string& z : Zeilen(p.exportWerte(kriterien))) {
-            const std::size_t a = z.find('.'), b = z.find('.', a + 1);
-            std::uint8_t s[256] = {};
-            p.E().GetDPBezeichnung(1, std::stoi(z.substr(a + 1, b - a - 1)), s);
-            m[platform::fromShortString(s)] = z;
-        }
-        return m;
+        return fwtest::ExporteNachName(p, kriterien);
     }
     // Section names of a written file in order.
     static std::vector<std::string> sektionen(const std::string& datei) {

@@ -3,6 +3,7 @@
 // the single-block layout, images and bad input.
 #include "framework/testing/modal.h"
 #include "framework/testing/parameterdatei.h"
+#include "framework/testing/pluginfixture.h"
 #include "framework/testing/tempordner.h"
 #include "framework/testing/tplugin.h"
 
@@ -16,24 +17,13 @@ namespace {
 
 using fwtest::Zeilen;
 
-class QaLink : public ::testing::Test {
+class QaLink : public fwtest::TPluginTest {
 protected:
-    explicit QaLink(const char* name = "qalink200") : p(name) {}
-    void SetUp() override {
-        ASSERT_TRUE(p.geladen()) << p.fehler();
-        Oeffnen("");
-    }
-    void Oeffnen(const std::string& text) { fwtest::ParameterdateiOeffnen(p, text); }
-    int N(const std::string& pfad) const {
-        const int n = p.pnr(pfad);
-        EXPECT_GE(n, 0) << pfad;
-        return n;
-    }
-    bool Zu(const std::string& pfad) const { return p.sichtbar(N(pfad)); }
+    explicit QaLink(const char* name = "qalink200") : TPluginTest(name) {}
+    bool Zu(const std::string& pfad) const { return p.sichtbar(P(pfad)); }
     std::string Q(int n) const { return "Gasbeschaffenheit " + std::to_string(n); }
     std::string V(int n) const { return Q(n) + "/GBH per Verknüpfung " + std::to_string(n); }
     std::string Gespeichert() const { return fwtest::DateiText(fwtest::ParameterdateiGespeichert(p)); }
-    fwtest::TPlugin p;
 };
 
 TEST_F(QaLink, ModuleIdentityAndTopLevelList) {
@@ -68,10 +58,10 @@ TEST_F(QaLink, SourceStateTable) {
             ASSERT_TRUE(p.neuLaden());
             Oeffnen("");
             const std::string q = Q(quelle);
-            p.setInhalt(N(V(quelle) + "/Ordnungsnummer"), f.Verknuepft ? "3.12.0" : "0.0.0");
-            p.setInhalt(N(q + "/EADR"), f.Adresse);
+            p.setInhalt(P(V(quelle) + "/Ordnungsnummer"), f.Verknuepft ? "3.12.0" : "0.0.0");
+            p.setInhalt(P(q + "/EADR"), f.Adresse);
             const std::string fall = q + " " + f.Adresse + (f.Verknuepft ? " linked" : "");
-            EXPECT_EQ(p.inhalt(N(q)), f.Inhalt) << fall;
+            EXPECT_EQ(p.inhalt(P(q)), f.Inhalt) << fall;
             EXPECT_EQ(Zu(q + "/EADR"), f.Eadr) << fall;
             EXPECT_EQ(Zu(q + "/CRC-Startwert"), f.Crc) << fall;
             EXPECT_EQ(Zu(V(quelle)), f.Verknuepfung) << fall;
@@ -79,25 +69,25 @@ TEST_F(QaLink, SourceStateTable) {
                                      "/N2", "/Dichteverhältnis"})
                 EXPECT_EQ(Zu(q + rest), f.Rest) << fall << rest;
             // The other source stays switched off.
-            EXPECT_EQ(p.inhalt(N(Q(3 - quelle))), "abgeschaltet") << fall;
+            EXPECT_EQ(p.inhalt(P(Q(3 - quelle))), "abgeschaltet") << fall;
         }
     // Back to "<unbelegt>" switches the source off again; a read file gives the same states.
-    p.setInhalt(N(V(2) + "/Ordnungsnummer"), "0.0.0");
-    p.setInhalt(N(Q(2) + "/EADR"), "<unbelegt>");
-    EXPECT_EQ(p.inhalt(N(Q(2))), "abgeschaltet");
+    p.setInhalt(P(V(2) + "/Ordnungsnummer"), "0.0.0");
+    p.setInhalt(P(Q(2) + "/EADR"), "<unbelegt>");
+    EXPECT_EQ(p.inhalt(P(Q(2))), "abgeschaltet");
     ASSERT_TRUE(p.neuLaden());
     Oeffnen("[QA-LINK_Gasqualitaet2]\nEADR1_Inhalt=66\n");
-    EXPECT_EQ(p.inhalt(N(Q(2))), "verwendet");
-    EXPECT_EQ(p.inhalt(N(Q(2) + "/EADR")), "B");
+    EXPECT_EQ(p.inhalt(P(Q(2))), "verwendet");
+    EXPECT_EQ(p.inhalt(P(Q(2) + "/EADR")), "B");
     EXPECT_TRUE(Zu(Q(2) + "/CRC-Startwert"));
     EXPECT_FALSE(Zu(V(2)));
 }
 
 TEST_F(QaLink, LinkageShowsImportsMasksAndInversion) {
     const std::string v = V(1) + "/";
-    p.setInhalt(N(v + "Ordnungsnummer"), "3.12.0");
-    EXPECT_EQ(p.inhalt(N(V(1))), "verwendet");
-    EXPECT_EQ(p.inhalt(N(Q(1))), "verwendet");
+    p.setInhalt(P(v + "Ordnungsnummer"), "3.12.0");
+    EXPECT_EQ(p.inhalt(P(V(1))), "verwendet");
+    EXPECT_EQ(p.inhalt(P(Q(1))), "verwendet");
     for (const char* k : {"Brennwert", "Normdichte", "Dichteverhältnis", "CO2", "N2", "H2", "CH4", "C2H6", "C3H8",
                           "nC4H10", "iC4H10", "nC5H12", "iC5H12", "C6H14+", "O2", "C2H4", "C3H6", "neoC5H12",
                           "Status-Information Alarm", "Status-Information Revision"})
@@ -105,29 +95,29 @@ TEST_F(QaLink, LinkageShowsImportsMasksAndInversion) {
     for (const char* k : {"Maske für Alarm", "Alarm invertiert", "Maske für Revision", "Revision invertiert"})
         EXPECT_FALSE(Zu(v + k)) << k;
 
-    p.setInhalt(N(v + "Status-Information Alarm"), "3.13.0");
+    p.setInhalt(P(v + "Status-Information Alarm"), "3.13.0");
     EXPECT_TRUE(Zu(v + "Maske für Alarm"));
     EXPECT_TRUE(Zu(v + "Alarm invertiert"));
     EXPECT_FALSE(Zu(v + "Maske für Revision"));
-    p.setInhalt(N(v + "Status-Information Revision"), "3.14.0");
+    p.setInhalt(P(v + "Status-Information Revision"), "3.14.0");
     EXPECT_TRUE(Zu(v + "Revision invertiert"));
-    p.setInhalt(N(v + "Status-Information Alarm"), "0.0.0");
+    p.setInhalt(P(v + "Status-Information Alarm"), "0.0.0");
     EXPECT_FALSE(Zu(v + "Maske für Alarm"));
     EXPECT_FALSE(Zu(v + "Alarm invertiert"));
     EXPECT_TRUE(Zu(v + "Maske für Revision"));
 
     // Unlinking the ordinal number hides everything else, masks of a linked status too.
-    p.setInhalt(N(v + "Ordnungsnummer"), "0.0.0");
+    p.setInhalt(P(v + "Ordnungsnummer"), "0.0.0");
     EXPECT_TRUE(Zu(v + "Ordnungsnummer"));
     for (const char* k : {"Brennwert", "CH4", "Status-Information Revision", "Maske für Revision", "Revision invertiert"})
         EXPECT_FALSE(Zu(v + k)) << k;
-    EXPECT_EQ(p.inhalt(N(Q(1))), "abgeschaltet");
+    EXPECT_EQ(p.inhalt(P(Q(1))), "abgeschaltet");
 
     // The criteria of the imports; the relative density takes only values without unit.
-    EXPECT_EQ(p.moeglicheInhalte(N(v + "Dichteverhältnis")), "Datentyp=3\r\nGroesse=0\r\n");
-    EXPECT_EQ(p.moeglicheInhalte(N(v + "CO2")), "Datentyp=3\r\nGroesse=1006\r\n");
-    EXPECT_EQ(p.moeglicheInhalte(N(v + "Brennwert")), "Datentyp=3\r\nGroesse=1004\r\n");
-    EXPECT_EQ(p.moeglicheInhalte(N(v + "Ordnungsnummer")), "Datentyp=5\r\n");
+    EXPECT_EQ(p.moeglicheInhalte(P(v + "Dichteverhältnis")), "Datentyp=3\r\nGroesse=0\r\n");
+    EXPECT_EQ(p.moeglicheInhalte(P(v + "CO2")), "Datentyp=3\r\nGroesse=1006\r\n");
+    EXPECT_EQ(p.moeglicheInhalte(P(v + "Brennwert")), "Datentyp=3\r\nGroesse=1004\r\n");
+    EXPECT_EQ(p.moeglicheInhalte(P(v + "Ordnungsnummer")), "Datentyp=5\r\n");
     // Among the module's own exports, the relative density's criteria find only the three relative densities.
     EXPECT_EQ(Zeilen(p.exportWerte("Datentyp=3\r\nGroesse=0\r\n")).size(), 3u);
     EXPECT_EQ(Zeilen(p.exportWerte("Datentyp=3\r\nGroesse=1006\r\n")).size(), 3u * 15);
@@ -135,9 +125,9 @@ TEST_F(QaLink, LinkageShowsImportsMasksAndInversion) {
 
 TEST_F(QaLink, LimitPairsStayOrdered) {
     const std::string g = Q(1) + "/Brennwert/";
-    const int unten = N(g + "untere Alarmgrenze Hon"), oben = N(g + "obere Alarmgrenze Hon");
-    const int hUnten = N(g + "untere Hinweisgrenze Hon"), hOben = N(g + "obere Hinweisgrenze Hon");
-    const int hyst = N(g + "Hysterese Hon");
+    const int unten = P(g + "untere Alarmgrenze Hon"), oben = P(g + "obere Alarmgrenze Hon");
+    const int hUnten = P(g + "untere Hinweisgrenze Hon"), hOben = P(g + "obere Hinweisgrenze Hon");
+    const int hyst = P(g + "Hysterese Hon");
     struct Schritt {
         int Pnr;
         const char* Text;
@@ -166,7 +156,7 @@ TEST_F(QaLink, LimitPairsStayOrdered) {
 
     // Source 2's Rhon limits carry source 1's names and are bound to their own record.
     EXPECT_EQ(p.inhaltVonName("GASQUA_HON2.HONALARMOBEN"), "0 kWh/m³");
-    p.setInhalt(N(Q(2) + "/Normdichte/obere Alarmgrenze Rhon"), "2");
+    p.setInhalt(P(Q(2) + "/Normdichte/obere Alarmgrenze Rhon"), "2");
     const std::string text = Gespeichert();
     const std::size_t q2 = text.find("[QA-LINK_Gasqualitaet2]");
     ASSERT_NE(q2, std::string::npos);
@@ -198,7 +188,7 @@ TEST_F(QaLink, ExportGroupsAndPrint) {
     };
     // Both sources switched off: no gas-quality print block.
     EXPECT_EQ(druck().find("Gasbeschaffenheit"), std::string::npos);
-    p.setInhalt(N(Q(2) + "/EADR"), "C");
+    p.setInhalt(P(Q(2) + "/EADR"), "C");
     const std::string zwei = druck();
     EXPECT_EQ(zwei.find(Q(1)), std::string::npos) << zwei;
     EXPECT_NE(zwei.find(Q(2)), std::string::npos);
@@ -222,17 +212,17 @@ TEST_F(QaLink, TheInactiveModuleShowsOneRowAndKeepsItsOffers) {
 }
 
 TEST_F(QaLink, ImagesRoundTripAndFillTheSourcesInOrder) {
-    p.setInhalt(N(Q(2) + "/EADR"), "_ (Master)");
-    p.setInhalt(N(Q(2) + "/Timeout"), "7");
+    p.setInhalt(P(Q(2) + "/EADR"), "_ (Master)");
+    p.setInhalt(P(Q(2) + "/Timeout"), "7");
     const auto bild = p.binaer();
     ASSERT_EQ(bild.size(), 31u + 2 * 1103 + 3 * 406);
     ASSERT_TRUE(p.neuLaden());
     Oeffnen("");
-    EXPECT_EQ(p.inhalt(N(Q(2))), "abgeschaltet");
+    EXPECT_EQ(p.inhalt(P(Q(2))), "abgeschaltet");
     ASSERT_TRUE(p.setBinaer(bild));
     EXPECT_EQ(p.binaer(), bild);
-    EXPECT_EQ(p.inhalt(N(Q(2) + "/EADR")), "_ (Master)");
-    EXPECT_EQ(p.inhalt(N(Q(1))), "abgeschaltet");
+    EXPECT_EQ(p.inhalt(P(Q(2) + "/EADR")), "_ (Master)");
+    EXPECT_EQ(p.inhalt(P(Q(1))), "abgeschaltet");
     EXPECT_EQ(p.inhaltVonName("Gasqualitaet2.TIMEOUT"), "7 Min.");
 }
 
@@ -272,7 +262,7 @@ TEST_F(QaLink, BadInputGivesAMessageNeverACrash) {
     fwtest::MeldungBestaetigen(&text);
     Oeffnen("[QA-LINK_Gasqualitaet]\nEADR1_Inhalt=200\nHonAlarmOben_Inhalt=xyz\nTimeout_Inhalt=abc\nJunk=1\n");
     fwtest::AntwortenZuruecksetzen();
-    EXPECT_EQ(p.inhalt(N(Q(1) + "/EADR")), "200");
+    EXPECT_EQ(p.inhalt(P(Q(1) + "/EADR")), "200");
     EXPECT_TRUE(p.setBinaer(bild));
     EXPECT_EQ(p.binaer(), bild);
 }
@@ -302,7 +292,7 @@ TEST_F(QaLink102, ExportsLiveInTheSourceBlocks) {
     // The inactive module takes every value of the offer.
     Oeffnen("[QA-LINK_DSfG-Referenzen]\nEinzelkomponenten_Inhalt=1\nInaktiv_Inhalt=1\n");
     EXPECT_EQ(Zeilen(p.exportWerte("Datentyp=3\r\n")).size(), 0u);
-    EXPECT_FALSE(p.sichtbar(N(Q(1))));
+    EXPECT_FALSE(p.sichtbar(P(Q(1))));
     Oeffnen("[QA-LINK_DSfG-Referenzen]\nEinzelkomponenten_Inhalt=0\n[QA-LINK_Gasqualitaet]\nImp_OrdNr_1_ExpModulId=3\n"
             "Imp_OrdNr_1_ExpDPId=4\n");
     EXPECT_FALSE(Zu(V(1) + "/CH4"));

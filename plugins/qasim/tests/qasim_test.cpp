@@ -2,6 +2,7 @@
 // while the trigger is linked, the caption from the name, the print of the
 // instances, the sections, and the two older editions.
 #include "framework/testing/parameterdatei.h"
+#include "framework/testing/pluginfixture.h"
 #include "framework/testing/records.h"
 #include "framework/testing/tempordner.h"
 #include "framework/testing/tplugin.h"
@@ -18,47 +19,36 @@ using fwtest::TFeld;
 using fwtest::TSollItem;
 using fwtest::TSollRecord;
 
-class QasimTest : public ::testing::Test {
+class QasimTest : public fwtest::TPluginTest {
 protected:
-    explicit QasimTest(const char* name = "qasim201") : p(name) {}
-    void SetUp() override {
-        ASSERT_TRUE(p.geladen()) << p.fehler();
-        Oeffnen("");
-    }
-    void Oeffnen(const std::string& text) { fwtest::ParameterdateiOeffnen(p, text); }
-    int N(const std::string& pfad) const {
-        const int n = p.pnr(pfad);
-        EXPECT_GE(n, 0) << pfad;
-        return n;
-    }
-    fwtest::TPlugin p;
+    explicit QasimTest(const char* name = "qasim201") : TPluginTest(name) {}
 };
 
 TEST_F(QasimTest, TheTriggerLinkShowsTheTakeOverValue) {
-    const int wert = N("GBH-Instanz 2/Übernahme-Wert");
-    const int trigger = N("GBH-Instanz 2/Übernahme-Trigger");
+    const int wert = P("GBH-Instanz 2/Übernahme-Wert");
+    const int trigger = P("GBH-Instanz 2/Übernahme-Trigger");
     EXPECT_FALSE(p.sichtbar(wert));
     p.setInhalt(trigger, "3.12.0");
     EXPECT_TRUE(p.sichtbar(wert));
-    EXPECT_FALSE(p.sichtbar(N("GBH-Instanz 1/Übernahme-Wert")));
+    EXPECT_FALSE(p.sichtbar(P("GBH-Instanz 1/Übernahme-Wert")));
     p.setInhalt(wert, "17");
     p.setInhalt(trigger, "0.0.0");
     EXPECT_FALSE(p.sichtbar(wert));
     EXPECT_EQ(p.inhalt(wert), "17");
     EXPECT_EQ(p.moeglicheInhalte(trigger), "Datentyp=5\r\n");
-    EXPECT_EQ(p.moeglicheInhalte(N("GBH-Instanz 2/Brennwert")), "Datentyp=3\r\nGroesse=1004\r\n");
+    EXPECT_EQ(p.moeglicheInhalte(P("GBH-Instanz 2/Brennwert")), "Datentyp=3\r\nGroesse=1004\r\n");
 
     // Read back linked, the refresh shows it again.
     Oeffnen("[QA-SIM_Allgemein 3]\nImpCommit_ExpModulId=3\nImpCommit_ExpDPId=9\n");
-    EXPECT_TRUE(p.sichtbar(N("GBH-Instanz 3/Übernahme-Wert")));
-    EXPECT_FALSE(p.sichtbar(N("GBH-Instanz 2/Übernahme-Wert")));
+    EXPECT_TRUE(p.sichtbar(P("GBH-Instanz 3/Übernahme-Wert")));
+    EXPECT_FALSE(p.sichtbar(P("GBH-Instanz 2/Übernahme-Wert")));
 }
 
 TEST_F(QasimTest, TheNameGivesTheCaptionAndOnlyLinkedInstancesPrint) {
-    const int name = N("GBH-Instanz 1/Bezeichnung");
+    const int name = P("GBH-Instanz 1/Bezeichnung");
     p.setInhalt(name, "Messstrecke Nord");
-    EXPECT_GE(N("GBH-Instanz Messstrecke Nord/Brennwert"), 0);
-    p.setInhalt(N("GBH-Instanz 3/Ordnr."), "2.4.0");
+    EXPECT_GE(P("GBH-Instanz Messstrecke Nord/Brennwert"), 0);
+    p.setInhalt(P("GBH-Instanz 3/Ordnr."), "2.4.0");
 
     const std::string datei = fwtest::TempDatei("druck.txt");
     p.druckdatei(datei, 1);
@@ -69,15 +59,15 @@ TEST_F(QasimTest, TheNameGivesTheCaptionAndOnlyLinkedInstancesPrint) {
     EXPECT_EQ(druck.find("Bezeichnung"), std::string::npos);
     EXPECT_NE(druck.find("Brennwert"), std::string::npos);
 
-    p.setInhalt(N("GBH-Instanz Messstrecke Nord/Ordnr."), "2.5.0");
+    p.setInhalt(P("GBH-Instanz Messstrecke Nord/Ordnr."), "2.5.0");
     const std::string zwei = fwtest::TempDatei("druck2.txt");
     p.druckdatei(zwei, 7);
     const std::string druck2 = fwtest::DateiText(zwei);
     EXPECT_NE(druck2.find("GBH-Instanz Messstrecke Nord"), std::string::npos);
     EXPECT_EQ(druck2.find("Bezeichnung"), std::string::npos);
 
-    p.setInhalt(N("GBH-Instanz Messstrecke Nord/Bezeichnung"), "");
-    EXPECT_GE(N("GBH-Instanz 1/Brennwert"), 0);
+    p.setInhalt(P("GBH-Instanz Messstrecke Nord/Bezeichnung"), "");
+    EXPECT_GE(P("GBH-Instanz 1/Brennwert"), 0);
 }
 
 TEST_F(QasimTest, EachInstanceHasItsSection) {
