@@ -5,10 +5,10 @@
 // lies there, read from an empty file and marked loaded.
 
 #include "framework/testing/modal.h"
+#include "framework/testing/parameterdatei.h"
 #include "framework/testing/tempordner.h"
 #include "framework/testing/tplugin.h"
 #include "platform/ansi.h"
-#include "platform/crc32.h"
 #include "platform/fileio.h"
 
 #include <gtest/gtest.h>
@@ -44,11 +44,7 @@ protected:
         if (!Vorgaben.empty()) {
             const fs::path ordner = programm / geraet_;
             fs::create_directories(ordner / "1.00");
-            std::string bytes = platform::utf8ToAnsi(Vorgaben) + "\x06\r\n";
-            std::uint8_t crc[4];
-            platform::crc32StoreLE(platform::crc32Update(platform::Crc32Start, bytes.data(), bytes.size()), crc);
-            bytes.append(reinterpret_cast<const char*>(crc), 4);
-            platform::writeFileAtomic((ordner / "1.00" / "variabel.kvp").string(), bytes);
+            fwtest::GesichertSchreiben((ordner / "1.00" / "variabel.kvp").string(), Vorgaben);
         }
         std::uint8_t g[256], v[256];
         platform::toShortString(g, geraet_);
