@@ -52,7 +52,9 @@ void WerteSetzen(TAufzaehlParameter& Parameter, std::span<const TWertZeile> Wert
 TEintraege::TEintraege() = default;
 TEintraege::~TEintraege() = default;
 
-std::string TEintraege::text(int Nummer) const { return plan_.Text ? plan_.Text(Nummer) : LadeString(Nummer); }
+std::string TEintraege::text(const TBauplan& Plan, int Nummer) {
+    return Plan.Text ? Plan.Text(Nummer) : LadeString(Nummer);
+}
 
 std::string TEintraege::voll(std::string_view Name) const {
     return !Name.empty() && Name[0] == '.' ? plan_.Block + std::string(Name) : std::string(Name);
@@ -74,7 +76,7 @@ void TEintraege::bauen(const TBauplan& Plan, std::vector<TGeplant>& Zeilen) {
                 if (Unterblock) erzeugt[i] = Unterblock(z.Zeile);
             } else {
                 const std::string name = voll(z.Name);
-                const std::string caption = text(z.Bezeichnung);
+                const std::string caption = text(Plan, z.Bezeichnung);
                 const std::string objekt = z.Item || Plan.ObjektOhneItem ? (z.Objekt ? z.Objekt : Plan.Objekt) : std::string();
                 const std::string item = z.Item ? z.Item : "";
                 const std::uint8_t bearbeitung =
@@ -121,6 +123,7 @@ void TEintraege::bauen(const TBauplan& Plan, std::vector<TGeplant>& Zeilen) {
 }
 
 void TEintraege::exporteBauen(const TBauplan& Plan, std::span<const TRohexport> Zeilen) {
+    // Exports built without rows before them name their parameters by this plan.
     if (eintraege_.empty() && plan_.Block.empty()) plan_ = Plan;
     for (std::size_t z = 0; z < Zeilen.size();) {
         const TRohexport& kopf = Zeilen[z];
@@ -134,7 +137,7 @@ void TEintraege::exporteBauen(const TBauplan& Plan, std::span<const TRohexport> 
                 e.Zeile = x.Zeile;
                 e.Pfad = pfad;
                 e.Item = pfad ? PfadEinsetzen(x.Item, pfad) : std::string(x.Item);
-                const std::string name = Exportname ? Exportname(x.Zeile, pfad) : x.Name ? (Plan.Text ? Plan.Text : &LadeString)(x.Name) : std::string();
+                const std::string name = Exportname ? Exportname(x.Zeile, pfad) : x.Name ? text(Plan, x.Name) : std::string();
                 e.Wert = std::make_unique<TExportwert>(name, x.Objekt ? std::string(x.Objekt) : Plan.Objekt, e.Item);
                 if (x.Datentyp) e.Wert->Kriterien.SetKriterium("Datentyp", std::to_string(x.Datentyp));
                 if (x.Archiv) e.Wert->Kriterien.SetKriterium("Art", "1");

@@ -166,8 +166,6 @@ public:
     // By item (a run's item with its path number); null when absent.
     TExportwert* Export(std::string_view Item) const;
 
-    const std::string& Block() const { return plan_.Block; }
-
 private:
     struct TRohzeile {
         const void* Zeile;
@@ -208,7 +206,7 @@ private:
     };
     void bauen(const TBauplan& Plan, std::vector<TGeplant>& Zeilen);
     void exporteBauen(const TBauplan& Plan, std::span<const TRohexport> Zeilen);
-    std::string text(int Nummer) const;
+    static std::string text(const TBauplan& Plan, int Nummer);
     std::string voll(std::string_view Name) const;
 
     TBauplan plan_;

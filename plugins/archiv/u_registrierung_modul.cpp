@@ -45,7 +45,6 @@ TFamilie& Familie() {
     return f;
 }
 
-std::span<const fw::TMerkmalZeile<TArchivEdition, TEdition>> Merkmale() { return kMerkmale; }
 
 TPB_DSfG::TPB_DSfG(const TArchivEdition& e) : fw::TFesterBlock("DSFG_REFERENZEN", fw::LadeString(27)) {
     Neu<fw::TRefParameter>(Name + ".INSTANZ_REF", fw::LadeString(28), kDSfGObjekt, "InstanzRef", "Inhalt").SetSichtbar(false);

@@ -27,7 +27,6 @@ struct TArchivEdition {
 // module is made (the module gets the descriptor).
 using TFamilie = fw::TFamilie<TArchivEdition, TEdition, EditionAnzahl>;
 TFamilie& Familie();
-std::span<const fw::TMerkmalZeile<TArchivEdition, TEdition>> Merkmale();
 
 class TPB_DSfG : public fw::TFesterBlock {
 public:

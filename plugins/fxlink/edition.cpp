@@ -66,7 +66,6 @@ TFamilie& Familie() {
     return f;
 }
 
-std::span<const fw::TMerkmalZeile<TFxlinkEdition, TEdition>> Merkmale() { return kMerkmale; }
 
 bool ArtVorhanden(const TFxlinkEdition& e, int Art_) {
     switch (Art_) {

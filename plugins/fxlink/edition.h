@@ -48,7 +48,6 @@ bool ArtVorhanden(const TFxlinkEdition& Edition, int Art);
 // of flow direction 2 are the items named with "_FR2". Also the items of
 // an RMG9000 value.
 bool ItemVorhanden(const TFxlinkEdition& Edition, std::string_view Item);
-std::span<const fw::TMerkmalZeile<TFxlinkEdition, TEdition>> Merkmale();
 
 // The module of the edition (its strings already set).
 std::unique_ptr<fw::TModul> DeliverableErzeugen(const TFxlinkEdition& Edition, const fw::TDeliverable& Deliverable);

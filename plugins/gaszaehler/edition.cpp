@@ -44,6 +44,5 @@ TFamilie& Familie() {
     return f;
 }
 
-std::span<const fw::TMerkmalZeile<TGaszaehlerEdition, TEdition>> Merkmale() { return kMerkmale; }
 
 } // namespace gaszaehler

@@ -33,7 +33,5 @@ using TFamilie = fw::TFamilie<TGaszaehlerEdition, TEdition, EditionAnzahl>;
 TFamilie& Familie();
 // The descriptor of an edition: the newest one with its row and the feature rows applied.
 inline const TGaszaehlerEdition& EditionVon(TEdition Edition) { return Familie().Von(Edition); }
-// The feature rows (for the tests that check them against the editions' notes).
-std::span<const fw::TMerkmalZeile<TGaszaehlerEdition, TEdition>> Merkmale();
 
 } // namespace gaszaehler

@@ -134,7 +134,6 @@ TFamilie& Familie() {
     return f;
 }
 
-std::span<const fw::TMerkmalZeile<TGcFrntEdition, E>> Merkmale() { return kMerkmale; }
 std::span<const TStromWert> StromWerte() { return kStromWerte; }
 
 std::string Text(int Nummer) { return fw::LadeString(Nummer); }

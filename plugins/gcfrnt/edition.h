@@ -65,7 +65,6 @@ struct TGcFrntEdition {
 using TFamilie = fw::TFamilie<TGcFrntEdition, TEdition, EditionAnzahl>;
 TFamilie& Familie();
 inline const TGcFrntEdition& EditionVon(TEdition Edition) { return Familie().Von(Edition); }
-std::span<const fw::TMerkmalZeile<TGcFrntEdition, TEdition>> Merkmale();
 
 // One measured value of a stream: the record item, the export's name string,
 // its data type and unit, and whether only the C9 modes deliver it.

@@ -43,7 +43,6 @@ TFamilie& Familie() {
     return f;
 }
 
-std::span<const fw::TMerkmalZeile<TLegalconvEdition, E>> Merkmale() { return kMerkmale; }
 
 std::string Text(int Nummer) { return fw::LadeString(Nummer); }
 

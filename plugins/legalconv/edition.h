@@ -36,8 +36,6 @@ struct TLegalconvEdition {
 using TFamilie = fw::TFamilie<TLegalconvEdition, TEdition, EditionAnzahl>;
 TFamilie& Familie();
 
-// The feature rows (for the tests that check them against the editions).
-std::span<const fw::TMerkmalZeile<TLegalconvEdition, TEdition>> Merkmale();
 
 // A text of the edition's string table.
 std::string Text(int Nummer);

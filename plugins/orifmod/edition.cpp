@@ -95,7 +95,6 @@ TFamilie& Familie() {
     return f;
 }
 
-std::span<const fw::TMerkmalZeile<TOrifmodEdition, E>> Merkmale() { return kMerkmale; }
 
 const convmod::TConvmodEdition& UmwerterEdition() { return convmod::EditionVon(convmod::TEdition::convmod_205); }
 

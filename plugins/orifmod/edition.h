@@ -88,7 +88,6 @@ using TExportZeile = fw::TExportZeile<TOrifmodEdition>;
 using TFamilie = fw::TFamilie<TOrifmodEdition, TEdition, EditionAnzahl>;
 TFamilie& Familie();
 inline const TOrifmodEdition& EditionVon(TEdition Edition) { return Familie().Von(Edition); }
-std::span<const fw::TMerkmalZeile<TOrifmodEdition, TEdition>> Merkmale();
 
 // The converter family's descriptor its records and shared blocks are made with.
 const convmod::TConvmodEdition& UmwerterEdition();

@@ -213,7 +213,6 @@ const TGasquaLayout& LayoutVon(S Stand) {
     return staende.Von(Stand);
 }
 
-std::span<const fw::TMerkmalZeile<L, S>> LayoutMerkmale() { return kMerkmale; }
 
 void TexteSetzen(const TGasquaLayout& Layout, fw::TSprache Sprache_, std::span<const fw::TStringEintrag> Tabelle) {
     gAenderungen = Layout.Texte.Von(Sprache_);

@@ -50,7 +50,6 @@ struct TGasquaLayout {
 };
 
 const TGasquaLayout& LayoutVon(TGasquaStand Stand);
-std::span<const fw::TMerkmalZeile<TGasquaLayout, TGasquaStand>> LayoutMerkmale();
 
 // The texts of the gas-quality classes: the layout's differences, then the
 // table given here, then the plug-in's own table. A monitoring edition, whose

@@ -55,6 +55,5 @@ TFamilie& Familie() {
     return f;
 }
 
-std::span<const fw::TMerkmalZeile<TQaSimEdition, E>> Merkmale() { return kMerkmale; }
 
 } // namespace qasim

@@ -34,7 +34,6 @@ struct TQaSimEdition {
 using TFamilie = fw::TFamilie<TQaSimEdition, TEdition, EditionAnzahl>;
 TFamilie& Familie();
 inline const TQaSimEdition& EditionVon(TEdition Edition) { return Familie().Von(Edition); }
-std::span<const fw::TMerkmalZeile<TQaSimEdition, TEdition>> Merkmale();
 
 // Makes the module of a deliverable (the creator of deliverable.cpp).
 std::unique_ptr<fw::TModul> DeliverableErzeugen(const TQaSimEdition& Edition, const fw::TDeliverable& Deliverable);

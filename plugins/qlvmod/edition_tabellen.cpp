@@ -391,6 +391,5 @@ TFamilie& Familie() {
     return f;
 }
 
-std::span<const fw::TMerkmalZeile<TQlvEdition, TEdition>> Merkmale() { return kMerkmale; }
 
 } // namespace qlvmod

@@ -12,8 +12,6 @@
 
 namespace qlvmod {
 
-// The feature rows (for the tests that check them against the editions' notes).
-std::span<const fw::TMerkmalZeile<TQlvEdition, TEdition>> Merkmale();
 
 // Makes the module of a deliverable (the creator of deliverable.cpp).
 std::unique_ptr<fw::TModul> DeliverableErzeugen(const TQlvEdition& Edition, const fw::TDeliverable& Deliverable);
