@@ -4,7 +4,7 @@
 // program, and opened again. Every key of the standard and of the saved set comes
 // back with its value, and the container of the set read back is the same, byte for
 // byte, as the first one.
-#include "Testumgebung.h"
+#include "Satzfaelle.h"
 
 #include "host/core/Startdaten.h"
 #include "host/core/TDLLModul.h"
@@ -26,59 +26,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Fall {
-    std::string Sprache, Geraet, Version;
-    std::string Standard;  // path below the program folder; empty: the empty set
-};
-
-// Short names in the test's messages.
-void PrintTo(const Fall& f, std::ostream* os) {
-    *os << f.Sprache << " " << f.Geraet << " " << f.Version << " " << (f.Standard.empty() ? "(leer)" : f.Standard);
-}
-
-std::string Gross(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-    return s;
-}
-
-// The shipped standards, found in data/<language>/<device>/<version>/, and the
-// empty set of each version the catalogue's language sections list.
-std::vector<Fall> Faelle() {
-    std::vector<Fall> faelle;
-    const fs::path daten(KIVO_DATA_DIR);
-    const platform::IniFile katalog(KIVO_DATA_DIR "/kaldor.ini");
-    for (const char* sprache : {"DE", "EN"}) {
-        std::vector<Fall> standards;
-        for (const auto& e : fs::recursive_directory_iterator(daten / sprache)) {
-            const fs::path p = e.path();
-            if (!e.is_regular_file() || Gross(p.extension()) != ".KVP" || Gross(p.stem()) == "VARIABEL") continue;
-            const fs::path rel = fs::relative(p, daten);
-            auto teil = rel.begin();
-            const std::string geraet = *++teil;
-            const std::string version = *++teil;
-            standards.push_back({sprache, geraet, version, rel.string()});
-        }
-        std::sort(standards.begin(), standards.end(),
-                  [](const Fall& a, const Fall& b) { return a.Standard < b.Standard; });
-        faelle.insert(faelle.end(), standards.begin(), standards.end());
-        for (const std::string& geraet : katalog.sectionRawLines("Typen"))
-            for (int n = 1;; ++n) {
-                const std::string v = katalog.readString(sprache, geraet + "_V" + std::to_string(n));
-                if (v.empty()) break;
-                faelle.push_back({sprache, geraet, v, {}});
-            }
-    }
-    return faelle;
-}
-
-std::string FallName(const ::testing::TestParamInfo<Fall>& info) {
-    const Fall& f = info.param;
-    std::string n = f.Sprache + "_" + f.Geraet + "_" + f.Version + "_" +
-                    (f.Standard.empty() ? std::string("leer") : fs::path(f.Standard).stem().string());
-    for (char& c : n)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return n;
-}
+using hosttest::Fall;
+using hosttest::FallName;
+using hosttest::Faelle;
+using hosttest::Programmordner;
+using hosttest::Standards;
 
 // Every key of vorher is in nachher with the same value.
 void SchluesselKommenWieder(const std::string& vorher, const std::string& nachher, const std::string& was) {
@@ -89,39 +41,10 @@ void SchluesselKommenWieder(const std::string& vorher, const std::string& nachhe
             EXPECT_EQ(neu.readString(s, k, "<fehlt>"), alt.readString(s, k)) << was << ": [" << s << "] " << k;
 }
 
-// The program folder of the build, the host core started on it in the test's language.
-class Programmordner : public hosttest::HostTest {
-protected:
-    void Einrichten(const std::string& sprache) {
-        ::setenv("KIVO_TEST_PROGRAMMPFAD", KIVO_BIN_DIR "/KIVOPARA", 1);
-        fs::create_directories(Pfad("run"));
-        fs::permissions(Pfad("run"), fs::perms::owner_all);
-        if (sprache == "EN") Schreiben(Pfad("cfg/trivalux.ini"), "[TL-Kivo Einstellungen]\r\nSprache=EN\r\n");
-    }
-    void StartenImProgrammordner() {
-        Beenden();
-        host::StartdatenInitialisieren({KIVO_BIN_DIR, {}});
-        gestartet_ = true;
-    }
-    // Opens the file as the user's set and saves it again.
-    void OeffnenUndSpeichern(const std::string& datei) {
-        StartenImProgrammordner();
-        host::Datei->Dateiname = datei;
-        ASSERT_TRUE(host::Datei->Oeffnen());
-        host::Datei->AlleVerknuepfungenPruefen();
-        host::Datei->Bekanntgeben();
-        ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
-    }
-    // Runs the console program on the file; its exit code, its messages in fehler.
-    int Konsole(const std::string& datei, const std::string& schalter, std::string& fehler) {
-        const std::string aus = Pfad("fehler.txt");
-        const std::string befehl = "XDG_CONFIG_HOME='" + Pfad("cfg") + "' XDG_RUNTIME_DIR='" + Pfad("run") + "' '" +
-                                   KIVO_CLI + "' '" + datei + "' " + schalter + " >/dev/null 2>'" + aus + "'";
-        const int s = std::system(befehl.c_str());
-        fehler = Lesen(aus);
-        return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-    }
-};
+std::string Gross(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
+    return s;
+}
 
 class Rundgang : public Programmordner, public ::testing::WithParamInterface<Fall> {
 protected:
@@ -284,13 +207,6 @@ TEST_P(StandardWerte, NimmtDasModulAn) {
         if (host::TDLLParameter* p = Finden(*m, w.Weg); p && p->Sichtbar() && p->Bearbeitungsart() == 1)
             EXPECT_EQ(p->Inhalt(), w.Inhalt) << w.Modul << ": " << WegText(w.Weg);
     }
-}
-
-std::vector<Fall> Standards() {
-    std::vector<Fall> s;
-    for (const Fall& f : Faelle())
-        if (!f.Standard.empty()) s.push_back(f);
-    return s;
 }
 
 INSTANTIATE_TEST_SUITE_P(Ausgeliefert, StandardWerte, ::testing::ValuesIn(Standards()), FallName);
