@@ -87,6 +87,8 @@ void TPB_Archivgruppe::SpeicherbedarfErmitteln(const std::string& Inhalt, fw::TR
 }
 
 void TPB_Archivgruppe::BuchungAbgelehnt() {
+    // The refused length's demand showed the depth; it follows the length held.
+    Tiefe->SetSichtbar(LaengeEintrag->GetInhalt() != "0");
     if (!undo_) return;
     fw::TParameter* p = undo_;
     undo_ = nullptr;

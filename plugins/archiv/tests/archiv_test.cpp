@@ -118,6 +118,9 @@ TEST_F(Archiv, ARefusedAssignmentReturnsToTheOldOne) {
     EXPECT_EQ(p.inhalt(Zuordnung(2)), "0.0.0");
     EXPECT_EQ(p.inhalt(Laenge(2)), "0");
     EXPECT_EQ(host.gebucht(Speicher::Flash2), 32 * 20);
+    // The depth of the group that stays unassigned stays hidden, as a reread shows it.
+    EXPECT_FALSE(p.sichtbar(Tiefe(2)));
+    EXPECT_TRUE(p.sichtbar(Tiefe(1)));
 }
 
 TEST_F(Archiv, DepthChangesAreRefusedBeforeModuleLoadedAndWithoutAnEntryLength) {
