@@ -149,9 +149,6 @@ TEST_P(Rundgang, StandardUeberContainerUndZurueck) {
     const std::string anlage = Pfad("anlage.kvp");
     host::Datei->Dateiname = anlage;
     ASSERT_TRUE(host::Datei->Speichern(host::ModusNormal));
-    // A set made without a file holds what the modules' constructors gave until its
-    // first read refreshes it; the user's saved set is the one read once.
-    if (f.Standard.empty()) OeffnenUndSpeichern(anlage);
     EXPECT_EQ(Texte(), std::vector<std::string>{});
     Beenden();
     const std::string gespeichert = Lesen(anlage);
