@@ -16,15 +16,15 @@ std::int32_t* TParamItemImport::Feld(std::string_view Attribut) {
 
 std::span<const char* const> TParamItemImport::BinaerFolge() const { return kBinaerFolge; }
 
-bool TParamItemImport::WerteLesen(const TSection& Sektion, const platform::IniFile* IniFile, int) {
+bool TParamItemImport::WerteLesen(const TSection& Sektion, const platform::IniFile* IniFile, int Modus) {
     // The own id survives only a converted file or the defaults file; any other
-    // file without the key gives 0 and a new id later. The unit is the module's,
-    // unless it holds an entry length.
+    // file without the key gives 0 and a new id later. The unit is the one the set
+    // was saved with, as in the binary image (the link's, or the one the module
+    // gave it); the defaults file keeps the module's, unless it holds an entry length.
     const bool idVorgabe = IniDateiNameIst(IniFile, "konvert.kvp") || IniDateiNameIst(IniFile, "variabel.kvp");
     if (!AttributLesen(Sektion, "ExpModulId") || !AttributLesen(Sektion, "ExpDPId") ||
         !AttributLesen(Sektion, "DPId", idVorgabe) || !AttributLesen(Sektion, "DPTyp") ||
-        // An entry length in the unit field belongs to the link, not to the module.
-        (Eintragslaenge && !AttributLesen(Sektion, "Einheit"))) {
+        ((Eintragslaenge || Modus != ModusVorgaben) && !AttributLesen(Sektion, "Einheit"))) {
         IdBegrenzen();
         return false;
     }

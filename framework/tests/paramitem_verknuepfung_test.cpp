@@ -95,12 +95,16 @@ TEST_F(FrameworkParamVerknuepfung, ImportIdsSurviveOnlyConvertedAndDefaultsFiles
         ASSERT_TRUE(itemAusIni(i, "I_ExpModulId=2\r\nI_Einheit=5\r\n", 1, std::string("/a/b/") + datei));
         const bool behaelt = std::string(datei) != "para.kvp";
         EXPECT_EQ(i.DPId, behaelt ? 40 : 0) << datei;
-        EXPECT_EQ(i.Einheit, 9);  // never read
+        EXPECT_EQ(i.Einheit, 5);  // the unit the set was saved with
         EXPECT_EQ(i.ExpModulId, 2);
         EXPECT_FALSE(fw::ImportIdFrei(i.DPId));
         i.RefNrVergeben();
         EXPECT_EQ(i.DPId, behaelt ? 40 : 1) << datei;
     }
+    // The defaults file keeps the unit the module gave.
+    TParamItemImport v("I", 9, 3);
+    ASSERT_TRUE(itemAusIni(v, "I_Einheit=5\r\n", fw::ModusVorgaben, "/a/b/variabel.kvp"));
+    EXPECT_EQ(v.Einheit, 9);
 }
 
 TEST_F(FrameworkParamVerknuepfung, ReadIdsGoIntoTheMapsAndOutOfRangeIdsCountAsNone) {

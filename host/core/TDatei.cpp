@@ -96,6 +96,12 @@ bool TDatei::Oeffnen(GelesenerSatz* gelesen) {
             m->Lesen(Dateiname);
         }
         StatusTextSetzen({});
+    } else {
+        // A set without a file is what a read of an empty document makes: ids and
+        // record numbers given, the base system's units and billing interval from
+        // its scheme, announced to the other modules.
+        const Lesedokument leer(ini);
+        for (auto& m : Module) m->Lesen(ini.fileName());
     }
     if (gelesen) {
         gelesen->Ini = std::move(ini);

@@ -85,22 +85,11 @@ struct BekannteAbweichung {
 const BekannteAbweichung BekannteAbweichungen[] = {
     // Texts typed with $ [ \ ] { | } ~ (any set, any text entry or record name).
     {"*", "*", Fehlerart::Geraetezeichen},
-    // A new set holds ids, record numbers and units 0: links to "Pollingfehler" are
-    // lost, rows that follow a link vanish, numbers change their unit, and the first
-    // save writes record numbers and data-point ids 0.
-    {"*_leer", "*", Fehlerart::NeuerSatz},
     // Heating-value unit changed and back: the upper limits keep the other unit.
     {"DE_KIVO_GQ_2_00_Standard", "QA-LINK: * / Brennwert / obere * Hon", Fehlerart::Einheitenwechsel},
     {"DE_KIVO_GQ_2_00_Standard", "S-UPV: * / Brennwert / obere * Hon", Fehlerart::Einheitenwechsel},
-    // Opened and saved again, these keys change.
-    {"DE_KIVO_BX_4_00_Standard", "[Basissystem_Timecron] ZeitSyncFenster_Inhalt", Fehlerart::ErstesSpeichern},
-    {"DE_KIVO_S_3_02_Standard", "[S-UPV_Summenzaehler *] ImpDurchfluss?_Einheit", Fehlerart::ErstesSpeichern},
-    {"DE_KIVO_S_3_02_Standard", "[S-UPV_Summenzaehler *] ImpZaehler?_Einheit", Fehlerart::ErstesSpeichern},
-    {"DE_KIVO_GZ_1_05_Standard", "[GASZAEHLER_Gaszaehler *] ?k_Einheit", Fehlerart::ErstesSpeichern},
-    {"DE_KIVO_GZ_1_05_Standard", "[GASZAEHLER_Gaszaehler *] Q_Einheit", Fehlerart::ErstesSpeichern},
-    {"DE_KIVO_GZ_1_05_Standard", "[GASZAEHLER_Gasbeschaffenheit *] Imp*_Einheit", Fehlerart::ErstesSpeichern},
     // The save dialog offers 3.11 alone for a 4.10 set.
-    {"DE_KIVO_BX_4_10_Standard", "version offered", Fehlerart::Versionsliste},
+    {"DE_KIVO_BX_4_10_*", "version offered", Fehlerart::Versionsliste},
     // Two information objects given the same name change places when the set is
     // read again (the records are written in the order shown, under their old numbers).
     {"DE_KIVO_IEC_1_02_Standard", "IEC870: Informationsobjekte / *", Fehlerart::Offen},

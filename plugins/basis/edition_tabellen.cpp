@@ -27,7 +27,7 @@ constexpr TItemDef kSysManager[] = {
     MitLaenge(I("Messort", A::String), 16),
     Exp("ExpAenderungsdienst", 7, 136),
     Exp("ExpStatus", 5, 0),
-    I("PTBIntervall", A::DWord),
+    MitInhalt(I("PTBIntervall", A::DWord), "4194304"),
     I("SpecString1", A::String),
     I("SpecString2", A::String),
     I("Spec", A::String),
@@ -519,7 +519,7 @@ constexpr fw::TMerkmalZeile<TBasisEdition, E> kMerkmale[] = {
     {&TBasisEdition::SommerzeitNachSyncModus, TListe::Nur,
      {E::basis_401, E::basis_402_e, E::basis_403_e, E::basis_404, E::basis_405, E::basis_407_e, E::basis_408, E::basis_409, E::basis_410, E::basis_411_e}},
     {&TBasisEdition::PtbIntervallAnZeitsync, TListe::Nur,
-     {E::basis_311, E::basis_313, E::basis_401, E::basis_402_e, E::basis_403_e, E::basis_404, E::basis_405, E::basis_407_e, E::basis_408, E::basis_409, E::basis_410, E::basis_411_e}},
+     {E::basis_311, E::basis_313, E::basis_400, E::basis_401, E::basis_402_e, E::basis_403_e, E::basis_404, E::basis_405, E::basis_407_e, E::basis_408, E::basis_409, E::basis_410, E::basis_411_e}},
     {&TBasisEdition::EinheitEnergieAuswahl, TListe::Nur, {E::basis_310, E::basis_311}},
 };
 

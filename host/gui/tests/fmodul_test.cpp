@@ -304,6 +304,7 @@ TEST_F(ModulTest, SymbolspalteFolgtDenEinstellungen) {
 
 TEST_F(ModulTest, ZweigeAufUndZu) {
     Zeigen();
+    ProtokollLeeren();
     const int vorher = fenster_->ZeilenAnzahl();
     fenster_->ZelleWaehlen(0, 0);
     Taste(fenster_->cGridParameter, Qt::Key_Return);  // collapses the block

@@ -125,7 +125,8 @@ TEST_P(SupvmodArten, TheStandardsMessagesKeepTheirKinds) {
     Einrichten_(GetParam());
     host::TDLLModul& m = Oeffnen("S-UPV");
     EXPECT_TRUE(ParameterGezeigt(m, {"Einzelmeldungen", "Druck hoch", "oberer Grenzwert"}));
-    EXPECT_EQ(m.ParamInhaltVonName("BED_MELDUNG1.GRENZWERT"), "70");
+    // In the unit of its linked source.
+    EXPECT_EQ(m.ParamInhaltVonName("BED_MELDUNG1.GRENZWERT"), "70 kPa");
     const struct {
         const char* Knopf;
         const char* Bezeichnung;
