@@ -3,6 +3,8 @@
 // the records of every kind.
 #include "dsfg_test.h"
 
+#include "framework/testing/parameterdatei.h"
+
 namespace {
 
 using namespace dsfgtest;
@@ -211,6 +213,16 @@ TEST(DSfGEinstellung, DeleteDialogsHonourReadOnlyAndLeaveLinkedDELs) {
     EXPECT_EQ(p.inhalt(P(p, kEinstellDELs + "/Einstell-Auftrag 1/Telegramm")), "11.9.0");
     EXPECT_TRUE(loeschen(p, kEinstellDELs + "/Einstell-Auftrag 1"));
     EXPECT_TRUE(p.blockPListe(einstellDELs(p)).empty());
+}
+
+// A read replaces the records only when the file holds sections of the module,
+// in every mode: a set without them, read onto a standard, keeps the standard's.
+TEST(DSfGLesen, AReadReplacesTheRecordsOnlyWhenTheFileHoldsTheModule) {
+    TPlugin p("dsfg_200");
+    ASSERT_TRUE(p.geladen()) << p.fehler();
+    EXPECT_EQ(fwtest::DynamischeLeseregelPruefen(p, "[DSfG_Gruppe 4]\r\nBedeutung=1\r\nEADR_Inhalt=66\r\n"
+                                                    "[DSfG_EINSTELL 2]\r\nBedeutung=5\r\nEADR_Inhalt=90\r\n"),
+              "");
 }
 
 } // namespace
