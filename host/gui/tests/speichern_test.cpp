@@ -6,6 +6,7 @@
 #include "host/core/Startdaten.h"
 #include "host/core/TDatei.h"
 #include "host/core/TEinstellungen.h"
+#include "host/gui/FensterTexte.h"
 #include "host/gui/Fsavetl.h"
 #include "host/gui/fmain.h"
 #include "host/gui/tool_dde.h"

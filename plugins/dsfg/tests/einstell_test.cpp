@@ -86,7 +86,9 @@ TEST(DSfGEinstellung, ANewTelegramAndItsExports) {
     EXPECT_TRUE(enthaelt(p.moeglicheInhalte(P(p, "Datenelemente/Datenelement 1/Telegramm")), "Art=3"));
     // An entity-address code outside the choices stays and shows as its number.
     lesen(p, sektion("DSfG_EINSTELL 1", 5, "EADR_Inhalt=50\r\n"));
-    EXPECT_EQ(p.inhalt(P(p, kEinstellungen + "/Einstell-Telegramm 2/EADR")), "50");
+    const std::vector<int> telegramme = p.blockPListe(P(p, kEinstellungen));
+    ASSERT_EQ(telegramme.size(), 1u);  // the file's records replace those there
+    EXPECT_EQ(p.inhalt(P(p, kEinstellungen + "/" + p.bezeichnung(telegramme[0]) + "/EADR")), "50");
 }
 
 TEST(DSfGEinstellung, CycleAndTriggerExcludeEachOther) {

@@ -284,8 +284,10 @@ TEST_F(GaszaehlerAeltere, AnImageOfAnotherEditionsSizeIsRefusedWithoutHarm) {
     ASSERT_EQ(bild.size(), 31u + 249u);
     fwtest::MeldungBestaetigen();
     EXPECT_FALSE(p.setBinaer(bild));
-    // The module still works.
-    p.lesen(leer);
+    // The module still works: a file of the module gives its records.
+    const std::string allgemein = fwtest::TempDatei("allgemein.kvp");
+    fwtest::DateiSchreiben(allgemein, "[GASZAEHLER_Allgemein]\r\nAktiv_Inhalt=1\r\n");
+    p.lesen(allgemein);
     EXPECT_TRUE(p.blockPListe(p.pnr("Umrechungsfaktoren")).empty());
 }
 
