@@ -71,6 +71,20 @@ protected:
         return *haupt_;
     }
     TTLSpeichern& Dienst() { return dynamic_cast<TTLSpeichern&>(haupt_->Speicherdienst()); }
+    // A set shown as the wizard leaves it (no file yet), saved under the name
+    // given in the dialog; the messages from the save on are recorded.
+    TFmKivoParaMain& NeuenSatzSpeichern(const char* name) {
+        TFmKivoParaMain& w = Zeigen({KvpSchreiben("station.kvp", hosttest::StandardZeilen())});
+        Dienst().Dateiname.clear();
+        Datei->Dateiname.clear();
+        BeiModal<TFmSpeichernUnter>([name](TFmSpeichernUnter& d) {
+            d.cBezeichnung->setText(QString::fromUtf8(name));
+            d.cPbOK->click();
+        });
+        meldungen_.clear();
+        w.mDateiSpeichernClick();
+        return w;
+    }
     QString NichtModal() const {
         return kit::ModernMsgDlgNichtModal && kit::ModernMsgDlgNichtModal->isVisible()
                    ? kit::ModernMsgDlgNichtModal->MessageLabel->text()
@@ -188,15 +202,7 @@ TEST_F(HostSpeichern, SaveAsWritesTheVersionChosenInTheDialog) {
 
 TEST_F(HostSpeichern, ASetWithoutAFileNamesTheFileItWasSavedToInTheLog) {
     TelvaroStarten("");
-    TFmKivoParaMain& w = Zeigen({KvpSchreiben("station.kvp", hosttest::StandardZeilen())});
-    // As the wizard leaves it: no file yet.
-    Dienst().Dateiname.clear();
-    Datei->Dateiname.clear();
-    BeiModal<TFmSpeichernUnter>([&](TFmSpeichernUnter& d) {
-        d.cBezeichnung->setText(QStringLiteral("Neu"));
-        d.cPbOK->click();
-    });
-    w.mDateiSpeichernClick();
+    TFmKivoParaMain& w = NeuenSatzSpeichern("Neu");
     const std::string datei = Dienst().NeueDatei;
     ASSERT_FALSE(datei.empty());
     // The caption follows one rule in every path: the program's name and the record name.
@@ -238,15 +244,7 @@ TEST_F(HostSpeichern, WithoutTelvaroANewSetGoesIntoTheUsersOwnFolder) {
     struct Zurueck {
         ~Zurueck() { ::unsetenv("XDG_DATA_HOME"); }
     } zurueck;
-    TFmKivoParaMain& w = Zeigen({KvpSchreiben("station.kvp", hosttest::StandardZeilen())});
-    Dienst().Dateiname.clear();
-    Datei->Dateiname.clear();
-    BeiModal<TFmSpeichernUnter>([&](TFmSpeichernUnter& d) {
-        d.cBezeichnung->setText(QStringLiteral("Neu"));
-        d.cPbOK->click();
-    });
-    meldungen_.clear();
-    w.mDateiSpeichernClick();
+    NeuenSatzSpeichern("Neu");
     const std::string datei = Dienst().NeueDatei;
     ASSERT_FALSE(datei.empty()) << ::testing::PrintToString(Texte());
     const std::string ordner = Pfad("daten/kivopara");
