@@ -117,12 +117,8 @@ void TDynamischeRecords::LesenBeginnen() {
     if (art_ == TDynamischLesen::Ersetzen && leeren_) leeren_();
 }
 
-void TDynamischeRecords::LesenBeginnen(const platform::IniFile& IniFile, int Modus) {
-    if (art_ == TDynamischLesen::KonvertiertErsetzen) {
-        if (Modus == ModusKonvertiert && leeren_ && SektionMitPrefix(IniFile, prefix_)) leeren_();
-        return;
-    }
-    LesenBeginnen();
+void TDynamischeRecords::LesenBeginnen(const platform::IniFile& IniFile, int) {
+    if (SektionMitPrefix(IniFile, prefix_)) LesenBeginnen();
 }
 
 bool TDynamischeRecords::IniLesen(const platform::IniFile& IniFile, int Modus) {

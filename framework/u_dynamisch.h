@@ -30,10 +30,10 @@ class TParamObjekt;
 class TStream;
 
 // Whether a read adds its objects to the dynamic ones there or replaces them.
-// KonvertiertErsetzen adds, except on the re-read after a conversion (mode 4)
-// of a file that holds sections of the prefix: the set's own objects then
-// replace those of the standard it is read onto.
-enum class TDynamischLesen { Hinzufuegen, Ersetzen, KonvertiertErsetzen };
+// Ersetzen replaces them on a read of an image, and on a read of a file only
+// when the file holds sections of the prefix: a file without the module's
+// sections (a set read onto a standard, say) keeps the records there.
+enum class TDynamischLesen { Hinzufuegen, Ersetzen };
 
 // --- Lifetime ----------------------------------------------------------------
 
@@ -233,7 +233,8 @@ public:
     // Before a read of an image (ahead of the framework's reading): drops the
     // dynamic objects when a read replaces them.
     void LesenBeginnen();
-    // The same before a read of a file in that mode.
+    // The same before a read of a file, in any mode: dropped only when the
+    // file holds sections of the prefix.
     void LesenBeginnen(const platform::IniFile& IniFile, int Modus);
     // After the framework's reading of a file: one new object per section of
     // a known meaning, in file order, each reading its section. False when one

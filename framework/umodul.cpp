@@ -209,10 +209,10 @@ void TModul::WritePrintDataToFile(const std::string& Dateiname, int Modus) {
 
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> datei(std::fopen(Dateiname.c_str(), "ab"),
                                                           &std::fclose);
-    if (!datei) throw platform::FileError("cannot open " + Dateiname + ": " + std::strerror(errno));
+    if (!datei) throw platform::fileError(platform::FileErrorKind::Open, Dateiname, platform::errorText(errno));
     if (std::fwrite(text.data(), 1, text.size(), datei.get()) != text.size() ||
         std::fflush(datei.get()) != 0)
-        throw platform::FileError("cannot write " + Dateiname + ": " + std::strerror(errno));
+        throw platform::fileError(platform::FileErrorKind::Write, Dateiname, platform::errorText(errno));
 }
 
 void TModul::DPIdsKorrigieren() {

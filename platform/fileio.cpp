@@ -119,23 +119,35 @@ std::string& wording(FileErrorKind kind) {
 std::string& reasonText(FileReason reason) {
     static std::string texts[] = {
         "The file is being changed by another program; nothing was done. Try again when it has finished.",
-        "This is not a regular file (but a device, a pipe or a socket)."};
+        "This is not a regular file (but a device, a pipe or a socket).",
+        "%s: no new file can be made in the folder \"%s\"."};
     return texts[static_cast<int>(reason)];
+}
+
+std::mutex gErrorTextsMutex;
+
+std::map<int, std::string>& errorTexts() {
+    static std::map<int, std::string> texts;
+    return texts;
+}
+
+// The first "%s" of format replaced by a, the next by b.
+std::string fillIn(std::string text, const std::string& a, const std::string& b) {
+    auto p = text.find("%s");
+    if (p == std::string::npos) return text;
+    text.replace(p, 2, a);
+    p = text.find("%s", p + a.size());
+    if (p != std::string::npos) text.replace(p, 2, b);
+    return text;
 }
 
 std::string describe(FileErrorKind kind, const std::string& path, const std::string& reason) {
     // Cause and path go in as they stand, in place of the first and second "%s".
-    std::string text = wording(kind);
-    auto p = text.find("%s");
-    if (p == std::string::npos) return text;
-    text.replace(p, 2, reason);
-    p = text.find("%s", p + reason.size());
-    if (p != std::string::npos) text.replace(p, 2, path);
-    return text;
+    return fillIn(wording(kind), reason, path);
 }
 
 FileError systemError(FileErrorKind kind, const std::string& path, int err) {
-    return fileError(kind, path, std::strerror(err));
+    return fileError(kind, path, errorText(err));
 }
 
 std::string dirOf(const std::string& path) {
@@ -143,6 +155,13 @@ std::string dirOf(const std::string& path) {
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return path.substr(0, slash);
+}
+
+// A new file beside path could not be made: where the folder refuses it, the
+// cause names the folder (the file itself may well be writable).
+FileError newFileError(const std::string& path, const std::string& target, int err) {
+    if (err != EACCES && err != EPERM && err != EROFS) return systemError(FileErrorKind::Write, path, err);
+    return fileError(FileErrorKind::Write, path, fillIn(reasonText(FileReason::Folder), errorText(err), dirOf(target)));
 }
 
 } // namespace
@@ -156,6 +175,20 @@ void setFileReasonText(FileReason reason, std::string text) { reasonText(reason)
 const std::string& fileReasonText(FileReason reason) { return reasonText(reason); }
 
 void setFileErrorWording(FileErrorKind kind, std::string format) { wording(kind) = std::move(format); }
+
+void setErrorText(int err, std::string text) {
+    std::lock_guard<std::mutex> g(gErrorTextsMutex);
+    errorTexts()[err] = std::move(text);
+}
+
+std::string errorText(int err) {
+    {
+        std::lock_guard<std::mutex> g(gErrorTextsMutex);
+        const auto it = errorTexts().find(err);
+        if (it != errorTexts().end()) return it->second;
+    }
+    return std::strerror(err);
+}
 
 bool fileExists(const std::string& path) {
     struct stat st{};
@@ -297,8 +330,10 @@ ReplacementFile::ReplacementFile(const std::string& path) : shown_(path), target
     }
     fd_ = makeTemporary(target_, temp_);
     if (fd_ < 0) {
+        const int err = errno;
         temp_.clear();
-        fail(errno);
+        done_ = true;
+        throw newFileError(shown_, target_, err);
     }
 }
 
@@ -371,11 +406,26 @@ void writeFileAtomic(const std::string& path, std::string_view data) {
 
 std::string createTemporaryBeside(const std::string& path) {
     std::string name;
-    const int fd = makeTemporary(resolveLinks(path), name);
-    if (fd < 0) throw systemError(FileErrorKind::Write, path, errno);
+    const std::string target = resolveLinks(path);
+    const int fd = makeTemporary(target, name);
+    if (fd < 0) throw newFileError(path, target, errno);
     sysClose(fd, name);
     return name;
 }
+
+namespace {
+
+// Whether name ends at i with "-" and six letters or digits.
+bool istSechsZeichenEnde(std::string_view name, std::size_t i) {
+    if (name.size() != i + 7 || name[i] != '-') return false;
+    for (std::size_t k = i + 1; k < name.size(); ++k) {
+        const char c = name[k];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
+}
+
+} // namespace
 
 void removeStaleTemporaries(const std::string& path) {
     const std::string stem = tempStem(resolveLinks(path));
@@ -391,7 +441,8 @@ void removeStaleTemporaries(const std::string& path) {
         long pid = 0;
         while (i < name.size() && name[i] >= '0' && name[i] <= '9' && pid < 1L << 30)
             pid = pid * 10 + (name[i++] - '0');
-        if (pid <= 0 || i >= name.size() || name[i] != '-') continue;
+        // Then "-" and the six characters mkstemp put in place of "XXXXXX", and nothing more.
+        if (pid <= 0 || !istSechsZeichenEnde(name, i)) continue;
         if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
         const std::string full = dir + "/" + std::string(name);
         struct stat st{};

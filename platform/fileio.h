@@ -36,9 +36,15 @@ void setFileErrorWording(FileErrorKind kind, std::string format);
 enum class FileReason {
     Busy,        // another program holds the file's lock beyond the wait
     NotRegular,  // a device, a pipe or a socket where a file is read
+    Folder,      // the folder takes no new file: "%s" the system's cause, then "%s" the folder
 };
 void setFileReasonText(FileReason reason, std::string text);
 const std::string& fileReasonText(FileReason reason);
+
+// The cause of a system error number as the program words it (the C
+// library's text for a number it has not worded). Process-wide.
+void setErrorText(int err, std::string text);
+std::string errorText(int err);
 
 // The error of a kind on path with a cause of the program's own.
 FileError fileError(FileErrorKind kind, const std::string& path, const std::string& reason);
@@ -100,7 +106,8 @@ void writeFileAtomic(const std::string& path, std::string_view data);
 std::string createTemporaryBeside(const std::string& path);
 
 // Removes the new files beside path that a killed write of this user left:
-// those whose writing process no longer runs.
+// those named exactly as this layer names them ("<path>.kivo-<pid>-" and six
+// letters or digits) whose writing process no longer runs.
 void removeStaleTemporaries(const std::string& path);
 
 // An advisory lock on a file, held from reading it to replacing it, so that two

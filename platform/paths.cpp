@@ -1,5 +1,6 @@
 #include "paths.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -21,21 +22,36 @@ std::string programDir() { return dirNameOf(programPath()); }
 
 namespace {
 
+// Empty when the user has none.
 std::string homeDir() {
     if (const char* h = std::getenv("HOME"); h && *h) return h;
-    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
-    return "/tmp";
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir) return pw->pw_dir;
+    return {};
+}
+
+// $<variable> when it is an absolute path, else the home folder joined with
+// beneath (its folders made below the home, mode 0700); empty without either.
+std::string xdgDir(const char* variable, std::string_view beneath) {
+    if (const char* x = std::getenv(variable); x && *x == '/') {
+        ::mkdir(x, 0700);
+        return x;
+    }
+    std::string dir = homeDir();
+    if (dir.empty()) return {};
+    for (std::size_t von = 0; von < beneath.size();) {
+        const std::size_t bis = std::min(beneath.find('/', von), beneath.size());
+        dir = joinPath(dir, beneath.substr(von, bis - von));
+        ::mkdir(dir.c_str(), 0700);
+        von = bis + 1;
+    }
+    return dir;
 }
 
 } // namespace
 
-std::string userConfigDir() {
-    std::string dir;
-    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x == '/') dir = x;
-    else dir = joinPath(homeDir(), ".config");
-    ::mkdir(dir.c_str(), 0700);
-    return dir;
-}
+std::string userConfigDir() { return xdgDir("XDG_CONFIG_HOME", ".config"); }
+
+std::string userDataDir() { return xdgDir("XDG_DATA_HOME", ".local/share"); }
 
 std::string tempDir() {
     if (const char* t = std::getenv("TMPDIR"); t && *t) return t;
@@ -56,10 +72,13 @@ std::string runtimeDir() {
     if (ensurePrivateDir(dir)) return dir;
     // That name is taken by a folder that is not this user's alone (another
     // user may have made it): use one below the home folder instead.
-    const std::string cache = joinPath(homeDir(), ".cache");
-    ::mkdir(cache.c_str(), 0700);
-    const std::string eigen = joinPath(cache, "kivopara-" + uid);
-    if (ensurePrivateDir(eigen)) return eigen;
+    std::string eigen;
+    if (const std::string home = homeDir(); !home.empty()) {
+        const std::string cache = joinPath(home, ".cache");
+        ::mkdir(cache.c_str(), 0700);
+        eigen = joinPath(cache, "kivopara-" + uid);
+        if (ensurePrivateDir(eigen)) return eigen;
+    }
     // Last resort: a new private folder of this process.
     std::string neu = joinPath(tempDir(), "kivopara-" + uid + "-XXXXXX");
     if (::mkdtemp(neu.data())) return neu;

@@ -12,8 +12,12 @@ namespace platform {
 std::string programPath();
 // Folder of the running program, with a trailing '/'.
 std::string programDir();
-// Folder for bare-named user files: $XDG_CONFIG_HOME, else ~/.config (created when missing).
+// Folder for bare-named user files: $XDG_CONFIG_HOME, else ~/.config (created
+// when missing); empty when the user has no home folder.
 std::string userConfigDir();
+// Folder for the user's own data: $XDG_DATA_HOME, else ~/.local/share (created
+// when missing); empty when the user has no home folder.
+std::string userDataDir();
 // $TMPDIR, else /tmp.
 std::string tempDir();
 // A folder private to the user for locks and sockets: $XDG_RUNTIME_DIR, else a

@@ -40,4 +40,39 @@ inline void GesichertSchreiben(const std::string& Pfad, const std::string& Text)
     platform::writeFileAtomic(Pfad, bytes);
 }
 
+// The section names of the module's parameter file, as it saves it now.
+inline std::string GespeicherteSektionen(const TPlugin& p) {
+    std::string namen;
+    const std::string text = DateiText(ParameterdateiGespeichert(p));
+    for (std::size_t a = text.find('['); a != std::string::npos; a = text.find('[', a + 1))
+        if (a == 0 || text[a - 1] == '\n') namen += text.substr(a, text.find(']', a) - a + 1) + " ";
+    return namen;
+}
+
+// The rule of every module with dynamic records: a read replaces the records
+// there only when the file holds sections of the module. Satz is a file with
+// records of the module; the module reads it, then, in each mode (1 and the
+// re-read after a conversion, 4), a file of another module only (the records
+// stay) and the file again (its records replace those there, none doubled).
+// One line per read after which the module saves other sections than after
+// the first read; empty when the rule holds.
+inline std::string DynamischeLeseregelPruefen(const TPlugin& p, const std::string& Satz) {
+    const std::string satz = TempDatei("dynamisch.kvp");
+    const std::string fremd = TempDatei("fremd.kvp");
+    DateiSchreiben(satz, Satz);
+    DateiSchreiben(fremd, "[Inhalt]\r\nGeraet=X\r\n[Anderes_Modul]\r\nBedeutung=2\r\n");
+    p.lesen(satz);
+    const std::string soll = GespeicherteSektionen(p);
+    std::string abweichungen;
+    for (int modus : {1, 4})
+        for (const std::string* datei : {&fremd, &satz}) {
+            p.lesen(*datei, modus);
+            if (const std::string ist = GespeicherteSektionen(p); ist != soll)
+                abweichungen += "mode " + std::to_string(modus) +
+                                (datei == &fremd ? ", a file without the module: " : ", the file again: ") + ist +
+                                "instead of " + soll + "\n";
+        }
+    return abweichungen;
+}
+
 } // namespace fwtest

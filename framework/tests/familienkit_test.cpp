@@ -334,19 +334,23 @@ TEST_F(FamilienKit, SectionsOfThePrefixAreReadInFileOrderAndUnknownMeaningsSkipp
     }
 }
 
-// The re-read after a conversion replaces the objects of the standard it is
-// read onto, when the file has this module's sections; any other read adds.
-TEST_F(FamilienKit, AReadAfterAConversionReplacesWhenTheFileHasTheModule) {
+// A read that replaces gives the objects of the file when it has this
+// module's sections, in every mode; a file without them (a set read onto a
+// standard) keeps the objects there.
+TEST_F(FamilienKit, AReadReplacesOnlyWhenTheFileHasTheModule) {
     struct Fall {
         TDynamischLesen Art;
         int Modus;
         std::string_view Datei;
         const char* Werte;
     };
+    constexpr std::string_view ohneModul = "[Andere_Wert4]\r\nBedeutung=5\r\n";
     const Fall faelle[] = {
-        {TDynamischLesen::KonvertiertErsetzen, 1, kDatei, "Wert1=0 Text2=zuerst Wert3=-3 Wert4=12 "},
-        {TDynamischLesen::KonvertiertErsetzen, ModusKonvertiert, kDatei, "Text2=zuerst Wert3=-3 Wert4=12 "},
-        {TDynamischLesen::KonvertiertErsetzen, ModusKonvertiert, "[Andere_Wert4]\r\nBedeutung=5\r\n", "Wert1=0 "},
+        {TDynamischLesen::Ersetzen, 1, kDatei, "Text2=zuerst Wert3=-3 Wert4=12 "},
+        {TDynamischLesen::Ersetzen, ModusKonvertiert, kDatei, "Text2=zuerst Wert3=-3 Wert4=12 "},
+        {TDynamischLesen::Ersetzen, 1, ohneModul, "Wert1=0 "},
+        {TDynamischLesen::Ersetzen, ModusKonvertiert, ohneModul, "Wert1=0 "},
+        {TDynamischLesen::Ersetzen, ModusKonvertiert, "[Dyn_Fest]\r\nA_Inhalt=4\r\n", ""},
         {TDynamischLesen::Hinzufuegen, ModusKonvertiert, kDatei, "Wert1=0 Text2=zuerst Wert3=-3 Wert4=12 "},
     };
     for (const Fall& f : faelle) {

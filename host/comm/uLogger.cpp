@@ -102,6 +102,7 @@ void TLogger::EinstellungenLesen() {
 }
 
 void TLogger::EinstellungenSchreiben() {
+    if (EinstellungenDatei().empty()) return;  // no settings are kept
     platform::IniFile ini(EinstellungenDatei());
     if (ProgrammVerzeichnis) ini.writeString(Name, "Protokollverzeichnis", Protokollverzeichnis);
     ini.writeBool(Name, "ProtokollSpeichern", ProtokollSpeichern);
@@ -151,8 +152,7 @@ void TLogger::ZeileAnhaengen(const std::string& roh) {
             const std::string ansi = platform::utf8ToAnsi(zeile) + "\r\n";
             if (std::fwrite(ansi.data(), 1, ansi.size(), datei_) != ansi.size() ||
                 std::fflush(datei_) != 0)
-                throw platform::FileError("Cannot write log file \"" + DateiName +
-                                          "\": " + std::strerror(errno));
+                throw platform::fileError(platform::FileErrorKind::Write, DateiName, platform::errorText(errno));
         }
         LetzterEintrag = jetzt;
     }
@@ -198,8 +198,7 @@ void TLogger::DateiSetzen(bool ein) {
             datei_ = std::fopen(pfad.c_str(), "wb");
         }
         if (!datei_)
-            throw platform::FileError("Cannot open log file \"" + pfad + "\": " +
-                                      std::strerror(errno));
+            throw platform::fileError(platform::FileErrorKind::Open, pfad, platform::errorText(errno));
         DateiName = pfad;
         LetzterEintrag = jetzt;
         ProtokollSpeichern = true;

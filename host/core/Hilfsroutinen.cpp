@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <filesystem>
 #include <random>
 #include <unistd.h>
@@ -64,7 +65,7 @@ std::string TempVerzeichnis() {
 }
 
 std::string TempDateiAnlegen(std::string verzeichnis, std::string_view praefix,
-                             std::string_view erweiterung) {
+                             std::string_view erweiterung, unsigned modus) {
     std::mt19937 zufall(static_cast<unsigned>(std::random_device{}()) ^
                         static_cast<unsigned>(std::time(nullptr)));
     std::uniform_int_distribution<int> zahl(0, 65534);
@@ -79,7 +80,7 @@ std::string TempDateiAnlegen(std::string verzeichnis, std::string_view praefix,
         char hex[8];
         std::snprintf(hex, sizeof hex, "%4.4X", zahl(zufall));
         name = verzeichnis + std::string(praefix) + hex + "." + std::string(erweiterung);
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(modus));
         if (fd >= 0) {
             ::close(fd);
             return name;
@@ -90,8 +91,19 @@ std::string TempDateiAnlegen(std::string verzeichnis, std::string_view praefix,
 }
 
 std::string TempDateiAnlegenKurz(std::string verzeichnis, std::string_view praefix,
-                                 std::string_view erweiterung) {
-    return TempDateiAnlegen(std::move(verzeichnis), praefix.substr(0, 3), erweiterung.substr(0, 3));
+                                 std::string_view erweiterung, unsigned modus) {
+    return TempDateiAnlegen(std::move(verzeichnis), praefix.substr(0, 3), erweiterung.substr(0, 3), modus);
+}
+
+std::string AblageVerzeichnis(const std::string& tempDir, bool& eigener) {
+    eigener = tempDir.empty();
+    if (!eigener) return tempDir;
+    // Without a home folder there is no folder that stays: one only this user may enter.
+    const std::string daten = platform::userDataDir();
+    if (daten.empty()) return platform::runtimeDir();
+    const std::string ordner = platform::joinPath(daten, "kivopara");
+    ::mkdir(ordner.c_str(), 0700);
+    return ordner;
 }
 
 std::string LeerzeichenEntfernen(std::string_view text) {

@@ -31,12 +31,19 @@ std::string PfadZusammensetzen(std::string_view verzeichnis, std::string_view na
 // The system's temporary folder with a trailing "/".
 std::string TempVerzeichnis();
 
-// Creates a new empty file "<dir><prefix><4 hex digits>.<ext>" exclusively;
-// throws platform::FileError "File %s konnte nicht angelegt werden!".
+// Creates a new empty file "<dir><prefix><4 hex digits>.<ext>" exclusively
+// (mode as the umask leaves of modus); throws platform::FileError "File %s
+// konnte nicht angelegt werden!".
 std::string TempDateiAnlegen(std::string verzeichnis, std::string_view praefix,
-                             std::string_view erweiterung);
+                             std::string_view erweiterung, unsigned modus = 0666);
 std::string TempDateiAnlegenKurz(std::string verzeichnis, std::string_view praefix,
-                                 std::string_view erweiterung);
+                                 std::string_view erweiterung, unsigned modus = 0666);
+
+// Where a set saved under a new name goes: the data-management program's
+// folder when one is set; without it a folder of the user's own that stays
+// (below the user's data folder, made with mode 0700), whose files only the
+// user may read (eigener true).
+std::string AblageVerzeichnis(const std::string& tempDir, bool& eigener);
 
 std::string LeerzeichenEntfernen(std::string_view text);
 // Short date and long time: "dd.mm.yyyy hh:nn:ss".

@@ -5,6 +5,9 @@
 #include "platform/fileio.h"
 #include "platform/inifile.h"
 
+#include <cerrno>
+#include <iterator>
+
 namespace host {
 namespace {
 
@@ -28,6 +31,12 @@ constexpr fw::TStringEintrag kGemeinsam[] = {
     {9317, "QAContr"},
     {9318, "QAQLV"},
 };
+
+// The system's error numbers whose causes the tables word, from TxtFehlerZugriff on.
+constexpr int kFehlernummern[] = {EACCES, ENOENT, ENOSPC, EROFS,        EISDIR, ENOTDIR, EPERM,
+                                  EEXIST, EDQUOT, EIO,    ENAMETOOLONG, ELOOP,  EMFILE,  ENFILE,
+                                  EFBIG,  ETXTBSY, EBUSY, ENOLCK,       EXDEV,  ENOMEM};
+static_assert(std::size(kFehlernummern) == TxtKeineEinstellungen - TxtFehlerZugriff);
 
 bool& Gesetzt() {
     static bool gesetzt = false;
@@ -54,6 +63,9 @@ void HostSpracheSetzen(fw::TSprache sprache) {
     platform::setFileErrorWording(FileErrorKind::Write, Text(TxtDateiNichtSchreiben));
     platform::setFileReasonText(platform::FileReason::Busy, Text(TxtDateiBelegt));
     platform::setFileReasonText(platform::FileReason::NotRegular, Text(TxtKeineGewoehnlicheDatei));
+    platform::setFileReasonText(platform::FileReason::Folder, Text(TxtOrdnerNimmtKeineDatei));
+    for (std::size_t i = 0; i < std::size(kFehlernummern); ++i)
+        platform::setErrorText(kFehlernummern[i], Text(TxtFehlerZugriff + static_cast<int>(i)));
 }
 
 void HostSpracheAusEinstellungen() {

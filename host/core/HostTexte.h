@@ -54,6 +54,9 @@ enum HostText : int {
     TxtCliFortschrittContainerLesen = 9134,
     TxtDateiBelegt = 9135,         // causes of file errors: another program holds the lock
     TxtKeineGewoehnlicheDatei = 9136,  // a device, a pipe or a socket
+    TxtOrdnerNimmtKeineDatei = 9150,   // causes of file errors: the folder takes no new file
+    TxtFehlerZugriff = 9151,       // the causes of the system's error numbers, 9151 to 9170
+    TxtKeineEinstellungen = 9171,  // no home folder: the settings are not kept
     TxtFremdGeaendert = 9137,      // the file changed since it was read
     TxtFremdGeaendertFrage = 9138, // the window asks before replacing such a file
     TxtLandSpecKeinOrdner = 9140,  // a country setting (LandSpec) that is no plain folder name

@@ -1,11 +1,11 @@
 #include "host/core/Laufordner.h"
 
 #include "host/core/Hilfsroutinen.h"
+#include "host/core/HostTexte.h"
 #include "platform/fileio.h"
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 
 namespace host {
@@ -17,8 +17,8 @@ std::string LaufDatei(const std::string& name) {
     if (gOrdner.empty()) {
         std::string vorlage = TempVerzeichnis() + "kivopara-XXXXXX";
         if (!::mkdtemp(vorlage.data()))
-            throw platform::FileError("Cannot create a temporary folder in \"" + TempVerzeichnis() +
-                                      "\": " + std::strerror(errno));
+            throw platform::FileError(Formatieren(platform::fileReasonText(platform::FileReason::Folder),
+                                                  {platform::errorText(errno), TempVerzeichnis()}));
         gOrdner = vorlage;
     }
     return gOrdner + "/" + name;

@@ -6,6 +6,8 @@
 #include "host/core/TDLLParameter.h"
 #include "host/core/TDatei.h"
 
+#include <algorithm>
+
 namespace host {
 namespace {
 
@@ -41,6 +43,14 @@ bool EinzelmodulLaden(TDLLModul* modul, const std::string& quelle, const Modulan
     if (!modul || !Datei) return false;
     try {
         TDLLModul* neu = Datei->ModulNeuLaden(modul);
+        if (!neu) {
+            // Not reloaded: the window shows the module it had, as it was.
+            const auto module = Datei->ModulZeiger();
+            const bool geblieben = std::find(module.begin(), module.end(), modul) != module.end();
+            Aufrufen(a.Gebunden, geblieben ? modul : nullptr);
+            Aufrufen(a.Anzeigen);
+            return false;
+        }
         Aufrufen(a.Gebunden, neu);
         const bool bereit = neu && neu->Geladen;
         if (bereit) {

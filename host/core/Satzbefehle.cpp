@@ -29,6 +29,8 @@ bool AlsStandardNachVersion(const std::string& version, const std::string& name,
 
 } // namespace
 
+bool SatzGeladen() { return Datei && !Datei->Module.empty(); }
+
 bool NeueParametrierung(const NeueWahl& wahl, NeuerSatz& neu) {
     if (!Datei) return false;
     if (EntwicklerZugang && wahl.Standardmodus) UI().Laufmodus = 1;
@@ -54,7 +56,7 @@ bool NeueParametrierung(const NeueWahl& wahl, NeuerSatz& neu) {
 }
 
 bool StandardSpeichern(const Satzwechsel& w) {
-    if (!Datei || Datei->Dateiname.empty()) return false;
+    if (!SatzGeladen() || Datei->Dateiname.empty()) return false;
     const std::string name = platform::fileNameOf(Datei->Dateiname);
     // By value: the set that owns the text is replaced on the way.
     const std::string version = Datei->Version;
@@ -62,7 +64,7 @@ bool StandardSpeichern(const Satzwechsel& w) {
 }
 
 bool UnterStandardSpeichern(const StandardFrage& frage, const Satzwechsel& w) {
-    if (!Datei || !frage) return false;
+    if (!SatzGeladen() || !frage) return false;
     // A set without a file takes the defaults of its version's standards.
     const std::string vorgabe =
         Datei->Dateiname.empty()
@@ -84,7 +86,7 @@ bool UnterStandardSpeichern(const StandardFrage& frage, const Satzwechsel& w) {
 }
 
 bool SatzKonvertieren(const Satzwechsel& w) {
-    if (!Datei) return false;
+    if (!SatzGeladen()) return false;
     const std::string version = Datei->Version;
     const std::string standard = KonvertierZielWaehlen(1, version, w);
     if (standard.empty()) return false;
@@ -96,7 +98,7 @@ bool SatzKonvertieren(const Satzwechsel& w) {
 
 bool KonvertiertSpeichern(std::string version, std::string dateiname, const Satzwechsel& w) {
     // By value: the set that may own the texts is replaced on the way.
-    if (!Datei) return false;
+    if (!SatzGeladen()) return false;
     if (!version.empty() && version != Datei->Version)
         if (!Konvertieren({}, version, w)) return false;
     Datei->Dateiname = dateiname;

@@ -14,6 +14,10 @@
 
 namespace host {
 
+// Whether Datei holds a set (its modules loaded): after a failed open it holds
+// none, and nothing can be saved or converted.
+bool SatzGeladen();
+
 // What the wizard hands over.
 struct NeueWahl {
     std::string Geraet, Version;

@@ -13,10 +13,19 @@ namespace {
 struct Sicherung {
     std::string Geraet, Version, Dateiname, Temp;
     bool Geaendert = false;
+    // The set's file as it stood when read: the set that replaces this one
+    // still tells another program's write since.
+    std::string StandPfad;
+    Dateistand Stand;
 };
 
 Sicherung Sichern() {
-    return {Datei->Geraet, Datei->Version, Datei->Dateiname, {}, Datei->Geaendert};
+    return {Datei->Geraet, Datei->Version, Datei->Dateiname, {}, Datei->Geaendert, Datei->StandPfad, Datei->Stand};
+}
+
+void StandUebernehmen(const Sicherung& alt) {
+    Datei->StandPfad = alt.StandPfad;
+    Datei->Stand = alt.Stand;
 }
 
 void Aufrufen(const std::function<void()>& f) {
@@ -57,6 +66,7 @@ bool SatzErsetzen(const Sicherung& alt, const std::string& version, const std::f
     }
     Datei->Dateiname = alt.Dateiname;
     Datei->Geaendert = alt.Geaendert;
+    StandUebernehmen(alt);
     if (zurueck) {
         Aufrufen(w.Anzeigen);
         MeldungZeigen(Text(TxtKonvertierungZurueck), TxtKonvertierungZurueck);
@@ -112,6 +122,7 @@ bool VersionWechseln(std::string version, const Satzwechsel& w) {
         ok = SatzErsetzen(alt, version, [&] { return Datei->StandardOeffnen(alt.Temp); }, w);
         if (ok) {
             Datei->Dateiname = alt.Dateiname;
+            StandUebernehmen(alt);
             Aufrufen(w.Anzeigen);
         }
     } else {
@@ -152,6 +163,7 @@ bool Konvertieren(std::string standard, std::string version, const Satzwechsel& 
         Datei->KonvertiertLesen();
         Aufrufen(w.Anzeigen);
         Datei->Dateiname.clear();
+        StandUebernehmen(alt);
     }
     Abschliessen(w);
     return ok;

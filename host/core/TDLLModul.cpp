@@ -62,9 +62,22 @@ TDLLModul::~TDLLModul() {
     lib_.close();
 }
 
+namespace {
+
+std::string KatalogEintrag(const std::string& eintrag) {
+    return Katalog ? Katalog->readString(Sprache, eintrag) : std::string();
+}
+
+} // namespace
+
+std::string TDLLModul::BibliothekFuer(std::string_view name, std::string_view version) {
+    const std::string l = KatalogEintrag(std::string(name) + "_" + VersionBereinigen(version));
+    return l.empty() ? std::string() : BibliotheksPfad(l);
+}
+
 void TDLLModul::Laden() {
     const std::string eintrag = Name + "_" + Version;
-    const std::string l = Katalog ? Katalog->readString(Sprache, eintrag) : std::string();
+    const std::string l = KatalogEintrag(eintrag);
     DLLName = l;
     if (l.empty()) {
         Fehlschlag(Text(TxtKeineDllDefiniert) + eintrag);

@@ -49,6 +49,9 @@ public:
     TDatei* Datei = nullptr;
 
     const platform::DynLib& Bibliothek() const { return lib_; }
+    // The library file the catalogue names for the module (empty when it
+    // names none, or no plain file name).
+    static std::string BibliothekFuer(std::string_view name, std::string_view version);
 
     // Module-level operations (one export each).
     void Lesen(const std::string& datei);             // mode 1

@@ -13,6 +13,8 @@
 #include "platform/paths.h"
 #include "platform/winmsg.h"
 
+#include <sys/stat.h>
+
 namespace host {
 namespace {
 
@@ -110,6 +112,19 @@ bool TDatei::Oeffnen(GelesenerSatz* gelesen) {
     return true;
 }
 
+namespace {
+
+// Message 52 for a binding that did not load (its library unloaded first).
+void LadefehlerZeigen(std::unique_ptr<TDLLModul> m, const std::string& eintrag) {
+    // The step that failed was shown already when it was the load itself.
+    std::string text = TextFormat(52, {eintrag});
+    if (m->Bibliothek().isLoaded() && !m->Fehlergrund.empty()) text += "\n" + m->Fehlergrund;
+    m.reset();
+    MeldungZeigen(text, 52);
+}
+
+} // namespace
+
 bool TDatei::ModuleLaden(const std::vector<std::string>* eintraege) {
     if (!eintraege) return false;
     if (eintraege->empty()) {
@@ -122,11 +137,7 @@ bool TDatei::ModuleLaden(const std::vector<std::string>* eintraege) {
         const std::string version = p == std::string::npos ? std::string() : e.substr(p + 1);
         auto m = std::make_unique<TDLLModul>(name, version, this);
         if (!m->Geladen) {
-            // The step that failed was shown already when it was the load itself.
-            std::string text = TextFormat(52, {e});
-            if (m->Bibliothek().isLoaded() && !m->Fehlergrund.empty()) text += "\n" + m->Fehlergrund;
-            m.reset();
-            MeldungZeigen(text, 52);
+            LadefehlerZeigen(std::move(m), e);
             return false;
         }
         Module.push_back(std::move(m));
@@ -283,6 +294,21 @@ void TDatei::KonvertiertLesen() {
     Bekanntgeben();
 }
 
+namespace {
+
+// Whether loading pfad would give the library that modul has loaded (the
+// loader knows a library by its name and by its file).
+bool BibliothekGeteilt(const TDLLModul& modul, const std::string& pfad) {
+    const platform::DynLib& alt = modul.Bibliothek();
+    if (!alt.isLoaded() || pfad.empty()) return false;
+    if (pfad == alt.path()) return true;
+    struct stat a{}, b{};
+    return ::stat(pfad.c_str(), &a) == 0 && ::stat(alt.path().c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
+}
+
+} // namespace
+
 TDLLModul* TDatei::ModulNeuLaden(TDLLModul* modul) {
     std::size_t i = 0;
     while (i < Module.size() && Module[i].get() != modul) ++i;
@@ -291,9 +317,21 @@ TDLLModul* TDatei::ModulNeuLaden(TDLLModul* modul) {
     const std::string version = modul->Version;
     const std::string standard = StandardFinden(Version);
     KivoNoticesForget();
-    // The old library is unloaded before the new one is loaded: fresh globals.
-    Module[i].reset();
-    Module[i] = std::make_unique<TDLLModul>(name, version, this);
+    if (!BibliothekGeteilt(*modul, TDLLModul::BibliothekFuer(name, version))) {
+        // The new binding first, the old one freed only once it is bound: a
+        // failed reload keeps the module as it was.
+        auto gebaut = std::make_unique<TDLLModul>(name, version, this);
+        if (!gebaut->Geladen) {
+            LadefehlerZeigen(std::move(gebaut), name + "_" + version);
+            return nullptr;
+        }
+        Module[i] = std::move(gebaut);
+    } else {
+        // The library the old binding has loaded: it is unloaded before it is
+        // loaded again, or the new binding would share its globals.
+        Module[i].reset();
+        Module[i] = std::make_unique<TDLLModul>(name, version, this);
+    }
     TDLLModul* neu = Module[i].get();
     neu->GeraetUndVersionBekanntgeben(Geraet, Version, Pruefmarke);
     neu->LandSpecBekanntgeben(LandSpec);

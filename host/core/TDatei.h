@@ -85,6 +85,9 @@ public:
     // when it may not (not writable, or such a version on the command line).
     bool ErsetzenErlaubt(const std::string& ziel);
     void KonvertiertLesen();
+    // Replaces the binding by a new one of the same module (told the device and,
+    // when one fits, reading the standard): the new binding; null when modul is
+    // none of the set's or when the new one could not be bound and modul stays.
     TDLLModul* ModulNeuLaden(TDLLModul* modul);
     bool PruefsummeOk();
     void PruefsummeAnhaengen(const std::string& pfad);

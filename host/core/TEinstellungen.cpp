@@ -1,5 +1,7 @@
 #include "host/core/TEinstellungen.h"
 
+#include "host/core/HostTexte.h"
+#include "host/core/Meldungen.h"
 #include "host/core/Startdaten.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
@@ -7,10 +9,13 @@
 namespace host {
 
 std::string EinstellungenDatei() {
-    return platform::joinPath(platform::userConfigDir(), "trivalux.ini");
+    // Without a folder of the user's own no settings are kept: never a shared one.
+    const std::string ordner = platform::userConfigDir();
+    return ordner.empty() ? std::string() : platform::joinPath(ordner, "trivalux.ini");
 }
 
 void TEinstellungen::Lesen() {
+    if (EinstellungenDatei().empty()) InfoZeigen(Text(TxtKeineEinstellungen), TxtKeineEinstellungen);
     const platform::IniFile ini(EinstellungenDatei());
     UserProfil = ini.readInteger(EinstellungenSektion, "UserProfil", UserProfil);
     if (UserProfil == 2 && !EntwicklerZugang) UserProfil = 1;
@@ -22,6 +27,7 @@ void TEinstellungen::Lesen() {
 }
 
 void TEinstellungen::Speichern() const {
+    if (EinstellungenDatei().empty()) return;
     platform::IniFile ini(EinstellungenDatei());
     const std::string vorher = ini.toBytes();
     ini.writeInteger(EinstellungenSektion, "UserProfil", UserProfil);

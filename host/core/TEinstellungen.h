@@ -10,7 +10,8 @@ namespace host {
 
 inline constexpr const char* EinstellungenSektion = "TL-Kivo Einstellungen";
 
-// Full path of the user settings file.
+// Full path of the user settings file; empty when the user has no folder for
+// it (no home): nothing is read or written then, the built-in values hold.
 std::string EinstellungenDatei();
 
 class TEinstellungen {

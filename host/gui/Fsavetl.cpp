@@ -166,7 +166,10 @@ bool TTLSpeichern::DateiSpeichernUnter() {
         Version = dialog_->cLVersion->currentText().toStdString();
     const std::string praefix = platform::ansiTruncate(Praefix, 3);
     try {
-        Dateiname = TempDateiAnlegenKurz(TempDir, praefix, praefix);
+        // Without the data-management program the set stays in the user's own folder.
+        bool eigener = false;
+        const std::string ordner = AblageVerzeichnis(TempDir, eigener);
+        Dateiname = TempDateiAnlegenKurz(ordner, praefix, praefix, eigener ? 0600 : 0666);
     } catch (const std::exception& e) {
         Bezeichnung = altB;
         Version = altV;

@@ -2,8 +2,9 @@
 // Saving through the data-management program: TTLSpeichern knows the current
 // file, its name there and the target version, asks the program for the name
 // of a file, asks the user for a name (and a version) in TFmSpeichernUnter,
-// makes a new file name in the program's temporary folder for a save under a
-// new name, and calls the main window back to write the file.
+// makes a new file name in the program's temporary folder (without the program,
+// in a folder of the user's own) for a save under a new name, and calls the
+// main window back to write the file.
 
 #include "host/gui/Speicherdienst.h"
 

@@ -479,7 +479,7 @@ void TFmKivoParaMain::PositionLesen() {
 }
 
 void TFmKivoParaMain::PositionSchreiben() {
-    if (isMaximized() || isMinimized() || height() <= 100) return;
+    if (isMaximized() || isMinimized() || height() <= 100 || EinstellungenDatei().empty()) return;
     const QRect r = geometry();
     try {
         platform::IniFile ini(EinstellungenDatei());
@@ -523,6 +523,10 @@ void TFmKivoParaMain::ErsteAktivierungBearbeiten() {
         Schliessen();
         return;
     case A::OhneDatei:
+        // No set: nothing to save or convert.
+        mDateiSpeichern->setEnabled(false);
+        cPbSpeichern->setEnabled(false);
+        mDateiKonvertieren->setEnabled(false);
         statusBar()->hide();
         return;
     case A::Assistent:
@@ -813,17 +817,20 @@ void TFmKivoParaMain::FormClose() {
 // ------------------------------------------------------------------ commands
 
 void TFmKivoParaMain::mDateiSpeichernClick() {
-    if (!Datei || !mDateiSpeichern->isVisible() || !mDateiSpeichern->isEnabled()) return;
+    if (!SatzGeladen() || !mDateiSpeichern->isVisible() || !mDateiSpeichern->isEnabled()) return;
     const bool ohneDatei = speichern_->Dateiname.empty();
     if (!speichern_->DateiSpeichern()) {
         if (Datei) Datei->Geaendert = true;
         return;
     }
     DatensatzName = speichern_->Bezeichnung;
-    // A set that came without a file: the program log says where it went.
-    if (ohneDatei && !speichern_->Dateiname.empty())
-        ProtokollZeile(TextFormat(TxtGespeichertAls, {speichern_->Dateiname}));
     CaptionSetzen();
+    // A set that came without a file: the window and the program log say where it went.
+    if (ohneDatei && !speichern_->Dateiname.empty()) {
+        const std::string wohin = TextFormat(TxtGespeichertAls, {speichern_->Dateiname});
+        ProtokollZeile(wohin);
+        InfoZeigen(wohin, TxtGespeichertAls);
+    }
 }
 
 void TFmKivoParaMain::cPbSpeichernClick() {
@@ -839,7 +846,7 @@ bool TFmKivoParaMain::SpeichernAusfuehren(const std::string& version) {
 }
 
 void TFmKivoParaMain::mDateiSpeichernStandardClick() {
-    if (!Datei) return;
+    if (!SatzGeladen()) return;
     if (Datei->Dateiname.empty()) {
         mDateiSpeichernUnterStandardClick();
         return;
@@ -848,12 +855,12 @@ void TFmKivoParaMain::mDateiSpeichernStandardClick() {
 }
 
 void TFmKivoParaMain::mDateiSpeichernUnterStandardClick() {
-    if (!Datei || !Fenster().SpeichernStandard) return;
+    if (!SatzGeladen() || !Fenster().SpeichernStandard) return;
     UnterStandardSpeichern(Fenster().SpeichernStandard, Wechsel());
 }
 
 void TFmKivoParaMain::mDateiKonvertierenClick() {
-    if (!Datei || !mDateiKonvertieren->isEnabled()) return;
+    if (!SatzGeladen() || !mDateiKonvertieren->isEnabled()) return;
     SatzKonvertieren(Wechsel());
 }
 

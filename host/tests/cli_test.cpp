@@ -141,7 +141,7 @@ TEST_F(CliTest, EinSchreibfehlerDesPluginsLaesstDieAlteDatei) {
     EXPECT_NE(Aufruf("'" + datei_ + "' -bin", "trap '' XFSZ; ulimit -f 8; "), 0);
     EXPECT_EQ(platform::readFile(datei_), container);
     EXPECT_NE(Fehler().find("nicht gespeichert"), std::string::npos) << Fehler();
-    EXPECT_NE(Fehler().find("File too large"), std::string::npos) << Fehler();  // the reason
+    EXPECT_NE(Fehler().find("Die Datei ist zu groß"), std::string::npos) << Fehler();  // the reason
     EXPECT_EQ(Fremde(), std::vector<std::string>{});
 }
 
@@ -269,7 +269,7 @@ TEST_F(CliTest, NichtSchreibbareDateienBleiben) {
             if (f.erlaubt) continue;
             EXPECT_EQ(platform::readFile(datei_), vorher);
             EXPECT_EQ(st.st_uid, f.besitzer);
-            EXPECT_EQ(Fehler().rfind("[Meldung] " + std::string(std::strerror(EACCES)) + "\n", 0), 0u) << Fehler();
+            EXPECT_EQ(Fehler().rfind("[Meldung] Zugriff verweigert\n", 0), 0u) << Fehler();
             EXPECT_EQ(Fremde(), std::vector<std::string>{});
         }
 }

@@ -180,7 +180,7 @@ TEST_F(ErsetzenTest, JederFehlschlagendeAufrufLaesstDieAlteDateiUndNenntDenGrund
                 EXPECT_EQ(Lesen(ziel), vorher);
                 ASSERT_FALSE(meldungen_.empty());
                 const std::string& t = meldungen_.back().Text;
-                EXPECT_EQ(t.rfind(std::string(std::strerror(s.err)) + "\n", 0), 0u) << t;
+                EXPECT_EQ(t.rfind(platform::errorText(s.err) + "\n", 0), 0u) << t;
                 EXPECT_EQ(Vorkommen(t, ziel), 1) << t;
                 EXPECT_GT(t.size(), 255u);
                 EXPECT_EQ(t.back(), '.') << t;
@@ -298,4 +298,51 @@ TEST_F(ErsetzenTest, DieWorteDerDateifehlerSindDieDesProgramms) {
     (void)!::write(fertig[1], "x", 1);
     ::waitpid(halter, nullptr, 0);
     for (int fd : {gesperrt[0], gesperrt[1], fertig[0], fertig[1]}) ::close(fd);
+}
+
+// The causes come from the host's text tables in the user's language, and a
+// folder that takes no new file is named as the cause (the file itself may be
+// writable).
+TEST_F(ErsetzenTest, DieUrsachenSprechenDieSpracheDesBenutzersUndNennenDenOrdner) {
+    struct Ursache {
+        int err;
+        const char *deutsch, *englisch;
+    } const ursachen[] = {
+        {EACCES, "Zugriff verweigert", "Permission denied"},
+        {ENOENT, "Datei oder Ordner nicht vorhanden", "No such file or directory"},
+        {ENOSPC, "Kein Platz mehr auf dem Datenträger", "No space left on device"},
+        {EROFS, "Das Dateisystem ist nur lesbar", "Read-only file system"},
+        {EISDIR, "Das ist ein Ordner", "Is a directory"},
+    };
+    for (const fw::TSprache sprache : {fw::TSprache::Deutsch, fw::TSprache::Englisch}) {
+        Vorbereiten(Weg::Fenster);
+        HostSpracheSetzen(sprache);
+        const bool de = sprache == fw::TSprache::Deutsch;
+        for (const Ursache& u : ursachen) EXPECT_EQ(platform::errorText(u.err), de ? u.deutsch : u.englisch);
+        // A full disk while the window saves: the cause first, in the language.
+        meldungen_.clear();
+        {
+            const platform::iofault::FailNth f(Call::Write, 1, ENOSPC, ordner_);
+            EXPECT_FALSE(Datei->Speichern(ModusNormal));
+        }
+        ASSERT_FALSE(meldungen_.empty());
+        EXPECT_EQ(meldungen_.back().Text.rfind(std::string(de ? ursachen[2].deutsch : ursachen[2].englisch) + "\n", 0), 0u)
+            << meldungen_.back().Text;
+        // The folder refuses the new file beside the set.
+        for (const int err : {EACCES, EROFS}) {
+            meldungen_.clear();
+            platform::iofault::setHook([err](Call c, const std::string& pfad) {
+                return c == Call::Open && pfad.find(".kivo-") != std::string::npos ? err : 0;
+            });
+            EXPECT_FALSE(Datei->Speichern(ModusNormal));
+            platform::iofault::setHook({});
+            ASSERT_FALSE(meldungen_.empty());
+            const std::string grund = platform::errorText(err) +
+                                      (de ? ": Im Ordner \"" + ordner_ + "\" kann keine neue Datei angelegt werden."
+                                          : ": no new file can be made in the folder \"" + ordner_ + "\".");
+            EXPECT_EQ(meldungen_.back().Text.rfind(grund + "\n", 0), 0u) << meldungen_.back().Text;
+            EXPECT_EQ(Lesen(satz_), set_);
+        }
+    }
+    HostSpracheSetzen(fw::TSprache::Deutsch);
 }

@@ -96,17 +96,30 @@ TEST_F(ModulbefehleTest, AReloadedModuleReadsItsOwnFileAndHearsItIsLoaded) {
     EXPECT_TRUE(meldungen_.empty()) << ::testing::PrintToString(Texte());
 }
 
-TEST_F(ModulbefehleTest, AModuleThatNoLongerBindsIsNeitherReadNorToldItIsLoaded) {
+// The new binding is built before the old one goes: a reload that cannot bind
+// keeps the window's module as it was, nothing read into it, and says why.
+TEST_F(ModulbefehleTest, AModuleThatNoLongerBindsKeepsTheOldBinding) {
     TDLLModul& alt = Oeffnen("TBASIS");
+    hosttest::ParameterNachPfad(alt.Parameter, {"Allgemeines", "Stationsname"})->SetInhalt("Vor dem Laden");
     ASSERT_TRUE(Datei->EinzelmodulSpeichern(alt, Pfad("modul.ini")));
+    hosttest::ParameterNachPfad(alt.Parameter, {"Allgemeines", "Stationsname"})->SetInhalt("Im Fenster");
+    meldungen_.clear();
     // The library named for the module now lacks a required export.
     Katalog->writeString(Sprache, "TBASIS_1.00", "kivotest_defekt.dll");
     EXPECT_FALSE(EinzelmodulLaden(&alt, Pfad("modul.ini"), a_));
-    ASSERT_NE(gebunden_, nullptr);
-    EXPECT_EQ(gebunden_, Datei->Module[0].get());  // the window holds the live binding
-    EXPECT_FALSE(gebunden_->Geladen);
-    EXPECT_EQ(schritte_, (std::vector<std::string>{"gebunden", "anzeigen", "8"}));
-    EXPECT_EQ(gemeldet_, std::vector<TDLLModul*>{gebunden_});
+    EXPECT_EQ(gebunden_, &alt);  // the window keeps the binding it had
+    EXPECT_EQ(Datei->Module[0].get(), &alt);
+    EXPECT_TRUE(alt.Geladen);
+    EXPECT_EQ(Wert("TBASIS", "ALLGEMEIN.NAME"), "Im Fenster");
+    EXPECT_EQ(schritte_, (std::vector<std::string>{"gebunden", "anzeigen"}));
+    EXPECT_TRUE(gemeldet_.empty());
+    ASSERT_EQ(Nummern(), std::vector<int>{52});
+    EXPECT_EQ(Texte()[0].rfind("Modul TBASIS_1.00 konnte nicht geladen werden!\n", 0), 0u) << Texte()[0];
+    // A library that is missing: the same.
+    Katalog->writeString(Sprache, "TBASIS_1.00", "fehlt.dll");
+    EXPECT_FALSE(EinzelmodulLaden(&alt, Pfad("modul.ini"), a_));
+    EXPECT_EQ(Datei->Module[0].get(), &alt);
+    EXPECT_TRUE(alt.Geladen);
     EXPECT_FALSE(EinzelmodulLaden(nullptr, Pfad("modul.ini"), a_));
-    EXPECT_EQ(schritte_.size(), 3u);
+    EXPECT_EQ(schritte_.size(), 4u);
 }

@@ -16,6 +16,7 @@
 #include "platform/inifile.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace fs = std::filesystem;
 using namespace host;
@@ -272,4 +273,47 @@ TEST_F(SatzwechselTest, TheConvertCommandMarksTheSetChangedAndSaysSo) {
     EXPECT_TRUE(Datei->Geaendert);
     EXPECT_TRUE(Datei->Dateiname.empty());
     EXPECT_EQ(Name(), "Station Nord");
+}
+
+// The set that replaces the old one keeps the state of the old one's file: a
+// version that another program wrote since the set was read is replaced only
+// after the question, also after a change of version or a conversion.
+TEST_F(SatzwechselTest, AfterAVersionChangeOrAConversionAnotherProgramsWriteIsStillAsked) {
+    Standard("1.10", "Standard", Zeilen("1.10", "Vorlage"));
+    struct Fall {
+        const char* was;
+        std::function<bool()> wechseln;
+    } const faelle[] = {
+        {"version change", [this] { return VersionWechseln("1.10", w_); }},
+        {"conversion", [this] { return Konvertieren({}, "1.10", w_); }},
+        {"failed conversion", [this] { return !Konvertieren("Fehlt", "1.10", w_); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Starten(ZweiVersionen());
+        Oeffnen();
+        ASSERT_TRUE(f.wechseln()) << ::testing::PrintToString(Texte());
+        platform::writeFileAtomic(datei_, Lesen(datei_) + "; von einem anderen Programm\r\n");
+        const std::string andere = Lesen(datei_);
+        meldungen_.clear();
+        antworten_ = {mrNo};
+        EXPECT_FALSE(KonvertiertSpeichern({}, datei_, w_));
+        EXPECT_EQ(Nummern(), std::vector<int>{TxtFremdGeaendertFrage});
+        EXPECT_EQ(Lesen(datei_), andere);
+    }
+}
+
+// After an open that failed there is no set: nothing is saved or converted
+// (no set of an empty device that cannot be opened again).
+TEST_F(SatzwechselTest, WithoutASetNothingIsSavedOrConverted) {
+    Standard("1.00", "Standard", Zeilen("1.00", "Vorlage"));
+    Datei->Dateiname = Pfad("");  // a folder: the open fails
+    EXPECT_THROW(Datei->Oeffnen(), platform::FileError);
+    EXPECT_FALSE(SatzGeladen());
+    const std::string ziel = Pfad("neu.kvp");
+    EXPECT_FALSE(KonvertiertSpeichern({}, ziel, w_));
+    EXPECT_FALSE(SatzKonvertieren(w_));
+    EXPECT_FALSE(StandardSpeichern(w_));
+    EXPECT_FALSE(fs::exists(ziel));
+    EXPECT_TRUE(schritte_.empty());
 }

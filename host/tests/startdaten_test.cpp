@@ -6,14 +6,19 @@
 #include "host/core/Katalog.h"
 #include "host/core/Startdaten.h"
 #include "host/core/TDatei.h"
+#include "host/core/TEinstellungen.h"
 #include "platform/ansi.h"
 #include "platform/crc32.h"
 #include "platform/fileio.h"
 #include "platform/inifile.h"
+#include "platform/paths.h"
 
 #include <csignal>
 #include <sys/resource.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -224,6 +229,46 @@ TEST_F(HostTest, EinstellungenLesenUndSpeichern) {
     ASSERT_EQ(::stat(Pfad("cfg/trivalux.ini").c_str(), &nachher), 0);
     EXPECT_EQ(nachher.st_ino, vorher.st_ino);
     EXPECT_EQ(Lesen(Pfad("cfg/trivalux.ini")), bytes);
+}
+
+// A user without a home folder (no HOME, no passwd entry) keeps no settings:
+// the built-in values hold, said once, and nothing goes to a shared folder.
+TEST_F(HostTest, OhneHeimordnerWerdenKeineEinstellungenGehalten) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs a user without a passwd entry (run as root)";
+    const uid_t niemand = 54321;
+    ASSERT_EQ(::getpwuid(niemand), nullptr);
+    ::chmod(verzeichnis_.c_str(), 0755);
+    fs::create_directories(Pfad("tmp"));
+    ::chmod(Pfad("tmp").c_str(), 01777);
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) ::unsetenv(v);
+        ::setenv("TMPDIR", Pfad("tmp").c_str(), 1);
+        if (::setuid(niemand) != 0) ::_exit(100);
+        int fehler = 0;
+        if (!platform::userConfigDir().empty() || !EinstellungenDatei().empty()) fehler |= 1;
+        if (!platform::userDataDir().empty()) fehler |= 2;
+        meldungen_.clear();
+        TEinstellungen e;
+        e.Lesen();
+        if (Nummern() != std::vector<int>{TxtKeineEinstellungen} || e.UserProfil != 0 || !e.GetFlagAnzeigen(3))
+            fehler |= 4;
+        e.UserProfil = 1;
+        try {
+            e.Speichern();
+        } catch (...) {
+            fehler |= 8;
+        }
+        if (meldungen_.size() != 1) fehler |= 16;
+        if (platform::runtimeDir().rfind(Pfad("tmp/kivopara-"), 0) != 0) fehler |= 32;
+        ::_exit(fehler);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_FALSE(fs::exists(Pfad("tmp/.config")));
+    EXPECT_FALSE(fs::exists(Pfad("tmp/.cache")));
 }
 
 TEST_F(HostTest, BibliothekenNurAusDemProgrammverzeichnis) {

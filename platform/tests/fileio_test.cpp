@@ -93,18 +93,29 @@ TEST(FileIo, StaleNewFilesOfEndedWritersAreRemoved) {
     const pid_t tot = ::fork();
     if (tot == 0) ::_exit(0);
     ::waitpid(tot, nullptr, 0);
-    const std::string stale = f + ".kivo-" + std::to_string(tot) + "-abcdef";
-    const std::string staleNested = stale + ".kivo-" + std::to_string(tot) + "-ghijkl";
+    const std::string marke = f + ".kivo-" + std::to_string(tot) + "-";
+    const std::string stale = marke + "abcdef";
+    const std::string staleZiffern = marke + "Q7x09Z";
     const std::string lebend = platform::createTemporaryBeside(f);  // this process runs
-    const std::string fremd = platform::joinPath(dir.path, "anlage.kvp.backup");
-    const std::string andere = platform::joinPath(dir.path, "andere.kvp.kivo-" + std::to_string(tot) + "-abcdef");
-    for (const std::string& p : {stale, staleNested, fremd, andere}) platform::writeFileAtomic(p, "x");
+    // Only the exact names of this layer go: the user's own files of a like name stay.
+    const std::vector<std::string> bleiben = {
+        platform::joinPath(dir.path, "anlage.kvp.backup"),
+        platform::joinPath(dir.path, "andere.kvp.kivo-" + std::to_string(tot) + "-abcdef"),
+        f + ".kivo-2019-Sicherung vom Maerz",
+        marke + "Sicherung vom Maerz",
+        marke + "abcde",
+        marke + "abcdefg",
+        marke + "abc-ef",
+        marke + "abcdef.bak",
+        stale + ".kivo-" + std::to_string(tot) + "-ghijkl",  // the scratch file of another name
+    };
+    for (const std::string& p : {stale, staleZiffern}) platform::writeFileAtomic(p, "x");
+    for (const std::string& p : bleiben) platform::writeFileAtomic(p, "x");
     platform::removeStaleTemporaries(f);
     EXPECT_FALSE(platform::fileExists(stale));
-    EXPECT_FALSE(platform::fileExists(staleNested));
+    EXPECT_FALSE(platform::fileExists(staleZiffern));
     EXPECT_TRUE(platform::fileExists(lebend));
-    EXPECT_TRUE(platform::fileExists(fremd));
-    EXPECT_TRUE(platform::fileExists(andere));
+    for (const std::string& p : bleiben) EXPECT_TRUE(platform::fileExists(p)) << p;
     EXPECT_EQ(platform::readFile(f), "alt");
 }
 

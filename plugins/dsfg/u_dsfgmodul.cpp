@@ -32,7 +32,7 @@ TPB_Sammlung::TNeu bloecke() {
 
 TDSfGModul::TDSfGModul(const TDSfGEdition& Edition_)
     : fw::TDynamischesModul(11, fw::TDynamischeRecords(
-                                    "DSfG", fw::TDynamischLesen::KonvertiertErsetzen,
+                                    "DSfG", fw::TDynamischLesen::Ersetzen,
                                     [this](std::int32_t b) { return art(b) != nullptr; },
                                     [this](std::int32_t b) { return Anlegen(b, false); },
                                     [this] { alleEntfernen(); }),

@@ -69,7 +69,7 @@ void TFxLinkModul::alleEntfernen() {
 }
 
 bool TFxLinkModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
-    Dynamisch.LesenBeginnen();
+    Dynamisch.LesenBeginnen(IniDatei, Modus);
     bool ok = fw::TModul::LeseIni(IniDatei, Modus);
     ok = Dynamisch.IniLesen(IniDatei, Modus) && ok;
     Aufloesen();

@@ -73,7 +73,7 @@ fw::TDruckbloecke TGaszaehlerModul::GetDruckbloecke(int Modus) {
 }
 
 bool TGaszaehlerModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
-    Dynamisch.LesenBeginnen();
+    Dynamisch.LesenBeginnen(IniDatei, Modus);
     if (!fw::TModul::LeseIni(IniDatei, Modus)) return false;
     vorgabenOeffnen();
     // The general record's section belongs to the base read, whatever meaning it claims.

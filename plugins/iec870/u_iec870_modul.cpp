@@ -73,7 +73,7 @@ fw::TDruckbloecke TIEC870Modul::GetDruckbloecke(int Modus) {
 }
 
 bool TIEC870Modul::LeseIni(platform::IniFile& IniDatei, int Modus) {
-    Dynamisch.LesenBeginnen();
+    Dynamisch.LesenBeginnen(IniDatei, Modus);
     if (!fw::TModul::LeseIni(IniDatei, Modus)) return false;
     const bool ok = Dynamisch.IniLesen(IniDatei, Modus);
     if (!ok) fw::MeldungZeigen(fw::LeseFehler().Meldung());

@@ -410,7 +410,7 @@ TEST_F(ModulTest, ZusatzfunktionenSpeichernUndLaden) {
     }
     EXPECT_EQ(Lesen(datei), "alt");
     ASSERT_EQ(Nummern(), std::vector<int>{TxtSpeichernFehlgeschlagen});
-    EXPECT_EQ(meldungen_.back().Text, std::string(std::strerror(ENOLCK)) + "\nDie Datei " + datei +
+    EXPECT_EQ(meldungen_.back().Text, "Keine Sperren verfügbar\nDie Datei " + datei +
                                           " wurde nicht gespeichert; die alte Datei bleibt unverändert.");
     fenster_->mZusatzModulSpeichern->trigger();
     ASSERT_EQ(Lesen(datei), text);

@@ -6,6 +6,7 @@
 #include "host/core/Startdaten.h"
 #include "host/core/TDatei.h"
 #include "host/core/TEinstellungen.h"
+#include "host/gui/FensterTexte.h"
 #include "host/gui/Fsavetl.h"
 #include "host/gui/fmain.h"
 #include "host/gui/tool_dde.h"
@@ -22,6 +23,8 @@
 #include <QTimer>
 
 #include <filesystem>
+
+#include <sys/stat.h>
 
 using namespace host;
 using guitest::BeiModal;
@@ -68,6 +71,20 @@ protected:
         return *haupt_;
     }
     TTLSpeichern& Dienst() { return dynamic_cast<TTLSpeichern&>(haupt_->Speicherdienst()); }
+    // A set shown as the wizard leaves it (no file yet), saved under the name
+    // given in the dialog; the messages from the save on are recorded.
+    TFmKivoParaMain& NeuenSatzSpeichern(const char* name) {
+        TFmKivoParaMain& w = Zeigen({KvpSchreiben("station.kvp", hosttest::StandardZeilen())});
+        Dienst().Dateiname.clear();
+        Datei->Dateiname.clear();
+        BeiModal<TFmSpeichernUnter>([name](TFmSpeichernUnter& d) {
+            d.cBezeichnung->setText(QString::fromUtf8(name));
+            d.cPbOK->click();
+        });
+        meldungen_.clear();
+        w.mDateiSpeichernClick();
+        return w;
+    }
     QString NichtModal() const {
         return kit::ModernMsgDlgNichtModal && kit::ModernMsgDlgNichtModal->isVisible()
                    ? kit::ModernMsgDlgNichtModal->MessageLabel->text()
@@ -185,15 +202,7 @@ TEST_F(HostSpeichern, SaveAsWritesTheVersionChosenInTheDialog) {
 
 TEST_F(HostSpeichern, ASetWithoutAFileNamesTheFileItWasSavedToInTheLog) {
     TelvaroStarten("");
-    TFmKivoParaMain& w = Zeigen({KvpSchreiben("station.kvp", hosttest::StandardZeilen())});
-    // As the wizard leaves it: no file yet.
-    Dienst().Dateiname.clear();
-    Datei->Dateiname.clear();
-    BeiModal<TFmSpeichernUnter>([&](TFmSpeichernUnter& d) {
-        d.cBezeichnung->setText(QStringLiteral("Neu"));
-        d.cPbOK->click();
-    });
-    w.mDateiSpeichernClick();
+    TFmKivoParaMain& w = NeuenSatzSpeichern("Neu");
     const std::string datei = Dienst().NeueDatei;
     ASSERT_FALSE(datei.empty());
     // The caption follows one rule in every path: the program's name and the record name.
@@ -224,6 +233,74 @@ TEST_F(HostSpeichern, WithoutTelvaroTheDialogAsksAndItsCancelChangesNothing) {
     EXPECT_EQ(TelvaroPfad(), "");
     fs::permissions(Pfad("dde"), fs::perms::owner_all);
     EXPECT_EQ(TelvaroPfad(), Pfad("dde/Telvaro"));
+}
+
+// Without the data-management program a new set's first save stays where the
+// user finds it: in a folder of the user's own (made 0700), readable by the
+// user alone, and the window and the program log say where it went.
+TEST_F(HostSpeichern, WithoutTelvaroANewSetGoesIntoTheUsersOwnFolder) {
+    Schreiben(Pfad("cfg/trivalux.ini"), "[Telvaro]\r\nTempDir=\r\n");
+    ::setenv("XDG_DATA_HOME", Pfad("daten").c_str(), 1);
+    struct Zurueck {
+        ~Zurueck() { ::unsetenv("XDG_DATA_HOME"); }
+    } zurueck;
+    NeuenSatzSpeichern("Neu");
+    const std::string datei = Dienst().NeueDatei;
+    ASSERT_FALSE(datei.empty()) << ::testing::PrintToString(Texte());
+    const std::string ordner = Pfad("daten/kivopara");
+    EXPECT_EQ(fs::path(datei).parent_path(), fs::path(ordner));
+    EXPECT_EQ(Lesen(datei).rfind("[Inhalt]", 0), 0u);
+    EXPECT_TRUE(fs::is_empty(Pfad("tmp")));
+    struct stat st{};
+    ASSERT_EQ(::stat(ordner.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    ASSERT_EQ(::stat(datei.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    const std::string wohin = "Die Parametrierung wurde in " + datei + " gespeichert.";
+    EXPECT_EQ(Texte(), std::vector<std::string>{wohin});
+    EXPECT_EQ(Nummern(), std::vector<int>{TxtGespeichertAls});
+    ASSERT_NE(Logger, nullptr);
+    ASSERT_FALSE(Logger->Zeilen.empty());
+    EXPECT_NE(Logger->Zeilen.back().find(wohin), std::string::npos) << Logger->Zeilen.back();
+}
+
+// A file that could not be opened leaves the window without a set: Save and
+// Convert do nothing (no set of an empty device that cannot be opened again).
+TEST_F(HostSpeichern, AfterAFailedOpenSaveAndConvertDoNothing) {
+    Starten("[Typen]\r\nKIVO-T\r\n" + hosttest::Katalog(), {Pfad("")});  // a folder
+    haupt_ = std::make_unique<TFmKivoParaMain>();
+    haupt_->show();
+    ASSERT_TRUE(Warten([&] { return !haupt_->ErsteAktivierung; }));
+    QApplication::processEvents();
+    TFmKivoParaMain& w = *haupt_;
+    EXPECT_FALSE(w.Geschlossen);
+    EXPECT_FALSE(w.mDateiSpeichern->isEnabled());
+    EXPECT_FALSE(w.cPbSpeichern->isEnabled());
+    EXPECT_FALSE(w.mDateiKonvertieren->isEnabled());
+    // A save dialog that would come is recorded and given a name.
+    bool gefragt = false;
+    QTimer wache;
+    wache.setInterval(10);
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<TFmSpeichernUnter*>(QApplication::activeModalWidget()); d && d->isVisible()) {
+            gefragt = true;
+            d->cBezeichnung->setText(QStringLiteral("Leer"));
+            d->cPbOK->click();
+        }
+    });
+    wache.start();
+    meldungen_.clear();
+    // Even when the commands are reached while disabled.
+    w.mDateiSpeichern->setEnabled(true);
+    w.cPbSpeichern->setEnabled(true);
+    w.mDateiKonvertieren->setEnabled(true);
+    w.mDateiSpeichernClick();
+    w.cPbSpeichernClick();
+    w.mDateiKonvertierenClick();
+    QApplication::processEvents();
+    EXPECT_FALSE(gefragt);
+    EXPECT_TRUE(fs::is_empty(Pfad("telvaro")));
+    EXPECT_TRUE(meldungen_.empty()) << ::testing::PrintToString(Texte());
 }
 
 } // namespace

@@ -80,7 +80,7 @@ TEST(DSfGEditionen, TheUnitStepIsEmptyInTheOlderEditions) {
         const int einheit = p.blockPListe(p.blockPListe(elemente).at(0)).at(4);
         p.setInhalt(einheit, "bar");
         EXPECT_EQ(fwtest::Zeilen(p.exportWerte("Einheit=1")).size(), sofort ? 1u : 0u) << name;
-        lesen(p, sektion("DSfG_Gruppe 1", 1));
+        lesen(p, "[Anderes_Modul]\r\nBedeutung=1\r\n");  // no sections of the module: the records stay
         EXPECT_EQ(fwtest::Zeilen(p.exportWerte("Einheit=1")).size(), 1u) << name;
     }
 }

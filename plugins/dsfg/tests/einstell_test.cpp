@@ -3,6 +3,8 @@
 // the records of every kind.
 #include "dsfg_test.h"
 
+#include "framework/testing/parameterdatei.h"
+
 namespace {
 
 using namespace dsfgtest;
@@ -84,7 +86,9 @@ TEST(DSfGEinstellung, ANewTelegramAndItsExports) {
     EXPECT_TRUE(enthaelt(p.moeglicheInhalte(P(p, "Datenelemente/Datenelement 1/Telegramm")), "Art=3"));
     // An entity-address code outside the choices stays and shows as its number.
     lesen(p, sektion("DSfG_EINSTELL 1", 5, "EADR_Inhalt=50\r\n"));
-    EXPECT_EQ(p.inhalt(P(p, kEinstellungen + "/Einstell-Telegramm 2/EADR")), "50");
+    const std::vector<int> telegramme = p.blockPListe(P(p, kEinstellungen));
+    ASSERT_EQ(telegramme.size(), 1u);  // the file's records replace those there
+    EXPECT_EQ(p.inhalt(P(p, kEinstellungen + "/" + p.bezeichnung(telegramme[0]) + "/EADR")), "50");
 }
 
 TEST(DSfGEinstellung, CycleAndTriggerExcludeEachOther) {
@@ -211,6 +215,16 @@ TEST(DSfGEinstellung, DeleteDialogsHonourReadOnlyAndLeaveLinkedDELs) {
     EXPECT_EQ(p.inhalt(P(p, kEinstellDELs + "/Einstell-Auftrag 1/Telegramm")), "11.9.0");
     EXPECT_TRUE(loeschen(p, kEinstellDELs + "/Einstell-Auftrag 1"));
     EXPECT_TRUE(p.blockPListe(einstellDELs(p)).empty());
+}
+
+// A read replaces the records only when the file holds sections of the module,
+// in every mode: a set without them, read onto a standard, keeps the standard's.
+TEST(DSfGLesen, AReadReplacesTheRecordsOnlyWhenTheFileHoldsTheModule) {
+    TPlugin p("dsfg_200");
+    ASSERT_TRUE(p.geladen()) << p.fehler();
+    EXPECT_EQ(fwtest::DynamischeLeseregelPruefen(p, "[DSfG_Gruppe 4]\r\nBedeutung=1\r\nEADR_Inhalt=66\r\n"
+                                                    "[DSfG_EINSTELL 2]\r\nBedeutung=5\r\nEADR_Inhalt=90\r\n"),
+              "");
 }
 
 } // namespace

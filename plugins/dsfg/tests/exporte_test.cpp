@@ -62,7 +62,7 @@ TEST(DSfGPaare, CancellingTheNameDialogCreatesNothing) {
     EXPECT_TRUE(kinder(p, kAbfragen).empty());
 }
 
-TEST(DSfGLesen, SectionsAreRenumberedInFileOrderAndAReadAdds) {
+TEST(DSfGLesen, SectionsAreRenumberedInFileOrderAndAReadReplaces) {
     TPlugin p("dsfg_200");
     const std::string datei =
         sektion("DSfG_Allgemein", 4) + sektion("DSfG_Gruppe 4", 1, "Bezeichnung_Inhalt=vier\r\n") +
@@ -78,9 +78,10 @@ TEST(DSfGLesen, SectionsAreRenumberedInFileOrderAndAReadAdds) {
               (std::vector<std::string>{"DSfG_Allgemein", "DSfG_Gruppe 1", "DSfG_Gruppe 2", "DSfG_DP2DSfG 1",
                                         "DSfG_EINSTELL 1", "DSfG_Einstell2DP 1", "DSfG_AuftragExtern 1",
                                         "DSfG_EinstellungExtern 1", "DSfG_DSfG2DP 1"}));
-    // Read again: the pairs are added with the next numbers.
+    // Read again: the file's records replace those there.
     lesen(p, sektion("DSfG_Gruppe 1", 1));
-    EXPECT_EQ(kinder(p, kAbfragen), (std::vector<std::string>{"vier", "zwei", "Abfrage 3"}));
+    EXPECT_EQ(kinder(p, kAbfragen).size(), 1u);
+    EXPECT_EQ(sektionen(speichern(p)), (std::vector<std::string>{"DSfG_Allgemein", "DSfG_Gruppe 1"}));
 }
 
 // Record sizes of the kinds, from their layouts.

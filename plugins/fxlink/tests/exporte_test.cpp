@@ -2,6 +2,7 @@
 // the dialogs, sets saved and read renumbered, the binary image, the print
 // and the import criteria.
 #include "fixture.h"
+#include "framework/testing/parameterdatei.h"
 
 #include "framework/testing/golden.h"
 #include "framework/ukriterien.h"
@@ -391,6 +392,14 @@ TEST(Deliverables, AllSixLoadWithTheirCollections) {
         ASSERT_EQ(l.size(), f.Sammlungen) << f.Name;
         EXPECT_EQ(p.bezeichnung(l[1]), f.Fe09) << f.Name;
     }
+}
+
+// A read replaces the records only when the file holds sections of the module:
+// a set without them, read onto a standard, keeps the standard's records.
+TEST_F(FxlinkTest, AReadReplacesTheRecordsOnlyWhenTheFileHoldsTheModule) {
+    EXPECT_EQ(fwtest::DynamischeLeseregelPruefen(p, "[FX-LINK_EGOProtokoll 7]\r\nBedeutung=3\r\n"
+        "[FX-LINK_FE09Protokoll 2]\r\nBedeutung=2\r\n"),
+              "");
 }
 
 } // namespace

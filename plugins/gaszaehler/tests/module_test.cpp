@@ -1,6 +1,7 @@
 // The module through its exports: switching, the collections' dialogs, the
 // running number, deleting, limits, reading files and binary images.
 #include "gz_test.h"
+#include "framework/testing/parameterdatei.h"
 
 namespace gztest {
 namespace {
@@ -283,9 +284,20 @@ TEST_F(GaszaehlerAeltere, AnImageOfAnotherEditionsSizeIsRefusedWithoutHarm) {
     ASSERT_EQ(bild.size(), 31u + 249u);
     fwtest::MeldungBestaetigen();
     EXPECT_FALSE(p.setBinaer(bild));
-    // The module still works.
-    p.lesen(leer);
+    // The module still works: a file of the module gives its records.
+    const std::string allgemein = fwtest::TempDatei("allgemein.kvp");
+    fwtest::DateiSchreiben(allgemein, "[GASZAEHLER_Allgemein]\r\nAktiv_Inhalt=1\r\n");
+    p.lesen(allgemein);
     EXPECT_TRUE(p.blockPListe(p.pnr("Umrechungsfaktoren")).empty());
+}
+
+// A read replaces the records only when the file holds sections of the module:
+// a set without them, read onto a standard, keeps the standard's records.
+TEST_F(GaszaehlerModul, AReadReplacesTheRecordsOnlyWhenTheFileHoldsTheModule) {
+    EXPECT_EQ(fwtest::DynamischeLeseregelPruefen(p, "[GASZAEHLER_Allgemein]\r\nBedeutung=1\r\nAktiv_Inhalt=1\r\n"
+        "[GASZAEHLER_Gaszaehler 7]\r\nBedeutung=2\r\nBezeichnung_Inhalt=Sieben\r\n"
+        "[GASZAEHLER_Summenzaehler 9]\r\nBedeutung=3\r\nRefString_Inhalt=Neun\r\n"),
+              "");
 }
 
 } // namespace

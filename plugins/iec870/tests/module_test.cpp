@@ -1,6 +1,7 @@
 // The module through its exports: the new-object dialog, numbering, deleting,
 // order, reading files and images, print.
 #include "iec_test.h"
+#include "framework/testing/parameterdatei.h"
 
 namespace iectest {
 namespace {
@@ -151,6 +152,14 @@ TEST_F(IecModul, PrintModeOneHasOneBlockPerObjectWithoutTheName) {
     EXPECT_EQ(text1.find("Bezeichnung"), std::string::npos) << text1;
     EXPECT_NE(text1.find("Objektadresse"), std::string::npos) << text1;
     EXPECT_EQ(fwtest::DateiText(zwei).find("Informationsobjekt"), std::string::npos);
+}
+
+// A read replaces the records only when the file holds sections of the module:
+// a set without them, read onto a standard, keeps the standard's records.
+TEST_F(IecModul, AReadReplacesTheRecordsOnlyWhenTheFileHoldsTheModule) {
+    EXPECT_EQ(fwtest::DynamischeLeseregelPruefen(p, "[IEC870_Allgemein]\r\nBedeutung=1\r\n"
+        "[IEC870_Export 5]\r\nBedeutung=2\r\nBezeichnung_Inhalt=Fuenf\r\nObjekttyp_Inhalt=3\r\n"),
+              "");
 }
 
 } // namespace
