@@ -130,3 +130,21 @@ TEST_F(HostXSitzung, ASecondStartMakesTheFirstWindowTheActiveOne) {
     andere.kill();
     andere.waitForFinished();
 }
+
+TEST_F(HostXSitzung, AStoredPositionOffEveryScreenOpensWithTheWholeFrameOnAScreen) {
+    Schreiben(EinstellungenDatei(), "[TL-Kivo Einstellungen]\r\nLeft=2400\r\nTop=-300\r\nWidth=960\r\nHeight=730\r\n");
+    const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+    std::vector<QPoint> lagen;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        TFmKivoParaMain& w = Zeigen();
+        EXPECT_TRUE(Warten([&] { return w.frameGeometry() != w.geometry() && schirm.contains(w.frameGeometry()); },
+                           std::chrono::seconds(3)))
+            << "frame " << w.frameGeometry().x() << "," << w.frameGeometry().y() << " " << w.frameGeometry().width()
+            << "x" << w.frameGeometry().height();
+        Schliessen();
+        lagen.push_back(Gespeichert());
+    }
+    EXPECT_EQ(lagen[1], lagen[0]);
+    EXPECT_EQ(lagen[2], lagen[0]);
+}
