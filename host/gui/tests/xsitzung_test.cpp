@@ -14,6 +14,7 @@
 #include "host/gui/fModul.h"
 #include "host/gui/fmain.h"
 #include "platform/inifile.h"
+#include "FmModernDlg.h"
 #include "platform/instancelock.h"
 
 #include <QMenu>
@@ -147,4 +148,25 @@ TEST_F(HostXSitzung, AStoredPositionOffEveryScreenOpensWithTheWholeFrameOnAScree
     }
     EXPECT_EQ(lagen[1], lagen[0]);
     EXPECT_EQ(lagen[2], lagen[0]);
+}
+
+TEST_F(HostXSitzung, TabInTheCloseQuestionFollowsTheButtonsAsShown) {
+    TFmKivoParaMain& w = Zeigen();
+    MeldungenAnKitBinden();
+    Datei->Geaendert = true;
+    QStringList folge;
+    guitest::BeiModal<kit::TModernMsgDlg>([&](kit::TModernMsgDlg& d) {
+        Warten([&] { return d.isActiveWindow(); }, std::chrono::seconds(5));
+        for (int i = 0; i < 4; ++i) {
+            QWidget* f = QApplication::focusWidget();
+            auto* b = qobject_cast<kit::TModernBitBtn*>(f);
+            folge << (b ? b->Caption() : QStringLiteral("?"));
+            QTest::keyClick(f ? f : &d, Qt::Key_Tab);
+        }
+        d.done(kit::mrCancel);
+    });
+    w.close();
+    EXPECT_EQ(folge.join(QStringLiteral(" > ")).toStdString(), "Ja > Nein > Abbrechen > Ja");
+    EXPECT_TRUE(w.isVisible());
+    Datei->Geaendert = false;
 }
