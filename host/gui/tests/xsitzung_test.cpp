@@ -17,11 +17,13 @@
 #include "FmModernDlg.h"
 #include "platform/instancelock.h"
 
+#include <QKeySequence>
 #include <QMenu>
 #include <QProcess>
 #include <QTabBar>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace host;
@@ -38,7 +40,7 @@ protected:
         // The shipped catalogue with its plug-ins and standards beside the program.
         for (const auto& e : fs::directory_iterator(KIVO_BIN_DIR)) {
             const std::string n = e.path().filename().string();
-            if (e.path().extension() == ".so" || n == "modern.bmp" || n == "DE" || n.rfind("KIVO-", 0) == 0)
+            if (e.path().extension() == ".so" || n == "modern.bmp" || n == "DE" || n == "EN" || n.rfind("KIVO-", 0) == 0)
                 if (!fs::exists(Programm() + n)) fs::create_symlink(e.path(), Programm() + n);
         }
         katalog_ = Lesen(std::string(KIVO_BIN_DIR) + "/kaldor.ini");
@@ -169,4 +171,38 @@ TEST_F(HostXSitzung, TabInTheCloseQuestionFollowsTheButtonsAsShown) {
     EXPECT_EQ(folge.join(QStringLiteral(" > ")).toStdString(), "Ja > Nein > Abbrechen > Ja");
     EXPECT_TRUE(w.isVisible());
     Datei->Geaendert = false;
+}
+
+// Every shipped standard, German and English: no tab of any module window shows an "&"
+// or takes an Alt key.
+TEST_F(HostXSitzung, NoTabOfAModuleWindowShowsAnAmpersand) {
+    for (const std::string sprache : {"DE", "EN"}) {
+        Schreiben(EinstellungenDatei(), "[TL-Kivo Einstellungen]\r\nSprache=" + sprache + "\r\n");
+        std::vector<fs::path> standards;
+        for (const auto& e : fs::recursive_directory_iterator(fs::path(KIVO_BIN_DIR) / sprache))
+            if (e.is_regular_file() && e.path().filename() == "Standard.KVP") standards.push_back(e.path());
+        std::sort(standards.begin(), standards.end());
+        for (const fs::path& standard : standards) {
+            SCOPED_TRACE(standard.string());
+            fs::copy_file(standard, datei_, fs::copy_options::overwrite_existing);
+            TFmKivoParaMain& w = Zeigen();
+            ASSERT_NE(Datei, nullptr);
+            for (const auto& m : Datei->Module) w.ModulFensterOeffnen(m.get());
+            int fenster = 0;
+            for (THostKindfenster* k : w.Kinder()) {
+                auto* f = dynamic_cast<TFmModul*>(k);
+                if (!f) continue;
+                ++fenster;
+                for (int i = 0; i < f->cSeitenTabs->count(); ++i) {
+                    const QString t = f->cSeitenTabs->tabText(i);
+                    EXPECT_FALSE(t.contains(QStringLiteral("&&")) || t.isEmpty()) << t.toStdString();
+                    EXPECT_TRUE(QKeySequence::mnemonic(t).isEmpty()) << t.toStdString();
+                }
+            }
+            EXPECT_GT(fenster, 0);
+            Datei->Geaendert = false;
+            Schliessen();
+        }
+        EXPECT_FALSE(standards.empty());
+    }
 }
