@@ -14,6 +14,7 @@
 #include "host/gui/Zugriffssymbole.h"
 #include "host/gui/fFlags.h"
 
+#include "KitDateidialog.h"
 #include "ModernButtons.h"
 #include "NewCtrls.h"
 #include "uKivoStringgrid.h"
@@ -1018,6 +1019,7 @@ namespace {
 
 std::string DateiDialog(QWidget* eltern, bool speichern) {
     QFileDialog d(eltern);
+    kit::DateidialogEinrichten(d);
     d.setNameFilter(Filter(QText(208)));
     d.setDefaultSuffix(QStringLiteral("INI"));
     d.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -19,6 +19,14 @@
 
 #include <QKeySequence>
 #include <QMenu>
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QTabBar>
 #include <QTest>
@@ -205,4 +213,68 @@ TEST_F(HostXSitzung, NoTabOfAModuleWindowShowsAnAmpersand) {
         }
         EXPECT_FALSE(standards.empty());
     }
+}
+
+namespace {
+
+// Every text a dialog shows: labels, buttons with their tips, choice lists, and
+// the rows and headings of its views.
+QStringList GezeigteTexte(QWidget& d) {
+    QStringList t{d.windowTitle()};
+    for (QWidget* w : d.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&d)) continue;
+        t << w->toolTip();
+        if (auto* l = qobject_cast<QLabel*>(w)) t << l->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) t << b->text();
+        if (auto* e = qobject_cast<QLineEdit*>(w)) t << e->placeholderText();
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < c->count(); ++i) t << c->itemText(i);
+        if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {
+            const QAbstractItemModel& m = *v->model();
+            for (int c = 0; c < m.columnCount(v->rootIndex()); ++c) t << m.headerData(c, Qt::Horizontal).toString();
+            for (int r = 0; r < m.rowCount(v->rootIndex()); ++r)
+                for (int c = 0; c < m.columnCount(v->rootIndex()); ++c) {
+                    const QModelIndex i = m.index(r, c, v->rootIndex());
+                    t << i.data().toString() << i.data(Qt::ToolTipRole).toString();
+                }
+        }
+    }
+    t.removeAll(QString());
+    return t;
+}
+
+} // namespace
+
+TEST_F(HostXSitzung, TheGermanFileDialogShowsNoEnglishText) {
+    TFmKivoParaMain& w = Zeigen();
+    OberflaechenspracheSetzen();
+    const std::string ordner = Pfad("ablage");
+    fs::create_directories(ordner + "/unterordner");
+    Schreiben(ordner + "/notiz.txt", "kurz\n");
+    Schreiben(ordner + "/modul.ini", "[Modul]\r\n");
+    w.ModulFensterOeffnen(Datei->Module.front().get());
+    TFmModul* f = nullptr;
+    for (THostKindfenster* k : w.Kinder())
+        if (auto* m = dynamic_cast<TFmModul*>(k)) f = m;
+    ASSERT_NE(f, nullptr);
+    QStringList texte;
+    bool gezeigt = false;
+    guitest::BeiModal<QFileDialog>([&](QFileDialog& d) {
+        gezeigt = true;
+        d.setDirectory(QString::fromStdString(ordner));
+        d.setNameFilter(QStringLiteral("* (*)"));
+        d.setViewMode(QFileDialog::Detail);
+        // The file model reads the folder in the background.
+        Warten([&] { return GezeigteTexte(d).join(u'|').contains(QStringLiteral("notiz.txt")); });
+        QTest::qWait(300);
+        texte = GezeigteTexte(d);
+        d.reject();
+    });
+    f->mZusatzModulSpeichernClick();
+    ASSERT_TRUE(gezeigt) << "no file dialog of Qt's own";
+    ASSERT_TRUE(texte.join(u'|').contains(QStringLiteral("notiz.txt"))) << texte.join(u'|').toStdString();
+    const QRegularExpression englisch(QStringLiteral(
+        "\\b(bytes?|document|source|Folder|Directory|Size|Type|Date|Modified|Look|File|Files|Open|Save|Cancel|"
+        "Back|Forward|Parent|Create|New|List|Detail|View|Mar|May|Oct|Dec|AM|PM)\\b"));
+    for (const QString& t : texte) EXPECT_FALSE(englisch.match(t).hasMatch()) << t.toStdString();
 }
