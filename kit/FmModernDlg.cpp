@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -191,6 +192,11 @@ void TModernMsgDlg::FormShow()
         MessageLabel->move(MessageLabel->x(), 12);
         SetClientHeight(labelHeight + (DlgPanel->height() - Bevel1->height()) + 24);
     }
+    // Tab goes from button to button as they stand, left to right.
+    std::array<TModernBitBtn*, 4> buttons{OkBtn, CancelBtn, NoBtn, AllBtn};
+    std::stable_sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+    for (std::size_t i = 1; i < buttons.size(); ++i)
+        setTabOrder(buttons[i - 1], buttons[i]);
     if (QScreen* s = screen()) {
         const QRect area = s->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));

@@ -18,6 +18,8 @@
 #include "platform/fileio.h"
 #include "platform/paths.h"
 
+#include "KitDateidialog.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -229,7 +231,7 @@ void TDruckSteuerung::VorschauAnpassen(QPrintPreviewDialog* v) {
     speichernAlt_ = [this, v] {
         QFileDialog d(v, QText(195));
         d.setObjectName(QStringLiteral("cSpeichernDialog"));
-        d.setOption(QFileDialog::DontUseNativeDialog);
+        kit::DateidialogEinrichten(d);
         d.setAcceptMode(QFileDialog::AcceptSave);
         const QString text = QStringLiteral("Textdatei (*.txt)"), komma = QStringLiteral("CSV-Datei (*.csv)");
         d.setNameFilters({text, komma});

@@ -16,24 +16,27 @@ long long Abstand(const QPoint& p, const QRect& f) {
 
 } // namespace
 
-QRect AufBildschirm(QRect r, const QList<QRect>& flaechen) {
+QRect AufBildschirm(QRect r, const QMargins& rand, const QList<QRect>& flaechen) {
     if (flaechen.isEmpty() || r.isEmpty()) return r;
-    // The top strip of the client area stands for the title bar above it: it must lie
-    // on some screen, wide enough to be taken with the mouse.
-    const QRect kopf(r.left(), r.top(), r.width(), 1);
-    for (const QRect& f : flaechen)
-        if (f.intersected(kopf).width() >= std::min(r.width(), 48)) return r;
+    QRect rahmen = r.marginsAdded(rand);
+    // The title bar lies whole on some screen, wide enough to be taken with the mouse.
+    const int kopfHoehe = std::max(rand.top(), 1);
+    const QRect kopf(rahmen.left(), rahmen.top(), rahmen.width(), kopfHoehe);
+    for (const QRect& f : flaechen) {
+        const QRect sichtbar = f.intersected(kopf);
+        if (sichtbar.height() == kopfHoehe && sichtbar.width() >= std::min(rahmen.width(), 48)) return r;
+    }
     const QRect* beste = &flaechen.front();
     long long naechste = LLONG_MAX;
     for (const QRect& f : flaechen) {
-        const long long a = Abstand(r.center(), f);
+        const long long a = Abstand(rahmen.center(), f);
         if (a < naechste) naechste = a, beste = &f;
     }
     const QRect& f = *beste;
-    r.setSize(r.size().boundedTo(f.size()));
-    r.moveLeft(std::clamp(r.left(), f.left(), f.right() + 1 - r.width()));
-    r.moveTop(std::clamp(r.top(), f.top(), f.bottom() + 1 - r.height()));
-    return r;
+    rahmen.setSize(rahmen.size().boundedTo(f.size()));
+    rahmen.moveLeft(std::clamp(rahmen.left(), f.left(), f.right() + 1 - rahmen.width()));
+    rahmen.moveTop(std::clamp(rahmen.top(), f.top(), f.bottom() + 1 - rahmen.height()));
+    return rahmen.marginsRemoved(rand);
 }
 
 } // namespace host

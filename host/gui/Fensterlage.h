@@ -1,13 +1,17 @@
 #pragma once
-// Where a stored window goes: the client area as stored, moved onto the
-// nearest screen when no part of its title row would be visible.
+// Where a stored window goes: the client area as stored, its frame moved onto
+// the nearest screen when its title bar could not be taken with the mouse.
 
 #include <QList>
+#include <QMargins>
 #include <QRect>
 
 namespace host {
 
-// `r` is the stored client area, `flaechen` the screens' available areas.
-QRect AufBildschirm(QRect r, const QList<QRect>& flaechen);
+// `r` is the stored client area, `rand` the frame around it (none while the
+// window manager has not framed the window: the client's top row then stands
+// for the title bar), `flaechen` the screens' available areas. Gives the
+// client area.
+QRect AufBildschirm(QRect r, const QMargins& rand, const QList<QRect>& flaechen);
 
 } // namespace host

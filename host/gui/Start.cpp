@@ -49,6 +49,9 @@ void OberflaechenspracheSetzen() {
         QCoreApplication::removeTranslator(qt.get());
         qt.reset();
     }
+    // Qt's file types, sizes and dates follow the default locale, not the desktop's.
+    QLocale::setDefault(englisch ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                 : QLocale(QLocale::German, QLocale::Germany));
     if (englisch) return;  // Qt's own texts are English
     auto t = std::make_unique<QTranslator>();
     if (t->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -14,6 +14,7 @@
 #include "host/gui/Zugriffssymbole.h"
 #include "host/gui/fFlags.h"
 
+#include "KitDateidialog.h"
 #include "ModernButtons.h"
 #include "NewCtrls.h"
 #include "uKivoStringgrid.h"
@@ -60,6 +61,18 @@ QString Filter(const QString& text) {
     QStringList f;
     for (int i = 0; i + 1 < t.size(); i += 2) f << t[i] + QStringLiteral(" (") + t[i + 1] + u')';
     return f.join(QStringLiteral(";;"));
+}
+
+// A page caption as its tab shows it: a single "&" marks a letter and goes,
+// "&&" stands for one "&", which the tab text doubles again so that no tab
+// takes an Alt key from the menus.
+QString SeitenTitel(const QString& seite) {
+    QString t;
+    for (qsizetype i = 0; i < seite.size(); ++i) {
+        if (seite[i] != u'&') t += seite[i];
+        else if (i + 1 < seite.size() && seite[i + 1] == u'&') t += QStringLiteral("&&"), ++i;
+    }
+    return t;
 }
 
 // The tabs of the module window, drawn in the theme's colours.
@@ -147,7 +160,7 @@ void TFmModul::FormCreate() {
     cSeitenTabs->setFocusPolicy(Qt::NoFocus);
     cSeitenTabs->setExpanding(false);
     cSeitenTabs->setDrawBase(false);
-    cSeitenTabs->addTab(QText(27));
+    cSeitenTabs->addTab(SeitenTitel(QText(27)));
     cSeitenTabs->setTabData(0, QText(27));
     connect(cSeitenTabs, &QTabBar::currentChanged, this, [this](int) { cSeitenChange(); });
 
@@ -437,8 +450,7 @@ void TFmModul::SeitenAufbauen() {
     while (cSeitenTabs->count() > 0) cSeitenTabs->removeTab(0);
     int wahl = 0;
     for (const std::string& s : seiten) {
-        // Pages are no menu: their "&" is a character, not a mnemonic.
-        const int i = cSeitenTabs->addTab(Q(s).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        const int i = cSeitenTabs->addTab(SeitenTitel(Q(s)));
         cSeitenTabs->setTabData(i, Q(s));
         if (Q(s) == vorher) wahl = i;
     }
@@ -1007,6 +1019,7 @@ namespace {
 
 std::string DateiDialog(QWidget* eltern, bool speichern) {
     QFileDialog d(eltern);
+    kit::DateidialogEinrichten(d);
     d.setNameFilter(Filter(QText(208)));
     d.setDefaultSuffix(QStringLiteral("INI"));
     d.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

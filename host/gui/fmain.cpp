@@ -39,6 +39,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
+#include <QWindow>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -424,6 +425,7 @@ void TFmKivoParaMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!gezeigt_) {
         gezeigt_ = true;
+        if (QWindow* f = windowHandle()) f->installEventFilter(this);
         FormShow();
         // The first activation; on platforms that never activate a window the
         // queued call stands in for it.
@@ -435,6 +437,7 @@ void TFmKivoParaMain::showEvent(QShowEvent* event) {
 
 void TFmKivoParaMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) RahmenPruefen();
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && gezeigt_) {
         if (ErsteAktivierung)
             QTimer::singleShot(0, this, [this] {
@@ -445,6 +448,12 @@ void TFmKivoParaMain::changeEvent(QEvent* event) {
             statusBar()->hide();
         }
     }
+}
+
+bool TFmKivoParaMain::eventFilter(QObject* o, QEvent* event) {
+    // The window manager has framed the window by the time it is exposed.
+    if (o == windowHandle() && event->type() == QEvent::Expose) RahmenPruefen();
+    return QMainWindow::eventFilter(o, event);
 }
 
 void TFmKivoParaMain::FormShow() {
@@ -473,9 +482,31 @@ void TFmKivoParaMain::PositionLesen() {
                             ini.readInteger(EinstellungenSektion, "Top", r.y()),
                             ini.readInteger(EinstellungenSektion, "Width", r.width()),
                             ini.readInteger(EinstellungenSektion, "Height", r.height()));
+    setGeometry(AufBildschirm(gespeichert, Rand(), Bildschirmflaechen()));
+    rahmenPruefen_ = true;
+    RahmenPruefen();
+}
+
+// Once the window manager has framed the window its title bar is known: a
+// frame whose title bar lies off the screens is put on the nearest one.
+void TFmKivoParaMain::RahmenPruefen() {
+    if (!rahmenPruefen_ || !isVisible() || isMaximized() || isMinimized() || isFullScreen()) return;
+    const QMargins rand = Rand();
+    if (rand.isNull()) return;
+    rahmenPruefen_ = false;
+    const QRect r = AufBildschirm(geometry(), rand, Bildschirmflaechen());
+    if (r != geometry()) setGeometry(r);
+}
+
+QMargins TFmKivoParaMain::Rand() const {
+    const QRect f = frameGeometry(), g = geometry();
+    return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+}
+
+QList<QRect> TFmKivoParaMain::Bildschirmflaechen() {
     QList<QRect> flaechen;
     for (const QScreen* s : QGuiApplication::screens()) flaechen.append(s->availableGeometry());
-    setGeometry(AufBildschirm(gespeichert, flaechen));
+    return flaechen;
 }
 
 void TFmKivoParaMain::PositionSchreiben() {

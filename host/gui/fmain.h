@@ -8,6 +8,7 @@
 #include "host/comm/ug1formsk.h"
 #include "host/core/Satzwechsel.h"
 
+#include <QMargins>
 #include <QPointer>
 
 #include <functional>
@@ -123,6 +124,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* o, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -142,6 +144,9 @@ private:
     void UebersichtNormal();
     void PositionLesen();
     void PositionSchreiben();
+    void RahmenPruefen();
+    QMargins Rand() const;
+    static QList<QRect> Bildschirmflaechen();
     void Schliessen();
 
     std::unique_ptr<TSpeicherDienst> speichern_;
@@ -150,6 +155,7 @@ private:
     std::vector<QAction*> fensterliste_;
     std::vector<QAction*> modulEintraege_, laufzeitEintraege_;
     bool gezeigt_ = false;
+    bool rahmenPruefen_ = false;
     bool interaktiv_ = true;
 };
 

@@ -158,6 +158,37 @@ TEST(MessageDialog, KeysOfTheQuestionBox)
     EXPECT_EQ(mitDialog([] { return FrageZeigen("f"); }, taste(Qt::Key_Return)), 6);
 }
 
+TEST(MessageDialog, TabFollowsTheButtonsAsShown)
+{
+    SetLanguage(Language::Deutsch);
+    struct Case {
+        const char* name;
+        std::function<int()> zeigen;
+        std::string folge;
+    };
+    const Case cases[] = {
+        {"question", [] { return FrageZeigen("f"); }, "Ja > Nein > Ja"},
+        {"question cancel", [] { return FrageZeigen("f", 0, true); }, "Ja > Nein > Abbrechen > Ja"},
+        {"question all", [] { return FrageZeigen("f", 0, true, true); }, "Ja > Nein > Abbrechen > Alle > Ja"},
+        {"message cancel", [] { return MeldungZeigen("m", 0, true); }, "OK > &abbrechen > OK"},
+        {"retry", [] { return WiederholenZeigen("w"); }, "Wiederholen > &abbrechen > Wiederholen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList folge;
+        mitDialog(c.zeigen, [&](TModernMsgDlg& d) {
+            d.OkBtn->setFocus();
+            for (std::size_t i = 0; i <= std::count(c.folge.begin(), c.folge.end(), '>'); ++i) {
+                auto* b = qobject_cast<TModernBitBtn*>(d.focusWidget());
+                folge << (b ? b->Caption() : QStringLiteral("?"));
+                QTest::keyClick(d.focusWidget() ? d.focusWidget() : &d, Qt::Key_Tab);
+            }
+            d.done(0);
+        });
+        EXPECT_EQ(folge.join(QStringLiteral(" > ")).toStdString(), c.folge);
+    }
+}
+
 TEST(MessageDialog, EscapeWithoutCancelButtonDoesNothing)
 {
     bool offenNachEscape = false;

@@ -479,8 +479,25 @@ TEST(HostFensterlage, AStoredWindowOffTheScreensComesBackOnTheNearest) {
         {{100, 5000, 960, 730}, {100, 350, 960, 730}},     // far below the first
         {{-50, -50, 4000, 3000}, {0, 0, 1920, 1080}},      // larger than any screen
     };
-    for (const Fall& f : faelle) EXPECT_EQ(AufBildschirm(f.gespeichert, zwei), f.erwartet) << f.gespeichert.x() << "," << f.gespeichert.y();
-    EXPECT_EQ(AufBildschirm({5, 6, 7, 8}, {}), QRect(5, 6, 7, 8));
+    for (const Fall& f : faelle)
+        EXPECT_EQ(AufBildschirm(f.gespeichert, {}, zwei), f.erwartet) << f.gespeichert.x() << "," << f.gespeichert.y();
+    EXPECT_EQ(AufBildschirm({5, 6, 7, 8}, {}, {}), QRect(5, 6, 7, 8));
+}
+
+TEST(HostFensterlage, AFramedWindowComesBackWithItsWholeFrameOnTheScreen) {
+    const QList<QRect> schirm = {QRect(0, 0, 1600, 1000)};
+    const QMargins rand(1, 20, 1, 5);
+    struct Fall {
+        QRect gespeichert, erwartet;
+    } faelle[] = {
+        {{200, 122, 960, 730}, {200, 122, 960, 730}},    // title bar on the screen: as stored
+        {{2400, -300, 960, 730}, {639, 20, 960, 730}},   // off every screen: the frame in the corner
+        {{640, 0, 960, 730}, {639, 20, 960, 730}},       // client at the top: title bar above the screen
+        {{100, 10, 960, 730}, {100, 20, 960, 730}},      // title bar half above the screen
+        {{0, 0, 1600, 1000}, {1, 20, 1598, 975}},        // as large as the screen: the frame fits
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(AufBildschirm(f.gespeichert, rand, schirm), f.erwartet) << f.gespeichert.x() << "," << f.gespeichert.y();
 }
 
 TEST_F(HostGuiFenster, SecondInstanceCreatesItsWindowsButNeverShowsThem) {

@@ -65,9 +65,9 @@ TEST_F(ModulTest, SeitenUndZeilenNachProfil) {
     ASSERT_EQ(fenster_->cSeitenTabs->count(), 2);
     EXPECT_EQ(fenster_->cSeitenTabs->tabData(0).toString(), "&Allgemein");
     EXPECT_EQ(fenster_->cSeitenTabs->tabData(1).toString(), "Verknüpfungen");
-    // A page caption's "&" is shown as it stands and takes no Alt key from the menus.
+    // A page caption's "&" is a marker: the tab shows neither it nor takes an Alt key from the menus.
     EXPECT_TRUE(QKeySequence::mnemonic(fenster_->cSeitenTabs->tabText(0)).isEmpty());
-    EXPECT_EQ(QString(fenster_->cSeitenTabs->tabText(0)).replace(QStringLiteral("&&"), QStringLiteral("&")), "&Allgemein");
+    EXPECT_EQ(fenster_->cSeitenTabs->tabText(0), "Allgemein");
     EXPECT_EQ(fenster_->windowTitle(), "Modul: Editortest V1.00");
     // Profile 0: the extended parameter and the invisible block are left out.
     EXPECT_EQ(Spalte0(), (QStringList{"Einstellungen", "Stationsname", "Grenzwert", "Betriebsart",

@@ -14,13 +14,24 @@
 #include "host/gui/fModul.h"
 #include "host/gui/fmain.h"
 #include "platform/inifile.h"
+#include "FmModernDlg.h"
 #include "platform/instancelock.h"
 
+#include <QKeySequence>
 #include <QMenu>
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QTabBar>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace host;
@@ -37,7 +48,7 @@ protected:
         // The shipped catalogue with its plug-ins and standards beside the program.
         for (const auto& e : fs::directory_iterator(KIVO_BIN_DIR)) {
             const std::string n = e.path().filename().string();
-            if (e.path().extension() == ".so" || n == "modern.bmp" || n == "DE" || n.rfind("KIVO-", 0) == 0)
+            if (e.path().extension() == ".so" || n == "modern.bmp" || n == "DE" || n == "EN" || n.rfind("KIVO-", 0) == 0)
                 if (!fs::exists(Programm() + n)) fs::create_symlink(e.path(), Programm() + n);
         }
         katalog_ = Lesen(std::string(KIVO_BIN_DIR) + "/kaldor.ini");
@@ -129,4 +140,141 @@ TEST_F(HostXSitzung, ASecondStartMakesTheFirstWindowTheActiveOne) {
     EXPECT_EQ(p.exitCode(), 0);
     andere.kill();
     andere.waitForFinished();
+}
+
+TEST_F(HostXSitzung, AStoredPositionOffEveryScreenOpensWithTheWholeFrameOnAScreen) {
+    Schreiben(EinstellungenDatei(), "[TL-Kivo Einstellungen]\r\nLeft=2400\r\nTop=-300\r\nWidth=960\r\nHeight=730\r\n");
+    const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+    std::vector<QPoint> lagen;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        TFmKivoParaMain& w = Zeigen();
+        EXPECT_TRUE(Warten([&] { return w.frameGeometry() != w.geometry() && schirm.contains(w.frameGeometry()); },
+                           std::chrono::seconds(3)))
+            << "frame " << w.frameGeometry().x() << "," << w.frameGeometry().y() << " " << w.frameGeometry().width()
+            << "x" << w.frameGeometry().height();
+        Schliessen();
+        lagen.push_back(Gespeichert());
+    }
+    EXPECT_EQ(lagen[1], lagen[0]);
+    EXPECT_EQ(lagen[2], lagen[0]);
+}
+
+TEST_F(HostXSitzung, TabInTheCloseQuestionFollowsTheButtonsAsShown) {
+    TFmKivoParaMain& w = Zeigen();
+    MeldungenAnKitBinden();
+    Datei->Geaendert = true;
+    QStringList folge;
+    guitest::BeiModal<kit::TModernMsgDlg>([&](kit::TModernMsgDlg& d) {
+        Warten([&] { return d.isActiveWindow(); }, std::chrono::seconds(5));
+        for (int i = 0; i < 4; ++i) {
+            QWidget* f = QApplication::focusWidget();
+            auto* b = qobject_cast<kit::TModernBitBtn*>(f);
+            folge << (b ? b->Caption() : QStringLiteral("?"));
+            QTest::keyClick(f ? f : &d, Qt::Key_Tab);
+        }
+        d.done(kit::mrCancel);
+    });
+    w.close();
+    EXPECT_EQ(folge.join(QStringLiteral(" > ")).toStdString(), "Ja > Nein > Abbrechen > Ja");
+    EXPECT_TRUE(w.isVisible());
+    Datei->Geaendert = false;
+}
+
+// Every shipped standard, German and English: no tab of any module window shows an "&"
+// or takes an Alt key.
+TEST_F(HostXSitzung, NoTabOfAModuleWindowShowsAnAmpersand) {
+    for (const std::string sprache : {"DE", "EN"}) {
+        Schreiben(EinstellungenDatei(), "[TL-Kivo Einstellungen]\r\nSprache=" + sprache + "\r\n");
+        std::vector<fs::path> standards;
+        for (const auto& e : fs::recursive_directory_iterator(fs::path(KIVO_BIN_DIR) / sprache))
+            if (e.is_regular_file() && e.path().filename() == "Standard.KVP") standards.push_back(e.path());
+        std::sort(standards.begin(), standards.end());
+        for (const fs::path& standard : standards) {
+            SCOPED_TRACE(standard.string());
+            fs::copy_file(standard, datei_, fs::copy_options::overwrite_existing);
+            TFmKivoParaMain& w = Zeigen();
+            ASSERT_NE(Datei, nullptr);
+            for (const auto& m : Datei->Module) w.ModulFensterOeffnen(m.get());
+            int fenster = 0;
+            for (THostKindfenster* k : w.Kinder()) {
+                auto* f = dynamic_cast<TFmModul*>(k);
+                if (!f) continue;
+                ++fenster;
+                for (int i = 0; i < f->cSeitenTabs->count(); ++i) {
+                    const QString t = f->cSeitenTabs->tabText(i);
+                    EXPECT_FALSE(t.contains(QStringLiteral("&&")) || t.isEmpty()) << t.toStdString();
+                    EXPECT_TRUE(QKeySequence::mnemonic(t).isEmpty()) << t.toStdString();
+                }
+            }
+            EXPECT_GT(fenster, 0);
+            Datei->Geaendert = false;
+            Schliessen();
+        }
+        EXPECT_FALSE(standards.empty());
+    }
+}
+
+namespace {
+
+// Every text a dialog shows: labels, buttons with their tips, choice lists, and
+// the rows and headings of its views.
+QStringList GezeigteTexte(QWidget& d) {
+    QStringList t{d.windowTitle()};
+    for (QWidget* w : d.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&d)) continue;
+        t << w->toolTip();
+        if (auto* l = qobject_cast<QLabel*>(w)) t << l->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) t << b->text();
+        if (auto* e = qobject_cast<QLineEdit*>(w)) t << e->placeholderText();
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < c->count(); ++i) t << c->itemText(i);
+        if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {
+            const QAbstractItemModel& m = *v->model();
+            for (int c = 0; c < m.columnCount(v->rootIndex()); ++c) t << m.headerData(c, Qt::Horizontal).toString();
+            for (int r = 0; r < m.rowCount(v->rootIndex()); ++r)
+                for (int c = 0; c < m.columnCount(v->rootIndex()); ++c) {
+                    const QModelIndex i = m.index(r, c, v->rootIndex());
+                    t << i.data().toString() << i.data(Qt::ToolTipRole).toString();
+                }
+        }
+    }
+    t.removeAll(QString());
+    return t;
+}
+
+} // namespace
+
+TEST_F(HostXSitzung, TheGermanFileDialogShowsNoEnglishText) {
+    TFmKivoParaMain& w = Zeigen();
+    OberflaechenspracheSetzen();
+    const std::string ordner = Pfad("ablage");
+    fs::create_directories(ordner + "/unterordner");
+    Schreiben(ordner + "/notiz.txt", "kurz\n");
+    Schreiben(ordner + "/modul.ini", "[Modul]\r\n");
+    w.ModulFensterOeffnen(Datei->Module.front().get());
+    TFmModul* f = nullptr;
+    for (THostKindfenster* k : w.Kinder())
+        if (auto* m = dynamic_cast<TFmModul*>(k)) f = m;
+    ASSERT_NE(f, nullptr);
+    QStringList texte;
+    bool gezeigt = false;
+    guitest::BeiModal<QFileDialog>([&](QFileDialog& d) {
+        gezeigt = true;
+        d.setDirectory(QString::fromStdString(ordner));
+        d.setNameFilter(QStringLiteral("* (*)"));
+        d.setViewMode(QFileDialog::Detail);
+        // The file model reads the folder in the background.
+        Warten([&] { return GezeigteTexte(d).join(u'|').contains(QStringLiteral("notiz.txt")); });
+        QTest::qWait(300);
+        texte = GezeigteTexte(d);
+        d.reject();
+    });
+    f->mZusatzModulSpeichernClick();
+    ASSERT_TRUE(gezeigt) << "no file dialog of Qt's own";
+    ASSERT_TRUE(texte.join(u'|').contains(QStringLiteral("notiz.txt"))) << texte.join(u'|').toStdString();
+    const QRegularExpression englisch(QStringLiteral(
+        "\\b(bytes?|document|source|Folder|Directory|Size|Type|Date|Modified|Look|File|Files|Open|Save|Cancel|"
+        "Back|Forward|Parent|Create|New|List|Detail|View|Mar|May|Oct|Dec|AM|PM)\\b"));
+    for (const QString& t : texte) EXPECT_FALSE(englisch.match(t).hasMatch()) << t.toStdString();
 }
