@@ -152,13 +152,20 @@ TEST_F(HostTest, ModulOhneIdUndLeeresAbbild) {
 
 // -bin leaves a container alone that would give a set the catalogue cannot open, or a
 // module nothing: the header's device and version and every record's module must be
-// the catalogue's, and every record must hold an image.
+// the catalogue's, and every record must hold an image. Every module of the device
+// needs its record once: a record missing (the container cut short, one taken out, a
+// header alone) or repeated is named; a repeated one before any module is loaded.
 TEST_F(HostTest, BinLaesstFremdeOderLeereContainerStehen) {
     const std::string p = KvpSchreiben("p.kvp", hosttest::StandardZeilen());
     Starten(hosttest::Katalog(), {p, "-prepare"});
     ASSERT_TRUE(KommandozeileBearbeiten({p, "-prepare"}).Erfolg);
     const std::string gut = Lesen(p);
     const std::string saetze = gut.substr(32);
+    const std::string kopf = gut.substr(0, 32);
+    const std::vector<std::string> s = hosttest::ContainerSaetze(gut);
+    ASSERT_EQ(s.size(), 2u);
+    std::string tausendmal = kopf;
+    for (int i = 0; i < 1000; ++i) tausendmal += s[0];
     struct Fall {
         const char* was;
         std::string container;
@@ -170,8 +177,12 @@ TEST_F(HostTest, BinLaesstFremdeOderLeereContainerStehen) {
         {"version unknown", Kopf("KIVO-T", "1.07", "3") + saetze, TxtContainerGeraetUnbekannt, "1.07"},
         {"module of another device", gut + Satz("TDEFEKT", "1.00", 1, std::string(1, '\0')), TxtContainerModulFremd,
          "TDEFEKT_1.00"},
-        {"record without image", gut.substr(0, 32) + hosttest::ContainerSaetze(gut)[0] + Satz("TUMW", "1.00", 0, ""),
-         TxtContainerOhneDaten, "TUMW"},
+        {"record without image", kopf + s[0] + Satz("TUMW", "1.00", 0, ""), TxtContainerOhneDaten, "TUMW"},
+        {"header alone", kopf, TxtContainerModulFehlt, "(TBASIS, TUMW)"},
+        {"cut after the first record", kopf + s[0], TxtContainerModulFehlt, "(TUMW)"},
+        {"first record taken out", kopf + s[1], TxtContainerModulFehlt, "(TBASIS)"},
+        {"a record twice", kopf + s[0] + s[1] + s[1], TxtContainerModulDoppelt, "TUMW"},
+        {"a record 1000 times", tausendmal, TxtContainerModulDoppelt, "TBASIS"},
     };
     for (const Fall& f : faelle) {
         Schreiben(p, f.container);
@@ -179,9 +190,10 @@ TEST_F(HostTest, BinLaesstFremdeOderLeereContainerStehen) {
         meldungen_.clear();
         EXPECT_FALSE(KommandozeileBearbeiten({p, "-bin"}).Erfolg) << f.was;
         EXPECT_EQ(Lesen(p), f.container) << f.was;
-        ASSERT_FALSE(meldungen_.empty()) << f.was;
+        ASSERT_EQ(meldungen_.size(), 1u) << f.was << ": " << ::testing::PrintToString(Texte());
         EXPECT_EQ(meldungen_.back().Nummer, f.meldung) << f.was;
         EXPECT_NE(meldungen_.back().Text.find(f.genannt), std::string::npos) << f.was << ": " << meldungen_.back().Text;
+        if (f.meldung == TxtContainerModulDoppelt) EXPECT_TRUE(Datei->Module.empty()) << f.was;
     }
 }
 
@@ -204,46 +216,6 @@ TEST_F(HostTest, PrepareLaesstDenSatzWennDerContainerNichtWiederLesbarIst) {
     for (const auto& e : fs::directory_iterator(Pfad(""))) dateien.push_back(e.path().filename());
     std::sort(dateien.begin(), dateien.end());
     EXPECT_EQ(dateien, (std::vector<std::string>{"bin", "cfg", "p.kvp", "p.kvp.txt"})) << "no new file left";
-}
-
-// -bin takes a container only when it brings every module of its device once: a record
-// missing (the container cut short, one taken out, a header alone) or repeated leaves
-// the container as it is and names the modules; a repeated record is found before any
-// module is loaded.
-TEST_F(HostTest, BinBrauchtJedesModulGenauEinmal) {
-    const std::string p = KvpSchreiben("p.kvp", hosttest::StandardZeilen());
-    Starten(hosttest::Katalog(), {p, "-prepare"});
-    ASSERT_TRUE(KommandozeileBearbeiten({p, "-prepare"}).Erfolg);
-    const std::string gut = Lesen(p);
-    const std::string kopf = gut.substr(0, 32);
-    const std::vector<std::string> s = hosttest::ContainerSaetze(gut);
-    ASSERT_EQ(s.size(), 2u);
-    std::string tausendmal = kopf;
-    for (int i = 0; i < 1000; ++i) tausendmal += s[0];
-    struct Fall {
-        const char* was;
-        std::string container;
-        int meldung;
-        const char* genannt;
-    };
-    const Fall faelle[] = {
-        {"header alone", kopf, TxtContainerModulFehlt, "(TBASIS, TUMW)"},
-        {"cut after the first record", kopf + s[0], TxtContainerModulFehlt, "(TUMW)"},
-        {"first record taken out", kopf + s[1], TxtContainerModulFehlt, "(TBASIS)"},
-        {"a record twice", kopf + s[0] + s[1] + s[1], TxtContainerModulDoppelt, "TUMW"},
-        {"a record 1000 times", tausendmal, TxtContainerModulDoppelt, "TBASIS"},
-    };
-    for (const Fall& f : faelle) {
-        Schreiben(p, f.container);
-        Starten(hosttest::Katalog(), {p, "-bin"});
-        meldungen_.clear();
-        EXPECT_FALSE(KommandozeileBearbeiten({p, "-bin"}).Erfolg) << f.was;
-        EXPECT_EQ(Lesen(p), f.container) << f.was;
-        ASSERT_EQ(meldungen_.size(), 1u) << f.was << ": " << ::testing::PrintToString(Texte());
-        EXPECT_EQ(meldungen_[0].Nummer, f.meldung) << f.was;
-        EXPECT_NE(meldungen_[0].Text.find(f.genannt), std::string::npos) << f.was << ": " << meldungen_[0].Text;
-        if (f.meldung == TxtContainerModulDoppelt) EXPECT_TRUE(Datei->Module.empty()) << f.was;
-    }
 }
 
 // A catalogue that lists one module twice for a device is refused, naming the catalogue:
