@@ -1,5 +1,6 @@
 #include "winmsg.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <set>
@@ -107,4 +108,17 @@ void KivoNoticesForget(void) {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     r.notices.clear();
+}
+
+int KivoNoticesText(char* buffer, int size) {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    std::string all;
+    for (const std::string& t : r.notices) all += t + "\n";
+    if (buffer && size > 0) {
+        const std::size_t n = std::min(all.size(), static_cast<std::size_t>(size - 1));
+        all.copy(buffer, n);
+        buffer[n] = '\0';
+    }
+    return static_cast<int>(all.size());
 }

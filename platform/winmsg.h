@@ -40,3 +40,6 @@ KIVO_WINMSG_API std::intptr_t KivoSendMessage(KivoWnd wnd, std::uint32_t msg,
 // else 0 (also for no text). The host forgets them when it opens a parameter set.
 KIVO_WINMSG_API int KivoNoticeFirst(const char* text);
 KIVO_WINMSG_API void KivoNoticesForget(void);
+// The texts claimed since then, each followed by "\n", copied into buffer (at most
+// size - 1 bytes and a zero); gives the length of all of them.
+KIVO_WINMSG_API int KivoNoticesText(char* buffer, int size);

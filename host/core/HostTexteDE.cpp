@@ -91,6 +91,35 @@ constexpr fw::TStringEintrag kDeutsch[] = {
     {TxtContainerNichtLesbar,
      "Der Binärcontainer der Parameterdatei %s ließe sich nicht wieder lesen; die Parameterdatei "
      "bleibt unverändert."},
+    {TxtContainerModulFehlt,
+     "Dem Binärcontainer %s fehlen die Datensätze von Modulen des Geräts %s in Version %s (%s); er wird "
+     "nicht als Parameterdatei gespeichert und bleibt unverändert."},
+    {TxtContainerModulDoppelt,
+     "Der Binärcontainer %s enthält das Modul %s mehr als einmal (wieder im Datensatz bei %s); er wird "
+     "nicht als Parameterdatei gespeichert und bleibt unverändert."},
+    {TxtKeinContainer,
+     "Die Datei %s ist kein Binärcontainer: ihre ersten 32 Bytes nennen nicht Gerät, Version und Revision "
+     "(vielleicht ist sie ein Parametersatz). Sie bleibt unverändert."},
+    {TxtKatalogModulDoppelt,
+     "Der Gerätekatalog %s nennt das Modul %s für das Gerät %s in Version %s mehr als einmal (%s); so kann "
+     "das Gerät nicht geladen werden."},
+    {TxtKatalogUnbrauchbar, "Der Gerätekatalog %s kann nicht gelesen werden: %s."},
+    {TxtSatzUnlesbar, "Die Datei %s kann nicht als Parametersatz gelesen werden: %s."},
+    {TxtSatzFremdeSektionen,
+     "Die Parameterdatei %s enthält Abschnitte, die kein Modul des Geräts %s in Version %s liest (%s); es "
+     "wird kein Binärcontainer geschrieben, die Datei bleibt unverändert."},
+    {TxtKeinSatz, "Die Datei %s ist kein Parametersatz (%s); ihre Prüfsumme wird nicht erneuert, sie bleibt "
+                  "unverändert."},
+    {TxtVorgabenDefekt,
+     "Eine Vorgabedatei des Geräts ist beschädigt (%s); ohne ihre Werte wird %s nicht geschrieben und "
+     "bleibt unverändert."},
+    {TxtGrundFehlt, "die Datei fehlt"},
+    {TxtGrundLeer, "sie ist leer"},
+    {TxtGrundNullen, "sie enthält nur Nullbytes"},
+    {TxtGrundBom, "sie beginnt mit einer UTF-8-Kennung (BOM), erwartet wird Text in Windows-1252"},
+    {TxtGrundNullbyte, "Zeile %s enthält ein Nullbyte"},
+    {TxtGrundKeinGeraet, "sie nennt kein Gerät (Schlüssel Geraet im Abschnitt Inhalt)"},
+    {TxtGrundContainer, "sie ist ein Binärcontainer"},
     {TxtFixOhneBerechtigung,
      "Die Prüfsumme von %s wurde nicht erneuert: dafür ist die Entwicklerberechtigung "
      "(BERECHTIGUNG im Abschnitt Global des Katalogs) nötig. Die Datei bleibt unverändert."},

@@ -94,6 +94,34 @@ constexpr fw::TStringEintrag kEnglisch[] = {
     {TxtContainerNichtLesbar,
      "The binary container of the parameter file %s could not be read back; the parameter file "
      "stays unchanged."},
+    {TxtContainerModulFehlt,
+     "The binary container %s lacks the records of modules of the device %s in version %s (%s); it is "
+     "not saved as a parameter file and stays unchanged."},
+    {TxtContainerModulDoppelt,
+     "The binary container %s holds the module %s more than once (again in the record at %s); it is not "
+     "saved as a parameter file and stays unchanged."},
+    {TxtKeinContainer,
+     "The file %s is no binary container: its first 32 bytes do not name device, version and revision "
+     "(it may be a parameter set). It stays unchanged."},
+    {TxtKatalogModulDoppelt,
+     "The device catalogue %s names the module %s more than once for the device %s in version %s (%s); "
+     "the device cannot be loaded so."},
+    {TxtKatalogUnbrauchbar, "The device catalogue %s cannot be read: %s."},
+    {TxtSatzUnlesbar, "The file %s cannot be read as a parameter set: %s."},
+    {TxtSatzFremdeSektionen,
+     "The parameter file %s holds sections that no module of the device %s in version %s reads (%s); no "
+     "binary container is written, the file stays unchanged."},
+    {TxtKeinSatz, "The file %s is no parameter set (%s); its checksum is not renewed, it stays unchanged."},
+    {TxtVorgabenDefekt,
+     "A defaults file of the device is damaged (%s); without its values %s is not written and stays "
+     "unchanged."},
+    {TxtGrundFehlt, "the file is missing"},
+    {TxtGrundLeer, "it is empty"},
+    {TxtGrundNullen, "it holds nothing but NUL bytes"},
+    {TxtGrundBom, "it begins with a UTF-8 byte-order mark, Windows-1252 text is expected"},
+    {TxtGrundNullbyte, "line %s holds a NUL byte"},
+    {TxtGrundKeinGeraet, "it names no device (key Geraet in section Inhalt)"},
+    {TxtGrundContainer, "it is a binary container"},
     {TxtFixOhneBerechtigung,
      "The checksum of %s was not renewed: that needs the developer access (BERECHTIGUNG in "
      "the section Global of the catalogue). The file stays unchanged."},

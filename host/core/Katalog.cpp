@@ -2,8 +2,11 @@
 
 #include "host/core/Hilfsroutinen.h"
 #include "host/core/HostTexte.h"
+#include "host/core/Meldungen.h"
+#include "host/core/Satzdokument.h"
 #include "host/core/Startdaten.h"
 #include "platform/ansi.h"
+#include "platform/fileio.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
 
@@ -51,6 +54,34 @@ void StandardsIn(const std::string& verzeichnis, std::vector<std::string>& liste
 }
 
 } // namespace
+
+namespace {
+std::string katalogMangel;
+} // namespace
+
+void KatalogLesen(const std::string& pfad) {
+    katalogMangel.clear();
+    try {
+        std::string bytes;
+        if (!platform::readFileIfExists(pfad, bytes)) {
+            katalogMangel = Text(TxtGrundFehlt);
+            Katalog = std::make_unique<platform::IniFile>(platform::IniFile::emptyOn(pfad));
+            return;
+        }
+        katalogMangel = TextMangel(bytes);
+        Katalog = std::make_unique<platform::IniFile>(platform::IniFile::fromBuffer(std::move(bytes), pfad));
+    } catch (const platform::FileError& e) {
+        katalogMangel = e.reason();
+        Katalog = std::make_unique<platform::IniFile>(platform::IniFile::emptyOn(pfad));
+    }
+}
+
+bool KatalogBrauchbar() {
+    if (katalogMangel.empty()) return true;
+    MeldungZeigen(TextFormat(TxtKatalogUnbrauchbar, {Katalog ? Katalog->fileName() : std::string(), katalogMangel}),
+                  TxtKatalogUnbrauchbar);
+    return false;
+}
 
 std::string StandardVerzeichnis(std::string_view geraet, std::string_view version) {
     return ProgrammVerzeichnis + Sprache + "/" + std::string(geraet) + "/" + VersionBereinigen(version);

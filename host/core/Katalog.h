@@ -17,6 +17,13 @@ struct TDruckHelp {
     int Art = 0;            // 1 standard print, 2 I/O allocation, 0 any other command
 };
 
+// Reads the catalogue into Katalog at start; one that cannot be read counts as empty.
+// Why it cannot serve (missing, unreadable, empty, damaged) is kept for KatalogBrauchbar.
+void KatalogLesen(const std::string& pfad);
+// False, with a message naming the catalogue and the cause, when the catalogue read at
+// start is missing, unreadable, empty or damaged; no device can be loaded from it then.
+bool KatalogBrauchbar();
+
 void ModulListeLesen(std::string_view geraet, std::string_view version,
                      std::vector<std::string>* liste);
 void GeraeteLesen(std::vector<std::string>& liste);

@@ -8,6 +8,7 @@
 #include "host/core/TDatei.h"
 #include "platform/ansi.h"
 #include "platform/fileio.h"
+#include "platform/winmsg.h"
 
 #include <exception>
 
@@ -58,6 +59,7 @@ Kommandozeilenergebnis KommandozeileBearbeiten(const std::vector<std::string>& p
                 const platform::FileLock sperre(datei, platform::FileLockWait);
                 ContainerBefund befund;
                 d.StandMerken();
+                KivoNoticesForget();
                 if (!d.BinaerLesen(&befund)) return false;
                 // The container may be the only copy of those modules.
                 auto namen = [](const std::vector<std::string>& liste) {
@@ -75,6 +77,7 @@ Kommandozeilenergebnis KommandozeileBearbeiten(const std::vector<std::string>& p
                                   TxtContainerOhneDaten);
                     return false;
                 }
+                if (!VorgabenUnversehrt(datei)) return false;
                 r.Bezeichnung = DatensatzName;
                 r.Version = d.Version;
                 return d.Speichern(ModusNachBinaer);
@@ -88,6 +91,12 @@ Kommandozeilenergebnis KommandozeileBearbeiten(const std::vector<std::string>& p
                 d.Bekanntgeben();
                 d.EinheitenAnwenden(&gelesen);
                 if (!d.ErsetzenErlaubt(datei)) return false;
+                // The container holds what the modules took: sections of another device stay behind.
+                if (const std::string fremde = d.FremdePraefixe(gelesen.Ini); !fremde.empty()) {
+                    MeldungZeigen(TextFormat(TxtSatzFremdeSektionen, {datei, d.Geraet, d.Version, fremde}),
+                                  TxtSatzFremdeSektionen);
+                    return false;
+                }
                 return ContainerSchreibenGeprueft();
             });
         }

@@ -27,8 +27,40 @@ bool GelesenerSatz::Aktuell(const std::string& pfad) const {
     return Stand.Da && Ini.fileName() == pfad && Dateistand::Von(pfad) == Stand;
 }
 
+std::string TextMangel(std::string_view b) {
+    if (b.size() >= 6 && b[b.size() - 6] == '\x06' && b[b.size() - 5] == '\x0D') b.remove_suffix(6);
+    if (b.find_first_not_of(" \t\r\n") == std::string_view::npos) return Text(TxtGrundLeer);
+    if (b.find_first_not_of('\0') == std::string_view::npos) return Text(TxtGrundNullen);
+    if (b.starts_with("\xEF\xBB\xBF")) return Text(TxtGrundBom);
+    std::size_t zeile = 1;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        switch (b[i]) {
+        case '\0':
+            return TextFormat(TxtGrundNullbyte, {std::to_string(zeile)});
+        case '\n':
+            ++zeile;
+            break;
+        case '\r':
+            if (i + 1 < b.size() && b[i + 1] == '\n') ++i;
+            ++zeile;
+            break;
+        case '\x06':
+            // An old trailer: 06 0D and four CRC bytes, one junk line with what follows.
+            if (i + 1 < b.size() && b[i + 1] == '\r' && b.size() - (i + 1) > 4) i += 5;
+            break;
+        default:
+            break;
+        }
+    }
+    return {};
+}
+
 bool SatzLesen(const std::string& pfad, platform::IniFile& ini) {
     std::string bytes = platform::readFile(pfad);
+    if (const std::string mangel = TextMangel(bytes); !mangel.empty()) {
+        MeldungZeigen(TextFormat(TxtSatzUnlesbar, {pfad, mangel}), TxtSatzUnlesbar);
+        return false;
+    }
     if (!platform::crc32Check(bytes.data(), bytes.size())) {
         MeldungZeigen(Text(53), 53);
         return false;

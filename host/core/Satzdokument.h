@@ -5,6 +5,7 @@
 #include "platform/inifile.h"
 
 #include <string>
+#include <string_view>
 
 namespace host {
 
@@ -28,8 +29,15 @@ struct GelesenerSatz {
     bool Aktuell(const std::string& pfad) const;
 };
 
-// Reads the file once into ini (named after it). False, with message 53, when its
-// trailer does not check; throws platform::FileError when it cannot be read.
+// Why bytes, a file's text with its trailers, cannot be read as ini text: empty, NUL
+// bytes only, a UTF-8 byte-order mark, a NUL byte in a line (the parser would take that
+// line for junk and drop a section header in it); empty when none. The 06 0D + CRC of
+// an old trailer left inside the text is no fault.
+std::string TextMangel(std::string_view bytes);
+
+// Reads the file once into ini (named after it). False, with a message, when its text
+// cannot be read (TextMangel, naming the file) or its trailer does not check (53);
+// throws platform::FileError when it cannot be read at all.
 bool SatzLesen(const std::string& pfad, platform::IniFile& ini);
 
 // While it lives, the plug-ins' ini objects on ini's file name read from ini.

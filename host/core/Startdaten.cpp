@@ -2,6 +2,7 @@
 
 #include "host/core/Hilfsroutinen.h"
 #include "host/core/HostTexte.h"
+#include "host/core/Katalog.h"
 #include "host/core/Meldungen.h"
 #include "host/core/TDatei.h"
 #include "host/core/TEinstellungen.h"
@@ -60,11 +61,7 @@ void StartdatenInitialisieren(const StartOptionen& optionen) {
         platform::IniFile::emptyOn(ProgrammVerzeichnis + "standardpara.ini"));
     Datei = std::make_unique<TDatei>();
     EntwicklerZugang = ZusatzAnzeige = ModulSpeichernErlaubt = false;
-    // A catalogue that cannot be read counts as empty.
-    try {
-        Katalog = std::make_unique<platform::IniFile>(ProgrammVerzeichnis + "kaldor.ini");
-    } catch (const std::exception&) {
-    }
+    KatalogLesen(ProgrammVerzeichnis + "kaldor.ini");
     try {
         StandardIni = std::make_unique<platform::IniFile>(ProgrammVerzeichnis + "standardpara.ini");
     } catch (const std::exception&) {

@@ -79,6 +79,10 @@ bool TDatei::Oeffnen(GelesenerSatz* gelesen) {
         Stand = stand;
     }
     KopfLesen(ini);
+    if (!Dateiname.empty() && Geraet.empty()) {
+        MeldungZeigen(TextFormat(TxtSatzUnlesbar, {Dateiname, Text(TxtGrundKeinGeraet)}), TxtSatzUnlesbar);
+        return false;
+    }
     Ressourcen->BudgetsLesen(Geraet, Version);
     std::vector<std::string> liste;
     ModulListeLesen(Geraet, Version, &liste);
@@ -127,10 +131,21 @@ void LadefehlerZeigen(std::unique_ptr<TDLLModul> m, const std::string& eintrag) 
 
 bool TDatei::ModuleLaden(const std::vector<std::string>* eintraege) {
     if (!eintraege) return false;
+    if (!KatalogBrauchbar()) return false;
     if (eintraege->empty()) {
         MeldungZeigen(TextFormat(160, {Geraet, Version}), 160);
         return false;
     }
+    // A module listed twice would read the same sections twice and write them twice.
+    auto modulName = [](const std::string& e) { return e.substr(0, e.find('_')); };
+    for (auto a = eintraege->begin(); a != eintraege->end(); ++a)
+        for (auto b = a + 1; b != eintraege->end(); ++b)
+            if (GleichOhneCase(modulName(*a), modulName(*b))) {
+                MeldungZeigen(TextFormat(TxtKatalogModulDoppelt, {Katalog ? Katalog->fileName() : std::string(),
+                                                                  modulName(*a), Geraet, Version, *a + ", " + *b}),
+                              TxtKatalogModulDoppelt);
+                return false;
+            }
     for (const std::string& e : *eintraege) {
         const auto p = e.find('_');
         const std::string name = e.substr(0, p);
@@ -355,6 +370,15 @@ void TDatei::PruefsummeAnhaengen(const std::string& pfad) {
 bool TDatei::Fix(const std::string& pfad) {
     if (!EntwicklerZugang) {
         MeldungZeigen(TextFormat(TxtFixOhneBerechtigung, {pfad}), TxtFixOhneBerechtigung);
+        return false;
+    }
+    // Only a set's text gets a trailer: a container, say, would then be neither.
+    const platform::FileLock sperre(pfad, platform::FileLockWait);
+    const std::string bytes = platform::readFile(pfad);
+    std::string grund = bytes.size() >= 36 && bytes.compare(32, 4, "kivo") == 0 ? Text(TxtGrundContainer)
+                                                                                 : TextMangel(bytes);
+    if (!grund.empty()) {
+        MeldungZeigen(TextFormat(TxtKeinSatz, {pfad, grund}), TxtKeinSatz);
         return false;
     }
     PruefsummeAnhaengen(pfad);

@@ -126,11 +126,14 @@ public:
     // False (with a message) also for a header or a record the catalogue does not
     // know for the device; befund, when given, gets the records left undone.
     bool BinaerLesen(ContainerBefund* befund = nullptr);
+    // The prefixes (the text before the first "_") of the sections of gelesen that no
+    // module of the set writes, joined by ", "; empty when the modules write them all.
+    std::string FremdePraefixe(const platform::IniFile& gelesen);
 
 private:
     struct Container;
-    bool ContainerModuleLaden(const Container& c);
-    bool ContainerImKatalog(const Container& c) const;
+    bool ContainerModuleLaden(const Container& c, const std::vector<std::string>& liste);
+    bool ContainerImKatalog(const Container& c, std::vector<std::string>& liste) const;
     bool SpeichernNach(const std::string& ziel, int modus, bool mitKopf, bool mitRegeln,
                        bool landSpecLesen);
     // Fills a new, empty document beside ziel and replaces ziel by it, under the
@@ -144,5 +147,9 @@ private:
 // that container back; otherwise says so and leaves the file (false). Datei is a new,
 // empty set afterwards.
 bool ContainerSchreibenGeprueft();
+
+// False, with a message that ziel stays as it is, when a plug-in reported a damaged
+// defaults file since the host last forgot the plug-ins' notices (Oeffnen does).
+bool VorgabenUnversehrt(const std::string& ziel);
 
 } // namespace host

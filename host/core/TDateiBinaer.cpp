@@ -4,12 +4,15 @@
 #include "host/core/HostTexte.h"
 #include "host/core/Katalog.h"
 #include "host/core/Meldungen.h"
+#include "host/core/Satzdokument.h"
 #include "host/core/Startdaten.h"
 #include "host/core/TDLLModul.h"
 #include "host/core/TDatei.h"
 #include "platform/ansi.h"
 #include "platform/dynlib.h"
 #include "platform/fileio.h"
+#include "platform/inifile.h"
+#include "platform/winmsg.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -49,6 +52,34 @@ std::string Hex8(std::size_t v) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%08zX", v);
     return buf;
+}
+
+std::string Aufzaehlung(const std::vector<std::string>& liste) {
+    std::string n;
+    for (const std::string& s : liste) n += (n.empty() ? "" : ", ") + s;
+    return n;
+}
+
+// The header's texts are names: a file whose first bytes hold line ends or begin with a
+// section header (a parameter set), or that names no device, is no container.
+bool KeinContainer(const std::string& b) {
+    if (b.empty()) return false;
+    if (b[0] == '\0' || b[0] == '[') return true;
+    for (const auto [anfang, breite] : {std::pair<std::size_t, std::size_t>{0, 16}, {16, 8}, {24, 8}})
+        for (std::size_t i = anfang; i < anfang + breite && i < b.size() && b[i] != '\0'; ++i)
+            if (static_cast<unsigned char>(b[i]) < 0x20) return true;
+    return false;
+}
+
+// The notices the plug-ins claimed since the host last forgot them (Oeffnen).
+std::string Hinweise() {
+    const int n = KivoNoticesText(nullptr, 0);
+    std::string s(static_cast<std::size_t>(n) + 1, '\0');
+    KivoNoticesText(s.data(), n + 1);
+    s.resize(static_cast<std::size_t>(n));
+    while (!s.empty() && s.back() == '\n') s.pop_back();
+    for (std::size_t p = s.find('\n'); p != std::string::npos; p = s.find('\n', p)) s.replace(p, 1, "; ");
+    return s;
 }
 
 } // namespace
@@ -125,6 +156,38 @@ void TDatei::BinaerSchreiben(platform::ReplacementFile& datei) {
     }
 }
 
+bool VorgabenUnversehrt(const std::string& ziel) {
+    const std::string hinweise = Hinweise();
+    if (hinweise.empty()) return true;
+    MeldungZeigen(TextFormat(TxtVorgabenDefekt, {hinweise, ziel}), TxtVorgabenDefekt);
+    return false;
+}
+
+std::string TDatei::FremdePraefixe(const platform::IniFile& gelesen) {
+    // What the modules write: their sections into a document of their own.
+    const std::string neu = platform::createTemporaryBeside(Dateiname);
+    struct Weg {
+        const std::string& pfad;
+        ~Weg() { platform::removeFile(pfad); }
+    } weg{neu};
+    platform::IniFile geschrieben = platform::IniFile::emptyOn(neu);
+    {
+        Schreibdokument dokument(geschrieben);
+        for (auto& m : Module) dokument.ModulSpeichern(*m, ModusNormal);
+    }
+    auto praefix = [](const std::string& sektion) { return sektion.substr(0, sektion.find('_')); };
+    std::vector<std::string> eigene, fremde;
+    for (const std::string& s : geschrieben.sections()) eigene.push_back(praefix(s));
+    auto unter = [](const std::vector<std::string>& liste, const std::string& p) {
+        return std::any_of(liste.begin(), liste.end(), [&](const std::string& e) { return GleichOhneCase(e, p); });
+    };
+    // The host's own sections have no prefix.
+    for (const std::string& s : gelesen.sections())
+        if (s.find('_') != std::string::npos && !unter(eigene, praefix(s)) && !unter(fremde, praefix(s)))
+            fremde.push_back(praefix(s));
+    return Aufzaehlung(fremde);
+}
+
 bool ContainerSchreibenGeprueft() {
     const std::string ziel = Datei->Dateiname;
     platform::removeStaleTemporaries(ziel);
@@ -146,48 +209,68 @@ bool ContainerSchreibenGeprueft() {
             return false;
         }
     }
+    if (!VorgabenUnversehrt(ziel)) return false;
     neu.commit();
     return true;
 }
 
-bool TDatei::ContainerModuleLaden(const Container& c) {
-    std::vector<std::string> eintraege;
+// First pass: every record's tag, then the device's modules as the catalogue lists them,
+// each with an id needing its record. After a wrong tag nothing is bound, and the
+// second pass stops at that record.
+bool TDatei::ContainerModuleLaden(const Container& c, const std::vector<std::string>& liste) {
+    std::vector<std::string> namen;
     for (std::size_t pos = KopfLaenge; pos < c.Bytes.size();) {
         const Container::Satz s = c.Lesen(pos);
         if (!s.TagOk) {
             MeldungZeigen(Text(TxtKivoNichtGefunden) + Hex8(pos), TxtKivoNichtGefunden);
-            return false;
+            return true;
         }
-        eintraege.push_back(s.Name + "_" + s.Version);
+        namen.push_back(s.Name);
         pos = s.Bild + static_cast<std::size_t>(s.Laenge);
     }
-    return ModuleLaden(&eintraege);
+    if (!ModuleLaden(&liste)) return false;
+    std::vector<std::string> fehlende;
+    for (const auto& m : Module)
+        if (m->ModulId != 0 &&
+            std::none_of(namen.begin(), namen.end(), [&](const std::string& n) { return GleichOhneCase(n, m->Name); }))
+            fehlende.push_back(m->Name);
+    if (fehlende.empty()) return true;
+    MeldungZeigen(TextFormat(TxtContainerModulFehlt, {c.Datei, Geraet, Version, Aufzaehlung(fehlende)}),
+                  TxtContainerModulFehlt);
+    return false;
 }
 
 // The header's device and version, and the module of every record up to the first
-// that is not one, as the catalogue lists them: a set saved from anything else
-// could not be opened.
-bool TDatei::ContainerImKatalog(const Container& c) const {
-    std::vector<std::string> liste;
+// that is not one, as the catalogue lists them, each module once: a set saved from
+// anything else could not be opened, or would lose a module's second image.
+bool TDatei::ContainerImKatalog(const Container& c, std::vector<std::string>& liste) const {
+    if (!KatalogBrauchbar()) return false;
     ModulListeLesen(Geraet, Version, &liste);
     if (liste.empty()) {
         MeldungZeigen(TextFormat(TxtContainerGeraetUnbekannt, {c.Datei, Geraet, Version}), TxtContainerGeraetUnbekannt);
         return false;
     }
-    std::string fremde;
+    std::vector<std::string> fremde, namen;
     for (std::size_t pos = KopfLaenge; pos < c.Bytes.size();) {
         const Container::Satz s = c.Lesen(pos);
         if (!s.TagOk) break;
         pos = s.Bild + static_cast<std::size_t>(s.Laenge);
+        if (std::any_of(namen.begin(), namen.end(), [&](const std::string& n) { return GleichOhneCase(n, s.Name); })) {
+            MeldungZeigen(TextFormat(TxtContainerModulDoppelt, {c.Datei, s.Name, Hex8(s.Offset)}),
+                          TxtContainerModulDoppelt);
+            return false;
+        }
+        namen.push_back(s.Name);
         const bool bekannt = std::any_of(liste.begin(), liste.end(), [&](const std::string& e) {
             const auto trenner = e.find('_');
             const std::string version = trenner == std::string::npos ? std::string() : e.substr(trenner + 1);
             return GleichOhneCase(e.substr(0, trenner), s.Name) && VersionBereinigen(version) == s.Version;
         });
-        if (!bekannt) fremde += (fremde.empty() ? "" : ", ") + s.Name + "_" + s.Version;
+        if (!bekannt) fremde.push_back(s.Name + "_" + s.Version);
     }
     if (fremde.empty()) return true;
-    MeldungZeigen(TextFormat(TxtContainerModulFremd, {c.Datei, fremde, Geraet, Version}), TxtContainerModulFremd);
+    MeldungZeigen(TextFormat(TxtContainerModulFremd, {c.Datei, Aufzaehlung(fremde), Geraet, Version}),
+                  TxtContainerModulFremd);
     return false;
 }
 
@@ -196,12 +279,17 @@ bool TDatei::BinaerLesen(ContainerBefund* befund) {
     Container c;
     c.Datei = Dateiname;
     c.Bytes = platform::readFile(Dateiname);
+    if (KeinContainer(c.Bytes)) {
+        MeldungZeigen(TextFormat(TxtKeinContainer, {Dateiname}), TxtKeinContainer);
+        return false;
+    }
     if (c.Bytes.size() < KopfLaenge) c.Defekt(0);
     Geraet = FeldLesen(c.Bytes, 0, 16);
     Version = FeldLesen(c.Bytes, 16, 8);
     Revision = FeldLesen(c.Bytes, 24, 8);
-    if (!ContainerImKatalog(c)) return false;
-    ContainerModuleLaden(c);  // its result does not stop the second pass
+    std::vector<std::string> liste;
+    if (!ContainerImKatalog(c, liste)) return false;
+    if (!ContainerModuleLaden(c, liste)) return false;
     Fortschrittsmeldung f(Arbeitsschritt::ContainerLesen, static_cast<int>(Module.size()));
     int nummer = 0;
     for (std::size_t pos = KopfLaenge; pos < c.Bytes.size();) {

@@ -53,6 +53,17 @@ std::vector<std::string> StandardZeilen() {
             "IMP_ZAEHLER=0.0.0", "IMP_FREMD=0.0.0", "IMP_FREI=0.0.0", "FAKTOR=2,5"};
 }
 
+std::vector<std::string> ContainerSaetze(const std::string& container) {
+    std::vector<std::string> saetze;
+    for (std::size_t pos = 32; pos + 56 <= container.size();) {
+        std::uint32_t n = 0;
+        for (int i = 0; i < 4; ++i) n |= static_cast<std::uint32_t>(static_cast<unsigned char>(container[pos + 52 + i])) << (8 * i);
+        saetze.push_back(container.substr(pos, 56 + n));
+        pos += 56 + n;
+    }
+    return saetze;
+}
+
 void HostTest::SetUp() {
     std::string vorlage = (fs::temp_directory_path() / "hosttest_XXXXXX").string();
     ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);

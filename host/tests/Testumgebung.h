@@ -75,6 +75,9 @@ private:
 // The standard parameter file of the test device.
 std::vector<std::string> StandardZeilen();
 
+// The records of a binary container after its 32-byte header, each as its bytes.
+std::vector<std::string> ContainerSaetze(const std::string& container);
+
 // The parameter of a module's tree reached by its caption path; null when there is none.
 host::TDLLParameter* ParameterNachPfad(const std::vector<std::unique_ptr<host::TDLLParameter>>& Liste,
                                        const std::vector<std::string>& Pfad);

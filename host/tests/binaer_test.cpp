@@ -73,17 +73,20 @@ TEST_F(HostTest, PrepareUndBinGebenDieGleichenWerte) {
 TEST_F(HostTest, ContainerLesenRandfaelle) {
     Starten(hosttest::Katalog());
     const std::string c = Pfad("c.bin");
-    // Only the header: no module, read successfully (the empty module list is reported).
+    // Only the header: the device's modules are bound and named as missing, not read.
     Schreiben(c, Kopf("KIVO-T", "1.00", "1"));
     Datei->Dateiname = c;
-    EXPECT_TRUE(Datei->BinaerLesen());
-    EXPECT_EQ(Nummern(), std::vector<int>{160});
+    EXPECT_FALSE(Datei->BinaerLesen());
+    EXPECT_EQ(Nummern(), std::vector<int>{TxtContainerModulFehlt});
+    EXPECT_NE(Texte().back().find("(TBASIS, TUMW)"), std::string::npos) << Texte().back();
     EXPECT_EQ(Datei->Revision, "1");
 
     // A record name in other case is matched; the image goes through SetBinaer.
     Starten(hosttest::Katalog());
+    meldungen_.clear();
     const std::string bild = std::string("\x01\x00\x03" "abc", 6);
-    Schreiben(c, Kopf("KIVO-T", "1.00", "1") + Satz("tbasis", "1.00", 6, bild));
+    const std::string umw = Satz("TUMW", "1.00", 1, std::string(1, '\0'));
+    Schreiben(c, Kopf("KIVO-T", "1.00", "1") + Satz("tbasis", "1.00", 6, bild) + umw);
     Datei->Dateiname = c;
     meldungen_.clear();
     EXPECT_FALSE(Datei->BinaerLesen());  // the image lacks values: refused
@@ -93,7 +96,7 @@ TEST_F(HostTest, ContainerLesenRandfaelle) {
     // One zero byte stands for an empty image only for a module whose image can be empty:
     // this one's never is, so it gets the byte.
     Starten(hosttest::Katalog());
-    Schreiben(c, Kopf("KIVO-T", "1.00", "1") + Satz("TBASIS", "1.00", 1, std::string(1, '\0')));
+    Schreiben(c, Kopf("KIVO-T", "1.00", "1") + Satz("TBASIS", "1.00", 1, std::string(1, '\0')) + umw);
     Datei->Dateiname = c;
     meldungen_.clear();
     EXPECT_FALSE(Datei->BinaerLesen());
@@ -149,13 +152,20 @@ TEST_F(HostTest, ModulOhneIdUndLeeresAbbild) {
 
 // -bin leaves a container alone that would give a set the catalogue cannot open, or a
 // module nothing: the header's device and version and every record's module must be
-// the catalogue's, and every record must hold an image.
+// the catalogue's, and every record must hold an image. Every module of the device
+// needs its record once: a record missing (the container cut short, one taken out, a
+// header alone) or repeated is named; a repeated one before any module is loaded.
 TEST_F(HostTest, BinLaesstFremdeOderLeereContainerStehen) {
     const std::string p = KvpSchreiben("p.kvp", hosttest::StandardZeilen());
     Starten(hosttest::Katalog(), {p, "-prepare"});
     ASSERT_TRUE(KommandozeileBearbeiten({p, "-prepare"}).Erfolg);
     const std::string gut = Lesen(p);
     const std::string saetze = gut.substr(32);
+    const std::string kopf = gut.substr(0, 32);
+    const std::vector<std::string> s = hosttest::ContainerSaetze(gut);
+    ASSERT_EQ(s.size(), 2u);
+    std::string tausendmal = kopf;
+    for (int i = 0; i < 1000; ++i) tausendmal += s[0];
     struct Fall {
         const char* was;
         std::string container;
@@ -167,7 +177,12 @@ TEST_F(HostTest, BinLaesstFremdeOderLeereContainerStehen) {
         {"version unknown", Kopf("KIVO-T", "1.07", "3") + saetze, TxtContainerGeraetUnbekannt, "1.07"},
         {"module of another device", gut + Satz("TDEFEKT", "1.00", 1, std::string(1, '\0')), TxtContainerModulFremd,
          "TDEFEKT_1.00"},
-        {"record without image", gut + Satz("TUMW", "1.00", 0, ""), TxtContainerOhneDaten, "TUMW"},
+        {"record without image", kopf + s[0] + Satz("TUMW", "1.00", 0, ""), TxtContainerOhneDaten, "TUMW"},
+        {"header alone", kopf, TxtContainerModulFehlt, "(TBASIS, TUMW)"},
+        {"cut after the first record", kopf + s[0], TxtContainerModulFehlt, "(TUMW)"},
+        {"first record taken out", kopf + s[1], TxtContainerModulFehlt, "(TBASIS)"},
+        {"a record twice", kopf + s[0] + s[1] + s[1], TxtContainerModulDoppelt, "TUMW"},
+        {"a record 1000 times", tausendmal, TxtContainerModulDoppelt, "TBASIS"},
     };
     for (const Fall& f : faelle) {
         Schreiben(p, f.container);
@@ -175,9 +190,10 @@ TEST_F(HostTest, BinLaesstFremdeOderLeereContainerStehen) {
         meldungen_.clear();
         EXPECT_FALSE(KommandozeileBearbeiten({p, "-bin"}).Erfolg) << f.was;
         EXPECT_EQ(Lesen(p), f.container) << f.was;
-        ASSERT_FALSE(meldungen_.empty()) << f.was;
+        ASSERT_EQ(meldungen_.size(), 1u) << f.was << ": " << ::testing::PrintToString(Texte());
         EXPECT_EQ(meldungen_.back().Nummer, f.meldung) << f.was;
         EXPECT_NE(meldungen_.back().Text.find(f.genannt), std::string::npos) << f.was << ": " << meldungen_.back().Text;
+        if (f.meldung == TxtContainerModulDoppelt) EXPECT_TRUE(Datei->Module.empty()) << f.was;
     }
 }
 
@@ -200,4 +216,175 @@ TEST_F(HostTest, PrepareLaesstDenSatzWennDerContainerNichtWiederLesbarIst) {
     for (const auto& e : fs::directory_iterator(Pfad(""))) dateien.push_back(e.path().filename());
     std::sort(dateien.begin(), dateien.end());
     EXPECT_EQ(dateien, (std::vector<std::string>{"bin", "cfg", "p.kvp", "p.kvp.txt"})) << "no new file left";
+}
+
+// A catalogue that lists one module twice for a device is refused, naming the catalogue:
+// the module would read the set twice and the container would hold it twice.
+TEST_F(HostTest, KatalogMitEinemModulZweimalWirdAbgelehnt) {
+    const std::string p = KvpSchreiben("p.kvp", hosttest::StandardZeilen());
+    const std::string vorher = Lesen(p);
+    const std::string katalog = hosttest::Katalog("", "KIVO-T_1.00_M3=tumw_1.00\r\n");
+    Starten(katalog, {p, "-prepare"});
+    EXPECT_FALSE(KommandozeileBearbeiten({p, "-prepare"}).Erfolg);
+    EXPECT_EQ(Lesen(p), vorher);
+    ASSERT_EQ(meldungen_.size(), 1u) << ::testing::PrintToString(Texte());
+    EXPECT_EQ(meldungen_[0].Nummer, TxtKatalogModulDoppelt);
+    EXPECT_NE(meldungen_[0].Text.find(Programm() + "kaldor.ini"), std::string::npos) << meldungen_[0].Text;
+    EXPECT_NE(meldungen_[0].Text.find("TUMW_1.00, tumw_1.00"), std::string::npos) << meldungen_[0].Text;
+    EXPECT_TRUE(Datei->Module.empty());
+}
+
+// -prepare writes a container only of a set whose every module section a module of the
+// device took: sections of another device's modules would be lost with the set.
+TEST_F(HostTest, PrepareLaesstEinenSatzMitFremdenAbschnitten) {
+    std::vector<std::string> zeilen = hosttest::StandardZeilen();
+    for (const char* z : {"[CV-M1_Archiv]", "MitE_Inhalt=1", "[cv-m1_Druck]", "A=1", "[QLV_CTR_Master]", "B=2"})
+        zeilen.push_back(z);
+    const std::string p = KvpSchreiben("p.kvp", zeilen);
+    const std::string vorher = Lesen(p);
+    Starten(hosttest::Katalog(), {p, "-prepare"});
+    meldungen_.clear();
+    EXPECT_FALSE(KommandozeileBearbeiten({p, "-prepare"}).Erfolg);
+    EXPECT_EQ(Lesen(p), vorher);
+    ASSERT_EQ(meldungen_.size(), 1u) << ::testing::PrintToString(Texte());
+    EXPECT_EQ(meldungen_[0].Nummer, TxtSatzFremdeSektionen);
+    EXPECT_NE(meldungen_[0].Text.find("(CV-M1, QLV)"), std::string::npos) << meldungen_[0].Text;
+    std::vector<std::string> dateien;
+    for (const auto& e : fs::directory_iterator(Pfad(""))) dateien.push_back(e.path().filename());
+    std::sort(dateien.begin(), dateien.end());
+    EXPECT_EQ(dateien, (std::vector<std::string>{"bin", "cfg", "p.kvp", "p.kvp.txt"})) << "no new file left";
+}
+
+namespace {
+
+std::string SatzText(const std::vector<std::string>& zeilen) {
+    std::string t;
+    for (const std::string& z : zeilen) t += z + "\r\n";
+    return t;
+}
+
+} // namespace
+
+// A file that is no readable set's text is named as such by the open, -prepare and -bin,
+// and left as it is; -fix signs only a set's text.
+TEST_F(HostTest, UnlesbareDateienWerdenBenannt) {
+    std::vector<std::string> mitNull = hosttest::StandardZeilen();
+    mitNull[11] = std::string(1, '\0') + mitNull[11];  // before [TUMW_Werte]
+    const std::string satz = SatzText(hosttest::StandardZeilen());
+    struct Fall {
+        const char* was;
+        std::string bytes;
+        int grund;
+        const char* genannt;
+    };
+    const Fall faelle[] = {
+        {"NUL before a section header", MitPruefsumme(SatzText(mitNull)), TxtGrundNullbyte, "12"},
+        {"UTF-8 byte-order mark", MitPruefsumme("\xEF\xBB\xBF" + satz), TxtGrundBom, ""},
+        {"empty", "", TxtGrundLeer, ""},
+        {"only blanks, signed", MitPruefsumme("\r\n \r\n"), TxtGrundLeer, ""},
+        {"four zero bytes", std::string(4, '\0'), TxtGrundNullen, ""},
+        {"1000 zero bytes", std::string(1000, '\0'), TxtGrundNullen, ""},
+        {"no device", MitPruefsumme("[Basissystem_SysManager]\r\nA=1\r\n"), TxtGrundKeinGeraet, ""},
+    };
+    const std::string p = Pfad("p.kvp");
+    for (const Fall& f : faelle) {
+        Schreiben(p, f.bytes);
+        Starten(hosttest::Katalog(), {p, "-prepare"});
+        meldungen_.clear();
+        EXPECT_FALSE(KommandozeileBearbeiten({p, "-prepare"}).Erfolg) << f.was;
+        EXPECT_EQ(Lesen(p), f.bytes) << f.was;
+        ASSERT_EQ(meldungen_.size(), 1u) << f.was << ": " << ::testing::PrintToString(Texte());
+        EXPECT_EQ(meldungen_[0].Nummer, TxtSatzUnlesbar) << f.was;
+        const std::string grund = Formatieren(Text(f.grund), {f.genannt});
+        EXPECT_EQ(meldungen_[0].Text, TextFormat(TxtSatzUnlesbar, {p, grund})) << f.was;
+    }
+
+    // An old trailer left inside the text may hold zero bytes: that is no fault.
+    const std::string alt = satz + std::string("\x06\x0D\0\x01\0\x02", 6) + "[Zusatz]\r\nA=1\r\n";
+    Schreiben(p, MitPruefsumme(alt));
+    Starten(hosttest::Katalog());
+    Datei->Dateiname = p;
+    meldungen_.clear();
+    EXPECT_TRUE(Datei->Oeffnen()) << ::testing::PrintToString(Texte());
+
+    // A set is no container.
+    Schreiben(p, MitPruefsumme(satz));
+    Starten(hosttest::Katalog(), {p, "-bin"});
+    meldungen_.clear();
+    EXPECT_FALSE(KommandozeileBearbeiten({p, "-bin"}).Erfolg);
+    EXPECT_EQ(Lesen(p), MitPruefsumme(satz));
+    EXPECT_EQ(Nummern(), std::vector<int>{TxtKeinContainer});
+
+    // -fix with developer access: a container, an empty file or a text with a zero
+    // byte stays; a set whose text was changed is signed, its old trailer kept inside.
+    Starten(hosttest::Katalog("BERECHTIGUNG=KivoTrivalux\r\n"), {p, "-prepare"});
+    Schreiben(p, MitPruefsumme(satz));
+    ASSERT_TRUE(KommandozeileBearbeiten({p, "-prepare"}).Erfolg);
+    const std::string container = Lesen(p);
+    for (const auto& [bytes, grund] : {std::pair{container, TxtGrundContainer},
+                                       {container.substr(0, 32), TxtGrundNullbyte},
+                                       {std::string(), TxtGrundLeer},
+                                       {SatzText(mitNull), TxtGrundNullbyte}}) {
+        Schreiben(p, bytes);
+        Starten(hosttest::Katalog("BERECHTIGUNG=KivoTrivalux\r\n"), {p, "-fix"});
+        meldungen_.clear();
+        EXPECT_FALSE(KommandozeileBearbeiten({p, "-fix"}).Erfolg) << grund;
+        EXPECT_EQ(Lesen(p), bytes) << grund;
+        EXPECT_EQ(Nummern(), std::vector<int>{TxtKeinSatz}) << grund;
+        const std::string text = Text(grund);
+        EXPECT_NE(meldungen_.back().Text.find(text.substr(0, text.find('%'))), std::string::npos)
+            << meldungen_.back().Text;
+    }
+    const std::string geaendert = MitPruefsumme(satz) + "[Zusatz]\r\nA=1\r\n";
+    Schreiben(p, geaendert);
+    Starten(hosttest::Katalog("BERECHTIGUNG=KivoTrivalux\r\n"), {p, "-fix"});
+    EXPECT_TRUE(KommandozeileBearbeiten({p, "-fix"}).Erfolg);
+    EXPECT_EQ(Lesen(p), MitPruefsumme(geaendert));
+}
+
+// A catalogue missing, empty or damaged is named when a set is opened or a container
+// read, not the device as unsupported.
+TEST_F(HostTest, UnbrauchbarerKatalogWirdBenannt) {
+    const std::string p = KvpSchreiben("p.kvp", hosttest::StandardZeilen());
+    Starten(hosttest::Katalog(), {p, "-prepare"});
+    ASSERT_TRUE(KommandozeileBearbeiten({p, "-prepare"}).Erfolg);
+    const std::string container = Lesen(p);
+    const std::string c = Pfad("c.bin");
+    Schreiben(c, container);
+    const std::string satz = KvpSchreiben("q.kvp", hosttest::StandardZeilen());
+    std::string mitNull = hosttest::Katalog();
+    mitNull.insert(mitNull.find("KIVO-T_1.00_M2"), 1, '\0');
+    struct Fall {
+        const char* was;
+        const char* katalog;  // null: none
+        std::string text;
+        int grund;
+    };
+    const Fall faelle[] = {
+        {"missing", nullptr, "", TxtGrundFehlt},
+        {"empty", "", "", TxtGrundLeer},
+        {"NUL byte", "x", mitNull, TxtGrundNullbyte},
+        {"UTF-8 byte-order mark", "x", "\xEF\xBB\xBF" + hosttest::Katalog(), TxtGrundBom},
+    };
+    for (const Fall& f : faelle) {
+        Starten(hosttest::Katalog());
+        Beenden();
+        fs::remove(Programm() + "kaldor.ini");
+        if (f.katalog) Schreiben(Programm() + "kaldor.ini", f.text);
+        StartdatenInitialisieren({Programm(), {}});
+        gestartet_ = true;
+        meldungen_.clear();
+        Datei->Dateiname = satz;
+        EXPECT_FALSE(Datei->Oeffnen()) << f.was;
+        Datei = std::make_unique<TDatei>();
+        Datei->Dateiname = c;
+        EXPECT_FALSE(Datei->BinaerLesen()) << f.was;
+        ASSERT_EQ(Nummern(), (std::vector<int>{TxtKatalogUnbrauchbar, TxtKatalogUnbrauchbar})) << f.was;
+        const std::string text = Text(f.grund);
+        for (const auto& m : meldungen_) {
+            EXPECT_NE(m.Text.find(Programm() + "kaldor.ini"), std::string::npos) << f.was << ": " << m.Text;
+            EXPECT_NE(m.Text.find(text.substr(0, text.find('%'))), std::string::npos) << f.was << ": " << m.Text;
+        }
+        EXPECT_EQ(Lesen(c), container);
+    }
 }

@@ -156,6 +156,23 @@ TEST_F(CliTest, BinMitNichtGebundenemModulLaesstDenContainer) {
     EXPECT_NE(Fehler().find("UNBEKANNT"), std::string::npos) << Fehler();
 }
 
+// -fix signs only a set, so a container stays one; -bin of a container whose only record
+// repeats stops at the second one. Both exit 1 and leave the file.
+TEST_F(CliTest, FixUndBinLassenDenContainer) {
+    MitEntwicklerzugang();
+    const std::string container = Container();
+    EXPECT_EQ(Aufruf("'" + datei_ + "' -fix"), 1);
+    EXPECT_EQ(platform::readFile(datei_), container);
+    EXPECT_NE(Fehler().find("ist kein Parametersatz (sie ist ein Binärcontainer)"), std::string::npos) << Fehler();
+    ASSERT_EQ(container.substr(32, 4), "kivo");
+    std::string wiederholt = container.substr(0, 32);
+    for (int i = 0; i < 1000; ++i) wiederholt += container.substr(32);
+    platform::writeFileAtomic(datei_, wiederholt);
+    EXPECT_EQ(Aufruf("'" + datei_ + "' -bin"), 1);
+    EXPECT_EQ(platform::readFile(datei_), wiederholt);
+    EXPECT_NE(Fehler().find("enthält das Modul BASIS mehr als einmal"), std::string::npos) << Fehler();
+}
+
 TEST_F(CliTest, EinAbgebrochenesSpeichernLaesstAltOderNeuUndKeineReste) {
     const std::string container = Container();
     ASSERT_EQ(Aufruf("'" + datei_ + "' -bin"), 0) << Fehler();

@@ -6,7 +6,10 @@
 // byte, as the first one. A new set is a set before its first save, and every set
 // saved after the user's changes, opened and saved again, is the same bytes.
 #include "Satzfaelle.h"
+#include "Mustergeraet.h"
 
+#include "host/core/HostTexte.h"
+#include "host/core/Kommandozeile.h"
 #include "host/core/Startdaten.h"
 #include "host/core/TDLLModul.h"
 #include "host/core/TDLLParameter.h"
@@ -210,6 +213,82 @@ TEST_P(StandardWerte, NimmtDasModulAn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ausgeliefert, StandardWerte, ::testing::ValuesIn(Standards()), FallName);
+
+// The container of every shipped standard cut after each record, and with each record
+// taken out or doubled: -bin leaves it as it is and names the module.
+class ContainerUnvollstaendig : public Rundgang {};
+
+TEST_P(ContainerUnvollstaendig, BinLaesstIhnUndNenntDasModul) {
+    const std::string anlage = Pfad("anlage.kvp");
+    Schreiben(anlage, Lesen(std::string(KIVO_BIN_DIR "/") + GetParam().Standard));
+    StartenImProgrammordner();
+    ASSERT_TRUE(host::KommandozeileBearbeiten({anlage, "-prepare"}).Erfolg) << ::testing::PrintToString(Texte());
+    const std::string container = Lesen(anlage);
+    const std::string kopf = container.substr(0, 32);
+    const std::vector<std::string> saetze = hosttest::ContainerSaetze(container);
+    ASSERT_FALSE(saetze.empty());
+    auto modul = [](const std::string& satz) {
+        const std::string name = satz.substr(4, 32);
+        return name.substr(0, name.find('\0'));
+    };
+    struct Fall {
+        std::string was, bytes;
+        int meldung;
+        std::string genannt;
+    };
+    std::vector<Fall> faelle;
+    std::string davor = kopf;
+    for (std::size_t i = 0; i < saetze.size(); ++i) {
+        std::string danach;
+        for (std::size_t j = i + 1; j < saetze.size(); ++j) danach += saetze[j];
+        faelle.push_back({"cut before " + modul(saetze[i]), davor, host::TxtContainerModulFehlt, modul(saetze[i])});
+        faelle.push_back({"without " + modul(saetze[i]), davor + danach, host::TxtContainerModulFehlt, modul(saetze[i])});
+        faelle.push_back({"twice " + modul(saetze[i]), davor + saetze[i] + saetze[i] + danach,
+                          host::TxtContainerModulDoppelt, modul(saetze[i])});
+        davor += saetze[i];
+    }
+    for (const Fall& f : faelle) {
+        Schreiben(anlage, f.bytes);
+        StartenImProgrammordner();
+        meldungen_.clear();
+        EXPECT_FALSE(host::KommandozeileBearbeiten({anlage, "-bin"}).Erfolg) << f.was;
+        EXPECT_TRUE(Lesen(anlage) == f.bytes) << f.was << ": the container was changed";
+        ASSERT_FALSE(meldungen_.empty()) << f.was;
+        EXPECT_EQ(meldungen_.back().Nummer, f.meldung) << f.was << ": " << meldungen_.back().Text;
+        EXPECT_NE(meldungen_.back().Text.find(f.genannt), std::string::npos) << f.was << ": " << meldungen_.back().Text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ausgeliefert, ContainerUnvollstaendig, ::testing::ValuesIn(Standards()), FallName);
+
+// A damaged defaults file: the plug-ins would put zeros where its values belong, so
+// neither -prepare nor -bin replaces the file.
+class BeschaedigteVorgaben : public hosttest::MustergeraetTest {
+protected:
+    BeschaedigteVorgaben()
+        : MustergeraetTest({"KIVO-C", "2.05", {"basis_410", "convmod1_205", "convmod2_205", "convmod3_205"}, "CVM1"}) {}
+};
+
+TEST_F(BeschaedigteVorgaben, PrepareUndBinLassenDieDatei) {
+    const std::string satz = Lesen(Datei_);
+    Starten(hosttest::MusterKatalog(), {Datei_, "-prepare"});
+    ASSERT_TRUE(host::KommandozeileBearbeiten({Datei_, "-prepare"}).Erfolg) << ::testing::PrintToString(Texte());
+    const std::string container = Lesen(Datei_);
+    const std::string vorgaben = Programm() + "KIVO-C/2.05/variabel.kvp";
+    std::string b = Lesen(vorgaben);
+    b[3] = static_cast<char>(b[3] ^ 1);
+    Schreiben(vorgaben, b);
+    for (const auto& [modus, bytes] : {std::pair<std::string, std::string>{"-bin", container}, {"-prepare", satz}}) {
+        Schreiben(Datei_, bytes);
+        Starten(hosttest::MusterKatalog(), {Datei_, modus});
+        meldungen_.clear();
+        EXPECT_FALSE(host::KommandozeileBearbeiten({Datei_, modus}).Erfolg) << modus;
+        EXPECT_TRUE(Lesen(Datei_) == bytes) << modus << ": the file was changed";
+        ASSERT_TRUE(Gezeigt(host::TxtVorgabenDefekt)) << modus << ": " << ::testing::PrintToString(Texte());
+        EXPECT_NE(meldungen_.back().Text.find("Checksum-Error in " + vorgaben), std::string::npos)
+            << meldungen_.back().Text;
+    }
+}
 
 namespace {
 
