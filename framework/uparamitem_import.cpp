@@ -21,6 +21,7 @@ bool TParamItemImport::WerteLesen(const TSection& Sektion, const platform::IniFi
     // file without the key gives 0 and a new id later. The unit is the module's,
     // unless it holds an entry length.
     const bool idVorgabe = IniDateiNameIst(IniFile, "konvert.kvp") || IniDateiNameIst(IniFile, "variabel.kvp");
+    SetIdAusDatei(IdInSektion(Sektion));
     if (!AttributLesen(Sektion, "ExpModulId") || !AttributLesen(Sektion, "ExpDPId") ||
         !AttributLesen(Sektion, "DPId", idVorgabe) || !AttributLesen(Sektion, "DPTyp") ||
         // An entry length in the unit field belongs to the link, not to the module.
@@ -47,6 +48,7 @@ void TParamItemImport::WerteSchreiben(std::string_view SectionName, platform::In
 }
 
 bool TParamItemImport::WertLesen(TStream& Stream) {
+    SetIdAusDatei(true);
     if (!TParamItemVerknuepfung::WertLesen(Stream)) {
         IdBegrenzen();
         return false;
