@@ -191,11 +191,14 @@ void DPIdsEindeutigMachen(const TDPIdItemWalk& Walk) {
         Walk([&](TDPIdItem& item) {
             const std::int32_t id = item.GetDPId();
             if (item.IdAusDatei() != ausDatei || id <= 0 || id > kIdMax) return;
-            auto& vergeben = item.GetIdArt() == TIdArt::Import ? importe : exporte;
-            if (vergeben.test(static_cast<std::size_t>(id)))
-                doppelt.push_back(&item);
-            else
+            const bool import = item.GetIdArt() == TIdArt::Import;
+            auto& vergeben = import ? importe : exporte;
+            // Links of other modules name an export id of the file: which of two
+            // exports of the file they mean is not known, so both keep it.
+            if (!vergeben.test(static_cast<std::size_t>(id)))
                 vergeben.set(static_cast<std::size_t>(id));
+            else if (import || !ausDatei)
+                doppelt.push_back(&item);
         });
     auto& warteschlange = Daten().ExpDPIdAenderungen;
     std::size_t vorne = 0;

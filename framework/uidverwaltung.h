@@ -94,11 +94,12 @@ void ChangeExportDPId(Word ModulId, Word AlteId, Word NeueId, const TDPIdItemWal
 void ChangeExportDPIdFesteImports(Word ModulId, Word AlteId, Word NeueId,
                                   const TDPIdItemWalk& Walk);
 
-// Makes the ids of each kind unique within the walk: an id read from the file
-// stays with the first item that read it; a later item with the same id, and an
-// item whose id is kept from before the read and taken by one read, gets a new
-// id. A moved export id is queued before the changes of the read, so that the
-// fixed imports pointing to the old id follow it first.
+// Gives new ids where items share one: an item whose id is kept from before the
+// read and was read by another item, and the later of two import items that read
+// the same id (the host sets and checks links by the import id). Two export items
+// that read the same id keep it: the links of other modules name it. A moved
+// export id is queued before the changes of the read, so that the fixed imports
+// pointing to the old id follow it first.
 void DPIdsEindeutigMachen(const TDPIdItemWalk& Walk);
 
 // Queued export-id changes of a mode-4 read.

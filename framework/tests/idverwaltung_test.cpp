@@ -318,7 +318,7 @@ TEST_F(FrameworkIdVerwaltung, QueuedChangesAreAnnouncedOnce) {
 
 // A mode-4 read keeps the new version's ids of items the old file does not hold:
 // where one of them meets an id the file gave another item, it moves; so does the
-// later of two items that read the same id.
+// later of two import items that read the same id. Exports of the file keep theirs.
 TEST_F(FrameworkIdVerwaltung, IdsBecomeUniqueAndTheFileKeepsItsOwn) {
     FakeHost host;
     Modul m;
@@ -326,6 +326,7 @@ TEST_F(FrameworkIdVerwaltung, IdsBecomeUniqueAndTheFileKeepsItsOwn) {
     behalten.ausDatei = false;  // the new version's export, not in the old file
     Item& gelesen = m.add(TIdArt::Export, 14);
     Item& anderes = m.add(TIdArt::Export, 20);
+    Item& zweites = m.add(TIdArt::Export, 20);
     Item& imp1 = m.add(TIdArt::Import, 76);
     Item& imp2 = m.add(TIdArt::Import, 76);
     Item& imp3 = m.add(TIdArt::Import, 77);
@@ -339,6 +340,7 @@ TEST_F(FrameworkIdVerwaltung, IdsBecomeUniqueAndTheFileKeepsItsOwn) {
     EXPECT_EQ(gelesen.id, 14);
     EXPECT_EQ(behalten.id, 21);
     EXPECT_EQ(anderes.id, 20);
+    EXPECT_EQ(zweites.id, 20);
     EXPECT_EQ(imp1.id, 76);
     EXPECT_EQ(imp2.id, 91);
     EXPECT_EQ(imp3.id, 77);
