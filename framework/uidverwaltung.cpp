@@ -4,7 +4,10 @@
 #include "framework/ustrings.h"
 
 #include <algorithm>
+#include <bitset>
+#include <cstddef>
 #include <utility>
+#include <vector>
 
 namespace fw {
 namespace {
@@ -178,6 +181,36 @@ void ChangeExportDPId(Word ModulId, Word AlteId, Word NeueId, const TDPIdItemWal
 void ChangeExportDPIdFesteImports(Word ModulId, Word AlteId, Word NeueId,
                                   const TDPIdItemWalk& Walk) {
     importsUmhaengen(ModulId, AlteId, NeueId, true, Walk);
+}
+
+void DPIdsEindeutigMachen(const TDPIdItemWalk& Walk) {
+    if (!Walk) return;
+    std::bitset<65536> importe, exporte;
+    std::vector<TDPIdItem*> doppelt;
+    for (const bool ausDatei : {true, false})
+        Walk([&](TDPIdItem& item) {
+            const std::int32_t id = item.GetDPId();
+            if (item.IdAusDatei() != ausDatei || id <= 0 || id > kIdMax) return;
+            const bool import = item.GetIdArt() == TIdArt::Import;
+            auto& vergeben = import ? importe : exporte;
+            // Links of other modules name an export id of the file: which of two
+            // exports of the file they mean is not known, so both keep it.
+            if (!vergeben.test(static_cast<std::size_t>(id)))
+                vergeben.set(static_cast<std::size_t>(id));
+            else if (import || !ausDatei)
+                doppelt.push_back(&item);
+        });
+    auto& warteschlange = Daten().ExpDPIdAenderungen;
+    std::size_t vorne = 0;
+    for (TDPIdItem* item : doppelt) {
+        const TIdArt art = item->GetIdArt();
+        const Word neu = NeueDPId(art);
+        if (neu == 0) continue;
+        const auto alt = static_cast<Word>(item->GetDPId());
+        item->SetDPId(neu);
+        if (art == TIdArt::Export)
+            warteschlange.insert(warteschlange.begin() + static_cast<std::ptrdiff_t>(vorne++), {alt, neu});
+    }
 }
 
 void ExpDPIdAenderungMerken(Word AlteId, Word NeueId) {

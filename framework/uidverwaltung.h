@@ -26,6 +26,10 @@ public:
     virtual void SetDPId(std::int32_t DPId) = 0;
     // Access bit 0.
     virtual bool IstFest() const = 0;
+    // Whether the id was read from the file or image of the module's last read
+    // (not kept from before it, as a mode-4 read keeps the new version's ids).
+    virtual bool IdAusDatei() const { return true; }
+    virtual void SetIdAusDatei(bool) {}
     // The linked export of an import item (0 for export items).
     virtual std::int32_t GetExpModulId() const { return 0; }
     virtual std::int32_t GetExpDPId() const { return 0; }
@@ -89,6 +93,14 @@ void DPIdsKorrigieren(Word ModulId, const TDPIdItemWalk& Walk);
 void ChangeExportDPId(Word ModulId, Word AlteId, Word NeueId, const TDPIdItemWalk& Walk);
 void ChangeExportDPIdFesteImports(Word ModulId, Word AlteId, Word NeueId,
                                   const TDPIdItemWalk& Walk);
+
+// Gives new ids where items share one: an item whose id is kept from before the
+// read and was read by another item, and the later of two import items that read
+// the same id (the host sets and checks links by the import id). Two export items
+// that read the same id keep it: the links of other modules name it. A moved
+// export id is queued before the changes of the read, so that the fixed imports
+// pointing to the old id follow it first.
+void DPIdsEindeutigMachen(const TDPIdItemWalk& Walk);
 
 // Queued export-id changes of a mode-4 read.
 void ExpDPIdAenderungMerken(Word AlteId, Word NeueId);

@@ -98,6 +98,7 @@ void TModul::SetGeladen(bool Wert) {
 
 bool TModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
     IdVerwaltungZuruecksetzen();
+    DPIdItemsWalk()([](TDPIdItem& item) { item.SetIdAusDatei(false); });
     VariabelDateiBestimmen();
     if (Modus == 4) ExpDPIdAenderungenLoeschen();
     Geladen = false;
@@ -123,6 +124,7 @@ void TModul::Aktualisieren() {
 
 void TModul::RefNrVergeben() {
     const TIdAktion aktion;
+    DPIdsEindeutigMachen(DPIdItemsWalk());
     for (TParamObjekt* objekt : GetObjektListe())
         if (objekt) objekt->RefNrVergeben();
 }
@@ -215,25 +217,23 @@ void TModul::WritePrintDataToFile(const std::string& Dateiname, int Modus) {
         throw platform::fileError(platform::FileErrorKind::Write, Dateiname, platform::errorText(errno));
 }
 
-void TModul::DPIdsKorrigieren() {
-    fw::DPIdsKorrigieren(ModulId, [this](const TDPIdItemVisitor& besuch) {
+TDPIdItemWalk TModul::DPIdItemsWalk() {
+    return [this](const TDPIdItemVisitor& besuch) {
         for (TParamObjekt* objekt : GetObjektListe())
             if (objekt) objekt->DPIdItemsBesuchen(besuch);
-    });
+    };
+}
+
+void TModul::DPIdsKorrigieren() {
+    fw::DPIdsKorrigieren(ModulId, DPIdItemsWalk());
 }
 
 void TModul::ChangeExportDPId(Word ModulId_, Word AlteId, Word NeueId) {
-    fw::ChangeExportDPId(ModulId_, AlteId, NeueId, [this](const TDPIdItemVisitor& besuch) {
-        for (TParamObjekt* objekt : GetObjektListe())
-            if (objekt) objekt->DPIdItemsBesuchen(besuch);
-    });
+    fw::ChangeExportDPId(ModulId_, AlteId, NeueId, DPIdItemsWalk());
 }
 
 void TModul::ChangeExportDPIdFesteImports(Word ModulId_, Word AlteId, Word NeueId) {
-    fw::ChangeExportDPIdFesteImports(ModulId_, AlteId, NeueId, [this](const TDPIdItemVisitor& besuch) {
-        for (TParamObjekt* objekt : GetObjektListe())
-            if (objekt) objekt->DPIdItemsBesuchen(besuch);
-    });
+    fw::ChangeExportDPIdFesteImports(ModulId_, AlteId, NeueId, DPIdItemsWalk());
 }
 
 void TModul::GeaenderteExportDPidsAbarbeiten() { fw::GeaenderteExportDPidsAbarbeiten(ModulId); }

@@ -8,6 +8,7 @@
 #include "framework/data.h"
 #include "framework/u_druckblock.h"
 #include "framework/ulisten.h"
+#include "framework/uidverwaltung.h"
 #include "framework/uparabasis.h"
 
 #include <QImage>
@@ -120,6 +121,8 @@ public:
     void GeaenderteExportDPidsAbarbeiten();
 
 private:
+    // Every import and export item of the module, in the order of its object list.
+    TDPIdItemWalk DPIdItemsWalk();
     // The first export data point of the list with that id (16 bits); null
     // for none. The table is made again after ids or exports changed.
     TExportwert* exportMitId(std::uint16_t DPId);

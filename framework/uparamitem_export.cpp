@@ -17,6 +17,7 @@ std::span<const char* const> TParamItemExport::BinaerFolge() const { return kBin
 bool TParamItemExport::WerteLesen(const TSection& Sektion, const platform::IniFile*, int Modus) {
     const std::int32_t alteId = DPId;
     const bool idVorgabe = Modus == ModusKonvertiert || Modus == ModusVorgaben;
+    SetIdAusDatei(IdInSektion(Sektion));
     if (!AttributLesen(Sektion, "DPId", idVorgabe) || !AttributLesen(Sektion, "DPTyp") ||
         (DPTyp != kTypFesteEinheit && !AttributLesen(Sektion, "Einheit"))) {
         IdBegrenzen();
@@ -36,6 +37,7 @@ void TParamItemExport::WerteSchreiben(std::string_view SectionName, platform::In
 }
 
 bool TParamItemExport::WertLesen(TStream& Stream) {
+    SetIdAusDatei(true);
     const std::int32_t einheit = Einheit;
     const bool gelesen = TParamItemVerknuepfung::WertLesen(Stream);
     if (DPTyp == kTypFesteEinheit) Einheit = einheit;

@@ -22,6 +22,7 @@ bool TParamItemImport::WerteLesen(const TSection& Sektion, const platform::IniFi
     // was saved with, as in the binary image (the link's, or the one the module
     // gave it); the defaults file keeps the module's, unless it holds an entry length.
     const bool idVorgabe = IniDateiNameIst(IniFile, "konvert.kvp") || IniDateiNameIst(IniFile, "variabel.kvp");
+    SetIdAusDatei(IdInSektion(Sektion));
     if (!AttributLesen(Sektion, "ExpModulId") || !AttributLesen(Sektion, "ExpDPId") ||
         !AttributLesen(Sektion, "DPId", idVorgabe) || !AttributLesen(Sektion, "DPTyp") ||
         ((Eintragslaenge || Modus != ModusVorgaben) && !AttributLesen(Sektion, "Einheit"))) {
@@ -47,6 +48,7 @@ void TParamItemImport::WerteSchreiben(std::string_view SectionName, platform::In
 }
 
 bool TParamItemImport::WertLesen(TStream& Stream) {
+    SetIdAusDatei(true);
     if (!TParamItemVerknuepfung::WertLesen(Stream)) {
         IdBegrenzen();
         return false;

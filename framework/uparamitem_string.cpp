@@ -54,20 +54,25 @@ const char* ausgeschrieben(std::uint8_t c) {
 TParamItemTextFeld::TParamItemTextFeld(std::string_view Name, std::size_t Feldgroesse, std::uint8_t MaxLaenge)
     : TParamItem(Name), MaxLaenge(MaxLaenge), feldgroesse_(Feldgroesse) {}
 
+bool TParamItemTextFeld::GeraetGibtZurueck(char Zeichen) const {
+    const std::string_view z(&Zeichen, 1);
+    return VonGeraet(NachGeraet(z)) == z;
+}
+
 std::string TParamItemTextFeld::Bereinigen(std::string_view Ansi, bool AusDatei) const {
     const std::size_t max = std::min<std::size_t>(MaxLaenge, feldgroesse_ - 1);
     std::string t(Ansi.substr(0, std::min(Ansi.size(), max)));
     std::size_t i = 0;
     while (i < t.size()) {
         const auto c = static_cast<std::uint8_t>(t[i]);
-        if (AusDatei && geraeteZeichen(c)) {
+        if (AusDatei && geraeteZeichen(c) && GeraetGibtZurueck(t[i])) {
             ++i;
         } else if (const char* ersatz = ausgeschrieben(c)) {
             t[i] = ersatz[0];
             t.insert(i + 1, 1, ersatz[1]);
             if (t.size() > max) t.resize(max);
             i += 2;
-        } else if (c < 32 || c > 126) {
+        } else if (c < 32 || c > 126 || !GeraetGibtZurueck(t[i])) {
             t.erase(i, 1);
         } else {
             ++i;

@@ -26,7 +26,8 @@ public:
     // "Inhalt": the text; other names leave Text as it is.
     void GetAttribut(std::string_view Attribut, std::string& Text) const override;
     // "Inhalt": the text cut to MaxLaenge, German letters spelt out ("Grüße" gives
-    // "Gruesse"), other characters outside 32..126 removed.
+    // "Gruesse"), other characters outside 32..126 removed, and so are the eight
+    // the device reads as letters ("$ [ \ ] { | } ~").
     TSetzErgebnis SetAttribut(std::string_view Attribut, std::string_view Text) override;
 
     // Windows-1252 text to the device's character set and back.
@@ -47,7 +48,11 @@ protected:
 
     // Cuts and cleans a Windows-1252 text as SetAttribut does; AusDatei keeps the
     // characters of the device table instead of spelling them out or removing them.
+    // A character the device would give back as another one ("$" comes back as
+    // the degree sign) is removed in both cases.
     std::string Bereinigen(std::string_view Ansi, bool AusDatei) const;
+    // Whether the character comes back from the device as itself.
+    bool GeraetGibtZurueck(char Zeichen) const;
 
 private:
     std::size_t feldgroesse_;

@@ -77,6 +77,10 @@ void TParamItemDatenpunkt::IdBegrenzen() {
     DPIdGeaendert();
 }
 
+bool TParamItemDatenpunkt::IdInSektion(const TSection& Sektion) const {
+    return SchluesselVorhanden(Sektion, Schluessel("DPId"));
+}
+
 std::int64_t TParamItemDatenpunkt::IdFuerModus(std::int32_t Id, int Modus) {
     return Modus == ModusStandard && Id > 0 ? static_cast<std::int64_t>(Id) + IdVerschiebung : Id;
 }

@@ -60,6 +60,8 @@ public:
         DPIdGeaendert();
     }
     bool IstFest() const override { return GetZugriffsflag(ZugriffFest); }
+    bool IdAusDatei() const override { return IdAusDatei_; }
+    void SetIdAusDatei(bool Wert) override { IdAusDatei_ = Wert; }
 
 protected:
     TParamItemDatenpunkt(std::string_view Name, Word Einheit, Word DPTyp)
@@ -72,6 +74,11 @@ protected:
     void IdBegrenzen();
     // The id as written: plus 30000 in a standard parametrization.
     static std::int64_t IdFuerModus(std::int32_t Id, int Modus);
+    // Whether the section holds the item's id.
+    bool IdInSektion(const TSection& Sektion) const;
+
+private:
+    bool IdAusDatei_ = false;
 };
 
 } // namespace fw

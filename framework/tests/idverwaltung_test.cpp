@@ -18,6 +18,8 @@ struct Item : fw::TDPIdItem {
     std::int32_t GetDPId() const override { return id; }
     void SetDPId(std::int32_t v) override { id = v; }
     bool IstFest() const override { return fest; }
+    bool IdAusDatei() const override { return ausDatei; }
+    void SetIdAusDatei(bool v) override { ausDatei = v; }
     std::int32_t GetExpModulId() const override { return expModul; }
     std::int32_t GetExpDPId() const override { return expDP; }
     void SetExpDPId(std::int32_t v) override { expDP = v; }
@@ -25,6 +27,7 @@ struct Item : fw::TDPIdItem {
     std::int32_t id;
     bool fest;
     std::int32_t expModul, expDP;
+    bool ausDatei = true;
 };
 
 // A module: its items in object order, read into the id maps as a file read would.
@@ -311,6 +314,49 @@ TEST_F(FrameworkIdVerwaltung, QueuedChangesAreAnnouncedOnce) {
     fw::ExpDPIdAenderungMerken(1, 2);
     fw::ExpDPIdAenderungenLoeschen();
     EXPECT_TRUE(fw::Daten().ExpDPIdAenderungen.empty());
+}
+
+// A mode-4 read keeps the new version's ids of items the old file does not hold:
+// where one of them meets an id the file gave another item, it moves; so does the
+// later of two import items that read the same id. Exports of the file keep theirs.
+TEST_F(FrameworkIdVerwaltung, IdsBecomeUniqueAndTheFileKeepsItsOwn) {
+    FakeHost host;
+    Modul m;
+    Item& behalten = m.add(TIdArt::Export, 14);
+    behalten.ausDatei = false;  // the new version's export, not in the old file
+    Item& gelesen = m.add(TIdArt::Export, 14);
+    Item& anderes = m.add(TIdArt::Export, 20);
+    Item& zweites = m.add(TIdArt::Export, 20);
+    Item& imp1 = m.add(TIdArt::Import, 76);
+    Item& imp2 = m.add(TIdArt::Import, 76);
+    Item& imp3 = m.add(TIdArt::Import, 77);
+    imp3.ausDatei = false;
+    Item& ohne = m.add(TIdArt::Import, 0);
+    Item& fest = m.add(TIdArt::Import, 90, true, 1, 14);  // points to the new version's export
+    fest.ausDatei = false;
+    fw::ExpDPIdAenderungMerken(9, 14);  // the read moved the other export from 9 to 14
+
+    fw::DPIdsEindeutigMachen(m.walk());
+    EXPECT_EQ(gelesen.id, 14);
+    EXPECT_EQ(behalten.id, 21);
+    EXPECT_EQ(anderes.id, 20);
+    EXPECT_EQ(zweites.id, 20);
+    EXPECT_EQ(imp1.id, 76);
+    EXPECT_EQ(imp2.id, 91);
+    EXPECT_EQ(imp3.id, 77);
+    EXPECT_EQ(ohne.id, 0);
+    // The move goes before the read's change: the fixed import follows its export.
+    relay(host, m);
+    fw::GeaenderteExportDPidsAbarbeiten(m.id);
+    const auto gesendet = host.nachrichten("KIVO_CHANGE_EXPORTDPID_FESTE_IMPORTS");
+    ASSERT_EQ(gesendet.size(), 2u);
+    EXPECT_EQ(gesendet[0].lParam, 14 * 65536 + 21);
+    EXPECT_EQ(gesendet[1].lParam, 9 * 65536 + 14);
+    EXPECT_EQ(fest.expDP, 21);
+    // Unique ids stay as they are.
+    fw::DPIdsEindeutigMachen(m.walk());
+    EXPECT_EQ(behalten.id, 21);
+    EXPECT_EQ(imp2.id, 91);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "framework/uparamitem_longstring.h"
 #include "framework/uparamitem_string.h"
 #include "paramtestutil.h"
+#include "platform/ansi.h"
 
 namespace {
 
@@ -27,7 +28,9 @@ TEST_F(FrameworkParamString, CleaningOfTextsSetByTheUser) {
         {5, "\u00e4\u00e4\u00e4", "aeaea"},
         {31, "1234567890123456789012345678901234", "1234567890123456789012345678901"},
         {200, "1234567890123456789012345678901234", "1234567890123456789012345678901"},  // the field holds 31
-        {25, "[$]{|}~\\", "[$]{|}~\\"},
+        // The device reads these eight as the degree sign and letters: removed.
+        {25, "[$]{|}~\\", ""},
+        {25, "Strang [1] $5", "Strang 1 5"},
         {25, "", ""},
     };
     for (const auto& f : faelle) {
@@ -91,6 +94,31 @@ TEST_F(FrameworkParamString, TextsFromAFileKeepTheCharactersTheDeviceCanShow) {
     EXPECT_EQ(u.AttributText("Inhalt"), "");
 }
 
+// Whatever is typed or read from a file, the text shown is the one the device gives
+// back: every printable character and the German letters, through the binary image.
+TEST_F(FrameworkParamString, TheDeviceGivesBackTheTextShown) {
+    std::string alle;
+    for (int c = 32; c <= 126; ++c) alle += static_cast<char>(c);
+    const std::string texte[] = {alle.substr(0, 31), alle.substr(31, 31), alle.substr(62),
+                                 "Strang [1] $5", "Gr\u00fc\u00dfe \u00b0C |~\\{}"};
+    for (const std::string& text : texte) {
+        TParamItemString getippt("S");
+        getippt.MaxLaenge = 31;
+        getippt.SetAttribut("Inhalt", text);
+        TParamItemString ausDatei("S");
+        ausDatei.MaxLaenge = 31;
+        ASSERT_TRUE(itemAusIni(ausDatei, "S_Inhalt=" + platform::utf8ToAnsi(text) + "\r\n", 1));
+        for (const TParamItemString* s : {&getippt, &ausDatei}) {
+            TParamItemString geraet("S");
+            ASSERT_TRUE(itemLesen(geraet, itemBytes(*s)));
+            EXPECT_EQ(geraet.AttributText("Inhalt"), s->AttributText("Inhalt")) << text;
+        }
+    }
+    TParamItemString s("X");
+    ASSERT_TRUE(itemAusIni(s, "X_Inhalt=Strang [1] $5 \xb0" "C\r\n", 1));
+    EXPECT_EQ(s.AttributText("Inhalt"), "Strang 1 5 \u00b0C");
+}
+
 TEST_F(FrameworkParamString, BinaryFieldsWithoutTerminatorAndShortReads) {
     TParamItemString s("S");
     s.SetAttribut("Inhalt", "alt");
@@ -144,6 +172,11 @@ TEST_F(FrameworkParamString, DerivedKindsReplaceTheTranslation) {
     ASSERT_TRUE(itemLesen(r, b));
     EXPECT_EQ(r.AttributText("Inhalt"), "$~");
     EXPECT_EQ(itemBytes(r), b);
+    // Its characters come back as they are, so typing and files keep them.
+    r.SetAttribut("Inhalt", "AT$[1]~");
+    EXPECT_EQ(r.AttributText("Inhalt"), "AT$[1]~");
+    ASSERT_TRUE(itemAusIni(r, "R_Inhalt=|\\{}\r\n", 1));
+    EXPECT_EQ(r.AttributText("Inhalt"), "|\\{}");
 }
 
 } // namespace

@@ -134,6 +134,13 @@ void VersionenLesen(std::string_view geraet, std::string_view vonVersion,
     }
 }
 
+void SpeicherVersionenLesen(std::string_view geraet, std::string_view version,
+                            std::vector<std::string>& liste) {
+    VersionenLesen(geraet, version, liste);
+    if (!version.empty() && std::find(liste.begin(), liste.end(), version) == liste.end())
+        liste.emplace_back(version);
+}
+
 std::int32_t ModulSpeicherLesen(std::string_view geraet, std::string_view versionBereinigt,
                                 std::string_view modul) {
     std::int32_t w = 0;

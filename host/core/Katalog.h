@@ -30,6 +30,10 @@ void GeraeteLesen(std::vector<std::string>& liste);
 // Throws KonvertierungsFehler for a from-version or range that is no decimal number.
 void VersionenLesen(std::string_view geraet, std::string_view vonVersion,
                     std::vector<std::string>& liste);
+// The versions a set of this version is saved in: those VersionenLesen lists
+// from it, and the set's own version, which the listing may have ended before.
+void SpeicherVersionenLesen(std::string_view geraet, std::string_view version,
+                            std::vector<std::string>& liste);
 std::int32_t ModulSpeicherLesen(std::string_view geraet, std::string_view versionBereinigt,
                                 std::string_view modul);
 void DruckartenLesen(std::string_view geraet, std::string_view version,

@@ -48,7 +48,7 @@ bool NeueParametrierung(const NeueWahl& wahl, NeuerSatz& neu) {
     neu.Version = version;
     neu.Versionen.clear();
     try {
-        VersionenLesen(geraet, version, neu.Versionen);
+        SpeicherVersionenLesen(geraet, version, neu.Versionen);
     } catch (const std::exception& x) {
         MeldungZeigen(x.what());
     }

@@ -9,6 +9,7 @@
 #include "platform/ansi.h"
 
 #include <algorithm>
+#include <map>
 #include <new>
 
 namespace host {
@@ -125,6 +126,11 @@ void TDLLParameter::VerknuepfterExport(std::uint16_t& modulId, std::uint16_t& dp
     if (art == 4 || art == 5) Modul->E.GetVerknuepftenExport(PNr, &modulId, &dpId, &einheit);
 }
 
+std::vector<std::string> TDLLParameter::EigeneInhalte() const {
+    return Zeilen(platform::ansiToUtf8(TDLLModul::ListeHolen([&] { return Modul->E.GetLaengeMoeglicheInhalte(PNr); },
+                                                             [&](char* p) { Modul->E.GetMoeglicheInhalte(PNr, p); })));
+}
+
 void TDLLParameter::MoeglicheInhalte(std::vector<std::string>& liste) const {
     liste.clear();
     const std::uint8_t art = Bearbeitungsart();
@@ -139,9 +145,7 @@ void TDLLParameter::MoeglicheInhalte(std::vector<std::string>& liste) const {
                 liste.push_back(std::move(z));
         return;
     }
-    std::vector<std::string> zeilen = Zeilen(platform::ansiToUtf8(TDLLModul::ListeHolen(
-        [&] { return Modul->E.GetLaengeMoeglicheInhalte(PNr); },
-        [&](char* p) { Modul->E.GetMoeglicheInhalte(PNr, p); })));
+    std::vector<std::string> zeilen = EigeneInhalte();
     if (art != 4) {
         liste = std::move(zeilen);
         return;
@@ -251,6 +255,48 @@ std::string TDLLPExportDP::Bezeichnung() const {
     return s.text();
 }
 
+namespace {
+
+// The own id and the link of each line of a module's import list.
+std::map<std::int32_t, std::string> ImportLinks(const TDLLModul& x) {
+    std::map<std::int32_t, std::string> links;
+    const std::string liste = TDLLModul::ListeHolen([&] { return x.E.GetLaengeImportPListe(); },
+                                                    [&](char* p) { x.E.GetImportPListe(p); });
+    for (const std::string& zeile : Zeilen(liste)) {
+        const auto doppel = zeile.find(':');
+        std::int32_t eigen = 0;
+        if (doppel != std::string::npos && StrToIntPruefen(zeile.substr(0, doppel), eigen))
+            links[eigen] = zeile.substr(doppel + 1);
+    }
+    return links;
+}
+
+// The import parameters of the tree linked to an export of a loaded module that
+// their query no longer offers. Matches are kept per module and query.
+void AbgelehnteLinksSammeln(TDLLParameter& p, std::map<std::pair<const TDLLModul*, std::string>, std::vector<std::string>>& treffer,
+                            std::vector<TDLLParameter*>& abgelehnt) {
+    for (auto& k : p.Kinder) AbgelehnteLinksSammeln(*k, treffer, abgelehnt);
+    if (p.Bearbeitungsart() != 4) return;
+    std::uint16_t modulId = 0, dpId = 0, einheit = 0;
+    p.VerknuepfterExport(modulId, dpId, einheit);
+    if (modulId == 0 || dpId == 0) return;
+    const TDLLModul* ziel = ModulMitId(*p.Modul, modulId);
+    // A vanished export is the import list's concern.
+    if (!ziel || ziel->DPBezeichnung(1, dpId).empty()) return;
+    const std::vector<std::string> kriterien = p.EigeneInhalte();
+    std::string schluessel;
+    for (const std::string& k : kriterien) schluessel += k + "\n";
+    auto [it, neu] = treffer.try_emplace({ziel, schluessel});
+    if (neu) ziel->ExportWerteLesen(kriterien, it->second);
+    const std::string link = std::to_string(modulId) + "." + std::to_string(dpId) + ".";
+    const bool angeboten = std::any_of(it->second.begin(), it->second.end(), [&](const std::string& t) {
+        return t.compare(0, link.size(), link) == 0 || t.compare(0, link.size() + 1, "(" + link) == 0;
+    });
+    if (!angeboten) abgelehnt.push_back(&p);
+}
+
+} // namespace
+
 void VerknuepfungenPruefen(TDLLModul& x) {
     if (!x.E.GetLaengeImportPListe || !x.E.GetImportPListe) return;
     const std::string liste = TDLLModul::ListeHolen([&] { return x.E.GetLaengeImportPListe(); },
@@ -294,6 +340,19 @@ void VerknuepfungenPruefen(TDLLModul& x) {
         }
         setImport(eigen, std::to_string(neuModul) + "." + std::to_string(neuDp) + "." +
                              std::to_string(neuEinheit));
+    }
+    // Links to an export that no longer meets the import's criteria are deleted as
+    // the user would delete them; the import list names the imports that lost theirs.
+    std::map<std::pair<const TDLLModul*, std::string>, std::vector<std::string>> treffer;
+    std::vector<TDLLParameter*> abgelehnt;
+    for (auto& p : x.Parameter) AbgelehnteLinksSammeln(*p, treffer, abgelehnt);
+    if (!abgelehnt.empty()) {
+        const auto vorher = ImportLinks(x);
+        for (TDLLParameter* p : abgelehnt) p->SetInhalt("0.0.0");
+        for (const auto& [eigen, link] : ImportLinks(x))
+            if (const auto alt = vorher.find(eigen);
+                alt != vorher.end() && alt->second.rfind("0.0.", 0) != 0 && link.rfind("0.0.", 0) == 0)
+                meldungen.push_back("\n" + x.DPBezeichnung(2, eigen));
     }
     if (meldungen.empty()) return;
     AlleFensterAktualisieren(3, &x);

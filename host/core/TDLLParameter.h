@@ -74,6 +74,8 @@ public:
     bool OnlineSetzen(const std::uint8_t* puffer, std::uint16_t laenge);
     void VerknuepfterExport(std::uint16_t& modulId, std::uint16_t& dpId, std::uint16_t& einheit) const;
     void MoeglicheInhalte(std::vector<std::string>& liste) const;
+    // The plug-in's own lines of GetMoeglicheInhalte: an import's criteria query.
+    std::vector<std::string> EigeneInhalte() const;
     int BaumZustand();
     void SetBaumZustand(int zustand);
     void BaumZustandRekursiv(int zustand);
@@ -127,8 +129,9 @@ public:
     std::string Bezeichnung() const;
 };
 
-// Link check of one module: repairs or deletes links whose export vanished or
-// changed its unit, and reports the deleted ones in one box.
+// Link check of one module: repairs or deletes links whose export vanished, changed
+// its unit or no longer meets the import's criteria, and reports the deleted ones
+// in one box.
 void VerknuepfungenPruefen(TDLLModul& modul);
 
 // A link text "<module>.<dp>[.<unit>]" resolved to the export's name (kind 1)

@@ -572,7 +572,7 @@ void TFmKivoParaMain::ErsteAktivierungBearbeiten() {
         speichern_->Version = e.Version;
         try {
             speichern_->Versionen.clear();
-            VersionenLesen(Datei->Geraet, Datei->Version, speichern_->Versionen);
+            SpeicherVersionenLesen(Datei->Geraet, Datei->Version, speichern_->Versionen);
         } catch (const std::exception& x) {
             MeldungZeigen(x.what());
         }

@@ -10,6 +10,8 @@
 
 #include "host/core/HostTexte.h"
 #include "host/core/Kommandozeile.h"
+#include "host/core/Katalog.h"
+#include "host/core/Satzbefehle.h"
 #include "host/core/Startdaten.h"
 #include "host/core/TDLLModul.h"
 #include "host/core/TDLLParameter.h"
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -610,3 +613,162 @@ TEST_P(ZweitesSpeichern, WieAngelegt) {
 INSTANTIATE_TEST_SUITE_P(Ausgeliefert, ZweitesSpeichern, ::testing::ValuesIn(Faelle()), FallName);
 
 } // namespace
+namespace {
+
+// A conversion the save dialog offers: a set of the device's version, saved in
+// another version that the catalogue lets it reach.
+struct Umwandlung {
+    std::string Geraet, Von, Nach;
+};
+
+void PrintTo(const Umwandlung& u, std::ostream* os) { *os << u.Geraet << " " << u.Von << " -> " << u.Nach; }
+
+std::vector<Umwandlung> Umwandlungen() {
+    const platform::IniFile katalog(KIVO_DATA_DIR "/kaldor.ini");
+    std::vector<Umwandlung> liste;
+    for (const std::string& geraet : katalog.sectionRawLines("Typen")) {
+        std::vector<std::string> versionen;
+        for (int n = 1;; ++n) {
+            const std::string v = katalog.readString("DE", geraet + "_V" + std::to_string(n));
+            if (v.empty()) break;
+            versionen.push_back(v);
+        }
+        auto zahl = [](const std::string& t) {
+            double d = 0;
+            std::from_chars(t.data(), t.data() + t.size(), d);
+            return d;
+        };
+        auto grenze = [&](const std::string& v, const char* schluessel, const char* vorgabe) {
+            return zahl(katalog.readString("DE", geraet + "_" + v + schluessel, vorgabe));
+        };
+        // As the catalogue query lists them: the listing ends at the first version
+        // that the set's version cannot reach.
+        for (const std::string& von : versionen)
+            for (const std::string& nach : versionen) {
+                const double x = zahl(von);
+                if (x < grenze(nach, "_UPDATEMIN", "0.0") || x > grenze(nach, "_UPDATEMAX", "1000.0")) break;
+                if (nach != von) liste.push_back({geraet, von, nach});
+            }
+    }
+    return liste;
+}
+
+std::string UmwandlungName(const ::testing::TestParamInfo<Umwandlung>& info) {
+    std::string n = info.param.Geraet + "_" + info.param.Von + "_" + info.param.Nach;
+    for (char& c : n)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return n;
+}
+
+// The data-point ids a saved set gives each module's import and export items
+// (section prefix of the module, "Import" or "Export": id -> keys with it).
+std::map<std::string, std::map<std::string, std::string>> DoppelteIds(const std::string& bytes) {
+    const auto ini = platform::IniFile::fromBytes(bytes);
+    std::map<std::string, std::map<std::string, std::string>> gesehen, doppelt;
+    for (const std::string& s : ini.sections()) {
+        const std::string modul = s.substr(0, s.find('_'));
+        for (const std::string& k : ini.sectionKeys(s)) {
+            if (k.size() < 5 || k.compare(k.size() - 5, 5, "_DPId") != 0) continue;
+            const std::string item = k.substr(0, k.size() - 5);
+            const std::string id = ini.readString(s, k);
+            if (id == "0") continue;
+            const std::string art = ini.readString(s, item + "_ExpDPId", "").empty() ? " Export" : " Import";
+            auto [it, neu] = gesehen[modul + art].try_emplace(id, "[" + s + "] " + k);
+            if (!neu) doppelt[modul + art][id] = it->second + ", [" + s + "] " + k;
+        }
+    }
+    return doppelt;
+}
+
+class Konvertierung : public Programmordner, public ::testing::WithParamInterface<Umwandlung> {
+protected:
+    void SetUp() override {
+        Programmordner::SetUp();
+        Einrichten("DE");
+    }
+};
+
+} // namespace
+
+// A new set from the standard of its version, saved in another version: every
+// import and export id occurs once per module, and the converted set comes back
+// with its values from open and save and from the container.
+TEST_P(Konvertierung, GibtEindeutigeIdsUndKommtWieder) {
+    const Umwandlung& u = GetParam();
+    StartenImProgrammordner();
+    std::vector<std::string> standards;
+    host::StandardsLesen(u.Geraet, u.Von, standards);
+    ASSERT_FALSE(standards.empty());
+    host::Datei->Geraet = u.Geraet;
+    host::Datei->Version = u.Von;
+    ASSERT_TRUE(host::Datei->StandardOeffnen(host::StandardPfad(u.Geraet, u.Von, standards.front())));
+    host::Datei->Bekanntgeben();
+    host::Datei->AlleVerknuepfungenPruefen();
+    host::Satzwechsel w;
+    w.Auswahl = [](int, const std::string&, const std::vector<std::string>& l) { return l.front(); };
+    const std::string anlage = Pfad("anlage.kvp");
+    ASSERT_TRUE(host::KonvertiertSpeichern(u.Nach, anlage, w)) << ::testing::PrintToString(Texte());
+    ASSERT_EQ(host::Datei->Version, u.Nach);
+    Beenden();
+    const std::string gespeichert = Lesen(anlage);
+    EXPECT_EQ(DoppelteIds(gespeichert), (std::map<std::string, std::map<std::string, std::string>>{}));
+
+    meldungen_.clear();
+    OeffnenUndSpeichern(anlage);
+    EXPECT_EQ(Texte(), std::vector<std::string>{});
+    Beenden();
+    SchluesselKommenWieder(gespeichert, Lesen(anlage), "opened and saved");
+    std::string fehler;
+    ASSERT_EQ(Konsole(anlage, "-prepare", fehler), 0) << fehler;
+    ASSERT_EQ(Konsole(anlage, "-bin", fehler), 0) << fehler;
+    SchluesselKommenWieder(gespeichert, Lesen(anlage), "after -bin");
+}
+
+INSTANTIATE_TEST_SUITE_P(Katalog, Konvertierung, ::testing::ValuesIn(Umwandlungen()), UmwandlungName);
+
+// A sum meter takes meters only: a file linking it to a conversion factor's group
+// loses that link, with a message, on opening and in the console program.
+TEST_F(Programmordner, SummenzaehlerNimmtNurZaehler) {
+    Einrichten("DE");
+    const std::string standard = KIVO_BIN_DIR "/DE/KIVO-GZ/1.05/Standard.KVP";
+    const std::string bytes = Lesen(standard);
+    platform::IniFile gegeben = platform::IniFile::fromBytes(bytes.substr(0, bytes.size() - 6));
+    const char* sektion = "GASZAEHLER_Summenzaehler 3";
+    ASSERT_EQ(gegeben.readString("GASZAEHLER_Gasbeschaffenheit 4", "ExpGruppe_DPId"), "3");
+    gegeben.writeString(sektion, "ImpGaszaehler1_ExpDPId", "3");
+    const std::string datei = Pfad("gz.kvp");
+    Schreiben(datei, host::MitPruefsumme(gegeben.toBytes()));
+    const std::string anlage = Pfad("anlage.kvp");
+    Schreiben(anlage, Lesen(datei));
+
+    OeffnenUndSpeichern(anlage);
+    Beenden();
+    ASSERT_EQ(Texte().size(), 1u);
+    EXPECT_NE(Texte()[0].find("Folgende Verknüpfung wurde gelöscht:"), std::string::npos) << Texte()[0];
+    const platform::IniFile gespeichert(anlage);
+    EXPECT_EQ(gespeichert.readString(sektion, "ImpGaszaehler1_ExpModulId"), "0");
+    EXPECT_EQ(gespeichert.readString(sektion, "ImpGaszaehler1_ExpDPId"), "0");
+    EXPECT_EQ(gespeichert.readString(sektion, "ImpGaszaehler2_ExpDPId"), "2");
+
+    std::string fehler;
+    ASSERT_EQ(Konsole(datei, "-prepare", fehler), 0) << fehler;
+    ASSERT_EQ(Konsole(datei, "-bin", fehler), 0) << fehler;
+    const platform::IniFile zurueck(datei);
+    EXPECT_EQ(zurueck.readString(sektion, "ImpGaszaehler1_ExpDPId"), "0");
+    EXPECT_EQ(zurueck.readString(sektion, "ImpGaszaehler2_ExpDPId"), "2");
+}
+
+// A new set of every device version of the catalogue may be saved in its own
+// version: the save dialog offers it and preselects it.
+TEST_F(Programmordner, NeuerSatzBietetSeineVersionZumSpeichern) {
+    Einrichten("DE");
+    for (const Fall& f : Faelle()) {
+        if (f.Sprache != "DE" || !f.Standard.empty()) continue;
+        StartenImProgrammordner();
+        host::NeuerSatz neu;
+        ASSERT_TRUE(host::NeueParametrierung({f.Geraet, f.Version, {}, false}, neu)) << f.Geraet << " " << f.Version;
+        EXPECT_EQ(neu.Version, f.Version);
+        EXPECT_NE(std::find(neu.Versionen.begin(), neu.Versionen.end(), f.Version), neu.Versionen.end())
+            << f.Geraet << " " << f.Version << ": " << ::testing::PrintToString(neu.Versionen);
+    }
+}

@@ -72,6 +72,24 @@ TEST_F(VerknuepfungTest, FehlendeExporteUndFremdeEinheitenWerdenGeloescht) {
     EXPECT_TRUE(meldungen_.empty());
 }
 
+TEST_F(VerknuepfungTest, LinksDieDieKriterienNichtMehrErfuellenWerdenGeloescht) {
+    // Druck-Eingang asks for Datentyp 7; the counter reading has 3, the reserve is
+    // offered to nobody. A parenthesized export is offered and stays.
+    Oeffnen({"IMP_DRUCK=1.12.21", "IMP_TEMP=1.14.3", "IMP_FREI=1.13.3", "IMP_ZAEHLER=1.12.21"});
+    Datei->AlleVerknuepfungenPruefen();
+    EXPECT_EQ(Wert("IMP_DRUCK"), "@0.0.0");
+    EXPECT_EQ(Wert("IMP_TEMP"), "@1.14.3");
+    EXPECT_EQ(Wert("IMP_FREI"), "@0.0.0");
+    EXPECT_EQ(Wert("IMP_ZAEHLER"), "@1.12.21");
+    ASSERT_EQ(meldungen_.size(), 1u);
+    EXPECT_EQ(meldungen_[0].Text,
+              "Modul: Testumwerter V1.00\n\nFolgende Verknüpfungen wurden gelöscht:\n"
+              "\nDruck-Eingang\nFreier Eingang");
+    meldungen_.clear();
+    EXPECT_FALSE(Datei->AlleVerknuepfungenPruefen());
+    EXPECT_TRUE(meldungen_.empty());
+}
+
 TEST_F(VerknuepfungTest, EinGeloeschterLinkMitEinzahl) {
     Oeffnen({"IMP_WEG=1.98.3"});
     Datei->AlleVerknuepfungenPruefen();

@@ -200,6 +200,32 @@ TEST_F(HostSpeichern, SaveAsWritesTheVersionChosenInTheDialog) {
     guitest::Bildschirmfoto(w.grab().toImage(), "kivopara_speichern_unter_version_danach.png");
 }
 
+// The catalogue lists 1.00, then 1.10, which 1.20 cannot reach, ends the listing:
+// the set's own version is offered all the same, selected, and OK keeps it.
+TEST_F(HostSpeichern, SaveAsOffersAndSelectsTheSetsOwnVersion) {
+    TelvaroStarten("");
+    std::vector<std::string> zeilen = hosttest::StandardZeilen();
+    zeilen[2] = "Version=1.20";
+    const std::string datei = KvpSchreiben("station.kvp", zeilen);
+    TFmKivoParaMain& w = Zeigen({datei}, "KIVO-T_V2=1.10\r\nKIVO-T_1.10_UPDATEMAX=1.10\r\nKIVO-T_V3=1.20\r\n"
+                                         "KIVO-T_1.20_M1=TBASIS_1.00\r\nKIVO-T_1.20_M2=TUMW_1.00\r\n");
+    QStringList angeboten;
+    QString gewaehlt;
+    BeiModal<TFmSpeichernUnter>([&](TFmSpeichernUnter& d) {
+        for (int i = 0; i < d.cLVersion->count(); ++i) angeboten << d.cLVersion->itemText(i);
+        gewaehlt = d.cLVersion->currentText();
+        d.cBezeichnung->setText(QStringLiteral("Station"));
+        d.cPbOK->click();
+    });
+    w.mDateiSpeichernClick();
+    EXPECT_EQ(angeboten, (QStringList{QStringLiteral("1.00"), QStringLiteral("1.20")}));
+    EXPECT_EQ(gewaehlt, QStringLiteral("1.20"));
+    TTLSpeichern& s = Dienst();
+    ASSERT_TRUE(s.Gespeichert) << ::testing::PrintToString(Texte());
+    EXPECT_EQ(Datei->Version, "1.20");
+    EXPECT_NE(Lesen(s.NeueDatei).find("Version=1.20\r\n"), std::string::npos);
+}
+
 TEST_F(HostSpeichern, ASetWithoutAFileNamesTheFileItWasSavedToInTheLog) {
     TelvaroStarten("");
     TFmKivoParaMain& w = NeuenSatzSpeichern("Neu");
