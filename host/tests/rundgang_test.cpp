@@ -520,6 +520,27 @@ TEST_P(ZweitesSpeichern, NachGeloeschtenVerknuepfungen) {
     }
     host::Datei->AlleVerknuepfungenPruefen();
     GleichBeimZweitenMal("links deleted");
+
+    // Opened again, an unlinked import of each module takes the first export it is
+    // offered, with that export's unit (one per module: links book device resources).
+    for (const auto& m : host::Datei->Module) {
+        std::vector<host::TDLLParameter*> importe;
+        AlleParameter(*m, [&](host::TDLLParameter& p) {
+            if (p.Sichtbar() && p.Bearbeitungsart() == 4) importe.push_back(&p);
+        });
+        for (host::TDLLParameter* p : importe) {
+            std::uint16_t modul = 0, dp = 0, einheit = 0;
+            p->VerknuepfterExport(modul, dp, einheit);
+            std::vector<std::string> angebot;
+            p->MoeglicheInhalte(angebot);
+            if (modul != 0 || angebot.size() < 2 || angebot[1] == "-") continue;
+            p->SetInhalt(angebot[1]);
+            p->VerknuepfterExport(modul, dp, einheit);
+            EXPECT_EQ(std::to_string(modul) + "." + std::to_string(dp) + "." + std::to_string(einheit), angebot[1])
+                << m->Name << ": " << p->Bezeichnung() << " does not take the link it is offered";
+            break;
+        }
+    }
 }
 
 // The set as it comes, opened and saved.
