@@ -260,6 +260,8 @@ void TDLLModul::GeraetUndVersionBekanntgeben(std::string_view geraet, std::strin
 }
 
 void TDLLModul::ChangeEinheit(int alt, int neu) {
+    // 0 is no unit: nothing converts to or from it, whoever announced it.
+    if (alt == 0 || neu == 0) return;
     if (E.ChangeEinheit) E.ChangeEinheit(alt, neu);
 }
 

@@ -115,6 +115,19 @@ TEST_F(RessourcenTest, BesitzerEinheitenIdsUndIec) {
     EXPECT_EQ(Senden(id.IECObjektAdr, 99, 12), 0);
 }
 
+// 0 is no unit: a change to or from it reaches no module, from a plug-in's message
+// as from the file's unit choices.
+TEST_F(RessourcenTest, EineEinheitNullErreichtKeinModul) {
+    Oeffnen();
+    const auto& id = Nachrichten();
+    for (const auto& [alt, neu] : {std::pair{0, 8}, std::pair{7, 0}, std::pair{0, 0}})
+        EXPECT_EQ(Senden(id.ChangeEinheit, alt, neu), 0);
+    Datei->EinheitAendern(0, 15);
+    for (const char* m : {"TBASIS", "TUMW"}) EXPECT_EQ(Datei->ModulMitName(m)->ParamInhaltVonName("EMPFANGEN"), "") << m;
+    Senden(id.ChangeEinheit, 7, 8);
+    EXPECT_EQ(Datei->ModulMitName("TUMW")->ParamInhaltVonName("EMPFANGEN"), "E7>8;");
+}
+
 TEST_F(RessourcenTest, EinFehlerDerBearbeitungErreichtDasPluginNicht) {
     Oeffnen();
     std::vector<std::string> protokoll;

@@ -24,10 +24,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sys/wait.h>
 
@@ -515,13 +517,11 @@ TEST_P(NeuerSatz, HatIdsUndEinheiten) {
             }
         }
     }
-    // The four unit choices where the base system offers them (the older ones have one energy choice).
-    std::vector<std::string> auswahl = {"PTBIntervall_Inhalt", "EinheitEnergie_Inhalt"};
-    for (const auto& m : host::Datei->Module)
-        if (m->Name.rfind("BASIS", 0) == 0 && Allgemein(*m, {"Einheiten-Schema", "unit scheme"}))
-            for (const char* k : {"Auswahl_Einheit_Energie_Inhalt", "Auswahl_Einheit_Brennwert_Inhalt",
-                                  "Auswahl_Einheit_Leistung_Inhalt", "Auswahl_Einheit_Dichte_Inhalt"})
-                auswahl.push_back(k);
+    // The four unit choices, also where the base system shows only the energy choice
+    // (the host reads them before it writes a container).
+    const std::vector<std::string> auswahl = {"PTBIntervall_Inhalt", "EinheitEnergie_Inhalt",
+                                              "Auswahl_Einheit_Energie_Inhalt", "Auswahl_Einheit_Brennwert_Inhalt",
+                                              "Auswahl_Einheit_Leistung_Inhalt", "Auswahl_Einheit_Dichte_Inhalt"};
     for (const std::string& k : auswahl)
         if (ini.valueExists("Basissystem_SysManager", k)) {
             EXPECT_NE(ini.readString("Basissystem_SysManager", k), "0") << k;
@@ -602,6 +602,27 @@ TEST_P(ZweitesSpeichern, NachGeloeschtenVerknuepfungen) {
     }
     host::Datei->AlleVerknuepfungenPruefen();
     GleichBeimZweitenMal("links deleted");
+
+    // Opened again, an unlinked import of each module takes the first export it is
+    // offered, with that export's unit (one per module: links book device resources).
+    for (const auto& m : host::Datei->Module) {
+        std::vector<host::TDLLParameter*> importe;
+        AlleParameter(*m, [&](host::TDLLParameter& p) {
+            if (p.Sichtbar() && p.Bearbeitungsart() == 4) importe.push_back(&p);
+        });
+        for (host::TDLLParameter* p : importe) {
+            std::uint16_t modul = 0, dp = 0, einheit = 0;
+            p->VerknuepfterExport(modul, dp, einheit);
+            std::vector<std::string> angebot;
+            p->MoeglicheInhalte(angebot);
+            if (modul != 0 || angebot.size() < 2 || angebot[1] == "-") continue;
+            p->SetInhalt(angebot[1]);
+            p->VerknuepfterExport(modul, dp, einheit);
+            EXPECT_EQ(std::to_string(modul) + "." + std::to_string(dp) + "." + std::to_string(einheit), angebot[1])
+                << m->Name << ": " << p->Bezeichnung() << " does not take the link it is offered";
+            break;
+        }
+    }
 }
 
 // The set as it comes, opened and saved.
@@ -611,6 +632,84 @@ TEST_P(ZweitesSpeichern, WieAngelegt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ausgeliefert, ZweitesSpeichern, ::testing::ValuesIn(Faelle()), FallName);
+
+// ---------------------------------------------------------------- a unit followed
+
+// The new sets of the devices whose converters or gas-quality modules hold heating
+// values: the converters' constant one (4 kWh/m³, or the lowest they take) and limits.
+std::vector<Fall> SaetzeMitBrennwerten() {
+    std::vector<Fall> saetze;
+    for (const Fall& f : NeueSaetze())
+        for (const char* g : {"KIVO-C", "KIVO-CA", "KIVO-CX", "KIVO-L", "KIVO-O", "KIVO-GQ", "KIVO-Q"})
+            if (f.Geraet == g) saetze.push_back(f);
+    return saetze;
+}
+
+// The number of a content "<number> <unit>", either decimal mark; nullopt for another unit.
+std::optional<double> ZahlIn(const std::string& inhalt, const std::string& einheit) {
+    const std::string ende = " " + einheit;
+    if (inhalt.size() <= ende.size() || inhalt.compare(inhalt.size() - ende.size(), ende.size(), ende) != 0)
+        return std::nullopt;
+    std::string zahl = inhalt.substr(0, inhalt.size() - ende.size());
+    std::replace(zahl.begin(), zahl.end(), ',', '.');
+    char* rest = nullptr;
+    const double x = std::strtod(zahl.c_str(), &rest);
+    if (rest == zahl.c_str() || *rest != '\0') return std::nullopt;
+    return x;
+}
+
+class NeuerSatzEinheit : public NeuerSatz {};
+
+// Every heating value a new set shows in kWh/m³ (the converters' constant heating
+// value of 4 kWh/m³ among them) follows the base system's heating-value unit to
+// MJ/m³ (4 kWh/m³ is 14,4 MJ/m³), and the set opened again shows the same.
+TEST_P(NeuerSatzEinheit, BrennwerteFolgenDerEinheit) {
+    Anlegen(GetParam());
+    struct Brennwert {
+        std::string Modul;
+        std::vector<std::string> Weg;
+        double MJ;
+    };
+    std::vector<Brennwert> brennwerte;
+    for (const auto& m : host::Datei->Module) {
+        std::vector<Wert> werte;
+        WerteSammeln(m->Name, Oben(*m), {}, werte);
+        for (const Wert& w : werte)
+            if (const auto kwh = ZahlIn(w.Inhalt, "kWh/m³")) brennwerte.push_back({w.Modul, w.Weg, *kwh * 3.6});
+    }
+    ASSERT_FALSE(brennwerte.empty()) << "no heating value in kWh/m³";
+    host::TDLLParameter* einheit = nullptr;
+    for (const auto& m : host::Datei->Module)
+        if (m->Name.rfind("BASIS", 0) == 0) einheit = Allgemein(*m, {"Einheit für Brennwert", "unit for upper heating value"});
+    ASSERT_NE(einheit, nullptr);
+    std::vector<std::string> liste;
+    einheit->MoeglicheInhalte(liste);
+    const auto mj = std::find_if(liste.begin(), liste.end(), [](const std::string& z) { return z.find("MJ/m") != std::string::npos; });
+    ASSERT_NE(mj, liste.end());
+    Waehlen(*einheit, static_cast<std::size_t>(mj - liste.begin()));
+
+    auto pruefen = [&](const std::string& wann) {
+        for (const Brennwert& b : brennwerte) {
+            host::TDLLModul* m = host::Datei->ModulMitName(b.Modul);
+            ASSERT_NE(m, nullptr) << b.Modul;
+            host::TDLLParameter* p = Finden(*m, b.Weg);
+            ASSERT_NE(p, nullptr) << wann << ": " << b.Modul << ": " << WegText(b.Weg);
+            const std::string inhalt = p->Inhalt();
+            const auto x = ZahlIn(inhalt, "MJ/m³");
+            EXPECT_TRUE(x && std::abs(*x - b.MJ) <= 1e-6 * std::max(1.0, b.MJ))
+                << wann << ": " << b.Modul << ": " << WegText(b.Weg) << " shows " << inhalt << ", not " << b.MJ
+                << " MJ/m³";
+        }
+    };
+    pruefen("after the unit change");
+    const std::string anlage = Pfad("anlage.kvp");
+    SpeichernUnter(anlage);
+    Oeffnen(anlage);
+    pruefen("opened again");
+    EXPECT_EQ(Texte(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Katalog, NeuerSatzEinheit, ::testing::ValuesIn(SaetzeMitBrennwerten()), FallName);
 
 } // namespace
 namespace {

@@ -1,6 +1,7 @@
 #include "plugins/basis/u_pb_sonstiges.h"
 
 #include "plugins/basis/edition.h"
+#include "plugins/basis/u_po_sysmanager.h"
 #include "plugins/basis/u_texte.h"
 #include "plugins/basis/usystemmodul.h"
 
@@ -9,6 +10,7 @@
 #include "framework/upara_JaNein.h"
 #include "framework/uparaaufzaehl.h"
 #include "framework/uparakennwort.h"
+#include "framework/uparamitem.h"
 
 namespace basis {
 namespace {
@@ -54,6 +56,22 @@ constexpr TEnergieWechsel kEnergieWechsel[] = {
     {2, 3, {{15, 19}, {18, 20}, {0, 0}}}, {3, 1, {{16, 6}, {19, 7}, {20, 14}}}, {3, 2, {{19, 15}, {20, 18}, {0, 0}}},
 };
 
+// The units the one energy choice stands for (1 to 3): those its changes announce.
+constexpr TSchema kEnergieAuswahlEinheiten[] = {{7, 6, 14, 5}, {15, 16, 18, 5}, {19, 16, 20, 5}};
+
+// The record's four unit choices, which that edition shows nowhere, hold the units
+// of the energy choice: the file and the image name the units the modules use.
+void auswahlEinheitenSetzen(int Auswahl) {
+    if (Auswahl < 1 || Auswahl > 3) return;
+    const TSchema& s = kEnergieAuswahlEinheiten[Auswahl - 1];
+    const std::pair<const char*, int> items[] = {{"Auswahl_Einheit_Energie", s.Energie},
+                                                 {"Auswahl_Einheit_Brennwert", s.Brennwert},
+                                                 {"Auswahl_Einheit_Leistung", s.Leistung},
+                                                 {"Auswahl_Einheit_Dichte", s.Dichte}};
+    for (const auto& [name, einheit] : items)
+        if (fw::TParamItem* i = SystemModul().SysManager->SucheItem(name)) i->SetAttribut("Inhalt", std::to_string(einheit));
+}
+
 void energieWechselMelden(int Alt, int Neu) {
     for (const TEnergieWechsel& w : kEnergieWechsel)
         if (w.Alt == Alt && w.Neu == Neu)
@@ -81,6 +99,9 @@ TPB_Sonstiges::TPB_Sonstiges(const TBasisEdition& Edition)
         EnergieAuswahl = auswahl(n + ".EINHEIT_ENERGIE", 271, "EinheitEnergie", {{0, 71}, {1, 209}, {2, 210}, {3, 211}});
         EnergieAuswahl->OnSetInhalt = [this](const std::string& t, bool& abgelehnt) {
             EnergieAuswahlPruefen(EnergieAuswahl->InhaltNachSetzen(t), abgelehnt);
+        };
+        EnergieAuswahl->OnInhaltGesetzt = [this](const std::string&) {
+            auswahlEinheitenSetzen(Zahl(EnergieAuswahl->GetInhalt()));
         };
     } else {
         EinheitVoreinstellung = auswahl(n + ".EINHEIT_VOREINSTELLUNG", 275, "EinheitEnergie",
@@ -179,6 +200,7 @@ void TPB_Sonstiges::Aktualisieren() {
     if (EnergieAuswahl) {
         // Freshly loaded modules start with the units of choice 1.
         energieWechselMelden(1, Zahl(EnergieAuswahl->GetInhalt()));
+        auswahlEinheitenSetzen(Zahl(EnergieAuswahl->GetInhalt()));
         SystemModul().ZeitsyncFensterSetzen(PtbIntervall->GetInhalt());
         fw::LandSpecBekanntgeben(Spec->GetInhalt());
         return;

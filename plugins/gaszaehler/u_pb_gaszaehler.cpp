@@ -66,7 +66,12 @@ void TPB_Gaszaehler::Aktualisieren() {
 
 void TPB_Gaszaehler::EinheitentypPruefen(const std::string& Neu) {
     if (Neu == Einheitentyp->GetInhalt()) return;
-    for (fw::TImportParameter* imp : {ImpQ, ImpVk, ImpNk}) imp->SetInhalt("0.0.0");
+    // Unlinked, the inputs expect the units of the new type (none outside 0 to 3).
+    int zaehler = 0, fluss = 0;
+    EingangsEinheiten(Neu, zaehler, fluss);
+    ImpQ->SetInhalt("0.0." + std::to_string(fluss));
+    ImpVk->SetInhalt("0.0." + std::to_string(zaehler));
+    ImpNk->SetInhalt("0.0." + std::to_string(zaehler));
 }
 
 void TPB_Gaszaehler::EinheitenAnpassen() {

@@ -16,7 +16,7 @@ public:
 
     void Aktualisieren() override;
 
-    // A new unit type unlinks the three unit-bound inputs first.
+    // A new unit type unlinks the three unit-bound inputs first; they take its units.
     void EinheitentypPruefen(const std::string& Neu);
     void EinheitenAnpassen() override;
     void SichtbarkeitAnpassen();

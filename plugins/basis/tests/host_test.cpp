@@ -64,6 +64,11 @@ TEST_F(BasisKonvertierung, AParameterSetOf311ConvertsOntoTheStandardOf410) {
     P(*m, {"DSfG", "Instanz 1", "EADR"}).SetInhalt("A");
     P(*m, {"Allgemeine Parameter", "Bearbeiter der Parametrierung"}).SetInhalt("Umbau");
     ASSERT_TRUE(hosttest::Speichern());
+    // The record's unit choices, shown nowhere in 3.11, hold the units of its energy choice.
+    hosttest::GespeichertErwarten(alt, {{"Basissystem_SysManager", "Auswahl_Einheit_Energie_Inhalt", "19"},
+                                        {"Basissystem_SysManager", "Auswahl_Einheit_Brennwert_Inhalt", "16"},
+                                        {"Basissystem_SysManager", "Auswahl_Einheit_Leistung_Inhalt", "20"},
+                                        {"Basissystem_SysManager", "Auswahl_Einheit_Dichte_Inhalt", "5"}});
 
     // As the main window converts: the standard of the new version is opened,
     // then the saved set is read into it converted.
@@ -86,7 +91,9 @@ TEST_F(BasisKonvertierung, AParameterSetOf311ConvertsOntoTheStandardOf410) {
     ASSERT_TRUE(hosttest::Speichern(ziel));
     hosttest::GespeichertErwarten(ziel, {{"Inhalt", "Version", "4.10"},
                                          {"Basissystem_SysManager", "EinheitEnergie_Inhalt", "3"},
-                                         {"Basissystem_SysManager", "Auswahl_Einheit_Energie_Inhalt", "19"}});
+                                         {"Basissystem_SysManager", "Auswahl_Einheit_Energie_Inhalt", "19"},
+                                         // The power unit the 3.11 set's modules use (GJ/h).
+                                         {"Basissystem_SysManager", "Auswahl_Einheit_Leistung_Inhalt", "20"}});
 }
 
 } // namespace

@@ -55,16 +55,31 @@ TEST_F(GaszaehlerRegeln, TheUnitTypeSetsTheInputsAndTheTargetTheExports) {
     }
 }
 
+// Unlinked by a new unit type, the inputs expect the units of that type.
 TEST_F(GaszaehlerRegeln, ANewUnitTypeUnlinksTheInputsTheSameKeepsThem) {
     p.setInhalt(z("Eingang"), "5.1.9");
     p.setInhalt(z("Eingang Durchfluss"), "5.2.4");
     p.setInhalt(z("Einheiten der Eingänge"), "Zähler in m3, Durchfluss in m3/h");
     EXPECT_EQ(p.inhalt(z("Eingang")), "5.1.9");
     EXPECT_EQ(p.inhalt(z("Eingang Durchfluss")), "5.2.4");
-    p.setInhalt(z("Einheiten der Eingänge"), "Zähler in l, Durchfluss in l/h");
-    EXPECT_EQ(p.inhalt(z("Eingang")), "0.0.0");
-    EXPECT_EQ(p.inhalt(z("Eingang Durchfluss")), "0.0.0");
-    EXPECT_EQ(p.inhalt(z("optional Nachkommastellen")), "0.0.0");
+    const struct {
+        const char* Typ;
+        const char* Zaehler;
+        const char* Fluss;
+    } faelle[] = {
+        {"Zähler in l, Durchfluss in l/h", "0.0.47", "0.0.48"},
+        {"Zähler in kg, Durchfluss in kg/h", "0.0.37", "0.0.38"},
+        {"Zähler in kWh, Durchfluss in kW", "0.0.7", "0.0.14"},
+        {"Zähler in m3, Durchfluss in m3/h", "0.0.9", "0.0.4"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Typ);
+        p.setInhalt(z("Eingang"), "5.1.9");
+        p.setInhalt(z("Einheiten der Eingänge"), f.Typ);
+        EXPECT_EQ(p.inhalt(z("Eingang")), f.Zaehler);
+        EXPECT_EQ(p.inhalt(z("optional Nachkommastellen")), f.Zaehler);
+        EXPECT_EQ(p.inhalt(z("Eingang Durchfluss")), f.Fluss);
+    }
 }
 
 // A unit type the item refuses unlinks nothing: it acts as the type kept.
@@ -89,6 +104,8 @@ TEST_F(GaszaehlerRegeln, AnEnergyUnitChangeRenamesUnitTypeTwo) {
     einheitAendern(7, 15);
     EXPECT_EQ(p.inhalt(z("Einheiten der Eingänge")), "Zähler in MJ, Durchfluss in kW");
     EXPECT_EQ(moeglich(z("Eingang"))[1], "Einheit=15");
+    // The unlinked inputs expect the new energy unit as well.
+    EXPECT_EQ(p.inhalt(z("Eingang")), "0.0.15");
     EXPECT_EQ(exportEinheit("Z: Zählwert orig."), 15);
     const std::vector<std::string> werte = moeglich(z("Einheiten der Eingänge"));
     EXPECT_EQ(werte.size(), 4u);
