@@ -71,6 +71,9 @@ public:
     void SetBezeichnungsParameter(TBasisParam* Parameter, const std::string& Format);
 
 protected:
+    // SetInhalt without the check before the set (OnSetInhalt); false when the
+    // item refused the text.
+    bool SetInhaltUngeprueft(const std::string& Text);
     // The bound item's attribute Name as text; empty when unbound.
     std::string ItemAttribut(const std::string& Name) const;
     void ItemAttributSetzen(const std::string& Name, const std::string& Text);
