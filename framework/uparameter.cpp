@@ -133,6 +133,9 @@ void TParameter::SetMin(long double Wert) {
 void TParameter::SetMax(long double Wert) {
     if (Item) Item->SetMax(Wert);
 }
+void TParameter::SetGrenzen(std::optional<long double> Min, std::optional<long double> Max) {
+    if (Item) Item->SetGrenzen(Min, Max);
+}
 long double TParameter::GetMin() { return Item ? Item->GetMin() : 0; }
 long double TParameter::GetMax() { return Item ? Item->GetMax() : 0; }
 

@@ -6,6 +6,7 @@
 #include "framework/uparabasis.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ public:
     virtual std::string GetBezeichnungFormatiert();
     virtual void SetMin(long double Wert);
     virtual void SetMax(long double Wert);
+    // Stores limits of the bound item without moving its content into them.
+    void SetGrenzen(std::optional<long double> Min, std::optional<long double> Max);
     virtual long double GetMin();
     virtual long double GetMax();
     virtual bool SetOnlineBinaer(const void* Puffer, std::uint16_t Laenge);
