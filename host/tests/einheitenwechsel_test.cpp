@@ -36,6 +36,8 @@ std::vector<Fall> Standards() {
         std::transform(endung.begin(), endung.end(), endung.begin(), ::toupper);
         if (!e.is_regular_file() || e.path().stem() != "Standard" || endung != ".KVP") continue;
         const fs::path version = e.path().parent_path();
+        // The host's test device is made of stand-ins without unit choices.
+        if (version.parent_path().filename() == "KIVO-T") continue;
         faelle.push_back({version.parent_path().filename(), version.filename(), e.path()});
     }
     std::sort(faelle.begin(), faelle.end(), [](const Fall& a, const Fall& b) { return a.Standard < b.Standard; });
@@ -88,25 +90,13 @@ std::vector<std::string> Unterschiede(const Anzeige& vorher, const Anzeige& nach
 
 // The parameter of a module at a path of Sammeln (without the module).
 host::TDLLParameter* Finden(const host::TDLLModul& m, const std::string& weg) {
-    std::vector<host::TDLLParameter*> ebene;
-    for (const auto& p : m.Parameter) ebene.push_back(p.get());
-    host::TDLLParameter* gefunden = nullptr;
-    std::size_t a = 0;
-    while (a < weg.size()) {
+    std::vector<std::string> schritte;
+    for (std::size_t a = 0; a <= weg.size();) {
         const std::size_t e = std::min(weg.find(" / ", a), weg.size());
-        const std::string schritt = weg.substr(a, e - a);
+        schritte.push_back(weg.substr(a, e - a));
         a = e + 3;
-        gefunden = nullptr;
-        std::map<std::string, int> gesehen;
-        for (host::TDLLParameter* p : ebene) {
-            const std::string b = p->Bezeichnung();
-            if (b + "#" + std::to_string(gesehen[b]++) == schritt) gefunden = p;
-        }
-        if (!gefunden) return nullptr;
-        ebene.clear();
-        for (const auto& k : gefunden->Kinder) ebene.push_back(k.get());
     }
-    return gefunden;
+    return hosttest::ParameterNachWeg(m, schritte);
 }
 
 // Every visible number field in one of the units the choices change gets 0,72
@@ -171,7 +161,7 @@ TEST_P(Einheitenwechsel, HinUndZurueckZeigtJederParameterSeinenWert) {
     ASSERT_TRUE(host::Datei->StandardOeffnen(f.Standard));
     host::Datei->Bekanntgeben();
     host::Datei->AlleVerknuepfungenPruefen();
-    if (!Basis()) GTEST_SKIP() << "no base system with unit choices";
+    ASSERT_NE(Basis(), nullptr) << "no base system with unit choices";
     Eintippen();
     const Anzeige vorher = Zeigen();
 
