@@ -83,13 +83,6 @@ struct BekannteAbweichung {
 };
 
 const BekannteAbweichung BekannteAbweichungen[] = {
-    // Texts typed with $ [ \ ] { | } ~ (any set, any text entry or record name).
-    {"*", "*", Fehlerart::Geraetezeichen},
-    // Heating-value unit changed and back: the upper limits keep the other unit.
-    {"DE_KIVO_GQ_2_00_Standard", "QA-LINK: * / Brennwert / obere * Hon", Fehlerart::Einheitenwechsel},
-    {"DE_KIVO_GQ_2_00_Standard", "S-UPV: * / Brennwert / obere * Hon", Fehlerart::Einheitenwechsel},
-    // The save dialog offers 3.11 alone for a 4.10 set.
-    {"DE_KIVO_BX_4_10_*", "version offered", Fehlerart::Versionsliste},
     // Two information objects given the same name change places when the set is
     // read again (the records are written in the order shown, under their old numbers).
     {"DE_KIVO_IEC_1_02_Standard", "IEC870: Informationsobjekte / *", Fehlerart::Offen},

@@ -153,22 +153,7 @@ std::vector<host::TDLLParameter*> Oben(const host::TDLLModul& m) {
     return out;
 }
 
-host::TDLLParameter* Finden(const host::TDLLModul& m, const Pfad& weg) {
-    std::vector<host::TDLLParameter*> ebene = Oben(m);
-    host::TDLLParameter* gefunden = nullptr;
-    for (const std::string& schritt : weg) {
-        gefunden = nullptr;
-        std::map<std::string, int> gesehen;
-        for (host::TDLLParameter* p : ebene) {
-            const std::string b = p->Bezeichnung();
-            if (b + "#" + std::to_string(gesehen[b]++) == schritt) gefunden = p;
-        }
-        if (!gefunden) return nullptr;
-        ebene.clear();
-        for (const auto& k : gefunden->Kinder) ebene.push_back(k.get());
-    }
-    return gefunden;
-}
+host::TDLLParameter* Finden(const host::TDLLModul& m, const Pfad& weg) { return hosttest::ParameterNachWeg(m, weg); }
 
 std::string WegText(const Pfad& weg) {
     std::string t;
