@@ -90,8 +90,8 @@ void TEinheitParameter::SetEinheit(int NeueEinheit) {
             neu = *dort;
         } else {
             // The two values that mean "no limit" and the decimals 9 are never converted.
-            if (alt.Min != KeinMinimum) EinheitUmrechnen(neu.Min, Einheit, NeueEinheit);
-            if (alt.Max != KeinMaximum) EinheitUmrechnen(neu.Max, Einheit, NeueEinheit);
+            if (alt.Min != KeinMinimum) EinheitUmrechnen(neu.Min, Einheit, NeueEinheit, Differenz);
+            if (alt.Max != KeinMaximum) EinheitUmrechnen(neu.Max, Einheit, NeueEinheit, Differenz);
             if (alt.Stellen != 9) neu.Stellen = NachkommastellenNachUmrechnung(alt.Stellen, Einheit, NeueEinheit);
         }
         grenzenSetzen(neu);
@@ -105,7 +105,7 @@ void TEinheitParameter::SetEinheit(int NeueEinheit) {
         std::optional<std::string> text = zurueck(inhaltUrsprung_, alterInhalt, NeueEinheit);
         if (!text) {
             text = alterInhalt;
-            TextEinheitUmrechnen(*text, 255, Einheit, NeueEinheit);
+            TextEinheitUmrechnen(*text, 255, Einheit, NeueEinheit, Differenz);
             if (auto* f = dynamic_cast<TParamItemFestpunkt*>(Item)) text = f->NachkommastellenBegrenzen(*text);
         }
         // A number no conversion changes stays as it is, also beyond the limits.

@@ -16,6 +16,9 @@ public:
 
     int Einheit = 0;
     bool FolgtEinheit = true;
+    // The number is a difference of two values (a hysteresis): a unit change
+    // scales it and adds no offset.
+    bool Differenz = false;
 
     std::string InhaltZuText(const std::string& Inhalt) override;
     std::string TextZuInhalt(const std::string& Text) override;

@@ -468,6 +468,24 @@ TEST_F(EinheitenWechsel, LimitsSetWhileAFileIsReadLeaveTheNumberRead) {
     EXPECT_EQ(item.Min, 500);
 }
 
+// A hysteresis is a span: from °C to K it scales and takes no offset; a value does.
+TEST_F(EinheitenWechsel, ADifferenceTakesNoOffset) {
+    TParamItemFestpunkt& item = modul.objekt.Unten;
+    item.SetGrenzen(-999999999.0L, 999999999.0L);
+    for (const bool differenz : {true, false}) {
+        SCOPED_TRACE(differenz);
+        TEinheitParameter p("P", "P", 3, BearbeitungEdit, "Paar", "Unten", "Inhalt");
+        p.Aufloesen();
+        p.Differenz = differenz;
+        p.SetInhalt("2");
+        p.ChangeEinheit(3, 31);
+        EXPECT_EQ(p.GetInhalt(), differenz ? "2" : "275,15");
+        p.SetInhalt("3");
+        p.ChangeEinheit(31, 3);
+        EXPECT_EQ(p.GetInhalt(), differenz ? "3" : "-270,15");
+    }
+}
+
 TEST_F(ParamTree, LockAndPinTexts) {
     TKennwortParameter k("K", "K", "Obj", "Text", "Inhalt");
     EXPECT_EQ(k.InhaltZuText("0"), "<nicht definiert>");
