@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${KIVO_SANITIZE_BUILD_DIR:-build-asan}
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  CC=gcc CXX=g++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DKIVO_SANITIZE=ON -DKIVO_BUILD_BENCH=OFF -DKIVO_BUILD_GUI=OFF "$@"
 fi
 cmake --build "$build" --target kivo_sanitize --parallel "$(nproc)"
