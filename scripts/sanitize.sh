@@ -15,5 +15,5 @@ cmake --build "$build" --target kivo_sanitize --parallel "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$build" -L '^(host_tests|host_rundgang_tests|seeds)$' --no-tests=error \
+ctest --test-dir "$build" -L '^(host_tests|host_rundgang_tests|host_editorpfad_tests|seeds)$' --no-tests=error \
   --output-on-failure --parallel "$(nproc)" --timeout 600
