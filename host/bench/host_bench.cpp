@@ -176,33 +176,14 @@ double DauerhafteKopie(const std::string& datei) {
     return Sekunden(t);
 }
 
-// One run of the console entry on a file, output discarded; its time, or a
-// negative value when it did not end with 0.
-double Prozess(const std::string& programm, const std::string& datei, const char* modus) {
-    posix_spawn_file_actions_t aktionen;
-    posix_spawn_file_actions_init(&aktionen);
-    posix_spawn_file_actions_addopen(&aktionen, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&aktionen, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv{const_cast<char*>(programm.c_str()), const_cast<char*>(datei.c_str()),
-                            const_cast<char*>(modus), nullptr};
-    const auto t = Uhr::now();
-    pid_t pid = 0;
-    const int fehler = ::posix_spawn(&pid, programm.c_str(), &aktionen, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&aktionen);
-    if (fehler != 0) return -1;
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid) return -1;
-    const double dauer = Sekunden(t);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? dauer : -1;
-}
-
 // What one whole process cost: its time (negative when it did not end with 0), the
 // CPU time it and the kernel spent for it, and its page faults.
 struct Prozesskosten {
     double Sekunden = -1, CpuSekunden = 0, Seitenfehler = 0;
 };
 
-// Prozess, with the child's own account (wait4) beside the time.
+// One run of the console entry on a file, output discarded, with the child's own
+// account (wait4) beside the time.
 Prozesskosten ProzessMitKosten(const std::string& programm, const std::string& datei, const char* modus) {
     posix_spawn_file_actions_t aktionen;
     posix_spawn_file_actions_init(&aktionen);
@@ -225,6 +206,12 @@ Prozesskosten ProzessMitKosten(const std::string& programm, const std::string& d
     k.Seitenfehler = static_cast<double>(r.ru_minflt + r.ru_majflt);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) k.Sekunden = dauer;
     return k;
+}
+
+// One run of the console entry on a file, output discarded; its time, or a
+// negative value when it did not end with 0.
+double Prozess(const std::string& programm, const std::string& datei, const char* modus) {
+    return ProzessMitKosten(programm, datei, modus).Sekunden;
 }
 
 // A runtime folder of the process's own, so that the console entry's instance
