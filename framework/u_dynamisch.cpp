@@ -60,6 +60,16 @@ TRegisterMessung::TRegisterMessung() : von_(registerGroessen()) {}
 
 TRegisterSpur TRegisterMessung::Spur() const { return {von_, registerGroessen()}; }
 
+void RegisterKuerzen() {
+    auto& param = BasisParamRegister();
+    while (!param.empty() && !param.back().Eintrag) param.pop_back();
+    auto& referenzen = ReferenzListe();
+    while (!referenzen.empty() && !referenzen.back()) referenzen.pop_back();
+    auto& exporte = ExportwertListe();
+    while (!exporte.empty() && !exporte.back()) exporte.pop_back();
+    ParamObjektListeKuerzen();
+}
+
 void Austragen(const TRegisterSpur& Spur) {
     auto& param = BasisParamRegister();
     for (std::size_t i = Spur.Von[0]; i < Spur.Bis[0] && i < param.size(); ++i) param[i] = TRegisterEintrag{};
