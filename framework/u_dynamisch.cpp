@@ -108,6 +108,18 @@ bool AusSektionLesen(TParamObjekt& Objekt, std::string_view Prefix, const TDynam
     return ok;
 }
 
+void UnterNamenSchreiben(TParamObjekt& Objekt, std::string Name, std::string_view Prefix, platform::IniFile& IniFile,
+                         int Modus) {
+    std::swap(Name, Objekt.Name);
+    try {
+        Objekt.SchreibeIni(Prefix, IniFile, Modus);
+    } catch (...) {
+        std::swap(Name, Objekt.Name);
+        throw;
+    }
+    std::swap(Name, Objekt.Name);
+}
+
 TDynamischeRecords::TDynamischeRecords(std::string Prefix, TDynamischLesen Art, TBekannt Bekannt, TNeu Neu,
                                        std::function<void()> Leeren)
     : prefix_(std::move(Prefix)), art_(Art), bekannt_(std::move(Bekannt)), neu_(std::move(Neu)),

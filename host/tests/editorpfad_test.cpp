@@ -90,10 +90,6 @@ const BekannteAbweichung BekannteAbweichungen[] = {
     {"DE_KIVO_GQ_2_00_Standard", "S-UPV: * / Brennwert / obere * Hon", Fehlerart::Einheitenwechsel},
     // The save dialog offers 3.11 alone for a 4.10 set.
     {"DE_KIVO_BX_4_10_*", "version offered", Fehlerart::Versionsliste},
-    // Two information objects given the same name change places when the set is
-    // read again (the records are written in the order shown, under their old numbers).
-    {"DE_KIVO_IEC_1_02_Standard", "IEC870: Informationsobjekte / *", Fehlerart::Offen},
-    {"DE_KIVO_IEC_1_02_Standard", "[IEC870_Export *] *", Fehlerart::Offen},
 };
 
 // ------------------------------------------------------------------ the window's view
