@@ -37,7 +37,8 @@ endfunction()
 # - the variable <family>_DELIVERABLES (the target names) in the caller's
 #   scope, for the family's tests;
 # - the shipped deliverables appended to the global property KIVO_DELIVERABLES,
-#   for the tests over every family and sample device.
+#   for the tests over every family and sample device, and, of a family that is
+#   not TEST_ONLY, to KIVO_DELIVERABLES_<family> (the family in KIVO_FAMILIES).
 # The family library gets the plug-in compile flags.
 function(kivo_add_family family)
   cmake_parse_arguments(F "TEST_ONLY" "NAMESPACE;LIBRARY;SOURCE" "STRINGS;DELIVERABLES;TEST_DELIVERABLES;EDITIONS" ${ARGN})
@@ -47,6 +48,9 @@ function(kivo_add_family family)
     endif()
   endforeach()
   target_link_libraries(${F_LIBRARY} PRIVATE kivo_plugin_code)
+  if(NOT F_TEST_ONLY)
+    set_property(GLOBAL APPEND PROPERTY KIVO_FAMILIES ${family})
+  endif()
 
   set(strings ${F_STRINGS})
   set(deklarationen "")
@@ -168,6 +172,7 @@ ${deklarationen}
     else()
       kivo_add_module_plugin(${name} SOURCES ${F_SOURCE} LIBS ${F_LIBRARY} ${strings_${sprache}})
       set_property(GLOBAL APPEND PROPERTY KIVO_DELIVERABLES ${name})
+      set_property(GLOBAL APPEND PROPERTY KIVO_DELIVERABLES_${family} ${name})
     endif()
     target_compile_definitions(${name} PRIVATE KIVO_DELIVERABLE_INDEX=${i} KIVO_DELIVERABLE_SPRACHE=${sprache})
     if(extra_libs_${i})

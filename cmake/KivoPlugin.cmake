@@ -57,8 +57,9 @@ file(MAKE_DIRECTORY ${KIVO_TEST_RUNTIME_DIR})
 file(CHMOD ${KIVO_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
 # kivo_add_test(<name> SOURCES ... [LIBS ...] [DEFS ...])
-# A GoogleTest executable under <build>/tests, run headless by CTest. The test
-# sees the program folder of the build as the macro KIVO_BIN_DIR.
+# A GoogleTest executable under <build>/tests, run headless by CTest, its tests
+# labelled <name>. The test sees the program folder of the build as the macro
+# KIVO_BIN_DIR.
 function(kivo_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;DEFS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -72,7 +73,7 @@ function(kivo_add_test name)
     CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${KIVO_TEST_RUNTIME_DIR}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name})
 endfunction()
 
 # kivo_add_fuzzer(<name> SOURCES ... [LIBS ...] [SEEDS folder] [DEPENDS targets ...]):
@@ -80,7 +81,8 @@ endfunction()
 # bounded time, starting from the seed folder (linked as fuzz-seeds/<name>).
 # In the normal build with tests the same body is built with a main that
 # replays the seed folder (and so every crash input kept there), run by CTest
-# as <name>_seeds.
+# as <name>_seeds (label "seeds"; the targets in the global property
+# KIVO_SEED_REPLAYS).
 set(KIVO_FUZZ_REPLAY_MAIN ${CMAKE_CURRENT_LIST_DIR}/fuzz_replay.cpp)
 function(kivo_add_fuzzer name)
   cmake_parse_arguments(F "" "SEEDS" "SOURCES;LIBS;DEPENDS" ${ARGN})
@@ -90,8 +92,9 @@ function(kivo_add_fuzzer name)
   elseif(KIVO_BUILD_TESTS AND F_SEEDS)
     add_executable(${name} ${F_SOURCES} ${KIVO_FUZZ_REPLAY_MAIN})
     add_test(NAME ${name}_seeds COMMAND ${name} ${F_SEEDS})
-    set_tests_properties(${name}_seeds PROPERTIES
+    set_tests_properties(${name}_seeds PROPERTIES LABELS seeds
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${KIVO_TEST_RUNTIME_DIR}")
+    set_property(GLOBAL APPEND PROPERTY KIVO_SEED_REPLAYS ${name})
   else()
     return()
   endif()

@@ -168,12 +168,12 @@ const TUmrechnung* umrechnung(int von, int nach) {
     return nullptr;
 }
 
-long double anwenden(const TSchritt& s, long double w) {
+long double anwenden(const TSchritt& s, long double w, bool differenz) {
     switch (s.op) {
     case Op::Mal: return w * s.faktor;
     case Op::Durch: return w / s.faktor;
-    case Op::Plus: return w + s.faktor;
-    case Op::Minus: return w - s.faktor;
+    case Op::Plus: return differenz ? w : w + s.faktor;
+    case Op::Minus: return differenz ? w : w - s.faktor;
     case Op::Keine: break;
     }
     return w;
@@ -207,15 +207,16 @@ std::string GruppeVonEinheitText(std::string_view Text) {
     return std::to_string(EinheitGruppe(code));
 }
 
-void EinheitUmrechnen(long double& Wert, int VonEinheit, int NachEinheit) {
-    if (const TUmrechnung* u = umrechnung(VonEinheit, NachEinheit)) Wert = anwenden(u->b, anwenden(u->a, Wert));
+void EinheitUmrechnen(long double& Wert, int VonEinheit, int NachEinheit, bool Differenz) {
+    if (const TUmrechnung* u = umrechnung(VonEinheit, NachEinheit))
+        Wert = anwenden(u->b, anwenden(u->a, Wert, Differenz), Differenz);
 }
 
-void TextEinheitUmrechnen(std::string& Text, int MaxLaenge, int VonEinheit, int NachEinheit) {
+void TextEinheitUmrechnen(std::string& Text, int MaxLaenge, int VonEinheit, int NachEinheit, bool Differenz) {
     double zahl;
     if (!platform::parseReal(Text, zahl)) return;
     long double wert = zahl;
-    EinheitUmrechnen(wert, VonEinheit, NachEinheit);
+    EinheitUmrechnen(wert, VonEinheit, NachEinheit, Differenz);
     Text = platform::ansiTruncate(GleitkommaText(wert), static_cast<std::size_t>(std::max(MaxLaenge, 0)));
 }
 

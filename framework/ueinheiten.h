@@ -41,10 +41,13 @@ int EinheitGruppe(int Einheit);
 std::string GruppeVonEinheitText(std::string_view Text);
 
 // Converts Wert from one code to another; pairs without a conversion leave it.
-void EinheitUmrechnen(long double& Wert, int VonEinheit, int NachEinheit);
+// A difference of two values (Differenz) takes the factors only, no offset
+// (a span of 2 K is a span of 2 °C).
+void EinheitUmrechnen(long double& Wert, int VonEinheit, int NachEinheit, bool Differenz = false);
 // Converts a number text (process decimal separator) and writes it back in the
 // general form, cut to MaxLaenge characters; a text that is no number stays.
-void TextEinheitUmrechnen(std::string& Text, int MaxLaenge, int VonEinheit, int NachEinheit);
+void TextEinheitUmrechnen(std::string& Text, int MaxLaenge, int VonEinheit, int NachEinheit,
+                          bool Differenz = false);
 
 // Decimals to add when a value is converted between the two codes (0 for pairs
 // without a conversion).

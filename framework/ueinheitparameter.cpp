@@ -1,9 +1,13 @@
 #include "framework/ueinheitparameter.h"
 
+#include "framework/u_fctools.h"
 #include "framework/ueinheiten.h"
 #include "framework/umodul.h"
 #include "framework/uparamitem.h"
 #include "framework/uparamitem_festpunkt.h"
+#include "platform/decimal.h"
+
+#include <algorithm>
 
 namespace fw {
 namespace {
@@ -42,55 +46,82 @@ void TEinheitParameter::ChangeEinheit(int AlteEinheit, int NeueEinheit) {
     if (AlteEinheit == Einheit && FolgtEinheit) SetEinheit(NeueEinheit);
 }
 
+TEinheitParameter::TGrenzen TEinheitParameter::grenzen() const {
+    TGrenzen g;
+    if (!Item) return g;
+    g.Min = Item->GetMin();
+    g.Max = Item->GetMax();
+    if (const auto* f = dynamic_cast<const TParamItemFestpunkt*>(Item)) g.Stellen = f->MaxNachkommastellen;
+    return g;
+}
+
+void TEinheitParameter::grenzenSetzen(const TGrenzen& G) {
+    if (!Item) return;
+    // Stored only: the content is set on its own (or, while a file is read,
+    // stays as read).
+    Item->SetGrenzen(G.Min, G.Max);
+    if (auto* f = dynamic_cast<TParamItemFestpunkt*>(Item)) f->MaxNachkommastellen = G.Stellen;
+}
+
+template <class T>
+std::optional<T> TEinheitParameter::zurueck(std::optional<TUrsprung<T>>& Ursprung, const T& Jetzt, int Nach) const {
+    if (Ursprung && !(Ursprung->Hier == Jetzt)) Ursprung.reset();
+    if (!Ursprung) Ursprung = TUrsprung<T>{Einheit, Jetzt, Jetzt};
+    if (Ursprung->Einheit != Nach) return std::nullopt;
+    const T dort = Ursprung->Dort;
+    Ursprung.reset();
+    return dort;
+}
+
+bool TEinheitParameter::umgerechnetSetzen(const std::string& Text) {
+    if (SetInhaltUngeprueft(Text)) return true;
+    double zahl = 0;
+    if (!Item || !platform::parseReal(Text, zahl) || Item->GetMin() > Item->GetMax()) return false;
+    const long double grenze = std::clamp<long double>(zahl, Item->GetMin(), Item->GetMax());
+    return grenze != zahl && SetInhaltUngeprueft(GleitkommaText(grenze));
+}
+
 void TEinheitParameter::SetEinheit(int NeueEinheit) {
     if (NeueEinheit == Einheit) return;
-    const std::string alterInhalt = GetInhalt();
-
-    auto* festpunkt = dynamic_cast<TParamItemFestpunkt*>(Item);
-    long double altMin = 0, altMax = 0;
-    std::int32_t altStellen = 0;
+    const TGrenzen alt = grenzen();
     if (Item) {
-        altMin = Item->GetMin();
-        altMax = Item->GetMax();
-        if (altMin != KeinMinimum) {
-            long double w = altMin;
-            EinheitUmrechnen(w, Einheit, NeueEinheit);
-            Item->SetMin(w);
+        TGrenzen neu = alt;
+        if (const auto dort = zurueck(grenzenUrsprung_, alt, NeueEinheit)) {
+            neu = *dort;
+        } else {
+            // The two values that mean "no limit" and the decimals 9 are never converted.
+            if (alt.Min != KeinMinimum) EinheitUmrechnen(neu.Min, Einheit, NeueEinheit, Differenz);
+            if (alt.Max != KeinMaximum) EinheitUmrechnen(neu.Max, Einheit, NeueEinheit, Differenz);
+            if (alt.Stellen != 9) neu.Stellen = NachkommastellenNachUmrechnung(alt.Stellen, Einheit, NeueEinheit);
         }
-        if (altMax != KeinMaximum) {
-            long double w = altMax;
-            EinheitUmrechnen(w, Einheit, NeueEinheit);
-            Item->SetMax(w);
-        }
-        if (festpunkt) {
-            altStellen = festpunkt->MaxNachkommastellen;
-            if (altStellen != 9)
-                festpunkt->MaxNachkommastellen =
-                    NachkommastellenNachUmrechnung(altStellen, Einheit, NeueEinheit);
-        }
+        grenzenSetzen(neu);
     }
 
     const bool geladen = AktuellesModul && !AktuellesModul->IstNichtGeladen();
     const bool festBeimKonvertieren =
         AktuellesModul && AktuellesModul->LesenKonvertiert && GetZugriffsflag(ZugriffFest);
     if (geladen || festBeimKonvertieren) {
-        std::string text = alterInhalt;
-        TextEinheitUmrechnen(text, 255, Einheit, NeueEinheit);
-        if (festpunkt) text = festpunkt->NachkommastellenBegrenzen(text);
-        SetInhalt(text);
-        const std::string gelesen = GetInhalt();
-        if (gelesen != text && gelesen == alterInhalt) {
-            if (Item) {
-                // Restore in an order that never pulls the value into a limit.
-                Item->SetMin(KeinMinimum);
-                Item->SetMax(KeinMaximum);
-                Item->SetMin(altMin);
-                Item->SetMax(altMax);
-                if (festpunkt) festpunkt->MaxNachkommastellen = altStellen;
-            }
+        const std::string alterInhalt = GetInhalt();
+        std::optional<std::string> text = zurueck(inhaltUrsprung_, alterInhalt, NeueEinheit);
+        if (!text) {
+            text = alterInhalt;
+            TextEinheitUmrechnen(*text, 255, Einheit, NeueEinheit, Differenz);
+            if (auto* f = dynamic_cast<TParamItemFestpunkt*>(Item)) text = f->NachkommastellenBegrenzen(*text);
+        }
+        // A number no conversion changes stays as it is, also beyond the limits.
+        if (*text != alterInhalt && !umgerechnetSetzen(*text)) {
+            // Nothing the item can hold: the parameter keeps its unit.
+            grenzenSetzen(alt);
+            grenzenUrsprung_.reset();
+            inhaltUrsprung_.reset();
             return;
         }
+        if (inhaltUrsprung_) inhaltUrsprung_->Hier = GetInhalt();
+    } else {
+        // Read in the new unit: there is no content of the old one to go back to.
+        inhaltUrsprung_.reset();
     }
+    if (grenzenUrsprung_) grenzenUrsprung_->Hier = grenzen();
     Einheit = NeueEinheit;
 }
 

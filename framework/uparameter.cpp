@@ -56,23 +56,28 @@ std::string TParameter::GetInhalt() {
 void TParameter::SetInhalt(const std::string& Text) {
     bool abgelehnt = false;
     if (OnSetInhalt) OnSetInhalt(Text, abgelehnt);
-    if (abgelehnt) return;
+    if (!abgelehnt) SetInhaltUngeprueft(Text);
+}
+
+bool TParameter::SetInhaltUngeprueft(const std::string& Text) {
+    bool gesetzt = false;
     if (Item) {
         if (RessourcenRelevant) {
             const TRessourcen bedarf = GetRessourcenBedarf(Text);
             if (RessourcenPruefen(bedarf)) {
                 Ressourcen = bedarf;
-                ItemAttributSetzen(Attribut, Text);
+                gesetzt = Item->SetAttribut(Attribut, Text) == TSetzErgebnis::Gesetzt;
             } else if (OnRessourcenAbgelehnt) {
                 OnRessourcenAbgelehnt();
             }
         } else {
-            ItemAttributSetzen(Attribut, Text);
+            gesetzt = Item->SetAttribut(Attribut, Text) == TSetzErgebnis::Gesetzt;
         }
     }
     // The handler is told what the item holds now, not the text it was handed:
     // an item refuses texts it cannot take and stores others in its own form.
     if (OnInhaltGesetzt) OnInhaltGesetzt(Item ? ItemAttribut(Attribut) : Text);
+    return gesetzt;
 }
 
 std::string TParameter::InhaltNachSetzen(const std::string& Text) const {
@@ -127,6 +132,9 @@ void TParameter::SetMin(long double Wert) {
 }
 void TParameter::SetMax(long double Wert) {
     if (Item) Item->SetMax(Wert);
+}
+void TParameter::SetGrenzen(std::optional<long double> Min, std::optional<long double> Max) {
+    if (Item) Item->SetGrenzen(Min, Max);
 }
 long double TParameter::GetMin() { return Item ? Item->GetMin() : 0; }
 long double TParameter::GetMax() { return Item ? Item->GetMax() : 0; }

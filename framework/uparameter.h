@@ -6,6 +6,7 @@
 #include "framework/uparabasis.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ public:
     virtual std::string GetBezeichnungFormatiert();
     virtual void SetMin(long double Wert);
     virtual void SetMax(long double Wert);
+    // Stores limits of the bound item without moving its content into them.
+    void SetGrenzen(std::optional<long double> Min, std::optional<long double> Max);
     virtual long double GetMin();
     virtual long double GetMax();
     virtual bool SetOnlineBinaer(const void* Puffer, std::uint16_t Laenge);
@@ -71,6 +74,9 @@ public:
     void SetBezeichnungsParameter(TBasisParam* Parameter, const std::string& Format);
 
 protected:
+    // SetInhalt without the check before the set (OnSetInhalt); false when the
+    // item refused the text.
+    bool SetInhaltUngeprueft(const std::string& Text);
     // The bound item's attribute Name as text; empty when unbound.
     std::string ItemAttribut(const std::string& Name) const;
     void ItemAttributSetzen(const std::string& Name, const std::string& Text);

@@ -16,9 +16,10 @@ public:
     DynLib(DynLib&& other) noexcept;
     DynLib& operator=(DynLib&& other) noexcept;
 
-    // Loads the library; false with error() set when it cannot be loaded.
+    // Loads the library; false with error() set when it cannot be loaded. The
+    // libraries it needs that were not loaded yet stay loaded for the process.
     bool open(const std::string& path);
-    // Unloads the library (nothing when none is loaded).
+    // Unloads the library (nothing when none is loaded), not what it needs.
     void close();
 
     bool isLoaded() const { return handle_ != nullptr; }

@@ -7,6 +7,7 @@ bash scripts/build.sh
 build=${KIVO_BUILD_DIR:-build}
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600
+bash scripts/sanitize.sh
 if [ -x scripts/fuzz.sh ]; then
   bash scripts/fuzz.sh
 fi

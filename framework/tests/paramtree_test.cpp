@@ -7,6 +7,7 @@
 #include "framework/fdlg_pin.h"
 #include "framework/testing/fakehost.h"
 #include "framework/u_druckblock.h"
+#include "framework/u_fctools.h"
 #include "framework/u_ipparameter.h"
 #include "framework/ueinheitparameter.h"
 #include "framework/uexportwert.h"
@@ -321,19 +322,25 @@ TEST_F(ParamTree, UnitParameterFollowsChangesOnceLoaded) {
     EXPECT_EQ(ohne.InhaltZuText("3"), "3");
 }
 
-TEST_F(ParamTree, UnitChangeRefusedByTheItemKeepsTheOldUnit) {
+TEST_F(ParamTree, UnitChangeBeyondTheItemsLimitsTakesTheLimit) {
     TEinheitParameter p("P", "P", 1, BearbeitungEdit, "Obj", "Wert", "Inhalt");
     gebunden(p);
     modul.SetGeladen(true);
     modul.objekt.Wert.MaxNachkommastellen = 3;
     p.SetInhalt("5000000");
     p.SetMin(4);
-    // 5000000 bar are more millibar than the item can hold: the change is refused.
+    // 5000000 bar are more millibar than the item can hold: the parameter still
+    // follows the unit, holding the most it can.
     p.SetEinheit(2);
-    EXPECT_EQ(p.Einheit, 1);
+    EXPECT_EQ(p.Einheit, 2);
+    EXPECT_EQ(p.GetInhalt(), "999999999");
+    EXPECT_EQ(p.GetMin(), 4000);
+    EXPECT_EQ(p.GetMax(), 999999999);
+    EXPECT_EQ(modul.objekt.Wert.MaxNachkommastellen, 0);
+    // Back in bar it holds what it held there.
+    p.SetEinheit(1);
     EXPECT_EQ(p.GetInhalt(), "5000000");
     EXPECT_EQ(p.GetMin(), 4);
-    EXPECT_EQ(p.GetMax(), 999999999);
     EXPECT_EQ(modul.objekt.Wert.MaxNachkommastellen, 3);
     // A value that fits converts, with the decimals following the unit.
     p.SetInhalt("5");
@@ -342,6 +349,141 @@ TEST_F(ParamTree, UnitChangeRefusedByTheItemKeepsTheOldUnit) {
     EXPECT_EQ(p.GetInhalt(), "5000");
     EXPECT_EQ(p.GetMin(), 4000);
     EXPECT_EQ(modul.objekt.Wert.MaxNachkommastellen, 0);
+
+    // A number an integer item cannot hold at all: the parameter keeps its unit.
+    TEinheitParameter ganz("G", "G", 2, BearbeitungEdit, "Obj", "Zahl", "Inhalt");
+    gebunden(ganz);
+    ganz.SetInhalt("5");
+    ganz.SetEinheit(1);
+    EXPECT_EQ(ganz.Einheit, 2);
+    EXPECT_EQ(ganz.GetInhalt(), "5");
+}
+
+namespace {
+
+// Two limits of a pair, each refusing a text that would leave the pair out of
+// order, as the families check them; listed upper first, as they show them.
+struct PaarObjekt : TParamObjekt {
+    PaarObjekt() : TParamObjekt("Paar", 1) {}
+    TParamItemFestpunkt Unten{"Unten"}, Oben{"Oben"};
+    TParamKinder GetKinder() override { return {&Unten, &Oben}; }
+};
+
+struct PaarModul : TModul {
+    PaarModul() : TModul(8) {
+        unten.OnSetInhalt = [this](const std::string& t, bool& ab) { ab = !MinMaxPruefen(t, oben.GetInhalt()); };
+        oben.OnSetInhalt = [this](const std::string& t, bool& ab) { ab = !MinMaxPruefen(unten.GetInhalt(), t); };
+    }
+    std::string GetSektionsPrefix() override { return "Paar"; }
+    std::string GetModulBezeichnung() override { return "Paar"; }
+    TParamListe GetParameterListe() override { return {&oben, &unten}; }
+    TObjektListe GetObjektListe() override { return {&objekt}; }
+    PaarObjekt objekt;
+    TEinheitParameter unten{"UNTEN", "unten", 6, BearbeitungEdit, "Paar", "Unten", "Inhalt"};
+    TEinheitParameter oben{"OBEN", "oben", 6, BearbeitungEdit, "Paar", "Oben", "Inhalt"};
+};
+
+class EinheitenWechsel : public FrameworkParamTest {
+protected:
+    void SetUp() override {
+        FrameworkParamTest::SetUp();
+        modul.Aufloesen();
+        modul.SetGeladen(true);
+    }
+    PaarModul modul;
+};
+
+} // namespace
+
+TEST_F(EinheitenWechsel, APairOfLimitsConvertsWhateverItsCheckSays) {
+    modul.oben.SetInhalt("13,1");
+    modul.unten.SetInhalt("8,4");
+    // The upper limit converts first, while the lower one still holds kWh/m³.
+    modul.ChangeEinheit(6, 16);
+    EXPECT_EQ(InhaltAlsText(modul.oben), "47,16 MJ/m³");
+    EXPECT_EQ(InhaltAlsText(modul.unten), "30,24 MJ/m³");
+    modul.ChangeEinheit(16, 6);
+    EXPECT_EQ(InhaltAlsText(modul.oben), "13,1 kWh/m³");
+    EXPECT_EQ(InhaltAlsText(modul.unten), "8,4 kWh/m³");
+    // What the user types is still checked.
+    modul.unten.SetInhalt("14");
+    EXPECT_EQ(modul.unten.GetInhalt(), "8,4");
+}
+
+// There and back the parameter holds the number, limits and decimals it had.
+TEST_F(EinheitenWechsel, ThereAndBackGivesWhatItHeld) {
+    struct Fall {
+        int Einheit;
+        std::vector<int> Weg;  // the units it goes through, back to Einheit at the end
+        const char* Inhalt;
+        std::int32_t Stellen;
+        long double Min, Max;
+    };
+    const Fall faelle[] = {
+        {5, {45, 5}, "0,72", 9, -999999999.0L, 999999999.0L},
+        {5, {13, 45, 5}, "0,7175", 4, 0.5L, 2},
+        {6, {50, 6}, "12,34", 2, 8, 14},
+        {6, {16, 21, 43, 50, 6}, "13,1", 9, 0.1L, 15},
+        {7, {15, 19, 42, 7}, "1234,5678", 4, 0, 999999999.0L},
+        {14, {44, 14}, "0,001", 3, -999999999.0L, 999999999.0L},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Inhalt);
+        TEinheitParameter p("P", "P", f.Einheit, BearbeitungEdit, "Paar", "Unten", "Inhalt");
+        p.Aufloesen();
+        TParamItemFestpunkt& item = modul.objekt.Unten;
+        item.SetGrenzen(-999999999.0L, 999999999.0L);
+        item.MaxNachkommastellen = f.Stellen;
+        p.SetInhalt(f.Inhalt);
+        item.SetGrenzen(f.Min, f.Max);
+        for (int e : f.Weg) p.ChangeEinheit(p.Einheit, e);
+        EXPECT_EQ(p.Einheit, f.Einheit);
+        EXPECT_EQ(p.GetInhalt(), f.Inhalt);
+        EXPECT_EQ(item.MaxNachkommastellen, f.Stellen);
+        EXPECT_EQ(item.Min, f.Min);
+        EXPECT_EQ(item.Max, f.Max);
+    }
+}
+
+// What changed the number on the way is where the way back starts from.
+TEST_F(EinheitenWechsel, ANumberTypedOnTheWayIsConvertedBack) {
+    modul.oben.SetInhalt("13,1");
+    modul.ChangeEinheit(6, 16);
+    modul.oben.SetInhalt("36");
+    modul.ChangeEinheit(16, 6);
+    EXPECT_EQ(modul.oben.GetInhalt(), "10");
+}
+
+// While a file is read the limits follow the unit and the number read stays,
+// also beyond them.
+TEST_F(EinheitenWechsel, LimitsSetWhileAFileIsReadLeaveTheNumberRead) {
+    modul.SetGeladen(false);
+    TParamItemFestpunkt& item = modul.objekt.Unten;
+    item.SetMin(0.5L);
+    item.SetAttribut("Mantisse", "-5");
+    item.SetAttribut("Exponent", "1");
+    modul.unten.SetEinheit(1);  // no conversion from kWh/m³: the limit is set again as it is
+    modul.unten.SetEinheit(2);
+    EXPECT_EQ(modul.unten.GetInhalt(), "-5");
+    EXPECT_EQ(item.Min, 500);
+}
+
+// A hysteresis is a span: from °C to K it scales and takes no offset; a value does.
+TEST_F(EinheitenWechsel, ADifferenceTakesNoOffset) {
+    TParamItemFestpunkt& item = modul.objekt.Unten;
+    item.SetGrenzen(-999999999.0L, 999999999.0L);
+    for (const bool differenz : {true, false}) {
+        SCOPED_TRACE(differenz);
+        TEinheitParameter p("P", "P", 3, BearbeitungEdit, "Paar", "Unten", "Inhalt");
+        p.Aufloesen();
+        p.Differenz = differenz;
+        p.SetInhalt("2");
+        p.ChangeEinheit(3, 31);
+        EXPECT_EQ(p.GetInhalt(), differenz ? "2" : "275,15");
+        p.SetInhalt("3");
+        p.ChangeEinheit(31, 3);
+        EXPECT_EQ(p.GetInhalt(), differenz ? "3" : "-270,15");
+    }
 }
 
 TEST_F(ParamTree, LockAndPinTexts) {

@@ -85,7 +85,9 @@ enum FensterText : int {
     TxtDruckFehlt = 9502,          // print-and-close mode without printing
     TxtKonvertierungZurueck = 9503, // conversion failed, previous set reopened
     TxtDruckverbindung = 9504,     // the print conversation cannot be served
-    TxtGespeichertAls = 9505       // a set without a file was saved to this one
+    TxtGespeichertAls = 9505,      // a set without a file was saved to this one
+    TxtFilterText = 9506,          // the print's save dialog: its two file types
+    TxtFilterKomma = 9507
 };
 
 // Texts of the communication client without a number of their own.

@@ -265,6 +265,8 @@ constexpr fw::TStringEintrag kDeutsch[] = {
     {TxtDruckFehlt, "Drucken ist in diesem Programm nicht verfügbar; es wurde nichts gedruckt."},
     {TxtDruckverbindung, "Die Druckverbindung %s kann nicht geöffnet werden."},
     {TxtGespeichertAls, "Die Parametrierung wurde in %s gespeichert."},
+    {TxtFilterText, "Textdatei (*.txt)"},
+    {TxtFilterKomma, "CSV-Datei (*.csv)"},
     {TxtKonvertierungZurueck, "Die Konvertierung ist fehlgeschlagen; die bisherige Parametrierung wurde wieder "
      "geöffnet."},
     {26, "Modulübersicht"},

@@ -266,6 +266,8 @@ constexpr fw::TStringEintrag kEnglisch[] = {
     {TxtDruckFehlt, "Printing is not available in this program; nothing was printed."},
     {TxtDruckverbindung, "The print connection %s cannot be opened."},
     {TxtGespeichertAls, "The parametrization was saved in %s."},
+    {TxtFilterText, "Text file (*.txt)"},
+    {TxtFilterKomma, "CSV file (*.csv)"},
     {TxtKonvertierungZurueck, "The conversion failed; the previous parametrization was opened again."},
     {26, "Module overview"},
     {27, "&Parameters"},

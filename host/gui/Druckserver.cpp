@@ -233,7 +233,7 @@ void TDruckSteuerung::VorschauAnpassen(QPrintPreviewDialog* v) {
         d.setObjectName(QStringLiteral("cSpeichernDialog"));
         kit::DateidialogEinrichten(d);
         d.setAcceptMode(QFileDialog::AcceptSave);
-        const QString text = QStringLiteral("Textdatei (*.txt)"), komma = QStringLiteral("CSV-Datei (*.csv)");
+        const QString text = QText(TxtFilterText), komma = QText(TxtFilterKomma);
         d.setNameFilters({text, komma});
         if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty() || !ListenDruckAktiv) return;
         QString datei = d.selectedFiles().front();

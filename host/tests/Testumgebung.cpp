@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <unistd.h>
 
@@ -156,6 +157,24 @@ host::TDLLParameter* ParameterNachPfad(const std::vector<std::unique_ptr<host::T
     for (const std::string& bezeichnung : Pfad) {
         gefunden = gefunden ? suchen(gefunden->Kinder, bezeichnung) : suchen(Liste, bezeichnung);
         if (!gefunden) return nullptr;
+    }
+    return gefunden;
+}
+
+host::TDLLParameter* ParameterNachWeg(const host::TDLLModul& Modul, const std::vector<std::string>& Weg) {
+    std::vector<host::TDLLParameter*> ebene;
+    for (const auto& p : Modul.Parameter) ebene.push_back(p.get());
+    host::TDLLParameter* gefunden = nullptr;
+    for (const std::string& schritt : Weg) {
+        gefunden = nullptr;
+        std::map<std::string, int> gesehen;
+        for (host::TDLLParameter* p : ebene) {
+            const std::string b = p->Bezeichnung();
+            if (b + "#" + std::to_string(gesehen[b]++) == schritt) gefunden = p;
+        }
+        if (!gefunden) return nullptr;
+        ebene.clear();
+        for (const auto& k : gefunden->Kinder) ebene.push_back(k.get());
     }
     return gefunden;
 }

@@ -82,6 +82,10 @@ std::vector<std::string> ContainerSaetze(const std::string& container);
 host::TDLLParameter* ParameterNachPfad(const std::vector<std::unique_ptr<host::TDLLParameter>>& Liste,
                                        const std::vector<std::string>& Pfad);
 
+// The parameter of a module's tree by the captions from the top, each followed by
+// "#" and its place among the siblings of that caption; null when there is none.
+host::TDLLParameter* ParameterNachWeg(const host::TDLLModul& Modul, const std::vector<std::string>& Weg);
+
 // The bytes of a save the way every module once wrote the file itself: the header
 // section on disk, then each module's Speichern on the file by name, then the trailer.
 std::string SpeichernUeberDiePlatte(host::TDatei& datei, const std::string& pfad, int modus);

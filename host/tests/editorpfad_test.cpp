@@ -30,6 +30,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -82,15 +83,8 @@ struct BekannteAbweichung {
     Fehlerart Art;
 };
 
-const BekannteAbweichung BekannteAbweichungen[] = {
-    // Texts typed with $ [ \ ] { | } ~ (any set, any text entry or record name).
-    {"*", "*", Fehlerart::Geraetezeichen},
-    // Heating-value unit changed and back: the upper limits keep the other unit.
-    {"DE_KIVO_GQ_2_00_Standard", "QA-LINK: * / Brennwert / obere * Hon", Fehlerart::Einheitenwechsel},
-    {"DE_KIVO_GQ_2_00_Standard", "S-UPV: * / Brennwert / obere * Hon", Fehlerart::Einheitenwechsel},
-    // The save dialog offers 3.11 alone for a 4.10 set.
-    {"DE_KIVO_BX_4_10_*", "version offered", Fehlerart::Versionsliste},
-};
+// None today: a kind found again goes back in here.
+const std::vector<BekannteAbweichung> BekannteAbweichungen;
 
 // ------------------------------------------------------------------ the window's view
 

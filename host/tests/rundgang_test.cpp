@@ -153,22 +153,7 @@ std::vector<host::TDLLParameter*> Oben(const host::TDLLModul& m) {
     return out;
 }
 
-host::TDLLParameter* Finden(const host::TDLLModul& m, const Pfad& weg) {
-    std::vector<host::TDLLParameter*> ebene = Oben(m);
-    host::TDLLParameter* gefunden = nullptr;
-    for (const std::string& schritt : weg) {
-        gefunden = nullptr;
-        std::map<std::string, int> gesehen;
-        for (host::TDLLParameter* p : ebene) {
-            const std::string b = p->Bezeichnung();
-            if (b + "#" + std::to_string(gesehen[b]++) == schritt) gefunden = p;
-        }
-        if (!gefunden) return nullptr;
-        ebene.clear();
-        for (const auto& k : gefunden->Kinder) ebene.push_back(k.get());
-    }
-    return gefunden;
-}
+host::TDLLParameter* Finden(const host::TDLLModul& m, const Pfad& weg) { return hosttest::ParameterNachWeg(m, weg); }
 
 std::string WegText(const Pfad& weg) {
     std::string t;
@@ -575,11 +560,16 @@ TEST_P(ZweitesSpeichern, NachEinheitenUndIntervall) {
         if (host::TDLLParameter* p = Allgemein(*m, {"Abrechnungsintervall", "Billing interval"})) Waehlen(*p, 2);
     }
     for (const auto& m : host::Datei->Module) {
-        std::vector<host::TDLLParameter*> typen;
-        AlleParameter(*m, [&](host::TDLLParameter& p) {
-            if (p.Bezeichnung() == "Einheiten der Eingänge" || p.Bezeichnung() == "Units of the inputs") typen.push_back(&p);
-        });
-        for (host::TDLLParameter* p : typen) Waehlen(*p, 1);
+        // One at a time: a changed choice may rebuild the module's tree.
+        for (std::size_t i = 0;; ++i) {
+            std::vector<host::TDLLParameter*> typen;
+            AlleParameter(*m, [&](host::TDLLParameter& p) {
+                if (p.Bezeichnung() == "Einheiten der Eingänge" || p.Bezeichnung() == "Units of the inputs")
+                    typen.push_back(&p);
+            });
+            if (i >= typen.size()) break;
+            Waehlen(*typen[i], 1);
+        }
     }
     host::Datei->AlleVerknuepfungenPruefen();
     GleichBeimZweitenMal("scheme 2, billing interval 6 minutes, input units");

@@ -72,6 +72,27 @@ TEST(PluginIsolation, UnloadUnmapsAndReloadStartsFresh) {
     EXPECT_EQ(again.function<GetIECInfoFn>("GetIECInfo")(0, 0) >> 16, 0);
 }
 
+// What a plug-in brought along stays loaded when it unloads: the reload starts the
+// plug-in fresh and finds the library it needs as it was.
+TEST(PluginIsolation, WhatAPluginNeedsStaysLoaded) {
+    const std::string path = pluginPath(3);
+    const std::string bedarf = platform::joinPath(KIVO_TEST_PLUGIN_DIR, "testplug_bedarf.so");
+    ASSERT_FALSE(platform::DynLib::isMapped(bedarf));
+    {
+        platform::DynLib a(path);
+        ASSERT_TRUE(a.isLoaded()) << a.error();
+        EXPECT_TRUE(platform::DynLib::isMapped(bedarf));
+        EXPECT_EQ(a.function<GetModulIDFn>("GetModulID")(), 3001);
+        EXPECT_EQ(a.function<GetIECInfoFn>("GetIECInfo")(0, 0), 1);
+    }
+    EXPECT_FALSE(platform::DynLib::isMapped(path));
+    EXPECT_TRUE(platform::DynLib::isMapped(bedarf));
+    platform::DynLib again(path);
+    ASSERT_TRUE(again.isLoaded());
+    EXPECT_EQ(again.function<GetModulIDFn>("GetModulID")(), 3001);
+    EXPECT_EQ(again.function<GetIECInfoFn>("GetIECInfo")(0, 0), 2);
+}
+
 // A hold keeps every loaded library but the excepted ones: those unload and load
 // fresh, the others stay mapped until the hold ends.
 TEST(PluginIsolation, HoldKeepsAllButTheExceptedLoaded) {

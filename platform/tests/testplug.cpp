@@ -18,9 +18,16 @@ KIVO_EXPORT std::uint16_t GetModulID() {
 
 KIVO_EXPORT void ModuleLoaded() { ++Treffer::anzahl; }
 
+#ifdef TESTPLUG_BEDARF
+int TestplugBedarf();
+
+// The count of the library it needs.
+KIVO_EXPORT std::int32_t GetIECInfo(std::int32_t, std::int32_t) { return TestplugBedarf(); }
+#else
 KIVO_EXPORT std::int32_t GetIECInfo(std::int32_t, std::int32_t) {
     return Treffer::anzahl * 0x10000 + KivoRegisterMessage("KIVO_DLL_OWNER");
 }
+#endif
 
 KIVO_EXPORT void* GetInstanzHandle() { return &__dso_handle; }
 

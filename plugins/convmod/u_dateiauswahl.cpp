@@ -1,5 +1,7 @@
 #include "plugins/convmod/u_dateiauswahl.h"
 
+#include "kit/KitDateidialog.h"
+
 #include <QFileDialog>
 #include <QStringList>
 
@@ -30,9 +32,12 @@ TDateiAuswahl DateiAuswahlSetzen(TDateiAuswahl Auswahl) {
 
 std::string DateiOeffnenWaehlen(const std::string& Titel, const std::string& Ordner, const std::string& Filter) {
     if (auswahl()) return auswahl()(Titel, Ordner, Filter);
-    return QFileDialog::getOpenFileName(nullptr, QString::fromStdString(Titel), QString::fromStdString(Ordner),
-                                        qtFilter(Filter))
-        .toStdString();
+    QFileDialog d(nullptr, QString::fromStdString(Titel), QString::fromStdString(Ordner), qtFilter(Filter));
+    kit::DateidialogEinrichten(d);
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    d.setFileMode(QFileDialog::ExistingFile);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    return d.selectedFiles().front().toStdString();
 }
 
 } // namespace convmod

@@ -45,30 +45,31 @@ constexpr const char* kKinder[] = {".IMP_GRUPPE",   ".HERSTELLER", ".BAUJAHR",  
 TPB_Temp::TPB_Temp(const TConvmodEdition& Edition)
     : TPB_Aufnehmer(Edition, "TEMPERATURAUFNEHMER", 50, "Temperatur", kZeilen, kKinder) {
     if (fw::TParameter* p = eintraege_.P(Name + ".ERWTEMPBEREICH"))
-        p->OnInhaltGesetzt = [this](const std::string& t) { BereichSetzen(t); };
+        p->OnInhaltGesetzt = [this](const std::string& t) { BereichSetzen(t, true); };
 }
 
 void TPB_Temp::Aktualisieren() {
     TPB_Aufnehmer::Aktualisieren();
-    BereichSetzen(eintraege_.Inhalt(Name + ".ERWTEMPBEREICH"));
+    BereichSetzen(eintraege_.Inhalt(Name + ".ERWTEMPBEREICH"), false);
 }
 
-void TPB_Temp::BereichSetzen(const std::string& Erweitert) {
+void TPB_Temp::BereichSetzen(const std::string& Erweitert, bool Ziehen) {
     // Without the switch the limits keep their items' ranges.
     if (!edition_.ErwTempBereich) return;
     const bool erweitert = Erweitert != "0";
+    auto unten = [&](const char* n, long double min) {
+        if (fw::TParameter* p = eintraege_.P(Name + n)) Ziehen ? p->SetMin(min) : p->SetGrenzen(min, std::nullopt);
+    };
+    auto oben = [&](const char* n, long double max) {
+        if (fw::TParameter* p = eintraege_.P(Name + n)) Ziehen ? p->SetMax(max) : p->SetGrenzen(std::nullopt, max);
+    };
     if (!edition_.Temperaturbereich) {
         // The older rule moves only the lower limits' minimum.
-        for (const char* n : {".ALARM_UNTEN", ".HINWEIS_UNTEN"})
-            if (fw::TParameter* p = eintraege_.P(Name + n)) p->SetMin(erweitert ? -30 : -10);
+        for (const char* n : {".ALARM_UNTEN", ".HINWEIS_UNTEN"}) unten(n, erweitert ? -30 : -10);
         return;
     }
-    const long double min = erweitert ? -999999999.0L : -25;
-    const long double max = erweitert ? 999999999.0L : 60;
-    for (const char* n : {".ALARM_UNTEN", ".HINWEIS_UNTEN", ".ERSATZWERT"})
-        if (fw::TParameter* p = eintraege_.P(Name + n)) p->SetMin(min);
-    for (const char* n : {".ALARM_OBEN", ".HINWEIS_OBEN", ".ERSATZWERT"})
-        if (fw::TParameter* p = eintraege_.P(Name + n)) p->SetMax(max);
+    for (const char* n : {".ALARM_UNTEN", ".HINWEIS_UNTEN", ".ERSATZWERT"}) unten(n, erweitert ? -999999999.0L : -25);
+    for (const char* n : {".ALARM_OBEN", ".HINWEIS_OBEN", ".ERSATZWERT"}) oben(n, erweitert ? 999999999.0L : 60);
 }
 
 void TPB_Temp::Melden(bool Verbunden) {

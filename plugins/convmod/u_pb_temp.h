@@ -9,7 +9,10 @@ class TPB_Temp : public TPB_Aufnehmer {
 public:
     explicit TPB_Temp(const TConvmodEdition& Edition);
     void Aktualisieren() override;
-    void BereichSetzen(const std::string& Erweitert);
+    // The limits' range for the switch; Ziehen: values outside it move onto it
+    // (the user's choice), otherwise the limits are only stored (a refresh
+    // leaves the numbers a file gave).
+    void BereichSetzen(const std::string& Erweitert, bool Ziehen);
 
 protected:
     void Melden(bool Verbunden) override;

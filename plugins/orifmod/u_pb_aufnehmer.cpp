@@ -82,21 +82,23 @@ TPB_Temp::TPB_Temp(const TOrifmodEdition& Edition)
         for (int t : kTypen) typ->WertHinzufuegen(Text(t) + "=" + Text(t));
     }
     if (fw::TParameter* e = P(".ERWEITERTE_TEMP"))
-        e->OnInhaltGesetzt = [this](const std::string& t) { TemperaturbereichSetzen(t); };
+        e->OnInhaltGesetzt = [this](const std::string& t) { TemperaturbereichSetzen(t, true); };
 }
 
 void TPB_Temp::Aktualisieren() {
     TPB_Zeilen::Aktualisieren();
     const std::string weit = eintraege_.Inhalt(Name + ".ERWEITERTE_TEMP");
-    if (weit != "0" && !weit.empty()) TemperaturbereichSetzen(weit);
+    if (weit != "0" && !weit.empty()) TemperaturbereichSetzen(weit, false);
 }
 
-void TPB_Temp::TemperaturbereichSetzen(const std::string& Erweitert) {
+void TPB_Temp::TemperaturbereichSetzen(const std::string& Erweitert, bool Ziehen) {
     const bool weit = Erweitert != "0";
-    P(".ALARM_UNTEN")->SetMin(weit ? -30 : -10);
+    auto unten = [&](const char* n) { Ziehen ? P(n)->SetMin(weit ? -30 : -10) : P(n)->SetGrenzen(weit ? -30 : -10, std::nullopt); };
+    unten(".ALARM_UNTEN");
     if (edition_.TempBereich == TTempBereich::NurAlarmUnten) return;
-    P(".HINWEIS_UNTEN")->SetMin(weit ? -30 : -10);
-    for (const char* n : {".ALARM_OBEN", ".HINWEIS_OBEN"}) P(n)->SetMax(weit ? 80 : 60);
+    unten(".HINWEIS_UNTEN");
+    for (const char* n : {".ALARM_OBEN", ".HINWEIS_OBEN"})
+        Ziehen ? P(n)->SetMax(weit ? 80 : 60) : P(n)->SetGrenzen(std::nullopt, weit ? 80 : 60);
 }
 
 } // namespace orifmod

@@ -19,7 +19,9 @@ public:
     void Aktualisieren() override;
     // The range switch: -30 to 80 when extended, else -10 to 60, for the
     // lower limit of the lower values and the upper limit of the upper ones.
-    void TemperaturbereichSetzen(const std::string& Erweitert);
+    // Ziehen: values outside the range move onto it (the user's choice);
+    // otherwise the limits are only stored (a refresh leaves the numbers read).
+    void TemperaturbereichSetzen(const std::string& Erweitert, bool Ziehen);
 };
 
 } // namespace orifmod

@@ -106,6 +106,7 @@ TPB_DINmld::TPB_DINmld(int Nummer, bool MitDurchfluss, bool MitDSfG)
       Durchfluss(name(Nummer, ".DURCHFLUSS"), fw::LadeString(309), obj(Nummer), "Durchfluss", "Inhalt"),
       nummer_(Nummer), mitDurchfluss_(MitDurchfluss), mitDSfG_(MitDSfG) {
     SetRegisterseite(kSeite);
+    Hysterese.Differenz = true;
     Quelle.MoeglicheInhalte = {"Datentyp=4"};
     Durchfluss.MoeglicheInhalte = {"Datentyp=3", "Groesse=1002,1013,1010"};
     const std::string unbelegt = fw::LadeString(5);

@@ -45,3 +45,39 @@ TEST_F(QaLinkImHost, TheSampleDeviceOpensEditsSavesAndReopens) {
 }
 
 } // namespace
+
+namespace {
+
+class QaLinkEinheiten : public hosttest::MustergeraetTest {
+protected:
+    QaLinkEinheiten() : MustergeraetTest({"KIVO-GQ", "2.00", {"basis_410", "qalink200", "supvmod_101"}, "QA-LINK"}) {}
+    void Waehlen(const std::string& Wahl, const std::string& Einheit) {
+        P(hosttest::Modul("BASIS"), {"Allgemeine Parameter", Wahl}).SetInhalt(Einheit);
+    }
+};
+
+// The heating value's unit there and back, the density's too: both gas-quality
+// modules hold their limits as before, also saved and opened again.
+TEST_F(QaLinkEinheiten, LimitsComeBackAfterAUnitChangeThereAndBack) {
+    Oeffnen();
+    host::Datei->Bekanntgeben();
+    host::Datei->AlleVerknuepfungenPruefen();
+    Waehlen("Einheit für Brennwert", "MJ/m³");
+    EXPECT_EQ(hosttest::Modul("QA-LINK").ParamInhaltVonName("GASQUA_HON1.HONALARMOBEN"), "47,16 MJ/m³");
+    Waehlen("Einheit für Brennwert", "kWh/m³");
+    Waehlen("Einheit für Dichte", "lb/scf");
+    Waehlen("Einheit für Dichte", "kg/m³");
+    ASSERT_TRUE(hosttest::Speichern());
+    Oeffnen();
+    for (const auto& [modul, block] : {std::pair{"QA-LINK", "Gasbeschaffenheit 1"}, std::pair{"S-UPV", "Gasqualität"}}) {
+        SCOPED_TRACE(modul);
+        const host::TDLLModul& m = hosttest::Modul(modul);
+        for (const auto& [grenze, inhalt] :
+             {std::pair{"untere Alarmgrenze Hon", "8,4 kWh/m³"}, std::pair{"obere Alarmgrenze Hon", "13,1 kWh/m³"},
+              std::pair{"untere Hinweisgrenze Hon", "9 kWh/m³"}, std::pair{"obere Hinweisgrenze Hon", "12,5 kWh/m³"}})
+            EXPECT_EQ(P(m, {block, "Brennwert", grenze}).Inhalt(), inhalt) << grenze;
+        EXPECT_EQ(P(m, {block, "Normdichte", "untere Alarmgrenze Rhon"}).Inhalt(), "0,7 kg/m³");
+    }
+}
+
+} // namespace

@@ -151,6 +151,24 @@ TEST(Einheiten, TheModelConstantsKeepTheirUnitWhereTheEditionFixesThem) {
     }
 }
 
+// A limit whose converted number leaves the item's range still takes the new
+// unit, holding the most it can, and there and back holds what it held.
+TEST(Einheiten, ALimitBeyondTheRangeFollowsTheUnitAndComesBack) {
+    TPlugin p("qlvmod_301");
+    geladen(p);
+    const int grenze = P(p, "Endwerte/Hon obere Alarmgrenze");
+    p.setInhalt(grenze, "999999999");
+    p.E().ChangeEinheit(6, 16);
+    EXPECT_EQ(p.inhalt(grenze), "999999999 MJ/m³");
+    p.E().ChangeEinheit(16, 6);
+    EXPECT_EQ(p.inhalt(grenze), "999999999 kWh/m³");
+    p.setInhalt(grenze, "300000000");
+    p.E().ChangeEinheit(6, 50);
+    EXPECT_EQ(p.inhalt(grenze), "999999999 kcal/m3");
+    p.E().ChangeEinheit(50, 6);
+    EXPECT_EQ(p.inhalt(grenze), "300000000 kWh/m³");
+}
+
 TEST(Einheiten, AnEnergyUnitChangeKeepsTheArchivesEntryLengths) {
     for (const char* name : {"qlvmod_300", "qlvmod_301"}) {
         SCOPED_TRACE(name);

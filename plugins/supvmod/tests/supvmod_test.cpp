@@ -144,6 +144,22 @@ TEST_F(Supv, LimitUnitsFollowTheSourceOrTheFlow) {
     }
 }
 
+// A source in another temperature unit moves the limit by the offset; the
+// hysteresis is a span and only scales.
+TEST_F(Supv, TheHysteresisFollowsATemperatureSourceAsASpan) {
+    modul->SetGeladen(true);
+    auto& b = m(16);
+    b.ArtSetzen(11);
+    b.Quelle.SetInhalt("1.5.3");
+    b.Grenzwert.SetInhalt("10");
+    b.Hysterese.SetInhalt("2");
+    b.Quelle.SetInhalt("1.6.31");
+    EXPECT_EQ(b.Grenzwert.Einheit, 31);
+    EXPECT_EQ(b.Hysterese.Einheit, 31);
+    EXPECT_EQ(b.Grenzwert.GetInhalt(), "283,15");
+    EXPECT_EQ(b.Hysterese.GetInhalt(), "2");
+}
+
 TEST_F(Supv, AShortLogbookNumberBecomes2000) {
     m(1).LogbuchNr.SetInhaltDirekt("12");
     modul->Gruppen().Gruppe(3)->LogbuchNr.SetInhaltDirekt("999");
