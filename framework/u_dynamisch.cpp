@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 namespace fw {
 namespace {
@@ -109,13 +110,35 @@ std::optional<TBinaerKopf> BinaerKopfLesen(TStream& Stream) {
     return kopf;
 }
 
+namespace {
+
+// The object carries another name while it lives; its own one comes back.
+class TLeihname {
+public:
+    TLeihname(TParamObjekt& Objekt, std::string Name) : objekt_(Objekt), name_(std::move(Name)) {
+        std::swap(name_, objekt_.Name);
+    }
+    ~TLeihname() { std::swap(name_, objekt_.Name); }
+    TLeihname(const TLeihname&) = delete;
+    TLeihname& operator=(const TLeihname&) = delete;
+
+private:
+    TParamObjekt& objekt_;
+    std::string name_;
+};
+
+} // namespace
+
 bool AusSektionLesen(TParamObjekt& Objekt, std::string_view Prefix, const TDynamischeSektion& Sektion,
                      const platform::IniFile& IniFile, int Modus) {
-    std::string eigener = Sektion.Name;
-    std::swap(eigener, Objekt.Name);
-    const bool ok = Objekt.LeseIniSektion(Prefix, IniFile, Modus);
-    std::swap(eigener, Objekt.Name);
-    return ok;
+    const TLeihname leihname(Objekt, Sektion.Name);
+    return Objekt.LeseIniSektion(Prefix, IniFile, Modus);
+}
+
+void UnterNamenSchreiben(TParamObjekt& Objekt, std::string Name, std::string_view Prefix, platform::IniFile& IniFile,
+                         int Modus) {
+    const TLeihname leihname(Objekt, std::move(Name));
+    Objekt.SchreibeIni(Prefix, IniFile, Modus);
 }
 
 TDynamischeRecords::TDynamischeRecords(std::string Prefix, TDynamischLesen Art, TBekannt Bekannt, TNeu Neu,

@@ -217,6 +217,10 @@ std::optional<TBinaerKopf> BinaerKopfLesen(TStream& Stream);
 // name and keeps its own.
 bool AusSektionLesen(TParamObjekt& Objekt, std::string_view Prefix, const TDynamischeSektion& Sektion,
                      const platform::IniFile& IniFile, int Modus);
+// Writes an object under another name than its own (the one a read of the file
+// will give it): the object writes section Prefix_Name and keeps its own name.
+void UnterNamenSchreiben(TParamObjekt& Objekt, std::string Name, std::string_view Prefix, platform::IniFile& IniFile,
+                         int Modus);
 
 // The dynamic records of one module. The family owns its objects and lists
 // them in its object list; this class makes them through Neu and drops them

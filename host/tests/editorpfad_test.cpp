@@ -30,6 +30,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -82,12 +83,8 @@ struct BekannteAbweichung {
     Fehlerart Art;
 };
 
-const BekannteAbweichung BekannteAbweichungen[] = {
-    // Two information objects given the same name change places when the set is
-    // read again (the records are written in the order shown, under their old numbers).
-    {"DE_KIVO_IEC_1_02_Standard", "IEC870: Informationsobjekte / *", Fehlerart::Offen},
-    {"DE_KIVO_IEC_1_02_Standard", "[IEC870_Export *] *", Fehlerart::Offen},
-};
+// None today: a kind found again goes back in here.
+const std::vector<BekannteAbweichung> BekannteAbweichungen;
 
 // ------------------------------------------------------------------ the window's view
 

@@ -9,9 +9,7 @@
 
 #include "framework/umeldung.h"
 #include "framework/uprofil.h"
-#include "platform/ansi.h"
 
-#include <algorithm>
 
 namespace iec870 {
 namespace {
@@ -49,20 +47,9 @@ fw::TParamListe TIEC870Modul::GetParameterListe() {
 }
 
 fw::TObjektListe TIEC870Modul::GetObjektListe() {
-    struct TEintrag {
-        std::string Schluessel;
-        TPO_Export* Objekt;
-    };
-    std::vector<TEintrag> sortiert;
-    sortiert.reserve(AlleExports->Saetze.Anzahl());
-    for (TPO_Export* o : AlleExports->Saetze.Objekte()) sortiert.push_back({platform::ansiUpper(o->Sortierschluessel()), o});
-    std::sort(sortiert.begin(), sortiert.end(), [](const TEintrag& a, const TEintrag& b) {
-        if (a.Schluessel != b.Schluessel) return a.Schluessel < b.Schluessel;
-        return a.Objekt->Erzeugung > b.Objekt->Erzeugung;
-    });
     fw::TObjektListe liste = fw::TModul::GetObjektListe();
     liste.push_back(Allgemein.get());
-    for (const TEintrag& e : sortiert) liste.push_back(e.Objekt);
+    for (const std::size_t i : AlleExports->Reihenfolge()) liste.push_back(&AlleExports->Saetze.Objekt(i));
     return liste;
 }
 
@@ -81,6 +68,16 @@ bool TIEC870Modul::LeseIni(platform::IniFile& IniDatei, int Modus) {
     return ok;
 }
 
+void TIEC870Modul::SchreibeIni(platform::IniFile& IniDatei, int Modus) {
+    int nummer = 0;
+    for (fw::TParamObjekt* o : GetObjektListe()) {
+        if (auto* e = dynamic_cast<TPO_Export*>(o))
+            fw::UnterNamenSchreiben(*e, "Export " + std::to_string(++nummer), kPrefix, IniDatei, Modus);
+        else if (o)
+            o->SchreibeIni(kPrefix, IniDatei, Modus);
+    }
+}
+
 bool TIEC870Modul::SetBinaerdaten(const void* Puffer, std::int64_t Laenge) {
     Dynamisch.LesenBeginnen();
     return fw::TModul::SetBinaerdaten(Puffer, Laenge);
@@ -92,7 +89,7 @@ TPB_Export& TIEC870Modul::ExportAnlegen(bool Interaktiv, int Objekttyp) {
     const int n = NaechsteNummer;
     TPB_Export& block = AlleExports->SatzAnlegen(n, Objekttyp);
     TPO_Export* objekt = &AlleExports->Saetze.LetztesObjekt();
-    objekt->Erzeugung = ++erzeugt_;
+    objekt->Rang = Interaktiv ? ++neuester_ : --gelesen_;
     Namen.Setzen(*objekt);
     StrukturGeaendert = true;
     NaechsteNummer = n + 1;
@@ -116,6 +113,7 @@ void TIEC870Modul::exporteEntfernen() {
     Namen.Leeren();
     Namen.Setzen(*Allgemein);
     NaechsteNummer = 1;
+    neuester_ = gelesen_ = 0;
     StrukturGeaendert = true;
 }
 

@@ -29,15 +29,19 @@ public:
     ~TIEC870Modul() override;
 
     fw::TParamListe GetParameterListe() override;
-    // Allgemein, then the information objects by sort key; equal keys newest first.
+    // Allgemein, then the information objects in stored order (TPB_AlleExports::Reihenfolge).
     fw::TObjektListe GetObjektListe() override;
     fw::TDruckbloecke GetDruckbloecke(int Modus) override;
     bool LeseIni(platform::IniFile& IniDatei, int Modus) override;
+    // Each information object under the number a read gives it, its place in
+    // the stored order: what is written reads back as the same objects.
+    void SchreibeIni(platform::IniFile& IniDatei, int Modus) override;
     bool SetBinaerdaten(const void* Puffer, std::int64_t Laenge) override;
     std::string GetModulBezeichnung() override;
 
     // A new information object of that type and its block, with the template's
-    // defaults; new reference numbers when the user creates it.
+    // defaults; new reference numbers when the user creates it. Made by the
+    // user it goes before the objects of its key; made by a read, after them.
     TPB_Export& ExportAnlegen(bool Interaktiv, int Objekttyp);
     // Gone from every list at once, freed once the running dialog has returned.
     void ExportLoeschen(TPB_Export* Block);
@@ -57,7 +61,8 @@ private:
     // A read starts from no information objects.
     void exporteEntfernen();
 
-    std::uint64_t erzeugt_ = 0;
+    std::int64_t neuester_ = 0;  // rank of the newest object made by the user
+    std::int64_t gelesen_ = 0;   // rank of the last object read
 };
 
 TIEC870Modul& IEC870Modul();

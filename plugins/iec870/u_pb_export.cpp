@@ -14,11 +14,13 @@
 #include "framework/uimportpara.h"
 #include "framework/umeldung.h"
 #include "framework/upara_JaNein.h"
+#include "platform/ansi.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <charconv>
 
 namespace iec870 {
@@ -108,6 +110,12 @@ TPB_Export::TPB_Export(int Nummer_, int t, const TIEC870Edition& Edition)
     clipOben_ = einheitPar("CLIP_OBEN", 35, "ClipOben");
     qmax_ = einheitPar("QMAX", 38, "QMax");
     for (fw::TBasisParam* p : liste_.Kinder) p->HilfeKontext = 5;
+    // The addresses are part of the sort key.
+    const auto reihenfolge = [](const std::string&) { IEC870Modul().AlleExports->ReihenfolgePruefen(); };
+    objektAdresse_->OnInhaltGesetzt = reihenfolge;
+    stationsAdresse_->OnInhaltGesetzt = reihenfolge;
+    for (TIECStruktParameter* p : objektStrukt_) p->OnInhaltGesetzt = reihenfolge;
+    for (TIECStruktParameter* p : stationsStrukt_) p->OnInhaltGesetzt = reihenfolge;
 
     export_ = std::make_unique<fw::TExportwert>(TextFormatiert(67, {std::to_string(Nummer)}), objekt, "ExpWert");
     export_->Kriterien.SetKriterium("Datentyp", std::to_string(t));
@@ -224,7 +232,36 @@ TPB_AlleExports::TPB_AlleExports(const TIEC870Edition& Edition)
 
 std::string TPB_AlleExports::GetInhalt() { return Text(10); }
 
-fw::TParamListe TPB_AlleExports::GetKinder() { return Saetze.Kinder(); }
+std::vector<std::size_t> TPB_AlleExports::Reihenfolge() const {
+    std::vector<std::string> schluessel;
+    std::vector<std::size_t> r(Saetze.Anzahl());
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        r[i] = i;
+        schluessel.push_back(platform::ansiUpper(Saetze.Objekt(i).Sortierschluessel()));
+    }
+    std::sort(r.begin(), r.end(), [&](std::size_t a, std::size_t b) {
+        if (schluessel[a] != schluessel[b]) return schluessel[a] < schluessel[b];
+        return Saetze.Objekt(a).Rang > Saetze.Objekt(b).Rang;
+    });
+    return r;
+}
+
+std::vector<const TPB_Export*> TPB_AlleExports::bloecke() const {
+    std::vector<const TPB_Export*> v;
+    for (const std::size_t i : Reihenfolge()) v.push_back(&Saetze.Block(i));
+    return v;
+}
+
+fw::TParamListe TPB_AlleExports::GetKinder() {
+    gezeigt_ = bloecke();
+    fw::TParamListe l;
+    for (const TPB_Export* b : gezeigt_) l.push_back(const_cast<TPB_Export*>(b));
+    return l;
+}
+
+void TPB_AlleExports::ReihenfolgePruefen() {
+    if (bloecke() != gezeigt_) IEC870Modul().StrukturGeaendert = true;
+}
 
 TPB_Export& TPB_AlleExports::SatzAnlegen(int Nummer, int Objekttyp) {
     return Saetze.Anlegen([&] { return std::make_unique<TPO_Export>(Nummer, Objekttyp); },
@@ -232,9 +269,9 @@ TPB_Export& TPB_AlleExports::SatzAnlegen(int Nummer, int Objekttyp) {
 }
 
 void TPB_AlleExports::DruckbloeckeAnhaengen(fw::TDruckbloecke& Liste) {
-    for (TPB_Export* b : Saetze.Bloecke()) {
+    for (const std::size_t i : Reihenfolge()) {
         auto druck = std::make_unique<TPD_Export>();
-        druck->SetBlock(b);
+        druck->SetBlock(&Saetze.Block(i));
         Liste.push_back(std::move(druck));
     }
 }

@@ -78,8 +78,16 @@ public:
     // The information objects and their blocks, index for index in creation order.
     fw::TDynamischeSammlung<TPO_Export, TPB_Export> Saetze;
 
+    // The indices of Saetze in stored order, the order of the image and the
+    // file: by sort key (without case), equal keys by rank, the higher first.
+    std::vector<std::size_t> Reihenfolge() const;
+
     std::string GetInhalt() override;
+    // The blocks in stored order: the window shows what a later open shows.
     fw::TParamListe GetKinder() override;
+    // After an address changed: the structure is marked changed when the
+    // stored order is no longer the one the blocks were last given out in.
+    void ReihenfolgePruefen();
 
     // Appends the information object of that number and type, then its block.
     TPB_Export& SatzAnlegen(int Nummer, int Objekttyp);
@@ -93,7 +101,9 @@ public:
 
 private:
     bool neuDialog();
+    std::vector<const TPB_Export*> bloecke() const;
     const TIEC870Edition& edition_;
+    std::vector<const TPB_Export*> gezeigt_;
     int objektLaenge_ = 4;
     int stationsLaenge_ = 4;
 };

@@ -15,8 +15,9 @@ public:
     TPO_Export(int Nummer, int Objekttyp);
 
     const int Nummer;
-    // Creation count of the module, for the order of equal keys.
-    std::uint64_t Erzeugung = 0;
+    // The place among objects of an equal key: the higher first. A new object
+    // goes before the ones there; objects read keep the order of what was read.
+    std::int64_t Rang = 0;
 
     // Station address "%.5d", object type, object address "%.8d".
     std::string Sortierschluessel();

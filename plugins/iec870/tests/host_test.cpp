@@ -35,11 +35,13 @@ TEST_F(IecImHost, TheSampleDeviceOpensTakesAnObjectSavesAndReopens) {
     hosttest::InhalteErwarten(m, {{"EXPORT4.BEZEICHNUNG", "Temperatur"}, {"EXPORT4.OBJEKTTYP", "Messwert"}});
     ASSERT_TRUE(hosttest::Speichern());
 
-    hosttest::GespeichertErwarten(Datei_, {{"IEC870_Export 4", "Bezeichnung_Inhalt", "Temperatur"},
+    // Address 0 of station 0 sorts the new object first: it is written as the
+    // first information object, and read again as that.
+    hosttest::GespeichertErwarten(Datei_, {{"IEC870_Export 1", "Bezeichnung_Inhalt", "Temperatur"},
                                            // The template's access flags.
-                                           {"IEC870_Export 4", "ObjektAdresse_Zugriffsflags", "4"}});
+                                           {"IEC870_Export 1", "ObjektAdresse_Zugriffsflags", "4"},
+                                           {"IEC870_Export 2", "Bezeichnung_Inhalt", "Volumen Strang 1"}});
 
-    // Address 0 of station 0 sorts the new object first when read again.
     hosttest::InhalteErwarten(Oeffnen(), {{"EXPORT1.BEZEICHNUNG", "Temperatur"},
                                           {"EXPORT2.BEZEICHNUNG", "Volumen Strang 1"},
                                           {"EXPORT5.BEZEICHNUNG", "<UNBEKANNTER PARAMETER>"}});
@@ -155,12 +157,14 @@ TEST_F(IecMitDSfGImHost, ChoosingTheValueOfADataElementBringsItsAddresses) {
         EXPECT_EQ(m.ParamInhaltVonName("EXPORT2.OBJEKT_ADRESSE_STRUKT"), f.strukt) << f.wahl;
     }
 
-    // The addresses are the object's own: saved with it.
+    // The addresses are the object's own: saved with it, station 2 placing it
+    // after the message of station 1.
     wert->SetInhalt(von(dsfg, 30));
     ASSERT_TRUE(hosttest::Speichern());
-    hosttest::GespeichertErwarten(Datei_, {{"IEC870_Export 2", "ObjektAdresse_Inhalt", "3180544"},
-                                           {"IEC870_Export 2", "StationsAdresse_Inhalt", "2"},
-                                           {"IEC870_Export 2", "ImpWert_ExpModulId", std::to_string(dsfg)}});
+    hosttest::GespeichertErwarten(Datei_, {{"IEC870_Export 3", "ObjektAdresse_Inhalt", "3180544"},
+                                           {"IEC870_Export 3", "StationsAdresse_Inhalt", "2"},
+                                           {"IEC870_Export 3", "ImpWert_ExpModulId", std::to_string(dsfg)},
+                                           {"IEC870_Export 2", "Bezeichnung_Inhalt", "Stoerung"}});
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "iec_test.h"
 #include "framework/testing/parameterdatei.h"
 
+#include <set>
+
 namespace iectest {
 namespace {
 
@@ -35,9 +37,15 @@ TEST_F(IecModul, NumbersAreNotReusedAndCancelOrNoChangeNothing) {
     ASSERT_TRUE(neu(""));
     EXPECT_NE(p.pnr("Informationsobjekte/Informationsobjekt 4"), -1);
     EXPECT_EQ(name("EXPORT3.BEZEICHNUNG"), "C");
-    const auto s = sektionen(gespeichert());
-    EXPECT_EQ(std::count(s.begin(), s.end(), "IEC870_Export 2"), 0);
-    EXPECT_EQ(std::count(s.begin(), s.end(), "IEC870_Export 4"), 1);
+    // Written under the numbers a read gives them: their places, the newest of
+    // the equal keys first.
+    const std::string datei = gespeichert();
+    EXPECT_EQ(sektionen(datei), (std::vector<std::string>{"IEC870_Allgemein", "IEC870_Export 1", "IEC870_Export 2",
+                                                           "IEC870_Export 3"}));
+    EXPECT_NE(datei.find("[IEC870_Export 2]\r\nRefNr="), std::string::npos);
+    lesen(datei);
+    EXPECT_EQ(name("EXPORT2.BEZEICHNUNG"), "C");
+    EXPECT_EQ(name("EXPORT3.BEZEICHNUNG"), "A");
 }
 
 // Deleted through its dialog, an information object answers nothing by name
@@ -83,11 +91,16 @@ TEST_F(IecModul, ObjectsAreOrderedByStationTypeAndObjectAddress) {
         setzen(std::string("Informationsobjekte/") + o.name + "/Stationsadresse", o.station);
         setzen(std::string("Informationsobjekte/") + o.name + "/Objektadresse", o.objekt);
     }
-    // Equal keys: the newer first.
-    const std::vector<std::string> erwartet{"IEC870_Allgemein", "IEC870_Export 4", "IEC870_Export 3",
-                                            "IEC870_Export 2", "IEC870_Export 1"};
+    // Equal keys: the newer first. The window shows that order, and the file
+    // numbers the objects by it.
+    const std::vector<int> bloecke = p.blockPListe(p.pnr("Informationsobjekte"));
+    std::vector<std::string> gezeigt;
+    for (const int b : bloecke) gezeigt.push_back(p.bezeichnung(b));
+    EXPECT_EQ(gezeigt, (std::vector<std::string>{"D", "C", "B", "A"}));
     const std::string datei = gespeichert();
-    EXPECT_EQ(sektionen(datei), erwartet);
+    EXPECT_EQ(sektionen(datei), (std::vector<std::string>{"IEC870_Allgemein", "IEC870_Export 1", "IEC870_Export 2",
+                                                          "IEC870_Export 3", "IEC870_Export 4"}));
+    EXPECT_NE(datei.find("[IEC870_Export 1]\r\nRefNr="), std::string::npos);
 
     // The image in the same order: read back, the objects are numbered afresh.
     const std::vector<std::uint8_t> bild = p.binaer();
@@ -118,8 +131,77 @@ TEST_F(IecModul, AReadReplacesTheObjectsAndNumbersThemAfresh) {
     EXPECT_EQ(text("Informationsobjekte/Neun/Objekttyp"), "Zähler");
     EXPECT_TRUE(sichtbar("Informationsobjekte/Neun/Qmax für externe Quelle"));
     EXPECT_TRUE(sichtbar("Informationsobjekte/Fuenf/untere Begrenzung"));
-    const auto s = sektionen(gespeichert());
-    EXPECT_EQ(s, (std::vector<std::string>{"IEC870_Allgemein", "IEC870_Export 2", "IEC870_Export 1"}));
+    // Written in stored order, the counter (type 1) first, numbered by place.
+    const std::string s = gespeichert();
+    EXPECT_EQ(sektionen(s), (std::vector<std::string>{"IEC870_Allgemein", "IEC870_Export 1", "IEC870_Export 2"}));
+    EXPECT_LT(s.find("Bezeichnung_Inhalt=Neun"), s.find("[IEC870_Export 2]"));
+}
+
+// What is saved, to a file or an image, reads back as the same objects in the
+// same order, the window's order: objects that the addresses put out of their
+// creation order, two of one name with equal keys among them.
+TEST_F(IecModul, WhatIsSavedReadsBackAsTheSameObjectsInTheSameOrder) {
+    struct {
+        const char* name;
+        int typ;
+        const char* station;
+        const char* objekt;
+        const char* zyklus;
+        bool wandert;  // its addresses move it from the first place, where a new object with key 0 goes
+    } objekte[] = {{"Zwei", Zaehler, "255", "255", "jede Sekunde", false},
+                   {"Gleich", Messwert, "1", "1", "alle 20 Minuten", false},
+                   {"Gleich", Messwert, "1", "1", "alle 2 Sekunden", false},
+                   {"Eins", Meldung, "1", "7", "jede Minute", true}};
+    const int sammlung = p.pnr("Informationsobjekte");
+    std::set<int> alt;
+    for (const auto& o : objekte) {
+        ASSERT_TRUE(neu(o.name, o.typ));
+        int b = -1;
+        for (const int k : p.blockPListe(sammlung))
+            if (alt.insert(k).second) b = k;
+        ASSERT_NE(b, -1);
+        for (const int k : p.blockPListe(b)) {
+            const std::string was = p.bezeichnung(k);
+            if (was == "Stationsadresse") p.setInhalt(k, o.station);
+            if (was == "Objektadresse") p.setInhalt(k, o.objekt);
+            if (was == "zyklisch senden") p.setInhalt(k, o.zyklus);
+        }
+        // A new place in the stored order is a new structure for the window.
+        EXPECT_EQ(p.strukturGeaendert(), o.wandert) << o.name;
+        p.modulPListe();
+    }
+    // Each block as the window shows it: caption and every entry, in order.
+    const auto ansicht = [&] {
+        std::vector<std::vector<std::string>> v;
+        for (const int b : p.blockPListe(p.pnr("Informationsobjekte"))) {
+            v.push_back({p.bezeichnung(b)});
+            for (const int k : p.blockPListe(b)) v.back().push_back(p.bezeichnung(k) + "=" + p.inhalt(k));
+        }
+        return v;
+    };
+    const auto gezeigt = ansicht();
+    ASSERT_EQ(gezeigt.size(), 4u);
+    std::vector<std::string> namen, zyklen;
+    for (const auto& b : gezeigt) {
+        namen.push_back(b[0]);
+        for (const std::string& e : b)
+            if (e.starts_with("zyklisch senden=")) zyklen.push_back(e.substr(16));
+    }
+    EXPECT_EQ(namen, (std::vector<std::string>{"Gleich", "Gleich", "Eins", "Zwei"}));
+    EXPECT_EQ(zyklen, (std::vector<std::string>{"alle 2 Sekunden", "alle 20 Minuten", "jede Minute", "jede Sekunde"}));
+
+    const std::string datei = gespeichert();
+    const std::vector<std::uint8_t> bild = p.binaer();
+    lesen(datei);
+    EXPECT_EQ(ansicht(), gezeigt);
+    EXPECT_EQ(gespeichert(), datei);
+    EXPECT_EQ(p.binaer(), bild);
+
+    ASSERT_TRUE(p.setBinaer(bild));
+    p.E().ModuleLoaded();
+    p.modulPListe();
+    EXPECT_EQ(ansicht(), gezeigt);
+    EXPECT_EQ(gespeichert(), datei);
 }
 
 TEST_F(IecModul, BadImagesAreRefusedWithoutACrash) {
