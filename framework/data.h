@@ -77,6 +77,9 @@ struct TDaten {
     // Grows with every change of an item's data-point id and of the export
     // data points (made, freed, bound): tables of ids stay valid while it stays.
     std::uint64_t DPIdStand = 0;
+    // Grows with every entry of the parameter tree made, freed, taken out of
+    // the registry or bound again: tables of the tree stay valid while it stays.
+    std::uint64_t BaumStand = 0;
     std::int32_t HoechsteObjektRefNr = 0;
     std::int32_t HoechsteItemRefNr = 0;
     std::vector<TExpDPIdAenderung> ExpDPIdAenderungen;

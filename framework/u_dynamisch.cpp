@@ -72,6 +72,7 @@ void RegisterKuerzen() {
 }
 
 void Austragen(const TRegisterSpur& Spur) {
+    ParameterbaumGeaendert();
     auto& param = BasisParamRegister();
     for (std::size_t i = Spur.Von[0]; i < Spur.Bis[0] && i < param.size(); ++i) param[i] = TRegisterEintrag{};
     auto& referenzen = ReferenzListe();

@@ -22,6 +22,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -273,7 +274,50 @@ std::string TModul::GetImportPListe() {
     return ListenText(zeilen);
 }
 
+void TModul::importTabelleAufbauen() {
+    importNachId_.clear();
+    importBloecke_.clear();
+    // The walk of the tree that the import operations made for every call, once.
+    const auto besuchen = [this](auto& selbst, const TParamListe& liste, int block) -> void {
+        for (TBasisParam* e : liste) {
+            if (auto* import = dynamic_cast<TImportParameter*>(e)) {
+                importNachId_[static_cast<std::uint16_t>(import->GetDPId())].push_back({import, block});
+            } else if (auto* b = dynamic_cast<TParameterBlock*>(e)) {
+                importBloecke_.push_back({b, block});
+                selbst(selbst, b->GetKinder(), static_cast<int>(importBloecke_.size()) - 1);
+            }
+        }
+    };
+    besuchen(besuchen, GetParameterListe(), -1);
+    // Made last: reading the ids may bind or mark what the table depends on.
+    importNachIdStand_ = std::pair{DPIdStand(), ParameterbaumStand()};
+}
+
+const std::vector<TModul::TImportTreffer>& TModul::importeMitId(std::uint16_t DPId) {
+    // The host sets and checks its links one by one: one table for all of them
+    // instead of a walk through the whole tree per link.
+    static const std::vector<TImportTreffer> keine;
+    const auto stand = std::pair{DPIdStand(), ParameterbaumStand()};
+    if (importNachIdStand_ != stand) importTabelleAufbauen();
+    auto it = importNachId_.find(DPId);
+    const auto gueltig = [DPId](const TImportTreffer& t) {
+        return static_cast<std::uint16_t>(t.Import->GetDPId()) == DPId;
+    };
+    if (it != importNachId_.end() && !std::all_of(it->second.begin(), it->second.end(), gueltig)) {
+        importTabelleAufbauen();
+        it = importNachId_.find(DPId);
+    }
+    return it == importNachId_.end() ? keine : it->second;
+}
+
 void TModul::SetImport(std::uint16_t DPId, const std::string& Text) {
+    const std::vector<TImportTreffer>& treffer = importeMitId(DPId);
+    if (treffer.size() == 1) {
+        treffer.front().Import->SetInhalt(Text);
+        return;
+    }
+    // Several imports of one id: in tree order as the tree stands at each.
+    if (treffer.empty()) return;
     for (TBasisParam* e : GetParameterListe()) {
         if (auto* import = dynamic_cast<TImportParameter*>(e)) {
             if (static_cast<std::uint16_t>(import->GetDPId()) == DPId) import->SetInhalt(Text);
@@ -284,6 +328,8 @@ void TModul::SetImport(std::uint16_t DPId, const std::string& Text) {
 }
 
 bool TModul::ImportMagEinheit(std::uint16_t DPId, int Einheit) {
+    const std::vector<TImportTreffer>& treffer = importeMitId(DPId);
+    if (treffer.size() <= 1) return treffer.empty() || treffer.front().Import->MagEinheit(Einheit);
     for (TBasisParam* e : GetParameterListe()) {
         bool mag = true;
         if (auto* import = dynamic_cast<TImportParameter*>(e)) {
@@ -337,6 +383,21 @@ std::string TModul::GetExportDPBezeichnung(std::uint16_t DPId) {
 }
 
 std::string TModul::GetImportDPBezeichnung(std::uint16_t DPId) {
+    const std::vector<TImportTreffer>& treffer = importeMitId(DPId);
+    if (treffer.empty()) return {};
+    if (treffer.size() == 1) {
+        // The import's caption behind those of the blocks that hold it, as the
+        // blocks answer it; unless the caption changed the tree.
+        const TImportTreffer t = treffer.front();
+        const auto stand = importNachIdStand_;
+        std::string text = t.Import->GetDPBezeichnung(DPId);
+        if (text.empty()) return {};
+        if (stand == std::pair{DPIdStand(), ParameterbaumStand()}) {
+            for (int b = t.Block; b >= 0; b = importBloecke_[static_cast<std::size_t>(b)].Eltern)
+                text = KurzText(importBloecke_[static_cast<std::size_t>(b)].Block->Bezeichnung + "." + text);
+            return text;
+        }
+    }
     for (TBasisParam* e : GetParameterListe()) {
         if (!e) continue;
         std::string text = e->GetDPBezeichnung(DPId);

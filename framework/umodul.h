@@ -27,6 +27,8 @@ class IniFile;
 namespace fw {
 
 class TExportwert;
+class TImportParameter;
+class TParameterBlock;
 class TParamObjekt;
 class TStream;
 
@@ -127,11 +129,31 @@ private:
     // for none. The table is made again after ids or exports changed.
     TExportwert* exportMitId(std::uint16_t DPId);
 
+    // The import parameters of the tree with that own id (16 bits), in tree
+    // order, each with the innermost block that holds it (-1: top level). The
+    // table is made again after ids, bindings or entries changed (an entry
+    // takes its place in the tree when it is made), or when an import it names
+    // no longer has that id. Several imports of one id are asked through the
+    // tree as it stands, in its order.
+    struct TImportTreffer {
+        TImportParameter* Import;
+        int Block;
+    };
+    const std::vector<TImportTreffer>& importeMitId(std::uint16_t DPId);
+    void importTabelleAufbauen();
+
     // While Aufloesen runs: the module's objects by name, first in tree order.
     TObjektIndex* aufloeseIndex_ = nullptr;
     bool themenBildGeladen_ = false;
     std::unordered_map<std::uint16_t, TExportwert*> exportNachId_;
     std::optional<std::uint64_t> exportNachIdStand_;
+    struct TImportBlock {
+        TParameterBlock* Block;
+        int Eltern;
+    };
+    std::unordered_map<std::uint16_t, std::vector<TImportTreffer>> importNachId_;
+    std::vector<TImportBlock> importBloecke_;
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> importNachIdStand_;
 };
 
 // Appends the parts (unique_ptrs) that exist to a list of the module, in

@@ -40,6 +40,9 @@ TBasisParam* EintragVonPNummer(std::int32_t PNr) {
     return reg[static_cast<std::size_t>(PNr)].Eintrag;
 }
 
+void ParameterbaumGeaendert() { ++Daten().BaumStand; }
+std::uint64_t ParameterbaumStand() { return Daten().BaumStand; }
+
 TBasisParam* EintragVonName(const std::string& Name) {
     for (const TRegisterEintrag& e : BasisParamRegister())
         if (e.Eintrag && NameGleich(e.Name, Name)) return e.Eintrag;
@@ -52,9 +55,11 @@ TBasisParam::TBasisParam(std::string Name_, std::string Bezeichnung_, std::uint8
     auto& reg = BasisParamRegister();
     reg.push_back({Name, this});
     PNummer = static_cast<std::int32_t>(reg.size() - 1);
+    ParameterbaumGeaendert();
 }
 
 TBasisParam::~TBasisParam() {
+    ParameterbaumGeaendert();
     auto& reg = BasisParamRegister();
     if (PNummer >= 0 && static_cast<std::size_t>(PNummer) < reg.size() &&
         reg[static_cast<std::size_t>(PNummer)].Eintrag == this)

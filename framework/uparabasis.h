@@ -98,6 +98,12 @@ struct TRegisterEintrag {
 };
 std::vector<TRegisterEintrag>& BasisParamRegister();
 
+// Marks that entries were made, freed, taken out of the registry or bound
+// again; tables built by walking the tree compare ParameterbaumStand with the
+// value they were made at.
+void ParameterbaumGeaendert();
+std::uint64_t ParameterbaumStand();
+
 // The entry of a P-number; null for a number not listed or an emptied slot.
 TBasisParam* EintragVonPNummer(std::int32_t PNr);
 // The first entry whose registered name equals Name without regard to case.

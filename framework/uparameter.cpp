@@ -97,6 +97,7 @@ void TParameter::SetOnlineGeaendert(bool Wert) { OnlineGeaendert = Wert; }
 bool TParameter::GetOnlineGeaendert() { return OnlineGeaendert; }
 
 void TParameter::Aufloesen() {
+    ParameterbaumGeaendert();
     Objekt = nullptr;
     Item = nullptr;
     if (ObjektName.empty() || !AktuellesModul) return;

@@ -96,6 +96,13 @@ struct Modul : TModul {
     TParamListe liste;
 };
 
+// The module with a second object, made after the fixture's: the current one.
+struct ZweiObjekte : Modul {
+    explicit ZweiObjekte(TestObjekt& Zwei) : zwei(&Zwei) {}
+    TObjektListe GetObjektListe() override { return {&objekt, zwei}; }
+    TestObjekt* zwei;
+};
+
 class ParamTree : public FrameworkParamTest {
 protected:
     void SetUp() override {
@@ -723,11 +730,7 @@ TEST_F(ParamTree, ExportDataPoints) {
 TEST_F(ParamTree, ExportQuestionsByIdFollowEveryChange) {
     TParamItemExport a{"A", 3, 1}, b{"B", 9, 1}, c{"C", 4, 1};
     TestObjekt zwei("Zwei", 2, {&a, &b, &c});
-    struct Zweites : Modul {
-        TObjektListe GetObjektListe() override { return {&objekt, zwei}; }
-        TestObjekt* zwei = nullptr;
-    } m;
-    m.zwei = &zwei;
+    ZweiObjekte m(zwei);
     a.SetAttribut("DPId", "4");
     b.SetAttribut("DPId", "65540");  // 4 in 16 bits
     c.SetAttribut("DPId", "9");
@@ -767,6 +770,96 @@ TEST_F(ParamTree, ExportQuestionsByIdFollowEveryChange) {
     TKivoMemoryStream stream(bild.data(), static_cast<std::int64_t>(bild.size()));
     ASSERT_TRUE(a.LeseBinaer(stream, true));
     fragen({{12, "eC", 0}, {7, "", 0}});
+}
+
+// The module's import questions by id answer as a walk through the tree would,
+// after every change of ids, bindings and entries: imports made, freed, moved
+// to another item and several imports of one id.
+TEST_F(ParamTree, ImportQuestionsByIdFollowEveryChange) {
+    TParamItemImport a{"A", 3, 3}, b{"B", 3, 3}, c{"C", 3, 3}, d{"D", 3, 3};
+    TestObjekt zwei("Zwei", 2, {&a, &b, &c, &d});
+    ZweiObjekte m(zwei);
+    a.SetAttribut("DPId", "4");
+    b.SetAttribut("DPId", "5");
+    c.SetAttribut("DPId", "65542");  // 6 in 16 bits
+    d.SetAttribut("DPId", "8");
+    const auto import = [](const char* name, const char* item, TStringListe abfrage) {
+        auto p = std::make_unique<TImportParameter>(name, name, "Zwei", item, "Inhalt");
+        p->MoeglicheInhalte = std::move(abfrage);
+        return p;
+    };
+    auto pa = import("Pa", "A", {"Einheit=1,2"});
+    auto pb = import("Pb", "B", {});
+    auto pc = import("Pc", "C", {"Einheit=3"});
+    TestBlock innen("Innen", "Innen", {pb.get()});
+    TestBlock aussen("Aussen", "Außen", {&innen, pc.get()});
+    m.liste = {pa.get(), &aussen};
+    m.Aufloesen();
+
+    // What the walk through the tree answers.
+    const auto magDurchBaum = [&](std::uint16_t id, int einheit) {
+        for (TBasisParam* e : m.liste) {
+            bool mag = true;
+            if (auto* i = dynamic_cast<TImportParameter*>(e)) {
+                if (static_cast<std::uint16_t>(i->GetDPId()) == id) mag = i->MagEinheit(einheit);
+            } else if (auto* block = dynamic_cast<TParameterBlock*>(e)) {
+                mag = block->ImportMagEinheit(id, einheit);
+            }
+            if (!mag) return false;
+        }
+        return true;
+    };
+    const auto bezeichnungDurchBaum = [&](std::uint16_t id) {
+        for (TBasisParam* e : m.liste)
+            if (std::string t = e->GetDPBezeichnung(id); !t.empty()) return t;
+        return std::string();
+    };
+    const auto wieDerBaum = [&](const char* schritt) {
+        for (std::uint16_t id = 0; id <= 9; ++id) {
+            EXPECT_EQ(m.GetImportDPBezeichnung(id), bezeichnungDurchBaum(id)) << schritt << " id " << id;
+            for (int einheit : {1, 3, 9})
+                EXPECT_EQ(m.ImportMagEinheit(id, einheit), magDurchBaum(id, einheit))
+                    << schritt << " id " << id << " unit " << einheit;
+        }
+    };
+
+    wieDerBaum("bound");
+    EXPECT_EQ(m.GetImportDPBezeichnung(5), "Außen.Innen.Pb");
+    EXPECT_FALSE(m.ImportMagEinheit(4, 3));
+    EXPECT_TRUE(m.ImportMagEinheit(7, 3));  // no import has that id
+    m.SetImport(6, "1.2.3");
+    EXPECT_EQ(pc->GetInhalt(), "1.2.3");
+
+    b.SetAttribut("DPId", "7");  // the id moves
+    wieDerBaum("id changed");
+    EXPECT_EQ(m.GetImportDPBezeichnung(7), "Außen.Innen.Pb");
+    EXPECT_EQ(m.GetImportDPBezeichnung(5), "");
+
+    auto pd = import("Pd", "D", {"Einheit=9"});  // made and bound
+    pd->Aufloesen();
+    innen.kinder.push_back(pd.get());
+    wieDerBaum("made");
+    EXPECT_FALSE(m.ImportMagEinheit(8, 1));
+    m.SetImport(8, "2.3.9");
+    EXPECT_EQ(pd->GetInhalt(), "2.3.9");
+
+    innen.kinder.erase(innen.kinder.begin());  // freed
+    pb.reset();
+    wieDerBaum("freed");
+    EXPECT_EQ(m.GetImportDPBezeichnung(7), "");
+
+    pd->ItemName = "A";  // bound again: a second import of id 4, inside the blocks
+    pd->Aufloesen();
+    wieDerBaum("two of one id");
+    EXPECT_EQ(m.GetImportDPBezeichnung(4), "Pa");
+    EXPECT_FALSE(m.ImportMagEinheit(4, 1));  // the second refuses
+    EXPECT_FALSE(m.ImportMagEinheit(4, 9));  // the first refuses
+    m.SetImport(4, "3.4.5");
+    EXPECT_EQ(pa->GetInhalt(), "3.4.5");
+    EXPECT_EQ(pd->GetInhalt(), "3.4.5");
+    m.liste = {&aussen, pa.get()};  // the order of the tree decides between them
+    wieDerBaum("reordered");
+    EXPECT_EQ(m.GetImportDPBezeichnung(4), "Außen.Innen.Pd");
 }
 
 TEST_F(ParamTree, PrintBlocks) {

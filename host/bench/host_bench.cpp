@@ -8,6 +8,8 @@
 //   BM_ProzessPrepareUndBin, BM_ProzessStandards: the console entry as whole
 //     processes, on the 2.2 MB set of 16 modules and on every standard
 //     parametrization beside the program.
+//   BM_VerknuepfungenDatenaustausch, BM_VerknuepfungenGaszaehler: the link check
+//     of family modules beside the program, every link set again.
 #include "host/core/Kommandozeile.h"
 #include "host/core/Meldungen.h"
 #include "host/core/Nachrichten.h"
@@ -15,6 +17,7 @@
 #include "host/core/TDatei.h"
 #include "host/core/TEinstellungen.h"
 
+#include "framework/bench/u_wachstum.h"
 #include "platform/fileio.h"
 
 #include <benchmark/benchmark.h>
@@ -339,8 +342,121 @@ void BM_ProzessStandards(benchmark::State& state) {
     fs::remove_all(dir);
 }
 
+// --- Links of family modules ---------------------------------------------------
+
+// The host core started on the program folder of the build, its settings in a
+// folder of their own (German: the devices below are in the German section).
+struct Programm {
+    std::string dir;
+    Programm() {
+        char vorlage[] = "/tmp/hostbench_XXXXXX";
+        dir = ::mkdtemp(vorlage);
+        fs::create_directories(dir + "/cfg");
+        ::setenv("XDG_CONFIG_HOME", (dir + "/cfg").c_str(), 1);
+        host::SetMeldungsResponder([](const host::MeldungsAnfrage& a) { return a.Standard; });
+        host::NachrichtenRegistrieren(false);
+        host::HauptfensterAnmelden();
+        host::StartdatenInitialisieren({std::string(KIVO_BIN_DIR) + "/", {}});
+    }
+    ~Programm() {
+        host::Datei = std::make_unique<host::TDatei>();
+        host::StartdatenFreigeben();
+        host::NachrichtenFreigeben();
+        fs::remove_all(dir);
+    }
+    // The shipped standard of that device version without its check sum.
+    static std::string Standard(const std::string& geraet, const std::string& version) {
+        std::string text =
+            platform::readFile(std::string(KIVO_BIN_DIR) + "/DE/" + geraet + "/" + version + "/Standard.KVP");
+        if (text.size() >= 6 && text[text.size() - 6] == '\x06') text.resize(text.size() - 6);
+        return text;
+    }
+    // The set opened as the user's set, its links not yet checked.
+    static void Oeffnen(const std::string& datei) {
+        host::Datei = std::make_unique<host::TDatei>();
+        host::Datei->Dateiname = datei;
+        if (!host::Datei->Oeffnen()) std::abort();
+    }
+    // Writes the text as a set with its check sum.
+    std::string Satz(const std::string& name, const std::string& text) const {
+        const std::string datei = dir + "/" + name;
+        std::ofstream(datei, std::ios::binary) << text;
+        host::Datei->PruefsummeAnhaengen(datei);
+        return datei;
+    }
+};
+
+// The data-point id of the first export of the module for the criteria that
+// has a unit (the list names each "<module>.<data point>.<unit>").
+std::int32_t ExportMitEinheit(const host::TDLLModul& modul, const std::vector<std::string>& kriterien) {
+    std::vector<std::string> liste;
+    modul.ExportWerteLesen(kriterien, liste);
+    for (std::string id : liste) {
+        std::erase(id, '(');
+        std::erase(id, ')');
+        const auto p1 = id.find('.'), p2 = id.rfind('.');
+        if (p1 == std::string::npos || p2 == p1) continue;
+        if (std::stoi(id.substr(p2 + 1)) != 0) return std::stoi(id.substr(p1 + 1, p2 - p1 - 1));
+    }
+    std::abort();
+}
+
+// Opens the set once per round (untimed) and times the link check that
+// follows it; growth counters per link (goal: Verhaeltnis at most 1.5).
+void LinksMessen(benchmark::State& state, const std::string& familie, const std::string& datei, int links) {
+    fwbench::TProSatz wachstum(state, familie, links);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Programm::Oeffnen(datei);
+        state.ResumeTiming();
+        wachstum.Start();
+        benchmark::DoNotOptimize(host::Datei->AlleVerknuepfungenPruefen());
+        wachstum.Stop();
+    }
+}
+
+// One data-exchange channel of that many measured-value imports, each group
+// linked to the base system's group export with a unit the export does not
+// have: the check sets every link again.
+void BM_VerknuepfungenDatenaustausch(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Programm p;
+    const std::string standard = Programm::Standard("KIVO-X", "1.00");
+    Programm::Oeffnen(p.Satz("standard.kvp", standard));
+    const host::TDLLModul& basis = *host::Datei->Module.at(0);
+    const std::int32_t gruppe = ExportMitEinheit(basis, {"Datentyp=7", "Einheit=9"});
+    std::string text = standard + "[HX-LNK_K2]\r\nBedeutung=14\r\nRK512_Inhalt=2\r\nMasterSlave_Inhalt=1\r\n";
+    for (int w = 0; w < n; ++w)
+        text += "[HX-LNK_K2_ImportMesswert " + std::to_string(100 + w) + "]\r\nBedeutung=8\r\nRegisterDB_Inhalt=2" +
+                "\r\nRegisterDW_Inhalt=" + std::to_string(2 * w) + "\r\nRegistertyp_Inhalt=1\r\nImpGruppe_ExpModulId=" +
+                std::to_string(basis.ModulId) + "\r\nImpGruppe_ExpDPId=" + std::to_string(gruppe) +
+                "\r\nImpGruppe_Einheit=0\r\n";
+    LinksMessen(state, "Datenaustausch", p.Satz("werte.kvp", text), n);
+}
+
+// That many gas meters, each with its volume linked to a counter the base
+// system does not have: the check repairs every link (deletes it, one message).
+void BM_VerknuepfungenGaszaehler(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Programm p;
+    const std::string standard = Programm::Standard("KIVO-GZ", "1.05");
+    // The standard's records are left out.
+    const std::string text = standard.substr(0, standard.find("[GASZAEHLER_Gaszaehler"));
+    Programm::Oeffnen(p.Satz("standard.kvp", text));
+    const host::TDLLModul& basis = *host::Datei->Module.at(0);
+    if (!basis.DPBezeichnung(1, 29000).empty()) std::abort();
+    std::string satz = text;
+    for (int z = 1; z <= n; ++z)
+        satz += "[GASZAEHLER_Gaszaehler " + std::to_string(z) + "]\r\nBedeutung=2\r\nBezeichnung_Inhalt=Strang " +
+                std::to_string(z) + "\r\nVk_ExpModulId=" + std::to_string(basis.ModulId) +
+                "\r\nVk_ExpDPId=29000\r\nVk_Einheit=9\r\n";
+    LinksMessen(state, "Gaszaehler", p.Satz("zaehler.kvp", satz), n);
+}
+
 } // namespace
 
+BENCHMARK(BM_VerknuepfungenDatenaustausch)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VerknuepfungenGaszaehler)->Arg(130)->Arg(1300)->Arg(13000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrepareUndBin)->Arg(8)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PrepareUndBinKlein)->Arg(8)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ProzessPrepareUndBin)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();

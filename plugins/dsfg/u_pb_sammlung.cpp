@@ -68,9 +68,10 @@ fw::TExportwert* TPB_Nummeriert::exportNeu(int NameString, const std::string& It
     return exporte_.back().get();
 }
 
-bool TPB_Nummeriert::GehoertZuTelegramm(int Id) const {
+std::optional<int> TPB_Nummeriert::TelegrammVon() const {
     auto* p = dynamic_cast<fw::TImportParameter*>(Parameter(".IMP_GEHOERTZU"));
-    return p && p->HatItem() && (p->GetExpDPId() & 0xFFFF) == Id;
+    if (!p || !p->HatItem()) return std::nullopt;
+    return p->GetExpDPId() & 0xFFFF;
 }
 
 void TPB_Nummeriert::elementKopf(const TElementArt& Art, int n) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,8 +57,9 @@ public:
     fw::TExportwert* Export(const std::string& Item) const;
     // The DPId of the ExpGruppe export as 16-bit unsigned; 0 without one.
     int GetTelegrammId() const;
-    // Whether the element's .IMP_GEHOERTZU links the group export Id.
-    bool GehoertZuTelegramm(int Id) const;
+    // The group export id (16 bits) the element's .IMP_GEHOERTZU links; none
+    // without one bound.
+    std::optional<int> TelegrammVon() const;
 
 protected:
     template <class P, class... Args>

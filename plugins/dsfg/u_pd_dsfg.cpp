@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 namespace dsfg {
 namespace {
@@ -32,6 +33,23 @@ std::string gedruckt(fw::TBasisParam* p) {
 }
 
 } // namespace
+
+const std::vector<int>& TBlockTabelle::ElementeVon(const std::string& Stamm, int Letzte, int Id) const {
+    static const std::vector<int> keine;
+    const std::string schluessel = Stamm + "/" + std::to_string(Letzte);
+    auto it = elemente_.find(schluessel);
+    if (it == elemente_.end()) {
+        std::unordered_map<int, std::vector<int>> nachId;
+        for (int n = 0; n <= Letzte; ++n) {
+            const auto b = find(Stamm + std::to_string(n));
+            auto* element = b == end() ? nullptr : dynamic_cast<TPB_Nummeriert*>(b->second);
+            if (const std::optional<int> id = element ? element->TelegrammVon() : std::nullopt) nachId[*id].push_back(n);
+        }
+        it = elemente_.emplace(schluessel, std::move(nachId)).first;
+    }
+    const auto e = it->second.find(Id);
+    return e == it->second.end() ? keine : e->second;
+}
 
 TPD_Dsfg::TPD_Dsfg(TBlockSuche Suche, const std::string& Schluessel, bool MitUnterbloecken_)
     : fw::TDruckblock("", MitUnterbloecken_), suche_(std::move(Suche)) {
@@ -74,9 +92,9 @@ fw::TDruckEintraege TPD_Abfrage::GetEintraege() {
     const std::int32_t art = einstellung_ ? B_DP2Einstell : B_DSfG2DP;
     const std::string stamm = einstellung_ ? "DP2EINSTELL" : "DSFG2DP";
     std::vector<std::pair<std::string, std::unique_ptr<fw::TDruckblock>>> dels;
-    for (int n = 0; n <= NaechsteNummer(art); ++n) {
+    for (int n : suche_->ElementeVon(stamm, NaechsteNummer(art), id)) {
         auto d = std::make_unique<TPD_AbfrageDEL>(suche_, stamm + std::to_string(n), einstellung_);
-        if (d->Block && d->GehoertZuTelegramm(id)) dels.emplace_back(d->GetDELText(), std::move(d));
+        dels.emplace_back(d->GetDELText(), std::move(d));
     }
     sortieren(dels);
     for (auto& [k, d] : dels) eintraege.push_back(std::move(d));
@@ -87,11 +105,6 @@ TPD_AbfrageDEL::TPD_AbfrageDEL(TBlockSuche Suche, const std::string& Schluessel,
     : TPD_Dsfg(std::move(Suche), Schluessel, true), einstellung_(Einstellung) {}
 
 std::string TPD_AbfrageDEL::GetBezeichnung() { return Text(einstellung_ ? 135 : 133); }
-
-bool TPD_AbfrageDEL::GehoertZuTelegramm(int Id) const {
-    auto* b = dynamic_cast<TPB_Nummeriert*>(Block);
-    return b && b->GehoertZuTelegramm(Id);
-}
 
 std::string TPD_AbfrageDEL::GetDELText() const { return kindText(S_DEL); }
 
@@ -154,10 +167,9 @@ fw::TDruckEintraege TPD_RepAbfrage::GetEintraege() {
     auto* job = dynamic_cast<TPB_Nummeriert*>(Block);
     const int id = job ? job->GetTelegrammId() : 0;
     const std::string stamm = einstellung_ ? "EINSTELL2DP" : "DP2DSfG";
-    for (int n = 0; n <= NaechsteNummer(einstellung_ ? B_Einstell2DP : B_DP2DSfG); ++n) {
+    for (int n : suche_->ElementeVon(stamm, NaechsteNummer(einstellung_ ? B_Einstell2DP : B_DP2DSfG), id)) {
         TPD_Dsfg element(suche_, stamm + std::to_string(n), true);
-        auto* b = dynamic_cast<TPB_Nummeriert*>(element.Block);
-        if (!b || !b->GehoertZuTelegramm(id)) continue;
+        auto* b = static_cast<TPB_Nummeriert*>(element.Block);
         std::string l = element.GetBezeichnung(), v, f, u;
         for (fw::TBasisParam* k : b->GetKinder()) {
             const std::string c = k->GetBezeichnung();

@@ -9,10 +9,20 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace dsfg {
 
-using TBlockTabelle = std::unordered_map<std::string, fw::TBasisParam*>;
+// The module's blocks by key, for one print list.
+struct TBlockTabelle : std::unordered_map<std::string, fw::TBasisParam*> {
+    // The numbers n from 0 to Letzte of the elements keyed Stamm + n that
+    // belong to the telegram of that id, ascending: one pass over the elements
+    // of a stem per print list, not one per telegram.
+    const std::vector<int>& ElementeVon(const std::string& Stamm, int Letzte, int Id) const;
+
+private:
+    mutable std::unordered_map<std::string, std::unordered_map<int, std::vector<int>>> elemente_;
+};
 using TBlockSuche = std::shared_ptr<const TBlockTabelle>;
 
 // A print block bound through the table (null when no block has the key).
@@ -51,7 +61,6 @@ public:
     TPD_AbfrageDEL(TBlockSuche Suche, const std::string& Schluessel, bool Einstellung);
     std::string GetBezeichnung() override;
     fw::TDruckEintraege GetEintraege() override;
-    bool GehoertZuTelegramm(int Id) const;
     std::string GetDELText() const;
 
 private:

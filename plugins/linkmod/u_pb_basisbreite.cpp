@@ -118,8 +118,6 @@ bool TPB_Basisbreite::Loeschen(bool NurLesen) {
     return true;
 }
 
-bool BasisbreitenVergleich(const TPB_Basisbreite& A, const TPB_Basisbreite& B) { return AdressVergleich(A, B); }
-
 // --- The list -----------------------------------------------------------------
 
 TPB_Basisbreiten::TPB_Basisbreiten(TPB_Kanal& Kanal_)
@@ -132,7 +130,7 @@ TPB_Basisbreiten::~TPB_Basisbreiten() = default;
 
 std::string TPB_Basisbreiten::GetInhalt() { return fw::LadeString(220); }
 
-fw::TParamListe TPB_Basisbreiten::GetKinder() { return kinder(true, BasisbreitenVergleich); }
+fw::TParamListe TPB_Basisbreiten::GetKinder() { return kinderNachAdresse(true); }
 
 void TPB_Basisbreiten::BlockAnlegen(int Nummer, bool Interaktiv) {
     TPB_Basisbreite& b = anhaengen(std::make_unique<TPB_Basisbreite>(*this, Nummer));

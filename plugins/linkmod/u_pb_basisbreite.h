@@ -52,10 +52,8 @@ private:
     TPB_Basisbreiten& sammlung_;
 };
 
-// Order of the list: DB, then first register, as numbers; not a number: equal.
-bool BasisbreitenVergleich(const TPB_Basisbreite& A, const TPB_Basisbreite& B);
-
-// "Basisbreiten": shown for the Modbus protocols only.
+// "Basisbreiten": shown for the Modbus protocols only; ordered by DB, then first
+// register, as numbers (not a number: equal).
 class TPB_Basisbreiten : public TPB_Datenpunktliste<TPB_Basisbreite, TBasisbreitenBereich> {
 public:
     explicit TPB_Basisbreiten(TPB_Kanal& Kanal);

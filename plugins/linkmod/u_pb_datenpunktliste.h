@@ -25,14 +25,35 @@ bool DatenpunktAnlegen(TPB_Kanal& Kanal, std::int32_t Bedeutung);
 // Deletes the channel's data point of that meaning and index: record and block.
 void DatenpunktLoeschen(TPB_Kanal& Kanal, std::int32_t Bedeutung, std::size_t Index);
 
-// Order of blocks with a DB and a DW: DB, then DW, as numbers; not a number: equal.
+// The DB and DW of a block as numbers, each with whether its text is one.
+struct TAdresse {
+    bool DBZahl = false;
+    std::int32_t DB = 0;
+    bool DWZahl = false;
+    std::int32_t DW = 0;
+    bool operator==(const TAdresse&) const = default;
+};
+
+template <class TBlock>
+TAdresse AdresseVon(const TBlock& B) {
+    TAdresse a;
+    a.DBZahl = fw::TextZuInteger(B.DB->GetInhalt(), a.DB);
+    a.DWZahl = fw::TextZuInteger(B.DW->GetInhalt(), a.DW);
+    return a;
+}
+
+// Order of addresses: DB, then DW, as numbers; not a number: equal.
+inline bool AdresseVor(const TAdresse& A, const TAdresse& B) {
+    if (!A.DBZahl || !B.DBZahl) return false;
+    if (A.DB != B.DB) return A.DB < B.DB;
+    if (!A.DWZahl || !B.DWZahl) return false;
+    return A.DW < B.DW;
+}
+
+// Order of blocks with a DB and a DW (AdresseVor).
 template <class TBlock>
 bool AdressVergleich(const TBlock& A, const TBlock& B) {
-    std::int32_t a = 0, b = 0;
-    if (!fw::TextZuInteger(A.DB->GetInhalt(), a) || !fw::TextZuInteger(B.DB->GetInhalt(), b)) return false;
-    if (a != b) return a < b;
-    if (!fw::TextZuInteger(A.DW->GetInhalt(), a) || !fw::TextZuInteger(B.DW->GetInhalt(), b)) return false;
-    return a < b;
+    return AdresseVor(AdresseVon(A), AdresseVon(B));
 }
 
 // TBelegt: a block as the occupation holds it.
@@ -86,9 +107,30 @@ protected:
         if (Sortieren) std::stable_sort(s.begin(), s.end(), [&Vor](const TBlock* a, const TBlock* b) { return Vor(*a, *b); });
         return fw::TParamListe(s.begin(), s.end());
     }
+    // The blocks as children: by address (AdressVergleich, stable) when
+    // Sortieren, else as made. Each address is read once per call; the order
+    // is sorted again only when a block or an address changed since.
+    fw::TParamListe kinderNachAdresse(bool Sortieren) const {
+        if (!Sortieren) return kinder(false, [](const TBlock&, const TBlock&) { return false; });
+        std::vector<std::pair<TAdresse, TBlock*>> jetzt;
+        jetzt.reserve(Bloecke.size());
+        for (const auto& b : Bloecke) jetzt.emplace_back(AdresseVon(*b), b.get());
+        if (jetzt != sortiertNach_) {
+            std::vector<std::pair<TAdresse, TBlock*>> reihe = jetzt;
+            std::stable_sort(reihe.begin(), reihe.end(),
+                             [](const auto& a, const auto& b) { return AdresseVor(a.first, b.first); });
+            sortiert_.clear();
+            for (const auto& r : reihe) sortiert_.push_back(r.second);
+            sortiertNach_ = std::move(jetzt);
+        }
+        return sortiert_;
+    }
 
 private:
     std::vector<const TBelegt*>& belegung_;
+    // The blocks and addresses the kept order was sorted from.
+    mutable std::vector<std::pair<TAdresse, TBlock*>> sortiertNach_;
+    mutable fw::TParamListe sortiert_;
 };
 
 } // namespace linkmod

@@ -230,7 +230,7 @@ TPB_Werte::~TPB_Werte() = default;
 
 std::string TPB_Werte::GetInhalt() { return fw::LadeString(inhalt_); }
 
-fw::TParamListe TPB_Werte::GetKinder() { return kinder(!Edition.AlteWerte, WertVergleich); }
+fw::TParamListe TPB_Werte::GetKinder() { return kinderNachAdresse(!Edition.AlteWerte); }
 
 int TPB_Werte::WertHinzufuegen(std::unique_ptr<TPB_WertBasis> Block) {
     if (!Block) return -1;

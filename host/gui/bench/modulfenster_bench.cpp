@@ -3,13 +3,16 @@
 // changing one value, for N = 1000 ... 10000; and choosing a link in the
 // window of the gas-meter module with 250 and 1,250 records.
 //   BM_VerknuepfungWaehlen/N: the choice list of a sum meter's member, which
-//                        offers every meter (counter "Eintraege").
+//                        offers every meter (counter "Eintraege"); Verhaeltnis:
+//                        the time per record beside that at 250 (goal at 1,250:
+//                        at most 1.2, six times the time for five times the records).
 //   BM_FensterOeffnen/N: pages, rows and the first drawing of the window.
 //   BM_WertAendern/N:    one value of a row in the middle changed (SetInhalt, the
 //                        structure question, the change notices and the drawing
 //                        that follows).
 // Counters: "Aufrufe" = export calls per iteration; the biggest single exports
 // are listed by name.
+#include "framework/bench/u_wachstum.h"
 #include "host/core/Meldungen.h"
 #include "host/core/Nachrichten.h"
 #include "host/core/Startdaten.h"
@@ -213,10 +216,15 @@ void BM_VerknuepfungWaehlen(benchmark::State& state) {
     }
     gAufrufe.fill(0);
     long long runden = 0;
-    for (auto _ : state) {
-        f.ZelleWaehlen(0, zeile);
-        f.ZelleWaehlen(1, zeile);
-        ++runden;
+    {
+        fwbench::TProSatz wachstum(state, "VerknuepfungWaehlen", static_cast<double>(state.range(0)));
+        for (auto _ : state) {
+            wachstum.Start();
+            f.ZelleWaehlen(0, zeile);
+            f.ZelleWaehlen(1, zeile);
+            wachstum.Stop();
+            ++runden;
+        }
     }
     Ausweisen(state, Summe(), runden);
     state.counters["Eintraege"] = f.cLCombo->count();

@@ -1,6 +1,7 @@
 // dsfg_200 as the host drives it, with N data elements and N/10 telegrams:
 // reading, the tree walk of a refresh, saving, the binary image both ways and
 // every element's two IEC addresses, and the print list. Two sizes show the growth.
+#include "framework/bench/u_wachstum.h"
 #include "framework/testing/tempordner.h"
 #include "framework/testing/tplugin.h"
 
@@ -84,13 +85,17 @@ void BM_IECAdressen(benchmark::State& state) {
         }
 }
 
-// The print list: each telegram with its elements sorted by DEL.
+// The print list: each telegram with its elements sorted by DEL (goal:
+// Verhaeltnis at 1,000 at most 1.5).
 void BM_Drucken(benchmark::State& state) {
     TGeladen g(static_cast<int>(state.range(0)));
     const std::string ziel = fwtest::TempDatei("druck.txt");
+    fwbench::TProSatz wachstum(state, "Drucken", static_cast<double>(state.range(0)));
     for (auto _ : state) {
         std::filesystem::remove(ziel);
+        wachstum.Start();
         g.p.druckdatei(ziel, 1);
+        wachstum.Stop();
     }
     std::filesystem::remove(ziel);
 }

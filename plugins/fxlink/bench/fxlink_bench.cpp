@@ -4,12 +4,13 @@
 // 20 runs is the growth when the protocols double. The id correction with
 // about 10,000 and 40,000 export ids.
 // RMG9000: 20 protocols of 200 values each (the reference), then 40 of 200
-// and 20 of 400, saved and read; every protocol scans the file's section
+// and 20 of 400, saved and read (the save also at 200 of 200 and 20 of 2,000); every protocol scans the file's section
 // names for its values. The ratios to the reference are the growth when the
 // protocols or the values double.
 #include "plugins/fxlink/u_improzess.h"
 
 #include "framework/bench/u_modulbench.h"
+#include "framework/bench/u_wachstum.h"
 #include "framework/data.h"
 #include "framework/testing/fakehost.h"
 #include "framework/uidverwaltung.h"
@@ -125,10 +126,20 @@ void rmgArgumente(benchmark::internal::Benchmark* b) {
     b->Args({20, 200})->Args({40, 200})->Args({20, 400})->Unit(benchmark::kMillisecond);
 }
 
+// The save from 20 protocols of 200 values to ten times the protocols and ten
+// times the values: Verhaeltnis, the time per value beside that of the
+// smallest set, at most 1.5.
 void BM_RMGSpeichern(benchmark::State& state) {
-    fwbench::Speichern(state, *rmgSatz(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+    const int protokolle = static_cast<int>(state.range(0)), werte = static_cast<int>(state.range(1));
+    auto m = rmgSatz(protokolle, werte);
+    fwbench::TProSatz wachstum(state, "RMGSpeichern", static_cast<double>(protokolle) * werte);
+    for (auto _ : state) {
+        wachstum.Start();
+        benchmark::DoNotOptimize(fwbench::DateiText(*m));
+        wachstum.Stop();
+    }
 }
-BENCHMARK(BM_RMGSpeichern)->Apply(rmgArgumente);
+BENCHMARK(BM_RMGSpeichern)->Apply(rmgArgumente)->Args({200, 200})->Args({20, 2000});
 
 void BM_RMGLesen(benchmark::State& state) {
     lesen(state, fwbench::DateiText(*rmgSatz(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)))));

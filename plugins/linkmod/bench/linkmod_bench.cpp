@@ -7,6 +7,7 @@
 // values, each value checked against the others; and the captions of all 500
 // and 1000 values of the edition without channels, each caption checking its
 // value against the others. The ratio of the two sizes shows the growth.
+#include "framework/bench/u_wachstum.h"
 #include "framework/testing/tempordner.h"
 #include "framework/testing/tplugin.h"
 
@@ -126,12 +127,18 @@ void BM_Speichern(benchmark::State& state) {
 }
 BENCHMARK(BM_Speichern)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
 
+// Growth per channel from 10 to 100 channels: at most 1.5.
 void BM_BinaerbildSchreiben(benchmark::State& state) {
     fwtest::TPlugin p("linkmod_403");
     gelesen(p, static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(p.binaer());
+    fwbench::TProSatz wachstum(state, "Binaerbild", static_cast<double>(state.range(0)));
+    for (auto _ : state) {
+        wachstum.Start();
+        benchmark::DoNotOptimize(p.binaer());
+        wachstum.Stop();
+    }
 }
-BENCHMARK(BM_BinaerbildSchreiben)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BinaerbildSchreiben)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
 void BM_BinaerbildLesen(benchmark::State& state) {
     fwtest::TPlugin p("linkmod_403");
@@ -213,10 +220,14 @@ void BM_HxlnkBezeichnungen(benchmark::State& state) {
         state.SkipWithError("the values were not read");
         return;
     }
-    for (auto _ : state)
+    fwbench::TProSatz wachstum(state, "Bezeichnungen", static_cast<double>(state.range(0)));
+    for (auto _ : state) {
+        wachstum.Start();
         for (int w : werte) benchmark::DoNotOptimize(p.bezeichnung(w));
+        wachstum.Stop();
+    }
 }
-BENCHMARK(BM_HxlnkBezeichnungen)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HxlnkBezeichnungen)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -80,6 +80,16 @@ TEST_F(LinkTest, ImportValuesAreListedByAddressAndSavedInCreationOrder) {
     EXPECT_EQ(linktest::Sektionen(speichern()), (std::vector<std::string>{"HX-LNK_K1", "HX-LNK_K1_ImportMeldung 1",
                                                                 "HX-LNK_K1_ImportMeldung 2",
                                                                 "HX-LNK_K1_ImportMeldung 3"}));
+    // A changed address moves its value, and back again.
+    const int dw = params(p(), 0).at(3);
+    p().setInhalt(dw, "30");
+    EXPECT_EQ(werte(p()), (std::vector<std::string>{
+                              "Importwert Meldung 2 = bearbeiten / löschen... [ 1 : 20 ]",
+                              "Importwert Meldung 3 = bearbeiten / löschen... [ 1 : 30 ]",
+                              "Importwert Meldung 1 = bearbeiten / löschen... [ 2 : 10 ]",
+                          }));
+    p().setInhalt(dw, "5");
+    EXPECT_TRUE(beginnt(werte(p()).at(0), "Importwert Meldung 3")) << werte(p()).at(0);
 }
 
 TEST_F(LinkTest, ImportValuesOfEqualAddressKeepTheirCreationOrder) {
