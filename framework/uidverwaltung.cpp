@@ -192,6 +192,9 @@ void DPIdsEindeutigMachen(const TDPIdItemWalk& Walk) {
             const std::int32_t id = item.GetDPId();
             if (item.IdAusDatei() != ausDatei || id <= 0 || id > kIdMax) return;
             const bool import = item.GetIdArt() == TIdArt::Import;
+            // An id kept from before the read (a fixed item of a mode-4 read) is
+            // in use too: no new id may take it.
+            DPIdGelesen(item.GetIdArt(), id);
             auto& vergeben = import ? importe : exporte;
             // Links of other modules name an export id of the file: which of two
             // exports of the file they mean is not known, so both keep it.

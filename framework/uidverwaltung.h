@@ -99,7 +99,8 @@ void ChangeExportDPIdFesteImports(Word ModulId, Word AlteId, Word NeueId,
 // the same id (the host sets and checks links by the import id). Two export items
 // that read the same id keep it: the links of other modules name it. A moved
 // export id is queued before the changes of the read, so that the fixed imports
-// pointing to the old id follow it first.
+// pointing to the old id follow it first. Every id an item holds counts as used
+// before a new one is given, kept ones too.
 void DPIdsEindeutigMachen(const TDPIdItemWalk& Walk);
 
 // Queued export-id changes of a mode-4 read.

@@ -451,6 +451,32 @@ TEST_F(TestModul, BinaryImageRoundTrips) {
     EXPECT_NE(testing::internal::GetCapturedStderr().find("SetBinaer Allgemein"), std::string::npos);
 }
 
+// A mode-4 read leaves a fixed import untouched with its id; the import the file
+// gives no id takes a new one, never the fixed import's. The state reached then
+// reads back from its own image unchanged.
+TEST_F(TestModul, AModeFourReadGivesNoNewIdAFixedItemKeeps) {
+    const std::string geoeffnet = tempDatei("geoeffnet.kvp");
+    platform::writeFileAtomic(geoeffnet,
+                              "[Testmodul_Allgemein]\r\nImpTemp_Zugriffsflags=1\r\nImpTemp_DPId=1\r\n"
+                              "[Testmodul_Kanal 1]\r\nWert_DPId=2\r\n");
+    p->Lesen(geoeffnet.c_str(), 1);
+    EXPECT_EQ(p->Imports(), "1:0.0.3\r\n2:0.0.0\r\n");
+    const std::string alt = tempDatei("alt.kvp");
+    platform::writeFileAtomic(alt, "");
+    p->Lesen(alt.c_str(), 4);
+    EXPECT_EQ(p->Imports(), "1:0.0.3\r\n2:0.0.0\r\n");
+
+    const int n = p->GetLaengeBinaerdaten();
+    std::vector<std::uint8_t> bild(static_cast<std::size_t>(n));
+    p->GetBinaerdaten(bild.data(), static_cast<boundary::Word>(n));
+    EXPECT_TRUE(p->SetBinaerdaten(bild.data(), static_cast<boundary::Word>(n)));
+    std::vector<std::uint8_t> wieder(static_cast<std::size_t>(n));
+    p->GetBinaerdaten(wieder.data(), static_cast<boundary::Word>(n));
+    EXPECT_EQ(wieder, bild);
+    std::filesystem::remove(geoeffnet);
+    std::filesystem::remove(alt);
+}
+
 TEST_F(TestModul, BookingThroughTheHostWithReentrantCalls) {
     fakehost::FakeHost host;
     host.setBudget(fakehost::Speicher::Ram, 40);
