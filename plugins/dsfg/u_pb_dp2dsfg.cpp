@@ -23,7 +23,7 @@ constexpr const char* kEinstellung[] = {"Datentyp=7", "Art=5"};
 constexpr const char* kMesswert[] = {"Datentyp=3"};
 constexpr fw::TWertZeile kTypen[] = {{0, S_TypText}, {1, S_TypText + 1}, {2, S_TypText + 2}, {3, S_TypText + 3}};
 
-// The head, the value's type (named by nothing, bound to nothing: it shows
+// After the head: the value's type (named by nothing, bound to nothing: it shows
 // the import's data type) and the value.
 constexpr std::array<TZeile, 2> wert(int TypText) {
     return {{

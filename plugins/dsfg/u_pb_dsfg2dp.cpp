@@ -52,7 +52,7 @@ constexpr const char* kEinstellung[] = {"Datentyp=7", "Art=9"};
 constexpr fw::TWertZeile kDatentypen[] = {{0, S_DatentypText},     {1, S_DatentypText + 1}, {3, S_DatentypText + 3},
                                           {4, S_DatentypText + 4}, {5, S_DatentypText + 5}};
 
-// The head, then the unit and data type of the export.
+// After the head: the unit and data type of the export.
 constexpr std::array<TZeile, 2> kExportArt = {{
     {.Name = ".EINHEIT", .Art = Aufzaehl, .Bezeichnung = S_Einheit, .Item = "ExpWert", .Attribut = "Einheit"},
     {.Name = ".DATENTYP", .Art = Aufzaehl, .Bezeichnung = S_Datentyp, .Item = "ExpWert", .Werte = kDatentypen,
