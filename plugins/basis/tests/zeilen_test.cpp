@@ -1,11 +1,12 @@
-// The channel blocks built from rows, in process for every deliverable: every
-// row an edition has is among its block's children, once.
+// The blocks built from rows, in process for every deliverable: every row an
+// edition has is among its block's children, once.
 #include "plugins/basis/edition_tabellen.h"
 #include "basis/strings.h"
 #include "plugins/basis/u_kanalart.h"
 #include "plugins/basis/u_kanalarten.h"
 #include "plugins/basis/u_pb_hartdev.h"
 #include "plugins/basis/u_pb_harteingang.h"
+#include "plugins/basis/u_pb_schnittstellen.h"
 #include "plugins/basis/usystemmodul.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,22 @@ void gezeigt(const fw::TParamListe& Kinder, const fw::TParamListe& Eintraege, co
         EXPECT_EQ(std::count(Kinder.begin(), Kinder.end(), e), 1) << Block << ": " << e->Name << " not shown";
 }
 
-TEST(BasisZeilen, EveryPresentRowOfEveryChannelBlockIsShown) {
+// The entries of the rows the edition has, each once, in row order.
+template <class D>
+fw::TParamListe vorhanden(const D& Edition, std::span<const fw::TParamZeile<D>> Zeilen, const fw::TEintraege& Eintraege,
+                          const std::string& Block) {
+    fw::TParamListe l;
+    for (const fw::TParamZeile<D>& z : Zeilen) {
+        if (!fw::ZeileVorhanden(Edition, z.Nur, z.Ohne)) continue;
+        fw::TBasisParam* p = Eintraege.Eintrag(z.Name);
+        EXPECT_NE(p, nullptr) << Block << ": " << z.Name;
+        if (p && std::find(l.begin(), l.end(), p) == l.end()) l.push_back(p);
+    }
+    EXPECT_EQ(l, Eintraege.Liste()) << Block;
+    return l;
+}
+
+TEST(BasisZeilen, EveryPresentRowOfEveryRowBlockIsShown) {
     for (const fw::TDeliverable& d : Deliverables) {
         SCOPED_TRACE(d.Name);
         const TBasisEdition& e = *Familie().NachDeliverable(d.Name);
@@ -42,15 +58,7 @@ TEST(BasisZeilen, EveryPresentRowOfEveryChannelBlockIsShown) {
             ++bloecke;
             const fw::TParamListe kinder = block->GetKinder();
             if (auto* k = dynamic_cast<TPB_Kanalart*>(block.get())) {
-                fw::TParamListe zeilen;
-                for (const TKanalZeile& z : k->Zeilen()) {
-                    if (!fw::ZeileVorhanden(e.Kanalmerkmale, z.Nur, z.Ohne)) continue;
-                    fw::TBasisParam* p = k->Elemente.Eintrag(z.Name);
-                    ASSERT_NE(p, nullptr) << block->Name << ": " << z.Name;
-                    if (std::find(zeilen.begin(), zeilen.end(), p) == zeilen.end()) zeilen.push_back(p);
-                }
-                EXPECT_EQ(zeilen, k->Elemente.Liste()) << block->Name;
-                gezeigt(kinder, zeilen, block->Name);
+                gezeigt(kinder, vorhanden(e.Kanalmerkmale, k->Zeilen(), k->Elemente, block->Name), block->Name);
             } else if (auto* h = dynamic_cast<TPB_HartEingang*>(block.get())) {
                 gezeigt(kinder, h->Elemente.Liste(), block->Name);
                 for (const auto& g : h->Geraete) {
@@ -61,6 +69,8 @@ TEST(BasisZeilen, EveryPresentRowOfEveryChannelBlockIsShown) {
             }
         }
         EXPECT_GT(bloecke, 0);
+        TPB_Schnittstellen& s = *dynamic_cast<TSystemModul&>(*modul).Schnittstellen;
+        gezeigt(s.GetKinder(), vorhanden(e, SchnittstellenZeilen(), s.Eintraege, s.Name), s.Name);
     }
 }
 
