@@ -4,6 +4,7 @@
 #include "basis/strings.h"
 #include "plugins/basis/u_kanalart.h"
 #include "plugins/basis/u_kanalarten.h"
+#include "plugins/basis/u_pb_dsfg.h"
 #include "plugins/basis/u_pb_hartdev.h"
 #include "plugins/basis/u_pb_harteingang.h"
 #include "plugins/basis/u_pb_schnittstellen.h"
@@ -39,6 +40,8 @@ fw::TParamListe vorhanden(const D& Edition, std::span<const fw::TParamZeile<D>> 
     for (const fw::TParamZeile<D>& z : Zeilen) {
         if (!fw::ZeileVorhanden(Edition, z.Nur, z.Ohne)) continue;
         fw::TBasisParam* p = Eintraege.Eintrag(z.Name);
+        // A sub-block row is the family's: the edition may have none.
+        if (!p && z.Art == fw::TZeilenArt::Unterblock) continue;
         EXPECT_NE(p, nullptr) << Block << ": " << z.Name;
         if (p && std::find(l.begin(), l.end(), p) == l.end()) l.push_back(p);
     }
@@ -69,8 +72,13 @@ TEST(BasisZeilen, EveryPresentRowOfEveryRowBlockIsShown) {
             }
         }
         EXPECT_GT(bloecke, 0);
-        TPB_Schnittstellen& s = *dynamic_cast<TSystemModul&>(*modul).Schnittstellen;
-        gezeigt(s.GetKinder(), vorhanden(e, SchnittstellenZeilen(), s.Eintraege, s.Name), s.Name);
+        TSystemModul& m = dynamic_cast<TSystemModul&>(*modul);
+        gezeigt(m.Schnittstellen->GetKinder(),
+                vorhanden(e, SchnittstellenZeilen(), m.Schnittstellen->Eintraege, m.Schnittstellen->Name),
+                m.Schnittstellen->Name);
+        gezeigt(m.DSfG->GetKinder(), vorhanden(e, DSfGZeilen(), m.DSfG->Eintraege, m.DSfG->Name), m.DSfG->Name);
+        EXPECT_EQ(m.DSfG->Instanzen.size(), static_cast<std::size_t>(e.DSfGInstanzen));
+        EXPECT_EQ(m.DSfG->DigitaleSignatur != nullptr, e.DSfGSignatur);
     }
 }
 
