@@ -4,6 +4,7 @@
 #include "basis/strings.h"
 #include "plugins/basis/u_kanalart.h"
 #include "plugins/basis/u_kanalarten.h"
+#include "plugins/basis/u_pb_com2.h"
 #include "plugins/basis/u_pb_dsfg.h"
 #include "plugins/basis/u_pb_hartdev.h"
 #include "plugins/basis/u_pb_harteingang.h"
@@ -77,6 +78,8 @@ TEST(BasisZeilen, EveryPresentRowOfEveryRowBlockIsShown) {
                 vorhanden(e, SchnittstellenZeilen(), m.Schnittstellen->Eintraege, m.Schnittstellen->Name),
                 m.Schnittstellen->Name);
         gezeigt(m.DSfG->GetKinder(), vorhanden(e, DSfGZeilen(), m.DSfG->Eintraege, m.DSfG->Name), m.DSfG->Name);
+        gezeigt(m.Com2Block->GetKinder(), vorhanden(e, Com2Zeilen(), m.Com2Block->Eintraege, m.Com2Block->Name),
+                m.Com2Block->Name);
         EXPECT_EQ(m.DSfG->Instanzen.size(), static_cast<std::size_t>(e.DSfGInstanzen));
         EXPECT_EQ(m.DSfG->DigitaleSignatur != nullptr, e.DSfGSignatur);
     }
