@@ -11,6 +11,9 @@
 #include "plugins/basis/u_pb_schnittstellen.h"
 #include "plugins/basis/usystemmodul.h"
 
+#include "framework/uexportwert.h"
+#include "framework/uparameter.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -83,6 +86,19 @@ TEST(BasisZeilen, EveryPresentRowOfEveryRowBlockIsShown) {
         EXPECT_EQ(m.DSfG->Instanzen.size(), static_cast<std::size_t>(e.DSfGInstanzen));
         EXPECT_EQ(m.DSfG->DigitaleSignatur != nullptr, e.DSfGSignatur);
     }
+}
+
+// An export made from rows follows the name parameter its row gives.
+TEST(BasisZeilen, TheCom2ExportIsNamedByTheCom2Name) {
+    const fw::TDeliverable& d = Deliverables[std::size(Deliverables) - 1];
+    const auto modul = fw::FamilienModul(Familie(), d, strings(d.Sprache), DeliverableErzeugen);
+    modul->Aufloesen();
+    TPB_COM2& com2 = *dynamic_cast<TSystemModul&>(*modul).Com2Block;
+    const std::string ohne = com2.ExpRefCOM2->GetBezeichnung();
+    com2.Name_->SetInhalt("Modem");
+    EXPECT_EQ(com2.ExpRefCOM2->GetBezeichnung(), "Modem");
+    com2.Name_->SetInhalt("");
+    EXPECT_EQ(com2.ExpRefCOM2->GetBezeichnung(), ohne);
 }
 
 } // namespace
