@@ -75,7 +75,8 @@ public:
     bool AdresseBelegt(const std::string& Eadr, int Instanz);
     bool InstanzBelegt(int Instanz);
 
-    // Rows of Eintraege; null where the edition has none.
+    // The entities and the entries below are rows of Eintraege; a pointer is
+    // null where the edition has none.
     std::vector<TPB_Instanz*> Instanzen;
     // In the editions that have them here: the bus switch, and one CRC setting
     // for the whole block.
