@@ -31,10 +31,6 @@ constexpr TParamZeile kDruck[] = {
     {.Name = ".ERSATZWERT_STRATEGIE", .Art = A::Aufzaehl, .Bezeichnung = 156, .Item = "ErsatzwertStrategie",
      .Hilfe = 29, .Werte = StrategieWerte},
 };
-constexpr const char* kDruckKinder[] = {".IMP_GRUPPE",   ".HERSTELLER",  ".BAUJAHR",    ".AUFNEHMERTYP",
-                                        ".FABRIKNR",     ".ALARM_OBEN",  ".HINWEIS_OBEN", ".HYSTERESE",
-                                        ".HINWEIS_UNTEN", ".ALARM_UNTEN", ".ERSATZWERT", ".UMGEBUNG",
-                                        ".ERSATZWERT_STRATEGIE"};
 
 
 constexpr TParamZeile kTemp[] = {
@@ -56,10 +52,6 @@ constexpr TParamZeile kTemp[] = {
     {.Name = ".ERSATZWERT_STRATEGIE", .Art = A::Aufzaehl, .Bezeichnung = 156, .Item = "Ersatzwertstrategie",
      .Hilfe = 28, .Werte = StrategieWerte},
 };
-constexpr const char* kTempKinder[] = {".IMP_GRUPPE",   ".HERSTELLER",  ".BAUJAHR",       ".AUFNEHMERTYP",
-                                       ".FABRIKNR",     ".ALARM_OBEN",  ".HINWEIS_OBEN",  ".HYSTERESE",
-                                       ".HINWEIS_UNTEN", ".ALARM_UNTEN", ".ERWEITERTE_TEMP", ".ERSATZWERT",
-                                       ".ERSATZWERT_STRATEGIE"};
 
 // The transmitter types are texts, each shown as itself.
 constexpr int kTypen[] = {75, 76, 77};
@@ -72,10 +64,10 @@ void paare(const TPB_Zeilen& b) {
 } // namespace
 
 TPB_Druck::TPB_Druck(const TOrifmodEdition& Edition)
-    : TPB_Zeilen(Edition, "DRUCKAUFNEHMER", Text(28), "Druck", kDruck, kDruckKinder) { paare(*this); }
+    : TPB_Zeilen(Edition, "DRUCKAUFNEHMER", Text(28), "Druck", kDruck) { paare(*this); }
 
 TPB_Temp::TPB_Temp(const TOrifmodEdition& Edition)
-    : TPB_Zeilen(Edition, "TEMPERATURAUFNEHMER", Text(50), "Temperatur", kTemp, kTempKinder) {
+    : TPB_Zeilen(Edition, "TEMPERATURAUFNEHMER", Text(50), "Temperatur", kTemp) {
     paare(*this);
     if (auto* typ = dynamic_cast<fw::TAufzaehlParameter*>(P(".AUFNEHMERTYP"))) {
         typ->WertHinzufuegen("=" + Text(64));
