@@ -53,6 +53,8 @@ IUmwerterModul* modul() { return fw::ModulSchnittstelle<IUmwerterModul>(); }
 
 } // namespace
 
+std::span<const TParamZeile> DruckZeilen() { return kZeilen; }
+
 TPB_Druck::TPB_Druck(const TConvmodEdition& Edition)
     : TPB_Aufnehmer(Edition, "DRUCKAUFNEHMER", 28, "Druck", kZeilen) {}
 

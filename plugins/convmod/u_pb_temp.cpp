@@ -49,6 +49,8 @@ constexpr TParamZeile kZeilen[] = {
 
 } // namespace
 
+std::span<const TParamZeile> TempZeilen() { return kZeilen; }
+
 TPB_Temp::TPB_Temp(const TConvmodEdition& Edition)
     : TPB_Aufnehmer(Edition, "TEMPERATURAUFNEHMER", 50, "Temperatur", kZeilen) {
     if (fw::TParameter* p = eintraege_.P(Name + ".ERWTEMPBEREICH"))

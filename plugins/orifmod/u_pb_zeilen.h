@@ -30,6 +30,10 @@ public:
     void Zeigen(const char* Schluessel, bool Wert) const { eintraege_.Sichtbar(Schluessel, Wert); }
 
 protected:
+    // A block whose class builds its rows itself.
+    TPB_Zeilen(const TOrifmodEdition& Edition, const std::string& Name, const std::string& Bezeichnung)
+        : fw::TParameterBlock(Name, Bezeichnung, fw::BearbeitungKeine), edition_(Edition) {}
+
     const TOrifmodEdition& edition_;
     fw::TEintraege eintraege_;
 };
