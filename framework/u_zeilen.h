@@ -22,6 +22,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -125,7 +126,8 @@ struct TZeilenAenderung {
 // of the table throws std::invalid_argument.
 template <class D, class F>
 std::vector<TParamZeile<D>> Ueberlagern(std::span<const TParamZeile<D>> Zeilen, const F& Edition,
-                                        std::span<const TZeilenAenderung<D, F>> Aenderungen, bool InReihe);
+                                        std::type_identity_t<std::span<const TZeilenAenderung<D, F>>> Aenderungen,
+                                        bool InReihe);
 // Throws std::invalid_argument: a change names a row the table lacks.
 [[noreturn]] void ZeileFehlt(const char* Name);
 
@@ -272,7 +274,8 @@ void TEintraege::ExporteBauen(const D& Edition, const TBauplan& Plan, std::span<
 
 template <class D, class F>
 std::vector<TParamZeile<D>> Ueberlagern(std::span<const TParamZeile<D>> Zeilen, const F& Edition,
-                                        std::span<const TZeilenAenderung<D, F>> Aenderungen, bool InReihe) {
+                                        std::type_identity_t<std::span<const TZeilenAenderung<D, F>>> Aenderungen,
+                                        bool InReihe) {
     const auto gleich = [](const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; };
     for (const TZeilenAenderung<D, F>& a : Aenderungen) {
         bool gefunden = false;

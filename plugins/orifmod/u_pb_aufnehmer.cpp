@@ -43,12 +43,12 @@ void paare(const TPB_Zeilen& b) {
 
 std::vector<convmod::TParamZeile> DruckZeilen(const TOrifmodEdition& Edition,
                                               std::span<const convmod::TParamZeile> Umwerter) {
-    return fw::Ueberlagern(Umwerter, Edition, std::span<const TAenderung>(kDruck), true);
+    return fw::Ueberlagern(Umwerter, Edition, kDruck, true);
 }
 
 std::vector<convmod::TParamZeile> TempZeilen(const TOrifmodEdition& Edition,
                                              std::span<const convmod::TParamZeile> Umwerter) {
-    return fw::Ueberlagern(Umwerter, Edition, std::span<const TAenderung>(kTemp), true);
+    return fw::Ueberlagern(Umwerter, Edition, kTemp, true);
 }
 
 TPB_Druck::TPB_Druck(const TOrifmodEdition& Edition) : TPB_Zeilen(Edition, "DRUCKAUFNEHMER", Text(28)) {
