@@ -104,9 +104,9 @@ struct TParamZeile {
 
 // A change of one row of another family's table (rows of descriptor D) made
 // by a family of descriptor F in its editions whose Nur flag is set and Ohne
-// flag cleared: the row of that name dropped, or given the fields set here
+// flag cleared: the rows of that name dropped, or given the fields set here
 // (unset ones keep the row's), and Davor, a row of the family's own, put
-// before it.
+// once, before the first of them.
 template <class D, class F>
 struct TZeilenAenderung {
     const char* Name;
@@ -284,12 +284,15 @@ std::vector<TParamZeile<D>> Ueberlagern(std::span<const TParamZeile<D>> Zeilen, 
     }
     std::vector<TParamZeile<D>> out;
     out.reserve(Zeilen.size() + Aenderungen.size());
+    std::vector<bool> eingefuegt(Aenderungen.size());
     for (const TParamZeile<D>& z : Zeilen) {
         TParamZeile<D> neu = z;
         bool weg = false;
-        for (const TZeilenAenderung<D, F>& a : Aenderungen) {
+        for (std::size_t i = 0; i < Aenderungen.size(); ++i) {
+            const TZeilenAenderung<D, F>& a = Aenderungen[i];
             if (!gleich(z.Name, a.Name) || !ZeileVorhanden(Edition, a.Nur, a.Ohne)) continue;
-            if (a.Davor) out.push_back(*a.Davor);
+            if (a.Davor && !eingefuegt[i]) out.push_back(*a.Davor);
+            eingefuegt[i] = true;
             weg = weg || a.Weg;
             if (a.Art) neu.Art = *a.Art;
             if (a.Bezeichnung) neu.Bezeichnung = a.Bezeichnung;

@@ -98,6 +98,12 @@ constexpr Z kMitNeu[] = {
     {.Name = ".NEU", .Art = Param, .Bezeichnung = 2, .Rang = 3},
     {.Name = ".B", .Art = JaNein, .Bezeichnung = 3, .Rang = 1},
 };
+// The same with .B in two places, by edition.
+constexpr Z kZweimalB[] = {
+    {.Name = ".B", .Art = JaNein, .Bezeichnung = 3, .Ohne = &TDesc::Neu},
+    {.Name = ".A", .Art = Param, .Bezeichnung = 1},
+    {.Name = ".B", .Art = JaNein, .Bezeichnung = 3, .Nur = &TDesc::Neu},
+};
 std::string text(int Nummer) { return "Text " + std::to_string(Nummer); }
 const TBauplan kPlan{.Block = "BL", .Objekt = "Obj", .Text = text};
 
@@ -184,6 +190,10 @@ TEST_F(Zeilen, ChangesOfAnotherTableKeepEveryRowTheyDoNotName) {
         EXPECT_STREQ(z[0].Kriterien[0], "Datentyp=7");
         if (f.Mit) EXPECT_EQ(z[3].Art, Aufzaehl);
     }
+    // A row put before a name the table has twice comes once, before the first.
+    std::vector<std::string> n;
+    for (const Z& x : Ueberlagern(std::span<const Z>(kZweimalB), TAndere{}, kAenderungen, true)) n.emplace_back(x.Name);
+    EXPECT_EQ(n, (std::vector<std::string>{".EIGEN", ".B", ".A", ".B"}));
     constexpr TAenderung kFalsch[] = {{.Name = ".FEHLT", .Bezeichnung = 1}};
     EXPECT_THROW(Ueberlagern(std::span<const Z>(kMitNeu), TAndere{}, kFalsch, false), std::invalid_argument);
 }
