@@ -167,13 +167,6 @@ TParamListe TEintraege::Liste() const {
     return l;
 }
 
-TParamListe TEintraege::Liste(std::span<const char* const> Namen) const {
-    TParamListe l;
-    for (const char* n : Namen)
-        if (TBasisParam* e = Eintrag(n)) l.push_back(e);
-    return l;
-}
-
 TBasisParam* TEintraege::Eintrag(std::string_view Name) const {
     const std::string name = voll(Name);
     for (const auto& [n, e] : eintraege_)

@@ -181,8 +181,6 @@ public:
 
     // The children in row order.
     TParamListe Liste() const;
-    // The children of these names (as written in the rows) that exist, in that order.
-    TParamListe Liste(std::span<const char* const> Namen) const;
     // By name as written in the rows ("." names after the block) or whole;
     // null when the edition lacks it.
     TBasisParam* Eintrag(std::string_view Name) const;
