@@ -40,10 +40,7 @@ TArchivEdition bauen(E e) { return fw::AusNeuester(TArchivEdition{}, e, std::spa
 
 } // namespace
 
-TFamilie& Familie() {
-    static TFamilie f("archiv", EditionNamen, Deliverables, bauen);
-    return f;
-}
+KIVO_EDITIONEN_AUS(bauen)
 
 
 TPB_DSfG::TPB_DSfG(const TArchivEdition& e) : fw::TFesterBlock("DSFG_REFERENZEN", fw::LadeString(27)) {

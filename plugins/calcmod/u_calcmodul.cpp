@@ -38,10 +38,7 @@ std::string ObjektName(int n) { return "KontZaehler " + std::to_string(n); }
 
 } // namespace
 
-TFamilie& Familie() {
-    static TFamilie f("calcmod", EditionNamen, Deliverables, bauen);
-    return f;
-}
+KIVO_EDITIONEN_AUS(bauen)
 
 TPB_Allgemein::TPB_Allgemein() : fw::TFesterBlock("ALLGEMEIN", fw::LadeString(2)) {
     auto& p = Neu<fw::TEinheitParameter>(Name + ".ZYKLUS", fw::LadeString(3), 22, fw::BearbeitungEdit, "Allgemein",
