@@ -47,10 +47,7 @@ constexpr fw::TParamZeile<TArchivEdition> kDSfGZeilen[] = {
 
 } // namespace
 
-TFamilie& Familie() {
-    static TFamilie f("archiv", EditionNamen, Deliverables, bauen);
-    return f;
-}
+KIVO_EDITIONEN_AUS(bauen)
 
 
 TPB_DSfG::TPB_DSfG(const TArchivEdition& e) : fw::TZeilenBlock("DSFG_REFERENZEN", fw::LadeString(27)) {

@@ -60,10 +60,7 @@ const TCalcEdition kEdition{};
 
 } // namespace
 
-TFamilie& Familie() {
-    static TFamilie f("calcmod", EditionNamen, Deliverables, bauen);
-    return f;
-}
+KIVO_EDITIONEN_AUS(bauen)
 
 TPB_Allgemein::TPB_Allgemein() : fw::TZeilenBlock("ALLGEMEIN", fw::LadeString(2)) {
     Eintraege.Bauen(kEdition, fw::TBauplan{.Block = Name, .Objekt = "Allgemein", .Hilfe = 2},
