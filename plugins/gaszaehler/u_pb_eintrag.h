@@ -92,7 +92,7 @@ void DSfGTypWerte(fw::TAufzaehlParameter& Parameter);
 void KriterienSetzen(fw::TBasisParam& Import, std::initializer_list<std::string> Zeilen);
 // Whether an import is linked (it names an exporting module).
 bool Verknuepft(fw::TBasisParam* Import);
-// Marks the module's lists as changed.
-void StrukturGeaendertSetzen();
+// Marks the lists of the block's module as changed.
+void StrukturGeaendertSetzen(const fw::TBasisParam& Block);
 
 } // namespace gaszaehler

@@ -78,7 +78,7 @@ TPB_Berechnungen::~TPB_Berechnungen() = default;
 void TPB_Berechnungen::SichtbarSetzen(bool Wert) {
     SetSichtbar(Wert);
     for (auto& x : Exporte) Vorhanden(*x, Wert);
-    StrukturGeaendert();
+    StrukturGeaendert(*this);
 }
 
 } // namespace gcfrnt

@@ -88,7 +88,7 @@ TPB_Allgemein::TPB_Allgemein(const TIEC870Edition& e)
     sek("HOCHLAUFZEIT", 20, "Hochlaufzeit");
     tkMesswert_ = liste("TK_MESSWERT", 37, "TKMesswert");
     werte(*tkMesswert_, {{9, 77}, {13, 78}, {34, 79}, {36, 80}});
-    tkMesswert_->OnInhaltGesetzt = [](const std::string&) { IEC870Modul().SichtbarkeitAktualisieren(); };
+    tkMesswert_->OnInhaltGesetzt = [this](const std::string&) { IEC870Modul(Modul()).SichtbarkeitAktualisieren(); };
     werte(*liste("TK_ZAEHLWERT", 69, "TKZaehlwert"), {{15, 81}, {37, 82}});
     werte(*liste("TK_BITLEISTE", 70, "TKBitleiste"), {{7, 83}, {33, 84}});
     werte(*liste("TK_MELDUNG", 71, "TKMeldung"), {{1, 85}, {30, 86}});
@@ -112,10 +112,10 @@ int zahl(const std::string& s) {
 }
 } // namespace
 
-void TPB_Allgemein::objektAdressLaengeMelden() { IEC870Modul().ObjektAdressLaengeSetzen(zahl(objLen_->GetInhalt())); }
+void TPB_Allgemein::objektAdressLaengeMelden() { IEC870Modul(Modul()).ObjektAdressLaengeSetzen(zahl(objLen_->GetInhalt())); }
 
 void TPB_Allgemein::stationsAdressLaengeMelden() {
-    IEC870Modul().StationsAdressLaengeSetzen(zahl(statLen_->GetInhalt()));
+    IEC870Modul(Modul()).StationsAdressLaengeSetzen(zahl(statLen_->GetInhalt()));
 }
 
 } // namespace iec870
