@@ -8,6 +8,7 @@
 #include "framework/urefparameter.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace fw {
 
@@ -22,6 +23,10 @@ std::string PfadEinsetzen(std::string_view Format, int Pfad) {
         }
     }
     return out;
+}
+
+void ZeileFehlt(const char* Name) {
+    throw std::invalid_argument(std::string("a row change names no row of the table: ") + (Name ? Name : "(null)"));
 }
 
 namespace {

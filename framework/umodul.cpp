@@ -110,7 +110,11 @@ bool TModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
     IdVerwaltungZuruecksetzen();
     DPIdItemsWalk()([](TDPIdItem& item) { item.SetIdAusDatei(false); });
     VariabelDateiBestimmen();
-    if (Modus == 4) ExpDPIdAenderungenLoeschen();
+    if (Modus == 4) {
+        ExpDPIdAenderungenLoeschen();
+        for (TParamObjekt* objekt : GetObjektListe())
+            if (objekt) objekt->FesteRefNrnMelden();
+    }
     Geladen = false;
     for (TParamObjekt* objekt : GetObjektListe()) {
         if (!objekt) continue;

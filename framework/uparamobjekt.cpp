@@ -176,6 +176,13 @@ void TParamObjekt::RefNrVergeben() {
     }
 }
 
+void TParamObjekt::FesteRefNrnMelden() {
+    for (const TParamKind& kind : GetKinder()) {
+        if (TParamObjekt* o = kind.Objekt()) o->FesteRefNrnMelden();
+        else if (TParamItem* i = kind.Item(); i && i->IstFest()) ItemRefNrGelesen(i->RefNr);
+    }
+}
+
 void TParamObjekt::DPIdsKorrigieren(KivoWnd Fenster) {
     const TIdAktion aktion;
     for (const TParamKind& kind : GetKinder()) {

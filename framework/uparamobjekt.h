@@ -85,6 +85,9 @@ public:
     virtual bool LeseBinaer(TStream& Stream);
 
     virtual void RefNrVergeben();
+    // Counts the reference numbers of the fixed items as used: a converted
+    // read keeps them without reading them.
+    void FesteRefNrnMelden();
     virtual void DPIdsKorrigieren(KivoWnd Fenster);
 
     // "<Prefix>_<Name>".

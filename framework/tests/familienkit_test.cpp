@@ -19,6 +19,7 @@
 #include "platform/inifile.h"
 
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace {
@@ -362,6 +363,25 @@ TEST_F(FamilienKit, AReadReplacesOnlyWhenTheFileHasTheModule) {
         ASSERT_TRUE(m.LeseIni(datei, f.Modus));
         EXPECT_EQ(m.werte(), f.Werte);
     }
+}
+
+// A converted read keeps a fixed item's reference number without reading it;
+// the records the read makes are numbered past it.
+TEST_F(FamilienKit, AConvertedReadNumbersNewRecordsPastTheFixedItems) {
+    DynModul m(TDynamischLesen::Ersetzen);
+    TParamItem* a = m.Fest.SucheItem("A");
+    a->SetZugriffsflag(ZugriffFest, true);
+    a->RefNr = 2;
+    platform::IniFile datei = platform::IniFile::fromBytes(kDatei);
+    ASSERT_TRUE(m.LeseIni(datei, ModusKonvertiert));
+    m.RefNrVergeben();
+    EXPECT_EQ(a->RefNr, 2);
+    std::set<std::int32_t> nummern{a->RefNr};
+    for (auto& o : m.Objekte) {
+        TParamItem* i = o->Bedeutung == 5 ? o->SucheItem("X") : o->SucheItem("T");
+        EXPECT_TRUE(nummern.insert(i->RefNr).second) << o->Name << " " << i->RefNr;
+    }
+    EXPECT_EQ(nummern.size(), 4u);
 }
 
 TEST_F(FamilienKit, ABinaryImageAddsOrReplacesTheDynamicObjects) {

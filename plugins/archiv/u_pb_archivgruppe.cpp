@@ -1,4 +1,5 @@
 #include "plugins/archiv/u_pb_archivgruppe.h"
+#include "plugins/archiv/u_registrierung_modul.h"
 
 #include "framework/umodul.h"
 #include "framework/ustrings.h"
@@ -17,6 +18,19 @@ std::int64_t Zahl(const std::string& Text) {
 
 bool ModulGeladen(const fw::TBasisParam& Block) { return Block.Modul() && Block.Modul()->Geladen; }
 
+using enum fw::TZeilenArt;
+using TParameterZeile = fw::TParamZeile<TArchivEdition>;
+
+const char* const kGruppenKriterien[] = {"Datentyp=7", "Art=1", "Auswaehlbar=Ja"};
+
+// The entry length is the family's own parameter (Unterblock).
+constexpr TParameterZeile kGruppe[] = {
+    {.Name = ".IMPGRUPPE", .Art = Import, .Bezeichnung = 34, .Item = "ImpGruppe", .Hilfe = 5,
+     .Kriterien = kGruppenKriterien},
+    {.Name = ".TIEFE", .Art = Param, .Bezeichnung = 11, .Item = "Tiefe", .Hilfe = 5},
+    {.Name = ".LAENGE_EINTRAG", .Art = Unterblock, .Bezeichnung = 35, .Item = "LaengeEintrag"},
+};
+
 } // namespace
 
 TArchivParameter::TArchivParameter(std::string Name, std::string Bezeichnung, std::string ObjektName,
@@ -26,21 +40,23 @@ TArchivParameter::TArchivParameter(std::string Name, std::string Bezeichnung, st
     RessourcenRelevant = true;
 }
 
-TPB_Archivgruppe::TPB_Archivgruppe(int n)
-    : fw::TFesterBlock("Archivgruppe" + std::to_string(n), fw::LadeString(36) + " " + std::to_string(n)) {
-    const std::string o = Name;
-    Gruppe = &Neu<TArchivImportParameter>(Name + ".IMPGRUPPE", fw::LadeString(34), o, "ImpGruppe", "Inhalt");
-    Gruppe->MoeglicheInhalte = {"Datentyp=7", "Art=1", "Auswaehlbar=Ja"};
-    Gruppe->HilfeKontext = 5;
+TPB_Archivgruppe::TPB_Archivgruppe(const TArchivEdition& Edition, int n)
+    : fw::TZeilenBlock("Archivgruppe" + std::to_string(n), fw::LadeString(36) + " " + std::to_string(n)) {
+    Eintraege.Unterblock = [this](const void* z) -> std::unique_ptr<fw::TBasisParam> {
+        const auto& zeile = *static_cast<const TParameterZeile*>(z);
+        return std::make_unique<TArchivParameter>(Name + zeile.Name, fw::LadeString(zeile.Bezeichnung), Name,
+                                                  zeile.Item);
+    };
+    Eintraege.Bauen(Edition, fw::TBauplan{.Block = Name, .Objekt = Name}, std::span(kGruppe));
+    Gruppe = dynamic_cast<fw::TImportParameter*>(Eintraege.P(".IMPGRUPPE"));
     Gruppe->OnSetInhalt = [this](const std::string&, bool& abgelehnt) { ZuordnungMerken(abgelehnt); };
     Gruppe->OnInhaltGesetzt = [this](const std::string&) { ZuordnungGeaendert(); };
 
-    Tiefe = &Neu<fw::TParameter>(Name + ".TIEFE", fw::LadeString(11), fw::BearbeitungEdit, o, "Tiefe", "Inhalt");
-    Tiefe->HilfeKontext = 5;
+    Tiefe = Eintraege.P(".TIEFE");
     Tiefe->OnSetInhalt = [this](const std::string&, bool& abgelehnt) { TiefePruefen(abgelehnt); };
     Tiefe->OnInhaltGesetzt = [this](const std::string&) { TiefeGeaendert(); };
 
-    LaengeEintrag = &Neu<TArchivParameter>(Name + ".LAENGE_EINTRAG", fw::LadeString(35), o, "LaengeEintrag");
+    LaengeEintrag = dynamic_cast<TArchivParameter*>(Eintraege.P(".LAENGE_EINTRAG"));
     LaengeEintrag->OnRessourcen = [this](const std::string& inhalt, fw::TRessourcen& bedarf) {
         SpeicherbedarfErmitteln(inhalt, bedarf);
     };
@@ -96,7 +112,7 @@ void TPB_Archivgruppe::BuchungAbgelehnt() {
 }
 
 void TPB_Archivgruppe::Aktualisieren() {
-    fw::TFesterBlock::Aktualisieren();
+    fw::TZeilenBlock::Aktualisieren();
     ZuordnungGeaendert();
 }
 
@@ -111,10 +127,7 @@ void TPB_Archivgruppe::EichListeSammeln(fw::TStringListe& Liste, int) {
 
 std::string TPD_Archivgruppe::GetBezeichnung() {
     std::string text = fw::TDruckblock::GetBezeichnung();
-    if (Block)
-        for (fw::TBasisParam* kind : Block->GetKinder())
-            if (dynamic_cast<TArchivImportParameter*>(kind))
-                text += " (###IMPORT" + kind->GetInhalt() + "ENDE###)";
+    if (auto* g = dynamic_cast<TPB_Archivgruppe*>(Block)) text += " (###IMPORT" + g->Gruppe->GetInhalt() + "ENDE###)";
     return text;
 }
 

@@ -4,17 +4,14 @@
 // refused booking puts back the depth or assignment that caused it.
 
 #include "framework/u_druckblock.h"
-#include "framework/u_festerblock.h"
+#include "framework/u_zeilen.h"
 #include "framework/uimportpara.h"
 
 #include <string>
 
 namespace archiv {
 
-class TArchivImportParameter : public fw::TImportParameter {
-public:
-    using fw::TImportParameter::TImportParameter;
-};
+struct TArchivEdition;
 
 // Books device memory on every content change; never shown.
 class TArchivParameter : public fw::TParameter {
@@ -23,9 +20,9 @@ public:
     bool GetSichtbar() override { return false; }
 };
 
-class TPB_Archivgruppe : public fw::TFesterBlock {
+class TPB_Archivgruppe : public fw::TZeilenBlock {
 public:
-    explicit TPB_Archivgruppe(int Nummer);
+    TPB_Archivgruppe(const TArchivEdition& Edition, int Nummer);
 
     void Aktualisieren() override;
     void EichListeSammeln(fw::TStringListe& Liste, int SubListeId) override;
@@ -38,7 +35,7 @@ public:
     void SpeicherbedarfErmitteln(const std::string& Inhalt, fw::TRessourcen& Bedarf);
     void BuchungAbgelehnt();
 
-    TArchivImportParameter* Gruppe = nullptr;
+    fw::TImportParameter* Gruppe = nullptr;
     fw::TParameter* Tiefe = nullptr;
     TArchivParameter* LaengeEintrag = nullptr;
 

@@ -1,8 +1,6 @@
 #include "plugins/archiv/u_registrierung_modul.h"
 
-#include "framework/upara_JaNein.h"
 #include "framework/uprofil.h"
-#include "framework/urefparameter.h"
 #include "framework/ustrings.h"
 
 namespace archiv {
@@ -38,6 +36,15 @@ constexpr fw::TMerkmalZeile<TArchivEdition, E> kMerkmale[] = {
 
 TArchivEdition bauen(E e) { return fw::AusNeuester(TArchivEdition{}, e, std::span(kZeilen), std::span(kMerkmale)); }
 
+using enum fw::TZeilenArt;
+
+// Both never shown.
+constexpr fw::TParamZeile<TArchivEdition> kDSfGZeilen[] = {
+    {.Name = ".INSTANZ_REF", .Art = Ref, .Bezeichnung = 28, .Item = "InstanzRef", .Sichtbar = false},
+    {.Name = ".MRG_MODUS", .Art = JaNein, .Bezeichnung = 38, .Item = "MRGModus", .Sichtbar = false,
+     .Nur = &TArchivEdition::MRGModus},
+};
+
 } // namespace
 
 TFamilie& Familie() {
@@ -46,16 +53,14 @@ TFamilie& Familie() {
 }
 
 
-TPB_DSfG::TPB_DSfG(const TArchivEdition& e) : fw::TFesterBlock("DSFG_REFERENZEN", fw::LadeString(27)) {
-    Neu<fw::TRefParameter>(Name + ".INSTANZ_REF", fw::LadeString(28), kDSfGObjekt, "InstanzRef", "Inhalt").SetSichtbar(false);
-    if (e.MRGModus)
-        Neu<fw::TJaNeinParameter>(Name + ".MRG_MODUS", fw::LadeString(38), kDSfGObjekt, "MRGModus", "Inhalt").SetSichtbar(false);
+TPB_DSfG::TPB_DSfG(const TArchivEdition& e) : fw::TZeilenBlock("DSFG_REFERENZEN", fw::LadeString(27)) {
+    Eintraege.Bauen(e, fw::TBauplan{.Block = Name, .Objekt = kDSfGObjekt}, std::span(kDSfGZeilen));
 }
 
 TRegistrierungModul::TRegistrierungModul(const TArchivEdition& e) : fw::TModul(8) {
     for (int i = 1; i <= GruppenAnzahl; ++i) {
         objekte_.push_back(std::make_unique<fw::TPO_Datensatz>("Archivgruppe" + std::to_string(i), 2, kGruppe));
-        gruppen_.push_back(std::make_unique<TPB_Archivgruppe>(i));
+        gruppen_.push_back(std::make_unique<TPB_Archivgruppe>(e, i));
     }
     objekte_.push_back(
         std::make_unique<fw::TPO_Datensatz>(kDSfGObjekt, 3, e.MRGModus ? fw::TItemTabelle(kDSfG) : kDSfGOhneMrg));

@@ -28,7 +28,7 @@ struct TArchivEdition {
 using TFamilie = fw::TFamilie<TArchivEdition, TEdition, EditionAnzahl>;
 TFamilie& Familie();
 
-class TPB_DSfG : public fw::TFesterBlock {
+class TPB_DSfG : public fw::TZeilenBlock {
 public:
     explicit TPB_DSfG(const TArchivEdition& Edition);
     bool GetSichtbar() override { return false; }

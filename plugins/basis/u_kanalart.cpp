@@ -106,7 +106,7 @@ TPB_Kanalart::~TPB_Kanalart() = default;
 
 fw::TParamListe TPB_Kanalart::GetKinder() {
     fw::TParamListe kinder = TPB_EAKanal::GetKinder();
-    for (fw::TBasisParam* p : Def.Kinder.empty() ? Elemente.Liste() : Elemente.Liste(Def.Kinder)) kinder.push_back(p);
+    for (fw::TBasisParam* p : Elemente.Liste()) kinder.push_back(p);
     return kinder;
 }
 

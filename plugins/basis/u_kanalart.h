@@ -1,8 +1,9 @@
 #pragma once
 // The parameters and exports of a channel kind as rows: one table of
-// parameters and one of exports per kind, in creation order, with what the
-// editions leave out; TPB_Kanalart is the channel block of a kind built from
-// its tables.
+// parameters per kind in display order (Rang the creation order) and one of
+// exports in creation order, with what the editions leave out; TPB_Kanalart is
+// the channel block of a kind built from its tables, its rows shown in table
+// order.
 
 #include "plugins/basis/edition_kanaele.h"
 #include "plugins/basis/u_pb_eakanal.h"
@@ -50,7 +51,7 @@ inline constexpr fw::TWertZeile WerteKennlinie[] = {{0, 12}, {1, 13}};
 inline constexpr fw::TWertZeile WerteSample[] = {{1, 23}, {0, 24}};
 inline constexpr const char* KriterienMeldung[] = {"Datentyp=4"};
 
-// Makes the rows the channel features carry into Elemente, in table order. The name
+// Makes the rows the channel features carry into Elemente, by rank. The name
 // arguments A, B fill the fallback captions and the exports' base names;
 // Kartencode decides the board-dependent visibility. Every export and every
 // fallback caption takes .REFSTRING as name parameter, the export with its
@@ -72,8 +73,6 @@ struct TKanalblockDef {
     std::span<const TKanalExport> Exporte;
     // Default name string set when .REFSTRING is emptied (0: no reset).
     int NamensReset = 0;
-    // Child order by key; empty: creation order.
-    std::span<const char* const> Kinder = {};
     // The group export that answers the sub-list question; null: none.
     const char* Gruppe = nullptr;
     // The edition flag without which there is no such group.
@@ -88,6 +87,9 @@ public:
 
     fw::TParamListe GetKinder() override;
     bool IstSubListe(int SubListeId) override;
+
+    // The kind's parameter rows.
+    std::span<const TKanalZeile> Zeilen() const { return Def.Parameter; }
 
     fw::TEintraege Elemente;
 

@@ -21,39 +21,40 @@ constexpr TKanalZusatz kStuetzpunkt1WertZusatz{.Ersatz = 148, .Format = 170};
 constexpr TKanalZusatz kStuetzpunkt2WertZusatz{.Ersatz = 149, .Format = 171};
 
 constexpr TKanalZeile kParameter[] = {
-    {.Name = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Hilfe = 4, .Bearbeitung = 1},
+    {.Name = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Hilfe = 4, .Bearbeitung = 1,
+     .Rang = 0},
     {.Name = ".SAMPLE", .Art = Aufzaehl, .Bezeichnung = 22, .Item = "Sample", .Hilfe = 5, .Bearbeitung = 3,
-     .Werte = WerteSample, .Nur = &TKanalMerkmale::SampleAufOstrel, .Zusatz = &kSampleZusatz},
+     .Rang = 1, .Werte = WerteSample, .Nur = &TKanalMerkmale::SampleAufOstrel, .Zusatz = &kSampleZusatz},
     {.Name = ".SAMPLE", .Art = Aufzaehl, .Bezeichnung = 22, .Item = "Sample", .Hilfe = 5, .Bearbeitung = 3,
-     .Werte = WerteSample, .Ohne = &TKanalMerkmale::SampleAufOstrel, .Zusatz = &kSample2Zusatz},
+     .Rang = 1, .Werte = WerteSample, .Ohne = &TKanalMerkmale::SampleAufOstrel, .Zusatz = &kSample2Zusatz},
     {.Name = ".GRENZWERT_UNTEN", .Art = Aufzaehl, .Bezeichnung = 25, .Item = "GrenzwertUnten", .Hilfe = 4,
-     .Bearbeitung = 3, .Werte = kGrenzwertUntenWerte, .Ohne = &TKanalMerkmale::AnalogGrenzwerteAuswahl,
+     .Bearbeitung = 3, .Rang = 3, .Werte = kGrenzwertUntenWerte, .Ohne = &TKanalMerkmale::AnalogGrenzwerteAuswahl,
      .Zusatz = &kGrenzwertUntenZusatz},
     // The range as one choice of its own, bound to no item, and the lower
     // limit as a plain hidden value.
     {.Name = ".GRENZWERTE", .Art = Aufzaehl, .Bezeichnung = 25, .Item = nullptr, .Hilfe = 4, .Bearbeitung = 3,
-     .Werte = kGrenzwerteWerte, .Nur = &TKanalMerkmale::AnalogGrenzwerteAuswahl},
+     .Rang = 2, .Werte = kGrenzwerteWerte, .Nur = &TKanalMerkmale::AnalogGrenzwerteAuswahl},
     {.Name = ".GRENZWERT_UNTEN", .Art = Einheit, .Bezeichnung = 28, .Item = "GrenzwertUnten", .Einheit = 26,
-     .Hilfe = 4, .Bearbeitung = 1, .Sichtbar = false, .Nur = &TKanalMerkmale::AnalogGrenzwerteAuswahl},
+     .Hilfe = 4, .Bearbeitung = 1, .Sichtbar = false, .Rang = 3, .Nur = &TKanalMerkmale::AnalogGrenzwerteAuswahl},
     {.Name = ".GRENZWERT_OBEN", .Art = Einheit, .Bezeichnung = 29, .Item = "GrenzwertOben", .Einheit = 26, .Hilfe = 4,
-     .Bearbeitung = 1, .Sichtbar = false},
-    {.Name = ".KENNLINIE", .Art = Aufzaehl, .Bezeichnung = 11, .Item = "Kennlinie", .Hilfe = 5, .Bearbeitung = 3,
-     .Werte = WerteKennlinie},
+     .Bearbeitung = 1, .Sichtbar = false, .Rang = 4},
     // Its values are the offered units, listed by the block.
     {.Name = ".EINHEIT", .Art = Aufzaehl, .Bezeichnung = 14, .Item = "Exp_Wert", .Hilfe = 4, .Bearbeitung = 3,
-     .Attribut = "Einheit"},
+     .Rang = 6, .Attribut = "Einheit"},
+    {.Name = ".KENNLINIE", .Art = Aufzaehl, .Bezeichnung = 11, .Item = "Kennlinie", .Hilfe = 5, .Bearbeitung = 3,
+     .Rang = 5, .Werte = WerteKennlinie},
     {.Name = ".STUETZPUNKT1_WERT", .Art = Einheit, .Bezeichnung = 15, .Item = "StuetzAMesswert", .Hilfe = 4,
-     .Bearbeitung = 1, .Zusatz = &kStuetzpunkt1WertZusatz},
+     .Bearbeitung = 1, .Rang = 7, .Zusatz = &kStuetzpunkt1WertZusatz},
     {.Name = ".STUETZPUNKT1_STROM", .Art = Einheit, .Bezeichnung = 18, .Item = "StuetzAStrom", .Einheit = 26,
-     .Hilfe = 4, .Bearbeitung = 1},
+     .Hilfe = 4, .Bearbeitung = 1, .Rang = 8},
     {.Name = ".STUETZPUNKT2_WERT", .Art = Einheit, .Bezeichnung = 16, .Item = "StuetzBMesswert", .Hilfe = 4,
-     .Bearbeitung = 1, .Zusatz = &kStuetzpunkt2WertZusatz},
+     .Bearbeitung = 1, .Rang = 9, .Zusatz = &kStuetzpunkt2WertZusatz},
     {.Name = ".STUETZPUNKT2_STROM", .Art = Einheit, .Bezeichnung = 19, .Item = "StuetzBStrom", .Einheit = 26,
-     .Hilfe = 4, .Bearbeitung = 1},
+     .Hilfe = 4, .Bearbeitung = 1, .Rang = 10},
     {.Name = ".STUETZPUNKT3_WERT", .Art = Einheit, .Bezeichnung = 17, .Item = "StuetzCMesswert", .Hilfe = 4,
-     .Bearbeitung = 1, .Sichtbar = false},
+     .Bearbeitung = 1, .Sichtbar = false, .Rang = 11},
     {.Name = ".STUETZPUNKT3_STROM", .Art = Einheit, .Bezeichnung = 20, .Item = "StuetzCStrom", .Einheit = 26,
-     .Hilfe = 4, .Bearbeitung = 1, .Sichtbar = false},
+     .Hilfe = 4, .Bearbeitung = 1, .Sichtbar = false, .Rang = 12},
 };
 
 constexpr TKanalExport kExporte[] = {
@@ -61,15 +62,8 @@ constexpr TKanalExport kExporte[] = {
     {.Item = "ExpGruppe", .Name = 204, .Datentyp = 7, .Kriterien = "Art=4"},
 };
 
-constexpr const char* kKinder[] = {
-    ".REFSTRING", ".SAMPLE", ".GRENZWERTE", ".GRENZWERT_UNTEN", ".GRENZWERT_OBEN", ".EINHEIT", ".KENNLINIE",
-    ".STUETZPUNKT1_WERT", ".STUETZPUNKT1_STROM", ".STUETZPUNKT2_WERT", ".STUETZPUNKT2_STROM",
-    ".STUETZPUNKT3_WERT", ".STUETZPUNKT3_STROM",
-};
-
 constexpr TKanalblockDef kDef = {.Kanaltyp = 5, .Parameter = kParameter, .Exporte = kExporte, .NamensReset = 193,
-                                 .Kinder = kKinder, .Gruppe = "ExpGruppe",
-                                 .GruppeNur = &TKanalMerkmale::AnalogSubListe};
+                                 .Gruppe = "ExpGruppe", .GruppeNur = &TKanalMerkmale::AnalogSubListe};
 
 } // namespace
 

@@ -1,9 +1,9 @@
 #pragma once
 // The communication block of COM2: its name and its two exports; never shown.
 
-#include "framework/uparamblock.h"
+#include "framework/u_zeilen.h"
 
-#include <memory>
+#include <span>
 
 namespace fw {
 class TParameter;
@@ -12,16 +12,20 @@ class TExportwert;
 
 namespace basis {
 
-class TPB_COM2 : public fw::TParameterBlock {
+struct TBasisEdition;
+
+// The block's rows.
+std::span<const fw::TParamZeile<TBasisEdition>> Com2Zeilen();
+
+class TPB_COM2 : public fw::TZeilenBlock {
 public:
-    TPB_COM2();
+    explicit TPB_COM2(const TBasisEdition& Edition);
     ~TPB_COM2() override;
-    fw::TParamListe GetKinder() override;
     void Anzeigen(bool Vorhanden);
 
-    std::unique_ptr<fw::TParameter> Name_;
-    std::unique_ptr<fw::TExportwert> ExpRefCOM2;
-    std::unique_ptr<fw::TExportwert> ExpRelZeit;
+    // Rows of Eintraege.
+    fw::TParameter* Name_ = nullptr;
+    fw::TExportwert* ExpRefCOM2 = nullptr;
 };
 
 } // namespace basis

@@ -15,6 +15,60 @@ namespace {
 
 constexpr const char* kObjekt = "DSfGConfig";
 
+using enum fw::TZeilenArt;
+using E = TBasisEdition;
+
+// The DSfG block's entities (Zusatz: the number; the edition has the first
+// DSfGInstanzen) and the signature folder.
+constexpr int kInstanzen[] = {1, 2, 3, 4, 5, 6, 7, 8};
+constexpr char kSignaturordner = 0;
+
+constexpr fw::TWertZeile kBaudraten[] = {{0, 36}, {1, 37}, {2, 38}, {3, 39}, {7, 40}};
+
+constexpr fw::TExportZeile<E> kExporte[] = {
+    {.Item = "ExpPollingfehler", .Name = 201, .Datentyp = 5, .Nur = &E::DSfGExporte},
+    {.Item = "ExpLeitstation", .Name = 202, .Datentyp = 5, .Nur = &E::DSfGExporte},
+};
+
+// In display order, Rang the creation order: the entities first. In the
+// editions whose DSfG block holds the bus switch it is here; where each entity
+// has its CRC setting there is none for the whole block.
+constexpr fw::TParamZeile<E> kZeilen[] = {
+    {.Name = ".BUS_VORHANDEN", .Art = JaNein, .Bezeichnung = 179, .Item = "DSfGBusVorhanden", .Hilfe = 14, .Rang = 1,
+     .Nur = &E::DSfGBusImDSfGBlock},
+    {.Name = ".BAUDRATE", .Art = Aufzaehl, .Bezeichnung = 35, .Item = "Betriebsart", .Hilfe = 14, .Rang = 2,
+     .Werte = kBaudraten},
+    {.Name = ".GENPOLLING", .Art = Einheit, .Bezeichnung = 41, .Item = "GenPollingRhythmus", .Einheit = 29,
+     .Hilfe = 18, .Sichtbar = false, .Rang = 3},
+    {.Name = ".ERSTES_GENPOLLING", .Art = Einheit, .Bezeichnung = 180, .Item = "ErstesGenPolling", .Einheit = 30,
+     .Hilfe = 18, .Sichtbar = false, .Rang = 7},
+    {.Name = ".TS_BITZEITEN", .Art = Param, .Bezeichnung = 262, .Item = "TsBitzeiten", .Hilfe = 14, .Rang = 4,
+     .Nur = &E::DSfGTsBitzeiten},
+    {.Name = ".ZEITSYNCEMPFANGEN", .Art = JaNein, .Bezeichnung = 42, .Item = "ZeitSyncEmpfang", .Hilfe = 20,
+     .Rang = 5},
+    {.Name = ".ZEITSYNCSENDEN", .Art = JaNein, .Bezeichnung = 43, .Item = "ZeitSyncSenden", .Hilfe = 20, .Rang = 6},
+    {.Name = ".SYNCH_TELEGRAMM_ABSTAND", .Art = Einheit, .Bezeichnung = 181, .Item = "SynchTelegrammAbstand",
+     .Einheit = 29, .Hilfe = 20, .Sichtbar = false, .Rang = 8},
+    {.Name = ".SYNCH_STUNDE_VERHINDERN", .Art = JaNein, .Bezeichnung = 182, .Item = "SynchStundeVerhindern",
+     .Hilfe = 20, .Sichtbar = false, .Rang = 9},
+    // Bound to no record: its content is read from and written to .CRC.
+    {.Name = ".CRC_EINAUS", .Art = JaNein, .Bezeichnung = 164, .Hilfe = 14, .Rang = 10, .Ohne = &E::DSfGCrcJeInstanz},
+    {.Name = ".CRC", .Art = Param, .Bezeichnung = 109, .Item = "CRCStartwert", .Hilfe = 14, .Sichtbar = false,
+     .Rang = 11, .Ohne = &E::DSfGCrcJeInstanz, .Exporte = kExporte},
+    {.Name = ".INSTANZ1", .Art = Unterblock, .Bezeichnung = 0, .Zusatz = &kInstanzen[0]},
+    {.Name = ".INSTANZ2", .Art = Unterblock, .Bezeichnung = 0, .Zusatz = &kInstanzen[1]},
+    {.Name = ".INSTANZ3", .Art = Unterblock, .Bezeichnung = 0, .Zusatz = &kInstanzen[2]},
+    {.Name = ".INSTANZ4", .Art = Unterblock, .Bezeichnung = 0, .Zusatz = &kInstanzen[3]},
+    {.Name = ".INSTANZ5", .Art = Unterblock, .Bezeichnung = 0, .Zusatz = &kInstanzen[4]},
+    {.Name = ".INSTANZ6", .Art = Unterblock, .Bezeichnung = 0, .Zusatz = &kInstanzen[5]},
+    {.Name = ".INSTANZ7", .Art = Unterblock, .Bezeichnung = 0, .Zusatz = &kInstanzen[6]},
+    {.Name = ".INSTANZ8", .Art = Unterblock, .Bezeichnung = 0, .Zusatz = &kInstanzen[7]},
+    {.Name = ".SIGANZEIGEN", .Art = JaNein, .Bezeichnung = 376, .Item = "SignaturAnzeigen", .Hilfe = 5,
+     .Sichtbar = false, .Rang = 12, .Nur = &E::DSfGSignatur},
+    {.Name = ".DIGITALE_SIGNATUR", .Art = Unterblock, .Bezeichnung = 0, .Rang = 13, .Nur = &E::DSfGSignatur,
+     .Zusatz = &kSignaturordner},
+};
+
 template <class P>
 P* hilfe(P* p, int kontext, bool sichtbar = true) {
     p->HilfeKontext = kontext;
@@ -23,6 +77,8 @@ P* hilfe(P* p, int kontext, bool sichtbar = true) {
 }
 
 } // namespace
+
+std::span<const fw::TParamZeile<TBasisEdition>> DSfGZeilen() { return kZeilen; }
 
 // ------------------------------------------------------------ signature
 
@@ -104,92 +160,54 @@ bool TPB_DigitaleSignatur::AdresseBelegt(const std::string& Eadr, int Instanz) {
 // ------------------------------------------------------------ DSfG block
 
 TPB_DSfG::TPB_DSfG(const TBasisEdition& Edition)
-    : fw::TParameterBlock("DSFG", Text(31), fw::BearbeitungKeine), edition_(Edition) {
-    for (int n = 1; n <= edition_.DSfGInstanzen; ++n)
-        Instanzen.push_back(std::make_unique<TPB_Instanz>(edition_, n, this));
+    : fw::TZeilenBlock("DSFG", Text(31), fw::BearbeitungKeine), edition_(Edition) {
+    Eintraege.Unterblock = [this](const void* Zeile) -> std::unique_ptr<fw::TBasisParam> {
+        const auto* z = static_cast<const fw::TParamZeile<TBasisEdition>*>(Zeile);
+        if (z->Zusatz == &kSignaturordner) {
+            auto s = std::make_unique<TPB_DigitaleSignatur>();
+            DigitaleSignatur = s.get();
+            return s;
+        }
+        const int n = *static_cast<const int*>(z->Zusatz);
+        if (n > edition_.DSfGInstanzen) return nullptr;
+        auto i = std::make_unique<TPB_Instanz>(edition_, n, this);
+        Instanzen.push_back(i.get());
+        return i;
+    };
+    Eintraege.Bauen(edition_, fw::TBauplan{.Block = Name, .Objekt = kObjekt, .Text = Text, .ObjektOhneItem = false},
+                    std::span(kZeilen));
+    Eintraege.Unterblock = nullptr;
+    BusVorhandenParam = dynamic_cast<fw::TJaNeinParameter*>(Eintraege.P(".BUS_VORHANDEN"));
+    Baudrate = Eintraege.Aufzaehl(".BAUDRATE");
+    GenPolling = Eintraege.Einheit(".GENPOLLING");
+    TsBitzeiten = Eintraege.P(".TS_BITZEITEN");
+    ZeitSyncEmpfangen = dynamic_cast<fw::TJaNeinParameter*>(Eintraege.P(".ZEITSYNCEMPFANGEN"));
+    ZeitSyncSenden = dynamic_cast<fw::TJaNeinParameter*>(Eintraege.P(".ZEITSYNCSENDEN"));
+    ErstesGenPolling = Eintraege.Einheit(".ERSTES_GENPOLLING");
+    SynchTelegrammAbstand = Eintraege.Einheit(".SYNCH_TELEGRAMM_ABSTAND");
+    SynchStundeVerhindern = dynamic_cast<fw::TJaNeinParameter*>(Eintraege.P(".SYNCH_STUNDE_VERHINDERN"));
+    CrcEinAus = dynamic_cast<fw::TJaNeinParameter*>(Eintraege.P(".CRC_EINAUS"));
+    Crc = Eintraege.P(".CRC");
+    SigAnzeigen = dynamic_cast<fw::TJaNeinParameter*>(Eintraege.P(".SIGANZEIGEN"));
 
-    if (edition_.DSfGBusImDSfGBlock) {
-        BusVorhandenParam = std::make_unique<fw::TJaNeinParameter>("DSFG.BUS_VORHANDEN", Text(179), kObjekt,
-                                                                   "DSfGBusVorhanden", "Inhalt");
-        hilfe(BusVorhandenParam.get(), 14);
+    if (BusVorhandenParam)
         BusVorhandenParam->OnInhaltGesetzt = [this](const std::string& t) {
             BusAnzeigen(t != "0");
             SystemModul(Modul()).StrukturGeaendert = true;
         };
-    }
-
-    Baudrate = std::make_unique<fw::TAufzaehlParameter>("DSFG.BAUDRATE", Text(35), kObjekt, "Betriebsart", "Inhalt");
-    for (const auto& [wert, text] : {std::pair{0, 36}, {1, 37}, {2, 38}, {3, 39}, {7, 40}})
-        Baudrate->WertHinzufuegen(std::to_string(wert) + "=" + Text(text));
-    hilfe(Baudrate.get(), 14);
-    GenPolling = std::make_unique<fw::TEinheitParameter>("DSFG.GENPOLLING", Text(41), 29, fw::BearbeitungEdit, kObjekt,
-                                                         "GenPollingRhythmus", "Inhalt");
-    hilfe(GenPolling.get(), 18, false);
-    if (edition_.DSfGTsBitzeiten) {
-        TsBitzeiten = std::make_unique<fw::TParameter>("DSFG.TS_BITZEITEN", Text(262), fw::BearbeitungEdit, kObjekt,
-                                                       "TsBitzeiten", "Inhalt");
-        hilfe(TsBitzeiten.get(), 14);
-    }
-    ZeitSyncEmpfangen = std::make_unique<fw::TJaNeinParameter>("DSFG.ZEITSYNCEMPFANGEN", Text(42), kObjekt,
-                                                               "ZeitSyncEmpfang", "Inhalt");
-    hilfe(ZeitSyncEmpfangen.get(), 20);
-    ZeitSyncSenden = std::make_unique<fw::TJaNeinParameter>("DSFG.ZEITSYNCSENDEN", Text(43), kObjekt,
-                                                            "ZeitSyncSenden", "Inhalt");
-    hilfe(ZeitSyncSenden.get(), 20);
     ZeitSyncSenden->OnInhaltGesetzt = [this](const std::string&) { ZeitSyncParameterZeigen(); };
-    ErstesGenPolling = std::make_unique<fw::TEinheitParameter>("DSFG.ERSTES_GENPOLLING", Text(180), 30,
-                                                               fw::BearbeitungEdit, kObjekt, "ErstesGenPolling", "Inhalt");
-    hilfe(ErstesGenPolling.get(), 18, false);
-    SynchTelegrammAbstand = std::make_unique<fw::TEinheitParameter>(
-        "DSFG.SYNCH_TELEGRAMM_ABSTAND", Text(181), 29, fw::BearbeitungEdit, kObjekt, "SynchTelegrammAbstand", "Inhalt");
-    hilfe(SynchTelegrammAbstand.get(), 20, false);
-    SynchStundeVerhindern = std::make_unique<fw::TJaNeinParameter>("DSFG.SYNCH_STUNDE_VERHINDERN", Text(182), kObjekt,
-                                                                   "SynchStundeVerhindern", "Inhalt");
-    hilfe(SynchStundeVerhindern.get(), 20, false);
-    if (!edition_.DSfGCrcJeInstanz) {
-        CrcEinAus = std::make_unique<fw::TJaNeinParameter>("DSFG.CRC_EINAUS", Text(164), "", "", "Inhalt");
-        hilfe(CrcEinAus.get(), 14);
+    if (CrcEinAus) {
         CrcEinAus->OnGetInhalt = [this](std::string& t) { CrcSchalterLesen(*Crc, t); };
         CrcEinAus->OnInhaltGesetzt = [this](const std::string& t) { CrcSchalterGesetzt(edition_, *Crc, t, true); };
-        Crc = std::make_unique<fw::TParameter>("DSFG.CRC", Text(109), fw::BearbeitungEdit, kObjekt, "CRCStartwert",
-                                               "Inhalt");
-        hilfe(Crc.get(), 14, false);
         Crc->OnInhaltGesetzt = [this](const std::string& t) { CrcWertGesetzt(*Crc, *CrcEinAus, t); };
     }
-    if (edition_.DSfGExporte) {
-        ExpPollingfehler = std::make_unique<fw::TExportwert>(Text(201), kObjekt, "ExpPollingfehler");
-        ExpPollingfehler->Kriterien.SetKriterium("Datentyp", "5");
-        ExpLeitstation = std::make_unique<fw::TExportwert>(Text(202), kObjekt, "ExpLeitstation");
-        ExpLeitstation->Kriterien.SetKriterium("Datentyp", "5");
-    }
-    if (edition_.DSfGSignatur) {
-        SigAnzeigen = std::make_unique<fw::TJaNeinParameter>("DSFG.SIGANZEIGEN", Text(376), kObjekt,
-                                                             "SignaturAnzeigen", "Inhalt");
-        hilfe(SigAnzeigen.get(), 5, false);
-        SigAnzeigen->OnInhaltGesetzt = [this](const std::string&) { SignaturZeigen(); };
-        DigitaleSignatur = std::make_unique<TPB_DigitaleSignatur>();
-    }
+    if (SigAnzeigen) SigAnzeigen->OnInhaltGesetzt = [this](const std::string&) { SignaturZeigen(); };
 }
 
 TPB_DSfG::~TPB_DSfG() = default;
 
-fw::TParamListe TPB_DSfG::GetKinder() {
-    fw::TParamListe kinder;
-    if (BusVorhandenParam) kinder.push_back(BusVorhandenParam.get());
-    kinder.insert(kinder.end(), {Baudrate.get(), GenPolling.get(), ErstesGenPolling.get()});
-    if (TsBitzeiten) kinder.push_back(TsBitzeiten.get());
-    for (fw::TBasisParam* p : std::initializer_list<fw::TBasisParam*>{
-             ZeitSyncEmpfangen.get(), ZeitSyncSenden.get(), SynchTelegrammAbstand.get(), SynchStundeVerhindern.get()})
-        kinder.push_back(p);
-    if (CrcEinAus) kinder.insert(kinder.end(), {CrcEinAus.get(), Crc.get()});
-    for (const auto& i : Instanzen) kinder.push_back(i.get());
-    if (SigAnzeigen) kinder.push_back(SigAnzeigen.get());
-    if (DigitaleSignatur) kinder.push_back(DigitaleSignatur.get());
-    return kinder;
-}
-
 void TPB_DSfG::Aktualisieren() {
-    fw::TParameterBlock::Aktualisieren();
+    fw::TZeilenBlock::Aktualisieren();
     if (BusVorhandenParam) BusAnzeigen(BusVorhanden());
     MasterParameterZeigen();
     ZeitSyncParameterZeigen();

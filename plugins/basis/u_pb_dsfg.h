@@ -2,11 +2,12 @@
 // The DSfG block: bus speed, general polling and time synchronisation, the
 // DSfG entities and the digital-signature folder with its entities.
 
-#include "framework/uparamblock.h"
+#include "framework/u_zeilen.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace fw {
@@ -52,12 +53,14 @@ public:
     std::array<std::unique_ptr<TPB_DSfGSignatur>, 8> Signaturen;
 };
 
-class TPB_DSfG : public fw::TParameterBlock {
+// The DSfG block's rows, in display order.
+std::span<const fw::TParamZeile<TBasisEdition>> DSfGZeilen();
+
+class TPB_DSfG : public fw::TZeilenBlock {
 public:
     explicit TPB_DSfG(const TBasisEdition& Edition);
     ~TPB_DSfG() override;
 
-    fw::TParamListe GetKinder() override;
     void Aktualisieren() override;
 
     // Writes at most Laenge bytes: the address of each entity in turn (46 for
@@ -72,24 +75,24 @@ public:
     bool AdresseBelegt(const std::string& Eadr, int Instanz);
     bool InstanzBelegt(int Instanz);
 
-    std::vector<std::unique_ptr<TPB_Instanz>> Instanzen;
+    // The entities and the entries below are rows of Eintraege; a pointer is
+    // null where the edition has none.
+    std::vector<TPB_Instanz*> Instanzen;
     // In the editions that have them here: the bus switch, and one CRC setting
     // for the whole block.
-    std::unique_ptr<fw::TJaNeinParameter> BusVorhandenParam;
-    std::unique_ptr<fw::TJaNeinParameter> CrcEinAus;
-    std::unique_ptr<fw::TParameter> Crc;
-    std::unique_ptr<fw::TAufzaehlParameter> Baudrate;
-    std::unique_ptr<fw::TEinheitParameter> GenPolling;
-    std::unique_ptr<fw::TParameter> TsBitzeiten;
-    std::unique_ptr<fw::TJaNeinParameter> ZeitSyncEmpfangen;
-    std::unique_ptr<fw::TJaNeinParameter> ZeitSyncSenden;
-    std::unique_ptr<fw::TEinheitParameter> ErstesGenPolling;
-    std::unique_ptr<fw::TEinheitParameter> SynchTelegrammAbstand;
-    std::unique_ptr<fw::TJaNeinParameter> SynchStundeVerhindern;
-    std::unique_ptr<fw::TExportwert> ExpPollingfehler;
-    std::unique_ptr<fw::TExportwert> ExpLeitstation;
-    std::unique_ptr<fw::TJaNeinParameter> SigAnzeigen;
-    std::unique_ptr<TPB_DigitaleSignatur> DigitaleSignatur;
+    fw::TJaNeinParameter* BusVorhandenParam = nullptr;
+    fw::TJaNeinParameter* CrcEinAus = nullptr;
+    fw::TParameter* Crc = nullptr;
+    fw::TAufzaehlParameter* Baudrate = nullptr;
+    fw::TEinheitParameter* GenPolling = nullptr;
+    fw::TParameter* TsBitzeiten = nullptr;
+    fw::TJaNeinParameter* ZeitSyncEmpfangen = nullptr;
+    fw::TJaNeinParameter* ZeitSyncSenden = nullptr;
+    fw::TEinheitParameter* ErstesGenPolling = nullptr;
+    fw::TEinheitParameter* SynchTelegrammAbstand = nullptr;
+    fw::TJaNeinParameter* SynchStundeVerhindern = nullptr;
+    fw::TJaNeinParameter* SigAnzeigen = nullptr;
+    TPB_DigitaleSignatur* DigitaleSignatur = nullptr;
 
 private:
     const TBasisEdition& edition_;

@@ -18,30 +18,32 @@ constexpr TKanalZusatz kBelegungZusatz{.Ersatz = 103};
 constexpr const char* kBelegung2Kriterien[] = {"Datentyp=1", "Komm=1"};
 
 constexpr TKanalZeile kParameter[] = {
-    {.Name = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Hilfe = 6, .Bearbeitung = 1},
-    {.Name = ".INVERTIERT", .Art = JaNein, .Bezeichnung = 67, .Item = "AktivLow", .Hilfe = 5, .Bearbeitung = 3},
-    {.Name = ".CP", .Art = Einheit, .Bezeichnung = 132, .Item = "CP", .Einheit = 23, .Hilfe = 6, .Bearbeitung = 1},
+    {.Name = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Hilfe = 6, .Bearbeitung = 1,
+     .Rang = 0},
+    {.Name = ".INVERTIERT", .Art = JaNein, .Bezeichnung = 67, .Item = "AktivLow", .Hilfe = 5, .Bearbeitung = 3,
+     .Rang = 1},
+    {.Name = ".CP", .Art = Einheit, .Bezeichnung = 132, .Item = "CP", .Einheit = 23, .Hilfe = 6,
+     .Bearbeitung = 1, .Rang = 2},
     // Its widths are listed by the block.
-    {.Name = ".PULSBREITE", .Art = Aufzaehl, .Bezeichnung = 69, .Item = "Pulsbreite", .Hilfe = 12, .Bearbeitung = 3},
+    {.Name = ".PULSBREITE", .Art = Aufzaehl, .Bezeichnung = 69, .Item = "Pulsbreite", .Hilfe = 12, .Bearbeitung = 3,
+     .Rang = 3},
     {.Name = ".MAXFREQUENZ", .Art = Einheit, .Bezeichnung = 72, .Item = "MaxFrequenz", .Einheit = 25, .Hilfe = 12,
-     .Bearbeitung = 0},
+     .Bearbeitung = 0, .Rang = 4},
+    {.Name = ".H700", .Art = JaNein, .Bezeichnung = 116, .Item = "HinweisErzeugen", .Hilfe = 12, .Bearbeitung = 3,
+     .Rang = 6},
     {.Name = ".BELEGUNG", .Art = Import, .Bezeichnung = 21, .Item = "Imp_Ausgabewert", .Hilfe = 6, .Bearbeitung = 4,
-     .Kriterien = kBelegungKriterien, .Nur = &TKanalMerkmale::ImpulsausgangGroesse, .Zusatz = &kBelegungZusatz},
+     .Rang = 5, .Kriterien = kBelegungKriterien, .Nur = &TKanalMerkmale::ImpulsausgangGroesse,
+     .Zusatz = &kBelegungZusatz},
     {.Name = ".BELEGUNG", .Art = Import, .Bezeichnung = 21, .Item = "Imp_Ausgabewert", .Hilfe = 6, .Bearbeitung = 4,
-     .Kriterien = kBelegung2Kriterien, .Ohne = &TKanalMerkmale::ImpulsausgangGroesse, .Zusatz = &kBelegungZusatz},
-    {.Name = ".H700", .Art = JaNein, .Bezeichnung = 116, .Item = "HinweisErzeugen", .Hilfe = 12, .Bearbeitung = 3},
+     .Rang = 5, .Kriterien = kBelegung2Kriterien, .Ohne = &TKanalMerkmale::ImpulsausgangGroesse,
+     .Zusatz = &kBelegungZusatz},
     {.Name = ".IMPMELDUNGAKTIV", .Art = Import, .Bezeichnung = 373, .Item = "Imp_MeldungAktiv", .Hilfe = 6,
-     .Bearbeitung = 4, .Kriterien = KriterienMeldung, .Nur = &TKanalMerkmale::AusgangsBedingung},
+     .Bearbeitung = 4, .Rang = 7, .Kriterien = KriterienMeldung, .Nur = &TKanalMerkmale::AusgangsBedingung},
     {.Name = ".MELDUNGAKTIVINVERTIERT", .Art = JaNein, .Bezeichnung = 374, .Item = "MeldungAktivInv", .Hilfe = 6,
-     .Bearbeitung = 3, .Nur = &TKanalMerkmale::AusgangsBedingung},
+     .Bearbeitung = 3, .Rang = 8, .Nur = &TKanalMerkmale::AusgangsBedingung},
 };
 
-constexpr const char* kKinder[] = {
-    ".REFSTRING", ".INVERTIERT", ".CP", ".PULSBREITE", ".MAXFREQUENZ",
-    ".H700", ".BELEGUNG", ".IMPMELDUNGAKTIV", ".MELDUNGAKTIVINVERTIERT",
-};
-
-constexpr TKanalblockDef kDef = {.Kanaltyp = 2, .Parameter = kParameter, .Exporte = {}, .Kinder = kKinder};
+constexpr TKanalblockDef kDef = {.Kanaltyp = 2, .Parameter = kParameter, .Exporte = {}};
 
 // Counter unit -> unit of the pulse value.
 struct TCpEinheit {

@@ -2,9 +2,9 @@
 // The interfaces block: DSfG bus, COM2 and TCP/IP present, within the number of
 // interfaces the device allows.
 
-#include "framework/uparamblock.h"
+#include "framework/u_zeilen.h"
 
-#include <memory>
+#include <span>
 
 namespace fw {
 class TParameter;
@@ -15,21 +15,24 @@ namespace basis {
 
 struct TBasisEdition;
 
-class TPB_Schnittstellen : public fw::TParameterBlock {
+// The block's rows, in display order.
+std::span<const fw::TParamZeile<TBasisEdition>> SchnittstellenZeilen();
+
+class TPB_Schnittstellen : public fw::TZeilenBlock {
 public:
     explicit TPB_Schnittstellen(const TBasisEdition& Edition);
     ~TPB_Schnittstellen() override;
-    fw::TParamListe GetKinder() override;
     void Aktualisieren() override;
 
     bool Com2Vorhanden();
     bool DSfGBusVorhanden();
     bool TcpIpVorhanden();
 
-    std::unique_ptr<fw::TParameter> AnzSchnittstellen;
-    std::unique_ptr<fw::TJaNeinParameter> DSfGBus;
-    std::unique_ptr<fw::TJaNeinParameter> Com2;
-    std::unique_ptr<fw::TJaNeinParameter> TcpIp;
+    // Rows of Eintraege; DSfGBus null where the DSfG block holds the switch.
+    fw::TParameter* AnzSchnittstellen = nullptr;
+    fw::TJaNeinParameter* DSfGBus = nullptr;
+    fw::TJaNeinParameter* Com2 = nullptr;
+    fw::TJaNeinParameter* TcpIp = nullptr;
 
 private:
     // The interface-count check of the three switches (the one being set is Eigener).

@@ -74,7 +74,7 @@ TSystemModul::TSystemModul(const TBasisEdition& Edition) : fw::TModul(kModulId),
     LedsUndSchalter = std::make_unique<TPB_LedsUndSchalter>();
     ZeitSynch = std::make_unique<TPB_ZeitSynch>(e);
     Sonstiges = std::make_unique<TPB_Sonstiges>(e);
-    Com2Block = std::make_unique<TPB_COM2>();
+    Com2Block = std::make_unique<TPB_COM2>(e);
     TcpIpBlock = std::make_unique<TPB_TCPIP>();
     Schnittstellen = std::make_unique<TPB_Schnittstellen>(e);
     Gprs = std::make_unique<TPB_GPRS>();

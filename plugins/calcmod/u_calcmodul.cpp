@@ -1,8 +1,7 @@
 #include "plugins/calcmod/u_calcmodul.h"
 
 #include "framework/u_druckparameter.h"
-#include "framework/ueinheitparameter.h"
-#include "framework/uparaaufzaehl.h"
+#include "framework/uexportwert.h"
 #include "framework/uprofil.h"
 #include "framework/ustrings.h"
 
@@ -31,10 +30,33 @@ static_assert(fw::JedeEditionEinmal<E, EditionAnzahl>(std::span(kZeilen)));
 
 TCalcEdition bauen(E) { return {}; }
 
-// Counter readings of other modules and of this one.
-void ZaehlerKriterien(fw::TBasisParam& Import) { Import.MoeglicheInhalte = {"Datentyp=1", "Komm=2"}; }
-
 std::string ObjektName(int n) { return "KontZaehler " + std::to_string(n); }
+
+using enum fw::TZeilenArt;
+using TParameterZeile = fw::TParamZeile<TCalcEdition>;
+using TExportZeile = fw::TExportZeile<TCalcEdition>;
+
+constexpr TParameterZeile kAllgemeinZeilen[] = {
+    {.Name = ".ZYKLUS", .Art = Einheit, .Bezeichnung = 3, .Item = "Zyklus", .Einheit = 22},
+};
+
+// Counter readings of other modules and of this one.
+const char* const kZaehlerKriterien[] = {"Datentyp=1", "Komm=2"};
+constexpr fw::TWertZeile kStellen[] = {{0, 18}, {4}, {5}, {6}, {7}, {8}, {9}, {10}, {11}, {12}};
+
+constexpr TParameterZeile kZaehlerZeilen[] = {
+    {.Name = ".BEZEICHNUNG", .Art = Param, .Bezeichnung = 11, .Item = "Bezeichnung"},
+    {.Name = ".IMP_VK", .Art = Import, .Bezeichnung = 12, .Item = "Vk", .Kriterien = kZaehlerKriterien},
+    {.Name = ".IMP_NK", .Art = Import, .Bezeichnung = 13, .Item = "Nk", .Kriterien = kZaehlerKriterien},
+    {.Name = ".MAXTIME", .Art = Einheit, .Bezeichnung = 15, .Item = "MaxTime", .Einheit = 30},
+    {.Name = ".QMAX", .Art = Einheit, .Bezeichnung = 16, .Item = "Qmax", .Einheit = 4},
+    {.Name = ".STELLEN", .Art = Aufzaehl, .Bezeichnung = 17, .Item = "Stellen", .Werte = kStellen},
+};
+
+// The emulated reading, captioned by the counter's name.
+constexpr TExportZeile kZaehlerExporte[] = {{.Item = "ExpWert", .Datentyp = 1, .Kriterien = "Komm=2"}};
+
+const TCalcEdition kEdition{};
 
 } // namespace
 
@@ -43,33 +65,28 @@ TFamilie& Familie() {
     return f;
 }
 
-TPB_Allgemein::TPB_Allgemein() : fw::TFesterBlock("ALLGEMEIN", fw::LadeString(2)) {
-    auto& p = Neu<fw::TEinheitParameter>(Name + ".ZYKLUS", fw::LadeString(3), 22, fw::BearbeitungEdit, "Allgemein",
-                                         "Zyklus", "Inhalt");
-    p.HilfeKontext = 2;
+TPB_Allgemein::TPB_Allgemein() : fw::TZeilenBlock("ALLGEMEIN", fw::LadeString(2)) {
+    Eintraege.Bauen(kEdition, fw::TBauplan{.Block = Name, .Objekt = "Allgemein", .Hilfe = 2},
+                    std::span(kAllgemeinZeilen));
 }
 
 TPB_KontZaehler::TPB_KontZaehler(int n)
-    : fw::TFesterBlock("KONTZHL" + std::to_string(n), fw::TextFormatiert(10, {std::to_string(n)})) {
-    const std::string o = ObjektName(n);
-    Bezeichnung_ = &Neu<fw::TParameter>(Name + ".BEZEICHNUNG", fw::LadeString(11), fw::BearbeitungEdit, o,
-                                        "Bezeichnung", "Inhalt");
-    ImpVk = &Neu<fw::TImportParameter>(Name + ".IMP_VK", fw::LadeString(12), o, "Vk", "Inhalt");
-    ZaehlerKriterien(*ImpVk);
-    ImpNk = &Neu<fw::TImportParameter>(Name + ".IMP_NK", fw::LadeString(13), o, "Nk", "Inhalt");
-    ZaehlerKriterien(*ImpNk);
-    Neu<fw::TEinheitParameter>(Name + ".MAXTIME", fw::LadeString(15), 30, fw::BearbeitungEdit, o, "MaxTime",
-                               "Inhalt");
-    Neu<fw::TEinheitParameter>(Name + ".QMAX", fw::LadeString(16), 4, fw::BearbeitungEdit, o, "Qmax", "Inhalt");
-    auto& stellen = Neu<fw::TAufzaehlParameter>(Name + ".STELLEN", fw::LadeString(17), o, "Stellen", "Inhalt");
-    stellen.WertHinzufuegen("0=" + fw::LadeString(18));
-    for (int s = 4; s <= 12; ++s) stellen.WertHinzufuegen(std::to_string(s) + "=" + std::to_string(s));
-    for (fw::TBasisParam* k : GetKinder()) k->HilfeKontext = 3;
+    : fw::TZeilenBlock("KONTZHL" + std::to_string(n), fw::TextFormatiert(10, {std::to_string(n)})) {
+    const fw::TBauplan plan{.Block = Name, .Objekt = ObjektName(n), .Hilfe = 3};
+    Eintraege.Bauen(kEdition, plan, std::span(kZaehlerZeilen));
+    Bezeichnung_ = Eintraege.P(".BEZEICHNUNG");
+    ImpVk = dynamic_cast<fw::TImportParameter*>(Eintraege.P(".IMP_VK"));
+    ImpNk = dynamic_cast<fw::TImportParameter*>(Eintraege.P(".IMP_NK"));
+    Eintraege.Exportname = [n](const void*, int) { return fw::TextFormatiert(19, {std::to_string(n)}); };
+    Eintraege.Exportregel = [this](const void*, int, fw::TExportwert& Wert) {
+        Wert.SetBezeichnungsParameter(Bezeichnung_, fw::LadeString(14));
+    };
+    Eintraege.ExporteBauen(kEdition, plan, std::span(kZaehlerExporte));
 }
 
 std::string TPB_KontZaehler::GetBezeichnung() {
     const std::string name = Bezeichnung_->GetInhalt();
-    return name.empty() ? fw::TFesterBlock::GetBezeichnung() : fw::TextFormatiert(14, {name});
+    return name.empty() ? fw::TZeilenBlock::GetBezeichnung() : fw::TextFormatiert(14, {name});
 }
 
 bool TPB_KontZaehler::IstVerknuepft() const { return ImpVk->IstVerknuepft(); }
@@ -91,12 +108,6 @@ TCalcModul::TCalcModul() : fw::TModul(15) {
     for (int n = 1; n <= ZaehlerAnzahl; ++n) {
         zaehler_.push_back(std::make_unique<fw::TPO_Datensatz>(ObjektName(n), 2, kZaehler));
         bloecke_.push_back(std::make_unique<TPB_KontZaehler>(n));
-        auto exp = std::make_unique<fw::TExportwert>(fw::TextFormatiert(19, {std::to_string(n)}), ObjektName(n),
-                                                     "ExpWert");
-        exp->SetBezeichnungsParameter(bloecke_.back()->Bezeichnung_, fw::LadeString(14));
-        exp->Kriterien.SetKriterium("Datentyp", "1");
-        exp->Kriterien.SetKriterium("Komm", "2");
-        exporte_.push_back(std::move(exp));
     }
 }
 

@@ -7,10 +7,9 @@
 
 #include "framework/u_druckblock.h"
 #include "framework/u_editionen.h"
-#include "framework/u_festerblock.h"
 #include "framework/u_itemtabelle.h"
-#include "framework/uexportwert.h"
 #include "framework/uimportpara.h"
+#include "framework/u_zeilen.h"
 #include "framework/umodul.h"
 
 #include <memory>
@@ -27,12 +26,12 @@ struct TCalcEdition {};
 using TFamilie = fw::TFamilie<TCalcEdition, TEdition, EditionAnzahl>;
 TFamilie& Familie();
 
-class TPB_Allgemein : public fw::TFesterBlock {
+class TPB_Allgemein : public fw::TZeilenBlock {
 public:
     TPB_Allgemein();
 };
 
-class TPB_KontZaehler : public fw::TFesterBlock {
+class TPB_KontZaehler : public fw::TZeilenBlock {
 public:
     explicit TPB_KontZaehler(int Nummer);
     std::string GetBezeichnung() override;
@@ -68,7 +67,6 @@ private:
     std::vector<std::unique_ptr<fw::TPO_Datensatz>> zaehler_;
     std::unique_ptr<TPB_Allgemein> blockAllgemein_;
     std::vector<std::unique_ptr<TPB_KontZaehler>> bloecke_;
-    std::vector<std::unique_ptr<fw::TExportwert>> exporte_;
 };
 
 // The module of a deliverable (KIVO_FAMILIE), its edition current and its

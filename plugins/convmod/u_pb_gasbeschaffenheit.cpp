@@ -103,7 +103,6 @@ constexpr TParamZeile kZeilen[] = {
     {.Name = kLebende1, .Art = fw::TZeilenArt::Unterblock, .Bezeichnung = 1},
     {.Name = kLebende2, .Art = fw::TZeilenArt::Unterblock, .Bezeichnung = 2, .Nur = &TConvmodEdition::LebendeWerteFR2},
 };
-constexpr const char* kKinder[] = {kAga8, kLebend, kStrategie, kFeste1, kFeste2, kLebende1, kLebende2};
 
 
 } // namespace
@@ -269,7 +268,7 @@ TPB_Gasbeschaffenheit::TPB_Gasbeschaffenheit(const TConvmodEdition& Edition)
     eintraege_.P(kLebend)->OnInhaltGesetzt = [this](const std::string&) { LebendeGBHGesetzt(); };
 }
 
-fw::TParamListe TPB_Gasbeschaffenheit::GetKinder() { return eintraege_.Liste(kKinder); }
+fw::TParamListe TPB_Gasbeschaffenheit::GetKinder() { return eintraege_.Liste(); }
 
 TPB_GBHFesteWerte* TPB_Gasbeschaffenheit::Feste(int Richtung) const {
     return static_cast<TPB_GBHFesteWerte*>(eintraege_.Eintrag(Richtung == 2 ? kFeste2 : kFeste1));

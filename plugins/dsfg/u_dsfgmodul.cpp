@@ -24,8 +24,8 @@ constexpr int kSeiteAbfragen = 2;
 constexpr int kSeiteRepraesentation = 105;
 
 template <class B>
-TPB_Sammlung::TNeu bloecke() {
-    return [](int n) -> std::unique_ptr<TPB_Nummeriert> { return std::make_unique<B>(n); };
+TPB_Sammlung::TNeu bloecke(const TDSfGEdition& Edition) {
+    return [&Edition](int n) -> std::unique_ptr<TPB_Nummeriert> { return std::make_unique<B>(n, Edition); };
 }
 
 } // namespace
@@ -51,8 +51,7 @@ TDSfGModul::TDSfGModul(const TDSfGEdition& Edition_)
         arten_.push_back({B_DP2DSfG, edition_.DP2DSfG});
     }
 
-    allgemeinBlock_ = std::make_unique<TPB_Allgemein>(edition_.Repraesentationsschalter,
-                                                      [this](bool s) { RepraesentationZeigen(s); });
+    allgemeinBlock_ = std::make_unique<TPB_Allgemein>(edition_, [this](bool s) { RepraesentationZeigen(s); });
     sammlungAnlegen(
         B_Gruppe, 6, kSeiteAbfragen, 3, 4,
         [this](int n) -> std::unique_ptr<TPB_Nummeriert> { return std::make_unique<TPB_Gruppe>(n, edition_); }, 45);
@@ -61,11 +60,13 @@ TDSfGModul::TDSfGModul(const TDSfGEdition& Edition_)
         [this](int n) -> std::unique_ptr<TPB_Nummeriert> { return std::make_unique<TPB_DSfG2DP>(n, edition_); },
         S_NeuesDatenelement);
     if (edition_.ExterneAuftraege) {
-        sammlungAnlegen(B_Einstellung, S_EinstellTelegramme, S_EinstellTelegramme, 3, 4, bloecke<TPB_Einstell>(),
+        sammlungAnlegen(B_Einstellung, S_EinstellTelegramme, S_EinstellTelegramme, 3, 4, bloecke<TPB_Einstell>(edition_),
                         S_NeuesEinstellTelegramm);
         sammlungAnlegen(
             B_DP2Einstell, S_Datenelemente, S_EinstellTelegramme, 3, S_NeuerWert,
-            [](int n) -> std::unique_ptr<TPB_Nummeriert> { return std::make_unique<TPB_DP2DSfG>(n, kEinstellDEL); },
+            [this](int n) -> std::unique_ptr<TPB_Nummeriert> {
+                return std::make_unique<TPB_DP2DSfG>(n, edition_, kEinstellDEL);
+            },
             S_NeuerEinstellAuftrag);
         sammlungAnlegen(
             B_Einstell2DP, S_EinstellbareDELs, kSeiteRepraesentation, 12, 97,
@@ -73,10 +74,10 @@ TDSfGModul::TDSfGModul(const TDSfGEdition& Edition_)
                 return std::make_unique<TPB_DSfG2DP>(n, edition_, kEinstellDatenelement);
             },
             S_NeuesEinstellDEL);
-        sammlungAnlegen(B_GruppeExtern, 108, kSeiteRepraesentation, 9, 97, bloecke<TPB_GruppeExtern>(), 98);
-        sammlungAnlegen(B_EinstellungExtern, 110, kSeiteRepraesentation, 11, 115, bloecke<TPB_EinstellExtern>(),
+        sammlungAnlegen(B_GruppeExtern, 108, kSeiteRepraesentation, 9, 97, bloecke<TPB_GruppeExtern>(edition_), 98);
+        sammlungAnlegen(B_EinstellungExtern, 110, kSeiteRepraesentation, 11, 115, bloecke<TPB_EinstellExtern>(edition_),
                         110);
-        sammlungAnlegen(B_DP2DSfG, S_StdDELs, kSeiteRepraesentation, 10, 97, bloecke<TPB_DP2DSfG>(), 108);
+        sammlungAnlegen(B_DP2DSfG, S_StdDELs, kSeiteRepraesentation, 10, 97, bloecke<TPB_DP2DSfG>(edition_), 108);
     }
 }
 

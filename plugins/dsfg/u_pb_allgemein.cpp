@@ -2,36 +2,37 @@
 
 #include "plugins/dsfg/edition.h"
 
-#include "framework/upara_JaNein.h"
-#include "framework/urefparameter.h"
+#include "framework/uparameter.h"
 
 namespace dsfg {
+namespace {
 
-TPB_Allgemein::TPB_Allgemein(bool MitSchalter, std::function<void(bool)> Zeigen)
-    : fw::TParameterBlock("ALLGEMEIN", Text(66), fw::BearbeitungKeine), zeigen_(std::move(Zeigen)) {
-    referenz_ = std::make_unique<fw::TRefParameter>(Name + ".DSFG_REFERENZ", Text(67), "Allgemein", "DSfGReferenz",
-                                                    "Inhalt");
-    referenz_->SetSichtbar(false);
-    if (MitSchalter) {
-        keineExternen_ = std::make_unique<fw::TJaNeinParameter>(Name + ".KEINE_EXTERNEN_AUFTRAEGE",
-                                                                Text(S_KeineRepraesentation), "Allgemein",
-                                                                "KeineExternenAuftraege", "Inhalt");
-        keineExternen_->SetSichtbar(false);
-        keineExternen_->OnInhaltGesetzt = [this](const std::string& t) { KeineExternenGesetzt(t); };
-    }
-    for (auto [s, item] : {std::pair{69, "ExpDatensendung"}, std::pair{70, "ExpDatenempfang"}}) {
-        exporte_.push_back(std::make_unique<fw::TExportwert>(Text(s), "Allgemein", item));
-        exporte_.back()->Kriterien.SetKriterium("Datentyp", "5");
-    }
+using enum fw::TZeilenArt;
+using E = TDSfGEdition;
+
+constexpr fw::TParamZeile<E> kZeilen[] = {
+    {.Name = ".DSFG_REFERENZ", .Art = Ref, .Bezeichnung = 67, .Item = "DSfGReferenz", .Sichtbar = false},
+    {.Name = ".KEINE_EXTERNEN_AUFTRAEGE", .Art = JaNein, .Bezeichnung = S_KeineRepraesentation,
+     .Item = "KeineExternenAuftraege", .Sichtbar = false, .Nur = &E::Repraesentationsschalter},
+};
+
+constexpr fw::TExportZeile<E> kExporte[] = {
+    {.Item = "ExpDatensendung", .Name = 69, .Datentyp = 5},
+    {.Item = "ExpDatenempfang", .Name = 70, .Datentyp = 5},
+};
+
+} // namespace
+
+TPB_Allgemein::TPB_Allgemein(const TDSfGEdition& Edition, std::function<void(bool)> Zeigen)
+    : fw::TZeilenBlock("ALLGEMEIN", Text(66), fw::BearbeitungKeine), zeigen_(std::move(Zeigen)) {
+    const fw::TBauplan plan{.Block = Name, .Objekt = "Allgemein"};
+    Eintraege.Bauen(Edition, plan, std::span(kZeilen));
+    keineExternen_ = Eintraege.P(".KEINE_EXTERNEN_AUFTRAEGE");
+    if (keineExternen_) keineExternen_->OnInhaltGesetzt = [this](const std::string& t) { KeineExternenGesetzt(t); };
+    Eintraege.ExporteBauen(Edition, plan, std::span(kExporte));
 }
 
 TPB_Allgemein::~TPB_Allgemein() = default;
-
-fw::TParamListe TPB_Allgemein::GetKinder() {
-    fw::TParamListe l{referenz_.get()};
-    if (keineExternen_) l.push_back(keineExternen_.get());
-    return l;
-}
 
 void TPB_Allgemein::Aktualisieren() {
     fw::TParameterBlock::Aktualisieren();

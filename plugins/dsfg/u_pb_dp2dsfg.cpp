@@ -14,32 +14,45 @@ fw::TImportParameter& import(const TPB_Nummeriert& b, const char* suffix) {
 
 } // namespace
 
-const TElementArt kStandardabfrageDEL{B_DP2DSfG, "DP2DSfG", {S_StdDEL, S_StdDELLoeschen, S_FrageStdDEL},
-                                      S_Standardabfrage, "Art=3", 10, S_TypDatenelement};
-const TElementArt kEinstellDEL{B_DP2Einstell, "DP2EINSTELL", {S_EinstellAuftrag, S_WertLoeschen, S_FrageWert},
-                               20, "Art=5", 7, S_TypEinstellwert};
+namespace {
 
-TPB_DP2DSfG::TPB_DP2DSfG(int n, const TElementArt& Art) : TPB_Nummeriert(Art.Stamm, n, Art.Texte) {
-    elementKopf(Art, n);
-    typ_ = std::make_unique<fw::TAufzaehlParameter>("", Text(Art.TypCaption), "", "", "");
-    for (int t = 0; t < 4; ++t) typ_->WertHinzufuegen(std::to_string(t) + "=" + Text(S_TypText + t));
+using enum fw::TZeilenArt;
+
+constexpr const char* kAbfrage[] = {"Datentyp=7", "Art=3"};
+constexpr const char* kEinstellung[] = {"Datentyp=7", "Art=5"};
+constexpr const char* kMesswert[] = {"Datentyp=3"};
+constexpr fw::TWertZeile kTypen[] = {{0, S_TypText}, {1, S_TypText + 1}, {2, S_TypText + 2}, {3, S_TypText + 3}};
+
+// After the head: the value's type (named by nothing, bound to nothing: it shows
+// the import's data type) and the value.
+constexpr std::array<TZeile, 2> wert(int TypText) {
+    return {{
+        {.Name = "", .Art = Aufzaehl, .Bezeichnung = TypText, .Werte = kTypen, .Attribut = ""},
+        {.Name = ".IMPWERT", .Art = Import, .Bezeichnung = S_ZuUebertragen, .Item = "ImpWert", .Hilfe = 8,
+         .Kriterien = kMesswert, .Attribut = ""},
+    }};
+}
+constexpr auto kStandardabfrageZeilen = ElementZeilen(S_Standardabfrage, kAbfrage, wert(S_TypDatenelement));
+constexpr auto kEinstellZeilen = ElementZeilen(20, kEinstellung, wert(S_TypEinstellwert));
+
+} // namespace
+
+const TElementArt kStandardabfrageDEL{B_DP2DSfG, "DP2DSfG", {S_StdDEL, S_StdDELLoeschen, S_FrageStdDEL}, 10,
+                                      kStandardabfrageZeilen};
+const TElementArt kEinstellDEL{B_DP2Einstell, "DP2EINSTELL", {S_EinstellAuftrag, S_WertLoeschen, S_FrageWert}, 7,
+                               kEinstellZeilen};
+
+TPB_DP2DSfG::TPB_DP2DSfG(int n, const TDSfGEdition& Edition, const TElementArt& Art)
+    : TPB_Nummeriert(Art.Stamm, n, Art.Texte) {
+    Eintraege.Parameterregel = [this](const void* Zeile, fw::TParameter& p) {
+        if (!*static_cast<const TZeile*>(Zeile)->Name) typ_ = static_cast<fw::TAufzaehlParameter*>(&p);
+    };
+    elementBauen(Edition, Art, n);
     typ_->OnGetInhalt = [this](std::string& t) { t = TypLesen(); };
     typ_->OnInhaltGesetzt = [this](const std::string& t) { TypSetzen(t); };
-    hilfeSetzen(Art.Hilfe);
-    typ_->HilfeKontext = Art.Hilfe;
-    auto* wert = neu<fw::TImportParameter>(".IMPWERT", Text(S_ZuUebertragen), objekt_, "ImpWert", "");
-    wert->MoeglicheInhalte = {"Datentyp=3"};
-    wert->HilfeKontext = 8;
 }
 
 TPB_DP2DSfG::~TPB_DP2DSfG() = default;
-
-fw::TParamListe TPB_DP2DSfG::GetKinder() {
-    fw::TParamListe l = TPB_Nummeriert::GetKinder();
-    // The type sits before the value it types.
-    l.insert(l.end() - 1, typ_.get());
-    return l;
-}
 
 std::string TPB_DP2DSfG::TypLesen() const {
     const std::string d = import(*this, ".IMPWERT").GetDPTyp();

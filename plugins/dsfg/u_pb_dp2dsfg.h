@@ -8,7 +8,6 @@
 #include "framework/uparaaufzaehl.h"
 
 #include <cstdint>
-#include <memory>
 
 namespace dsfg {
 
@@ -17,10 +16,9 @@ extern const TElementArt kEinstellDEL;
 
 class TPB_DP2DSfG : public TPB_Nummeriert {
 public:
-    TPB_DP2DSfG(int Nummer, const TElementArt& Art = kStandardabfrageDEL);
+    TPB_DP2DSfG(int Nummer, const TDSfGEdition& Edition, const TElementArt& Art = kStandardabfrageDEL);
     ~TPB_DP2DSfG() override;
 
-    fw::TParamListe GetKinder() override;
     void Aktualisieren() override;
 
     // The type (0 Messwert, 1 Zählwert, 2 Meldung, 3 Bitleiste) from the
@@ -33,7 +31,7 @@ public:
     fw::TAufzaehlParameter& Typ() const { return *typ_; }
 
 private:
-    std::unique_ptr<fw::TAufzaehlParameter> typ_;
+    fw::TAufzaehlParameter* typ_ = nullptr;
 };
 
 } // namespace dsfg

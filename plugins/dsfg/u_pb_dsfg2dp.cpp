@@ -43,23 +43,43 @@ std::int32_t DELZuIECAdresse(const std::string& DEL) {
     return summe;
 }
 
-const TElementArt kAbfrageDatenelement{B_DSfG2DP, "DSFG2DP", {S_Datenelement, S_WertLoeschen, S_FrageWert},
-                                       20, "Art=3", 5};
+namespace {
+
+using enum fw::TZeilenArt;
+
+constexpr const char* kAbfrage[] = {"Datentyp=7", "Art=3"};
+constexpr const char* kEinstellung[] = {"Datentyp=7", "Art=9"};
+constexpr fw::TWertZeile kDatentypen[] = {{0, S_DatentypText},     {1, S_DatentypText + 1}, {3, S_DatentypText + 3},
+                                          {4, S_DatentypText + 4}, {5, S_DatentypText + 5}};
+
+// After the head: the unit and data type of the export.
+constexpr std::array<TZeile, 2> kExportArt = {{
+    {.Name = ".EINHEIT", .Art = Aufzaehl, .Bezeichnung = S_Einheit, .Item = "ExpWert", .Attribut = "Einheit"},
+    {.Name = ".DATENTYP", .Art = Aufzaehl, .Bezeichnung = S_Datentyp, .Item = "ExpWert", .Werte = kDatentypen,
+     .Attribut = "DPTyp"},
+}};
+constexpr auto kAbfrageZeilen = ElementZeilen(20, kAbfrage, kExportArt);
+constexpr auto kEinstellZeilen = ElementZeilen(S_Standardabfrage, kEinstellung, kExportArt);
+
+constexpr TExportZeile kExporte[] = {
+    {.Item = "ExpWert", .Name = S_VonDSfG, .Kriterien = "Datentyp=0|Komm=2", .Format = S_VonDSfGFormat},
+};
+
+} // namespace
+
+const TElementArt kAbfrageDatenelement{B_DSfG2DP, "DSFG2DP", {S_Datenelement, S_WertLoeschen, S_FrageWert}, 5,
+                                       kAbfrageZeilen};
 const TElementArt kEinstellDatenelement{B_Einstell2DP, "EINSTELL2DP",
-                                        {S_EinstellDatenelement, S_DatenelementLoeschen, S_FrageEinstellDEL},
-                                        S_Standardabfrage, "Art=9", 12};
+                                        {S_EinstellDatenelement, S_DatenelementLoeschen, S_FrageEinstellDEL}, 12,
+                                        kEinstellZeilen};
 
 TPB_DSfG2DP::TPB_DSfG2DP(int n, const TDSfGEdition& Edition, const TElementArt& Art)
     : TPB_Nummeriert(Art.Stamm, n, Art.Texte), edition_(Edition) {
-    elementKopf(Art, n);
-    auto* einheit = neu<fw::TAufzaehlParameter>(".EINHEIT", Text(S_Einheit), objekt_, "ExpWert", "Einheit");
+    elementBauen(Edition, Art, n, kExporte);
+    auto* einheit = Eintraege.Aufzaehl(".EINHEIT");
     fw::EinheitenAuflisten(*einheit);
     einheit->OnInhaltGesetzt = [this](const std::string& t) { EinheitGesetzt(t); };
-    auto* typ = neu<fw::TAufzaehlParameter>(".DATENTYP", Text(S_Datentyp), objekt_, "ExpWert", "DPTyp");
-    for (int code : {0, 1, 3, 4, 5}) typ->WertHinzufuegen(std::to_string(code) + "=" + Text(S_DatentypText + code));
-    typ->OnInhaltGesetzt = [this](const std::string& t) { DatentypGesetzt(t); };
-    hilfeSetzen(Art.Hilfe);
-    exportNeu(S_VonDSfG, "ExpWert", S_VonDSfGFormat, {{"Datentyp", "0"}, {"Komm", "2"}});
+    Eintraege.Aufzaehl(".DATENTYP")->OnInhaltGesetzt = [this](const std::string& t) { DatentypGesetzt(t); };
 }
 
 void TPB_DSfG2DP::EinheitGesetzt(const std::string& Inhalt) {

@@ -4,29 +4,40 @@
 #include "plugins/dsfg/u_pb_gruppe.h"
 #include "plugins/dsfg/u_po_dsfg.h"
 
-#include "framework/ueinheitparameter.h"
 #include "framework/uimportpara.h"
-#include "framework/upara_JaNein.h"
-#include "framework/uparaaufzaehl.h"
-#include "framework/uparakennwort.h"
 
 namespace dsfg {
 
-TPB_Einstell::TPB_Einstell(int n) : TPB_Nummeriert("EINSTELL", n, {S_EinstellTelegramm, 23, 22}) {
+namespace {
+
+using enum fw::TZeilenArt;
+
+constexpr const char* kAusloeser[] = {"Datentyp=5"};
+
+constexpr TZeile kZeilen[] = {
+    {".BEZEICHNUNG", Param, 10, "Bezeichnung"},
+    {".GESPERRT", JaNein, 68, "Gesperrt"},
+    {.Name = ".EADR", .Art = Aufzaehl, .Bezeichnung = 11, .Item = "Eadr", .Werte = kEadr},
+    {.Name = ".ZYKLUS", .Art = Einheit, .Bezeichnung = 14, .Item = "Zyklus", .Einheit = 30},
+    {.Name = ".TRIGGER", .Art = Import, .Bezeichnung = S_Ausloesen, .Item = "Imp_Trigger", .Kriterien = kAusloeser,
+     .Attribut = ""},
+    {".PW1", Unterblock, S_Zugangscode1, "PW1"},
+    {".PW2", Unterblock, S_Zugangscode2, "PW2"},
+};
+
+constexpr TExportZeile kExporte[] = {
+    {.Item = "ExpOrdNrBis", .Name = 18, .Datentyp = 5, .Format = 19},
+    {.Item = "ExpGruppe", .Name = 20, .Datentyp = 7, .Kriterien = "Art=5", .Format = 21},
+};
+
+} // namespace
+
+TPB_Einstell::TPB_Einstell(int n, const TDSfGEdition& Edition)
+    : TPB_Nummeriert("EINSTELL", n, {S_EinstellTelegramm, 23, 22}) {
     objekt_ = ObjektName(B_Einstellung, n);
-    bezeichnung_ = neu<fw::TParameter>(".BEZEICHNUNG", Text(10), fw::BearbeitungEdit, objekt_, "Bezeichnung", "Inhalt");
-    neu<fw::TJaNeinParameter>(".GESPERRT", Text(68), objekt_, "Gesperrt", "Inhalt");
-    EadrAuflisten(*neu<fw::TAufzaehlParameter>(".EADR", Text(11), objekt_, "Eadr", "Inhalt"));
-    neu<fw::TEinheitParameter>(".ZYKLUS", Text(14), 30, fw::BearbeitungEdit, objekt_, "Zyklus", "Inhalt")
-        ->OnInhaltGesetzt = [this](const std::string& t) { ZyklusGesetzt(t); };
-    auto* trigger = neu<fw::TImportParameter>(".TRIGGER", Text(S_Ausloesen), objekt_, "Imp_Trigger", "");
-    trigger->MoeglicheInhalte = {"Datentyp=5"};
-    trigger->OnInhaltGesetzt = [this](const std::string&) { TriggerGesetzt(); };
-    neu<fw::TKennwortParameter>(".PW1", Text(S_Zugangscode1), objekt_, "PW1", "Inhalt");
-    neu<fw::TKennwortParameter>(".PW2", Text(S_Zugangscode2), objekt_, "PW2", "Inhalt");
-    hilfeSetzen(6);
-    exportNeu(18, "ExpOrdNrBis", 19, {{"Datentyp", "5"}});
-    exportNeu(20, "ExpGruppe", 21, {{"Datentyp", "7"}, {"Art", "5"}});
+    bauen(Edition, kZeilen, 6, kExporte);
+    Parameter(".ZYKLUS")->OnInhaltGesetzt = [this](const std::string& t) { ZyklusGesetzt(t); };
+    Parameter(".TRIGGER")->OnInhaltGesetzt = [this](const std::string&) { TriggerGesetzt(); };
 }
 
 void TPB_Einstell::TriggerGesetzt() {

@@ -8,7 +8,7 @@ namespace dsfg {
 
 class TPB_Einstell : public TPB_Nummeriert {
 public:
-    explicit TPB_Einstell(int Nummer);
+    TPB_Einstell(int Nummer, const TDSfGEdition& Edition);
 
     // A linked trigger sets the cycle to 0, a cycle other than 0 drops the
     // trigger; the other handler runs once with the neutral value.

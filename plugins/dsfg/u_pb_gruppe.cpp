@@ -4,9 +4,6 @@
 #include "plugins/dsfg/fdlg_trigger.h"
 #include "plugins/dsfg/u_po_dsfg.h"
 
-#include "framework/ueinheitparameter.h"
-#include "framework/upara_JaNein.h"
-#include "framework/uparaaufzaehl.h"
 #include "ModernButtons.h"
 
 #include <QLineEdit>
@@ -26,16 +23,6 @@ int zahl(const std::string& t, int ersatz = 0) {
 
 } // namespace
 
-void EadrAuflisten(fw::TAufzaehlParameter& p) {
-    p.WertHinzufuegen("0=" + Text(12));
-    for (int c = 'A'; c <= 'Z'; ++c) p.WertHinzufuegen(std::to_string(c) + "=" + std::string(1, static_cast<char>(c)));
-    p.WertHinzufuegen("91=" + Text(10117));
-    p.WertHinzufuegen("92=" + Text(10118));
-    p.WertHinzufuegen("93=" + Text(10119));
-    p.WertHinzufuegen("94=^");
-    p.WertHinzufuegen("95=" + Text(13));
-}
-
 std::string TriggerText(const std::string& Maske, const std::string& Zyklus) {
     if (Maske == "0") return TextFormatiert(56, {Zyklus});
     const int m = zahl(Maske);
@@ -49,26 +36,39 @@ std::string TriggerText(const std::string& Maske, const std::string& Zyklus) {
     return t;
 }
 
+namespace {
+
+using enum fw::TZeilenArt;
+
+constexpr TZeile kZeilen[] = {
+    {".BEZEICHNUNG", Param, 10, "Bezeichnung"},
+    {".GESPERRT", JaNein, 68, "Gesperrt"},
+    {.Name = ".EADR", .Art = Aufzaehl, .Bezeichnung = 11, .Item = "Eadr", .Werte = kEadr},
+    {.Name = ".TRIGGER", .Art = Param, .Bezeichnung = 49, .Bearbeitung = fw::BearbeitungDialog, .Attribut = ""},
+    {.Name = ".ZYKLUS", .Art = Einheit, .Bezeichnung = 14, .Item = "Zyklus", .Einheit = 30,
+     .Bearbeitung = fw::BearbeitungKeine, .Sichtbar = false},
+    {.Name = ".ATT_MASKE", .Art = Param, .Bezeichnung = 15, .Item = "AttentionMaske",
+     .Bearbeitung = fw::BearbeitungKeine, .Sichtbar = false},
+    {".DEL_ANFRAGE", Param, 16, "AnfrageDEL"},
+    {".DEL_FUELLSTAND", Param, 17, "FuellstandDEL"},
+    {".CRC_STARTWERT", Param, 65, "CRCStartwert"},
+};
+
+constexpr TExportZeile kExporte[] = {
+    {.Item = "ExpOrdNrBis", .Name = 18, .Datentyp = 5, .Format = 19},
+    {.Item = "ExpGruppe", .Name = 20, .Datentyp = 7, .Kriterien = "Art=3", .Format = 21},
+    {.Item = "ExpZeitstempel", .Name = 90, .Datentyp = 5, .Format = 91, .Nur = &TDSfGEdition::Zeitstempel},
+};
+
+} // namespace
+
 TPB_Gruppe::TPB_Gruppe(int n, const TDSfGEdition& Edition)
     : TPB_Nummeriert("GRUPPE", n, {9, 23, 22}), edition_(Edition) {
     objekt_ = ObjektName(B_Gruppe, n);
-    bezeichnung_ = neu<fw::TParameter>(".BEZEICHNUNG", Text(10), fw::BearbeitungEdit, objekt_, "Bezeichnung", "Inhalt");
-    neu<fw::TJaNeinParameter>(".GESPERRT", Text(68), objekt_, "Gesperrt", "Inhalt");
-    EadrAuflisten(*neu<fw::TAufzaehlParameter>(".EADR", Text(11), objekt_, "Eadr", "Inhalt"));
-    auto* trigger = neu<fw::TParameter>(".TRIGGER", Text(49), fw::BearbeitungDialog, "", "", "");
+    bauen(Edition, kZeilen, 2, kExporte);
+    fw::TParameter* trigger = Parameter(".TRIGGER");
     trigger->OnGetInhalt = [this](std::string& t) { t = TriggerText(); };
     trigger->OnDialog = [this](bool NurLesen) { return TriggerDialog(NurLesen); };
-    neu<fw::TEinheitParameter>(".ZYKLUS", Text(14), 30, fw::BearbeitungKeine, objekt_, "Zyklus", "Inhalt")
-        ->SetSichtbar(false);
-    neu<fw::TParameter>(".ATT_MASKE", Text(15), fw::BearbeitungKeine, objekt_, "AttentionMaske", "Inhalt")
-        ->SetSichtbar(false);
-    neu<fw::TParameter>(".DEL_ANFRAGE", Text(16), fw::BearbeitungEdit, objekt_, "AnfrageDEL", "Inhalt");
-    neu<fw::TParameter>(".DEL_FUELLSTAND", Text(17), fw::BearbeitungEdit, objekt_, "FuellstandDEL", "Inhalt");
-    neu<fw::TParameter>(".CRC_STARTWERT", Text(65), fw::BearbeitungEdit, objekt_, "CRCStartwert", "Inhalt");
-    hilfeSetzen(2);
-    exportNeu(18, "ExpOrdNrBis", 19, {{"Datentyp", "5"}});
-    exportNeu(20, "ExpGruppe", 21, {{"Datentyp", "7"}, {"Art", "3"}});
-    if (edition_.Zeitstempel) exportNeu(90, "ExpZeitstempel", 91, {{"Datentyp", "5"}});
 }
 
 std::string TPB_Gruppe::TriggerText() {

@@ -4,29 +4,20 @@
 
 #include "framework/uimportpara.h"
 #include "framework/umeldung.h"
-#include "framework/uparaaufzaehl.h"
+#include "framework/uparakennwort.h"
 
 namespace dsfg {
 
 TPB_Nummeriert::TPB_Nummeriert(const std::string& Stamm, int Nummer_, const TBlockTexte& Texte)
-    : fw::TParameterBlock(Stamm + std::to_string(Nummer_), TextFormatiert(Texte.Caption, {Nummer_}),
-                          fw::BearbeitungDialog),
+    : fw::TZeilenBlock(Stamm + std::to_string(Nummer_), TextFormatiert(Texte.Caption, {Nummer_}),
+                       fw::BearbeitungDialog),
       Nummer(Nummer_), texte_(Texte) {
     OnDialog = [this](bool NurLesen) { return LoeschenDialog(NurLesen); };
 }
 
-TPB_Nummeriert::~TPB_Nummeriert() {
-    exporte_.clear();
-    parameter_.clear();
-}
+TPB_Nummeriert::~TPB_Nummeriert() = default;
 
 std::string TPB_Nummeriert::GetInhalt() { return Text(texte_.Inhalt); }
-
-fw::TParamListe TPB_Nummeriert::GetKinder() {
-    fw::TParamListe l;
-    for (auto& p : parameter_) l.push_back(p.get());
-    return l;
-}
 
 std::string TPB_Nummeriert::GetBezeichnung() {
     const std::string name = bezeichnung_ ? bezeichnung_->GetInhalt() : std::string();
@@ -42,30 +33,31 @@ bool TPB_Nummeriert::LoeschenDialog(bool NurLesen) {
     return true;
 }
 
-fw::TParameter* TPB_Nummeriert::Parameter(const std::string& Suffix) const {
-    for (auto& p : parameter_)
-        if (p->Name == Name + Suffix) return p.get();
-    return nullptr;
-}
+fw::TParameter* TPB_Nummeriert::Parameter(const std::string& Suffix) const { return Eintraege.P(Suffix); }
 
-fw::TExportwert* TPB_Nummeriert::Export(const std::string& Item) const {
-    for (auto& e : exporte_)
-        if (e->ItemName == Item) return e.get();
-    return nullptr;
-}
+fw::TExportwert* TPB_Nummeriert::Export(const std::string& Item) const { return Eintraege.Export(Item); }
 
 int TPB_Nummeriert::GetTelegrammId() const {
     const fw::TExportwert* e = Export("ExpGruppe");
     return e ? (e->GetDPId() & 0xFFFF) : 0;
 }
 
-fw::TExportwert* TPB_Nummeriert::exportNeu(int NameString, const std::string& Item, int FormatString,
-                                           std::initializer_list<std::pair<const char*, const char*>> Kriterien) {
-    auto e = std::make_unique<fw::TExportwert>(Text(NameString), objekt_, Item);
-    for (const auto& [k, v] : Kriterien) e->Kriterien.SetKriterium(k, v);
-    e->SetBezeichnungsParameter(bezeichnung_, Text(FormatString));
-    exporte_.push_back(std::move(e));
-    return exporte_.back().get();
+void TPB_Nummeriert::bauen(const TDSfGEdition& Edition, std::span<const TZeile> Zeilen, int Hilfe,
+                           std::span<const TExportZeile> Exporte) {
+    const fw::TBauplan plan{.Block = Name, .Objekt = objekt_, .Hilfe = Hilfe, .ObjektOhneItem = false};
+    Eintraege.Unterblock = [this, Hilfe](const void* Zeile) -> std::unique_ptr<fw::TBasisParam> {
+        const TZeile& z = *static_cast<const TZeile*>(Zeile);
+        auto p = std::make_unique<fw::TKennwortParameter>(Name + z.Name, Text(z.Bezeichnung), objekt_, z.Item,
+                                                          z.Attribut);
+        p->HilfeKontext = Hilfe;
+        return p;
+    };
+    Eintraege.Bauen(Edition, plan, Zeilen);
+    bezeichnung_ = Eintraege.P(".BEZEICHNUNG");
+    Eintraege.Exportregel = [this](const void* Zeile, int, fw::TExportwert& Wert) {
+        Wert.SetBezeichnungsParameter(bezeichnung_, Text(static_cast<const TExportZeile*>(Zeile)->Format));
+    };
+    Eintraege.ExporteBauen(Edition, plan, Exporte);
 }
 
 std::optional<int> TPB_Nummeriert::TelegrammVon() const {
@@ -74,20 +66,11 @@ std::optional<int> TPB_Nummeriert::TelegrammVon() const {
     return p->GetExpDPId() & 0xFFFF;
 }
 
-void TPB_Nummeriert::elementKopf(const TElementArt& Art, int n) {
+void TPB_Nummeriert::elementBauen(const TDSfGEdition& Edition, const TElementArt& Art, int n,
+                                  std::span<const TExportZeile> Exporte) {
     objekt_ = ObjektName(Art.Bedeutung, n);
     bezeichnungFormat_ = false;
-    bezeichnung_ = neu<fw::TParameter>(".BEZEICHNUNG", Text(10), fw::BearbeitungEdit, objekt_, "Bezeichnung", "Inhalt");
-    neu<fw::TImportParameter>(".IMP_GEHOERTZU", Text(Art.GehoertZuCaption), objekt_, "GehoertZu", "")
-        ->MoeglicheInhalte = {"Datentyp=7", Art.GehoertZuArt};
-    neu<fw::TParameter>(".DEL", Text(S_DEL), fw::BearbeitungEdit, objekt_, "DEL", "Inhalt");
-    auto* format = neu<fw::TAufzaehlParameter>(".Format", Text(S_Format), objekt_, "Format", "Inhalt");
-    for (int code : {0, 2, 3, 4, 5, 6, 7})
-        format->WertHinzufuegen(std::to_string(code) + "=" + Text(S_FormatText + code));
-}
-
-void TPB_Nummeriert::hilfeSetzen(int Kontext) {
-    for (auto& p : parameter_) p->HilfeKontext = Kontext;
+    bauen(Edition, Art.Zeilen, Art.Hilfe, Exporte);
 }
 
 // ------------------------------------------------------------ collection

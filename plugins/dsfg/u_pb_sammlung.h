@@ -3,23 +3,33 @@
 // caption from its .BEZEICHNUNG, delete dialog) and the collection block that
 // owns the pairs of one kind (object and numbered block) in creation order.
 
+#include "plugins/dsfg/edition.h"
 #include "plugins/dsfg/u_po_dsfg.h"
 
 #include "framework/u_dynamisch.h"
+#include "framework/u_zeilen.h"
 #include "framework/uexportwert.h"
 #include "framework/uparamblock.h"
 #include "framework/uparameter.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace dsfg {
 
-struct TDSfGEdition;
+// The rows of a numbered block: parameters in display order (Rang the
+// creation order), bound to the block's object with its help context, a row
+// without item to nothing. A Unterblock row is an access code. An export is
+// named by string Name until .BEZEICHNUNG holds a text, then by string
+// Format of that text.
+using TZeile = fw::TParamZeile<TDSfGEdition>;
+using TExportZeile = fw::TExportZeile<TDSfGEdition>;
 
 struct TBlockTexte {
     int Caption;   // "... %d"
@@ -32,13 +42,41 @@ struct TElementArt {
     std::int32_t Bedeutung;
     const char* Stamm;          // block key stem
     TBlockTexte Texte;
-    int GehoertZuCaption;
-    const char* GehoertZuArt;   // "Art" of the group export
     int Hilfe;
-    int TypCaption = 0;         // of the type parameter, where there is one
+    // The element's rows: ElementKopf, then its own.
+    std::span<const TZeile> Zeilen;
 };
 
-class TPB_Nummeriert : public fw::TParameterBlock {
+inline constexpr fw::TWertZeile kFormate[] = {{0, S_FormatText},     {2, S_FormatText + 2}, {3, S_FormatText + 3},
+                                              {4, S_FormatText + 4}, {5, S_FormatText + 5}, {6, S_FormatText + 6},
+                                              {7, S_FormatText + 7}};
+
+// A data element's first four rows: name, the telegram it belongs to
+// (caption string Telegramm, the group export's criteria Kriterien), DEL and
+// format.
+constexpr std::array<TZeile, 4> ElementKopf(int Telegramm, std::span<const char* const> Kriterien) {
+    using enum fw::TZeilenArt;
+    return {{
+        {".BEZEICHNUNG", Param, 10, "Bezeichnung"},
+        {.Name = ".IMP_GEHOERTZU", .Art = Import, .Bezeichnung = Telegramm, .Item = "GehoertZu",
+         .Kriterien = Kriterien, .Attribut = ""},
+        {".DEL", Param, S_DEL, "DEL"},
+        {.Name = ".Format", .Art = Aufzaehl, .Bezeichnung = S_Format, .Item = "Format", .Werte = kFormate},
+    }};
+}
+
+// The rows of a data element: its head, then Rest.
+template <std::size_t N>
+constexpr std::array<TZeile, 4 + N> ElementZeilen(int Telegramm, std::span<const char* const> Kriterien,
+                                                  const std::array<TZeile, N>& Rest) {
+    std::array<TZeile, 4 + N> z{};
+    const std::array<TZeile, 4> kopf = ElementKopf(Telegramm, Kriterien);
+    for (std::size_t i = 0; i < 4; ++i) z[i] = kopf[i];
+    for (std::size_t i = 0; i < N; ++i) z[4 + i] = Rest[i];
+    return z;
+}
+
+class TPB_Nummeriert : public fw::TZeilenBlock {
 public:
     TPB_Nummeriert(const std::string& Stamm, int Nummer, const TBlockTexte& Texte);
     ~TPB_Nummeriert() override;
@@ -48,7 +86,6 @@ public:
     std::function<void(TPB_Nummeriert&)> Loeschen;
 
     std::string GetInhalt() override;
-    fw::TParamListe GetKinder() override;
     std::string GetBezeichnung() override;
     bool LoeschenDialog(bool NurLesen);
 
@@ -62,19 +99,13 @@ public:
     std::optional<int> TelegrammVon() const;
 
 protected:
-    template <class P, class... Args>
-    P* neu(const std::string& Suffix, Args&&... args) {
-        auto p = std::make_unique<P>(Name + Suffix, std::forward<Args>(args)...);
-        P* r = p.get();
-        parameter_.push_back(std::move(p));
-        return r;
-    }
-    fw::TExportwert* exportNeu(int NameString, const std::string& Item, int FormatString,
-                               std::initializer_list<std::pair<const char*, const char*>> Kriterien);
-    // A data element's first four parameters: name, group link, DEL, format.
-    void elementKopf(const TElementArt& Art, int Nummer);
-    // Every parameter takes that help context.
-    void hilfeSetzen(int Kontext);
+    // The parameters of the rows present in the edition (of the block's
+    // object, help context Hilfe), then the exports.
+    void bauen(const TDSfGEdition& Edition, std::span<const TZeile> Zeilen, int Hilfe,
+               std::span<const TExportZeile> Exporte = {});
+    // A data element's rows, its object and name set by its kind.
+    void elementBauen(const TDSfGEdition& Edition, const TElementArt& Art, int Nummer,
+                      std::span<const TExportZeile> Exporte = {});
 
     std::string objekt_;
     fw::TParameter* bezeichnung_ = nullptr;
@@ -82,8 +113,6 @@ protected:
 
 private:
     TBlockTexte texte_;
-    std::vector<std::unique_ptr<fw::TParameter>> parameter_;
-    std::vector<std::unique_ptr<fw::TExportwert>> exporte_;
 };
 
 class TPB_Sammlung : public fw::TParameterBlock {

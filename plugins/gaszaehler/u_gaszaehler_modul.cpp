@@ -41,7 +41,7 @@ TGaszaehlerModul::TGaszaehlerModul(const TGaszaehlerEdition& Edition_)
       Edition(Edition_) {
     Allgemein = std::make_unique<TPO_Allgemein>();
     Namen.Setzen(*Allgemein);
-    AllgemeinBlock = std::make_unique<TPB_Allgemein>();
+    AllgemeinBlock = std::make_unique<TPB_Allgemein>(Edition);
     sammlungen_[0] = std::make_unique<TPB_AlleGaszaehler>(Edition);
     sammlungen_[1] = std::make_unique<TPB_AlleSummenzaehler>(Edition);
     sammlungen_[2] = std::make_unique<TPB_AlleGasbeschaffenheiten>(Edition);

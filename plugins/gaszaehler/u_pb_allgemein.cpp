@@ -1,18 +1,28 @@
 #include "plugins/gaszaehler/u_pb_allgemein.h"
 
+#include "plugins/gaszaehler/edition.h"
 #include "plugins/gaszaehler/u_gaszaehler_modul.h"
 #include "plugins/gaszaehler/u_texte.h"
 
 namespace gaszaehler {
+namespace {
 
-TPB_Allgemein::TPB_Allgemein() : fw::TParameterBlock("ALLGEMEIN", Text(74), fw::BearbeitungKeine) {
-    Aktiv = std::make_unique<fw::TJaNeinParameter>(Name + ".AKTIV", Text(76), "Allgemein", "Aktiv", "Inhalt");
+using enum fw::TZeilenArt;
+
+constexpr fw::TParamZeile<TGaszaehlerEdition> kZeilen[] = {
+    {".AKTIV", JaNein, 76, "Aktiv"},
+    {.Name = ".INSTANZ", .Art = Ref, .Bezeichnung = 75, .Item = "InstanzRef", .Sichtbar = false},
+};
+
+} // namespace
+
+TPB_Allgemein::TPB_Allgemein(const TGaszaehlerEdition& Edition)
+    : fw::TZeilenBlock("ALLGEMEIN", Text(74), fw::BearbeitungKeine) {
+    Eintraege.Bauen(Edition, fw::TBauplan{.Block = Name, .Objekt = "Allgemein"}, std::span(kZeilen));
+    Aktiv = static_cast<fw::TJaNeinParameter*>(Eintraege.P(".AKTIV"));
     Aktiv->OnInhaltGesetzt = [this](const std::string&) { AktivGeaendert(); };
-    Instanz = std::make_unique<fw::TRefParameter>(Name + ".INSTANZ", Text(75), "Allgemein", "InstanzRef", "Inhalt");
-    Instanz->SetSichtbar(false);
+    Instanz = static_cast<fw::TRefParameter*>(Eintraege.P(".INSTANZ"));
 }
-
-fw::TParamListe TPB_Allgemein::GetKinder() { return {Aktiv.get(), Instanz.get()}; }
 
 bool TPB_Allgemein::GetSichtbar() { return Aktiv->GetInhalt() == "0"; }
 

@@ -1,27 +1,26 @@
 #pragma once
 // The general block: switches the module on. Listed only while the module is off.
 
+#include "framework/u_zeilen.h"
 #include "framework/upara_JaNein.h"
-#include "framework/uparamblock.h"
 #include "framework/urefparameter.h"
-
-#include <memory>
 
 namespace gaszaehler {
 
-class TPB_Allgemein : public fw::TParameterBlock {
-public:
-    TPB_Allgemein();
+struct TGaszaehlerEdition;
 
-    fw::TParamListe GetKinder() override;
+class TPB_Allgemein : public fw::TZeilenBlock {
+public:
+    explicit TPB_Allgemein(const TGaszaehlerEdition& Edition);
+
     bool GetSichtbar() override;
     void Aktualisieren() override;
 
     // Shows the collections exactly when .AKTIV is "1".
     void AktivGeaendert();
 
-    std::unique_ptr<fw::TJaNeinParameter> Aktiv;
-    std::unique_ptr<fw::TRefParameter> Instanz;
+    fw::TJaNeinParameter* Aktiv = nullptr;
+    fw::TRefParameter* Instanz = nullptr;
 };
 
 } // namespace gaszaehler

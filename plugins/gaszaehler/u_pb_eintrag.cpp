@@ -12,7 +12,7 @@
 namespace gaszaehler {
 
 TPB_Eintrag::TPB_Eintrag(TArt Art_, int Nummer_)
-    : fw::TParameterBlock(ArtDef(Art_).BlockSchluessel + std::to_string(Nummer_),
+    : fw::TZeilenBlock(ArtDef(Art_).BlockSchluessel + std::to_string(Nummer_),
                           TextFormatiert(ArtDef(Art_).BlockText, {Nummer_}), fw::BearbeitungDialog),
       Art(Art_), Nummer(Nummer_), ObjektName(NameMitNummer(ArtDef(Art_).ObjektFormat, Nummer_)) {
     HilfeKontext = ArtDef(Art).HilfeKontext;
@@ -22,8 +22,6 @@ TPB_Eintrag::TPB_Eintrag(TArt Art_, int Nummer_)
 TPB_Eintrag::~TPB_Eintrag() = default;
 
 std::string TPB_Eintrag::GetInhalt() { return Text(ArtDef(Art).BlockInhalt); }
-
-fw::TParamListe TPB_Eintrag::GetKinder() { return Kinder; }
 
 std::string TPB_Eintrag::GetBezeichnung() {
     if (Bezeichnung_) {
@@ -41,19 +39,22 @@ bool TPB_Eintrag::LoeschenDialog(bool NurLesen) {
     return true;
 }
 
-fw::TParameter* TPB_Eintrag::NeuEdit(const std::string& Schluessel, const std::string& Bezeichnung,
-                                     const std::string& Item) {
-    return Neu<fw::TParameter>(Schluessel, Bezeichnung, Item, fw::BearbeitungEdit);
-}
-
-fw::TExportwert* TPB_Eintrag::NeuExport(const std::string& Item, const std::string& Name_,
-                                        const std::string& Format,
-                                        std::initializer_list<std::pair<const char*, int>> Kriterien) {
-    auto e = std::make_unique<fw::TExportwert>(Name_, ObjektName, Item);
-    for (const auto& [name, wert] : Kriterien) e->Kriterien.SetKriterium(name, std::to_string(wert));
-    e->SetBezeichnungsParameter(Bezeichnung_, Format);
-    Exporte.push_back(std::move(e));
-    return Exporte.back().get();
+void TPB_Eintrag::Bauen(const TGaszaehlerEdition& Edition, std::span<const TZeile> Zeilen,
+                        std::span<const TExportZeile> Exporte) {
+    const fw::TBauplan plan{.Block = Name, .Objekt = ObjektName, .Hilfe = ArtDef(Art).HilfeKontext};
+    Eintraege.Parameterregel = [](const void* Zeile, fw::TParameter& p) {
+        const TZeile& z = *static_cast<const TZeile*>(Zeile);
+        if (z.Zusatz) p.Bezeichnung = p.LangBezeichnung = TextFormatiert(z.Bezeichnung, {*static_cast<const int*>(z.Zusatz)});
+    };
+    Eintraege.Bauen(Edition, plan, Zeilen);
+    Bezeichnung_ = Eintraege.P(".BEZEICHNUNG");
+    Eintraege.Exportname = [this](const void* Zeile, int) {
+        return TextFormatiert(static_cast<const TExportZeile*>(Zeile)->Name, {Nummer});
+    };
+    Eintraege.Exportregel = [this](const void* Zeile, int, fw::TExportwert& Wert) {
+        Wert.SetBezeichnungsParameter(Bezeichnung_, Text(static_cast<const TExportZeile*>(Zeile)->Format));
+    };
+    Eintraege.ExporteBauen(Edition, plan, Exporte);
 }
 
 void TPB_Zaehler::ChangeEinheit(int AlteEinheit, int NeueEinheit) {
@@ -62,12 +63,10 @@ void TPB_Zaehler::ChangeEinheit(int AlteEinheit, int NeueEinheit) {
     if (Einheitentyp->GetInhalt() == "2") EinheitenAnpassen();
 }
 
-fw::TAufzaehlParameter* TPB_Zaehler::NeuEinheitentyp(int Bezeichnung) {
-    Einheitentyp = Neu<fw::TAufzaehlParameter>(".EINHEITENTYP", Text(Bezeichnung), "Einheitentyp");
-    Einheitentyp->HilfeKontext = 4;
+void TPB_Zaehler::EinheitentypBinden() {
+    Einheitentyp = Eintraege.Aufzaehl(".EINHEITENTYP");
     EinheitentypWerte(*Einheitentyp);
     Einheitentyp->OnInhaltGesetzt = [this](const std::string&) { EinheitenAnpassen(); };
-    return Einheitentyp;
 }
 
 void EinheitentypWerte(fw::TAufzaehlParameter& p) {
@@ -93,15 +92,6 @@ bool EingangsEinheiten(const std::string& Typ, int& Zaehler, int& Durchfluss) {
 void ExportEinheitSetzen(fw::TExportwert& Export, int Einheit) {
     Export.SetEinheit(Einheit);
     Export.Kriterien.WertSetzen("Einheit", std::to_string(Einheit));
-}
-
-void StellenWerte(fw::TAufzaehlParameter& p) {
-    p.WertHinzufuegen("0=" + Text(2));
-    for (int i = 4; i <= 12; ++i) p.WertHinzufuegen(std::to_string(i) + "=" + std::to_string(i));
-}
-
-void DSfGTypWerte(fw::TAufzaehlParameter& p) {
-    for (int i = 0; i <= 4; ++i) p.WertHinzufuegen(std::to_string(i) + "=" + Text(87 + i));
 }
 
 void KriterienSetzen(fw::TBasisParam& Import, std::initializer_list<std::string> Zeilen) {

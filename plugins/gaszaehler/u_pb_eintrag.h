@@ -1,24 +1,32 @@
 #pragma once
 // What the item blocks of the three kinds share: name and caption by number,
-// the caption taken from .BEZEICHNUNG, the delete dialog, ownership of their
-// parameters and exports; and the value lists and unit rules that the meter
-// and the sum meter share.
+// the caption taken from .BEZEICHNUNG, the delete dialog, their parameters
+// and exports built from rows; and the value lists and unit rules that the
+// meter and the sum meter share.
 
+#include "plugins/gaszaehler/edition.h"
 #include "plugins/gaszaehler/u_arten.h"
 
+#include "framework/u_zeilen.h"
 #include "framework/uexportwert.h"
 #include "framework/uparaaufzaehl.h"
-#include "framework/uparamblock.h"
 #include "framework/uparameter.h"
 
 #include <initializer_list>
-#include <memory>
+#include <span>
 #include <string>
-#include <vector>
 
 namespace gaszaehler {
 
-class TPB_Eintrag : public fw::TParameterBlock {
+// The rows of an item block: parameters in display order (Rang the creation
+// order), bound to the block's object with the kind's help context. A row
+// whose Zusatz points to a number has a caption formatted with it. An export
+// is named by string Name formatted with the record number until
+// .BEZEICHNUNG holds a text, then by string Format of that text.
+using TZeile = fw::TParamZeile<TGaszaehlerEdition>;
+using TExportZeile = fw::TExportZeile<TGaszaehlerEdition>;
+
+class TPB_Eintrag : public fw::TZeilenBlock {
 public:
     TPB_Eintrag(TArt Art, int Nummer);
     ~TPB_Eintrag() override;
@@ -29,35 +37,15 @@ public:
     fw::TParameter* Bezeichnung_ = nullptr;  // .BEZEICHNUNG
 
     std::string GetInhalt() override;
-    fw::TParamListe GetKinder() override;
     std::string GetBezeichnung() override;
 
     // Asks the kind's delete question and removes the record on Yes.
     bool LoeschenDialog(bool NurLesen);
 
 protected:
-    // A parameter named by the block name and Schluessel, bound to the item of
-    // the block's object, with the block's help context; appended to the
-    // creation list (not to the children).
-    template <class P, class... Args>
-    P* Neu(const std::string& Schluessel, const std::string& Bezeichnung, const std::string& Item,
-           Args&&... args) {
-        auto p = std::make_unique<P>(Name + Schluessel, Bezeichnung, std::forward<Args>(args)..., ObjektName, Item,
-                                     "Inhalt");
-        P* roh = p.get();
-        roh->HilfeKontext = ArtDef(Art).HilfeKontext;
-        Parameter.push_back(std::move(p));
-        return roh;
-    }
-    fw::TParameter* NeuEdit(const std::string& Schluessel, const std::string& Bezeichnung, const std::string& Item);
-    // An export of the block's object named Name until .BEZEICHNUNG holds a
-    // text, then Format of that text; the criteria pairs set in order.
-    fw::TExportwert* NeuExport(const std::string& Item, const std::string& Name, const std::string& Format,
-                               std::initializer_list<std::pair<const char*, int>> Kriterien);
-
-    std::vector<std::unique_ptr<fw::TBasisParam>> Parameter;  // creation order
-    fw::TParamListe Kinder;                                    // display order
-    std::vector<std::unique_ptr<fw::TExportwert>> Exporte;
+    // The parameters of the rows present in the edition, then the exports.
+    void Bauen(const TGaszaehlerEdition& Edition, std::span<const TZeile> Zeilen,
+               std::span<const TExportZeile> Exporte);
 };
 
 // The meter and the sum meter: a unit type whose value 2 names the current
@@ -74,7 +62,8 @@ public:
     virtual void EinheitenAnpassen() = 0;
 
 protected:
-    fw::TAufzaehlParameter* NeuEinheitentyp(int Bezeichnung);
+    // Binds .EINHEITENTYP of the rows: its values, and the units follow it.
+    void EinheitentypBinden();
 };
 
 // --- shared by the meter and the sum meter ---------------------------------
@@ -86,8 +75,8 @@ bool EingangsEinheiten(const std::string& Typ, int& Zaehler, int& Durchfluss);
 // The counter unit through the export and its criterion "Einheit".
 void ExportEinheitSetzen(fw::TExportwert& Export, int Einheit);
 // Value lists of .STELLEN and .DSFG_TYP.
-void StellenWerte(fw::TAufzaehlParameter& Parameter);
-void DSfGTypWerte(fw::TAufzaehlParameter& Parameter);
+inline constexpr fw::TWertZeile kStellen[] = {{0, 2}, {4}, {5}, {6}, {7}, {8}, {9}, {10}, {11}, {12}};
+inline constexpr fw::TWertZeile kDSfGTyp[] = {{0, 87}, {1, 88}, {2, 89}, {3, 90}, {4, 91}};
 // Criteria lines of an import, replacing those it had.
 void KriterienSetzen(fw::TBasisParam& Import, std::initializer_list<std::string> Zeilen);
 // Whether an import is linked (it names an exporting module).

@@ -9,40 +9,60 @@
 
 namespace gaszaehler {
 
-TPB_Gasbeschaffenheit::TPB_Gasbeschaffenheit(int n, const TGaszaehlerEdition& e)
-    : TPB_Eintrag(TArt::Gasbeschaffenheit, n) {
-    Bezeichnung_ = NeuEdit(".BEZEICHNUNG", Text(7), "Bezeichnung");
-    ImpDruck = Neu<fw::TImportParameter>(".IMP_DRUCK", Text(55), "ImpDruck");
-    KriterienSetzen(*ImpDruck, {"Datentyp=3", "Groesse=1000"});
-    ImpDruck->OnInhaltGesetzt = [this](const std::string& text) { DruckEinheitUebernehmen(text); };
-    if (e.DruckOffset)
-        DruckOffset = Neu<fw::TEinheitParameter>(".DRUCK_OFFSET", Text(94), "DruckOffset", 0, fw::BearbeitungEdit);
-    ImpTemp = Neu<fw::TImportParameter>(".IMP_TEMP", Text(56), "ImpTemp");
-    KriterienSetzen(*ImpTemp, {"Datentyp=3", "Einheit=3"});
-    KZahlTyp = Neu<fw::TAufzaehlParameter>(".KZAHL_TYP", Text(57), "KTyp");
-    KZahlTyp->WertHinzufuegen("0=" + Text(83));
-    KZahlTyp->WertHinzufuegen("1=" + Text(58));
-    KZahlTyp->WertHinzufuegen("3=" + Text(59));
-    KZahlTyp->OnInhaltGesetzt = [this](const std::string&) { KZahlTypGeaendert(); };
-    KZahlKonst = NeuEdit(".KZAHL_KONST", Text(60), "KKonst");
-    if (e.HonLebend) {
-        HonLebend = Neu<fw::TJaNeinParameter>(".HON_LEBEND", Text(98), "HonLebend");
-        HonLebend->OnInhaltGesetzt = [this](const std::string&) { HonLebendGeaendert(); };
-        ImpHon = Neu<fw::TImportParameter>(".IMP_HON", Text(97), "ImpHon");
-        KriterienSetzen(*ImpHon, {"Datentyp=3", "Einheit=6"});
-        ImpHon->SetSichtbar(false);
-    }
-    Hon = Neu<fw::TEinheitParameter>(".HON", Text(61), "Hon", 6, fw::BearbeitungEdit);
-    Rhon = Neu<fw::TEinheitParameter>(".RHON", Text(62), "Rhon", 5, fw::BearbeitungEdit);
-    CO2 = Neu<fw::TEinheitParameter>(".CO2", Text(63), "CO2", 8, fw::BearbeitungEdit);
-    for (const auto& p : Parameter) Kinder.push_back(p.get());
+namespace {
 
-    const std::string nummer = std::to_string(n);
-    ExpGruppe = NeuExport("ExpGruppe", TextFormatiert(64, {nummer}), Text(64), {{"Datentyp", 7}, {"Art", 13}});
-    if (e.HonLebend) {
-        Exp_k = NeuExport("Exp_k", TextFormatiert(95, {nummer}), Text(95), {{"Datentyp", 3}, {"Einheit", 0}});
-        Exp_Z = NeuExport("Exp_Z", TextFormatiert(96, {nummer}), Text(96), {{"Datentyp", 3}, {"Einheit", 0}});
-    }
+using enum fw::TZeilenArt;
+using E = TGaszaehlerEdition;
+
+constexpr const char* kDruck[] = {"Datentyp=3", "Groesse=1000"};
+constexpr const char* kTemperatur[] = {"Datentyp=3", "Einheit=3"};
+constexpr const char* kBrennwert[] = {"Datentyp=3", "Einheit=6"};
+constexpr fw::TWertZeile kKZahl[] = {{0, 83}, {1, 58}, {3, 59}};
+
+constexpr TZeile kZeilen[] = {
+    {".BEZEICHNUNG", Param, 7, "Bezeichnung"},
+    {.Name = ".IMP_DRUCK", .Art = Import, .Bezeichnung = 55, .Item = "ImpDruck", .Kriterien = kDruck},
+    {.Name = ".DRUCK_OFFSET", .Art = Einheit, .Bezeichnung = 94, .Item = "DruckOffset", .Nur = &E::DruckOffset},
+    {.Name = ".IMP_TEMP", .Art = Import, .Bezeichnung = 56, .Item = "ImpTemp", .Kriterien = kTemperatur},
+    {.Name = ".KZAHL_TYP", .Art = Aufzaehl, .Bezeichnung = 57, .Item = "KTyp", .Werte = kKZahl},
+    {".KZAHL_KONST", Param, 60, "KKonst"},
+    {.Name = ".HON_LEBEND", .Art = JaNein, .Bezeichnung = 98, .Item = "HonLebend", .Nur = &E::HonLebend},
+    {.Name = ".IMP_HON", .Art = Import, .Bezeichnung = 97, .Item = "ImpHon", .Sichtbar = false,
+     .Kriterien = kBrennwert, .Nur = &E::HonLebend},
+    {.Name = ".HON", .Art = Einheit, .Bezeichnung = 61, .Item = "Hon", .Einheit = 6},
+    {.Name = ".RHON", .Art = Einheit, .Bezeichnung = 62, .Item = "Rhon", .Einheit = 5},
+    {.Name = ".CO2", .Art = Einheit, .Bezeichnung = 63, .Item = "CO2", .Einheit = 8},
+};
+
+constexpr TExportZeile kExporte[] = {
+    {.Item = "ExpGruppe", .Name = 64, .Datentyp = 7, .Kriterien = "Art=13", .Format = 64},
+    {.Item = "Exp_k", .Name = 95, .Datentyp = 3, .Kriterien = "Einheit=0", .Format = 95, .Nur = &E::HonLebend},
+    {.Item = "Exp_Z", .Name = 96, .Datentyp = 3, .Kriterien = "Einheit=0", .Format = 96, .Nur = &E::HonLebend},
+};
+
+} // namespace
+
+TPB_Gasbeschaffenheit::TPB_Gasbeschaffenheit(int n, const TGaszaehlerEdition& Edition)
+    : TPB_Eintrag(TArt::Gasbeschaffenheit, n) {
+    Bauen(Edition, kZeilen, kExporte);
+    const fw::TEintraege& e = Eintraege;
+    ImpDruck = static_cast<fw::TImportParameter*>(e.P(".IMP_DRUCK"));
+    ImpDruck->OnInhaltGesetzt = [this](const std::string& text) { DruckEinheitUebernehmen(text); };
+    DruckOffset = e.Einheit(".DRUCK_OFFSET");
+    ImpTemp = static_cast<fw::TImportParameter*>(e.P(".IMP_TEMP"));
+    KZahlTyp = e.Aufzaehl(".KZAHL_TYP");
+    KZahlTyp->OnInhaltGesetzt = [this](const std::string&) { KZahlTypGeaendert(); };
+    KZahlKonst = e.P(".KZAHL_KONST");
+    HonLebend = static_cast<fw::TJaNeinParameter*>(e.P(".HON_LEBEND"));
+    if (HonLebend) HonLebend->OnInhaltGesetzt = [this](const std::string&) { HonLebendGeaendert(); };
+    ImpHon = static_cast<fw::TImportParameter*>(e.P(".IMP_HON"));
+    Hon = e.Einheit(".HON");
+    Rhon = e.Einheit(".RHON");
+    CO2 = e.Einheit(".CO2");
+
+    ExpGruppe = e.Export("ExpGruppe");
+    Exp_k = e.Export("Exp_k");
+    Exp_Z = e.Export("Exp_Z");
 }
 
 void TPB_Gasbeschaffenheit::KZahlTypGeaendert() {

@@ -6,56 +6,85 @@
 
 namespace gaszaehler {
 
-TPB_Gaszaehler::TPB_Gaszaehler(int n) : TPB_Zaehler(TArt::Gaszaehler, n) {
-    const auto sichtbarkeit = [this](const std::string&) { SichtbarkeitAnpassen(); };
-    Bezeichnung_ = NeuEdit(".BEZEICHNUNG", Text(7), "Bezeichnung");
+namespace {
 
-    NeuEinheitentyp(73);
+using enum fw::TZeilenArt;
+
+constexpr const char* kVolumen[] = {"Datentyp=1", "Einheit=9"};
+constexpr const char* kDurchfluss[] = {"Datentyp=3", "Einheit=4"};
+constexpr const char* kMeldung[] = {"Datentyp=4"};
+constexpr const char* kFaktor[] = {"Datentyp=7", "Art=13"};
+constexpr fw::TWertZeile kZiel[] = {{0, 41}, {1, 42}, {2, 43}, {3, 44}};
+constexpr fw::TWertZeile kBildung[] = {{0, 46}, {1, 47}};
+
+constexpr TZeile kZeilen[] = {
+    {".BEZEICHNUNG", Param, 7, "Bezeichnung"},
+    {.Name = ".EINHEITENTYP", .Art = Aufzaehl, .Bezeichnung = 73, .Item = "Einheitentyp", .Hilfe = 4},
+    {.Name = ".IMP_VK", .Art = Import, .Bezeichnung = 33, .Item = "Vk", .Kriterien = kVolumen},
+    {.Name = ".IMP_NK", .Art = Import, .Bezeichnung = 34, .Item = "Nk", .Kriterien = kVolumen},
+    {.Name = ".IMP_Q", .Art = Import, .Bezeichnung = 38, .Item = "Q", .Kriterien = kDurchfluss},
+    {.Name = ".IMP_GESTOERT", .Art = Import, .Bezeichnung = 39, .Item = "Gestoert", .Kriterien = kMeldung},
+    {.Name = ".TYP_UMWERTUNG", .Art = Aufzaehl, .Bezeichnung = 40, .Item = "TypUmwertung", .Werte = kZiel},
+    {.Name = ".IMP_GASBESCHAFFENHEIT", .Art = Import, .Bezeichnung = 65, .Item = "ImpGasbeschaffenheit",
+     .Kriterien = kFaktor},
+    {.Name = ".MAXTIME", .Art = Einheit, .Bezeichnung = 35, .Item = "MaxTime", .Einheit = 30},
+    {.Name = ".QMAX", .Art = Einheit, .Bezeichnung = 36, .Item = "Qmax", .Einheit = 4},
+    {.Name = ".STELLEN", .Art = Aufzaehl, .Bezeichnung = 32, .Item = "Stellen", .Werte = kStellen},
+    {.Name = ".ZAEHLER_BILDUNG", .Art = Aufzaehl, .Bezeichnung = 45, .Item = "Zaehlerbildung", .Werte = kBildung},
+    {".INTERPOLIEREN", JaNein, 48, "Interpolieren"},
+    {.Name = ".DSFG_TYP", .Art = Aufzaehl, .Bezeichnung = 86, .Item = "DSfGTyp", .Werte = kDSfGTyp},
+    {.Name = ".DSFG_REPRAESENTATION", .Art = Param, .Bezeichnung = 72, .Item = "DSfGRepraesentation",
+     .Sichtbar = false},
+};
+
+constexpr TExportZeile kExporte[] = {
+    {.Item = "ExpGruppe", .Name = 37, .Datentyp = 7, .Kriterien = "Art=12", .Format = 37},
+    {.Item = "ExpZaehlerOrig", .Name = 68, .Datentyp = 1, .Kriterien = "Einheit=9", .Format = 26},
+    {.Item = "ExpZaehlerKont", .Name = 69, .Datentyp = 1, .Kriterien = "Einheit=9", .Format = 27},
+    {.Item = "ExpDurchfluss", .Name = 70, .Datentyp = 3, .Kriterien = "Einheit=4", .Format = 28},
+    {.Item = "ExpGestoert", .Name = 71, .Datentyp = 4, .Format = 67},
+};
+
+} // namespace
+
+TPB_Gaszaehler::TPB_Gaszaehler(int n, const TGaszaehlerEdition& Edition) : TPB_Zaehler(TArt::Gaszaehler, n) {
+    Bauen(Edition, kZeilen, kExporte);
+    const fw::TEintraege& e = Eintraege;
+    const auto sichtbarkeit = [this](const std::string&) { SichtbarkeitAnpassen(); };
+
+    EinheitentypBinden();
     Einheitentyp->OnSetInhalt = [this](const std::string& text, bool& abgelehnt) {
         Einheitentyp->UngueltigPruefen(text, abgelehnt);
         // The links go only for a kind the item will really take.
         if (!abgelehnt) EinheitentypPruefen(Einheitentyp->InhaltNachSetzen(text));
     };
 
-    ImpVk = Neu<fw::TImportParameter>(".IMP_VK", Text(33), "Vk");
-    ImpNk = Neu<fw::TImportParameter>(".IMP_NK", Text(34), "Nk");
-    ImpQ = Neu<fw::TImportParameter>(".IMP_Q", Text(38), "Q");
-    KriterienSetzen(*ImpVk, {"Datentyp=1", "Einheit=9"});
-    KriterienSetzen(*ImpNk, {"Datentyp=1", "Einheit=9"});
-    KriterienSetzen(*ImpQ, {"Datentyp=3", "Einheit=4"});
+    ImpVk = static_cast<fw::TImportParameter*>(e.P(".IMP_VK"));
+    ImpNk = static_cast<fw::TImportParameter*>(e.P(".IMP_NK"));
+    ImpQ = static_cast<fw::TImportParameter*>(e.P(".IMP_Q"));
     ImpVk->OnInhaltGesetzt = sichtbarkeit;
     ImpNk->OnInhaltGesetzt = sichtbarkeit;
-    ImpGestoert = Neu<fw::TImportParameter>(".IMP_GESTOERT", Text(39), "Gestoert");
-    KriterienSetzen(*ImpGestoert, {"Datentyp=4"});
+    ImpGestoert = static_cast<fw::TImportParameter*>(e.P(".IMP_GESTOERT"));
 
-    TypUmwertung = Neu<fw::TAufzaehlParameter>(".TYP_UMWERTUNG", Text(40), "TypUmwertung");
-    for (int i = 0; i <= 3; ++i) TypUmwertung->WertHinzufuegen(std::to_string(i) + "=" + Text(41 + i));
+    TypUmwertung = e.Aufzaehl(".TYP_UMWERTUNG");
     TypUmwertung->OnInhaltGesetzt = [this](const std::string&) { ZielgroesseGeaendert(); };
-    ImpGasbeschaffenheit = Neu<fw::TImportParameter>(".IMP_GASBESCHAFFENHEIT", Text(65), "ImpGasbeschaffenheit");
-    KriterienSetzen(*ImpGasbeschaffenheit, {"Datentyp=7", "Art=13"});
+    ImpGasbeschaffenheit = static_cast<fw::TImportParameter*>(e.P(".IMP_GASBESCHAFFENHEIT"));
 
-    MaxTime = Neu<fw::TEinheitParameter>(".MAXTIME", Text(35), "MaxTime", 30, fw::BearbeitungEdit);
+    MaxTime = e.Einheit(".MAXTIME");
     MaxTime->OnInhaltGesetzt = sichtbarkeit;
-    Qmax = Neu<fw::TEinheitParameter>(".QMAX", Text(36), "Qmax", 4, fw::BearbeitungEdit);
-    Stellen = Neu<fw::TAufzaehlParameter>(".STELLEN", Text(32), "Stellen");
-    StellenWerte(*Stellen);
-    Zaehlerbildung = Neu<fw::TAufzaehlParameter>(".ZAEHLER_BILDUNG", Text(45), "Zaehlerbildung");
-    Zaehlerbildung->WertHinzufuegen("0=" + Text(46));
-    Zaehlerbildung->WertHinzufuegen("1=" + Text(47));
-    Interpolieren = Neu<fw::TJaNeinParameter>(".INTERPOLIEREN", Text(48), "Interpolieren");
-    DSfGTyp = Neu<fw::TAufzaehlParameter>(".DSFG_TYP", Text(86), "DSfGTyp");
-    DSfGTypWerte(*DSfGTyp);
+    Qmax = e.Einheit(".QMAX");
+    Stellen = e.Aufzaehl(".STELLEN");
+    Zaehlerbildung = e.Aufzaehl(".ZAEHLER_BILDUNG");
+    Interpolieren = static_cast<fw::TJaNeinParameter*>(e.P(".INTERPOLIEREN"));
+    DSfGTyp = e.Aufzaehl(".DSFG_TYP");
     DSfGTyp->OnInhaltGesetzt = sichtbarkeit;
-    DSfGRepraesentation = NeuEdit(".DSFG_REPRAESENTATION", Text(72), "DSfGRepraesentation");
-    DSfGRepraesentation->SetSichtbar(false);
-    for (const auto& p : Parameter) Kinder.push_back(p.get());
+    DSfGRepraesentation = e.P(".DSFG_REPRAESENTATION");
 
-    const std::string nummer = std::to_string(n);
-    ExpGruppe = NeuExport("ExpGruppe", TextFormatiert(37, {nummer}), Text(37), {{"Datentyp", 7}, {"Art", 12}});
-    ExpZaehlerOrig = NeuExport("ExpZaehlerOrig", TextFormatiert(68, {n}), Text(26), {{"Datentyp", 1}, {"Einheit", 9}});
-    ExpZaehlerKont = NeuExport("ExpZaehlerKont", TextFormatiert(69, {n}), Text(27), {{"Datentyp", 1}, {"Einheit", 9}});
-    ExpDurchfluss = NeuExport("ExpDurchfluss", TextFormatiert(70, {n}), Text(28), {{"Datentyp", 3}, {"Einheit", 4}});
-    ExpGestoert = NeuExport("ExpGestoert", TextFormatiert(71, {n}), Text(67), {{"Datentyp", 4}});
+    ExpGruppe = e.Export("ExpGruppe");
+    ExpZaehlerOrig = e.Export("ExpZaehlerOrig");
+    ExpZaehlerKont = e.Export("ExpZaehlerKont");
+    ExpDurchfluss = e.Export("ExpDurchfluss");
+    ExpGestoert = e.Export("ExpGestoert");
 }
 
 void TPB_Gaszaehler::Aktualisieren() {

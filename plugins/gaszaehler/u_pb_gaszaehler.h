@@ -12,7 +12,7 @@ namespace gaszaehler {
 
 class TPB_Gaszaehler : public TPB_Zaehler {
 public:
-    explicit TPB_Gaszaehler(int Nummer);
+    TPB_Gaszaehler(int Nummer, const TGaszaehlerEdition& Edition);
 
     void Aktualisieren() override;
 

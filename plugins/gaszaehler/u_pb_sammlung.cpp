@@ -31,7 +31,7 @@ TPB_Eintrag& TPB_Sammlung::SatzAnlegen(int n) {
     switch (Art) {
     case TArt::Gaszaehler:
         return Saetze.Anlegen([n, &e] { return std::make_unique<TPO_Gaszaehler>(n, e); },
-                              [n] { return std::make_unique<TPB_Gaszaehler>(n); });
+                              [n, &e] { return std::make_unique<TPB_Gaszaehler>(n, e); });
     case TArt::Summenzaehler:
         return Saetze.Anlegen([n, &e] { return std::make_unique<TPO_Summenzaehler>(n, e); },
                               [n, &e] { return std::make_unique<TPB_Summenzaehler>(n, e); });

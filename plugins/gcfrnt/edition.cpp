@@ -123,8 +123,10 @@ constexpr M kMerkmale[] = {
 };
 
 TGcFrntEdition bauen(E Edition_) {
-    return fw::AusNeuester(TGcFrntEdition{}, Edition_, std::span(kZeilen), std::span(kMerkmale),
-                           &TEditionZeile::Anwenden);
+    TGcFrntEdition e = fw::AusNeuester(TGcFrntEdition{}, Edition_, std::span(kZeilen), std::span(kMerkmale),
+                                       &TEditionZeile::Anwenden);
+    e.Modus = e.MitModus();
+    return e;
 }
 
 } // namespace

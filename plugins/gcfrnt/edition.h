@@ -55,6 +55,8 @@ struct TGcFrntEdition {
     // The count of communication errors in place of the measuring timeout.
     bool MaxKommErr = false;
     bool ZulassungsartSichtbar = false;
+    // Whether Modi is not empty (the presence flag of the rows that differ by it).
+    bool Modus = false;
     fw::TTextAenderungen Texte = {};
 
     bool MitModus() const { return !Modi.empty(); }

@@ -6,13 +6,11 @@
 namespace gcfrnt {
 
 TGcBlock::TGcBlock(std::string Name_, std::string Bezeichnung_, int Hilfe)
-    : fw::TParameterBlock(std::move(Name_), std::move(Bezeichnung_), fw::BearbeitungKeine) {
+    : fw::TZeilenBlock(std::move(Name_), std::move(Bezeichnung_)) {
     HilfeKontext = Hilfe;
 }
 
 TGcBlock::~TGcBlock() = default;
-
-fw::TParamListe TGcBlock::GetKinder() { return Kinder; }
 
 fw::TExportwert* TGcBlock::Export(std::string Name_, std::string Objekt, std::string Item, int Datentyp,
                                   int Einheit) {
@@ -21,13 +19,6 @@ fw::TExportwert* TGcBlock::Export(std::string Name_, std::string Objekt, std::st
     if (Einheit >= 0) w->Kriterien.SetKriterium("Einheit", std::to_string(Einheit));
     Exporte.push_back(std::move(w));
     return Exporte.back().get();
-}
-
-fw::TParameter* TGcBlock::Eigener(const std::string& Schluessel) const {
-    const std::string name = Name + "." + Schluessel;
-    for (const auto& p : eigene_)
-        if (p->Name == name) return dynamic_cast<fw::TParameter*>(p.get());
-    return nullptr;
 }
 
 void CodeWerte(fw::TAufzaehlParameter& Parameter, std::span<const TCodeText> Werte) {

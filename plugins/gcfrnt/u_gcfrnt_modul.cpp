@@ -23,9 +23,9 @@ TGcFrntModul::TGcFrntModul(const TGcFrntEdition& e) : fw::TModul(24) {
     }
     // The order of creation gives the P-numbers and export numbers.
     BlockGcFrnt = std::make_unique<TPB_GcFrnt>(e);
-    BlockArchiv = std::make_unique<TPB_Archiv>();
-    BlockDSfG = std::make_unique<TPB_DSfG>();
-    if (e.Meldungen) BlockMeldungen = std::make_unique<TPB_Meldungen>();
+    BlockArchiv = std::make_unique<TPB_Archiv>(e);
+    BlockDSfG = std::make_unique<TPB_DSfG>(e);
+    if (e.Meldungen) BlockMeldungen = std::make_unique<TPB_Meldungen>(e);
     if (e.MitBerechnungen()) {
         BlockBerechnungenA = std::make_unique<TPB_Berechnungen>('A', e);
         BlockBerechnungenB = std::make_unique<TPB_Berechnungen>('B', e);

@@ -7,17 +7,17 @@ namespace gcfrnt {
 
 class TPB_Archiv : public TGcBlock {
 public:
-    TPB_Archiv();
+    explicit TPB_Archiv(const TGcFrntEdition& Edition);
 };
 
 class TPB_Meldungen : public TGcBlock {
 public:
-    TPB_Meldungen();
+    explicit TPB_Meldungen(const TGcFrntEdition& Edition);
 };
 
 class TPB_DSfG : public TGcBlock {
 public:
-    TPB_DSfG();
+    explicit TPB_DSfG(const TGcFrntEdition& Edition);
     bool GetSichtbar() override;
 };
 

@@ -11,9 +11,6 @@ public:
     ~TPB_Berechnungen() override;
     // Shows or hides the block and offers or withdraws its exports.
     void SichtbarSetzen(bool Wert);
-
-private:
-    std::vector<std::unique_ptr<TGcBlock>> unterbloecke_;
 };
 
 } // namespace gcfrnt

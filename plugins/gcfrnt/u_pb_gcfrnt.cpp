@@ -3,7 +3,6 @@
 #include "plugins/gcfrnt/u_gcfrnt_modul.h"
 
 #include "framework/u_ipparameter.h"
-#include "framework/ueinheitparameter.h"
 #include "framework/uimportpara.h"
 #include "framework/umeldung.h"
 #include "framework/uparaaufzaehl.h"
@@ -11,22 +10,67 @@
 namespace gcfrnt {
 namespace {
 
-constexpr TCodeText kParitaet[] = {{0, 25}, {1, 26}, {2, 27}, {3, 28}, {4, 29}};
-constexpr TCodeText kStopbits[] = {{0, 30}, {1, 31}};
-constexpr TCodeText kBaudraten[] = {{0, 3}, {2400, 9}, {4800, 10}, {9600, 11}, {19200, 12}, {38400, 13}};
+using enum fw::TZeilenArt;
+using E = TGcFrntEdition;
+
+constexpr fw::TWertZeile kParitaet[] = {{0, 25}, {1, 26}, {2, 27}, {3, 28}, {4, 29}};
+constexpr fw::TWertZeile kStopbits[] = {{0, 30}, {1, 31}};
+constexpr fw::TWertZeile kDatenbits[] = {{7}, {8}};
+constexpr fw::TWertZeile kBaudraten[] = {{0, 3}, {2400, 9}, {4800, 10}, {9600, 11}, {19200, 12}, {38400, 13}};
 constexpr TCodeText kProtokolle[] = {{3, 33}, {2, 34}, {4, 125}};
-constexpr TCodeText kBetriebsweisen[] = {{1, 36}, {0, 37}};
-constexpr TCodeText kZulassungsarten[] = {{1, 59}, {2, 60}};
+constexpr fw::TWertZeile kBetriebsweisen[] = {{1, 36}, {0, 37}};
+constexpr fw::TWertZeile kZulassungsarten[] = {{1, 59}, {2, 60}};
+constexpr fw::TWertZeile kOhneStromB[] = {{0, 42}};
 
+const char* const kSeriell[] = {"Datentyp=7", "Art=6", "Prot=SER"};
 // Made on use: the module is created while the library's statics may still be unset.
-fw::TStringListe seriell() { return {"Datentyp=7", "Art=6", "Prot=SER"}; }
+fw::TStringListe seriell() { return {std::begin(kSeriell), std::end(kSeriell)}; }
 fw::TStringListe tcp() { return {"Datentyp=7", "Art=10"}; }
+const char* const kRevSchalter[] = {"Datentyp=4"};
 
-// Display order of the editions with a mode; the others show the creation order.
-constexpr const char* kAnzeige[] = {
-    "PROTOKOLL", "IMPSERKANAL", "SERPARITY", "SERSTOPBIT", "SERDATABITS", "SERBAUDRATE", "ZIEL_IP",
-    "TELEGRAMM_VERZOEGERUNG", "BETRIEBSWEISE", "SLAVEID", "TIMEOUT", "MESS_TIMEOUT", "MODUS", "GASSTROM_A",
-    "GASSTROM_B", "REVSCHALTER",
+// The editions with a mode show the protocol first; the target address is the
+// framework's address parameter (Unterblock), made last.
+constexpr TZeile kZeilen[] = {
+    {.Name = ".PROTOKOLL", .Art = Aufzaehl, .Bezeichnung = 32, .Item = "Protokoll", .Hilfe = 3, .Rang = 7,
+     .Nur = &E::Modus},
+    {.Name = ".IMPSERKANAL", .Art = Import, .Bezeichnung = 19, .Item = "ImpSerKanal", .Hilfe = 3, .Rang = 1,
+     .Kriterien = kSeriell},
+    {.Name = ".SERPARITY", .Art = Aufzaehl, .Bezeichnung = 16, .Item = "SerParity", .Hilfe = 3, .Rang = 2,
+     .Werte = kParitaet},
+    {.Name = ".SERSTOPBIT", .Art = Aufzaehl, .Bezeichnung = 17, .Item = "SerStopBit", .Hilfe = 3, .Rang = 3,
+     .Werte = kStopbits},
+    {.Name = ".SERDATABITS", .Art = Aufzaehl, .Bezeichnung = 18, .Item = "SerDataBits", .Hilfe = 3, .Rang = 4,
+     .Werte = kDatenbits},
+    {.Name = ".SERBAUDRATE", .Art = Aufzaehl, .Bezeichnung = 8, .Item = "SerBaudrate", .Hilfe = 3, .Rang = 5,
+     .Werte = kBaudraten},
+    {.Name = ".ZIEL_IP", .Art = Unterblock, .Bezeichnung = 124, .Item = "ZielIP", .Rang = 16, .Nur = &E::ModbusTcp},
+    {.Name = ".TELEGRAMM_VERZOEGERUNG", .Art = Einheit, .Bezeichnung = 14, .Item = "Telegrammverzoegerung",
+     .Einheit = 22, .Hilfe = 3, .Rang = 6},
+    {.Name = ".PROTOKOLL", .Art = Aufzaehl, .Bezeichnung = 32, .Item = "Protokoll", .Hilfe = 3, .Rang = 7,
+     .Ohne = &E::Modus},
+    {.Name = ".BETRIEBSWEISE", .Art = Aufzaehl, .Bezeichnung = 35, .Item = "Betriebsweise", .Hilfe = 3, .Rang = 8,
+     .Werte = kBetriebsweisen},
+    {.Name = ".SLAVEID", .Art = Param, .Bezeichnung = 38, .Item = "SlaveID", .Hilfe = 3, .Rang = 9},
+    {.Name = ".TIMEOUT", .Art = Einheit, .Bezeichnung = 15, .Item = "Timeout", .Einheit = 22, .Hilfe = 3, .Rang = 10},
+    {.Name = ".MAXKOMMERR", .Art = Param, .Bezeichnung = 39, .Item = "MaxKommErr", .Hilfe = 3, .Rang = 11,
+     .Nur = &E::MaxKommErr},
+    {.Name = ".MESS_TIMEOUT", .Art = Einheit, .Bezeichnung = 89, .Item = "MessTimeout", .Einheit = 22, .Hilfe = 3,
+     .Rang = 11, .Ohne = &E::MaxKommErr},
+    {.Name = ".MODUS", .Art = Aufzaehl, .Bezeichnung = 94, .Item = "Modus", .Hilfe = 3, .Rang = 12, .Nur = &E::Modus},
+    {.Name = ".ZULASSUNGSART", .Art = Aufzaehl, .Bezeichnung = 58, .Item = "Zulassungsart", .Hilfe = 3, .Rang = 12,
+     .Werte = kZulassungsarten, .Ohne = &E::Modus},
+    {.Name = ".GASSTROM_A", .Art = Aufzaehl, .Bezeichnung = 40, .Item = "GasstromA", .Hilfe = 3, .Rang = 13},
+    {.Name = ".GASSTROM_B", .Art = Aufzaehl, .Bezeichnung = 41, .Item = "GasstromB", .Hilfe = 3, .Rang = 14,
+     .Werte = kOhneStromB},
+    {.Name = ".REVSCHALTER", .Art = Import, .Bezeichnung = 93, .Item = "ImpRevSchalter", .Hilfe = 3,
+     .Sichtbar = false, .Rang = 15, .Kriterien = kRevSchalter, .Nur = &E::RevSchalter},
+};
+
+constexpr TExportZeile kExporte[] = {
+    {.Item = "ExpKommGestoert", .Name = 90, .Datentyp = 4, .Nur = &E::KommGestoert},
+    {.Item = "ExpKalibZeit", .Name = 99, .Datentyp = 5, .Nur = &E::Kalibrierexporte},
+    {.Item = "ExpPruefgasZeit", .Name = 100, .Datentyp = 5, .Nur = &E::Kalibrierexporte},
+    {.Item = "ExpKalOk", .Name = 101, .Datentyp = 4, .Nur = &E::Kalibrierexporte},
 };
 
 const char* const kObjekt = "Allgemein";
@@ -34,70 +78,26 @@ const char* const kObjekt = "Allgemein";
 } // namespace
 
 TPB_GcFrnt::TPB_GcFrnt(const TGcFrntEdition& e) : TGcBlock("GCFRNT", Text(7), 3), edition_(e) {
-    std::vector<fw::TParameter*> erstellt;
-    auto name = [this](const char* s) { return Name + "." + s; };
-    auto merken = [&](fw::TParameter* p, int hilfe = 3) {
-        p->HilfeKontext = hilfe;
-        erstellt.push_back(p);
-        return p;
+    const fw::TBauplan plan{.Block = Name, .Objekt = kObjekt, .Text = &Text};
+    Eintraege.Unterblock = [this](const void* z) -> std::unique_ptr<fw::TBasisParam> {
+        const auto& zeile = *static_cast<const TZeile*>(z);
+        return std::make_unique<fw::TIPParameter>(Name + zeile.Name, Text(zeile.Bezeichnung), kObjekt, zeile.Item,
+                                                  "Inhalt");
     };
-    auto aufzaehl = [&](const char* s, int text, const char* item, std::span<const TCodeText> werte) {
-        auto* p = Neu<fw::TAufzaehlParameter>(name(s), Text(text), kObjekt, item, "Inhalt");
-        CodeWerte(*p, werte);
-        merken(p);
-        return p;
-    };
-    auto einheit = [&](const char* s, int text, const char* item) {
-        return merken(Neu<fw::TEinheitParameter>(name(s), Text(text), 22, fw::BearbeitungEdit, kObjekt, item,
-                                                 "Inhalt"));
-    };
-
-    kanal_ = Neu<fw::TImportParameter>(name("IMPSERKANAL"), Text(19), kObjekt, "ImpSerKanal", "Inhalt");
-    kanal_->MoeglicheInhalte = seriell();
-    merken(kanal_);
-    seriell_.push_back(aufzaehl("SERPARITY", 16, "SerParity", kParitaet));
-    seriell_.push_back(aufzaehl("SERSTOPBIT", 17, "SerStopBit", kStopbits));
-    auto* datenbits = aufzaehl("SERDATABITS", 18, "SerDataBits", {});
-    ZahlWerte(*datenbits, 7, 8);
-    seriell_.push_back(datenbits);
-    seriell_.push_back(aufzaehl("SERBAUDRATE", 8, "SerBaudrate", kBaudraten));
-    einheit("TELEGRAMM_VERZOEGERUNG", 14, "Telegrammverzoegerung");
-    protokoll_ = aufzaehl("PROTOKOLL", 32, "Protokoll", std::span(kProtokolle).first(e.ModbusTcp ? 3 : 2));
-    aufzaehl("BETRIEBSWEISE", 35, "Betriebsweise", kBetriebsweisen);
-    merken(Neu<fw::TParameter>(name("SLAVEID"), Text(38), fw::BearbeitungEdit, kObjekt, "SlaveID", "Inhalt"));
-    einheit("TIMEOUT", 15, "Timeout");
-    if (e.MaxKommErr)
-        merken(Neu<fw::TParameter>(name("MAXKOMMERR"), Text(39), fw::BearbeitungEdit, kObjekt, "MaxKommErr",
-                                   "Inhalt"));
-    else
-        einheit("MESS_TIMEOUT", 89, "MessTimeout");
-    if (e.MitModus()) {
-        modus_ = aufzaehl("MODUS", 94, "Modus", e.Modi);
-    } else {
-        auto* z = aufzaehl("ZULASSUNGSART", 58, "Zulassungsart", kZulassungsarten);
-        z->SetSichtbar(e.ZulassungsartSichtbar);
-    }
-    stromA_ = aufzaehl("GASSTROM_A", 40, "GasstromA", {});
-    ZahlWerte(*static_cast<fw::TAufzaehlParameter*>(stromA_), 1, e.Stroeme);
-    stromB_ = aufzaehl("GASSTROM_B", 41, "GasstromB", std::span<const TCodeText>({TCodeText{0, 42}}));
-    ZahlWerte(*static_cast<fw::TAufzaehlParameter*>(stromB_), 1, e.Stroeme);
-    if (e.RevSchalter) {
-        auto* rev = Neu<fw::TImportParameter>(name("REVSCHALTER"), Text(93), kObjekt, "ImpRevSchalter", "Inhalt");
-        rev->MoeglicheInhalte = {"Datentyp=4"};
-        rev->SetSichtbar(false);
-        merken(rev);
-    }
-    if (e.ModbusTcp) {
-        zielIP_ = Neu<fw::TIPParameter>(name("ZIEL_IP"), Text(124), kObjekt, "ZielIP", "Inhalt");
-        erstellt.push_back(zielIP_);
-    }
-
-    if (e.MitModus()) {
-        for (const char* s : kAnzeige)
-            if (fw::TParameter* p = Eigener(s)) Kinder.push_back(p);
-    } else {
-        Kinder.assign(erstellt.begin(), erstellt.end());
-    }
+    Eintraege.Bauen(e, plan, std::span(kZeilen));
+    kanal_ = dynamic_cast<fw::TImportParameter*>(Eintraege.P(".IMPSERKANAL"));
+    for (const char* s : {".SERPARITY", ".SERSTOPBIT", ".SERDATABITS", ".SERBAUDRATE"})
+        seriell_.push_back(Eintraege.P(s));
+    protokoll_ = Eintraege.P(".PROTOKOLL");
+    CodeWerte(*Eintraege.Aufzaehl(".PROTOKOLL"), std::span(kProtokolle).first(e.ModbusTcp ? 3 : 2));
+    modus_ = Eintraege.P(".MODUS");
+    if (modus_) CodeWerte(*Eintraege.Aufzaehl(".MODUS"), e.Modi);
+    Eintraege.Sichtbar(".ZULASSUNGSART", e.ZulassungsartSichtbar);
+    stromA_ = Eintraege.P(".GASSTROM_A");
+    ZahlWerte(*Eintraege.Aufzaehl(".GASSTROM_A"), 1, e.Stroeme);
+    stromB_ = Eintraege.P(".GASSTROM_B");
+    ZahlWerte(*Eintraege.Aufzaehl(".GASSTROM_B"), 1, e.Stroeme);
+    zielIP_ = Eintraege.P(".ZIEL_IP");
 
     // The checks before a set look at the value the item will hold.
     stromA_->OnSetInhalt = [this](const std::string& t, bool& nein) { stromPruefen(stromA_->InhaltNachSetzen(t), stromB_, nein); };
@@ -109,12 +109,7 @@ TPB_GcFrnt::TPB_GcFrnt(const TGcFrntEdition& e) : TGcBlock("GCFRNT", Text(7), 3)
         protokoll_->OnInhaltGesetzt = [this](const std::string&) { protokollGesetzt(); };
     }
 
-    if (e.KommGestoert) Export(Text(90), kObjekt, "ExpKommGestoert", 4);
-    if (e.Kalibrierexporte) {
-        Export(Text(99), kObjekt, "ExpKalibZeit", 5);
-        Export(Text(100), kObjekt, "ExpPruefgasZeit", 5);
-        Export(Text(101), kObjekt, "ExpKalOk", 4);
-    }
+    Eintraege.ExporteBauen(e, plan, std::span(kExporte));
     for (char s : {'A', 'B'}) {
         const std::string objekt = std::string("Messwerte ") + s;
         for (std::uint8_t i : e.Werte) {

@@ -3,24 +3,61 @@
 #include "plugins/iec870/edition.h"
 #include "plugins/iec870/u_iec870_modul.h"
 
-#include "framework/ueinheitparameter.h"
-#include "framework/uimportpara.h"
-#include "framework/urefparameter.h"
-
 #include <charconv>
-#include <initializer_list>
 #include <optional>
-#include <utility>
 
 namespace iec870 {
 namespace {
 
-constexpr const char* kObjekt = "Allgemein";
-constexpr int kSekunden = 30;
+using enum fw::TZeilenArt;
+using E = TIEC870Edition;
 
-void werte(fw::TAufzaehlParameter& p, std::initializer_list<std::pair<int, int>> Zeilen) {
-    for (const auto& [code, text] : Zeilen) p.WertHinzufuegen(std::to_string(code) + "=" + Text(text));
+constexpr int kSekunden = 30;
+constexpr int kEins = 1, kZwei = 2;
+
+constexpr const char* kSocket[] = {"Datentyp=7", "Art=10"};
+constexpr fw::TWertZeile kProtokoll[] = {{1, 50}, {2, 51}};
+constexpr fw::TWertZeile kDreiLaengen[] = {{1, 59}, {2, 60}, {3, 61}};
+constexpr fw::TWertZeile kZweiLaengen[] = {{1, 59}, {2, 60}};
+constexpr fw::TWertZeile kMesswert[] = {{9, 77}, {13, 78}, {34, 79}, {36, 80}};
+constexpr fw::TWertZeile kZaehlwert[] = {{15, 81}, {37, 82}};
+constexpr fw::TWertZeile kBitleiste[] = {{7, 83}, {33, 84}};
+constexpr fw::TWertZeile kMeldung[] = {{1, 85}, {30, 86}};
+
+constexpr fw::TParamZeile<E> sekunden(const char* Name, int Text, const char* Item, bool E::*Nur = nullptr) {
+    return {.Name = Name, .Art = Einheit, .Bezeichnung = Text, .Item = Item, .Einheit = kSekunden, .Nur = Nur};
 }
+
+// A row whose Zusatz points to a number has a caption formatted with it.
+constexpr fw::TParamZeile<E> kZeilen[] = {
+    {.Name = ".IMP_TCP_SOCKET", .Art = Import, .Bezeichnung = 18, .Item = "ImpTcpSocket", .Kriterien = kSocket,
+     .Ohne = &E::ZweiterSocket},
+    {.Name = ".IMP_TCP_SOCKET", .Art = Import, .Bezeichnung = 18, .Item = "ImpTcpSocket", .Kriterien = kSocket,
+     .Nur = &E::ZweiterSocket, .Zusatz = &kEins},
+    {.Name = ".IMP_TCP_SOCKET2", .Art = Import, .Bezeichnung = 18, .Item = "ImpTcpSocket2", .Kriterien = kSocket,
+     .Nur = &E::ZweiterSocket, .Zusatz = &kZwei},
+    {".TCP_PORT", Param, 19, "TcpPort"},
+    {.Name = ".PROT_TYP", .Art = Aufzaehl, .Bezeichnung = 49, .Item = "ProtTyp", .Werte = kProtokoll},
+    {".W", Param, 52, "W"},
+    {".K", Param, 53, "K"},
+    sekunden(".T1", 54, "T1"),
+    sekunden(".T2", 55, "T2"),
+    sekunden(".T3", 62, "T3"),
+    sekunden(".FILETIMEOUT", 63, "FileTimeout"),
+    sekunden(".CMDTIMEOUT", 68, "CmdTimeout"),
+    sekunden(".BEFEHL_KURZ", 89, "BefehlKurz", &E::Befehlszeiten),
+    sekunden(".BEFEHL_LANG", 90, "BefehlLang", &E::Befehlszeiten),
+    {.Name = ".OBJLEN", .Art = Aufzaehl, .Bezeichnung = 56, .Item = "ObjLen", .Werte = kDreiLaengen},
+    {.Name = ".STATLEN", .Art = Aufzaehl, .Bezeichnung = 57, .Item = "StatLen", .Werte = kZweiLaengen},
+    {.Name = ".UEBLEN", .Art = Aufzaehl, .Bezeichnung = 58, .Item = "UebLen", .Werte = kZweiLaengen},
+    sekunden(".HOCHLAUFZEIT", 20, "Hochlaufzeit"),
+    {.Name = ".TK_MESSWERT", .Art = Aufzaehl, .Bezeichnung = 37, .Item = "TKMesswert", .Werte = kMesswert},
+    {.Name = ".TK_ZAEHLWERT", .Art = Aufzaehl, .Bezeichnung = 69, .Item = "TKZaehlwert", .Werte = kZaehlwert},
+    {.Name = ".TK_BITLEISTE", .Art = Aufzaehl, .Bezeichnung = 70, .Item = "TKBitleiste", .Werte = kBitleiste},
+    {.Name = ".TK_MELDUNG", .Art = Aufzaehl, .Bezeichnung = 71, .Item = "TKMeldung", .Werte = kMeldung},
+    {.Name = ".DSFGABS", .Art = Param, .Bezeichnung = 64, .Item = "DSfGABS", .Sichtbar = false},
+    {.Name = ".INSTANZ", .Art = Ref, .Bezeichnung = 16, .Item = "InstanzRef", .Sichtbar = false},
+};
 
 std::optional<double> dezimal(std::string s) {
     // Whichever of "." and "," the text holds is the separator.
@@ -41,36 +78,15 @@ bool StriktKleiner(const std::string& Kleiner, const std::string& Groesser) {
 }
 
 TPB_Allgemein::TPB_Allgemein(const TIEC870Edition& e)
-    : fw::TParameterBlock("ALLGEMEIN", Text(15), fw::BearbeitungKeine) {
-    const std::string n = Name + ".";
-    const auto sek = [&](const char* key, int text, const char* item) {
-        return liste_.Neu<fw::TEinheitParameter>(n + key, Text(text), kSekunden, fw::BearbeitungEdit, kObjekt, item,
-                                                 "Inhalt");
+    : fw::TZeilenBlock("ALLGEMEIN", Text(15), fw::BearbeitungKeine) {
+    Eintraege.Parameterregel = [](const void* Zeile, fw::TParameter& p) {
+        const auto& z = *static_cast<const fw::TParamZeile<E>*>(Zeile);
+        if (z.Zusatz) p.Bezeichnung = p.LangBezeichnung = TextFormatiert(z.Bezeichnung, {*static_cast<const int*>(z.Zusatz)});
     };
-    const auto edit = [&](const char* key, int text, const char* item) {
-        return liste_.Neu<fw::TParameter>(n + key, Text(text), fw::BearbeitungEdit, kObjekt, item, "Inhalt");
-    };
-    const auto liste = [&](const char* key, int text, const char* item) {
-        return liste_.Neu<fw::TAufzaehlParameter>(n + key, Text(text), kObjekt, item, "Inhalt");
-    };
-    const auto socket = [&](const char* key, const std::string& text, const char* item) {
-        auto* p = liste_.Neu<fw::TImportParameter>(n + key, text, kObjekt, item, "Inhalt");
-        p->MoeglicheInhalte = {"Datentyp=7", "Art=10"};
-    };
-    socket("IMP_TCP_SOCKET", e.ZweiterSocket ? TextFormatiert(18, {1}) : Text(18), "ImpTcpSocket");
-    if (e.ZweiterSocket) socket("IMP_TCP_SOCKET2", TextFormatiert(18, {2}), "ImpTcpSocket2");
-    edit("TCP_PORT", 19, "TcpPort");
-    werte(*liste("PROT_TYP", 49, "ProtTyp"), {{1, 50}, {2, 51}});
-    edit("W", 52, "W");
-    edit("K", 53, "K");
-    sek("T1", 54, "T1");
-    sek("T2", 55, "T2");
-    sek("T3", 62, "T3");
-    sek("FILETIMEOUT", 63, "FileTimeout");
-    sek("CMDTIMEOUT", 68, "CmdTimeout");
-    if (e.Befehlszeiten) {
-        BefehlKurz = sek("BEFEHL_KURZ", 89, "BefehlKurz");
-        BefehlLang = sek("BEFEHL_LANG", 90, "BefehlLang");
+    Eintraege.Bauen(e, fw::TBauplan{.Block = Name, .Objekt = "Allgemein"}, std::span(kZeilen));
+    BefehlKurz = Eintraege.P(".BEFEHL_KURZ");
+    BefehlLang = Eintraege.P(".BEFEHL_LANG");
+    if (BefehlKurz && BefehlLang) {
         BefehlKurz->OnSetInhalt = [this](const std::string& t, bool& abgelehnt) {
             abgelehnt = !StriktKleiner(t, BefehlLang->GetInhalt());
         };
@@ -78,25 +94,13 @@ TPB_Allgemein::TPB_Allgemein(const TIEC870Edition& e)
             abgelehnt = !StriktKleiner(BefehlKurz->GetInhalt(), t);
         };
     }
-    objLen_ = liste("OBJLEN", 56, "ObjLen");
-    werte(*objLen_, {{1, 59}, {2, 60}, {3, 61}});
+    objLen_ = Eintraege.Aufzaehl(".OBJLEN");
     objLen_->OnInhaltGesetzt = [this](const std::string&) { objektAdressLaengeMelden(); };
-    statLen_ = liste("STATLEN", 57, "StatLen");
-    werte(*statLen_, {{1, 59}, {2, 60}});
+    statLen_ = Eintraege.Aufzaehl(".STATLEN");
     statLen_->OnInhaltGesetzt = [this](const std::string&) { stationsAdressLaengeMelden(); };
-    werte(*liste("UEBLEN", 58, "UebLen"), {{1, 59}, {2, 60}});
-    sek("HOCHLAUFZEIT", 20, "Hochlaufzeit");
-    tkMesswert_ = liste("TK_MESSWERT", 37, "TKMesswert");
-    werte(*tkMesswert_, {{9, 77}, {13, 78}, {34, 79}, {36, 80}});
+    tkMesswert_ = Eintraege.Aufzaehl(".TK_MESSWERT");
     tkMesswert_->OnInhaltGesetzt = [this](const std::string&) { IEC870Modul(Modul()).SichtbarkeitAktualisieren(); };
-    werte(*liste("TK_ZAEHLWERT", 69, "TKZaehlwert"), {{15, 81}, {37, 82}});
-    werte(*liste("TK_BITLEISTE", 70, "TKBitleiste"), {{7, 83}, {33, 84}});
-    werte(*liste("TK_MELDUNG", 71, "TKMeldung"), {{1, 85}, {30, 86}});
-    edit("DSFGABS", 64, "DSfGABS")->SetSichtbar(false);
-    liste_.Neu<fw::TRefParameter>(n + "INSTANZ", Text(16), kObjekt, "InstanzRef", "Inhalt")->SetSichtbar(false);
 }
-
-fw::TParamListe TPB_Allgemein::GetKinder() { return liste_.Kinder; }
 
 void TPB_Allgemein::Aktualisieren() {
     fw::TParameterBlock::Aktualisieren();

@@ -4,19 +4,18 @@
 
 #include "plugins/iec870/u_texte.h"
 
+#include "framework/u_zeilen.h"
 #include "framework/uparaaufzaehl.h"
-#include "framework/uparamblock.h"
 #include "framework/uparameter.h"
 
 namespace iec870 {
 
 struct TIEC870Edition;
 
-class TPB_Allgemein : public fw::TParameterBlock {
+class TPB_Allgemein : public fw::TZeilenBlock {
 public:
     explicit TPB_Allgemein(const TIEC870Edition& Edition);
 
-    fw::TParamListe GetKinder() override;
     // The children, then both address lengths passed on.
     void Aktualisieren() override;
 
@@ -28,7 +27,6 @@ private:
     void objektAdressLaengeMelden();
     void stationsAdressLaengeMelden();
 
-    TParameterListe liste_;
     fw::TAufzaehlParameter* objLen_ = nullptr;
     fw::TAufzaehlParameter* statLen_ = nullptr;
     fw::TAufzaehlParameter* tkMesswert_ = nullptr;

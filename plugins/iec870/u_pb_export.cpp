@@ -61,55 +61,92 @@ std::vector<std::string> ZyklusWerte() {
 
 // --- one information object -------------------------------------------------
 
+namespace {
+
+using enum fw::TZeilenArt;
+using E = TIEC870Edition;
+
+constexpr fw::TWertZeile kObjekttypen[] = {{1, 22}, {3, 23}, {5, 24}, {4, 25}};
+constexpr bool kGedreht = true, kGerade = false;
+
+constexpr fw::TParamZeile<E> einheitlos(const char* Name, int Text, const char* Item) {
+    return {.Name = Name, .Art = Einheit, .Bezeichnung = Text, .Item = Item};
+}
+// A structured view of an address; Zusatz tells the octet order.
+constexpr fw::TParamZeile<E> strukt(const char* Name, int Text, const char* Item, const bool& Gedreht,
+                                    bool E::*Nur = nullptr) {
+    return {.Name = Name, .Art = Unterblock, .Bezeichnung = Text, .Item = Item, .Nur = Nur, .Zusatz = &Gedreht};
+}
+
+constexpr fw::TParamZeile<E> kZeilen[] = {
+    {".BEZEICHNUNG", Param, 8, "Bezeichnung"},
+    {.Name = ".OBJEKTTYP", .Art = Aufzaehl, .Bezeichnung = 21, .Item = "Objekttyp", .Bearbeitung = fw::BearbeitungKeine,
+     .Werte = kObjekttypen},
+    {".WRITABLE", JaNein, 65, "Writable"},
+    {".IMP_WERT", Import, 26, "ImpWert"},
+    {.Name = ".EINHEIT", .Art = Aufzaehl, .Bezeichnung = 66, .Item = "ExpWert", .Attribut = "Einheit"},
+    {".OBJEKT_ADRESSE", Param, 27, "ObjektAdresse"},
+    strukt(".OBJEKT_ADRESSE_STRUKT_GEDREHT", 91, "ObjektAdresse", kGedreht, &E::GedrehteAnsicht),
+    strukt(".OBJEKT_ADRESSE_STRUKT", 87, "ObjektAdresse", kGerade),
+    {".STATIONS_ADRESSE", Param, 28, "StationsAdresse"},
+    strukt(".STATIONS_ADRESSE_STRUKT_GEDREHT", 92, "StationsAdresse", kGedreht, &E::GedrehteAnsicht),
+    strukt(".STATIONS_ADRESSE_STRUKT", 88, "StationsAdresse", kGerade),
+    {".AUTOSEND", JaNein, 29, "Autosend"},
+    einheitlos(".SCHWELLE", 30, "AenderungsSchwelle"),
+    {".ZYKLUS", Aufzaehl, 31, "Zyklus"},
+    einheitlos(".CLIP_UNTEN", 34, "ClipUnten"),
+    einheitlos(".CLIP_OBEN", 35, "ClipOben"),
+    einheitlos(".QMAX", 38, "QMax"),
+};
+
+// Named by string Name with the number until .BEZEICHNUNG holds a text, then
+// by string Format of that text; its data type is the object type's.
+constexpr fw::TExportZeile<E> kExport[] = {{.Item = "ExpWert", .Name = 67, .Format = 67}};
+
+} // namespace
+
 TPB_Export::TPB_Export(int Nummer_, int t, const TIEC870Edition& Edition)
-    : fw::TParameterBlock("EXPORT" + std::to_string(Nummer_), TextFormatiert(7, {Nummer_}), fw::BearbeitungDialog),
+    : fw::TZeilenBlock("EXPORT" + std::to_string(Nummer_), TextFormatiert(7, {Nummer_}), fw::BearbeitungDialog),
       Nummer(Nummer_) {
     HilfeKontext = 5;
     OnDialog = [this](bool NurLesen) { return Loeschen(NurLesen); };
-    const std::string objekt = "Export " + std::to_string(Nummer);
-    const std::string n = Name + ".";
-    const auto einheitPar = [&](const char* key, int text, const char* item) {
-        return liste_.Neu<fw::TEinheitParameter>(n + key, Text(text), 0, fw::BearbeitungEdit, objekt, item, "Inhalt");
+    const fw::TBauplan plan{.Block = Name, .Objekt = "Export " + std::to_string(Nummer), .Hilfe = 5};
+    Eintraege.Unterblock = [this, objekt = plan.Objekt](const void* Zeile) -> std::unique_ptr<fw::TBasisParam> {
+        const auto& z = *static_cast<const fw::TParamZeile<E>*>(Zeile);
+        auto p = std::make_unique<TIECStruktParameter>(Name + z.Name, Text(z.Bezeichnung), objekt, z.Item, "Inhalt",
+                                                       *static_cast<const bool*>(z.Zusatz));
+        p->HilfeKontext = 5;
+        return p;
     };
-    const auto edit = [&](const char* key, int text, const char* item) {
-        return liste_.Neu<fw::TParameter>(n + key, Text(text), fw::BearbeitungEdit, objekt, item, "Inhalt");
-    };
-    const auto strukt = [&](const char* key, int text, const char* item, bool gedreht) {
-        return liste_.Neu<TIECStruktParameter>(n + key, Text(text), objekt, item, "Inhalt", gedreht);
-    };
-    const bool zweiAnsichten = Edition.GedrehteAnsicht;
+    Eintraege.Bauen(Edition, plan, std::span(kZeilen));
+    const fw::TEintraege& e = Eintraege;
 
-    Bezeichnung_ = edit("BEZEICHNUNG", 8, "Bezeichnung");
-    objekttyp_ = liste_.Neu<fw::TAufzaehlParameter>(n + "OBJEKTTYP", Text(21), objekt, "Objekttyp", "Inhalt");
-    objekttyp_->Bearbeitungsart = fw::BearbeitungKeine;
-    for (const auto& [code, text] : {std::pair{1, 22}, {3, 23}, {5, 24}, {4, 25}})
-        objekttyp_->WertHinzufuegen(std::to_string(code) + "=" + Text(text));
-    writable_ = liste_.Neu<fw::TJaNeinParameter>(n + "WRITABLE", Text(65), objekt, "Writable", "Inhalt");
+    Bezeichnung_ = e.P(".BEZEICHNUNG");
+    objekttyp_ = e.Aufzaehl(".OBJEKTTYP");
+    writable_ = e.Aufzaehl(".WRITABLE");
     writable_->OnInhaltGesetzt = [this](const std::string&) { beschreibbarGesetzt(); };
-    impWert_ = liste_.Neu<fw::TImportParameter>(n + "IMP_WERT", Text(26), objekt, "ImpWert", "Inhalt");
+    impWert_ = static_cast<fw::TImportParameter*>(e.P(".IMP_WERT"));
     impWert_->MoeglicheInhalte = {"Datentyp=" + std::to_string(t)};
     impWert_->OnInhaltGesetzt = [this](const std::string&) { iecAdresseHolen(); };
-    einheit_ = liste_.Neu<fw::TAufzaehlParameter>(n + "EINHEIT", Text(66), objekt, "ExpWert", "Einheit");
+    einheit_ = e.Aufzaehl(".EINHEIT");
     fw::EinheitenAuflisten(*einheit_);
     einheit_->OnInhaltGesetzt = [this](const std::string& text) { exportEinheitSetzen(text); };
 
-    objektAdresse_ = edit("OBJEKT_ADRESSE", 27, "ObjektAdresse");
-    if (zweiAnsichten) objektStrukt_.push_back(strukt("OBJEKT_ADRESSE_STRUKT_GEDREHT", 91, "ObjektAdresse", true));
-    objektStrukt_.push_back(strukt("OBJEKT_ADRESSE_STRUKT", 87, "ObjektAdresse", false));
-    stationsAdresse_ = edit("STATIONS_ADRESSE", 28, "StationsAdresse");
-    if (zweiAnsichten)
-        stationsStrukt_.push_back(strukt("STATIONS_ADRESSE_STRUKT_GEDREHT", 92, "StationsAdresse", true));
-    stationsStrukt_.push_back(strukt("STATIONS_ADRESSE_STRUKT", 88, "StationsAdresse", false));
+    objektAdresse_ = e.P(".OBJEKT_ADRESSE");
+    stationsAdresse_ = e.P(".STATIONS_ADRESSE");
+    for (const char* n : {".OBJEKT_ADRESSE_STRUKT_GEDREHT", ".OBJEKT_ADRESSE_STRUKT"})
+        if (auto* p = static_cast<TIECStruktParameter*>(e.Eintrag(n))) objektStrukt_.push_back(p);
+    for (const char* n : {".STATIONS_ADRESSE_STRUKT_GEDREHT", ".STATIONS_ADRESSE_STRUKT"})
+        if (auto* p = static_cast<TIECStruktParameter*>(e.Eintrag(n))) stationsStrukt_.push_back(p);
 
-    autosend_ = liste_.Neu<fw::TJaNeinParameter>(n + "AUTOSEND", Text(29), objekt, "Autosend", "Inhalt");
+    autosend_ = e.Aufzaehl(".AUTOSEND");
     autosend_->OnInhaltGesetzt = [this](const std::string&) { SichtbarkeitSetzen(); };
-    schwelle_ = einheitPar("SCHWELLE", 30, "AenderungsSchwelle");
-    auto* zyklus = liste_.Neu<fw::TAufzaehlParameter>(n + "ZYKLUS", Text(31), objekt, "Zyklus", "Inhalt");
+    schwelle_ = e.Einheit(".SCHWELLE");
+    fw::TAufzaehlParameter* zyklus = e.Aufzaehl(".ZYKLUS");
     for (const std::string& z : ZyklusWerte()) zyklus->WertHinzufuegen(z);
-    clipUnten_ = einheitPar("CLIP_UNTEN", 34, "ClipUnten");
-    clipOben_ = einheitPar("CLIP_OBEN", 35, "ClipOben");
-    qmax_ = einheitPar("QMAX", 38, "QMax");
-    for (fw::TBasisParam* p : liste_.Kinder) p->HilfeKontext = 5;
+    clipUnten_ = e.Einheit(".CLIP_UNTEN");
+    clipOben_ = e.Einheit(".CLIP_OBEN");
+    qmax_ = e.Einheit(".QMAX");
     // The addresses are part of the sort key.
     const auto reihenfolge = [this](const std::string&) { IEC870Modul(Modul()).AlleExports->ReihenfolgePruefen(); };
     objektAdresse_->OnInhaltGesetzt = reihenfolge;
@@ -117,10 +154,16 @@ TPB_Export::TPB_Export(int Nummer_, int t, const TIEC870Edition& Edition)
     for (TIECStruktParameter* p : objektStrukt_) p->OnInhaltGesetzt = reihenfolge;
     for (TIECStruktParameter* p : stationsStrukt_) p->OnInhaltGesetzt = reihenfolge;
 
-    export_ = std::make_unique<fw::TExportwert>(TextFormatiert(67, {std::to_string(Nummer)}), objekt, "ExpWert");
-    export_->Kriterien.SetKriterium("Datentyp", std::to_string(t));
-    export_->Kriterien.SetKriterium("vorhanden", "0");
-    export_->SetBezeichnungsParameter(Bezeichnung_, Text(67));
+    Eintraege.Exportname = [this](const void* Zeile, int) {
+        return TextFormatiert(static_cast<const fw::TExportZeile<E>*>(Zeile)->Name, {std::to_string(Nummer)});
+    };
+    Eintraege.Exportregel = [this, t](const void* Zeile, int, fw::TExportwert& Wert) {
+        Wert.Kriterien.SetKriterium("Datentyp", std::to_string(t));
+        Wert.Kriterien.SetKriterium("vorhanden", "0");
+        Wert.SetBezeichnungsParameter(Bezeichnung_, Text(static_cast<const fw::TExportZeile<E>*>(Zeile)->Format));
+    };
+    Eintraege.ExporteBauen(Edition, plan, std::span(kExport));
+    export_ = e.Export("ExpWert");
 }
 
 TPB_Export::~TPB_Export() = default;
@@ -131,8 +174,6 @@ std::string TPB_Export::GetBezeichnung() {
 }
 
 std::string TPB_Export::GetInhalt() { return Text(13); }
-
-fw::TParamListe TPB_Export::GetKinder() { return liste_.Kinder; }
 
 int TPB_Export::objekttyp() { return zahl(objekttyp_->GetInhalt()); }
 

@@ -7,6 +7,7 @@
 
 #include "framework/u_druckblock.h"
 #include "framework/u_dynamisch.h"
+#include "framework/u_zeilen.h"
 #include "framework/uexportwert.h"
 #include "framework/uparaaufzaehl.h"
 #include "framework/uparamblock.h"
@@ -25,7 +26,7 @@ namespace iec870 {
 class TIECStruktParameter;
 struct TIEC870Edition;
 
-class TPB_Export : public fw::TParameterBlock {
+class TPB_Export : public fw::TZeilenBlock {
 public:
     TPB_Export(int Nummer, int Objekttyp, const TIEC870Edition& Edition);
     ~TPB_Export() override;
@@ -34,7 +35,6 @@ public:
 
     std::string GetBezeichnung() override;
     std::string GetInhalt() override;
-    fw::TParamListe GetKinder() override;
     // The children, then source criterion, data type, units, export unit,
     // offer flag and visibility in line with the stored values.
     void Aktualisieren() override;
@@ -55,7 +55,6 @@ private:
     void iecAdresseHolen();
     int objekttyp();
 
-    TParameterListe liste_;
     fw::TAufzaehlParameter* objekttyp_ = nullptr;
     fw::TAufzaehlParameter* writable_ = nullptr;
     fw::TImportParameter* impWert_ = nullptr;
@@ -68,7 +67,7 @@ private:
     fw::TEinheitParameter* clipUnten_ = nullptr;
     fw::TEinheitParameter* clipOben_ = nullptr;
     fw::TEinheitParameter* qmax_ = nullptr;
-    std::unique_ptr<fw::TExportwert> export_;
+    fw::TExportwert* export_ = nullptr;
 };
 
 class TPB_AlleExports : public fw::TParameterBlock {

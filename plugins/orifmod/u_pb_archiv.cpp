@@ -80,9 +80,6 @@ constexpr TParamZeile kZeilen[] = {
      .Nur = &E::ArchivMit},
     {.Name = kNamen, .Art = A::Unterblock, .Bezeichnung = 250},
 };
-constexpr const char* kKinder[] = {kAktiv,        kZwei,          kImpFR,        kImpFR1,
-                                   ".AUFZ_INTERVALL", ".HAUPTZAEHLWERKE", ".GROSSER_WERT", ".LED_NICHT",
-                                   ".GLOB_STOER_NICHT", ".ARCHIV_MIT_E", ".ARCHIV_MIT_m", kNamen};
 
 // Name parameters: key stem, caption, item, direction (0: none), the export they name.
 struct TNamenZeile {
@@ -132,7 +129,7 @@ void TPB_Archivnamen::RichtungSichtbar(int Richtung, bool Wert) {
 
 TPB_Archiv::TPB_Archiv(const TOrifmodEdition& Edition, const TInstanz& Instanz)
     : TPB_Zeilen(
-          Edition, "ALLGEMEIN", Text(99), "Archiv", kZeilen, kKinder,
+          Edition, "ALLGEMEIN", Text(99), "Archiv", kZeilen,
           [e = &Edition, i = &Instanz](const TParamZeile&) { return std::make_unique<TPB_Archivnamen>(*e, *i); },
           Ziffer(Instanz)) {
     for (std::size_t i = 0; i < Archivnamen().Anzahl(); ++i)

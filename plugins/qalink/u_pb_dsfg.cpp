@@ -3,23 +3,29 @@
 #include "plugins/qalink/u_gasqua_layout.h"
 #include "plugins/qalink/u_qalink.h"
 
-#include "framework/upara_JaNein.h"
-#include "framework/urefparameter.h"
+#include "framework/uparameter.h"
 
 namespace qalink {
 
+namespace {
+
+using enum fw::TZeilenArt;
+
+// Never shown.
+constexpr fw::TParamZeile<TGasquaLayout> kDSfG[] = {
+    {.Name = ".INAKTIV", .Art = JaNein, .Bezeichnung = 4, .Item = "Inaktiv", .Sichtbar = false},
+    {.Name = ".INSTANZ", .Art = Ref, .Bezeichnung = 3, .Item = "InstanzRef", .Sichtbar = false},
+    {.Name = ".MIT_EINZELKOMPONENTEN", .Art = JaNein, .Bezeichnung = 101, .Item = "Einzelkomponenten",
+     .Sichtbar = false, .Nur = &TGasquaLayout::KomponentenSchalter},
+};
+
+} // namespace
+
 TPB_DSfG::TPB_DSfG(const TGasquaLayout& Layout) : TGasquaBlock("DSFG_REFERENZEN", Text(2), fw::BearbeitungKeine) {
-    auto* inaktiv = Neu<fw::TJaNeinParameter>(Name + ".INAKTIV", Text(4), "DSfG-Referenzen", "Inaktiv", "Inhalt");
-    inaktiv->OnInhaltGesetzt = [this](const std::string&) { InaktivGeaendert(); };
-    auto* instanz = Neu<fw::TRefParameter>(Name + ".INSTANZ", Text(3), "DSfG-Referenzen", "InstanzRef", "Inhalt");
-    kinder_ = {inaktiv, instanz};
-    if (Layout.KomponentenSchalter) {
-        auto* k = Neu<fw::TJaNeinParameter>(Name + ".MIT_EINZELKOMPONENTEN", Text(101), "DSfG-Referenzen",
-                                            "Einzelkomponenten", "Inhalt");
+    Eintraege.Bauen(Layout, fw::TBauplan{.Block = Name, .Objekt = "DSfG-Referenzen", .Text = &Text}, std::span(kDSfG));
+    Parameter(".INAKTIV")->OnInhaltGesetzt = [this](const std::string&) { InaktivGeaendert(); };
+    if (fw::TParameter* k = Parameter(".MIT_EINZELKOMPONENTEN"))
         k->OnInhaltGesetzt = [this](const std::string&) { EinzelkomponentenGeaendert(); };
-        kinder_.push_back(k);
-    }
-    for (fw::TBasisParam* k : kinder_) k->SetSichtbar(false);
 }
 
 bool TPB_DSfG::Aktiv() const {

@@ -5,7 +5,7 @@
 // and two linkages; the module hands its layout to the blocks. The blocks reach their owner through fw::IBlockBesitzer.
 #include "plugins/qalink/u_pb_gasqua_exports.h"
 
-#include "framework/uparamblock.h"
+#include "framework/u_zeilen.h"
 
 #include <array>
 #include <memory>
@@ -23,25 +23,13 @@ namespace qalink {
 struct TGasquaLayout;
 class TPB_Gasqua;
 
-// A block that owns its children and lists them in an order of its own.
-class TGasquaBlock : public fw::TParameterBlock {
+// A block of rows.
+class TGasquaBlock : public fw::TZeilenBlock {
 public:
-    using fw::TParameterBlock::TParameterBlock;
+    using fw::TZeilenBlock::TZeilenBlock;
     ~TGasquaBlock() override;
-    fw::TParamListe GetKinder() override { return kinder_; }
-    // The child named Name + Schluessel; null when the layout has none.
+    // The row's parameter (Name + Schluessel); null when the layout has none.
     fw::TParameter* Parameter(std::string_view Schluessel) const;
-
-protected:
-    template <class T, class... Args>
-    T* Neu(Args&&... args) {
-        auto p = std::make_unique<T>(std::forward<Args>(args)...);
-        T* roh = p.get();
-        eigene_.push_back(std::move(p));
-        return roh;
-    }
-    std::vector<std::unique_ptr<fw::TBasisParam>> eigene_;
-    fw::TParamListe kinder_;
 };
 
 // The quantities of the limit blocks.
@@ -51,13 +39,14 @@ enum class TGrenzGroesse { Hon, Rhon, DV, CO2, N2, H2 };
 // free hysteresis. n = 0 (the single-block layout) names no source.
 class TPB_GasquaGrenzen : public TGasquaBlock {
 public:
-    TPB_GasquaGrenzen(TGrenzGroesse Groesse, int Quelle, const std::string& Objekt);
+    TPB_GasquaGrenzen(const TGasquaLayout& Layout, TGrenzGroesse Groesse, int Quelle, const std::string& Objekt);
 };
 
 template <TGrenzGroesse G>
 class TPB_GasquaGrenzblock : public TPB_GasquaGrenzen {
 public:
-    TPB_GasquaGrenzblock(int Quelle, const std::string& Objekt) : TPB_GasquaGrenzen(G, Quelle, Objekt) {}
+    TPB_GasquaGrenzblock(const TGasquaLayout& Layout, int Quelle, const std::string& Objekt)
+        : TPB_GasquaGrenzen(Layout, G, Quelle, Objekt) {}
 };
 using TPB_Gasqua_Hon = TPB_GasquaGrenzblock<TGrenzGroesse::Hon>;
 using TPB_Gasqua_Rhon = TPB_GasquaGrenzblock<TGrenzGroesse::Rhon>;
@@ -69,7 +58,7 @@ using TPB_Gasqua_H2 = TPB_GasquaGrenzblock<TGrenzGroesse::H2>;
 // The identification of the gas-quality device ("GASQUA_ID<n>").
 class TPB_GasquaIdent : public TGasquaBlock {
 public:
-    TPB_GasquaIdent(int Quelle, const std::string& Objekt);
+    TPB_GasquaIdent(const TGasquaLayout& Layout, int Quelle, const std::string& Objekt);
 };
 
 // The linkage of one source (or one feed of the single block): imports of the

@@ -20,60 +20,64 @@ struct TQuelle {
 };
 constexpr TQuelle kMeldung{4}, kZahl{5}, kWert{3, 0}, kEnergie{3, 1004}, kDichte{3, 1003}, kAnteil{3, 1006};
 
-// In creation order; the rows of an item the edition's record lacks are absent.
+// In display order, Rang the creation order; the rows of an item the
+// edition's record lacks are absent. With the basic values only, the display
+// is the creation order: the ordinal number and N2 have a second place there.
 constexpr fw::TParamZeile<E> kZeilen[] = {
-    {.Name = ".NAME", .Art = Param, .Bezeichnung = 47, .Item = "Name", .Hilfe = 4, .Ohne = &E::NurGrundwerte},
-    {.Name = ".INSTANZ_REF", .Art = Ref, .Bezeichnung = 36, .Item = "InstanzRef", .Hilfe = 5, .Sichtbar = false},
-    {.Name = ".IMP_HON", .Art = Import, .Bezeichnung = 37, .Item = "ImpHon", .Zusatz = &kEnergie},
-    {.Name = ".IMP_RHON", .Art = Import, .Bezeichnung = 38, .Item = "ImpRhon", .Zusatz = &kDichte},
-    {.Name = ".IMP_DV", .Art = Import, .Bezeichnung = 39, .Item = "ImpDv", .Zusatz = &kWert},
-    {.Name = ".IMP_CO2", .Art = Import, .Bezeichnung = 40, .Item = "ImpCO2", .Zusatz = &kAnteil},
-    {.Name = ".IMP_H2", .Art = Import, .Bezeichnung = 41, .Item = "ImpH2", .Zusatz = &kAnteil},
-    {.Name = ".IMP_N2", .Art = Import, .Bezeichnung = 42, .Item = "ImpN2", .Zusatz = &kAnteil},
-    {.Name = ".IMP_STATUS", .Art = Import, .Bezeichnung = 43, .Item = "ImpStatus", .Zusatz = &kZahl},
-    {.Name = ".IMP_ALARM", .Art = Import, .Bezeichnung = 45, .Item = "ImpAlarm", .Zusatz = &kMeldung},
-    {.Name = ".IMP_REVISION", .Art = Import, .Bezeichnung = 46, .Item = "ImpRevision", .Zusatz = &kMeldung},
-    {.Name = ".IMP_ORDNR", .Art = Import, .Bezeichnung = 44, .Item = "ImpOrdNr", .Zusatz = &kZahl},
-    {.Name = ".IMP_COMMIT", .Art = Import, .Bezeichnung = 49, .Item = "ImpCommit", .Hilfe = 5,
-     .Ohne = &E::NurGrundwerte, .Zusatz = &kZahl},
-    {.Name = ".COMMITVALUE", .Art = Param, .Bezeichnung = 50, .Item = "CommitValue", .Hilfe = 5,
+    {.Name = ".NAME", .Art = Param, .Bezeichnung = 47, .Item = "Name", .Hilfe = 4, .Rang = 0,
      .Ohne = &E::NurGrundwerte},
-    {.Name = ".IMP_HUN", .Art = Import, .Bezeichnung = 51, .Item = "ImpHun", .Ohne = &E::NurGrundwerte,
+    {.Name = ".INSTANZ_REF", .Art = Ref, .Bezeichnung = 36, .Item = "InstanzRef", .Hilfe = 5, .Sichtbar = false,
+     .Rang = 1},
+    {.Name = ".IMP_ORDNR", .Art = Import, .Bezeichnung = 44, .Item = "ImpOrdNr", .Rang = 11, .Ohne = &E::NurGrundwerte,
+     .Zusatz = &kZahl},
+    {.Name = ".IMP_COMMIT", .Art = Import, .Bezeichnung = 49, .Item = "ImpCommit", .Hilfe = 5, .Rang = 12,
+     .Ohne = &E::NurGrundwerte, .Zusatz = &kZahl},
+    {.Name = ".COMMITVALUE", .Art = Param, .Bezeichnung = 50, .Item = "CommitValue", .Hilfe = 5, .Rang = 13,
+     .Ohne = &E::NurGrundwerte},
+    {.Name = ".IMP_HON", .Art = Import, .Bezeichnung = 37, .Item = "ImpHon", .Rang = 2, .Zusatz = &kEnergie},
+    {.Name = ".IMP_HUN", .Art = Import, .Bezeichnung = 51, .Item = "ImpHun", .Rang = 14, .Ohne = &E::NurGrundwerte,
      .Zusatz = &kEnergie},
-    {.Name = ".IMP_WOBBE", .Art = Import, .Bezeichnung = 52, .Item = "ImpWobbeIndex", .Ohne = &E::NurGrundwerte,
-     .Zusatz = &kEnergie},
-    {.Name = ".IMP_METHANZAHL", .Art = Import, .Bezeichnung = 53, .Item = "ImpMethanzahl", .Ohne = &E::NurGrundwerte,
-     .Zusatz = &kWert},
-    {.Name = ".IMP_CH4", .Art = Import, .Bezeichnung = 54, .Item = "ImpCH4", .Ohne = &E::NurGrundwerte,
+    {.Name = ".IMP_RHON", .Art = Import, .Bezeichnung = 38, .Item = "ImpRhon", .Rang = 3, .Zusatz = &kDichte},
+    {.Name = ".IMP_DV", .Art = Import, .Bezeichnung = 39, .Item = "ImpDv", .Rang = 4, .Zusatz = &kWert},
+    {.Name = ".IMP_CH4", .Art = Import, .Bezeichnung = 54, .Item = "ImpCH4", .Rang = 17, .Ohne = &E::NurGrundwerte,
      .Zusatz = &kAnteil},
-    {.Name = ".IMP_C2H6", .Art = Import, .Bezeichnung = 55, .Item = "ImpC2H6", .Ohne = &E::NurGrundwerte,
+    {.Name = ".IMP_N2", .Art = Import, .Bezeichnung = 42, .Item = "ImpN2", .Rang = 7, .Ohne = &E::NurGrundwerte,
      .Zusatz = &kAnteil},
-    {.Name = ".IMP_C3H8", .Art = Import, .Bezeichnung = 56, .Item = "ImpC3H8", .Ohne = &E::NurGrundwerte,
+    {.Name = ".IMP_CO2", .Art = Import, .Bezeichnung = 40, .Item = "ImpCO2", .Rang = 5, .Zusatz = &kAnteil},
+    {.Name = ".IMP_C2H6", .Art = Import, .Bezeichnung = 55, .Item = "ImpC2H6", .Rang = 18, .Ohne = &E::NurGrundwerte,
      .Zusatz = &kAnteil},
-    {.Name = ".IMP_iC4H10", .Art = Import, .Bezeichnung = 57, .Item = "ImpiC4H10", .Ohne = &E::NurGrundwerte,
+    {.Name = ".IMP_C3H8", .Art = Import, .Bezeichnung = 56, .Item = "ImpC3H8", .Rang = 19, .Ohne = &E::NurGrundwerte,
      .Zusatz = &kAnteil},
-    {.Name = ".IMP_nC4H10", .Art = Import, .Bezeichnung = 58, .Item = "ImpnC4H10", .Ohne = &E::NurGrundwerte,
+    {.Name = ".IMP_nC4H10", .Art = Import, .Bezeichnung = 58, .Item = "ImpnC4H10", .Rang = 21,
+     .Ohne = &E::NurGrundwerte, .Zusatz = &kAnteil},
+    {.Name = ".IMP_iC4H10", .Art = Import, .Bezeichnung = 57, .Item = "ImpiC4H10", .Rang = 20,
+     .Ohne = &E::NurGrundwerte, .Zusatz = &kAnteil},
+    {.Name = ".IMP_neoC5H12", .Art = Import, .Bezeichnung = 59, .Item = "ImpneoC5H12", .Rang = 22,
+     .Ohne = &E::NurGrundwerte, .Zusatz = &kAnteil},
+    {.Name = ".IMP_nC5H12", .Art = Import, .Bezeichnung = 61, .Item = "ImpnC5H12", .Rang = 24,
+     .Ohne = &E::NurGrundwerte, .Zusatz = &kAnteil},
+    {.Name = ".IMP_iC5H12", .Art = Import, .Bezeichnung = 60, .Item = "ImpiC5H12", .Rang = 23,
+     .Ohne = &E::NurGrundwerte, .Zusatz = &kAnteil},
+    {.Name = ".IMP_C6H14", .Art = Import, .Bezeichnung = 62, .Item = "ImpC6Plus", .Rang = 25, .Ohne = &E::NurGrundwerte,
      .Zusatz = &kAnteil},
-    {.Name = ".IMP_neoC5H12", .Art = Import, .Bezeichnung = 59, .Item = "ImpneoC5H12", .Ohne = &E::NurGrundwerte,
+    {.Name = ".IMP_H2", .Art = Import, .Bezeichnung = 41, .Item = "ImpH2", .Rang = 6, .Zusatz = &kAnteil},
+    {.Name = ".IMP_N2", .Art = Import, .Bezeichnung = 42, .Item = "ImpN2", .Rang = 7, .Nur = &E::NurGrundwerte,
      .Zusatz = &kAnteil},
-    {.Name = ".IMP_iC5H12", .Art = Import, .Bezeichnung = 60, .Item = "ImpiC5H12", .Ohne = &E::NurGrundwerte,
+    {.Name = ".IMP_O2", .Art = Import, .Bezeichnung = 63, .Item = "ImpO2", .Rang = 26, .Ohne = &E::NurGrundwerte,
      .Zusatz = &kAnteil},
-    {.Name = ".IMP_nC5H12", .Art = Import, .Bezeichnung = 61, .Item = "ImpnC5H12", .Ohne = &E::NurGrundwerte,
+    {.Name = ".IMP_C2H4", .Art = Import, .Bezeichnung = 64, .Item = "ImpC2H4", .Rang = 27, .Nur = &E::Olefine,
      .Zusatz = &kAnteil},
-    {.Name = ".IMP_C6H14", .Art = Import, .Bezeichnung = 62, .Item = "ImpC6Plus", .Ohne = &E::NurGrundwerte,
+    {.Name = ".IMP_C3H6", .Art = Import, .Bezeichnung = 65, .Item = "ImpC3H6", .Rang = 28, .Nur = &E::Olefine,
      .Zusatz = &kAnteil},
-    {.Name = ".IMP_O2", .Art = Import, .Bezeichnung = 63, .Item = "ImpO2", .Ohne = &E::NurGrundwerte,
-     .Zusatz = &kAnteil},
-    {.Name = ".IMP_C2H4", .Art = Import, .Bezeichnung = 64, .Item = "ImpC2H4", .Nur = &E::Olefine, .Zusatz = &kAnteil},
-    {.Name = ".IMP_C3H6", .Art = Import, .Bezeichnung = 65, .Item = "ImpC3H6", .Nur = &E::Olefine, .Zusatz = &kAnteil},
-};
-
-constexpr const char* kAnzeige[] = {
-    ".NAME",       ".INSTANZ_REF", ".IMP_ORDNR",    ".IMP_COMMIT", ".COMMITVALUE",   ".IMP_HON",    ".IMP_HUN",
-    ".IMP_RHON",   ".IMP_DV",      ".IMP_CH4",      ".IMP_N2",     ".IMP_CO2",       ".IMP_C2H6",   ".IMP_C3H8",
-    ".IMP_nC4H10", ".IMP_iC4H10",  ".IMP_neoC5H12", ".IMP_nC5H12", ".IMP_iC5H12",    ".IMP_C6H14",  ".IMP_H2",
-    ".IMP_O2",     ".IMP_C2H4",    ".IMP_C3H6",     ".IMP_WOBBE",  ".IMP_METHANZAHL", ".IMP_STATUS", ".IMP_ALARM",
-    ".IMP_REVISION",
+    {.Name = ".IMP_WOBBE", .Art = Import, .Bezeichnung = 52, .Item = "ImpWobbeIndex", .Rang = 15,
+     .Ohne = &E::NurGrundwerte, .Zusatz = &kEnergie},
+    {.Name = ".IMP_METHANZAHL", .Art = Import, .Bezeichnung = 53, .Item = "ImpMethanzahl", .Rang = 16,
+     .Ohne = &E::NurGrundwerte, .Zusatz = &kWert},
+    {.Name = ".IMP_STATUS", .Art = Import, .Bezeichnung = 43, .Item = "ImpStatus", .Rang = 8, .Zusatz = &kZahl},
+    {.Name = ".IMP_ALARM", .Art = Import, .Bezeichnung = 45, .Item = "ImpAlarm", .Rang = 9, .Zusatz = &kMeldung},
+    {.Name = ".IMP_REVISION", .Art = Import, .Bezeichnung = 46, .Item = "ImpRevision", .Rang = 10, .Zusatz = &kMeldung},
+    {.Name = ".IMP_ORDNR", .Art = Import, .Bezeichnung = 44, .Item = "ImpOrdNr", .Rang = 11, .Nur = &E::NurGrundwerte,
+     .Zusatz = &kZahl},
 };
 
 std::string recordName(int n) { return n == 1 ? "Allgemein" : fw::Formatieren("Allgemein %d", {n}); }
@@ -88,6 +92,8 @@ std::string blockText(const TQaSimEdition& e, int n) {
 
 } // namespace
 
+std::span<const fw::TParamZeile<TQaSimEdition>> AllgemeinZeilen() { return kZeilen; }
+
 TPO_Allgemein::TPO_Allgemein(const TQaSimEdition& Edition, int Instanz)
     : fw::TPO_Datensatz(recordName(Instanz), 1, Edition.Items) {}
 
@@ -101,7 +107,6 @@ TPB_Allgemein::TPB_Allgemein(const TQaSimEdition& Edition, int Instanz, const st
         if (q->Groesse >= 0 && !grund) p.MoeglicheInhalte.push_back("Groesse=" + std::to_string(q->Groesse));
     };
     eintraege_.Bauen(Edition, fw::TBauplan{.Block = Name, .Objekt = Objekt, .Hilfe = 3}, std::span(kZeilen));
-    kinder_ = grund ? eintraege_.Liste() : eintraege_.Liste(kAnzeige);
     if (fw::TParameter* wert = Parameter(".COMMITVALUE")) wert->SetSichtbar(false);
     if (fw::TParameter* trigger = Parameter(".IMP_COMMIT"))
         trigger->OnInhaltGesetzt = [this](const std::string&) { CommitGesetzt(); };
@@ -109,7 +114,7 @@ TPB_Allgemein::TPB_Allgemein(const TQaSimEdition& Edition, int Instanz, const st
 
 TPB_Allgemein::~TPB_Allgemein() = default;
 
-fw::TParamListe TPB_Allgemein::GetKinder() { return kinder_; }
+fw::TParamListe TPB_Allgemein::GetKinder() { return eintraege_.Liste(); }
 
 fw::TParameter* TPB_Allgemein::Parameter(std::string_view Name_) const { return eintraege_.P(Name_); }
 

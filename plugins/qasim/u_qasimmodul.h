@@ -9,6 +9,7 @@
 #include "framework/uparamblock.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace fw {
@@ -23,6 +24,9 @@ class TPO_Allgemein : public fw::TPO_Datensatz {
 public:
     TPO_Allgemein(const TQaSimEdition& Edition, int Instanz);
 };
+
+// The rows of an instance block, in display order.
+std::span<const fw::TParamZeile<TQaSimEdition>> AllgemeinZeilen();
 
 class TPB_Allgemein : public fw::TParameterBlock {
 public:
@@ -39,7 +43,6 @@ public:
 
 private:
     fw::TEintraege eintraege_;
-    fw::TParamListe kinder_;
 };
 
 class TQaSimModul : public fw::TModul {

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -118,6 +119,22 @@ TEST_P(Edition, ExportsCarryTheirCriteria) {
     for (fw::TExportwert* e : fw::ExportwertListe())
         if (e && e->Item) ist[e->GetBezeichnung()] = kriterienText(*e);
     EXPECT_EQ(ist, soll);
+}
+
+// A record block shows what it makes: every parameter under its name is one
+// of its children.
+TEST_P(Edition, EveryParameterOfARecordBlockIsShown) {
+    for (int a = 0; a < ArtAnzahl; ++a) {
+        TPB_Eintrag& b = m->Sammlung(static_cast<TArt>(a)).Saetze.Block(0);
+        const fw::TParamListe kinder = b.GetKinder();
+        std::size_t gemacht = 0;
+        for (const fw::TRegisterEintrag& r : fw::BasisParamRegister())
+            if (r.Eintrag && r.Name.starts_with(b.Name + ".")) {
+                ++gemacht;
+                EXPECT_NE(std::find(kinder.begin(), kinder.end(), r.Eintrag), kinder.end()) << r.Name;
+            }
+        EXPECT_EQ(gemacht, kinder.size()) << b.Name;
+    }
 }
 
 TEST_P(Edition, Snapshot) {

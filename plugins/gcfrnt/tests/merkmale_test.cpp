@@ -1,12 +1,15 @@
 // The features of every deliverable of both gas-quality families as the
 // editions' notes give them, written apart from the edition rows.
 #include "plugins/gcfrnt/edition.h"
+#include "plugins/gcfrnt/u_pb_gcfrnt.h"
 #include "plugins/qasim/edition.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -51,7 +54,33 @@ TEST(GcfrntMerkmale, EveryDeliverableHasTheFeaturesOfItsNotes) {
         EXPECT_EQ(e.Werte.size(), t.Werte) << t.Name;
         EXPECT_EQ(e.Stroeme, t.Stroeme) << t.Name;
         EXPECT_EQ(e.MitBerechnungen(), t.Berechnungen) << t.Name;
+        EXPECT_EQ(e.Modus, t.Modi > 0) << t.Name;
     }
+}
+
+// Every row an edition has is shown: the communication error count of an
+// edition with a mode too, the protocol first where there is a mode.
+TEST(GcfrntMerkmale, TheSettingsBlockShowsEveryRowItHas) {
+    const auto namen = [](gcfrnt::TPB_GcFrnt& b) {
+        std::vector<std::string> l;
+        for (fw::TBasisParam* k : b.GetKinder()) l.push_back(k->Name);
+        return l;
+    };
+    gcfrnt::TGcFrntEdition e = *gcfrnt::Familie().NachDeliverable("gcfrnt_106_e");
+    e.MaxKommErr = true;
+    gcfrnt::TPB_GcFrnt mitModus(e);
+    const std::vector<std::string> l = namen(mitModus);
+    EXPECT_EQ(l.front(), "GCFRNT.PROTOKOLL");
+    EXPECT_NE(std::find(l.begin(), l.end(), "GCFRNT.MAXKOMMERR"), l.end());
+    EXPECT_EQ(std::find(l.begin(), l.end(), "GCFRNT.MESS_TIMEOUT"), l.end());
+    EXPECT_EQ(l.size(), 16u);
+
+    gcfrnt::TPB_GcFrnt ohneModus(*gcfrnt::Familie().NachDeliverable("gcfrnt"));
+    const std::vector<std::string> o = namen(ohneModus);
+    ASSERT_EQ(o.size(), 14u);
+    EXPECT_EQ(o[5], "GCFRNT.TELEGRAMM_VERZOEGERUNG");
+    EXPECT_EQ(o[6], "GCFRNT.PROTOKOLL");
+    EXPECT_EQ(o[10], "GCFRNT.MAXKOMMERR");
 }
 
 TEST(QasimMerkmale, OnlyTheBasicEditionHasTheBasicValuesOnly) {

@@ -93,6 +93,23 @@ TEST_P(Edition, ItemsAndParametersAreThoseOfTheDevice) {
     EXPECT_EQ(m->AlleExports->Saetze.Objekt(1).Sortierschluessel(), "00000300000000");
 }
 
+// The blocks show what they make: every parameter under a block's name is
+// one of its children.
+TEST_P(Edition, EveryParameterOfABlockIsShown) {
+    std::vector<fw::TBasisParam*> bloecke{m->AllgemeinBlock.get()};
+    for (TPB_Export* b : m->AlleExports->Saetze.Bloecke()) bloecke.push_back(b);
+    for (fw::TBasisParam* b : bloecke) {
+        const fw::TParamListe kinder = b->GetKinder();
+        std::size_t gemacht = 0;
+        for (const fw::TRegisterEintrag& r : fw::BasisParamRegister())
+            if (r.Eintrag && r.Name.starts_with(b->Name + ".")) {
+                ++gemacht;
+                EXPECT_NE(std::find(kinder.begin(), kinder.end(), r.Eintrag), kinder.end()) << r.Name;
+            }
+        EXPECT_EQ(gemacht, kinder.size()) << b->Name;
+    }
+}
+
 TEST_P(Edition, Snapshot) {
     const std::string text = fwtest::RecordsText(*m) + "\n" + fwtest::ExportwerteText();
     fwtest::GoldenVergleichen(KIVO_IEC870_GOLDEN, GetParam(), text);
