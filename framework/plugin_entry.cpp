@@ -846,6 +846,7 @@ Boolean DialogAusfuehren(Integer PNr, Boolean NurLesen) noexcept {
         const TDialogLauf lauf;
         if (TModul* m = modul()) m->ThemenBildLaden();
         TBasisParam* e = eintrag(PNr);
+        const TModulRahmen rahmen(e ? e->Modul() : nullptr);
         return boundary::toBoolean(e && e->OnDialog && e->OnDialog(NurLesen != 0));
     });
 }

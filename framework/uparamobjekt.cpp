@@ -3,6 +3,7 @@
 #include "framework/uSection.h"
 #include "framework/ubinaer.h"
 #include "framework/umeldung.h"
+#include "framework/umodul.h"
 #include "framework/uparamitem_export.h"
 #include "framework/uparamitem_import.h"
 #include "framework/uvariabeldatei.h"
@@ -43,7 +44,8 @@ void ParamObjekteAustragen(std::size_t Von, std::size_t Bis) {
 }
 
 TParamObjekt::TParamObjekt(std::string_view Name, Word Bedeutung)
-    : Laufzeit(static_cast<std::int32_t>(objektListe().size())), Name(Name), Bedeutung(Bedeutung) {
+    : Laufzeit(static_cast<std::int32_t>(objektListe().size())), Name(Name), Bedeutung(Bedeutung),
+      modul_(AktuellesModul) {
     objektListe().push_back(this);
 }
 

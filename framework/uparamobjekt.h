@@ -25,6 +25,7 @@ class IniFile;
 
 namespace fw {
 
+class TModul;
 class TParamObjekt;
 class TParamItemImport;
 
@@ -117,7 +118,11 @@ public:
     // Clears the filled mark of the object and of its nested objects.
     void GefuelltZuruecksetzen();
 
+    // The module the object was made for (null: made outside a module).
+    TModul* Modul() const { return modul_; }
+
 private:
+    TModul* modul_;
     void importsBesuchen(const std::function<void(TParamItemImport&)>& Besucher);
 };
 

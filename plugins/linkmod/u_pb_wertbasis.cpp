@@ -199,7 +199,7 @@ bool TPB_WertBasis::WertBearbeiten(bool NurLesen) {
         Typ->SetInhalt(std::to_string(form.GetRegisterTyp()));
         Basisbreite = k.BasisbreiteAn(RegisterDB(), RegisterDW());
         k.ProtokollAnwenden(k.GetProtokoll());
-        HxLnkModul().StrukturGeaendert = true;
+        HxLnkModul(Modul()).StrukturGeaendert = true;
         return true;
     }
     if (ergebnis == 3) {
@@ -282,7 +282,7 @@ TPB_WertBasis* TPB_Werte::wertAnlegen(int Art, const std::string& Name) {
 }
 
 void TPB_Werte::AlleLoeschen() {
-    THxLnkModul& m = HxLnkModul();
+    THxLnkModul& m = HxLnkModul(Modul());
     TPO_Protokoll* k = m.KanalVon(&Kanal);
     while (!Bloecke.empty()) {
         BlockEntfernen(0);

@@ -63,8 +63,8 @@ bool TPO_Protokoll::LeseIni(std::string_view Prefix, const fw::TSection& Sektion
     for (const auto* l : {&Basisbreiten, &Gruppen, &Exporte, &Importe})
         for (const auto& o : *l)
             if (!o->LeseIniSektion(eigenes, *IniFile, Modus)) return false;
-    for (const fw::TDynamischeSektion& s : HxLnkModul().DatenpunktSektionen(*IniFile, eigenes)) {
-        TPO_Datenpunkt* neu = HxLnkModul().DatenpunktAnlegen(nullptr, s.Bedeutung, false);
+    for (const fw::TDynamischeSektion& s : HxLnkModul(Modul()).DatenpunktSektionen(*IniFile, eigenes)) {
+        TPO_Datenpunkt* neu = HxLnkModul(Modul()).DatenpunktAnlegen(nullptr, s.Bedeutung, false);
         if (!neu) continue;
         if (!neu->AusSektionLesen(s.Sektion, *IniFile, Modus)) return false;
         GeleseneSektionen.push_back(s.Sektion);
@@ -102,7 +102,7 @@ TPO_Datenpunkt* TPO_Protokoll::Hinzufuegen(std::int32_t b, int Nummer, bool Inte
     if (!l || !neu) return nullptr;
     if (Interaktiv) neu->RefNrVergeben();
     l->push_back(std::move(neu));
-    HxLnkModul().NamenVerwerfen();
+    HxLnkModul(Modul()).NamenVerwerfen();
     return l->back().get();
 }
 
@@ -110,7 +110,7 @@ void TPO_Protokoll::Entfernen(std::int32_t b, std::size_t Index) {
     auto* l = liste(b);
     if (!l || Index >= l->size()) return;
     l->erase(l->begin() + static_cast<std::ptrdiff_t>(Index));
-    HxLnkModul().NamenVerwerfen();
+    HxLnkModul(Modul()).NamenVerwerfen();
 }
 
 void TPO_Protokoll::ProtokollSetzen(int Protokoll) {
@@ -121,7 +121,7 @@ void TPO_Protokoll::ProtokollSetzen(int Protokoll) {
 bool TPO_Protokoll::DatenpunktAusBinaer(fw::TStream& Stream) {
     const std::optional<fw::TBinaerKopf> kopf = fw::BinaerKopfLesen(Stream);
     if (!kopf) return false;
-    TPO_Datenpunkt* neu = HxLnkModul().DatenpunktAnlegen(nullptr, kopf->Bedeutung, false);
+    TPO_Datenpunkt* neu = HxLnkModul(Modul()).DatenpunktAnlegen(nullptr, kopf->Bedeutung, false);
     return neu && neu->LeseBinaer(Stream) && neu->Gefuellt;
 }
 
@@ -290,8 +290,8 @@ void TPB_Protokoll::protokollPruefen(const std::string& Neu) {
 
 void TPB_Protokoll::kanalGewaehlt(const std::string& Neu) {
     if (!edition_.SchnittstelleEinmal) return;
-    if (HxLnkModul().ZaehleKanalReferenzen(Neu) < 2) return;
-    if (!HxLnkModul().IstNichtGeladen()) fw::MeldungZeigen(fw::LadeString(239));
+    if (HxLnkModul(Modul()).ZaehleKanalReferenzen(Neu) < 2) return;
+    if (!HxLnkModul(Modul()).IstNichtGeladen()) fw::MeldungZeigen(fw::LadeString(239));
     SerKanal->SetInhalt(kUnverknuepft);
 }
 
@@ -349,7 +349,7 @@ std::string TPB_Kanal::GetBezeichnung() {
 bool TPB_Kanal::Loeschen(bool NurLesen) {
     if (NurLesen) return false;
     if (!LoeschenBestaetigt(*this, 109)) return false;
-    THxLnkModul& modul = HxLnkModul();
+    THxLnkModul& modul = HxLnkModul(Modul());
     if (TPO_Protokoll* kanal = modul.KanalVon(this)) {
         if (Basisbreiten) Basisbreiten->AlleLoeschen();
         for (std::int32_t b : {BedeutungImport, BedeutungExport}) {
@@ -421,7 +421,7 @@ bool TPB_Kanal::ExportPruefen(const TPB_ExpBasis& Wert) const {
 bool TPB_Kanal::ImportAnRegister(int DB, int DW) const { return linkmod::ImportAnRegister(Belegung, DB, DW); }
 
 void TPB_Kanal::ProtokollAnwenden(int Code) {
-    HxLnkModul().ProtokollAnObjekte(this, Code);
+    HxLnkModul(Modul()).ProtokollAnObjekte(this, Code);
     if (Gruppen) Gruppen->ProtokollAnwenden(Code);
     if (Basisbreiten) Basisbreiten->ProtokollSetzen(Code);
     {
