@@ -126,6 +126,9 @@ std::string TParamItem::Schluessel(std::string_view Attribut) const {
     return key;
 }
 
+void ItemWertGeaendert() { ++Daten().WertStand; }
+std::uint64_t ItemWertStand() { return Daten().WertStand; }
+
 void TParamItem::BasisLesen(const TSection& Sektion, int Modus) {
     const std::string flags = Schluessel("Zugriffsflags");
     const std::string ref = Schluessel("RefNr");
@@ -152,6 +155,7 @@ bool TParamItem::LeseIni(const TSection& Sektion, const platform::IniFile* IniFi
     if (Modus == ModusKonvertiert && IstFest()) return true;
     BasisLesen(Sektion, Modus);
     ItemRefNrGelesen(RefNr);
+    ItemWertGeaendert();
     return WerteLesen(Sektion, IniFile, Modus);
 }
 
@@ -209,6 +213,7 @@ bool TParamItem::LeseBinaer(TStream& Stream, bool Online) {
         if (!BinaerLesen(Stream, RefNr) || !BinaerLesen(Stream, Zugriffsflags)) return false;
         ItemRefNrGelesen(RefNr);
     }
+    ItemWertGeaendert();
     return WertLesen(Stream);
 }
 
