@@ -80,9 +80,6 @@ struct TDaten {
     // Grows with every entry of the parameter tree made, freed, taken out of
     // the registry or bound again: tables of the tree stay valid while it stays.
     std::uint64_t BaumStand = 0;
-    // Grows with every value an item takes from a text, a file or an image:
-    // tables of item values stay valid while it stays.
-    std::uint64_t WertStand = 0;
     std::int32_t HoechsteObjektRefNr = 0;
     std::int32_t HoechsteItemRefNr = 0;
     std::vector<TExpDPIdAenderung> ExpDPIdAenderungen;

@@ -126,8 +126,13 @@ std::string TParamItem::Schluessel(std::string_view Attribut) const {
     return key;
 }
 
-void ItemWertGeaendert() { ++Daten().WertStand; }
-std::uint64_t ItemWertStand() { return Daten().WertStand; }
+namespace {
+// Grows with every value an item takes; the plug-in's own count.
+std::uint64_t wertStand = 0;
+} // namespace
+
+void ItemWertGeaendert() { ++wertStand; }
+std::uint64_t ItemWertStand() { return wertStand; }
 
 void TParamItem::BasisLesen(const TSection& Sektion, int Modus) {
     const std::string flags = Schluessel("Zugriffsflags");

@@ -12,12 +12,12 @@
 #include "framework/u_ipparameter.h"
 #include "framework/ueinheitparameter.h"
 #include "framework/uexportwert.h"
-#include "framework/uimportpara.h"
-#include "framework/uparamitem.h"
 #include "framework/uidverwaltung.h"
+#include "framework/uimportpara.h"
 #include "framework/umeldung.h"
 #include "framework/upara_JaNein.h"
 #include "framework/uparaaufzaehl.h"
+#include "framework/uparamitem.h"
 
 #include <algorithm>
 
