@@ -138,7 +138,7 @@ void BM_BinaerbildSchreiben(benchmark::State& state) {
         wachstum.Stop();
     }
 }
-BENCHMARK(BM_BinaerbildSchreiben)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BinaerbildSchreiben)->Arg(10)->Arg(20)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
 void BM_BinaerbildLesen(benchmark::State& state) {
     fwtest::TPlugin p("linkmod_403");
