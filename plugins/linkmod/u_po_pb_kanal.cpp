@@ -12,10 +12,12 @@
 #include "framework/u_ipparameter.h"
 #include "framework/ueinheitparameter.h"
 #include "framework/uexportwert.h"
+#include "framework/uidverwaltung.h"
 #include "framework/uimportpara.h"
 #include "framework/umeldung.h"
 #include "framework/upara_JaNein.h"
 #include "framework/uparaaufzaehl.h"
+#include "framework/uparamitem.h"
 
 #include <algorithm>
 
@@ -401,6 +403,7 @@ void TPB_Kanal::BereichAustragen(const TPB_WertBasis& Wert) {
 void TPB_Kanal::BereichEintragen(const TPB_WertBasis& Wert) {
     if (bereiche_) bereiche_->Eintragen(Wert);
     pruefend_ = nullptr;
+    ++bereicheStand_;
 }
 
 TRegisterTreffer TPB_Kanal::BelegungSuchen(int DB, int Von, int Bis) const {
@@ -409,7 +412,21 @@ TRegisterTreffer TPB_Kanal::BelegungSuchen(int DB, int Von, int Bis) const {
 
 static bool registerRegel(const TPB_Kanal& Kanal, const TPB_WertBasis& Wert, bool ExporteZuerst) {
     if (Wert.Registertyp() == 0 || Wert.RegisterDW() + Wert.RegisterAnzahl() - 1 > Wert.MaxRegisterNr) return false;
-    return !AelterKollidiert(Kanal.Belegung, Kanal.GetProtokoll() != 0, Wert, ExporteZuerst);
+    return !Kanal.AelterKollidiert(Wert, ExporteZuerst);
+}
+
+bool TPB_Kanal::AelterKollidiert(const TPB_WertBasis& Wert, bool ExporteZuerst) const {
+    const bool mitDB = GetProtokoll() != 0;
+    // Within a protocol pass the values take their ranges one by one.
+    if (anwendend_ > 0) return linkmod::AelterKollidiert(Belegung, mitDB, Wert, ExporteZuerst);
+    const TRegisterStand stand = RegisterStand();
+    if (!aeltere_ || aeltere_->Stand != stand || aeltere_->MitDB != mitDB)
+        aeltere_ = TAeltere{stand, mitDB, AelterKollidierende(Belegung, mitDB)};
+    return aeltere_->Kollidierend.contains(&Wert);
+}
+
+TRegisterStand TPB_Kanal::RegisterStand() const {
+    return {fw::ItemWertStand(), fw::ParameterbaumStand(), fw::DPIdStand(), bereicheStand_};
 }
 
 bool TPB_Kanal::ImportPruefen(const TPB_WertBasis& Wert) const { return registerRegel(*this, Wert, false); }
