@@ -170,6 +170,8 @@ std::string TDatei::FremdePraefixe(const platform::IniFile& gelesen) {
         ~Weg() { platform::removeFile(pfad); }
     } weg{neu};
     platform::IniFile geschrieben = platform::IniFile::emptyOn(neu);
+    // Only the names of the sections are looked at: their keys are not kept.
+    geschrieben.keepSectionNamesOnly();
     {
         Schreibdokument dokument(geschrieben);
         for (auto& m : Module) dokument.ModulSpeichern(*m, ModusNormal);
