@@ -38,6 +38,11 @@ TParamObjekt* ParamObjekt(std::int32_t Laufzeit) {
                                                                                : nullptr;
 }
 
+void ParamObjektListeKuerzen() {
+    auto& liste = objektListe();
+    while (!liste.empty() && !liste.back()) liste.pop_back();
+}
+
 void ParamObjekteAustragen(std::size_t Von, std::size_t Bis) {
     auto& liste = objektListe();
     for (std::size_t i = Von; i < Bis && i < liste.size(); ++i) liste[i] = nullptr;

@@ -132,6 +132,8 @@ const std::vector<TParamObjekt*>& ParamObjektListe();
 TParamObjekt* ParamObjekt(std::int32_t Laufzeit);
 // Empties the slots from Von up to Bis (excluded); their objects stay alive.
 void ParamObjekteAustragen(std::size_t Von, std::size_t Bis);
+// Drops the empty slots at the end of ParamObjektListe.
+void ParamObjektListeKuerzen();
 
 // --- The module's binary image: the records of its objects in list order -----
 
