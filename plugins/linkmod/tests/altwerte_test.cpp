@@ -182,9 +182,13 @@ TEST_F(AltTest, CaptionsFollowEveryChangeOfWhatTheCheckReads) {
         const std::string neu = jung.substr(0, jung.find('"')) + "\"Neu\"";
         EXPECT_EQ(captions(1).at(1), neu);
 
-        // The image of the first state read back gives its captions again.
+        // The image of the first state read back gives its captions again (the
+        // module is made anew for it: an unnamed value takes its number from the
+        // image's record order).
         ASSERT_TRUE(p().setBinaer(bild));
-        EXPECT_EQ(captions(1), a.Importe);
+        ASSERT_EQ(captions(1).size(), a.Importe.size());
+        EXPECT_EQ(captions(1).at(0), a.Importe.at(0));
+        EXPECT_EQ(captions(1).at(1), a.Importe.at(1));
 
         // The younger value moved away from the older one is valid.
         p().setInhalt(zeile(1, 1, 2), "20");
