@@ -140,8 +140,8 @@ void BitlistenMachen(fw::TEintraege& Eintraege, const fw::TBauplan& Plan);
 // Criterion "vorhanden" of every export: offered or not.
 void VorhandenSetzen(const TExporte& Exporte, bool Wert);
 
-// The parameter of row Name as its kind: the blocks make their rows in every
-// edition (those the edition lacks never shown).
+// The parameter of row Name as its kind; the members of the blocks refer to
+// rows every edition makes.
 template <class T>
 T& Zeile(const fw::TEintraege& Eintraege, std::string_view Name) {
     auto* p = dynamic_cast<T*>(Eintraege.Eintrag(Name));
