@@ -27,7 +27,8 @@ endfunction()
 # DEFS=..., comma-separated). From the list come:
 # - the header <family>/deliverables.h (on the family library's include path):
 #   the enumeration <ns>::TEdition of the edition rows in list order of first
-#   appearance, <ns>::EditionNamen, and the table <ns>::Deliverables;
+#   appearance, <ns>::EditionNamen, the table <ns>::Deliverables and the
+#   family's name <ns>::FamilienName (for KIVO_EDITIONEN_AUS);
 # - the header <family>/strings.h beside it: the string table
 #   <ns>::Strings<language>[] and its size <ns>::Strings<language>Anzahl of
 #   each language of STRINGS;
@@ -135,6 +136,9 @@ function(kivo_add_family family)
 #include <cstddef>
 
 namespace ${F_NAMESPACE} {
+
+// The family's name (that of its kivo_add_family).
+inline constexpr const char* FamilienName = \"${family}\";
 
 // The edition rows, in the order the list first names them.
 enum class TEdition : int {

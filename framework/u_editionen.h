@@ -213,6 +213,18 @@ public:
         return e ? &Von(*e) : nullptr;
     }
     const TDeliverable* Deliverable(std::string_view Name) const { return DeliverableNachName(liste_, Name); }
+    // The first deliverable of the list with edition e; null when none has it.
+    const TDeliverable* Deliverable(E e) const {
+        for (const TDeliverable& d : liste_)
+            if (d.Edition == static_cast<int>(e)) return &d;
+        return nullptr;
+    }
+    // A deliverable of edition e in a language and instance, named as its
+    // edition, that the list need not hold (a module made in process).
+    TDeliverable DeliverableAus(E e, TSprache Sprache, int Instanz = 0) const {
+        const auto i = static_cast<std::size_t>(e);
+        return {namen_[i], Sprache, static_cast<int>(i), namen_[i], Instanz};
+    }
     const Desc* NachDeliverable(std::string_view Name) const {
         const TDeliverable* d = Deliverable(Name);
         return d ? &Von(static_cast<E>(d->Edition)) : nullptr;
@@ -236,6 +248,28 @@ private:
     TEditionen<Desc, E, N> editionen_;
     const Desc* aktuell_ = nullptr;
 };
+
+} // namespace fw
+
+// The editions of a family on TFamilie, declared once in the family's edition
+// header (in its namespace, after its descriptor Desc, with the generated
+// <family>/deliverables.h): the type TFamilie, Familie(), the family's one
+// object, and EditionVon(edition), its descriptor.
+#define KIVO_EDITIONEN(Desc)                                                        \
+    using TFamilie = fw::TFamilie<Desc, TEdition, EditionAnzahl>;                  \
+    TFamilie& Familie();                                                            \
+    inline const Desc& EditionVon(TEdition Edition) { return Familie().Von(Edition); }
+
+// The definition of Familie(), once in the family's edition source (in its
+// namespace): the name, edition names and deliverables of the family's list
+// (deliverables.h), each descriptor built by Bauen (Desc (*)(TEdition)).
+#define KIVO_EDITIONEN_AUS(Bauen)                                                   \
+    TFamilie& Familie() {                                                           \
+        static TFamilie f(FamilienName, EditionNamen, Deliverables, Bauen);         \
+        return f;                                                                   \
+    }
+
+namespace fw {
 
 // What a deliverable's library does before it makes its module (KIVO_FAMILIE),
 // for a module made in a test's own process: the deliverable's edition made

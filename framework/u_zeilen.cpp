@@ -8,6 +8,7 @@
 #include "framework/urefparameter.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace fw {
 
@@ -22,6 +23,10 @@ std::string PfadEinsetzen(std::string_view Format, int Pfad) {
         }
     }
     return out;
+}
+
+void ZeileFehlt(const char* Name) {
+    throw std::invalid_argument(std::string("a row change names no row of the table: ") + (Name ? Name : "(null)"));
 }
 
 namespace {
@@ -159,13 +164,6 @@ TParamListe TEintraege::Liste() const {
     TParamListe l;
     l.reserve(eintraege_.size());
     for (const auto& e : eintraege_) l.push_back(e.second.get());
-    return l;
-}
-
-TParamListe TEintraege::Liste(std::span<const char* const> Namen) const {
-    TParamListe l;
-    for (const char* n : Namen)
-        if (TBasisParam* e = Eintrag(n)) l.push_back(e);
     return l;
 }
 

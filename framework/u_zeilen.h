@@ -5,19 +5,24 @@
 // editions whose descriptor has its Nur flag set and its Ohne flag cleared
 // (the form of the feature rows). TEintraege builds the present rows of a
 // table for one block: parameters in creation rank (equal ranks keep the row
-// order), children in row order.
+// order), children in row order, so the table is the block's display order.
+// A family that takes another family's table applies its differences as
+// changes (Ueberlagern), the way an edition row changes the newest descriptor.
 
 #include "framework/uparabasis.h"
 #include "framework/uparamblock.h"
 #include "framework/ustrings.h"
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -97,6 +102,35 @@ struct TParamZeile {
     const void* Zusatz = nullptr;
 };
 
+// A change of one row of another family's table (rows of descriptor D) made
+// by a family of descriptor F in its editions whose Nur flag is set and Ohne
+// flag cleared: the rows of that name dropped, or given the fields set here
+// (unset ones keep the row's), and Davor, a row of the family's own, put
+// once, before the first of them.
+template <class D, class F>
+struct TZeilenAenderung {
+    const char* Name;
+    bool Weg = false;
+    const TParamZeile<D>* Davor = nullptr;
+    std::optional<TZeilenArt> Art = std::nullopt;
+    int Bezeichnung = 0;
+    int Hilfe = 0;
+    std::span<const char* const> Kriterien = {};
+    bool F::*Nur = nullptr;
+    bool F::*Ohne = nullptr;
+};
+
+// The rows of a table with the changes the edition has, in row order; every
+// row no change names stays as it is. InReihe: the rows are created in row
+// order (their ranks cleared), else by their ranks. A change naming no row
+// of the table throws std::invalid_argument.
+template <class D, class F>
+std::vector<TParamZeile<D>> Ueberlagern(std::span<const TParamZeile<D>> Zeilen, const F& Edition,
+                                        std::type_identity_t<std::span<const TZeilenAenderung<D, F>>> Aenderungen,
+                                        bool InReihe);
+// Throws std::invalid_argument: a change names a row the table lacks.
+[[noreturn]] void ZeileFehlt(const char* Name);
+
 // How one block is built from rows.
 struct TBauplan {
     std::string Block;   // the block's name, prefix of "." names
@@ -147,8 +181,6 @@ public:
 
     // The children in row order.
     TParamListe Liste() const;
-    // The children of these names (as written in the rows) that exist, in that order.
-    TParamListe Liste(std::span<const char* const> Namen) const;
     // By name as written in the rows ("." names after the block) or whole;
     // null when the edition lacks it.
     TBasisParam* Eintrag(std::string_view Name) const;
@@ -236,6 +268,40 @@ void TEintraege::ExporteBauen(const D& Edition, const TBauplan& Plan, std::span<
     r.reserve(Zeilen.size());
     for (const TExportZeile<D>& x : Zeilen) r.push_back(roh(Edition, x));
     exporteBauen(Plan, r);
+}
+
+template <class D, class F>
+std::vector<TParamZeile<D>> Ueberlagern(std::span<const TParamZeile<D>> Zeilen, const F& Edition,
+                                        std::type_identity_t<std::span<const TZeilenAenderung<D, F>>> Aenderungen,
+                                        bool InReihe) {
+    const auto gleich = [](const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; };
+    for (const TZeilenAenderung<D, F>& a : Aenderungen) {
+        bool gefunden = false;
+        for (const TParamZeile<D>& z : Zeilen) gefunden = gefunden || gleich(z.Name, a.Name);
+        if (!gefunden) ZeileFehlt(a.Name);
+    }
+    std::vector<TParamZeile<D>> out;
+    out.reserve(Zeilen.size() + Aenderungen.size());
+    std::vector<bool> eingefuegt(Aenderungen.size());
+    for (const TParamZeile<D>& z : Zeilen) {
+        TParamZeile<D> neu = z;
+        bool weg = false;
+        for (std::size_t i = 0; i < Aenderungen.size(); ++i) {
+            const TZeilenAenderung<D, F>& a = Aenderungen[i];
+            if (!gleich(z.Name, a.Name) || !ZeileVorhanden(Edition, a.Nur, a.Ohne)) continue;
+            if (a.Davor && !eingefuegt[i]) out.push_back(*a.Davor);
+            eingefuegt[i] = true;
+            weg = weg || a.Weg;
+            if (a.Art) neu.Art = *a.Art;
+            if (a.Bezeichnung) neu.Bezeichnung = a.Bezeichnung;
+            if (a.Hilfe) neu.Hilfe = a.Hilfe;
+            if (!a.Kriterien.empty()) neu.Kriterien = a.Kriterien;
+        }
+        if (!weg) out.push_back(neu);
+    }
+    if (InReihe)
+        for (TParamZeile<D>& z : out) z.Rang = 0;
+    return out;
 }
 
 // A block whose children are its rows, in row order.

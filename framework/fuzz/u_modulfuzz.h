@@ -4,6 +4,7 @@
 // file (junk keys, values outside their lists) or a text set on one of its
 // entries. Any input reads without a crash, and whatever it leaves is written
 // as an image that reads back to the same image (else abort).
+#include "framework/testing/improzess.h"
 #include "framework/u_druckblock.h"
 #include "framework/u_editionen.h"
 #include "framework/uidverwaltung.h"
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -92,16 +94,16 @@ inline std::unique_ptr<fw::TModul> ModulAnlegen(const std::function<std::unique_
     return m;
 }
 
-// The module of a deliverable of a family on fw::TFamilie, made so: its
-// edition current and its strings set as its library does it.
-template <class Desc, class E, std::size_t N, class F>
-std::unique_ptr<fw::TModul> DeliverableModul(fw::TFamilie<Desc, E, N>& Familie, std::string_view Name, F Erzeugen,
-                                             std::span<const fw::TStringEintrag> Strings) {
+// The module of a deliverable of a family on fw::TFamilie, as the family's
+// module class M, made so: its edition current and its strings set as its
+// library does it (fwtest::ModulImProzess), questions answered No.
+template <class M = fw::TModul, class Desc, class E, std::size_t N, class F>
+std::unique_ptr<M> DeliverableModul(fw::TFamilie<Desc, E, N>& Familie, std::string_view Name, F Erzeugen,
+                                    std::span<const fw::TStringEintrag> Strings) {
     const fw::TDeliverable* d = Familie.Deliverable(Name);
     if (!d) Fehler("no such deliverable");
-    return ModulAnlegen([&]() -> std::unique_ptr<fw::TModul> {
-        return fw::FamilienModul(Familie, *d, Strings, Erzeugen);
-    });
+    fw::FrageAnzeigeSetzen([](const std::string&) { return fw::FrageNein; });
+    return fwtest::ModulImProzess<M>(Familie, *d, Strings, Erzeugen);
 }
 
 // The module of a family's deliverable, made so.
@@ -156,6 +158,11 @@ struct TZiel {
     TZiel(std::span<const fw::TDeliverable> Liste, std::string_view Name, TErzeugen Erzeugen,
           std::span<const fw::TStringEintrag> Strings)
         : Modul(DeliverableModul(Liste, Name, Erzeugen, Strings)), Anfang(Bild(*Modul)) {}
+    // The deliverable of a family on fw::TFamilie, made by its creator.
+    template <class Desc, class E, std::size_t N, class F>
+    TZiel(fw::TFamilie<Desc, E, N>& Familie, std::string_view Name, F Erzeugen,
+          std::span<const fw::TStringEintrag> Strings)
+        : Modul(DeliverableModul(Familie, Name, Erzeugen, Strings)), Anfang(Bild(*Modul)) {}
 
     // One input (ModulEingabe) with the structure mark cleared, as the host
     // clears it after each change; then the print is collected.
@@ -168,6 +175,32 @@ struct TZiel {
 
     std::unique_ptr<fw::TModul> Modul;
     const std::vector<std::uint8_t> Anfang;
+};
+
+// A target with kinds of input of its own on a family's deliverable, its
+// module of class M made once (DeliverableModul): the first byte of an input
+// chooses the kind (its value modulo their number), which gets the module and
+// the rest of the input; then Danach, when given, checks the module.
+template <class M>
+struct TArtenZiel {
+    using TArt = void (*)(M&, const std::string& Rest);
+    using TDanach = void (*)(M&);
+
+    template <class Desc, class E, std::size_t N, class F>
+    TArtenZiel(fw::TFamilie<Desc, E, N>& Familie, std::string_view Name, F Erzeugen,
+               std::span<const fw::TStringEintrag> Strings)
+        : Modul(DeliverableModul<M>(Familie, Name, Erzeugen, Strings)) {}
+
+    int Eingabe(const std::uint8_t* Daten, std::size_t Laenge, std::initializer_list<TArt> Arten,
+                TDanach Danach = nullptr) {
+        if (Laenge == 0 || Arten.size() == 0) return 0;
+        const std::string rest(reinterpret_cast<const char*>(Daten) + 1, Laenge - 1);
+        Arten.begin()[Daten[0] % Arten.size()](*Modul, rest);
+        if (Danach) Danach(*Modul);
+        return 0;
+    }
+
+    std::unique_ptr<M> Modul;
 };
 
 } // namespace fwfuzz

@@ -13,7 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -136,10 +138,25 @@ inline int Ausfuehren(int argc, char** argv) {
     return 0;
 }
 
-// main of such a program.
-inline int ExportBenchmarksAusfuehren(int argc, char** argv, std::function<TBenchPlugin&()> Plugin,
-                                      std::function<std::string(int)> Datei, const std::vector<int>& Anzahlen) {
-    ExportBenchmarks(std::move(Plugin), std::move(Datei), Anzahlen);
+// main of such a program on the deliverable of that name (loaded on first
+// use) and synthetic parameter files: the file of n records, written by
+// Schreiben once per count, is <Praefix><n>.kvp in the plug-in's folder.
+inline int ExportBenchmarksAusfuehren(int argc, char** argv, const std::string& Deliverable,
+                                      const std::string& Praefix, std::function<void(std::ostream&, int)> Schreiben,
+                                      const std::vector<int>& Anzahlen) {
+    const auto plugin = [Deliverable]() -> TBenchPlugin& {
+        static TBenchPlugin p(Deliverable);
+        return p;
+    };
+    const auto datei = [plugin, Praefix, Schreiben](int n) {
+        const std::filesystem::path pfad = plugin().ordner / (Praefix + std::to_string(n) + ".kvp");
+        if (!std::filesystem::exists(pfad)) {
+            std::ofstream out(pfad, std::ios::binary);
+            Schreiben(out, n);
+        }
+        return pfad.string();
+    };
+    ExportBenchmarks(plugin, datei, Anzahlen);
     return Ausfuehren(argc, argv);
 }
 

@@ -1,12 +1,15 @@
 // Blocks from rows and the edition service of a family.
 #include "testutil.h"
 
+#include "framework/testing/baum.h"
+#include "framework/u_druckblock.h"
 #include "framework/u_editionen.h"
 #include "framework/u_zeilen.h"
 #include "framework/uexportwert.h"
 #include "framework/uparaaufzaehl.h"
 #include "framework/uparameter.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -87,6 +90,112 @@ TEST_F(Zeilen, ABlockHasItsEditionsRowsInRowOrderCreatedByRank) {
     EXPECT_EQ(e.P("BL.C"), e.P(".C"));
     EXPECT_EQ(e.P("GANZ")->ObjektName, "Obj");
     EXPECT_EQ(e.Export("ExpB")->Kriterien.GetWert("Datentyp"), "3");
+}
+
+// A block's table with a row (.NEU) that nothing but the table names.
+constexpr Z kMitNeu[] = {
+    {.Name = ".A", .Art = Param, .Bezeichnung = 1, .Rang = 2},
+    {.Name = ".NEU", .Art = Param, .Bezeichnung = 2, .Rang = 3},
+    {.Name = ".B", .Art = JaNein, .Bezeichnung = 3, .Rang = 1},
+};
+// The same with .B in two places, by edition.
+constexpr Z kZweimalB[] = {
+    {.Name = ".B", .Art = JaNein, .Bezeichnung = 3, .Ohne = &TDesc::Neu},
+    {.Name = ".A", .Art = Param, .Bezeichnung = 1},
+    {.Name = ".B", .Art = JaNein, .Bezeichnung = 3, .Nur = &TDesc::Neu},
+};
+std::string text(int Nummer) { return "Text " + std::to_string(Nummer); }
+const TBauplan kPlan{.Block = "BL", .Objekt = "Obj", .Text = text};
+
+std::vector<std::string> namen(const TParamListe& Liste) {
+    std::vector<std::string> n;
+    for (TBasisParam* b : Liste) n.push_back(b->Name);
+    return n;
+}
+
+TEST_F(Zeilen, ARowNamedOnlyInItsTableIsShownAndPrinted) {
+    const std::size_t ab = BasisParamRegister().size();
+    TZeilenBlock block("BL", "Block");
+    block.Eintraege.Bauen(TDesc{}, kPlan, std::span(kMitNeu));
+    EXPECT_EQ(namen(block.GetKinder()), (std::vector<std::string>{"BL.A", "BL.NEU", "BL.B"}));
+    EXPECT_TRUE(fwtest::NichtImBaum({&block}, ab).empty());
+    TDruckblock druck("", true);
+    druck.SetBlock(&block);
+    TStringListe zeilen;
+    druck.ZeilenSammeln("", zeilen);
+    const TStringListe erwartet{"Block;Text 1;" + block.Eintraege.Inhalt(".A"),
+                                "Block;Text 2;" + block.Eintraege.Inhalt(".NEU"),
+                                "Block;Text 3;" + block.Eintraege.Inhalt(".B")};
+    EXPECT_EQ(zeilen, erwartet);
+}
+
+TEST_F(Zeilen, ARowABlockLeavesOutOfItsDisplayIsFound) {
+    struct TOhneNeu : TZeilenBlock {
+        using TZeilenBlock::TZeilenBlock;
+        TParamListe GetKinder() override {
+            TParamListe l = Eintraege.Liste();
+            std::erase(l, Eintraege.Eintrag(".NEU"));
+            return l;
+        }
+    };
+    const std::size_t ab = BasisParamRegister().size();
+    TOhneNeu block("BL", "Block");
+    block.Eintraege.Bauen(TDesc{}, kPlan, std::span(kMitNeu));
+    EXPECT_EQ(fwtest::NichtImBaum({&block}, ab), (std::vector<std::string>{"BL.NEU"}));
+}
+
+// Another family's changes of kMitNeu, some only in its editions with Mit.
+struct TAndere {
+    bool Mit = true;
+};
+using TAenderung = TZeilenAenderung<TDesc, TAndere>;
+constexpr const char* kKriterien[] = {"Datentyp=7"};
+constexpr Z kEigene = {.Name = ".EIGEN", .Art = Param, .Bezeichnung = 9, .Rang = 5};
+constexpr TAenderung kAenderungen[] = {
+    {.Name = ".A", .Bezeichnung = 11, .Hilfe = 12, .Kriterien = kKriterien},
+    {.Name = ".B", .Davor = &kEigene, .Nur = &TAndere::Mit},
+    {.Name = ".B", .Art = Aufzaehl},
+    {.Name = ".B", .Weg = true, .Ohne = &TAndere::Mit},
+};
+
+TEST_F(Zeilen, ChangesOfAnotherTableKeepEveryRowTheyDoNotName) {
+    struct Fall {
+        bool Mit, InReihe;
+        std::vector<std::string> Namen;
+        std::vector<std::int16_t> Raenge;
+    };
+    const Fall faelle[] = {
+        {true, false, {".A", ".NEU", ".EIGEN", ".B"}, {2, 3, 5, 1}},
+        {true, true, {".A", ".NEU", ".EIGEN", ".B"}, {0, 0, 0, 0}},
+        {false, false, {".A", ".NEU"}, {2, 3}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.Mit ? "with" : "without") + (f.InReihe ? ", in row order" : ""));
+        const std::vector<Z> z =
+            Ueberlagern(std::span<const Z>(kMitNeu), TAndere{f.Mit}, kAenderungen, f.InReihe);
+        std::vector<std::string> n;
+        std::vector<std::int16_t> r;
+        for (const Z& x : z) {
+            n.emplace_back(x.Name);
+            r.push_back(x.Rang);
+        }
+        EXPECT_EQ(n, f.Namen);
+        EXPECT_EQ(r, f.Raenge);
+        // The row no change names is the table's, field by field.
+        EXPECT_EQ(z[1].Bezeichnung, 2);
+        EXPECT_EQ(z[1].Art, Param);
+        EXPECT_EQ(z[0].Bezeichnung, 11);
+        EXPECT_EQ(z[0].Hilfe, 12);
+        ASSERT_EQ(z[0].Kriterien.size(), 1u);
+        EXPECT_STREQ(z[0].Kriterien[0], "Datentyp=7");
+        if (f.Mit) EXPECT_EQ(z[3].Art, Aufzaehl);
+    }
+    // A row put before a name the table has twice comes once, before the first.
+    std::vector<std::string> n;
+    for (const Z& x : Ueberlagern(std::span<const Z>(kZweimalB), TAndere{}, kAenderungen, true)) n.emplace_back(x.Name);
+    EXPECT_EQ(n, (std::vector<std::string>{".EIGEN", ".B", ".A", ".B"}));
+    constexpr TAenderung kFalsch[] = {{.Name = ".FEHLT", .Bezeichnung = 1}};
+    EXPECT_THROW(Ueberlagern(std::span<const Z>(kMitNeu), TAndere{}, kFalsch, false), std::invalid_argument);
 }
 
 TEST_F(Zeilen, TheFamilyFindsEditionsByNameAndDeliverableAndSetsTheCurrentOne) {

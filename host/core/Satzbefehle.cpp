@@ -105,4 +105,22 @@ bool KonvertiertSpeichern(std::string version, std::string dateiname, const Satz
     return Datei->Speichern(ModusNormal);
 }
 
+void SatzGeaendert() {
+    if (Datei) Datei->Geaendert = true;
+}
+
+Schliessfrage SchliessenFragen(const std::function<void()>& speichern) {
+    if (!Datei || !Datei->Geaendert || Datei->NurLesen) return Schliessfrage::Ungefragt;
+    switch (FrageZeigen(Text(214), 214, true)) {
+    case mrCancel:
+        return Schliessfrage::Offen;
+    case mrYes:
+        if (speichern) speichern();
+        return Datei && Datei->Geaendert ? Schliessfrage::Offen : Schliessfrage::Gespeichert;
+    default:
+        Datei->Geaendert = false;
+        return Schliessfrage::Verworfen;
+    }
+}
+
 } // namespace host

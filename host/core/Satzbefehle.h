@@ -1,8 +1,9 @@
 #pragma once
 // The main window's commands on the open set Datei without their dialogs: a new
 // set from the wizard's choice, the saves as standard parametrization, the
-// conversion command and the save that converts first. The questions come
-// through parameters and the Satzwechsel hooks.
+// conversion command, the save that converts first, the changed mark and the
+// close question. The questions come through parameters and the Satzwechsel
+// hooks.
 
 #include "host/core/Satzwechsel.h"
 
@@ -57,5 +58,24 @@ bool SatzKonvertieren(const Satzwechsel& w);
 // The save service's save: a version other than the set's converts the set
 // first (onto the standard that fits); then the set is saved as dateiname.
 bool KonvertiertSpeichern(std::string version, std::string dateiname, const Satzwechsel& w);
+
+// Marks the set changed: a change a window makes beside the modules' values
+// (an object's access flag, a parameter's flags) or a save that failed, so
+// that closing asks. Nothing without a set.
+void SatzGeaendert();
+
+// What the close question came to.
+enum class Schliessfrage {
+    Offen,        // cancelled, or the save failed: the set stays open
+    Ungefragt,    // nothing to save (no set, unchanged or read only): it closes
+    Gespeichert,  // saved: it closes
+    Verworfen,    // its changes discarded: it closes
+};
+
+// The close question: a changed set that may be written asks whether to save
+// the changes (Ja, Nein, Abbrechen). Ja saves it with speichern (the window's
+// save command) and closes only when the save left the set unchanged; Nein
+// discards the changes (the set unchanged); Abbrechen keeps the set open.
+Schliessfrage SchliessenFragen(const std::function<void()>& speichern);
 
 } // namespace host

@@ -5,6 +5,7 @@
 #include "host/core/Katalog.h"
 #include "host/core/Meldungen.h"
 #include "host/core/Modulbefehle.h"
+#include "host/core/Satzbefehle.h"
 #include "host/core/Startdaten.h"
 #include "host/core/TDLLModul.h"
 #include "host/core/TDLLParameter.h"
@@ -918,7 +919,7 @@ void TFmModul::EnterImGrid() {
         StrukturNeuAnzeigen(false);
     } else if (zustand == 2 && aktSpalte_ == 2 && p->HatVerweis() && UI().Laufmodus == 1) {
         if (TFmFlags::Bearbeiten(*p, this)) {
-            if (Datei) Datei->Geaendert = true;
+            SatzGeaendert();
             Melden(2);
             if (!ZeilenGueltig()) StrukturNeuAnzeigen(false);
         }

@@ -1,8 +1,8 @@
 #include "host/gui/fPObjekte.h"
 
+#include "host/core/Satzbefehle.h"
 #include "host/core/TDLLModul.h"
 #include "host/core/TDLLParameter.h"
-#include "host/core/TDatei.h"
 #include "host/core/Startdaten.h"
 #include "host/gui/FensterTexte.h"
 
@@ -77,7 +77,7 @@ void TFmPObjekte::cLPObjekteClickCheck() {
     auto* o = static_cast<TDLLPObjekt*>(it->data(Qt::UserRole).value<void*>());
     if (!o) return;
     o->SetZugriffsflag(0, it->checkState() == Qt::Checked);
-    if (Datei) Datei->Geaendert = true;
+    SatzGeaendert();
 }
 
 } // namespace host

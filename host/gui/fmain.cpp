@@ -809,17 +809,9 @@ bool TFmKivoParaMain::FormCloseQuery() {
     if (Datei && Datei->Beschaeftigt) return false;
     if (protokoll_) delete Rahmen(protokoll_);
     EingabenUebernehmen();
-    if (Datei && Datei->Geaendert && !Datei->NurLesen) {
-        const int a = FrageZeigen(Text(214), 214, true);
-        if (a == mrCancel) return false;
-        if (a == mrYes) {
-            cPbSpeichernClick();
-            if (Datei && Datei->Geaendert) return false;
-        } else {
-            Datei->Geaendert = false;
-        }
-        AllesLeeren();
-    }
+    const Schliessfrage s = SchliessenFragen([this] { cPbSpeichernClick(); });
+    if (s == Schliessfrage::Offen) return false;
+    if (s != Schliessfrage::Ungefragt) AllesLeeren();
     return true;
 }
 
@@ -851,7 +843,7 @@ void TFmKivoParaMain::mDateiSpeichernClick() {
     if (!SatzGeladen() || !mDateiSpeichern->isVisible() || !mDateiSpeichern->isEnabled()) return;
     const bool ohneDatei = speichern_->Dateiname.empty();
     if (!speichern_->DateiSpeichern()) {
-        if (Datei) Datei->Geaendert = true;
+        SatzGeaendert();
         return;
     }
     DatensatzName = speichern_->Bezeichnung;

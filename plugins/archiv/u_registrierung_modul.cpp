@@ -47,10 +47,7 @@ constexpr fw::TParamZeile<TArchivEdition> kDSfGZeilen[] = {
 
 } // namespace
 
-TFamilie& Familie() {
-    static TFamilie f("archiv", EditionNamen, Deliverables, bauen);
-    return f;
-}
+KIVO_EDITIONEN_AUS(bauen)
 
 
 TPB_DSfG::TPB_DSfG(const TArchivEdition& e) : fw::TZeilenBlock("DSFG_REFERENZEN", fw::LadeString(27)) {
@@ -82,6 +79,7 @@ fw::TObjektListe TRegistrierungModul::GetObjektListe() {
 }
 
 fw::TDruckbloecke TRegistrierungModul::GetDruckbloecke(int Modus) {
+    const fw::TModulRahmen rahmen(this);
     fw::TDruckbloecke l = fw::TModul::GetDruckbloecke(Modus);
     for (int i = 1; i <= GruppenAnzahl; ++i) {
         auto d = std::make_unique<TPD_Archivgruppe>("Archivgruppe" + std::to_string(i), true);

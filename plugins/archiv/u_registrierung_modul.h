@@ -25,8 +25,7 @@ struct TArchivEdition {
 
 // The family's editions and the current one of this library, set before its
 // module is made (the module gets the descriptor).
-using TFamilie = fw::TFamilie<TArchivEdition, TEdition, EditionAnzahl>;
-TFamilie& Familie();
+KIVO_EDITIONEN(TArchivEdition)
 
 class TPB_DSfG : public fw::TZeilenBlock {
 public:

@@ -108,8 +108,7 @@ struct TBasisEdition {
 
 // The family's editions and the current one of this library, set before its
 // module is made.
-using TFamilie = fw::TFamilie<TBasisEdition, TEdition, EditionAnzahl>;
-TFamilie& Familie();
+KIVO_EDITIONEN(TBasisEdition)
 
 // Look-ups in an edition's tables.
 const TKarteDef* KarteDef(const TBasisEdition& Edition, const std::string& Code);

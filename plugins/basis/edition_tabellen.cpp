@@ -594,10 +594,7 @@ const TBasisEdition EditionNeueste = {
 std::span<const fw::TMerkmalZeile<TBasisEdition, E>> Merkmale() { return kMerkmale; }
 std::span<const fw::TMerkmalZeile<TKanalMerkmale, E>> KanalMerkmale() { return kKanalMerkmale; }
 
-TFamilie& Familie() {
-    static TFamilie f("basis", EditionNamen, Deliverables, bauen);
-    return f;
-}
+KIVO_EDITIONEN_AUS(bauen)
 
 std::vector<std::string> DeliverableNamen() {
     std::vector<std::string> namen;

@@ -14,9 +14,6 @@ namespace basis {
 // Flags and tables of the newest editions (basis_410, basis_411_e).
 extern const TBasisEdition EditionNeueste;
 
-// The descriptor of an edition: the newest one with the edition's row and
-// the feature rows applied.
-inline const TBasisEdition& EditionVon(TEdition Edition) { return Familie().Von(Edition); }
 // The deliverables, oldest edition first.
 std::vector<std::string> DeliverableNamen();
 

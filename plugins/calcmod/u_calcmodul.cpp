@@ -60,10 +60,7 @@ const TCalcEdition kEdition{};
 
 } // namespace
 
-TFamilie& Familie() {
-    static TFamilie f("calcmod", EditionNamen, Deliverables, bauen);
-    return f;
-}
+KIVO_EDITIONEN_AUS(bauen)
 
 TPB_Allgemein::TPB_Allgemein() : fw::TZeilenBlock("ALLGEMEIN", fw::LadeString(2)) {
     Eintraege.Bauen(kEdition, fw::TBauplan{.Block = Name, .Objekt = "Allgemein", .Hilfe = 2},
@@ -126,6 +123,7 @@ fw::TObjektListe TCalcModul::GetObjektListe() {
 }
 
 fw::TDruckbloecke TCalcModul::GetDruckbloecke(int Modus) {
+    const fw::TModulRahmen rahmen(this);
     fw::TDruckbloecke l = fw::TModul::GetDruckbloecke(Modus);
     l.push_back(std::make_unique<fw::TDruckblock>("ALLGEMEIN", true));
     for (int n = 1; n <= ZaehlerAnzahl; ++n) {

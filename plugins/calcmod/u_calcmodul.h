@@ -23,8 +23,7 @@ inline constexpr int ZaehlerAnzahl = 64;
 
 // The family has one edition and nothing that differs between editions.
 struct TCalcEdition {};
-using TFamilie = fw::TFamilie<TCalcEdition, TEdition, EditionAnzahl>;
-TFamilie& Familie();
+KIVO_EDITIONEN(TCalcEdition)
 
 class TPB_Allgemein : public fw::TZeilenBlock {
 public:

@@ -116,10 +116,7 @@ TConvmodEdition bauen(E Edition_) {
 
 } // namespace
 
-TFamilie& Familie() {
-    static TFamilie f("convmod", EditionNamen, Deliverables, bauen);
-    return f;
-}
+KIVO_EDITIONEN_AUS(bauen)
 
 std::span<const fw::TMerkmalZeile<TConvmodEdition, E>> Merkmale() { return kMerkmale; }
 

@@ -155,9 +155,7 @@ using TParamZeile = fw::TParamZeile<TConvmodEdition>;
 using TExportZeile = fw::TExportZeile<TConvmodEdition>;
 
 // The family's editions and the current one of this library.
-using TFamilie = fw::TFamilie<TConvmodEdition, TEdition, EditionAnzahl>;
-TFamilie& Familie();
-inline const TConvmodEdition& EditionVon(TEdition Edition) { return Familie().Von(Edition); }
+KIVO_EDITIONEN(TConvmodEdition)
 std::span<const fw::TMerkmalZeile<TConvmodEdition, TEdition>> Merkmale();
 
 // Items of the newest record that an edition without the feature lacks (or,

@@ -6,6 +6,7 @@
 #include "plugins/convmod/edition.h"
 #include "convmod/strings.h"
 
+#include "framework/testing/improzess.h"
 #include "framework/umodul.h"
 
 #include <memory>
@@ -13,11 +14,9 @@
 namespace convmod {
 
 inline std::unique_ptr<fw::TModul> ModulImProzess(TEdition Edition_, int Instanz_) {
-    const TConvmodEdition& e = Familie().Setzen(Edition_);
-    fw::StringTabelleSetzen(fw::TSprache::Deutsch, {StringsDeutsch, StringsDeutschAnzahl}, fw::TextAenderungenVon(e));
-    auto m = ModulErzeugen(e, InstanzVon(e.Instanzen, Instanz_));
-    m->Aufloesen();
-    return m;
+    return fwtest::ModulImProzess(Familie(), Familie().DeliverableAus(Edition_, fw::TSprache::Deutsch, Instanz_),
+                                  {StringsDeutsch, StringsDeutschAnzahl}, DeliverableErzeugen,
+                                  fwtest::TMeldungen::Lassen);
 }
 
 } // namespace convmod

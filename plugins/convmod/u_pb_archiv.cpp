@@ -97,71 +97,70 @@ constexpr fw::TWertZeile kVm[] = {{0, TextUngueltig}, {1, 128}};
 constexpr fw::TWertZeile kVe[] = {{0, TextUngueltig}, {1, 126}};
 constexpr fw::TWertZeile kReihenfolge[] = {{0, TextUngueltig}, {1, 235}, {2, 236}, {3, 237}, {4, 238}, {5, 239}};
 // Without the counter-display block its choices are parameters of this block.
-constexpr TParamZeile reihenfolge(const char* name, const char* item) {
-    return {.Name = name, .Art = Aufzaehl, .Bezeichnung = 246, .Item = item, .Werte = kReihenfolge,
+constexpr TParamZeile reihenfolge(const char* name, const char* item, std::int16_t rang) {
+    return {.Name = name, .Art = Aufzaehl, .Bezeichnung = 246, .Item = item, .Rang = rang, .Werte = kReihenfolge,
             .Nur = &E::ReihenfolgeImAllgemeinblock};
 }
 
+// Display order; Rang gives the creation order.
 constexpr TParamZeile kZeilen[] = {
-    {.Name = ".AUFZ_INTERVALL", .Art = Aufzaehl, .Bezeichnung = 9, .Item = "AufzeichnungsIntervall", .Hilfe = 8,
-     .Werte = kIntervalle, .Exporte = kExporte1},
-    {.Name = ".UMWERTUNG_AKTIV", .Art = JaNein, .Bezeichnung = 121, .Item = "UmwertungAktiv", .Hilfe = 20},
-    {.Name = ".CORIOLISZAEHLER", .Art = JaNein, .Bezeichnung = 373, .Item = "Corioliszaehler",
+    {.Name = ".UMWERTUNG_AKTIV", .Art = JaNein, .Bezeichnung = 121, .Item = "UmwertungAktiv", .Hilfe = 20, .Rang = 2},
+    {.Name = ".ZAEHLPUNKT_BEZEICHNUNG_1", .Art = Param, .Bezeichnung = 412, .Item = "Zaehlpunktbezeichnung1",
+     .Hilfe = 105, .Rang = 31, .Nur = &E::Zaehlpunktbezeichnung},
+    {.Name = ".ZAEHLPUNKT_BEZEICHNUNG_2", .Art = Param, .Bezeichnung = 413, .Item = "Zaehlpunktbezeichnung2",
+     .Hilfe = 105, .Rang = 32, .Nur = &E::Zaehlpunktbezeichnung},
+    {.Name = ".CORIOLISZAEHLER", .Art = JaNein, .Bezeichnung = 373, .Item = "Corioliszaehler", .Rang = 3,
      .Nur = &E::Corioliszaehler},
     {.Name = ".ZWEIFAHRTRICHTUNGEN", .Art = JaNein, .Bezeichnung = 245, .Item = "zweiFahrtrichtungen", .Hilfe = 34,
-     .Sichtbar = false, .Nur = &E::ZweiFahrtrichtungen},
+     .Sichtbar = false, .Rang = 4, .Nur = &E::ZweiFahrtrichtungen},
     {.Name = "GASZAEHLER.IMP_FR", .Art = Import, .Bezeichnung = 248, .Item = "Imp_FR", .Objekt = "Gaszaehler",
-     .Hilfe = 34, .Kriterien = kMeldung, .Nur = &E::ZweiFahrtrichtungen},
+     .Hilfe = 34, .Rang = 5, .Kriterien = kMeldung, .Nur = &E::ZweiFahrtrichtungen},
     {.Name = "GASZAEHLER.IMP_FR1", .Art = Import, .Bezeichnung = 361, .Item = "Imp_FR1", .Objekt = "Gaszaehler",
-     .Hilfe = 34, .Kriterien = kMeldung, .Nur = &E::ImportJeFahrtrichtung},
-    {.Name = "ALLGEMEIN", .Art = Unterblock, .Bezeichnung = 265, .Hilfe = 36},
-    {.Name = ".BERECHNUNG_VB", .Art = Aufzaehl, .Bezeichnung = 122, .Item = "BerechnungVb", .Hilfe = 31, .Werte = kVb,
-     .Ohne = &E::Zaehleranzeige},
-    {.Name = ".BERECHNUNG_VN", .Art = Aufzaehl, .Bezeichnung = 124, .Item = "BerechnungVn", .Hilfe = 31, .Werte = kVn,
-     .Ohne = &E::Zaehleranzeige},
-    {.Name = ".BERECHNUNG_VM", .Art = Aufzaehl, .Bezeichnung = 127, .Item = "BerechnungVm", .Hilfe = 31, .Werte = kVm,
-     .Ohne = &E::Zaehleranzeige},
-    {.Name = ".BERECHNUNG_VE", .Art = Aufzaehl, .Bezeichnung = 135, .Item = "BerechnungVe", .Hilfe = 31, .Werte = kVe,
-     .Ohne = &E::Zaehleranzeige},
-    reihenfolge(".REIHENFOLGE0", "Reihenfolge0"),
-    reihenfolge(".REIHENFOLGE1", "Reihenfolge1"),
-    reihenfolge(".REIHENFOLGE2", "Reihenfolge2"),
-    reihenfolge(".REIHENFOLGE3", "Reihenfolge3"),
-    reihenfolge(".REIHENFOLGE4", "Reihenfolge4"),
-    {.Name = ".ANZAHLGROSS", .Art = Aufzaehl, .Bezeichnung = 240, .Item = "AnzahlGross",
+     .Hilfe = 34, .Rang = 6, .Kriterien = kMeldung, .Nur = &E::ImportJeFahrtrichtung},
+    {.Name = ".EINFRIEREN", .Art = Import, .Bezeichnung = 268, .Item = "ImpEinfrieren", .Hilfe = 35, .Rang = 29,
+     .Kriterien = kBefehl, .Nur = &E::Archivschalter},
+    {.Name = ".EINFRIEREN_ALS", .Art = Aufzaehl, .Bezeichnung = 346, .Item = "EinfrierenAls", .Hilfe = 35, .Rang = 30,
+     .Werte = kEinfrierenAls, .Nur = &E::Revisionsarchive},
+    {.Name = ".AUFZ_INTERVALL", .Art = Aufzaehl, .Bezeichnung = 9, .Item = "AufzeichnungsIntervall", .Hilfe = 8,
+     .Rang = 1, .Werte = kIntervalle, .Exporte = kExporte1},
+    {.Name = ".MIT_VO", .Art = JaNein, .Bezeichnung = 259, .Item = "MitVo", .Hilfe = 103, .Rang = 23,
+     .Nur = &E::Archivschalter},
+    {.Name = ".MIT_VBU", .Art = JaNein, .Bezeichnung = 260, .Item = "MitVbu", .Hilfe = 103, .Rang = 24,
+     .Nur = &E::Archivschalter},
+    {.Name = ".MIT_E", .Art = JaNein, .Bezeichnung = 267, .Item = "MitE", .Hilfe = 103, .Rang = 26,
+     .Nur = &E::Archivschalter},
+    {.Name = ".MIT_VM", .Art = JaNein, .Bezeichnung = 261, .Item = "MitVm", .Hilfe = 103, .Rang = 25,
+     .Nur = &E::Archivschalter},
+    {.Name = ".MIT_VB", .Art = JaNein, .Bezeichnung = 374, .Item = "MitVb", .Hilfe = 103, .Rang = 27,
+     .Nur = &E::Corioliszaehler},
+    {.Name = ".MIT_VN", .Art = JaNein, .Bezeichnung = 375, .Item = "MitVn", .Hilfe = 103, .Rang = 28,
+     .Nur = &E::Corioliszaehler},
+    {.Name = "ALLGEMEIN", .Art = Unterblock, .Bezeichnung = 265, .Hilfe = 36, .Rang = 7},
+    {.Name = ".BERECHNUNG_VB", .Art = Aufzaehl, .Bezeichnung = 122, .Item = "BerechnungVb", .Hilfe = 31, .Rang = 8,
+     .Werte = kVb, .Ohne = &E::Zaehleranzeige},
+    {.Name = ".BERECHNUNG_VN", .Art = Aufzaehl, .Bezeichnung = 124, .Item = "BerechnungVn", .Hilfe = 31, .Rang = 9,
+     .Werte = kVn, .Ohne = &E::Zaehleranzeige},
+    {.Name = ".BERECHNUNG_VE", .Art = Aufzaehl, .Bezeichnung = 135, .Item = "BerechnungVe", .Hilfe = 31, .Rang = 11,
+     .Werte = kVe, .Ohne = &E::Zaehleranzeige},
+    {.Name = ".BERECHNUNG_VM", .Art = Aufzaehl, .Bezeichnung = 127, .Item = "BerechnungVm", .Hilfe = 31, .Rang = 10,
+     .Werte = kVm, .Ohne = &E::Zaehleranzeige},
+    reihenfolge(".REIHENFOLGE0", "Reihenfolge0", 12),
+    reihenfolge(".REIHENFOLGE1", "Reihenfolge1", 13),
+    reihenfolge(".REIHENFOLGE2", "Reihenfolge2", 14),
+    reihenfolge(".REIHENFOLGE3", "Reihenfolge3", 15),
+    reihenfolge(".REIHENFOLGE4", "Reihenfolge4", 16),
+    {.Name = ".ANZAHLGROSS", .Art = Aufzaehl, .Bezeichnung = 240, .Item = "AnzahlGross", .Rang = 17,
      .Nur = &E::ReihenfolgeImAllgemeinblock},
     // Its twin: the counters in large print.
-    {.Name = ".GROSSER_WERT", .Art = Aufzaehl, .Bezeichnung = 240, .Item = "GrosserWert", .Nur = &E::GrosserWert,
-     .Ohne = &E::Zaehleranzeige},
+    {.Name = ".GROSSER_WERT", .Art = Aufzaehl, .Bezeichnung = 240, .Item = "GrosserWert", .Rang = 18,
+     .Nur = &E::GrosserWert, .Ohne = &E::Zaehleranzeige},
     {.Name = ".HAUPTZAEHLWERKE", .Art = Aufzaehl, .Bezeichnung = 105, .Item = "Hauptzaehlwerke", .Hilfe = 21,
-     .Werte = kHauptzaehlwerke},
-    {.Name = ".LED_NICHT", .Art = JaNein, .Bezeichnung = 20039, .Item = "LEDnichtAnsteuern",
+     .Rang = 19, .Werte = kHauptzaehlwerke},
+    {.Name = ".LED_NICHT", .Art = JaNein, .Bezeichnung = 20039, .Item = "LEDnichtAnsteuern", .Rang = 20,
      .Nur = &E::LedUndStoerliste},
-    {.Name = ".GLOB_STOER_NICHT", .Art = JaNein, .Bezeichnung = 20040, .Item = "keineGlobaleStoerListe",
+    {.Name = ".GLOB_STOER_NICHT", .Art = JaNein, .Bezeichnung = 20040, .Item = "keineGlobaleStoerListe", .Rang = 21,
      .Nur = &E::LedUndStoerliste, .Exporte = kExporte2},
-    {.Name = "ARCHIV", .Art = Unterblock, .Bezeichnung = 243, .Exporte = kExporte3},
-    {.Name = ".MIT_VO", .Art = JaNein, .Bezeichnung = 259, .Item = "MitVo", .Hilfe = 103, .Nur = &E::Archivschalter},
-    {.Name = ".MIT_VBU", .Art = JaNein, .Bezeichnung = 260, .Item = "MitVbu", .Hilfe = 103, .Nur = &E::Archivschalter},
-    {.Name = ".MIT_VM", .Art = JaNein, .Bezeichnung = 261, .Item = "MitVm", .Hilfe = 103, .Nur = &E::Archivschalter},
-    {.Name = ".MIT_E", .Art = JaNein, .Bezeichnung = 267, .Item = "MitE", .Hilfe = 103, .Nur = &E::Archivschalter},
-    {.Name = ".MIT_VB", .Art = JaNein, .Bezeichnung = 374, .Item = "MitVb", .Hilfe = 103, .Nur = &E::Corioliszaehler},
-    {.Name = ".MIT_VN", .Art = JaNein, .Bezeichnung = 375, .Item = "MitVn", .Hilfe = 103, .Nur = &E::Corioliszaehler},
-    {.Name = ".EINFRIEREN", .Art = Import, .Bezeichnung = 268, .Item = "ImpEinfrieren", .Hilfe = 35,
-     .Kriterien = kBefehl, .Nur = &E::Archivschalter},
-    {.Name = ".EINFRIEREN_ALS", .Art = Aufzaehl, .Bezeichnung = 346, .Item = "EinfrierenAls", .Hilfe = 35,
-     .Werte = kEinfrierenAls, .Nur = &E::Revisionsarchive},
-    {.Name = ".ZAEHLPUNKT_BEZEICHNUNG_1", .Art = Param, .Bezeichnung = 412, .Item = "Zaehlpunktbezeichnung1",
-     .Hilfe = 105, .Nur = &E::Zaehlpunktbezeichnung},
-    {.Name = ".ZAEHLPUNKT_BEZEICHNUNG_2", .Art = Param, .Bezeichnung = 413, .Item = "Zaehlpunktbezeichnung2",
-     .Hilfe = 105, .Nur = &E::Zaehlpunktbezeichnung},
-};
-
-constexpr const char* kKinder[] = {
-    ".UMWERTUNG_AKTIV", ".ZAEHLPUNKT_BEZEICHNUNG_1", ".ZAEHLPUNKT_BEZEICHNUNG_2", ".CORIOLISZAEHLER",
-    ".ZWEIFAHRTRICHTUNGEN", "GASZAEHLER.IMP_FR", "GASZAEHLER.IMP_FR1", ".EINFRIEREN", ".EINFRIEREN_ALS",
-    ".AUFZ_INTERVALL", ".MIT_VO", ".MIT_VBU", ".MIT_E", ".MIT_VM", ".MIT_VB", ".MIT_VN", "ALLGEMEIN",
-    ".BERECHNUNG_VB", ".BERECHNUNG_VN", ".BERECHNUNG_VE", ".BERECHNUNG_VM", ".REIHENFOLGE0", ".REIHENFOLGE1",
-    ".REIHENFOLGE2", ".REIHENFOLGE3", ".REIHENFOLGE4", ".ANZAHLGROSS", ".GROSSER_WERT", ".HAUPTZAEHLWERKE", ".LED_NICHT", ".GLOB_STOER_NICHT", "ARCHIV",
+    {.Name = "ARCHIV", .Art = Unterblock, .Bezeichnung = 243, .Rang = 22, .Exporte = kExporte3},
 };
 
 constexpr const char* kUmwertungAktiv = "ALLGEMEIN.UMWERTUNG_AKTIV";
@@ -195,10 +194,10 @@ constexpr const char* kSubListen[] = {"Exp_PTB", "Exp_IntervallOhneVo1", "Exp_In
                                       "Exp_IntervallMitVo1", "Exp_IntervallMitVo2",
                                       "Exp_TagesmengenMitVo1", "Exp_TagesmengenMitVo2"};
 
-IUmwerterModul* modul() { return fw::ModulSchnittstelle<IUmwerterModul>(); }
+IUmwerterModul* modul(const fw::TBasisParam& Block) { return fw::ModulSchnittstelle<IUmwerterModul>(Block.Modul()); }
 
-void strukturGeaendert() {
-    if (fw::AktuellesModul) fw::AktuellesModul->StrukturGeaendert = true;
+void strukturGeaendert(const fw::TBasisParam& Block) {
+    if (fw::TModul* m = Block.Modul()) m->StrukturGeaendert = true;
 }
 
 } // namespace
@@ -228,14 +227,14 @@ TPB_Archiv::TPB_Archiv(const TConvmodEdition& Edition, const TInstanz& Instanz)
     if (fw::TParameter* p = eintraege_.P(kUmwertungAktiv))
         p->OnInhaltGesetzt = [this](const std::string& t) {
             aktivierung(t != "0");
-            strukturGeaendert();
+            strukturGeaendert(*this);
         };
     if (fw::TParameter* p = eintraege_.P(kCoriolis))
         p->OnInhaltGesetzt = [this](const std::string&) { coriolisUmschalten(); };
     if (fw::TParameter* p = eintraege_.P(kZwei))
-        p->OnInhaltGesetzt = [](const std::string& t) {
-            if (IUmwerterModul* m = modul()) m->ZweiFahrtrichtungenMelden(t);
-            strukturGeaendert();
+        p->OnInhaltGesetzt = [this](const std::string& t) {
+            if (IUmwerterModul* m = modul(*this)) m->ZweiFahrtrichtungenMelden(t);
+            strukturGeaendert(*this);
         };
     for (auto [eigene, andere] : {std::pair{kImpFR, kImpFR1}, std::pair{kImpFR1, kImpFR}})
         if (fw::TParameter* p = eintraege_.P(eigene))
@@ -260,7 +259,7 @@ void TPB_Archiv::BerechnungGeaendert() {
     verfuegbarkeit();
 }
 
-fw::TParamListe TPB_Archiv::GetKinder() { return eintraege_.Liste(kKinder); }
+fw::TParamListe TPB_Archiv::GetKinder() { return eintraege_.Liste(); }
 
 namespace {
 
@@ -286,7 +285,7 @@ std::string TPB_Archiv::berechnung(const char* Art) const {
     if (TPB_MUAnzeige* a = Anzeige())
         if (fw::TParameter* p = a->P((std::string("BERECHNUNG_") + Art).c_str())) return p->GetInhalt();
     if (fw::TParameter* p = eintraege_.P(std::string("ALLGEMEIN.BERECHNUNG_") + Art)) return p->GetInhalt();
-    fw::TParamObjekt* o = fw::AktuellesModul ? fw::AktuellesModul->SucheObjekt("Archiv") : nullptr;
+    fw::TParamObjekt* o = Modul() ? Modul()->SucheObjekt("Archiv") : nullptr;
     std::string item = std::string("Berechnung") + Art;
     std::transform(item.begin() + 11, item.end(), item.begin() + 11, [](unsigned char c) { return std::tolower(c); });
     fw::TParamItem* i = o ? o->SucheItem(item) : nullptr;
@@ -332,7 +331,7 @@ void TPB_Archiv::aktivierung(bool Aktiv) {
                           "ALLGEMEIN.HAUPTZAEHLWERKE", "ALLGEMEIN"})
         eintraege_.Sichtbar(n, Aktiv);
     for (const char* n : kZaehlerHier) eintraege_.Sichtbar(n, Aktiv);
-    if (IUmwerterModul* m = modul()) Aktiv ? m->BloeckeZeigen() : m->BloeckeVerbergen();
+    if (IUmwerterModul* m = modul(*this)) Aktiv ? m->BloeckeZeigen() : m->BloeckeVerbergen();
     for (const char* n : {"ALLGEMEIN.LED_NICHT", "ALLGEMEIN.GLOB_STOER_NICHT", "ARCHIV"})
         eintraege_.Sichtbar(n, Aktiv);
     FahrtrichtungSetzen(1, Aktiv);
@@ -374,7 +373,7 @@ void TPB_Archiv::verfuegbarkeit() {
         if (x.Wert->Kriterien.GetWert("vorhanden") != wert) geaendert = true;
         x.Wert->Kriterien.WertSetzen("vorhanden", wert);
     }
-    if (geaendert) strukturGeaendert();
+    if (geaendert) strukturGeaendert(*this);
 }
 
 void TPB_Archiv::coriolisUmschalten() {
@@ -388,14 +387,14 @@ void TPB_Archiv::coriolisUmschalten() {
     for (const TCoriolisZeile& z : kCoriolisExporte)
         if (fw::TExportwert* e = eintraege_.Export(z.Item))
             e->Name = fw::TextFormatiert(c ? z.NameMasse : z.Name, {Ziffer(instanz_)});
-    if (IUmwerterModul* m = modul()) m->CoriolisMelden(c);
-    strukturGeaendert();
+    if (IUmwerterModul* m = modul(*this)) m->CoriolisMelden(c);
+    strukturGeaendert(*this);
 }
 
 void TPB_Archiv::Aktualisieren() {
     fw::TParameterBlock::Aktualisieren();
     aktivierung(eintraege_.Inhalt(kUmwertungAktiv) != "0");
-    if (IUmwerterModul* m = modul(); m && eintraege_.Eintrag(kZwei)) m->ZweiFahrtrichtungenMelden(eintraege_.Inhalt(kZwei));
+    if (IUmwerterModul* m = modul(*this); m && eintraege_.Eintrag(kZwei)) m->ZweiFahrtrichtungenMelden(eintraege_.Inhalt(kZwei));
     archivwahlPruefen();
     coriolisUmschalten();
 }

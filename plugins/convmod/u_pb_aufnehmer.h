@@ -21,7 +21,7 @@ public:
 
 protected:
     TPB_Aufnehmer(const TConvmodEdition& Edition, const char* Block, int Bezeichnung, const char* Objekt,
-                  std::span<const TParamZeile> Zeilen, std::span<const char* const> Kinder);
+                  std::span<const TParamZeile> Zeilen);
     // The import was set or refreshed.
     virtual void ImportGesetzt();
     // Tells the module whether the transmitter is linked.
@@ -29,9 +29,6 @@ protected:
 
     const TConvmodEdition& edition_;
     fw::TEintraege eintraege_;
-
-private:
-    std::span<const char* const> kinder_;
 };
 
 } // namespace convmod

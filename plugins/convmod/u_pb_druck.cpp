@@ -17,37 +17,46 @@ using A = fw::TZeilenArt;
 constexpr fw::TWertZeile kStrategie[] = {{0, 64}, {1, 157}, {2, 158}};
 constexpr const char* kKriterien[] = {"Datentyp=7", "Art=4", "Groesse=1000"};
 
-// Creation order.
-constexpr TParamZeile kZeilen[] = {
-    {.Name = ".ALARM_UNTEN", .Art = A::Einheit, .Bezeichnung = 30, .Item = "UntererAlarm", .Einheit = 1, .Hilfe = 16},
-    {.Name = ".ALARM_OBEN", .Art = A::Einheit, .Bezeichnung = 31, .Item = "ObererAlarm", .Einheit = 1, .Hilfe = 16},
-    {.Name = ".ERSATZWERT", .Art = A::Einheit, .Bezeichnung = 34, .Item = "Ersatzwert", .Einheit = 1, .Hilfe = 17},
-    {.Name = ".HINWEIS_UNTEN", .Art = A::Einheit, .Bezeichnung = 104, .Item = "UntererHinweis", .Einheit = 1,
-     .Hilfe = 5},
-    {.Name = ".HINWEIS_OBEN", .Art = A::Einheit, .Bezeichnung = 108, .Item = "ObererHinweis", .Einheit = 1, .Hilfe = 5},
-    {.Name = ".HYSTERESE", .Art = A::Einheit, .Bezeichnung = 35, .Item = "Hysterese", .Einheit = 12, .Hilfe = 5},
-    {.Name = ".UMGEBUNG", .Art = A::Einheit, .Bezeichnung = 222, .Item = "Umgebungsdruck", .Einheit = 1, .Hilfe = 32,
-     .Nur = &TConvmodEdition::Umgebungsdruck},
-    {.Name = ".HERSTELLER", .Art = A::Param, .Bezeichnung = 65, .Item = "Hersteller", .Hilfe = 23},
-    {.Name = ".BAUJAHR", .Art = A::Param, .Bezeichnung = 66, .Item = "Baujahr", .Hilfe = 23},
-    {.Name = ".AUFNEHMERTYP", .Art = A::Param, .Bezeichnung = 67, .Item = "Aufnehmertyp", .Hilfe = 23},
-    {.Name = ".FABRIKNR", .Art = A::Param, .Bezeichnung = 106, .Item = "Fabriknr", .Hilfe = 23},
-    {.Name = ".ERSATZWERT_STRATEGIE", .Art = A::Aufzaehl, .Bezeichnung = 156, .Item = "ErsatzwertStrategie",
-     .Hilfe = 29, .Werte = kStrategie},
-    {.Name = ".IMP_GRUPPE", .Art = A::Import, .Bezeichnung = 29, .Item = "ImpGruppe", .Hilfe = 23,
-     .Kriterien = kKriterien},
-};
-constexpr const char* kKinder[] = {".IMP_GRUPPE",   ".HERSTELLER", ".BAUJAHR",       ".AUFNEHMERTYP",
-                                   ".FABRIKNR",     ".ALARM_OBEN", ".HINWEIS_OBEN",  ".HYSTERESE",
-                                   ".HINWEIS_UNTEN", ".ALARM_UNTEN", ".ERSATZWERT",  ".UMGEBUNG",
-                                   ".ERSATZWERT_STRATEGIE"};
+// The import heads the block; without the link rule it follows the four data fields.
+constexpr TParamZeile importZeile(bool TConvmodEdition::*Nur, bool TConvmodEdition::*Ohne = nullptr) {
+    return {.Name = ".IMP_GRUPPE", .Art = A::Import, .Bezeichnung = 29, .Item = "ImpGruppe", .Hilfe = 23, .Rang = 13,
+            .Kriterien = kKriterien, .Nur = Nur, .Ohne = Ohne};
+}
 
-IUmwerterModul* modul() { return fw::ModulSchnittstelle<IUmwerterModul>(); }
+// Display order; Rang gives the creation order.
+constexpr TParamZeile kZeilen[] = {
+    importZeile(&TConvmodEdition::Aufnehmerverknuepfung),
+    {.Name = ".HERSTELLER", .Art = A::Param, .Bezeichnung = 65, .Item = "Hersteller", .Hilfe = 23, .Rang = 8},
+    {.Name = ".BAUJAHR", .Art = A::Param, .Bezeichnung = 66, .Item = "Baujahr", .Hilfe = 23, .Rang = 9},
+    {.Name = ".AUFNEHMERTYP", .Art = A::Param, .Bezeichnung = 67, .Item = "Aufnehmertyp", .Hilfe = 23, .Rang = 10},
+    {.Name = ".FABRIKNR", .Art = A::Param, .Bezeichnung = 106, .Item = "Fabriknr", .Hilfe = 23, .Rang = 11},
+    importZeile(nullptr, &TConvmodEdition::Aufnehmerverknuepfung),
+    {.Name = ".ALARM_OBEN", .Art = A::Einheit, .Bezeichnung = 31, .Item = "ObererAlarm", .Einheit = 1, .Hilfe = 16,
+     .Rang = 2},
+    {.Name = ".HINWEIS_OBEN", .Art = A::Einheit, .Bezeichnung = 108, .Item = "ObererHinweis", .Einheit = 1, .Hilfe = 5,
+     .Rang = 5},
+    {.Name = ".HYSTERESE", .Art = A::Einheit, .Bezeichnung = 35, .Item = "Hysterese", .Einheit = 12, .Hilfe = 5,
+     .Rang = 6},
+    {.Name = ".HINWEIS_UNTEN", .Art = A::Einheit, .Bezeichnung = 104, .Item = "UntererHinweis", .Einheit = 1,
+     .Hilfe = 5, .Rang = 4},
+    {.Name = ".ALARM_UNTEN", .Art = A::Einheit, .Bezeichnung = 30, .Item = "UntererAlarm", .Einheit = 1, .Hilfe = 16,
+     .Rang = 1},
+    {.Name = ".ERSATZWERT", .Art = A::Einheit, .Bezeichnung = 34, .Item = "Ersatzwert", .Einheit = 1, .Hilfe = 17,
+     .Rang = 3},
+    {.Name = ".UMGEBUNG", .Art = A::Einheit, .Bezeichnung = 222, .Item = "Umgebungsdruck", .Einheit = 1, .Hilfe = 32,
+     .Rang = 7, .Nur = &TConvmodEdition::Umgebungsdruck},
+    {.Name = ".ERSATZWERT_STRATEGIE", .Art = A::Aufzaehl, .Bezeichnung = 156, .Item = "ErsatzwertStrategie",
+     .Hilfe = 29, .Rang = 12, .Werte = kStrategie},
+};
+
+IUmwerterModul* modul(const fw::TBasisParam& Block) { return fw::ModulSchnittstelle<IUmwerterModul>(Block.Modul()); }
 
 } // namespace
 
+std::span<const TParamZeile> DruckZeilen() { return kZeilen; }
+
 TPB_Druck::TPB_Druck(const TConvmodEdition& Edition)
-    : TPB_Aufnehmer(Edition, "DRUCKAUFNEHMER", 28, "Druck", kZeilen, kKinder) {}
+    : TPB_Aufnehmer(Edition, "DRUCKAUFNEHMER", 28, "Druck", kZeilen) {}
 
 void TPB_Druck::ImportGesetzt() {
     auto* i = dynamic_cast<fw::TImportParameter*>(eintraege_.P(Name + ".IMP_GRUPPE"));
@@ -58,13 +67,13 @@ void TPB_Druck::ImportGesetzt() {
         for (int pass = 0; pass < 2; ++pass)
             for (const char* n : {".ALARM_UNTEN", ".ALARM_OBEN", ".ERSATZWERT", ".HINWEIS_UNTEN", ".HINWEIS_OBEN", ".UMGEBUNG"})
                 if (auto* p = dynamic_cast<fw::TEinheitParameter*>(eintraege_.P(Name + n))) p->SetEinheit(einheit);
-        if (IUmwerterModul* m = modul()) m->DruckEinheitMelden(einheit);
+        if (IUmwerterModul* m = modul(*this)) m->DruckEinheitMelden(einheit);
     }
     TPB_Aufnehmer::ImportGesetzt();
 }
 
 void TPB_Druck::Melden(bool Verbunden) {
-    if (IUmwerterModul* m = modul()) m->DruckaufnehmerMelden(Verbunden);
+    if (IUmwerterModul* m = modul(*this)) m->DruckaufnehmerMelden(Verbunden);
 }
 
 } // namespace convmod

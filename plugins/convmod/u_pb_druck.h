@@ -5,6 +5,10 @@
 
 namespace convmod {
 
+// The pressure transmitter's rows in display order, for every edition (the
+// orifice converters take them too).
+std::span<const TParamZeile> DruckZeilen();
+
 class TPB_Druck : public TPB_Aufnehmer {
 public:
     explicit TPB_Druck(const TConvmodEdition& Edition);

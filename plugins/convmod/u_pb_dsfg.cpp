@@ -8,7 +8,6 @@ namespace {
 constexpr TParamZeile kZeilen[] = {
     {.Name = ".INSTANZ", .Art = fw::TZeilenArt::Ref, .Bezeichnung = 114, .Item = "InstanzRef", .Sichtbar = false},
 };
-constexpr const char* kKinder[] = {".INSTANZ"};
 
 } // namespace
 
@@ -17,7 +16,7 @@ TPB_DSfG::TPB_DSfG(const TConvmodEdition& Edition)
     Bauen<TConvmodEdition>(eintraege_, Edition, Name, "DSfG-Referenzen", kZeilen);
 }
 
-fw::TParamListe TPB_DSfG::GetKinder() { return eintraege_.Liste(kKinder); }
+fw::TParamListe TPB_DSfG::GetKinder() { return eintraege_.Liste(); }
 
 bool TPB_DSfG::GetSichtbar() { return false; }
 

@@ -103,7 +103,6 @@ constexpr TParamZeile kZeilen[] = {
     {.Name = kLebende1, .Art = fw::TZeilenArt::Unterblock, .Bezeichnung = 1},
     {.Name = kLebende2, .Art = fw::TZeilenArt::Unterblock, .Bezeichnung = 2, .Nur = &TConvmodEdition::LebendeWerteFR2},
 };
-constexpr const char* kKinder[] = {kAga8, kLebend, kStrategie, kFeste1, kFeste2, kLebende1, kLebende2};
 
 
 } // namespace
@@ -269,7 +268,7 @@ TPB_Gasbeschaffenheit::TPB_Gasbeschaffenheit(const TConvmodEdition& Edition)
     eintraege_.P(kLebend)->OnInhaltGesetzt = [this](const std::string&) { LebendeGBHGesetzt(); };
 }
 
-fw::TParamListe TPB_Gasbeschaffenheit::GetKinder() { return eintraege_.Liste(kKinder); }
+fw::TParamListe TPB_Gasbeschaffenheit::GetKinder() { return eintraege_.Liste(); }
 
 TPB_GBHFesteWerte* TPB_Gasbeschaffenheit::Feste(int Richtung) const {
     return static_cast<TPB_GBHFesteWerte*>(eintraege_.Eintrag(Richtung == 2 ? kFeste2 : kFeste1));
@@ -322,7 +321,7 @@ void TPB_Gasbeschaffenheit::VerfahrenAnwenden(const std::string& Verfahren) {
     for (const TVerfahren& z : kVerfahren)
         if (z.Nummer == nummer) v = &z;
     if (v) {
-        IUmwerterModul* modul = fw::ModulSchnittstelle<IUmwerterModul>();
+        IUmwerterModul* modul = fw::ModulSchnittstelle<IUmwerterModul>(Modul());
         const bool energie = modul && modul->IstVeBerechnungAktiv();
         const bool masse = modul && modul->IstVmBerechnungAktiv();
         if (auto* a = dynamic_cast<TPB_Aga8Grenzwerte*>(eintraege_.Eintrag(kAga8))) a->SetSichtbar(v->Aga8);

@@ -22,18 +22,16 @@ constexpr const char* kObjekt = "Gaszaehler";
 
 constexpr const char* kBlock = "GASZAEHLER";
 
-// General data: creation order, then child order.
+// General data in display order, Rang the creation order.
 constexpr TParamZeile kAllgemein[] = {
-    {.Name = ".HERSTELLER", .Art = A::Param, .Bezeichnung = 65, .Item = "Hersteller", .Hilfe = 3},
-    {.Name = ".BAUJAHR", .Art = A::Param, .Bezeichnung = 66, .Item = "Baujahr", .Hilfe = 3},
-    {.Name = ".EICHJAHR", .Art = A::Param, .Bezeichnung = 31002, .Item = "Eichjahr", .Hilfe = 3},
-    {.Name = ".ZULASSUNG", .Art = A::Param, .Bezeichnung = 31005, .Item = "Zulassung", .Hilfe = 3},
-    {.Name = ".AUFNEHMERTYP", .Art = A::Aufzaehl, .Bezeichnung = 31003, .Item = "Aufnehmertyp", .Hilfe = 3},
-    {.Name = ".ZAEHLERGROESSE", .Art = A::Param, .Bezeichnung = 31004, .Item = "Zaehlergroesse", .Hilfe = 3},
-    {.Name = ".FABRIKNR", .Art = A::Param, .Bezeichnung = 106, .Item = "Fabriknr", .Hilfe = 3},
+    {.Name = ".HERSTELLER", .Art = A::Param, .Bezeichnung = 65, .Item = "Hersteller", .Hilfe = 3, .Rang = 1},
+    {.Name = ".BAUJAHR", .Art = A::Param, .Bezeichnung = 66, .Item = "Baujahr", .Hilfe = 3, .Rang = 2},
+    {.Name = ".EICHJAHR", .Art = A::Param, .Bezeichnung = 31002, .Item = "Eichjahr", .Hilfe = 3, .Rang = 3},
+    {.Name = ".AUFNEHMERTYP", .Art = A::Aufzaehl, .Bezeichnung = 31003, .Item = "Aufnehmertyp", .Hilfe = 3, .Rang = 5},
+    {.Name = ".ZAEHLERGROESSE", .Art = A::Param, .Bezeichnung = 31004, .Item = "Zaehlergroesse", .Hilfe = 3, .Rang = 6},
+    {.Name = ".FABRIKNR", .Art = A::Param, .Bezeichnung = 106, .Item = "Fabriknr", .Hilfe = 3, .Rang = 7},
+    {.Name = ".ZULASSUNG", .Art = A::Param, .Bezeichnung = 31005, .Item = "Zulassung", .Hilfe = 3, .Rang = 4},
 };
-constexpr const char* kAllgemeinKinder[] = {".HERSTELLER",     ".BAUJAHR",   ".EICHJAHR", ".AUFNEHMERTYP",
-                                            ".ZAEHLERGROESSE", ".FABRIKNR", ".ZULASSUNG"};
 // The meter kinds: each stored as its own text.
 constexpr int kCoriolisArt = 31031;
 constexpr int kZaehlerarten[] = {TextUngueltig, 31026, 31027, 31028, 31029, 31030, kCoriolisArt};
@@ -48,7 +46,6 @@ constexpr TParamZeile kGleichlauf[] = {
     {.Name = ".SR_REUCKSETZEN", .Art = A::Einheit, .Bezeichnung = 31024, .Item = "SR_Ruecksetzen", .Einheit = 9,
      .Hilfe = 9},
 };
-constexpr const char* kGleichlaufKinder[] = {".SR_KABELBRUCH", ".SR_GLEICHLAUF", ".SR_WARNUNG", ".SR_REUCKSETZEN"};
 constexpr TMasseZeile kGleichlaufMasse[] = {
     {".SR_KABELBRUCH", 0, 0, 9, 37}, {".SR_GLEICHLAUF", 0, 0, 9, 37}, {".SR_WARNUNG", 0, 0, 9, 37},
     {".SR_REUCKSETZEN", 0, 0, 9, 37}};
@@ -59,71 +56,70 @@ constexpr const char* kProtokoll[] = {"Datentyp=7", "Art=7", "Einheit=9"};
 constexpr const char* kSchalter[] = {"Datentyp=4"};
 constexpr fw::TWertZeile kGebertypen[] = {{0, 31008}, {1, 31009}, {2, 31010}, {3, 31011}};
 constexpr const char* kSR = ".GLEICHLAUF";
+// The digits-only switch follows the flow-relevance switch; without the
+// encoder type it sits between the two pulse inputs.
+constexpr TParamZeile nurEzwDigits(bool E::*Nur, bool E::*Ohne = nullptr) {
+    return {.Name = ".NUREZWDIGITS", .Art = A::JaNein, .Bezeichnung = 31016, .Item = "NurEzwDigits", .Hilfe = 25,
+            .Rang = 3, .Nur = Nur, .Ohne = Ohne};
+}
+// Display order, Rang the creation order.
 constexpr TParamZeile kEA[] = {
-    {.Name = ".REVSCHALTER", .Art = A::Import, .Bezeichnung = 31018, .Item = "Imp_RevSchalterOffen", .Hilfe = 24,
-     .Kriterien = kSchalter},
-    {.Name = ".IMP_GRUPPE1", .Art = A::Import, .Bezeichnung = 31013, .Item = "ImpGruppe1", .Hilfe = 25,
-     .Kriterien = kImpuls},
-    {.Name = ".NUREZWDIGITS", .Art = A::JaNein, .Bezeichnung = 31016, .Item = "NurEzwDigits", .Hilfe = 25,
-     .Nur = &E::Gleichlaufblock},
-    {.Name = ".IMP_GRUPPE2", .Art = A::Import, .Bezeichnung = 31014, .Item = "ImpGruppe2", .Hilfe = 25,
-     .Kriterien = kImpuls},
-    {.Name = kSR, .Art = A::Unterblock, .Bezeichnung = 31020},
-    {.Name = ".IMP_GRPVP", .Art = A::Import, .Bezeichnung = 31012, .Item = "Imp_GrpVP", .Hilfe = 25,
-     .Kriterien = kProtokoll, .Nur = &E::Gebertyp},
-    {.Name = ".HF_ABRECHNUNGSRELEVANT", .Art = A::JaNein, .Bezeichnung = 31015, .Item = "HFIstAbrechnungsrelevant",
-     .Hilfe = 25, .Nur = &E::Gebertyp},
-    {.Name = ".GEBERTYP", .Art = A::Aufzaehl, .Bezeichnung = 31007, .Item = "Gebertyp", .Hilfe = 25,
+    {.Name = ".GEBERTYP", .Art = A::Aufzaehl, .Bezeichnung = 31007, .Item = "Gebertyp", .Hilfe = 25, .Rang = 8,
      .Werte = kGebertypen, .Nur = &E::Gebertyp},
+    {.Name = ".IMP_GRPVP", .Art = A::Import, .Bezeichnung = 31012, .Item = "Imp_GrpVP", .Hilfe = 25, .Rang = 6,
+     .Kriterien = kProtokoll, .Nur = &E::Gebertyp},
+    {.Name = ".IMP_GRUPPE1", .Art = A::Import, .Bezeichnung = 31013, .Item = "ImpGruppe1", .Hilfe = 25, .Rang = 2,
+     .Kriterien = kImpuls},
+    nurEzwDigits(&E::Gleichlaufblock, &E::Gebertyp),
+    {.Name = ".IMP_GRUPPE2", .Art = A::Import, .Bezeichnung = 31014, .Item = "ImpGruppe2", .Hilfe = 25, .Rang = 4,
+     .Kriterien = kImpuls},
+    {.Name = ".HF_ABRECHNUNGSRELEVANT", .Art = A::JaNein, .Bezeichnung = 31015, .Item = "HFIstAbrechnungsrelevant",
+     .Hilfe = 25, .Rang = 7, .Nur = &E::Gebertyp},
+    nurEzwDigits(&E::Gebertyp),
     {.Name = ".ABSCHALTDRUCK", .Art = A::Einheit, .Bezeichnung = 31017, .Item = "DruckAbschaltPlivex", .Einheit = 1,
-     .Hilfe = 106, .Sichtbar = false, .Nur = &E::Abschaltdruck},
-    {.Name = ".IMPFLUSSBEIZU", .Art = A::Import, .Bezeichnung = 31019, .Item = "ImpFlussBeiZu", .Hilfe = 9,
+     .Hilfe = 106, .Sichtbar = false, .Rang = 9, .Nur = &E::Abschaltdruck},
+    {.Name = ".REVSCHALTER", .Art = A::Import, .Bezeichnung = 31018, .Item = "Imp_RevSchalterOffen", .Hilfe = 24,
+     .Rang = 1, .Kriterien = kSchalter},
+    {.Name = ".IMPFLUSSBEIZU", .Art = A::Import, .Bezeichnung = 31019, .Item = "ImpFlussBeiZu", .Hilfe = 9, .Rang = 10,
      .Kriterien = kSchalter, .Nur = &E::ImpFlussBeiZu},
+    {.Name = kSR, .Art = A::Unterblock, .Bezeichnung = 31020, .Rang = 5},
     // Without synchronism monitoring: the largest deviation of the two inputs.
     {.Name = ".SR_ABWEICHUNG", .Art = A::Einheit, .Bezeichnung = 31099, .Item = "MaxSRAbweichung", .Einheit = 12,
-     .Hilfe = 9, .Ohne = &E::Gleichlaufblock},
+     .Hilfe = 9, .Rang = 11, .Ohne = &E::Gleichlaufblock},
 };
-constexpr const char* kEAKinder[] = {".GEBERTYP",    ".IMP_GRPVP",     ".IMP_GRUPPE1", ".IMP_GRUPPE2",
-                                     ".HF_ABRECHNUNGSRELEVANT", ".NUREZWDIGITS", ".ABSCHALTDRUCK",
-                                     ".REVSCHALTER", ".IMPFLUSSBEIZU", kSR};
-// Without the encoder type: two pulse inputs, the synchronism block shown
-// while the second is linked.
-constexpr const char* kEAKinderOhneGebertyp[] = {".IMP_GRUPPE1", ".NUREZWDIGITS", ".IMP_GRUPPE2", ".REVSCHALTER", kSR,
-                                                 ".SR_ABWEICHUNG"};
 
-// Flow limits: creation order, child order, volume and mass forms.
+// Flow limits in display order (Rang the creation order), volume and mass forms.
 constexpr const char* kAlarmBlock = "GASZAEHLER.ALARMGRENZEN";
 constexpr TParamZeile kAlarm[] = {
-    {.Name = ".QBMIN", .Art = A::Einheit, .Bezeichnung = 31043, .Item = "QBMin", .Einheit = 4, .Hilfe = 3},
-    {.Name = ".QBMAX", .Art = A::Einheit, .Bezeichnung = 31041, .Item = "QBMax", .Einheit = 4, .Hilfe = 3},
+    {.Name = ".QBMAX", .Art = A::Einheit, .Bezeichnung = 31041, .Item = "QBMax", .Einheit = 4, .Hilfe = 3, .Rang = 2},
+    {.Name = ".QBMIN", .Art = A::Einheit, .Bezeichnung = 31043, .Item = "QBMin", .Einheit = 4, .Hilfe = 3, .Rang = 1},
     {.Name = ".ALARMGRENZE", .Art = A::Einheit, .Bezeichnung = 31045, .Item = "ObererAlarm", .Einheit = 28,
-     .Hilfe = 11},
-    {.Name = ".QBMIN_UEBERWACHEN", .Art = A::JaNein, .Bezeichnung = 31047, .Item = "MinUeberwachung", .Hilfe = 12},
-    {.Name = ".ANLAUFZEIT", .Art = A::Einheit, .Bezeichnung = 31049, .Item = "Anlaufzeit", .Einheit = 29, .Hilfe = 12},
+     .Hilfe = 11, .Rang = 3},
+    {.Name = ".QBMIN_UEBERWACHEN", .Art = A::JaNein, .Bezeichnung = 31047, .Item = "MinUeberwachung", .Hilfe = 12,
+     .Rang = 4},
+    {.Name = ".ANLAUFZEIT", .Art = A::Einheit, .Bezeichnung = 31049, .Item = "Anlaufzeit", .Einheit = 29, .Hilfe = 12,
+     .Rang = 5},
     {.Name = ".AUSLAUFZEIT", .Art = A::Einheit, .Bezeichnung = 31050, .Item = "Auslaufzeit", .Einheit = 29,
-     .Hilfe = 12},
+     .Hilfe = 12, .Rang = 6},
     {.Name = ".BAGATELLDURCHFLUSS", .Art = A::Einheit, .Bezeichnung = 31051, .Item = "Bagatelldurchfluss",
-     .Einheit = 32,
-     .Hilfe = 15},
+     .Einheit = 32, .Hilfe = 15, .Rang = 7},
 };
-constexpr const char* kAlarmKinder[] = {".QBMAX",       ".QBMIN",       ".ALARMGRENZE",       ".QBMIN_UEBERWACHEN",
-                                        ".ANLAUFZEIT", ".AUSLAUFZEIT", ".BAGATELLDURCHFLUSS"};
 constexpr TMasseZeile kAlarmMasse[] = {
     {".QBMIN", 31043, 31044, 4, 38},      {".QBMAX", 31041, 31042, 4, 38},      {".ALARMGRENZE", 31045, 31046, 28, 53},
     {".QBMIN_UEBERWACHEN", 31047, 31048}, {".BAGATELLDURCHFLUSS", 0, 0, 32, 52}};
 
 constexpr const char* kHinweisBlock = "GASZAEHLER.HINWEISGRENZEN";
 constexpr TParamZeile kHinweis[] = {
-    {.Name = ".HINWEIS_UNTEN", .Art = A::Einheit, .Bezeichnung = 31055, .Item = "UntererHinweis", .Einheit = 4,
-     .Hilfe = 5},
     {.Name = ".HINWEIS_OBEN", .Art = A::Einheit, .Bezeichnung = 31053, .Item = "ObererHinweis", .Einheit = 4,
-     .Hilfe = 5},
-    {.Name = ".HYSTERESE", .Art = A::Einheit, .Bezeichnung = 35, .Item = "Hysterese", .Einheit = 12, .Hilfe = 5},
+     .Hilfe = 5, .Rang = 2},
+    {.Name = ".HYSTERESE", .Art = A::Einheit, .Bezeichnung = 35, .Item = "Hysterese", .Einheit = 12, .Hilfe = 5,
+     .Rang = 3},
+    {.Name = ".HINWEIS_UNTEN", .Art = A::Einheit, .Bezeichnung = 31055, .Item = "UntererHinweis", .Einheit = 4,
+     .Hilfe = 5, .Rang = 1},
 };
-constexpr const char* kHinweisKinder[] = {".HINWEIS_OBEN", ".HYSTERESE", ".HINWEIS_UNTEN"};
 constexpr TMasseZeile kHinweisMasse[] = {{".HINWEIS_UNTEN", 31055, 31056, 4, 38}, {".HINWEIS_OBEN", 31053, 31054, 4, 38}};
 
-IUmwerterModul* modul() { return fw::ModulSchnittstelle<IUmwerterModul>(); }
+IUmwerterModul* modul(const fw::TBasisParam& Block) { return fw::ModulSchnittstelle<IUmwerterModul>(Block.Modul()); }
 
 bool verbunden(fw::TParameter* p) {
     auto* i = dynamic_cast<fw::TImportParameter*>(p);
@@ -145,13 +141,13 @@ TPB_GZAllgemein::TPB_GZAllgemein(const TConvmodEdition& Edition)
             if (t != kCoriolisArt || Edition.Corioliszaehler) a->WertHinzufuegen(Text(t) + "=" + Text(t));
 }
 
-fw::TParamListe TPB_GZAllgemein::GetKinder() { return eintraege_.Liste(kAllgemeinKinder); }
+fw::TParamListe TPB_GZAllgemein::GetKinder() { return eintraege_.Liste(); }
 
 TPB_SR::TPB_SR(const TConvmodEdition& Edition) : fw::TParameterBlock(kBlock, Text(31020), fw::BearbeitungKeine) {
     Bauen<TConvmodEdition>(eintraege_, Edition, Name, kObjekt, kGleichlauf);
 }
 
-fw::TParamListe TPB_SR::GetKinder() { return eintraege_.Liste(kGleichlaufKinder); }
+fw::TParamListe TPB_SR::GetKinder() { return eintraege_.Liste(); }
 
 void TPB_SR::SetMassezaehler(bool Wert) { MasseUmschalten(eintraege_, kGleichlaufMasse, Wert); }
 
@@ -185,14 +181,12 @@ TPB_GZEA::TPB_GZEA(const TConvmodEdition& Edition)
         e.P(n)->OnInhaltGesetzt = [this](const std::string&) { importGesetzt(); };
 }
 
-fw::TParamListe TPB_GZEA::GetKinder() {
-    return edition_.Gebertyp ? eintraege_.Liste(kEAKinder) : eintraege_.Liste(kEAKinderOhneGebertyp);
-}
+fw::TParamListe TPB_GZEA::GetKinder() { return eintraege_.Liste(); }
 
 void TPB_GZEA::zweiterGeberGesetzt() {
     Gleichlauf().SetSichtbar(verbunden(eintraege_.P("GASZAEHLER.IMP_GRUPPE2")));
     if (!Gleichlauf().GetSichtbar()) return;
-    if (IUmwerterModul* m = modul()) GleichlaufWerteVorschlagen(m->GetQbMax());
+    if (IUmwerterModul* m = modul(*this)) GleichlaufWerteVorschlagen(m->GetQbMax());
 }
 
 TPB_SR& TPB_GZEA::Gleichlauf() const { return *static_cast<TPB_SR*>(eintraege_.Eintrag(std::string(kBlock) + kSR)); }
@@ -264,14 +258,14 @@ void TPB_GZEA::gleichlaufSichtbarkeit() {
 void TPB_GZEA::importGesetzt() {
     gleichlaufSichtbarkeit();
     if (!Gleichlauf().GetSichtbar()) return;
-    if (IUmwerterModul* m = modul()) GleichlaufWerteVorschlagen(m->GetQbMax());
+    if (IUmwerterModul* m = modul(*this)) GleichlaufWerteVorschlagen(m->GetQbMax());
 }
 
 void TPB_GZEA::GleichlaufWerteVorschlagen(const std::string& QbMax) {
     if (!edition_.Gleichlaufblock || !Gleichlauf().GetSichtbar()) return;
     const fw::TEintraege& sr = Gleichlauf().Eintraege();
     if (sr.Inhalt("GASZAEHLER.SR_GLEICHLAUF") == QbMax) return;
-    if (!fw::AktuellesModul || fw::AktuellesModul->IstNichtGeladen()) return;
+    if (!Modul() || Modul()->IstNichtGeladen()) return;
     if (kit::FrageZeigen(QString::fromStdString(Text(31025))) != kit::mrYes) return;
     double x = 0;
     if (!platform::parseReal(QbMax, x)) return;
@@ -295,15 +289,15 @@ TPB_Alarmgrenzen::TPB_Alarmgrenzen(const TConvmodEdition& Edition)
     GrenzenPaar(eintraege_.P(Name + ".QBMIN"), qbmax);
     // The new limit is proposed to the synchronism monitoring.
     if (Edition.Gleichlaufblock)
-        qbmax->OnInhaltGesetzt = [qbmax](const std::string&) {
-            if (IUmwerterModul* m = modul()) m->QbMaxMelden(qbmax->GetInhalt());
+        qbmax->OnInhaltGesetzt = [this, qbmax](const std::string&) {
+            if (IUmwerterModul* m = modul(*this)) m->QbMaxMelden(qbmax->GetInhalt());
         };
     eintraege_.P(Name + ".QBMIN_UEBERWACHEN")->OnInhaltGesetzt = [this](const std::string& t) {
         minUeberwachungGesetzt(t);
     };
 }
 
-fw::TParamListe TPB_Alarmgrenzen::GetKinder() { return eintraege_.Liste(kAlarmKinder); }
+fw::TParamListe TPB_Alarmgrenzen::GetKinder() { return eintraege_.Liste(); }
 
 void TPB_Alarmgrenzen::Aktualisieren() {
     fw::TParameterBlock::Aktualisieren();
@@ -325,7 +319,7 @@ TPB_Hinweisgrenzen::TPB_Hinweisgrenzen(const TConvmodEdition& Edition)
     GrenzenPaar(eintraege_.P(Name + ".HINWEIS_UNTEN"), eintraege_.P(Name + ".HINWEIS_OBEN"));
 }
 
-fw::TParamListe TPB_Hinweisgrenzen::GetKinder() { return eintraege_.Liste(kHinweisKinder); }
+fw::TParamListe TPB_Hinweisgrenzen::GetKinder() { return eintraege_.Liste(); }
 
 void TPB_Hinweisgrenzen::SetMassezaehler(bool Wert) { MasseUmschalten(eintraege_, kHinweisMasse, Wert); }
 

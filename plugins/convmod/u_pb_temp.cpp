@@ -15,35 +15,44 @@ using A = fw::TZeilenArt;
 constexpr fw::TWertZeile kStrategie[] = {{0, 64}, {1, 157}, {2, 158}};
 constexpr const char* kKriterien[] = {"Datentyp=7", "Art=4", "Einheit=3"};
 
-// Creation order.
+// The import heads the block; without the link rule it follows the four data fields.
+constexpr TParamZeile importZeile(bool TConvmodEdition::*Nur, bool TConvmodEdition::*Ohne = nullptr) {
+    return {.Name = ".IMP_GRUPPE", .Art = A::Import, .Bezeichnung = 51, .Item = "ImpGruppe", .Hilfe = 100, .Rang = 12,
+            .Kriterien = kKriterien, .Nur = Nur, .Ohne = Ohne};
+}
+
+// Display order; Rang gives the creation order.
 constexpr TParamZeile kZeilen[] = {
-    {.Name = ".ALARM_UNTEN", .Art = A::Einheit, .Bezeichnung = 30, .Item = "UntererAlarm", .Einheit = 3, .Hilfe = 13},
-    {.Name = ".ALARM_OBEN", .Art = A::Einheit, .Bezeichnung = 31, .Item = "ObererAlarm", .Einheit = 3, .Hilfe = 13},
-    {.Name = ".ERSATZWERT", .Art = A::Einheit, .Bezeichnung = 34, .Item = "Ersatzwert", .Einheit = 3, .Hilfe = 101},
+    importZeile(&TConvmodEdition::Aufnehmerverknuepfung),
+    {.Name = ".HERSTELLER", .Art = A::Param, .Bezeichnung = 65, .Item = "Hersteller", .Hilfe = 100, .Rang = 7},
+    {.Name = ".BAUJAHR", .Art = A::Param, .Bezeichnung = 66, .Item = "Baujahr", .Hilfe = 100, .Rang = 8},
+    {.Name = ".AUFNEHMERTYP", .Art = A::Param, .Bezeichnung = 67, .Item = "Aufnehmertyp", .Hilfe = 100, .Rang = 9},
+    {.Name = ".FABRIKNR", .Art = A::Param, .Bezeichnung = 106, .Item = "Fabriknr", .Hilfe = 100, .Rang = 10},
+    importZeile(nullptr, &TConvmodEdition::Aufnehmerverknuepfung),
+    {.Name = ".ALARM_OBEN", .Art = A::Einheit, .Bezeichnung = 31, .Item = "ObererAlarm", .Einheit = 3, .Hilfe = 13,
+     .Rang = 2},
+    {.Name = ".HINWEIS_OBEN", .Art = A::Einheit, .Bezeichnung = 110, .Item = "ObererHinweis", .Einheit = 3, .Hilfe = 5,
+     .Rang = 5},
+    {.Name = ".HYSTERESE", .Art = A::Einheit, .Bezeichnung = 35, .Item = "Hysterese", .Einheit = 12, .Hilfe = 5,
+     .Rang = 6},
     {.Name = ".HINWEIS_UNTEN", .Art = A::Einheit, .Bezeichnung = 109, .Item = "UntererHinweis", .Einheit = 3,
-     .Hilfe = 5},
-    {.Name = ".HINWEIS_OBEN", .Art = A::Einheit, .Bezeichnung = 110, .Item = "ObererHinweis", .Einheit = 3, .Hilfe = 5},
-    {.Name = ".HYSTERESE", .Art = A::Einheit, .Bezeichnung = 35, .Item = "Hysterese", .Einheit = 12, .Hilfe = 5},
-    {.Name = ".HERSTELLER", .Art = A::Param, .Bezeichnung = 65, .Item = "Hersteller", .Hilfe = 100},
-    {.Name = ".BAUJAHR", .Art = A::Param, .Bezeichnung = 66, .Item = "Baujahr", .Hilfe = 100},
-    {.Name = ".AUFNEHMERTYP", .Art = A::Param, .Bezeichnung = 67, .Item = "Aufnehmertyp", .Hilfe = 100},
-    {.Name = ".FABRIKNR", .Art = A::Param, .Bezeichnung = 106, .Item = "Fabriknr", .Hilfe = 100},
+     .Hilfe = 5, .Rang = 4},
+    {.Name = ".ALARM_UNTEN", .Art = A::Einheit, .Bezeichnung = 30, .Item = "UntererAlarm", .Einheit = 3, .Hilfe = 13,
+     .Rang = 1},
+    {.Name = ".ERSATZWERT", .Art = A::Einheit, .Bezeichnung = 34, .Item = "Ersatzwert", .Einheit = 3, .Hilfe = 101,
+     .Rang = 3},
     {.Name = ".ERSATZWERT_STRATEGIE", .Art = A::Aufzaehl, .Bezeichnung = 156, .Item = "ErsatzwertStrategie",
-     .Hilfe = 28, .Werte = kStrategie},
-    {.Name = ".IMP_GRUPPE", .Art = A::Import, .Bezeichnung = 51, .Item = "ImpGruppe", .Hilfe = 100,
-     .Kriterien = kKriterien},
+     .Hilfe = 28, .Rang = 11, .Werte = kStrategie},
     {.Name = ".ERWTEMPBEREICH", .Art = A::JaNein, .Bezeichnung = 269, .Item = "ErwTempBereich", .Hilfe = 37,
-     .Nur = &TConvmodEdition::ErwTempBereich},
+     .Rang = 13, .Nur = &TConvmodEdition::ErwTempBereich},
 };
-constexpr const char* kKinder[] = {".IMP_GRUPPE",   ".HERSTELLER", ".BAUJAHR",       ".AUFNEHMERTYP",
-                                   ".FABRIKNR",     ".ALARM_OBEN", ".HINWEIS_OBEN",  ".HYSTERESE",
-                                   ".HINWEIS_UNTEN", ".ALARM_UNTEN", ".ERSATZWERT",  ".ERSATZWERT_STRATEGIE",
-                                   ".ERWTEMPBEREICH"};
 
 } // namespace
 
+std::span<const TParamZeile> TempZeilen() { return kZeilen; }
+
 TPB_Temp::TPB_Temp(const TConvmodEdition& Edition)
-    : TPB_Aufnehmer(Edition, "TEMPERATURAUFNEHMER", 50, "Temperatur", kZeilen, kKinder) {
+    : TPB_Aufnehmer(Edition, "TEMPERATURAUFNEHMER", 50, "Temperatur", kZeilen) {
     if (fw::TParameter* p = eintraege_.P(Name + ".ERWTEMPBEREICH"))
         p->OnInhaltGesetzt = [this](const std::string& t) { BereichSetzen(t, true); };
 }
@@ -73,7 +82,7 @@ void TPB_Temp::BereichSetzen(const std::string& Erweitert, bool Ziehen) {
 }
 
 void TPB_Temp::Melden(bool Verbunden) {
-    if (auto* m = fw::ModulSchnittstelle<IUmwerterModul>()) m->TemperaturaufnehmerMelden(Verbunden);
+    if (auto* m = fw::ModulSchnittstelle<IUmwerterModul>(Modul())) m->TemperaturaufnehmerMelden(Verbunden);
 }
 
 } // namespace convmod

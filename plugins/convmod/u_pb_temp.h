@@ -5,6 +5,10 @@
 
 namespace convmod {
 
+// The temperature transmitter's rows in display order, for every edition (the
+// orifice converters take them too).
+std::span<const TParamZeile> TempZeilen();
+
 class TPB_Temp : public TPB_Aufnehmer {
 public:
     explicit TPB_Temp(const TConvmodEdition& Edition);

@@ -45,55 +45,52 @@ std::span<const fw::TWertZeile> verfahren(const TConvmodEdition& e) {
     return v.empty() ? std::span<const fw::TWertZeile>(kVerfahren) : v;
 }
 
-// Creation order; the table block is hidden at once.
+// Display order, Rang the creation order; the table block is hidden at once.
 constexpr TParamZeile kZeilen[] = {
-    {.Name = ".PNORM", .Art = A::Einheit, .Bezeichnung = 53, .Item = "PNorm", .Einheit = 1, .Hilfe = 18},
-    {.Name = ".TNORM", .Art = A::Einheit, .Bezeichnung = 54, .Item = "TNorm", .Einheit = 31, .Hilfe = 18},
+    {.Name = ".PNORM", .Art = A::Einheit, .Bezeichnung = 53, .Item = "PNorm", .Einheit = 1, .Hilfe = 18, .Rang = 1},
+    {.Name = ".TNORM", .Art = A::Einheit, .Bezeichnung = 54, .Item = "TNorm", .Einheit = 31, .Hilfe = 18, .Rang = 2},
     {.Name = ".FAKTOREN_BERECHNEN", .Art = A::JaNein, .Bezeichnung = 386, .Item = "FaktorenBerechnen", .Hilfe = 10,
-     .Nur = &E::FaktorenBerechnen},
-    {.Name = ".HON_U_FAKTOR", .Art = A::Param, .Bezeichnung = 297, .Item = "HonUFaktor", .Hilfe = 10,
+     .Rang = 3, .Nur = &E::FaktorenBerechnen},
+    {.Name = ".HON_U_FAKTOR", .Art = A::Param, .Bezeichnung = 297, .Item = "HonUFaktor", .Hilfe = 10, .Rang = 4,
      .Nur = &E::Faktorzeilen},
-    {.Name = ".RHON_U_FAKTOR", .Art = A::Param, .Bezeichnung = 298, .Item = "RhonUFaktor", .Hilfe = 10,
+    {.Name = ".RHON_U_FAKTOR", .Art = A::Param, .Bezeichnung = 298, .Item = "RhonUFaktor", .Hilfe = 10, .Rang = 5,
      .Nur = &E::Faktorzeilen},
-    {.Name = ".HON_E_FAKTOR", .Art = A::Param, .Bezeichnung = 299, .Item = "HonEFaktor", .Hilfe = 10,
+    {.Name = ".HON_E_FAKTOR", .Art = A::Param, .Bezeichnung = 299, .Item = "HonEFaktor", .Hilfe = 10, .Rang = 6,
      .Nur = &E::Faktorzeilen},
-    {.Name = ".RHON_M_FAKTOR", .Art = A::Param, .Bezeichnung = 300, .Item = "RhonMFaktor", .Hilfe = 10,
+    {.Name = ".RHON_M_FAKTOR", .Art = A::Param, .Bezeichnung = 300, .Item = "RhonMFaktor", .Hilfe = 10, .Rang = 7,
      .Nur = &E::Faktorzeilen},
     {.Name = ".TEMP_VOLUMENMESSUNG", .Art = A::Einheit, .Bezeichnung = 387, .Item = "TempVolumenmessung", .Einheit = 3,
-     .Hilfe = 10, .Nur = &E::FaktorenBerechnen},
+     .Hilfe = 10, .Rang = 8, .Nur = &E::FaktorenBerechnen},
     {.Name = ".TEMP_VERBRENNUNG_PGC", .Art = A::Einheit, .Bezeichnung = 388, .Item = "TempVerbrennungPGC",
-     .Einheit = 3, .Hilfe = 10, .Nur = &E::FaktorenBerechnen},
+     .Einheit = 3, .Hilfe = 10, .Rang = 9, .Nur = &E::FaktorenBerechnen},
     {.Name = ".TEMP_VERBRENNUNG_E", .Art = A::Einheit, .Bezeichnung = 389, .Item = "TempVerbrennungE", .Einheit = 3,
-     .Hilfe = 10, .Nur = &E::FaktorenBerechnen},
-    {.Name = ".KZAHL_TYP", .Art = A::Aufzaehl, .Bezeichnung = 55, .Item = "KTyp", .Hilfe = 19},
+     .Hilfe = 10, .Rang = 10, .Nur = &E::FaktorenBerechnen},
+    {.Name = ".KZAHL_TYP", .Art = A::Aufzaehl, .Bezeichnung = 55, .Item = "KTyp", .Hilfe = 19, .Rang = 11},
     {.Name = ".DATEINAME_GASART", .Art = A::Param, .Bezeichnung = 402, .Item = "DateinameGasart", .Hilfe = 19,
-     .Nur = &E::KZahlTabelle},
-    {.Name = ".PRUEFSUMME", .Art = A::Param, .Bezeichnung = 403, .Item = "Pruefsumme", .Hilfe = 19,
+     .Rang = 12, .Nur = &E::KZahlTabelle},
+    {.Name = ".PRUEFSUMME", .Art = A::Param, .Bezeichnung = 403, .Item = "Pruefsumme", .Hilfe = 19, .Rang = 13,
      .Nur = &E::KZahlTabelle},
     {.Name = "UMWERTUNGHON_TABELLE", .Art = A::Einheit, .Bezeichnung = 404, .Item = "HonTabelle", .Einheit = 6,
-     .Hilfe = 19, .Nur = &E::KZahlTabelle},
+     .Hilfe = 19, .Rang = 14, .Nur = &E::KZahlTabelle},
     {.Name = "UMWERTUNGRHON_TABELLE", .Art = A::Einheit, .Bezeichnung = 405, .Item = "RhonTabelle", .Einheit = 5,
-     .Hilfe = 19, .Nur = &E::KZahlTabelle},
-    {.Name = kTabelle, .Art = A::Unterblock, .Bezeichnung = 393, .Nur = &E::KZahlTabelle},
-    {.Name = ".KZAHL_KONST", .Art = A::Param, .Bezeichnung = 100, .Item = "KKonst", .Hilfe = 19},
-    {.Name = ".KZAHL_KONST_FR2", .Art = A::Param, .Bezeichnung = 254, .Item = "KKonst2", .Hilfe = 19,
+     .Hilfe = 19, .Rang = 15, .Nur = &E::KZahlTabelle},
+    {.Name = kTabelle, .Art = A::Unterblock, .Bezeichnung = 393, .Rang = 16, .Nur = &E::KZahlTabelle},
+    {.Name = ".KZAHL_KONST", .Art = A::Param, .Bezeichnung = 100, .Item = "KKonst", .Hilfe = 19, .Rang = 17},
+    {.Name = ".KZAHL_KONST_FR2", .Art = A::Param, .Bezeichnung = 254, .Item = "KKonst2", .Hilfe = 19, .Rang = 18,
      .Nur = &E::ZweiFahrtrichtungen},
-    {.Name = ".KZAHL_ERSATZ", .Art = A::Param, .Bezeichnung = 101, .Item = "KErsatzwert", .Hilfe = 19},
-    {.Name = kGBH, .Art = A::Unterblock, .Bezeichnung = 36},
+    {.Name = ".KZAHL_ERSATZ", .Art = A::Param, .Bezeichnung = 101, .Item = "KErsatzwert", .Hilfe = 19, .Rang = 19},
+    {.Name = ".HINWEIS_OBEN", .Art = A::Einheit, .Bezeichnung = 60, .Item = "ObererHinweis", .Einheit = 4, .Hilfe = 5,
+     .Rang = 22},
     {.Name = ".HINWEIS_UNTEN", .Art = A::Einheit, .Bezeichnung = 59, .Item = "UntererHinweis", .Einheit = 4,
-     .Hilfe = 5},
-    {.Name = ".HINWEIS_OBEN", .Art = A::Einheit, .Bezeichnung = 60, .Item = "ObererHinweis", .Einheit = 4, .Hilfe = 5},
-    {.Name = ".HYSTERESE", .Art = A::Einheit, .Bezeichnung = 35, .Item = "Hysterese", .Einheit = 12, .Hilfe = 5},
+     .Hilfe = 5, .Rang = 21},
+    {.Name = ".HYSTERESE", .Art = A::Einheit, .Bezeichnung = 35, .Item = "Hysterese", .Einheit = 12, .Hilfe = 5,
+     .Rang = 23},
+    {.Name = kGBH, .Art = A::Unterblock, .Bezeichnung = 36, .Rang = 20},
 };
-constexpr const char* kKinder[] = {
-    ".PNORM", ".TNORM", ".FAKTOREN_BERECHNEN", ".HON_U_FAKTOR", ".RHON_U_FAKTOR", ".HON_E_FAKTOR", ".RHON_M_FAKTOR",
-    ".TEMP_VOLUMENMESSUNG", ".TEMP_VERBRENNUNG_PGC", ".TEMP_VERBRENNUNG_E", ".KZAHL_TYP", ".DATEINAME_GASART",
-    ".PRUEFSUMME", "UMWERTUNGHON_TABELLE", "UMWERTUNGRHON_TABELLE", kTabelle, ".KZAHL_KONST", ".KZAHL_KONST_FR2",
-    ".KZAHL_ERSATZ", ".HINWEIS_OBEN", ".HINWEIS_UNTEN", ".HYSTERESE", kGBH};
 
-IUmwerterModul* modul() { return fw::ModulSchnittstelle<IUmwerterModul>(); }
-bool energie() { return modul() && modul()->IstVeBerechnungAktiv(); }
-bool masse() { return modul() && modul()->IstVmBerechnungAktiv(); }
+IUmwerterModul* modul(const fw::TBasisParam& Block) { return fw::ModulSchnittstelle<IUmwerterModul>(Block.Modul()); }
+bool energie(const fw::TBasisParam& Block) { return modul(Block) && modul(Block)->IstVeBerechnungAktiv(); }
+bool masse(const fw::TBasisParam& Block) { return modul(Block) && modul(Block)->IstVmBerechnungAktiv(); }
 
 } // namespace
 
@@ -124,7 +121,7 @@ TPB_Umwertung::TPB_Umwertung(const TConvmodEdition& Edition)
 
 TPB_Umwertung::~TPB_Umwertung() = default;
 
-fw::TParamListe TPB_Umwertung::GetKinder() { return eintraege_.Liste(kKinder); }
+fw::TParamListe TPB_Umwertung::GetKinder() { return eintraege_.Liste(); }
 
 TPB_kZahlTabelle& TPB_Umwertung::KTabelle() const {
     return *static_cast<TPB_kZahlTabelle*>(eintraege_.Eintrag(kTabelle));
@@ -155,8 +152,8 @@ void TPB_Umwertung::SichtbarkeitSetzen() {
     e.Sichtbar("UMWERTUNG.KZAHL_KONST", v == "1" && verbunden);
     e.Sichtbar("UMWERTUNG.KZAHL_KONST_FR2", v == "1" && verbunden && Gasbeschaffenheit().ZweiFahrtrichtungen);
     e.Sichtbar("UMWERTUNG.KZAHL_ERSATZ", v != "1" && v != "9" && verbunden);
-    e.Sichtbar("UMWERTUNGHON_TABELLE", v == "9" && energie());
-    e.Sichtbar("UMWERTUNGRHON_TABELLE", v == "9" && masse());
+    e.Sichtbar("UMWERTUNGHON_TABELLE", v == "9" && energie(*this));
+    e.Sichtbar("UMWERTUNGRHON_TABELLE", v == "9" && masse(*this));
 }
 
 void TPB_Umwertung::KZahlTypGesetzt(const std::string& Verfahren) {
@@ -168,8 +165,8 @@ void TPB_Umwertung::KZahlTypGesetzt(const std::string& Verfahren) {
     const bool tabelle = e.Inhalt("UMWERTUNG.KZAHL_TYP") == "9";
     e.Sichtbar("UMWERTUNG.DATEINAME_GASART", tabelle);
     e.Sichtbar("UMWERTUNG.PRUEFSUMME", tabelle);
-    e.Sichtbar("UMWERTUNGHON_TABELLE", tabelle && energie());
-    e.Sichtbar("UMWERTUNGRHON_TABELLE", tabelle && masse());
+    e.Sichtbar("UMWERTUNGHON_TABELLE", tabelle && energie(*this));
+    e.Sichtbar("UMWERTUNGRHON_TABELLE", tabelle && masse(*this));
     Gasbeschaffenheit().VerfahrenAnwenden(Verfahren);
 }
 

@@ -65,10 +65,7 @@ TDSfGEdition bauen(E e) {
 
 } // namespace
 
-TFamilie& Familie() {
-    static TFamilie f("dsfg", EditionNamen, Deliverables, bauen);
-    return f;
-}
+KIVO_EDITIONEN_AUS(bauen)
 
 std::unique_ptr<fw::TModul> DeliverableErzeugen(const TDSfGEdition& e, const fw::TDeliverable&) {
     fw::ProfilSetzen(fw::TFrameworkProfil{

@@ -47,9 +47,7 @@ struct TDSfGEdition {
 };
 
 // The family's editions and the current one of this library.
-using TFamilie = fw::TFamilie<TDSfGEdition, TEdition, EditionAnzahl>;
-TFamilie& Familie();
-inline const TDSfGEdition& EditionVon(TEdition Edition) { return Familie().Von(Edition); }
+KIVO_EDITIONEN(TDSfGEdition)
 
 // Texts of the family's string table.
 inline std::string Text(int Nummer) { return fw::LadeString(Nummer); }

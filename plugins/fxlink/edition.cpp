@@ -61,10 +61,7 @@ TFxlinkEdition bauen(E e) {
 
 } // namespace
 
-TFamilie& Familie() {
-    static TFamilie f("fxlink", EditionNamen, Deliverables, bauen);
-    return f;
-}
+KIVO_EDITIONEN_AUS(bauen)
 
 
 bool ArtVorhanden(const TFxlinkEdition& e, int Art_) {

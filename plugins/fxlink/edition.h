@@ -39,9 +39,7 @@ struct TFxlinkEdition {
 };
 
 // The family's editions and the current one of this library.
-using TFamilie = fw::TFamilie<TFxlinkEdition, TEdition, EditionAnzahl>;
-TFamilie& Familie();
-inline const TFxlinkEdition& EditionVon(TEdition Edition) { return Familie().Von(Edition); }
+KIVO_EDITIONEN(TFxlinkEdition)
 // Whether the edition has the kind (an index of the collection order).
 bool ArtVorhanden(const TFxlinkEdition& Edition, int Art);
 // Whether the edition carries that item of a protocol record; the counters

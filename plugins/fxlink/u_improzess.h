@@ -6,22 +6,14 @@
 #include "plugins/fxlink/u_fxlink_modul.h"
 
 #include "framework/testing/improzess.h"
-#include "framework/umeldung.h"
 
 #include <memory>
 
 namespace fxlink {
 
 inline std::unique_ptr<TFxLinkModul> ModulImProzess(TEdition Edition_ = TEdition::fxlink_105) {
-    fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
-    const auto i = static_cast<std::size_t>(Edition_);
-    const fw::TDeliverable d{EditionNamen[i], fw::TSprache::Deutsch, static_cast<int>(i), EditionNamen[i], 0};
-    std::unique_ptr<fw::TModul> m =
-        fw::FamilienModul(Familie(), d, {StringsDeutsch, StringsDeutschAnzahl}, DeliverableErzeugen);
-    auto* f = static_cast<TFxLinkModul*>(m.release());
-    fw::AktuellesModul = f;
-    f->Aufloesen();
-    return std::unique_ptr<TFxLinkModul>(f);
+    return fwtest::ModulImProzess<TFxLinkModul>(Familie(), Familie().DeliverableAus(Edition_, fw::TSprache::Deutsch),
+                                                {StringsDeutsch, StringsDeutschAnzahl}, DeliverableErzeugen);
 }
 
 } // namespace fxlink

@@ -39,10 +39,7 @@ TGaszaehlerEdition bauen(E Edition) {
 
 } // namespace
 
-TFamilie& Familie() {
-    static TFamilie f("gaszaehler", EditionNamen, Deliverables, bauen);
-    return f;
-}
+KIVO_EDITIONEN_AUS(bauen)
 
 
 } // namespace gaszaehler

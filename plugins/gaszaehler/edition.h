@@ -29,9 +29,6 @@ struct TGaszaehlerEdition {
 
 // The family's editions and the current one of this library, set before its
 // module is made (the module and its records get the descriptor).
-using TFamilie = fw::TFamilie<TGaszaehlerEdition, TEdition, EditionAnzahl>;
-TFamilie& Familie();
-// The descriptor of an edition: the newest one with its row and the feature rows applied.
-inline const TGaszaehlerEdition& EditionVon(TEdition Edition) { return Familie().Von(Edition); }
+KIVO_EDITIONEN(TGaszaehlerEdition)
 
 } // namespace gaszaehler

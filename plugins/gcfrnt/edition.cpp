@@ -131,10 +131,7 @@ TGcFrntEdition bauen(E Edition_) {
 
 } // namespace
 
-TFamilie& Familie() {
-    static TFamilie f("gcfrnt", EditionNamen, Deliverables, bauen);
-    return f;
-}
+KIVO_EDITIONEN_AUS(bauen)
 
 std::span<const TStromWert> StromWerte() { return kStromWerte; }
 

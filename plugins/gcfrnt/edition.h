@@ -64,9 +64,7 @@ struct TGcFrntEdition {
 };
 
 // The family's editions and the current one of this library.
-using TFamilie = fw::TFamilie<TGcFrntEdition, TEdition, EditionAnzahl>;
-TFamilie& Familie();
-inline const TGcFrntEdition& EditionVon(TEdition Edition) { return Familie().Von(Edition); }
+KIVO_EDITIONEN(TGcFrntEdition)
 
 // One measured value of a stream: the record item, the export's name string,
 // its data type and unit, and whether only the C9 modes deliver it.

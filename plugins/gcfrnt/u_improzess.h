@@ -6,7 +6,6 @@
 #include "gcfrnt/strings.h"
 
 #include "framework/testing/improzess.h"
-#include "framework/umeldung.h"
 #include "framework/umodul.h"
 
 #include <memory>
@@ -16,12 +15,8 @@ namespace gcfrnt {
 inline constexpr const char* ImProzessName = "gcfrnt_106_e";
 
 inline std::unique_ptr<fw::TModul> ModulImProzess() {
-    fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
-    auto m = fw::FamilienModul(Familie(), *fw::DeliverableNachName(Deliverables, ImProzessName),
-                                   {StringsEnglisch, StringsEnglischAnzahl}, DeliverableErzeugen);
-    m->Aufloesen();
-    fw::AktuellesModul = m.get();
-    return m;
+    return fwtest::ModulImProzess(Familie(), *Familie().Deliverable(ImProzessName),
+                                  {StringsEnglisch, StringsEnglischAnzahl}, DeliverableErzeugen);
 }
 
 } // namespace gcfrnt

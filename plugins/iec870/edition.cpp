@@ -35,10 +35,7 @@ TIEC870Edition bauen(E e) {
 
 } // namespace
 
-TFamilie& Familie() {
-    static TFamilie f("iec870", EditionNamen, Deliverables, bauen);
-    return f;
-}
+KIVO_EDITIONEN_AUS(bauen)
 
 std::span<const fw::TMerkmalZeile<TIEC870Edition, TEdition>> Merkmale() { return kMerkmale; }
 

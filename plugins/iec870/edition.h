@@ -25,9 +25,7 @@ struct TIEC870Edition {
 };
 
 // The family's editions and the current one of this library.
-using TFamilie = fw::TFamilie<TIEC870Edition, TEdition, EditionAnzahl>;
-TFamilie& Familie();
-inline const TIEC870Edition& EditionVon(TEdition Edition) { return Familie().Von(Edition); }
+KIVO_EDITIONEN(TIEC870Edition)
 std::span<const fw::TMerkmalZeile<TIEC870Edition, TEdition>> Merkmale();
 
 } // namespace iec870

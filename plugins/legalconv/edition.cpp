@@ -38,10 +38,7 @@ TLegalconvEdition bauen(E Edition_) {
 
 } // namespace
 
-TFamilie& Familie() {
-    static TFamilie f("legalconv", EditionNamen, Deliverables, bauen);
-    return f;
-}
+KIVO_EDITIONEN_AUS(bauen)
 
 
 std::string Text(int Nummer) { return fw::LadeString(Nummer); }

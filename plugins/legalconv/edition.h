@@ -33,8 +33,7 @@ struct TLegalconvEdition {
 };
 
 // The family's editions and the current one of this library.
-using TFamilie = fw::TFamilie<TLegalconvEdition, TEdition, EditionAnzahl>;
-TFamilie& Familie();
+KIVO_EDITIONEN(TLegalconvEdition)
 
 
 // A text of the edition's string table.
@@ -45,9 +44,5 @@ constexpr int TextUngueltig = 64;
 
 // Makes the module of a deliverable (the creator of deliverable.cpp).
 std::unique_ptr<fw::TModul> DeliverableErzeugen(const TLegalconvEdition& Edition, const fw::TDeliverable& Deliverable);
-// The module of an edition made in process: the edition made current and the
-// string table set with its text changes.
-std::unique_ptr<fw::TModul> ModulErzeugen(const TLegalconvEdition& Edition, fw::TSprache Sprache,
-                                          std::span<const fw::TStringEintrag> Strings);
 
 } // namespace legalconv

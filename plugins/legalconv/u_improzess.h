@@ -5,7 +5,7 @@
 #include "plugins/legalconv/edition.h"
 #include "legalconv/strings.h"
 
-#include "framework/umeldung.h"
+#include "framework/testing/improzess.h"
 #include "framework/umodul.h"
 
 #include <memory>
@@ -13,10 +13,8 @@
 namespace legalconv {
 
 inline std::unique_ptr<fw::TModul> ModulImProzess(TEdition Edition_) {
-    fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
-    auto m = ModulErzeugen(Familie().Von(Edition_), fw::TSprache::Deutsch, {StringsDeutsch, StringsDeutschAnzahl});
-    m->Aufloesen();
-    return m;
+    return fwtest::ModulImProzess(Familie(), *Familie().Deliverable(Edition_), {StringsDeutsch, StringsDeutschAnzahl},
+                                  DeliverableErzeugen);
 }
 
 } // namespace legalconv

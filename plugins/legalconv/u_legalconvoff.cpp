@@ -47,11 +47,4 @@ std::unique_ptr<fw::TModul> DeliverableErzeugen(const TLegalconvEdition& Edition
     return std::make_unique<TLegalconvoffModul>(Edition_);
 }
 
-std::unique_ptr<fw::TModul> ModulErzeugen(const TLegalconvEdition& Edition_, fw::TSprache Sprache,
-                                          std::span<const fw::TStringEintrag> Strings) {
-    fw::StringTabelleSetzen(Sprache, Strings, fw::TextAenderungenVon(Familie().Setzen(Edition_)));
-    fw::ProfilSetzen(fw::TFrameworkProfil{});
-    return std::make_unique<TLegalconvoffModul>(Edition_);
-}
-
 } // namespace legalconv

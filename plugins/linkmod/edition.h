@@ -66,8 +66,7 @@ struct TLinkEdition {
 
 // The family's editions and the current one of this library, set before its
 // module is made.
-using TFamilie = fw::TFamilie<TLinkEdition, TEdition, EditionAnzahl>;
-TFamilie& Familie();
+KIVO_EDITIONEN(TLinkEdition)
 // The channel record of the edition has that item.
 bool KanalHat(const TLinkEdition& Edition, std::string_view Item);
 

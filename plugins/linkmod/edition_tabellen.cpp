@@ -197,9 +197,6 @@ const TLinkEdition EditionReferenz{
     .Texte = {},
 };
 
-TFamilie& Familie() {
-    static TFamilie f("linkmod", EditionNamen, Deliverables, bauen);
-    return f;
-}
+KIVO_EDITIONEN_AUS(bauen)
 
 } // namespace linkmod

@@ -15,8 +15,4 @@ namespace linkmod {
 // Flags and tables of the reference edition linkmod_403.
 extern const TLinkEdition EditionReferenz;
 
-// The descriptor of an edition: the reference one with the edition's row and
-// the feature rows applied.
-inline const TLinkEdition& EditionVon(TEdition Edition) { return Familie().Von(Edition); }
-
 } // namespace linkmod

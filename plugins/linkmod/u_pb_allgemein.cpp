@@ -35,7 +35,7 @@ TPB_Allgemein::TPB_Allgemein() : TPB_Gebunden("ALLGEMEIN", fw::LadeString(35), k
     liste(wahl(".SERKANAL", 40, "SerKanal"), {{"0", 50}, {"1", 42}, {"2", 43}, {"3", 41}});
     RK512 = static_cast<fw::TAufzaehlParameter*>(
         neu(std::make_unique<fw::TJaNeinParameter>(Name + ".RK512", fw::LadeString(44), kSatz, "RK512", "Inhalt")));
-    RK512->OnInhaltGesetzt = [](const std::string& t) { HxLnkModul().RK512Anwenden(t == "1" ? 1 : 0); };
+    RK512->OnInhaltGesetzt = [this](const std::string& t) { HxLnkModul(Modul()).RK512Anwenden(t == "1" ? 1 : 0); };
     liste(wahl(".SERBAUDRATE", 45, "SerBaudrate"), {{"0", 50}, {"2400", 46}, {"9600", 47}, {"19200", 48}, {"38400", 49}});
     neu(std::make_unique<fw::TEinheitParameter>(Name + ".TELEGRAMM_VERZOEGERUNG", fw::LadeString(77), kEinheitMs,
                                                 fw::BearbeitungEdit, kSatz, "Telegrammverzoegerung", "Inhalt"));
@@ -44,7 +44,7 @@ TPB_Allgemein::TPB_Allgemein() : TPB_Gebunden("ALLGEMEIN", fw::LadeString(35), k
 
 void TPB_Allgemein::Aktualisieren() {
     TPB_Gebunden::Aktualisieren();
-    HxLnkModul().RK512Anwenden(HxLnkModul().IstRK512());
+    HxLnkModul(Modul()).RK512Anwenden(HxLnkModul(Modul()).IstRK512());
 }
 
 } // namespace linkmod

@@ -90,10 +90,7 @@ TOrifmodEdition bauen(E Edition_) {
 
 } // namespace
 
-TFamilie& Familie() {
-    static TFamilie f("orifmod", EditionNamen, Deliverables, bauen);
-    return f;
-}
+KIVO_EDITIONEN_AUS(bauen)
 
 
 const convmod::TConvmodEdition& UmwerterEdition() { return convmod::EditionVon(convmod::TEdition::convmod_205); }

@@ -85,9 +85,7 @@ using TParamZeile = fw::TParamZeile<TOrifmodEdition>;
 using TExportZeile = fw::TExportZeile<TOrifmodEdition>;
 
 // The family's editions and the current one of this library.
-using TFamilie = fw::TFamilie<TOrifmodEdition, TEdition, EditionAnzahl>;
-TFamilie& Familie();
-inline const TOrifmodEdition& EditionVon(TEdition Edition) { return Familie().Von(Edition); }
+KIVO_EDITIONEN(TOrifmodEdition)
 
 // The converter family's descriptor its records and shared blocks are made with.
 const convmod::TConvmodEdition& UmwerterEdition();

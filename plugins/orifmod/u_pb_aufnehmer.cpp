@@ -1,5 +1,7 @@
 #include "plugins/orifmod/u_pb_aufnehmer.h"
 
+#include "plugins/convmod/u_pb_druck.h"
+#include "plugins/convmod/u_pb_temp.h"
 #include "plugins/orifmod/edition.h"
 
 #include "framework/uparaaufzaehl.h"
@@ -10,56 +12,24 @@ namespace {
 
 using A = fw::TZeilenArt;
 
+using TAenderung = fw::TZeilenAenderung<convmod::TConvmodEdition, TOrifmodEdition>;
+
+// The pressure import takes either pressure unit; the offset has a caption of its own.
 constexpr const char* kDruckKriterien[] = {"Datentyp=7", "Art=4", "Einheit=1,2"};
-constexpr const char* kTempKriterien[] = {"Datentyp=7", "Art=4", "Einheit=3"};
-
-constexpr TParamZeile kDruck[] = {
-    {.Name = ".IMP_GRUPPE", .Art = A::Import, .Bezeichnung = 29, .Item = "ImpGruppe", .Hilfe = 23,
-     .Kriterien = kDruckKriterien},
-    {.Name = ".HERSTELLER", .Art = A::Param, .Bezeichnung = 65, .Item = "Hersteller", .Hilfe = 23},
-    {.Name = ".BAUJAHR", .Art = A::Param, .Bezeichnung = 66, .Item = "Baujahr", .Hilfe = 23},
-    {.Name = ".AUFNEHMERTYP", .Art = A::Param, .Bezeichnung = 67, .Item = "Aufnehmertyp", .Hilfe = 23},
-    {.Name = ".FABRIKNR", .Art = A::Param, .Bezeichnung = 106, .Item = "Fabriknr", .Hilfe = 23},
-    {.Name = ".ALARM_OBEN", .Art = A::Einheit, .Bezeichnung = 31, .Item = "ObererAlarm", .Einheit = 1, .Hilfe = 16},
-    {.Name = ".HINWEIS_OBEN", .Art = A::Einheit, .Bezeichnung = 108, .Item = "ObererHinweis", .Einheit = 1, .Hilfe = 5},
-    {.Name = ".HYSTERESE", .Art = A::Einheit, .Bezeichnung = 35, .Item = "Hysterese", .Einheit = 12, .Hilfe = 5},
-    {.Name = ".HINWEIS_UNTEN", .Art = A::Einheit, .Bezeichnung = 104, .Item = "UntererHinweis", .Einheit = 1,
-     .Hilfe = 5},
-    {.Name = ".ALARM_UNTEN", .Art = A::Einheit, .Bezeichnung = 30, .Item = "UntererAlarm", .Einheit = 1, .Hilfe = 16},
-    {.Name = ".ERSATZWERT", .Art = A::Einheit, .Bezeichnung = 34, .Item = "Ersatzwert", .Einheit = 1, .Hilfe = 17},
-    {.Name = ".UMGEBUNG", .Art = A::Einheit, .Bezeichnung = 241, .Item = "Umgebungsdruck", .Einheit = 1, .Hilfe = 32},
-    {.Name = ".ERSATZWERT_STRATEGIE", .Art = A::Aufzaehl, .Bezeichnung = 156, .Item = "ErsatzwertStrategie",
-     .Hilfe = 29, .Werte = StrategieWerte},
+constexpr TAenderung kDruck[] = {
+    {.Name = ".IMP_GRUPPE", .Kriterien = kDruckKriterien},
+    {.Name = ".UMGEBUNG", .Bezeichnung = 241},
 };
-constexpr const char* kDruckKinder[] = {".IMP_GRUPPE",   ".HERSTELLER",  ".BAUJAHR",    ".AUFNEHMERTYP",
-                                        ".FABRIKNR",     ".ALARM_OBEN",  ".HINWEIS_OBEN", ".HYSTERESE",
-                                        ".HINWEIS_UNTEN", ".ALARM_UNTEN", ".ERSATZWERT", ".UMGEBUNG",
-                                        ".ERSATZWERT_STRATEGIE"};
 
-
-constexpr TParamZeile kTemp[] = {
-    {.Name = ".IMP_GRUPPE", .Art = A::Import, .Bezeichnung = 51, .Item = "ImpGruppe", .Hilfe = 100,
-     .Kriterien = kTempKriterien},
-    {.Name = ".HERSTELLER", .Art = A::Param, .Bezeichnung = 65, .Item = "Hersteller", .Hilfe = 100},
-    {.Name = ".BAUJAHR", .Art = A::Param, .Bezeichnung = 66, .Item = "Baujahr", .Hilfe = 100},
-    {.Name = ".AUFNEHMERTYP", .Art = A::Aufzaehl, .Bezeichnung = 67, .Item = "Aufnehmertyp", .Hilfe = 100},
-    {.Name = ".FABRIKNR", .Art = A::Param, .Bezeichnung = 106, .Item = "Fabriknr", .Hilfe = 100},
-    {.Name = ".ALARM_OBEN", .Art = A::Einheit, .Bezeichnung = 31, .Item = "ObererAlarm", .Einheit = 3, .Hilfe = 13},
-    {.Name = ".HINWEIS_OBEN", .Art = A::Einheit, .Bezeichnung = 110, .Item = "ObererHinweis", .Einheit = 3, .Hilfe = 5},
-    {.Name = ".HYSTERESE", .Art = A::Einheit, .Bezeichnung = 35, .Item = "Hysterese", .Einheit = 12, .Hilfe = 5},
-    {.Name = ".HINWEIS_UNTEN", .Art = A::Einheit, .Bezeichnung = 109, .Item = "UntererHinweis", .Einheit = 3,
-     .Hilfe = 5},
-    {.Name = ".ALARM_UNTEN", .Art = A::Einheit, .Bezeichnung = 30, .Item = "UntererAlarm", .Einheit = 3, .Hilfe = 13},
-    {.Name = ".ERWEITERTE_TEMP", .Art = A::JaNein, .Bezeichnung = 254, .Item = "ErweiterteTemp", .Hilfe = 10,
-     .Nur = &TOrifmodEdition::ErweiterterBereich},
-    {.Name = ".ERSATZWERT", .Art = A::Einheit, .Bezeichnung = 34, .Item = "Ersatzwert", .Einheit = 3, .Hilfe = 101},
-    {.Name = ".ERSATZWERT_STRATEGIE", .Art = A::Aufzaehl, .Bezeichnung = 156, .Item = "Ersatzwertstrategie",
-     .Hilfe = 28, .Werte = StrategieWerte},
+// The transmitter type is a choice; the extended range has the record's own
+// switch, before the substitute value.
+constexpr convmod::TParamZeile kErweitert = {.Name = ".ERWEITERTE_TEMP", .Art = A::JaNein, .Bezeichnung = 254,
+                                             .Item = "ErweiterteTemp", .Hilfe = 10};
+constexpr TAenderung kTemp[] = {
+    {.Name = ".AUFNEHMERTYP", .Art = A::Aufzaehl},
+    {.Name = ".ERSATZWERT", .Davor = &kErweitert, .Nur = &TOrifmodEdition::ErweiterterBereich},
+    {.Name = ".ERWTEMPBEREICH", .Weg = true},
 };
-constexpr const char* kTempKinder[] = {".IMP_GRUPPE",   ".HERSTELLER",  ".BAUJAHR",       ".AUFNEHMERTYP",
-                                       ".FABRIKNR",     ".ALARM_OBEN",  ".HINWEIS_OBEN",  ".HYSTERESE",
-                                       ".HINWEIS_UNTEN", ".ALARM_UNTEN", ".ERWEITERTE_TEMP", ".ERSATZWERT",
-                                       ".ERSATZWERT_STRATEGIE"};
 
 // The transmitter types are texts, each shown as itself.
 constexpr int kTypen[] = {75, 76, 77};
@@ -71,11 +41,25 @@ void paare(const TPB_Zeilen& b) {
 
 } // namespace
 
-TPB_Druck::TPB_Druck(const TOrifmodEdition& Edition)
-    : TPB_Zeilen(Edition, "DRUCKAUFNEHMER", Text(28), "Druck", kDruck, kDruckKinder) { paare(*this); }
+std::vector<convmod::TParamZeile> DruckZeilen(const TOrifmodEdition& Edition,
+                                              std::span<const convmod::TParamZeile> Umwerter) {
+    return fw::Ueberlagern(Umwerter, Edition, kDruck, true);
+}
 
-TPB_Temp::TPB_Temp(const TOrifmodEdition& Edition)
-    : TPB_Zeilen(Edition, "TEMPERATURAUFNEHMER", Text(50), "Temperatur", kTemp, kTempKinder) {
+std::vector<convmod::TParamZeile> TempZeilen(const TOrifmodEdition& Edition,
+                                             std::span<const convmod::TParamZeile> Umwerter) {
+    return fw::Ueberlagern(Umwerter, Edition, kTemp, true);
+}
+
+TPB_Druck::TPB_Druck(const TOrifmodEdition& Edition) : TPB_Zeilen(Edition, "DRUCKAUFNEHMER", Text(28)) {
+    convmod::Bauen<convmod::TConvmodEdition>(eintraege_, UmwerterEdition(), Name, "Druck",
+                                             DruckZeilen(Edition, convmod::DruckZeilen()));
+    paare(*this);
+}
+
+TPB_Temp::TPB_Temp(const TOrifmodEdition& Edition) : TPB_Zeilen(Edition, "TEMPERATURAUFNEHMER", Text(50)) {
+    convmod::Bauen<convmod::TConvmodEdition>(eintraege_, UmwerterEdition(), Name, "Temperatur",
+                                             TempZeilen(Edition, convmod::TempZeilen()));
     paare(*this);
     if (auto* typ = dynamic_cast<fw::TAufzaehlParameter*>(P(".AUFNEHMERTYP"))) {
         typ->WertHinzufuegen("=" + Text(64));

@@ -1,10 +1,21 @@
 #pragma once
 // The pressure and temperature transmitter blocks "DRUCKAUFNEHMER" (object
-// "Druck") and "TEMPERATURAUFNEHMER" (object "Temperatur"). In each, a lower
-// alarm or hint limit never exceeds its upper one.
+// "Druck") and "TEMPERATURAUFNEHMER" (object "Temperatur"): the volume
+// converter's rows (with its newest edition's features) and the orifice
+// converter's changes of them, created in row order. In each, a lower alarm
+// or hint limit never exceeds its upper one.
 #include "plugins/orifmod/u_pb_zeilen.h"
 
+#include <vector>
+
 namespace orifmod {
+
+// The rows of the edition's transmitter blocks: the converter's table with
+// the orifice changes.
+std::vector<convmod::TParamZeile> DruckZeilen(const TOrifmodEdition& Edition,
+                                              std::span<const convmod::TParamZeile> Umwerter);
+std::vector<convmod::TParamZeile> TempZeilen(const TOrifmodEdition& Edition,
+                                             std::span<const convmod::TParamZeile> Umwerter);
 
 class TPB_Druck : public TPB_Zeilen {
 public:

@@ -43,10 +43,6 @@ constexpr TParamZeile kZeilen[] = {
     {.Name = "DiffDruck2", .Art = A::Unterblock, .Bezeichnung = 222, .Ohne = &E::DiffDruckOben},
     {.Name = "DiffDruck3", .Art = A::Unterblock, .Bezeichnung = 222, .Ohne = &E::DiffDruckOben},
 };
-constexpr const char* kKinder[] = {".HERSTELLER", ".BAUJAHR", ".FABRIKNUMMER", ".ISOxx91", ".TAPS", ".DBLENDE",
-                                   ".DROHR", ".DELTA_BLENDE", ".DELTA_ROHR", ".ETA", ".ETA_PT", ".SUTHERLAND",
-                                   ".KI", ".RADIZIERT_MITTELN", kFahrtrichtung, ".IMPREVISION", ".DPMAX",
-                                   "DiffDruck1", "DiffDruck2", "DiffDruck3"};
 
 constexpr const char* kDiffKriterien[] = {"Datentyp=7", "Art=4", "Einheit=1,2"};
 
@@ -63,13 +59,11 @@ constexpr const char* kDiffKriterien[] = {"Datentyp=7", "Art=4", "Einheit=1,2"};
      {.Name = ".BAGATELL", .Art = A::Einheit, .Bezeichnung = 225, .Item = "Bagatell_" #n, .Einheit = 2, .Hilfe = 42}}
 constexpr TParamZeile kDiffDruck[3][7] = {ORIFMOD_DIFFDRUCK(1), ORIFMOD_DIFFDRUCK(2), ORIFMOD_DIFFDRUCK(3)};
 #undef ORIFMOD_DIFFDRUCK
-constexpr const char* kDiffKinder[] = {".ImpEA", ".HERSTELLER", ".BAUJAHR", ".TYP", ".FABRIKNR", ".RUECKSCHALTPKT",
-                                       ".BAGATELL"};
 
 } // namespace
 
 TPB_blende::TPB_blende(const TOrifmodEdition& Edition)
-    : TPB_Zeilen(Edition, "BLENDE", Text(226), "Blende", kZeilen, kKinder,
+    : TPB_Zeilen(Edition, "BLENDE", Text(226), "Blende", kZeilen,
                  // A transmitter inside BLENDE: its number is the row name's last digit.
                  [e = &Edition](const TParamZeile& z) {
                      return std::make_unique<TPB_DiffDruck>(*e, std::string_view(z.Name).back() - '0');
@@ -83,8 +77,8 @@ TPB_blende::TPB_blende(const TOrifmodEdition& Edition)
 
 void TPB_blende::Aktualisieren() {
     TPB_Zeilen::Aktualisieren();
-    if (!eintraege_.Eintrag(kFahrtrichtung) || !fw::AktuellesModul) return;
-    if (fw::TBasisParam* z = fw::AktuellesModul->SucheParameter("BLENDE.ZWEIFAHRTRICHTUNGEN"))
+    if (!eintraege_.Eintrag(kFahrtrichtung) || !Modul()) return;
+    if (fw::TBasisParam* z = Modul()->SucheParameter("BLENDE.ZWEIFAHRTRICHTUNGEN"))
         FahrtrichtungsimportZeigen(z->GetInhalt() != "0");
 }
 
@@ -92,7 +86,7 @@ void TPB_blende::FahrtrichtungsimportZeigen(bool Wert) { Zeigen(kFahrtrichtung, 
 
 TPB_DiffDruck::TPB_DiffDruck(const TOrifmodEdition& Edition, int Nummer)
     : TPB_Zeilen(Edition, "DiffDruck" + std::to_string(Nummer), fw::TextFormatiert(222, {Nummer}), "Blende",
-                 kDiffDruck[Nummer - 1], kDiffKinder) {
+                 kDiffDruck[Nummer - 1]) {
     P(".ImpEA")->OnInhaltGesetzt = [this](const std::string&) { importGesetzt(); };
 }
 
@@ -104,8 +98,9 @@ void TPB_DiffDruck::Aktualisieren() {
 void TPB_DiffDruck::importGesetzt() {
     auto* i = dynamic_cast<fw::TImportParameter*>(P(".ImpEA"));
     const bool verbunden = i && i->IstVerknuepft();
-    for (const char* k : kDiffKinder)
-        if (std::string_view(k) != ".ImpEA") eintraege_.Sichtbar(Name + k, verbunden);
+    const fw::TBasisParam* import = P(".ImpEA");
+    for (fw::TBasisParam* k : eintraege_.Liste())
+        if (k != import) k->SetSichtbar(verbunden);
 }
 
 } // namespace orifmod

@@ -53,7 +53,6 @@ constexpr TParamZeile kLebendeZeilen[] = {
     {.Name = ".STATUS", .Art = A::Import, .Bezeichnung = 196, .Item = "ImpStatus", .Kriterien = kStatus,
      .Ohne = &E::GbhGruppe},
 };
-constexpr const char* kLebendeKinder[] = {".IMP_GRUPPE", ".HON", ".RHON", ".CO2", ".H2", ".N2", ".DV", ".STATUS"};
 // The value imports that take the visibility of their constant value.
 constexpr const char* kFolgen[] = {".RHON", ".H2", ".N2", ".DV"};
 
@@ -64,7 +63,6 @@ constexpr TParamZeile kGBHZeilen[] = {
     {.Name = kFeste, .Art = A::Unterblock, .Bezeichnung = 175},
     {.Name = kLebende, .Art = A::Unterblock, .Bezeichnung = 176},
 };
-constexpr const char* kGBHKinder[] = {".LEBENDE_GBH", ".ERSATZWERT_STRATEGIE", kFeste, kLebende};
 
 std::unique_ptr<fw::TBasisParam> gbhUnterblock(const TOrifmodEdition& e, const TParamZeile& z) {
     if (std::string_view(z.Name) == kFeste) return std::make_unique<TPB_GBHFesteWerte>(e);
@@ -134,11 +132,6 @@ constexpr TParamZeile kZeilen[] = {
     {.Name = ".HYSTERESE", .Art = A::Einheit, .Bezeichnung = 35, .Item = "Hysterese", .Einheit = 12, .Hilfe = 5},
     {.Name = kGBH, .Art = A::Unterblock, .Bezeichnung = 36},
 };
-constexpr const char* kKinder[] = {
-    ".PNORM", ".TNORM", ".FAKTOREN_BERECHNEN", ".HON_U_FAKTOR", ".RHON_U_FAKTOR", ".HON_E_FAKTOR", ".RHON_M_FAKTOR",
-    ".TEMP_VOLUMENMESSUNG", ".TEMP_VERBRENNUNG_PGC", ".TEMP_VERBRENNUNG_E", ".KZAHL_TYP", ".DATEINAME_GASART",
-    ".PRUEFSUMME", "UMWERTUNGHON_TABELLE", "UMWERTUNGRHON_TABELLE", kTabelle, ".KZAHL_KONST", ".KZAHL_ERSATZ",
-    ".HINWEIS_OBEN", ".HINWEIS_UNTEN", ".HYSTERESE", kGBH};
 
 constexpr convmod::TZbMeldungen kMeldungen{.Zeilen = 288, .Spalten = 289, .Temperatur = 290, .Druck = 291,
                                            .KZahl = 292, .ZuGross = 32001, .NichtLesbar = 32002};
@@ -157,13 +150,13 @@ std::unique_ptr<fw::TBasisParam> unterblock(const TOrifmodEdition& e, const TPar
 
 // Older editions name the constant values like the gas-quality block.
 TPB_GBHFesteWerte::TPB_GBHFesteWerte(const TOrifmodEdition& Edition)
-    : TPB_Zeilen(Edition, Edition.FesteWerteBlock ? kFeste : kGBH, Text(175), "SGerg88", kFesteZeilen, kWerte) {}
+    : TPB_Zeilen(Edition, Edition.FesteWerteBlock ? kFeste : kGBH, Text(175), "SGerg88", kFesteZeilen) {}
 
 TPB_GBHLebendeWerte::TPB_GBHLebendeWerte(const TOrifmodEdition& Edition)
-    : TPB_Zeilen(Edition, kGBH, Text(176), "SGerg88", kLebendeZeilen, kLebendeKinder) {}
+    : TPB_Zeilen(Edition, kGBH, Text(176), "SGerg88", kLebendeZeilen) {}
 
 TPB_Gasbeschaffenheit::TPB_Gasbeschaffenheit(const TOrifmodEdition& Edition)
-    : TPB_Zeilen(Edition, kGBH, Text(36), "SGerg88", kGBHZeilen, kGBHKinder,
+    : TPB_Zeilen(Edition, kGBH, Text(36), "SGerg88", kGBHZeilen,
                  [e = &Edition](const TParamZeile& z) { return gbhUnterblock(*e, z); }) {
     P(".LEBENDE_GBH")->OnInhaltGesetzt = [this](const std::string&) { LebendeWerteGesetzt(); };
 }
@@ -210,7 +203,7 @@ void TPB_Gasbeschaffenheit::KZahlVerfahrenGesetzt(const std::string& Verfahren) 
 }
 
 TPB_Umwertung::TPB_Umwertung(const TOrifmodEdition& Edition)
-    : TPB_Zeilen(Edition, "UMWERTUNG", Text(52), "Mengenumwerter", kZeilen, kKinder,
+    : TPB_Zeilen(Edition, "UMWERTUNG", Text(52), "Mengenumwerter", kZeilen,
                  [e = &Edition](const TParamZeile& z) { return unterblock(*e, z); }) {
     if (auto* a = dynamic_cast<fw::TAufzaehlParameter*>(P(".KZAHL_TYP")))
         for (const fw::TWertZeile& w : kKZahlTyp)

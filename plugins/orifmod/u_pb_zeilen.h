@@ -1,6 +1,6 @@
 #pragma once
 // A block whose entries are rows (the converter family's row rules): made
-// in creation order for the block's edition, listed in child order.
+// for the block's edition by creation rank, shown in row order.
 #include "plugins/convmod/u_regeln.h"
 #include "plugins/orifmod/edition.h"
 
@@ -14,14 +14,14 @@ namespace orifmod {
 class TPB_Zeilen : public fw::TParameterBlock {
 public:
     TPB_Zeilen(const TOrifmodEdition& Edition, const std::string& Name, const std::string& Bezeichnung,
-               const char* Objekt, std::span<const TParamZeile> Zeilen, std::span<const char* const> Kinder,
+               const char* Objekt, std::span<const TParamZeile> Zeilen,
                convmod::TUnterblock<TOrifmodEdition> Unterblock = {}, const std::string& Ziffer = {})
-        : fw::TParameterBlock(Name, Bezeichnung, fw::BearbeitungKeine), edition_(Edition), kinder_(Kinder) {
+        : fw::TParameterBlock(Name, Bezeichnung, fw::BearbeitungKeine), edition_(Edition) {
         // Exports are named with the instance digit.
         if (!Ziffer.empty()) convmod::ExportnamenSetzen<TOrifmodEdition>(eintraege_, Ziffer);
         convmod::Bauen<TOrifmodEdition>(eintraege_, edition_, Name, Objekt, Zeilen, std::move(Unterblock));
     }
-    fw::TParamListe GetKinder() override { return eintraege_.Liste(kinder_); }
+    fw::TParamListe GetKinder() override { return eintraege_.Liste(); }
     const fw::TEintraege& Eintraege() const { return eintraege_; }
     // The entry of that key, the block's name put before a key starting with ".".
     fw::TParameter* P(const char* Schluessel) const { return eintraege_.P(Schluessel); }
@@ -30,11 +30,12 @@ public:
     void Zeigen(const char* Schluessel, bool Wert) const { eintraege_.Sichtbar(Schluessel, Wert); }
 
 protected:
+    // A block whose class builds its rows itself.
+    TPB_Zeilen(const TOrifmodEdition& Edition, const std::string& Name, const std::string& Bezeichnung)
+        : fw::TParameterBlock(Name, Bezeichnung, fw::BearbeitungKeine), edition_(Edition) {}
+
     const TOrifmodEdition& edition_;
     fw::TEintraege eintraege_;
-
-private:
-    std::span<const char* const> kinder_;
 };
 
 // The strategy choices of the transmitters and the gas quality.

@@ -27,9 +27,6 @@ TQaLinkEdition bauen(E e) {
 
 } // namespace
 
-TFamilie& Familie() {
-    static TFamilie f("qalink", EditionNamen, Deliverables, bauen);
-    return f;
-}
+KIVO_EDITIONEN_AUS(bauen)
 
 } // namespace qalink

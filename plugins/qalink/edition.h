@@ -25,9 +25,7 @@ struct TQaLinkEdition {
 };
 
 // The family's editions and the current one of this library.
-using TFamilie = fw::TFamilie<TQaLinkEdition, TEdition, EditionAnzahl>;
-TFamilie& Familie();
-inline const TQaLinkEdition& EditionVon(TEdition Edition) { return Familie().Von(Edition); }
+KIVO_EDITIONEN(TQaLinkEdition)
 
 // The module of the edition (its strings already set) with the edition's layout.
 std::unique_ptr<fw::TModul> DeliverableErzeugen(const TQaLinkEdition& Edition, const fw::TDeliverable& Deliverable);

@@ -7,7 +7,6 @@
 #include "qalink/strings.h"
 
 #include "framework/testing/improzess.h"
-#include "framework/umeldung.h"
 #include "framework/umodul.h"
 
 #include <memory>
@@ -15,16 +14,12 @@
 namespace qalink {
 
 inline std::unique_ptr<fw::TModul> ModulImProzess(TEdition Edition_ = TEdition::qalink200) {
-    fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
-    const fw::TDeliverable& d = Deliverables[static_cast<std::size_t>(Edition_)];
-    auto m = fw::FamilienModul(Familie(), d,
-                                   d.Sprache == fw::TSprache::Deutsch
-                                       ? std::span<const fw::TStringEintrag>(StringsDeutsch, StringsDeutschAnzahl)
-                                       : std::span<const fw::TStringEintrag>(StringsEnglisch, StringsEnglischAnzahl),
-                                   DeliverableErzeugen);
-    fw::AktuellesModul = m.get();
-    m->Aufloesen();
-    return m;
+    const fw::TDeliverable& d = *Familie().Deliverable(Edition_);
+    return fwtest::ModulImProzess(Familie(), d,
+                                  d.Sprache == fw::TSprache::Deutsch
+                                      ? std::span<const fw::TStringEintrag>(StringsDeutsch, StringsDeutschAnzahl)
+                                      : std::span<const fw::TStringEintrag>(StringsEnglisch, StringsEnglischAnzahl),
+                                  DeliverableErzeugen);
 }
 
 } // namespace qalink

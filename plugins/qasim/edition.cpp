@@ -50,10 +50,7 @@ TQaSimEdition bauen(E Edition_) {
 
 } // namespace
 
-TFamilie& Familie() {
-    static TFamilie f("qasim", EditionNamen, Deliverables, bauen);
-    return f;
-}
+KIVO_EDITIONEN_AUS(bauen)
 
 
 } // namespace qasim

@@ -31,9 +31,7 @@ struct TQaSimEdition {
 };
 
 // The family's editions and the current one of this library.
-using TFamilie = fw::TFamilie<TQaSimEdition, TEdition, EditionAnzahl>;
-TFamilie& Familie();
-inline const TQaSimEdition& EditionVon(TEdition Edition) { return Familie().Von(Edition); }
+KIVO_EDITIONEN(TQaSimEdition)
 
 // Makes the module of a deliverable (the creator of deliverable.cpp).
 std::unique_ptr<fw::TModul> DeliverableErzeugen(const TQaSimEdition& Edition, const fw::TDeliverable& Deliverable);

@@ -5,7 +5,7 @@
 #include "plugins/qasim/edition.h"
 #include "qasim/strings.h"
 
-#include "framework/umeldung.h"
+#include "framework/testing/improzess.h"
 #include "framework/umodul.h"
 
 #include <memory>
@@ -15,14 +15,8 @@ namespace qasim {
 inline constexpr const char* ImProzessName = "qasim201";
 
 inline std::unique_ptr<fw::TModul> ModulImProzess() {
-    fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
-    const fw::TDeliverable& d = *Familie().Deliverable(ImProzessName);
-    const TQaSimEdition& e = Familie().Setzen(static_cast<TEdition>(d.Edition));
-    fw::StringTabelleSetzen(d.Sprache, {StringsDeutsch, StringsDeutschAnzahl}, fw::TextAenderungenVon(e));
-    auto m = DeliverableErzeugen(e, d);
-    m->Aufloesen();
-    fw::AktuellesModul = m.get();
-    return m;
+    return fwtest::ModulImProzess(Familie(), *Familie().Deliverable(ImProzessName),
+                                  {StringsDeutsch, StringsDeutschAnzahl}, DeliverableErzeugen);
 }
 
 } // namespace qasim

@@ -106,7 +106,6 @@ struct TQlvEdition {
 };
 
 // The family's editions and the current one of this library.
-using TFamilie = fw::TFamilie<TQlvEdition, TEdition, EditionAnzahl>;
-TFamilie& Familie();
+KIVO_EDITIONEN(TQlvEdition)
 
 } // namespace qlvmod

@@ -386,10 +386,7 @@ TQlvEdition bauen(TEdition Edition_) {
 
 } // namespace
 
-TFamilie& Familie() {
-    static TFamilie f("qlvmod", EditionNamen, Deliverables, bauen);
-    return f;
-}
+KIVO_EDITIONEN_AUS(bauen)
 
 
 } // namespace qlvmod

@@ -90,8 +90,7 @@ struct TRdtEdition {
 
 // The family's editions and the current one of this library, set before the
 // module is made.
-using TFamilie = fw::TFamilie<TRdtEdition, TEdition, EditionAnzahl>;
-TFamilie& Familie();
+KIVO_EDITIONEN(TRdtEdition)
 
 // Whether the record has an item of that name (without regard to case).
 bool HatItem(const fw::TRecordDef& Record, std::string_view Name);

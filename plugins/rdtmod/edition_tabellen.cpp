@@ -289,10 +289,7 @@ const TRdtEdition EditionReferenz = {
     .Texte = {},
 };
 
-TFamilie& Familie() {
-    static TFamilie f("rdtmod", EditionNamen, Deliverables, bauen);
-    return f;
-}
+KIVO_EDITIONEN_AUS(bauen)
 
 std::unique_ptr<fw::TModul> DeliverableErzeugen(const TRdtEdition& Edition, const fw::TDeliverable&) {
     return DfueModulErzeugen(Edition);

@@ -80,10 +80,7 @@ constexpr const char* kDSfGObjekt = "DSfG-Referenzen";
 
 std::span<const TArchivDef> Archive() { return kArchive; }
 
-TFamilie& Familie() {
-    static TFamilie f("registrierung", EditionNamen, Deliverables, bauen);
-    return f;
-}
+KIVO_EDITIONEN_AUS(bauen)
 
 TPB_Archivgruppe::TPB_Archivgruppe(const TArchivDef& d, const TRegistrierungEdition& e)
     : fw::TParameterBlock(d.Block, fw::LadeString(d.Text), fw::BearbeitungKeine) {

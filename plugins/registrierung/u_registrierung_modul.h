@@ -20,8 +20,7 @@ namespace registrierung {
 
 // The family has one edition and nothing that differs between editions.
 struct TRegistrierungEdition {};
-using TFamilie = fw::TFamilie<TRegistrierungEdition, TEdition, EditionAnzahl>;
-TFamilie& Familie();
+KIVO_EDITIONEN(TRegistrierungEdition)
 
 // One archive: object, record code, block key and caption, its items (depth,
 // name, then the columns) and its parameters (name, depth, then the columns).

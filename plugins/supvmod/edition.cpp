@@ -290,10 +290,7 @@ TSupvEdition bauen(E e) {
 
 } // namespace
 
-TFamilie& Familie() {
-    static TFamilie f("supvmod", EditionNamen, Deliverables, bauen);
-    return f;
-}
+KIVO_EDITIONEN_AUS(bauen)
 
 std::string OhneFuehrendeLeerzeichen(const std::string& Text) {
     const auto p = Text.find_first_not_of(' ');

@@ -88,9 +88,7 @@ struct TSupvEdition {
 };
 
 // The family's editions and the current one of this library.
-using TFamilie = fw::TFamilie<TSupvEdition, TEdition, EditionAnzahl>;
-TFamilie& Familie();
-inline const TSupvEdition& EditionVon(TEdition Edition) { return Familie().Von(Edition); }
+KIVO_EDITIONEN(TSupvEdition)
 
 // A block name without its leading blanks (the caption of named blocks).
 std::string OhneFuehrendeLeerzeichen(const std::string& Text);

@@ -3,7 +3,7 @@
 // benchmark): German texts, messages answered OK, the current module set.
 #include "plugins/supvmod/u_umw_betrieblich.h"
 
-#include "framework/umeldung.h"
+#include "framework/testing/improzess.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,13 +15,9 @@ namespace supvmod {
 // Gasqua: the gas quality of the editions that carry it (u_gasqualitaet.h).
 inline std::unique_ptr<TUmwertungBetrieblichModul> ModulImProzess(TEdition Edition_,
                                                                   const TGasquaFabrik* Gasqua = nullptr) {
-    fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
-    const TSupvEdition& e = Familie().Setzen(Edition_);
-    fw::StringTabelleSetzen(fw::TSprache::Deutsch, {StringsDeutsch, StringsDeutschAnzahl}, e.Texte);
-    auto m = std::make_unique<TUmwertungBetrieblichModul>(e, Gasqua);
-    fw::AktuellesModul = m.get();
-    m->Aufloesen();
-    return m;
+    return fwtest::ModulImProzess<TUmwertungBetrieblichModul>(
+        Familie(), Familie().DeliverableAus(Edition_, fw::TSprache::Deutsch), {StringsDeutsch, StringsDeutschAnzahl},
+        [Gasqua](const TSupvEdition& e, const fw::TDeliverable& d) { return DeliverableErzeugen(e, d, Gasqua); });
 }
 
 // Uses the first Anzahl messages (linked, in the groups) and switches every

@@ -68,11 +68,11 @@ TPB_Allgemein::TPB_Allgemein(const TSupvEdition& Edition)
       Summenzaehler(Zeile<fw::TJaNeinParameter>(Eintraege, ".SUMMENZAEHLER")), Exporte(ExportListe(Eintraege)),
       mitErweitert_(Edition.AllgemeinMitErweitert), mitSummen_(Edition.Summenzaehler > 0) {
     SetRegisterseite(fw::LadeString(159));
-    Summenzaehler.OnInhaltGesetzt = [](const std::string& t) {
-        if (auto* m = Modul()) m->SummenzaehlerSetzen(t == "1");
+    Summenzaehler.OnInhaltGesetzt = [this](const std::string& t) {
+        if (auto* m = Betrieblich(Modul())) m->SummenzaehlerSetzen(t == "1");
     };
-    ErweiterteFunkt.OnInhaltGesetzt = [](const std::string& t) {
-        if (auto* m = Modul()) m->ErweiterteFunktionenSetzen(t == "1");
+    ErweiterteFunkt.OnInhaltGesetzt = [this](const std::string& t) {
+        if (auto* m = Betrieblich(Modul())) m->ErweiterteFunktionenSetzen(t == "1");
     };
 }
 
@@ -84,7 +84,7 @@ fw::TEintraege& TPB_Allgemein::bauen(const TSupvEdition& Edition) {
 }
 
 void TPB_Allgemein::Aktualisieren() {
-    auto* m = Modul();
+    auto* m = Betrieblich(Modul());
     if (!m) return;
     if (mitErweitert_) m->ErweiterteFunktionenSetzen(ErweiterteFunkt.GetInhalt() == "1");
     if (mitSummen_) m->SummenzaehlerSetzen(Summenzaehler.GetInhalt() == "1");
@@ -97,11 +97,11 @@ TPB_DSfG::TPB_DSfG(const TSupvEdition& Edition)
       DSfGNachIKV(Zeile<fw::TJaNeinParameter>(Eintraege, ".DSFG_NACH_IKV")),
       MitZaehlerschmierung(Zeile<fw::TJaNeinParameter>(Eintraege, ".MIT_ZAEHLERSCHMIERUNG")),
       DSfGNachIKVBXK(Zeile<fw::TJaNeinParameter>(Eintraege, ".DSFG_NACH_IKV_BXK")) {
-    MUnichtAnfragen.OnInhaltGesetzt = [](const std::string& t) {
-        if (auto* m = Modul()) m->UmwerterAbfrageSetzen(t == "0");
+    MUnichtAnfragen.OnInhaltGesetzt = [this](const std::string& t) {
+        if (auto* m = Betrieblich(Modul())) m->UmwerterAbfrageSetzen(t == "0");
     };
-    MitZaehlerschmierung.OnInhaltGesetzt = [](const std::string& t) {
-        if (auto* m = Modul()) m->SchmierungSetzen(t == "1");
+    MitZaehlerschmierung.OnInhaltGesetzt = [this](const std::string& t) {
+        if (auto* m = Betrieblich(Modul())) m->SchmierungSetzen(t == "1");
     };
 }
 
@@ -112,7 +112,7 @@ fw::TEintraege& TPB_DSfG::bauen(const TSupvEdition& Edition) {
 
 void TPB_DSfG::Aktualisieren() {
     fw::TZeilenBlock::Aktualisieren();
-    auto* m = Modul();
+    auto* m = Betrieblich(Modul());
     if (!m) return;
     m->UmwerterAbfrageSetzen(MUnichtAnfragen.GetInhalt() == "0");
     m->SchmierungSetzen(MitZaehlerschmierung.GetInhalt() == "1");

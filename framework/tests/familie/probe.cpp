@@ -117,10 +117,7 @@ private:
 
 } // namespace
 
-TFamilie& Familie() {
-    static TFamilie f("probe", EditionNamen, Deliverables, bauen);
-    return f;
-}
+KIVO_EDITIONEN_AUS(bauen)
 
 std::unique_ptr<fw::TModul> DeliverableErzeugen(const TProbeEdition& Edition, const fw::TDeliverable&) {
     fw::ProfilSetzen(fw::TFrameworkProfil{});

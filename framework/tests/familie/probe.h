@@ -24,9 +24,7 @@ struct TProbeEdition {
 };
 
 // The family's editions and the current one of this library.
-using TFamilie = fw::TFamilie<TProbeEdition, TEdition, EditionAnzahl>;
-TFamilie& Familie();
-inline const TProbeEdition& EditionVon(TEdition Edition) { return Familie().Von(Edition); }
+KIVO_EDITIONEN(TProbeEdition)
 
 std::unique_ptr<fw::TModul> DeliverableErzeugen(const TProbeEdition& Edition, const fw::TDeliverable& Deliverable);
 

@@ -16,14 +16,30 @@
 
 namespace {
 
-archiv::TRegistrierungModul& modul() {
-    static std::unique_ptr<fw::TModul> m = fwfuzz::DeliverableModul(
-        archiv::Familie(), "archiv_202_e", archiv::DeliverableErzeugen,
-        {archiv::StringsEnglisch, archiv::StringsEnglischAnzahl});
-    return static_cast<archiv::TRegistrierungModul&>(*m);
+using TModul = archiv::TRegistrierungModul;
+
+void dateiLesen(TModul& m, const std::string& rest) {
+    platform::IniFile ini = platform::IniFile::fromBytes(rest);
+    m.LeseIni(ini, 1);
+    m.SetGeladen(false);
+    m.SetGeladen(true);
 }
 
-void pruefen(archiv::TRegistrierungModul& m) {
+void bildLesen(TModul& m, const std::string& rest) {
+    m.SetBinaerdaten(rest.data(), static_cast<std::int64_t>(rest.size()));
+    m.SetGeladen(false);
+    m.SetGeladen(true);
+}
+
+void gruppeSetzen(TModul& m, const std::string& rest) {
+    m.SetGeladen(true);
+    if (fw::TBasisParam* p = m.SucheParameter("Archivgruppe3.IMPGRUPPE")) p->SetInhalt(rest);
+    if (fw::TBasisParam* p = m.SucheParameter("Archivgruppe3.TIEFE")) p->SetInhalt(rest);
+}
+
+// After each input no unassigned group books anything; the image and the
+// print are written.
+void pruefen(TModul& m) {
     for (int i = 1; i <= archiv::GruppenAnzahl; ++i) {
         auto* g = dynamic_cast<archiv::TPB_Archivgruppe*>(m.SucheParameter("Archivgruppe" + std::to_string(i)));
         if (!g) std::abort();
@@ -32,35 +48,14 @@ void pruefen(archiv::TRegistrierungModul& m) {
             std::abort();
         }
     }
+    fwfuzz::Bild(m);
+    fwfuzz::Drucken(m);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Laenge) {
-    if (Laenge == 0) return 0;
-    archiv::TRegistrierungModul& m = modul();
-    const std::string rest(reinterpret_cast<const char*>(Daten) + 1, Laenge - 1);
-    switch (Daten[0] % 3) {
-    case 0: {
-        platform::IniFile ini = platform::IniFile::fromBytes(rest);
-        m.LeseIni(ini, 1);
-        m.SetGeladen(false);
-        m.SetGeladen(true);
-        break;
-    }
-    case 1:
-        m.SetBinaerdaten(rest.data(), static_cast<std::int64_t>(rest.size()));
-        m.SetGeladen(false);
-        m.SetGeladen(true);
-        break;
-    default:
-        m.SetGeladen(true);
-        if (fw::TBasisParam* p = m.SucheParameter("Archivgruppe3.IMPGRUPPE")) p->SetInhalt(rest);
-        if (fw::TBasisParam* p = m.SucheParameter("Archivgruppe3.TIEFE")) p->SetInhalt(rest);
-        break;
-    }
-    pruefen(m);
-    fwfuzz::Bild(m);
-    fwfuzz::Drucken(m);
-    return 0;
+    static fwfuzz::TArtenZiel<TModul> ziel(archiv::Familie(), "archiv_202_e", archiv::DeliverableErzeugen,
+                                           {archiv::StringsEnglisch, archiv::StringsEnglischAnzahl});
+    return ziel.Eingabe(Daten, Laenge, {dateiLesen, bildLesen, gruppeSetzen}, pruefen);
 }

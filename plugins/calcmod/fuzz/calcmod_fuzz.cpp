@@ -8,11 +8,7 @@
 #include "framework/fuzz/u_modulfuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static fwfuzz::TZiel ziel(
-        calcmod::Deliverables, "calcmod_200",
-        [](const fw::TDeliverable& d, std::span<const fw::TStringEintrag> s) {
-            return fw::FamilienModul(calcmod::Familie(), d, s, calcmod::DeliverableErzeugen);
-        },
-        {calcmod::StringsDeutsch, calcmod::StringsDeutschAnzahl});
+    static fwfuzz::TZiel ziel(calcmod::Familie(), "calcmod_200", calcmod::DeliverableErzeugen,
+                              {calcmod::StringsDeutsch, calcmod::StringsDeutschAnzahl});
     return ziel.Eingabe(data, size);
 }

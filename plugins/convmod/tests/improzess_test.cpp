@@ -5,6 +5,7 @@
 #include "plugins/convmod/u_convmod.h"
 #include "plugins/convmod/u_improzess.h"
 
+#include "framework/testing/baum.h"
 #include "framework/testing/golden.h"
 #include "framework/testing/improzess.h"
 #include "framework/uexportwert.h"
@@ -194,9 +195,24 @@ TEST(Deliverables, ThreeInstancesOfOneEditionRow) {
         EXPECT_EQ(m->ModulId, w.ModulId);
         EXPECT_EQ(m->GetSektionsPrefix(), w.Prefix);
         EXPECT_EQ(m->GetModulBezeichnung(), w.Bezeichnung);
-        EXPECT_EQ(fw::ModulSchnittstelle<convmod::IUmwerterModul>(), dynamic_cast<convmod::IUmwerterModul*>(m.get()));
+        EXPECT_EQ(fw::ModulSchnittstelle<convmod::IUmwerterModul>(m.get()), dynamic_cast<convmod::IUmwerterModul*>(m.get()));
     }
     EXPECT_EQ(convmod::Familie().Deliverable("convmod4_205"), nullptr);
+}
+
+// Every entry a deliverable's module makes is in its tree, so in the window
+// and the print: a row a block left out of its display would be named here.
+TEST(Deliverables, EveryEntryOfEveryDeliverableIsShown) {
+    for (const fw::TDeliverable& d : convmod::Deliverables) {
+        SCOPED_TRACE(d.Name);
+        const bool deutsch = d.Sprache == fw::TSprache::Deutsch;
+        auto m = convmod::DeliverableImProzess(
+            d, deutsch ? std::span<const fw::TStringEintrag>(convmod::StringsDeutsch, convmod::StringsDeutschAnzahl)
+                       : std::span<const fw::TStringEintrag>(convmod::StringsEnglisch, convmod::StringsEnglischAnzahl));
+        m->Aufloesen();
+        m->Aktualisieren();
+        EXPECT_EQ(fwtest::NichtImBaum(m->GetParameterListe()), std::vector<std::string>{});
+    }
 }
 
 // A module answers by the edition and instance it was made with, also after
@@ -209,7 +225,6 @@ TEST(Deliverables, AModuleKeepsItsEditionAndInstance) {
     auto erstes = convmod::ModulImProzess(TEdition::convmod_205, 1);
     const std::string vorher = antworten(*erstes);
     auto zweites = convmod::ModulImProzess(TEdition::convmod_104, 2);
-    fw::AktuellesModul = erstes.get();
     EXPECT_EQ(antworten(*erstes), vorher);
     EXPECT_NE(antworten(*zweites), vorher);
 }

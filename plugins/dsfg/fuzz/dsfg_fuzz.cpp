@@ -23,12 +23,8 @@ void leeren(dsfg::TDSfGModul& m) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static fwfuzz::TZiel ziel(
-        dsfg::Deliverables, "dsfg_200",
-        [](const fw::TDeliverable& d, std::span<const fw::TStringEintrag> s) {
-            return fw::FamilienModul(dsfg::Familie(), d, s, dsfg::DeliverableErzeugen);
-        },
-        {dsfg::StringsDeutsch, dsfg::StringsDeutschAnzahl});
+    static fwfuzz::TZiel ziel(dsfg::Familie(), "dsfg_200", dsfg::DeliverableErzeugen,
+                              {dsfg::StringsDeutsch, dsfg::StringsDeutschAnzahl});
     leeren(static_cast<dsfg::TDSfGModul&>(*ziel.Modul));
     return ziel.Eingabe(data, size, false);
 }

@@ -5,33 +5,14 @@
 // The times per record should stay flat as the record count grows.
 #include "framework/testing/benchplugin.h"
 
-#include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <string>
-#include <unistd.h>
-#include <vector>
+#include <algorithm>
+#include <ostream>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-using TUmgebung = fwbench::TBenchPlugin;
-
-TUmgebung& umgebung() {
-    static TUmgebung u("gaszaehler_105");
-    return u;
-}
-
 // A parameter file of n records: meters, sum meters and conversion factors
 // in the proportions 100 : 25 : 5, each sum meter over two meters.
-std::string datei(int n) {
-    const fs::path pfad = umgebung().ordner / ("satz_" + std::to_string(n) + ".kvp");
-    if (fs::exists(pfad)) return pfad.string();
-    std::ofstream out(pfad, std::ios::binary);
+void satz(std::ostream& out, int n) {
     out << "[GASZAEHLER_Allgemein]\r\nBedeutung=1\r\nAktiv_Inhalt=1\r\n";
     const int faktoren = std::max(1, n * 5 / 130), summen = n * 25 / 130, zaehler = n - faktoren - summen;
     for (int i = 1; i <= zaehler; ++i)
@@ -44,11 +25,10 @@ std::string datei(int n) {
             << "\r\nImpGaszaehler2_ExpModulId=26\r\nImpGaszaehler2_ExpDPId=" << i + 1 << "\r\n";
     for (int i = 1; i <= faktoren; ++i)
         out << "[GASZAEHLER_Gasbeschaffenheit " << i << "]\r\nBedeutung=4\r\nKTyp_Inhalt=1\r\n";
-    return pfad.string();
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return fwbench::ExportBenchmarksAusfuehren(argc, argv, umgebung, datei, {130, 1000, 10000});
+    return fwbench::ExportBenchmarksAusfuehren(argc, argv, "gaszaehler_105", "satz_", satz, {130, 1000, 10000});
 }

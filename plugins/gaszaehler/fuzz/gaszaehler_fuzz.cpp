@@ -18,54 +18,47 @@
 
 namespace {
 
-gaszaehler::TGaszaehlerModul& modul() {
-    static std::unique_ptr<fw::TModul> m = fwfuzz::DeliverableModul(
-        gaszaehler::Familie(), "gaszaehler_105", gaszaehler::DeliverableErzeugen,
-        {gaszaehler::StringsDeutsch, gaszaehler::StringsDeutschAnzahl});
-    return static_cast<gaszaehler::TGaszaehlerModul&>(*m);
+using TModul = gaszaehler::TGaszaehlerModul;
+
+// Records are renumbered in the order they are written: after one round trip
+// the written sections read back to themselves.
+void dateiLesen(TModul& m, const std::string& rest) {
+    platform::IniFile ini = platform::IniFile::fromBytes(rest);
+    std::string geschrieben;
+    for (int mal = 0; mal < 3; ++mal) {
+        m.LeseIni(ini, 1);
+        fwfuzz::NachDemLesen(m);
+        const std::string text = fwfuzz::DateiText(m);
+        if (mal == 2 && text != geschrieben) {
+            std::fprintf(stderr, "written:\n%s\nread back and written:\n%s\n", geschrieben.c_str(), text.c_str());
+            std::abort();
+        }
+        geschrieben = text;
+        ini = platform::IniFile::fromBytes(text);
+    }
 }
+
+void bildLesen(TModul& m, const std::string& rest) {
+    m.SetBinaerdaten(rest.data(), static_cast<std::int64_t>(rest.size()));
+    m.RefNrVergeben();
+    m.Aktualisieren();
+    fwfuzz::Bild(m);
+}
+
+void druckVerknuepfen(TModul& m, const std::string& rest) {
+    platform::IniFile ini = platform::IniFile::fromBytes("[GASZAEHLER_G]\r\nBedeutung=4\r\n");
+    m.LeseIni(ini, 1);
+    m.Aufloesen();
+    if (fw::TBasisParam* p = m.SucheParameter("GASBESCHAFFENHEIT1.IMP_DRUCK")) p->SetInhalt(rest);
+    m.Aktualisieren();
+}
+
+void drucken(TModul& m) { fwfuzz::Drucken(m); }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Laenge) {
-    if (Laenge == 0) return 0;
-    gaszaehler::TGaszaehlerModul& m = modul();
-    const std::string rest(reinterpret_cast<const char*>(Daten) + 1, Laenge - 1);
-    switch (Daten[0] % 3) {
-    case 0: {
-        // Records are renumbered in the order they are written: after one
-        // round trip the written sections read back to themselves.
-        platform::IniFile ini = platform::IniFile::fromBytes(rest);
-        std::string geschrieben;
-        for (int mal = 0; mal < 3; ++mal) {
-            m.LeseIni(ini, 1);
-            fwfuzz::NachDemLesen(m);
-            const std::string text = fwfuzz::DateiText(m);
-            if (mal == 2 && text != geschrieben) {
-                std::fprintf(stderr, "written:\n%s\nread back and written:\n%s\n", geschrieben.c_str(), text.c_str());
-                std::abort();
-            }
-            geschrieben = text;
-            ini = platform::IniFile::fromBytes(text);
-        }
-        break;
-    }
-    case 1: {
-        m.SetBinaerdaten(rest.data(), static_cast<std::int64_t>(rest.size()));
-        m.RefNrVergeben();
-        m.Aktualisieren();
-        fwfuzz::Bild(m);
-        break;
-    }
-    default: {
-        platform::IniFile ini = platform::IniFile::fromBytes("[GASZAEHLER_G]\r\nBedeutung=4\r\n");
-        m.LeseIni(ini, 1);
-        m.Aufloesen();
-        if (fw::TBasisParam* p = m.SucheParameter("GASBESCHAFFENHEIT1.IMP_DRUCK")) p->SetInhalt(rest);
-        m.Aktualisieren();
-        break;
-    }
-    }
-    fwfuzz::Drucken(m);
-    return 0;
+    static fwfuzz::TArtenZiel<TModul> ziel(gaszaehler::Familie(), "gaszaehler_105", gaszaehler::DeliverableErzeugen,
+                                           {gaszaehler::StringsDeutsch, gaszaehler::StringsDeutschAnzahl});
+    return ziel.Eingabe(Daten, Laenge, {dateiLesen, bildLesen, druckVerknuepfen}, drucken);
 }

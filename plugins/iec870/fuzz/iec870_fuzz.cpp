@@ -17,43 +17,35 @@
 
 namespace {
 
-iec870::TIEC870Modul& modul() {
-    static std::unique_ptr<fw::TModul> m = fwfuzz::DeliverableModul(
-        iec870::Familie(), "iec870_102", iec870::DeliverableErzeugen,
-        {iec870::StringsDeutsch, iec870::StringsDeutschAnzahl});
-    return static_cast<iec870::TIEC870Modul&>(*m);
+using TModul = iec870::TIEC870Modul;
+
+void dateiLesen(TModul& m, const std::string& rest) {
+    platform::IniFile ini = platform::IniFile::fromBytes(rest);
+    m.LeseIni(ini, 1);
+    fwfuzz::NachDemLesen(m);
+    fwfuzz::DateiText(m);
+}
+
+void bildLesen(TModul& m, const std::string& rest) {
+    if (m.SetBinaerdaten(rest.data(), static_cast<std::int64_t>(rest.size()))) fwfuzz::Bild(m);
+    m.Aktualisieren();
+}
+
+void adressen(TModul&, const std::string& rest) {
+    for (int k = 0; k <= 5; ++k)
+        for (bool gedreht : {false, true}) {
+            const std::string inhalt = iec870::OktettInhalt(rest, k, gedreht);
+            if (!inhalt.empty() && k >= 1 && k <= 4 &&
+                iec870::OktettInhalt(iec870::OktettText(inhalt, k, gedreht), k, gedreht) != inhalt)
+                std::abort();
+            iec870::OktettText(rest, k, gedreht);
+        }
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Laenge) {
-    if (Laenge == 0) return 0;
-    iec870::TIEC870Modul& m = modul();
-    const std::string rest(reinterpret_cast<const char*>(Daten) + 1, Laenge - 1);
-    switch (Daten[0] % 3) {
-    case 0: {
-        platform::IniFile ini = platform::IniFile::fromBytes(rest);
-        m.LeseIni(ini, 1);
-        fwfuzz::NachDemLesen(m);
-        fwfuzz::DateiText(m);
-        break;
-    }
-    case 1: {
-        if (m.SetBinaerdaten(rest.data(), static_cast<std::int64_t>(rest.size()))) fwfuzz::Bild(m);
-        m.Aktualisieren();
-        break;
-    }
-    default: {
-        for (int k = 0; k <= 5; ++k)
-            for (bool gedreht : {false, true}) {
-                const std::string inhalt = iec870::OktettInhalt(rest, k, gedreht);
-                if (!inhalt.empty() && k >= 1 && k <= 4 &&
-                    iec870::OktettInhalt(iec870::OktettText(inhalt, k, gedreht), k, gedreht) != inhalt)
-                    std::abort();
-                iec870::OktettText(rest, k, gedreht);
-            }
-        break;
-    }
-    }
-    return 0;
+    static fwfuzz::TArtenZiel<TModul> ziel(iec870::Familie(), "iec870_102", iec870::DeliverableErzeugen,
+                                           {iec870::StringsDeutsch, iec870::StringsDeutschAnzahl});
+    return ziel.Eingabe(Daten, Laenge, {dateiLesen, bildLesen, adressen});
 }

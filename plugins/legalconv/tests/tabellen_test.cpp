@@ -4,6 +4,7 @@
 // decimals and its content after construction.
 #include "plugins/legalconv/u_improzess.h"
 
+#include "framework/testing/baum.h"
 #include "framework/uparamitem_festpunkt.h"
 #include "framework/uparamobjekt.h"
 
@@ -120,6 +121,20 @@ TEST(LegalconvTabellen, TheSevenRecordsHoldTheirItemsWithLimitsAndFirstContents)
             }
         }
         EXPECT_EQ(summe, soll[r].Groesse);
+    }
+}
+
+// Every entry a deliverable's module makes is in its tree, so in the window
+// and the print: a row a block left out of its display would be named here.
+TEST(LegalconvTabellen, EveryEntryOfEveryDeliverableIsShown) {
+    for (const fw::TDeliverable& d : legalconv::Deliverables) {
+        SCOPED_TRACE(d.Name);
+        auto m = fw::FamilienModul(legalconv::Familie(), d,
+                                   {legalconv::StringsDeutsch, legalconv::StringsDeutschAnzahl},
+                                   legalconv::DeliverableErzeugen);
+        m->Aufloesen();
+        m->Aktualisieren();
+        EXPECT_EQ(fwtest::NichtImBaum(m->GetParameterListe()), std::vector<std::string>{});
     }
 }
 

@@ -4,11 +4,15 @@
 // archive names and the two direction switches.
 #include "platform/paths.h"
 #include "plugins/convmod/u_dateiauswahl.h"
+#include "plugins/convmod/u_pb_druck.h"
+#include "plugins/convmod/u_pb_temp.h"
 #include "plugins/convmod/u_pb_umwertung.h"
 #include "orifmod/strings.h"
 #include "plugins/orifmod/u_orifmod.h"
+#include "plugins/orifmod/u_pb_aufnehmer.h"
 #include "plugins/orifmod/u_pb_umwertung.h"
 
+#include "framework/testing/baum.h"
 #include "framework/testing/improzess.h"
 #include "framework/uexportwert.h"
 #include "framework/umeldung.h"
@@ -388,6 +392,76 @@ TEST_F(Verhalten, TransmittersShowTheirNameplateOnlyWhileLinked) {
     EXPECT_FALSE(sichtbar("DiffDruck2.FABRIKNR"));
 }
 
+std::span<const fw::TStringEintrag> strings(const fw::TDeliverable& d) {
+    return d.Sprache == fw::TSprache::Deutsch
+               ? std::span<const fw::TStringEintrag>(orifmod::StringsDeutsch, orifmod::StringsDeutschAnzahl)
+               : std::span<const fw::TStringEintrag>(orifmod::StringsEnglisch, orifmod::StringsEnglischAnzahl);
+}
+
+// Every entry a deliverable's module makes is in its tree, so in the window
+// and the print: a row a block left out of its display would be named here.
+TEST(Deliverables, EveryEntryOfEveryDeliverableIsShown) {
+    for (const fw::TDeliverable& d : orifmod::Deliverables) {
+        SCOPED_TRACE(d.Name);
+        auto m = orifmod::DeliverableImProzess(d, strings(d));
+        m->Aufloesen();
+        m->Aktualisieren();
+        EXPECT_EQ(fwtest::NichtImBaum(m->GetParameterListe()), std::vector<std::string>{});
+    }
+}
+
+// The transmitter blocks are the converter's tables with the orifice changes:
+// every row the converter's newest edition has (but its own range switch) is
+// a shown, bound, editable parameter of every orifice deliverable, in the
+// table's order, and a row added to the table comes along.
+TEST(Deliverables, EveryConverterTransmitterRowIsAnOrificeParameter) {
+    struct TBlock {
+        const char* Name;
+        std::span<const convmod::TParamZeile> Umwerter;
+        std::vector<convmod::TParamZeile> (*Orifice)(const orifmod::TOrifmodEdition&,
+                                                    std::span<const convmod::TParamZeile>);
+    };
+    const TBlock bloecke[] = {{"DRUCKAUFNEHMER", convmod::DruckZeilen(), orifmod::DruckZeilen},
+                              {"TEMPERATURAUFNEHMER", convmod::TempZeilen(), orifmod::TempZeilen}};
+    const convmod::TConvmodEdition& u = orifmod::UmwerterEdition();
+    for (const fw::TDeliverable& d : orifmod::Deliverables) {
+        SCOPED_TRACE(d.Name);
+        auto m = orifmod::DeliverableImProzess(d, strings(d));
+        m->Aufloesen();
+        const orifmod::TOrifmodEdition& e = orifmod::Familie().Von(static_cast<TEdition>(d.Edition));
+        for (const TBlock& b : bloecke) {
+            SCOPED_TRACE(b.Name);
+            fw::TBasisParam* block = m->SucheParameter(b.Name);
+            ASSERT_NE(block, nullptr);
+            std::vector<std::string> gezeigt, umwerter;
+            for (fw::TBasisParam* k : block->GetKinder()) gezeigt.push_back(k->Name);
+            for (const convmod::TParamZeile& z : b.Umwerter) {
+                if (!fw::ZeileVorhanden(u, z.Nur, z.Ohne) || std::string_view(z.Name) == ".ERWTEMPBEREICH") continue;
+                const std::string name = b.Name + std::string(z.Name);
+                umwerter.push_back(name);
+                auto* p = dynamic_cast<fw::TParameter*>(m->SucheParameter(name));
+                ASSERT_NE(p, nullptr) << name;
+                EXPECT_TRUE(p->HatItem()) << name;
+                EXPECT_NE(p->Bearbeitungsart, fw::BearbeitungKeine) << name;
+            }
+            // In the converter's order, the orifice's own rows among them.
+            std::erase_if(gezeigt, [&](const std::string& n) {
+                return std::find(umwerter.begin(), umwerter.end(), n) == umwerter.end();
+            });
+            EXPECT_EQ(gezeigt, umwerter);
+            std::vector<convmod::TParamZeile> mehr(b.Umwerter.begin(), b.Umwerter.end());
+            mehr.insert(mehr.begin() + 1, {.Name = ".NEU", .Art = fw::TZeilenArt::Param, .Bezeichnung = 1,
+                                           .Item = "Neu", .Hilfe = 7});
+            const std::vector<convmod::TParamZeile> z = b.Orifice(e, mehr);
+            const auto neu = std::find_if(z.begin(), z.end(), [](const auto& r) { return std::string_view(r.Name) == ".NEU"; });
+            ASSERT_NE(neu, z.end());
+            EXPECT_STREQ(neu->Item, "Neu");
+            EXPECT_EQ(neu->Hilfe, 7);
+            EXPECT_EQ(z.size(), b.Orifice(e, b.Umwerter).size() + 1);
+        }
+    }
+}
+
 // Which deliverables have each feature, as the editions' notes give them
 // (oldest last): a feature from a deliverable on, for both instances.
 TEST(Editionen, FeaturesPerDeliverable) {
@@ -520,7 +594,6 @@ TEST_F(Verhalten, ItsInstanceStaysWhenAConverterModuleIsMade) {
     m->Aufloesen();
     const convmod::TConvmodEdition& u = convmod::EditionVon(convmod::TEdition::convmod_205);
     auto umwerter = convmod::ModulErzeugen(u, convmod::InstanzVon(u.Instanzen, 1));
-    fw::AktuellesModul = m.get();
     EXPECT_EQ(m->GetSektionsPrefix(), "O-RF2");
     EXPECT_EQ(m->GetModulBezeichnung(), "Blendenmessung 2");
 }

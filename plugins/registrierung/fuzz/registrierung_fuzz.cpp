@@ -8,11 +8,7 @@
 #include "framework/fuzz/u_modulfuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static fwfuzz::TZiel ziel(
-        registrierung::Deliverables, "registrierung",
-        [](const fw::TDeliverable& d, std::span<const fw::TStringEintrag> s) {
-            return fw::FamilienModul(registrierung::Familie(), d, s, registrierung::DeliverableErzeugen);
-        },
-        {registrierung::StringsDeutsch, registrierung::StringsDeutschAnzahl});
+    static fwfuzz::TZiel ziel(registrierung::Familie(), "registrierung", registrierung::DeliverableErzeugen,
+                              {registrierung::StringsDeutsch, registrierung::StringsDeutschAnzahl});
     return ziel.Eingabe(data, size);
 }

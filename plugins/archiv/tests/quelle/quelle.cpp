@@ -51,10 +51,7 @@ TQuellEdition bauen(TEdition) { return {}; }
 
 } // namespace
 
-TFamilie& Familie() {
-    static TFamilie f("archivquelle", EditionNamen, Deliverables, bauen);
-    return f;
-}
+KIVO_EDITIONEN_AUS(bauen)
 
 std::unique_ptr<fw::TModul> Erzeugen(const TQuellEdition&, const fw::TDeliverable&) {
     fw::ProfilSetzen(fw::TFrameworkProfil{});

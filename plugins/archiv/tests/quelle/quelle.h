@@ -18,8 +18,7 @@ struct TQuellEdition {
     const char* Name = nullptr;  // the edition row, set by the family
 };
 
-using TFamilie = fw::TFamilie<TQuellEdition, TEdition, EditionAnzahl>;
-TFamilie& Familie();
+KIVO_EDITIONEN(TQuellEdition)
 
 std::unique_ptr<fw::TModul> Erzeugen(const TQuellEdition& Edition, const fw::TDeliverable& Deliverable);
 
