@@ -1,10 +1,12 @@
 #include "edition.h"
 
 #include "u_umw_betrieblich.h"
+#include "uparabitliste.h"
 
 #include "framework/ulisten.h"
 #include "framework/uprofil.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace supvmod {
@@ -278,6 +280,7 @@ TSupvEdition bauen(E e) {
     d.Meldungsarten = z.Arten;
     d.Texte = z.Texte;
     fw::MerkmaleSetzen(d, std::span(kMerkmale), e);
+    d.AllgemeinMitSummenzaehler = d.Summenzaehler > 0;
     if (d.ZusatzAufAnforderung) {
         d.Schiene = kSchiene11;
         d.ZusatzDPs = kZusatzDPs11;
@@ -307,18 +310,61 @@ std::unique_ptr<fw::TModul> DeliverableErzeugen(const TSupvEdition& e, const fw:
     return std::make_unique<TUmwertungBetrieblichModul>(e, Gasqua);
 }
 
-fw::TExportwert& ExportAnlegen(TExporte& Exporte, const std::string& Name, const std::string& Objekt,
-                               const std::string& Item, int Datentyp, fw::TBasisParam* NamensParameter,
-                               const std::string& Format) {
-    auto e = std::make_unique<fw::TExportwert>(Name, Objekt, Item);
-    e->Kriterien.SetKriterium("Datentyp", std::to_string(Datentyp));
-    if (NamensParameter) e->SetBezeichnungsParameter(NamensParameter, Format);
-    Exporte.push_back(std::move(e));
-    return *Exporte.back();
+fw::TParamListe TSupvZeilenBlock::GetKinder() {
+    fw::TParamListe l = Eintraege.Liste();
+    if (!ungelistet_.empty())
+        std::erase_if(l, [this](fw::TBasisParam* p) { return std::ranges::find(ungelistet_, p) != ungelistet_.end(); });
+    return l;
 }
 
-void VorhandenSetzen(TExporte& Exporte, bool Wert) {
-    for (auto& e : Exporte) e->Kriterien.SetKriterium("vorhanden", Wert ? "1" : "0");
+void TSupvZeilenBlock::ZeilenBauen(const TSupvEdition& Edition, const fw::TBauplan& Plan,
+                                   std::span<const fw::TParamZeile<TSupvEdition>> Zeilen) {
+    auto regel = std::move(Eintraege.Parameterregel);
+    Eintraege.Parameterregel = [this, &regel](const void* Zeile, fw::TParameter& p) {
+        if (regel) regel(Zeile, p);
+        if (static_cast<const fw::TParamZeile<TSupvEdition>*>(Zeile)->Zusatz == &kUngelistet) ungelistet_.push_back(&p);
+    };
+    Eintraege.Bauen(Edition, Plan, Zeilen);
+    Eintraege.Parameterregel = std::move(regel);
+}
+
+TExporte ExportListe(const fw::TEintraege& Eintraege) {
+    TExporte l;
+    for (const fw::TEintragExport& x : Eintraege.Exporte()) l.push_back(x.Wert.get());
+    return l;
+}
+
+void FormatExporte(fw::TEintraege& Eintraege, const std::string& Argument) {
+    Eintraege.Exportname = [Argument](const void* Zeile, int) {
+        return fw::TextFormatiert(static_cast<const TExportZeile*>(Zeile)->Format, {Argument});
+    };
+    Eintraege.Exportregel = [](const void* Zeile, int, fw::TExportwert& Wert) {
+        const int format = static_cast<const TExportZeile*>(Zeile)->Format;
+        if (Wert.BezeichnungsParameter) Wert.SetBezeichnungsParameter(Wert.BezeichnungsParameter, fw::LadeString(format));
+    };
+}
+
+void BitlistenMachen(fw::TEintraege& Eintraege, const fw::TBauplan& Plan) {
+    Eintraege.Unterblock = [Plan](const void* Zeile) -> std::unique_ptr<fw::TBasisParam> {
+        const auto& z = *static_cast<const fw::TParamZeile<TSupvEdition>*>(Zeile);
+        const auto* art = static_cast<const TBitlisteArt*>(z.Zusatz);
+        if (!art) return nullptr;
+        const std::string name = z.Name[0] == '.' ? Plan.Block + z.Name : std::string(z.Name);
+        const std::string objekt = z.Objekt ? z.Objekt : Plan.Objekt;
+        const std::string caption = fw::LadeString(z.Bezeichnung);
+        const std::string item = z.Item ? z.Item : "";
+        std::unique_ptr<TBitlisteParameter> p =
+            art->Gruppen ? std::make_unique<TDINGruppenParameter>(name, caption, objekt, item, "Inhalt")
+                         : std::make_unique<TBitlisteParameter>(name, caption, objekt, item, "Inhalt");
+        if (z.Hilfe) p->HilfeKontext = z.Hilfe;
+        else if (Plan.Hilfe) p->HilfeKontext = Plan.Hilfe;
+        if (!z.Sichtbar) p->SetSichtbar(false);
+        return p;
+    };
+}
+
+void VorhandenSetzen(const TExporte& Exporte, bool Wert) {
+    for (fw::TExportwert* e : Exporte) e->Kriterien.SetKriterium("vorhanden", Wert ? "1" : "0");
 }
 
 std::optional<long long> Ganzzahl(std::string_view Text) {

@@ -3,6 +3,7 @@
 // families, message kinds, named features) and the records as item tables.
 #include "framework/u_editionen.h"
 #include "framework/u_itemtabelle.h"
+#include "framework/u_zeilen.h"
 #include "framework/uexportwert.h"
 #include "framework/umodul.h"
 #include "framework/uparameter.h"
@@ -17,6 +18,7 @@
 #include <vector>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
 
 namespace supvmod {
@@ -69,8 +71,10 @@ struct TSupvEdition {
     int Schmierungen = 3;
     bool SchmierungMitAbschaltung = true;
 
-    // Summation counters of builds 3.0.0 to 3.0.2.
+    // Summation counters of builds 3.0.0 to 3.0.2, and the general block's
+    // switch of them (there only).
     int Summenzaehler = 0;
+    bool AllgemeinMitSummenzaehler = false;
 
     // The 1.1 editions: revision totals, the sums made on demand, the slot of
     // the gas quality (filled elsewhere).
@@ -92,14 +96,57 @@ std::string OhneFuehrendeLeerzeichen(const std::string& Text);
 // also stored back; an empty name takes the block's own caption.
 std::string NamensBezeichnung(fw::TParameter& Name, const std::string& Eigene);
 
-// An export data point with its data-type criterion, listed under the name
-// parameter's content (Format around it) once that is set.
-using TExporte = std::vector<std::unique_ptr<fw::TExportwert>>;
-fw::TExportwert& ExportAnlegen(TExporte& Exporte, const std::string& Name, const std::string& Objekt,
-                               const std::string& Item, int Datentyp, fw::TBasisParam* NamensParameter = nullptr,
-                               const std::string& Format = "");
+// The blocks' rows.
+using TZeile = fw::TParamZeile<TSupvEdition>;
+using TExportZeile = fw::TExportZeile<TSupvEdition>;
+
+// Zusatz of a row that the editions its flags name make (for its number and
+// item) but do not list among the block's children: nothing reaches it from
+// the tree.
+inline constexpr char kUngelistet = 0;
+
+// A block on rows whose children leave out the rows marked kUngelistet.
+class TSupvZeilenBlock : public fw::TZeilenBlock {
+public:
+    using fw::TZeilenBlock::TZeilenBlock;
+    fw::TParamListe GetKinder() override;
+
+protected:
+    // Eintraege.Bauen, keeping the rows marked kUngelistet (a Parameterregel
+    // set before is applied too).
+    void ZeilenBauen(const TSupvEdition& Edition, const fw::TBauplan& Plan, std::span<const TZeile> Zeilen);
+
+private:
+    std::vector<fw::TBasisParam*> ungelistet_;
+};
+
+// A block's export data points in creation order (rows of its entries).
+using TExporte = std::vector<fw::TExportwert*>;
+TExporte ExportListe(const fw::TEintraege& Eintraege);
+// Names the exports ExporteBauen makes next by string Format of their row
+// around Argument; those with a name parameter are listed under its content
+// around that format.
+void FormatExporte(fw::TEintraege& Eintraege, const std::string& Argument);
+// The flag sets of a block: its Unterblock rows whose Zusatz is kBitliste or
+// kGruppenliste, made with the row's name, caption, record, item, help and
+// visibility by Plan.
+struct TBitlisteArt {
+    bool Gruppen;  // the message groups' names as the flags' texts
+};
+inline constexpr TBitlisteArt kBitliste{false}, kGruppenliste{true};
+void BitlistenMachen(fw::TEintraege& Eintraege, const fw::TBauplan& Plan);
 // Criterion "vorhanden" of every export: offered or not.
-void VorhandenSetzen(TExporte& Exporte, bool Wert);
+void VorhandenSetzen(const TExporte& Exporte, bool Wert);
+
+// The parameter of row Name as its kind; the members of the blocks refer to
+// rows every edition makes.
+template <class T>
+T& Zeile(const fw::TEintraege& Eintraege, std::string_view Name) {
+    auto* p = dynamic_cast<T*>(Eintraege.Eintrag(Name));
+    if (!p) throw std::logic_error("supvmod: no row " + std::string(Name));
+    return *p;
+}
+
 // The unit code after the last "." of a link text; none without a "." or a
 // number there.
 std::optional<int> EinheitAusLink(const std::string& Text);

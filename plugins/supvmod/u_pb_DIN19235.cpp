@@ -7,43 +7,62 @@
 namespace supvmod {
 namespace {
 
-std::string name(int n, const char* s) { return "DINGRUPPE" + std::to_string(n) + s; }
 std::string obj(int n) { return "DIN19235" + std::to_string(n); }
+
+using enum fw::TZeilenArt;
+
+constexpr fw::TWertZeile kMeldeTyp[] = {{0, 163}, {1, 164}, {2, 165}};
+constexpr fw::TWertZeile kIFkt[] = {{0, 174}, {1, 175}, {2, 176}};
+
+// Listed kind first; made with the name first.
+constexpr TZeile kGruppe[] = {
+    {.Name = ".MELDETYP", .Art = Aufzaehl, .Bezeichnung = 162, .Item = "Meldetyp", .Rang = 2, .Werte = kMeldeTyp},
+    {.Name = ".REFSTRING", .Art = Param, .Bezeichnung = 153, .Item = "RefString", .Rang = 1},
+    {.Name = ".LOGBUCHNR", .Art = Param, .Bezeichnung = 166, .Item = "LogbuchNr", .Rang = 3},
+    {.Name = ".MLD_ANSTEUERN", .Art = JaNein, .Bezeichnung = 167, .Item = "Mld_ansteuern", .Rang = 4},
+    {.Name = ".ATT_TYP", .Art = Aufzaehl, .Bezeichnung = 168, .Item = "Att_Typ", .Rang = 5},
+    {.Name = ".ATT_BEI", .Art = Unterblock, .Bezeichnung = 172, .Item = "Att_Bei", .Rang = 6, .Zusatz = &kBitliste},
+    {.Name = ".I_FKT", .Art = Aufzaehl, .Bezeichnung = 173, .Item = "I_Fkt", .Rang = 7, .Werte = kIFkt},
+};
+// Listed under the name around the same string.
+constexpr TExportZeile kExporte[] = {
+    {.Item = "Exp_SammelMld", .Name = 177, .Datentyp = 4, .Format = 177, .Namensparameter = ".REFSTRING"},
+    {.Item = "Exp_GruppenMld", .Name = 178, .Datentyp = 4, .Format = 178, .Namensparameter = ".REFSTRING"},
+    {.Item = "Exp_GruppeGehalten", .Name = 179, .Datentyp = 4, .Format = 179, .Namensparameter = ".REFSTRING"},
+};
 
 } // namespace
 
-TPB_DIN19235::TPB_DIN19235(int Nummer, bool MitFreeze)
-    : fw::TParameterBlock("DINGRUPPE" + std::to_string(Nummer), fw::LadeString(161) + std::to_string(Nummer),
-                          fw::BearbeitungKeine),
-      RefString(name(Nummer, ".REFSTRING"), fw::LadeString(153), fw::BearbeitungEdit, obj(Nummer), "RefString", "Inhalt"),
-      MeldeTyp(name(Nummer, ".MELDETYP"), fw::LadeString(162), obj(Nummer), "Meldetyp", "Inhalt"),
-      LogbuchNr(name(Nummer, ".LOGBUCHNR"), fw::LadeString(166), fw::BearbeitungEdit, obj(Nummer), "LogbuchNr", "Inhalt"),
-      MldAnsteuern(name(Nummer, ".MLD_ANSTEUERN"), fw::LadeString(167), obj(Nummer), "Mld_ansteuern", "Inhalt"),
-      AttTyp(name(Nummer, ".ATT_TYP"), fw::LadeString(168), obj(Nummer), "Att_Typ", "Inhalt"),
-      AttBei(name(Nummer, ".ATT_BEI"), fw::LadeString(172), obj(Nummer), "Att_Bei", "Inhalt"),
-      IFkt(name(Nummer, ".I_FKT"), fw::LadeString(173), obj(Nummer), "I_Fkt", "Inhalt"),
-      nummer_(Nummer) {
+TPB_DIN19235::TPB_DIN19235(int Nummer, const TSupvEdition& Edition)
+    : fw::TZeilenBlock("DINGRUPPE" + std::to_string(Nummer), fw::LadeString(161) + std::to_string(Nummer),
+                       fw::BearbeitungKeine),
+      RefString(Zeile<fw::TParameter>(bauen(Nummer, Edition), ".REFSTRING")),
+      MeldeTyp(Zeile<fw::TAufzaehlParameter>(Eintraege, ".MELDETYP")),
+      LogbuchNr(Zeile<fw::TParameter>(Eintraege, ".LOGBUCHNR")),
+      MldAnsteuern(Zeile<fw::TJaNeinParameter>(Eintraege, ".MLD_ANSTEUERN")),
+      AttTyp(Zeile<fw::TAufzaehlParameter>(Eintraege, ".ATT_TYP")),
+      AttBei(Zeile<TBitlisteParameter>(Eintraege, ".ATT_BEI")), IFkt(Zeile<fw::TAufzaehlParameter>(Eintraege, ".I_FKT")),
+      Exporte(ExportListe(Eintraege)), nummer_(Nummer) {
     SetRegisterseite("&Meldungs-Verarbeitung");
-    for (auto* p : GetKinder()) p->HilfeKontext = 10;
-    for (int i = 0; i < 3; ++i) MeldeTyp.WertHinzufuegen(std::to_string(i) + "=" + fw::LadeString(163 + i));
     AttTyp.WertHinzufuegen("76=" + fw::LadeString(169));
     AttTyp.WertHinzufuegen("87=" + fw::LadeString(170));
     AttTyp.WertHinzufuegen("72=" + fw::LadeString(171));
-    if (MitFreeze) AttTyp.WertHinzufuegen("70=" + fw::LadeString(396));
+    if (Edition.MitFreeze) AttTyp.WertHinzufuegen("70=" + fw::LadeString(396));
     for (int i = 0; i < 4; ++i) AttBei.BitHinzufuegen(std::to_string(i) + "=" + fw::LadeString(180 + i));
-    for (int i = 0; i < 3; ++i) IFkt.WertHinzufuegen(std::to_string(i) + "=" + fw::LadeString(174 + i));
-    constexpr const char* kItems[] = {"Exp_SammelMld", "Exp_GruppenMld", "Exp_GruppeGehalten"};
-    for (int i = 0; i < 3; ++i) {
-        auto e = std::make_unique<fw::TExportwert>(fw::LadeString(177 + i), obj(Nummer), kItems[i]);
-        e->Kriterien.SetKriterium("Datentyp", "4");
-        e->Kriterien.SetKriterium("vorhanden", "1");
-        e->SetBezeichnungsParameter(&RefString, fw::LadeString(177 + i));
-        Exporte.push_back(std::move(e));
-    }
 }
 
-fw::TParamListe TPB_DIN19235::GetKinder() {
-    return {&MeldeTyp, &RefString, &LogbuchNr, &MldAnsteuern, &AttTyp, &AttBei, &IFkt};
+fw::TEintraege& TPB_DIN19235::bauen(int Nummer, const TSupvEdition& Edition) {
+    const fw::TBauplan plan{.Block = Name, .Objekt = obj(Nummer), .Hilfe = 10};
+    BitlistenMachen(Eintraege, plan);
+    Eintraege.Bauen(Edition, plan, std::span(kGruppe));
+    Eintraege.Unterblock = nullptr;
+    Eintraege.Exportregel = [](const void* Zeile, int, fw::TExportwert& Wert) {
+        Wert.SetBezeichnungsParameter(Wert.BezeichnungsParameter,
+                                      fw::LadeString(static_cast<const TExportZeile*>(Zeile)->Format));
+    };
+    Eintraege.ExporteBauen(Edition, plan, std::span(kExporte));
+    Eintraege.Exportregel = nullptr;
+    return Eintraege;
 }
 
 std::string TPB_DIN19235::GetBezeichnung() {
@@ -57,15 +76,13 @@ void TPB_DIN19235::Aktualisieren() {
     if (LogbuchNr.GetInhalt().size() < 4) LogbuchNr.SetInhalt("2000");
 }
 
-void TPB_DIN19235::ExporteAnbieten(bool Wert) {
-    for (auto& e : Exporte) e->Kriterien.SetKriterium("vorhanden", Wert ? "1" : "0");
-}
+void TPB_DIN19235::ExporteAnbieten(bool Wert) { VorhandenSetzen(Exporte, Wert); }
 
-TPB_DINGruppen::TPB_DINGruppen(int Anzahl, bool MitFreeze)
+TPB_DINGruppen::TPB_DINGruppen(const TSupvEdition& Edition)
     : fw::TParameterBlock("DIN19235", fw::LadeString(160), fw::BearbeitungKeine) {
     SetRegisterseite("&Meldungs-Verarbeitung");
     HilfeKontext = 10;
-    for (int n = 1; n <= Anzahl; ++n) gruppen_.push_back(std::make_unique<TPB_DIN19235>(n, MitFreeze));
+    for (int n = 1; n <= Edition.Gruppen; ++n) gruppen_.push_back(std::make_unique<TPB_DIN19235>(n, Edition));
 }
 
 fw::TParamListe TPB_DINGruppen::GetKinder() {

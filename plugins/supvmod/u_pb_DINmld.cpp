@@ -45,6 +45,59 @@ const TArtZeile& artZeile(int Art) {
 std::string name(int Nummer, const char* Suffix) { return "BED_MELDUNG" + std::to_string(Nummer) + Suffix; }
 std::string obj(int Nummer) { return kObjekt + std::to_string(Nummer); }
 
+using enum fw::TZeilenArt;
+using E = TSupvEdition;
+
+constexpr const char* const kQuelle[] = {"Datentyp=4"};
+constexpr const char* const kDurchfluss[] = {"Datentyp=3", "Groesse=1002,1013,1010"};
+constexpr fw::TWertZeile kOben[] = {{0, 10034}, {1, 10033}};
+
+// Listed priority (never shown), name, source, the alternative flow, ... the
+// limits; made in the record's order. The builds without the alternative flow
+// or the DSfG representation do not list those rows.
+// Both the upper-limit switch and the period are ".OBEN_ZEIT".
+constexpr TZeile kMeldung[] = {
+    {.Name = ".PRIO", .Art = Param, .Bezeichnung = 192, .Item = "Prio", .Bearbeitung = fw::BearbeitungKeine,
+     .Sichtbar = false, .Rang = 3},
+    {.Name = ".REFSTRING", .Art = Param, .Bezeichnung = 153, .Item = "RefString", .Rang = 1},
+    {.Name = ".QUELLE", .Art = Import, .Bezeichnung = 154, .Item = "Quelle", .Rang = 2, .Kriterien = kQuelle},
+    {.Name = ".DURCHFLUSS", .Art = Import, .Bezeichnung = 309, .Item = "Durchfluss", .Sichtbar = false, .Rang = 16,
+     .Kriterien = kDurchfluss, .Nur = &E::MeldungMitDurchfluss},
+    {.Name = ".DURCHFLUSS", .Art = Import, .Bezeichnung = 309, .Item = "Durchfluss", .Sichtbar = false, .Rang = 16,
+     .Kriterien = kDurchfluss, .Ohne = &E::MeldungMitDurchfluss, .Zusatz = &kUngelistet},
+    {.Name = ".LOGBUCHNR", .Art = Param, .Bezeichnung = 166, .Item = "LogbuchNr", .Rang = 4},
+    {.Name = ".SPERRE", .Art = JaNein, .Bezeichnung = 193, .Item = "Sperre", .Rang = 5},
+    {.Name = ".ANSTEHZEIT", .Art = Einheit, .Bezeichnung = 194, .Item = "Anstehzeit", .Einheit = 30, .Rang = 6},
+    {.Name = ".LOG_STOER", .Art = JaNein, .Bezeichnung = 195, .Item = "Log_Stoer", .Rang = 7},
+    {.Name = ".INGRUPPE", .Art = Unterblock, .Bezeichnung = 196, .Item = "InGruppe", .Rang = 8,
+     .Zusatz = &kGruppenliste},
+    {.Name = ".DSFG_KARTE", .Art = Aufzaehl, .Bezeichnung = 281, .Item = "DSfG_Karte", .Rang = 9,
+     .Nur = &E::MeldungMitDSfG},
+    {.Name = ".DSFG_KARTE", .Art = Aufzaehl, .Bezeichnung = 281, .Item = "DSfG_Karte", .Rang = 9,
+     .Ohne = &E::MeldungMitDSfG, .Zusatz = &kUngelistet},
+    {.Name = ".DSFG_KANAL", .Art = Aufzaehl, .Bezeichnung = 282, .Item = "DSfG_Kanal", .Rang = 10,
+     .Nur = &E::MeldungMitDSfG},
+    {.Name = ".DSFG_KANAL", .Art = Aufzaehl, .Bezeichnung = 282, .Item = "DSfG_Kanal", .Rang = 10,
+     .Ohne = &E::MeldungMitDSfG, .Zusatz = &kUngelistet},
+    {.Name = ".OBEN_ZEIT", .Art = Aufzaehl, .Bezeichnung = 199, .Item = "ObenZeit", .Rang = 11, .Werte = kOben},
+    {.Name = ".GRENZWERT", .Art = Einheit, .Bezeichnung = 307, .Item = "Grenzwert", .Rang = 12},
+    {.Name = ".HYSTERESE", .Art = Einheit, .Bezeichnung = 198, .Item = "Hysterese", .Rang = 13},
+    {.Name = ".OBEN_ZEIT", .Art = Aufzaehl, .Bezeichnung = 200, .Item = "ObenZeit", .Sichtbar = false, .Rang = 14},
+    {.Name = ".GRENZWERT_OLP", .Art = Einheit, .Bezeichnung = 301, .Item = "GrenzwertOLP", .Sichtbar = false,
+     .Rang = 15, .Nur = &E::MeldungMitDurchfluss},
+    {.Name = ".GRENZWERT_OLP", .Art = Einheit, .Bezeichnung = 301, .Item = "GrenzwertOLP", .Sichtbar = false,
+     .Rang = 15, .Ohne = &E::MeldungMitDurchfluss, .Zusatz = &kUngelistet},
+};
+
+// The second row of that name.
+template <class T>
+T& zweite(const fw::TEintraege& Eintraege, const std::string& Name) {
+    int n = 0;
+    for (fw::TBasisParam* p : Eintraege.Liste())
+        if (p->Name == Name && ++n == 2) return dynamic_cast<T&>(*p);
+    throw std::logic_error("supvmod: no second row " + Name);
+}
+
 } // namespace
 
 int ArtNormieren(int Art) {
@@ -85,45 +138,36 @@ std::string TPO_DINmld::NameText() {
 
 // ---- block of one message ----
 
-TPB_DINmld::TPB_DINmld(int Nummer, bool MitDurchfluss, bool MitDSfG)
-    : fw::TParameterBlock("BED_MELDUNG" + std::to_string(Nummer),
-                          fw::LadeString(191) + std::to_string(Nummer), fw::BearbeitungDialog),
-      RefString(name(Nummer, ".REFSTRING"), fw::LadeString(153), fw::BearbeitungEdit, obj(Nummer), "RefString", "Inhalt"),
-      Quelle(name(Nummer, ".QUELLE"), fw::LadeString(154), obj(Nummer), "Quelle", "Inhalt"),
-      Prio(name(Nummer, ".PRIO"), fw::LadeString(192), fw::BearbeitungKeine, obj(Nummer), "Prio", "Inhalt"),
-      LogbuchNr(name(Nummer, ".LOGBUCHNR"), fw::LadeString(166), fw::BearbeitungEdit, obj(Nummer), "LogbuchNr", "Inhalt"),
-      Sperre(name(Nummer, ".SPERRE"), fw::LadeString(193), obj(Nummer), "Sperre", "Inhalt"),
-      Anstehzeit(name(Nummer, ".ANSTEHZEIT"), fw::LadeString(194), 30, fw::BearbeitungEdit, obj(Nummer), "Anstehzeit", "Inhalt"),
-      LogStoer(name(Nummer, ".LOG_STOER"), fw::LadeString(195), obj(Nummer), "Log_Stoer", "Inhalt"),
-      InGruppe(name(Nummer, ".INGRUPPE"), fw::LadeString(196), obj(Nummer), "InGruppe", "Inhalt"),
-      DSfGKarte(name(Nummer, ".DSFG_KARTE"), fw::LadeString(281), obj(Nummer), "DSfG_Karte", "Inhalt"),
-      DSfGKanal(name(Nummer, ".DSFG_KANAL"), fw::LadeString(282), obj(Nummer), "DSfG_Kanal", "Inhalt"),
-      ObenGrenze(name(Nummer, ".OBEN_ZEIT"), fw::LadeString(199), obj(Nummer), "ObenZeit", "Inhalt"),
-      Grenzwert(name(Nummer, ".GRENZWERT"), fw::LadeString(307), 0, fw::BearbeitungEdit, obj(Nummer), "Grenzwert", "Inhalt"),
-      Hysterese(name(Nummer, ".HYSTERESE"), fw::LadeString(198), 0, fw::BearbeitungEdit, obj(Nummer), "Hysterese", "Inhalt"),
-      ObenZeitraum(name(Nummer, ".OBEN_ZEIT"), fw::LadeString(200), obj(Nummer), "ObenZeit", "Inhalt"),
-      GrenzwertOLP(name(Nummer, ".GRENZWERT_OLP"), fw::LadeString(301), 0, fw::BearbeitungEdit, obj(Nummer), "GrenzwertOLP", "Inhalt"),
-      Durchfluss(name(Nummer, ".DURCHFLUSS"), fw::LadeString(309), obj(Nummer), "Durchfluss", "Inhalt"),
-      nummer_(Nummer), mitDurchfluss_(MitDurchfluss), mitDSfG_(MitDSfG) {
+TPB_DINmld::TPB_DINmld(int Nummer, const TSupvEdition& Edition)
+    : TSupvZeilenBlock("BED_MELDUNG" + std::to_string(Nummer),
+                       fw::LadeString(191) + std::to_string(Nummer), fw::BearbeitungDialog),
+      RefString(Zeile<fw::TParameter>(bauen(Nummer, Edition), ".REFSTRING")),
+      Quelle(Zeile<fw::TImportParameter>(Eintraege, ".QUELLE")),
+      Prio(Zeile<fw::TParameter>(Eintraege, ".PRIO")), LogbuchNr(Zeile<fw::TParameter>(Eintraege, ".LOGBUCHNR")),
+      Sperre(Zeile<fw::TJaNeinParameter>(Eintraege, ".SPERRE")),
+      Anstehzeit(Zeile<fw::TEinheitParameter>(Eintraege, ".ANSTEHZEIT")),
+      LogStoer(Zeile<fw::TJaNeinParameter>(Eintraege, ".LOG_STOER")),
+      InGruppe(Zeile<TDINGruppenParameter>(Eintraege, ".INGRUPPE")),
+      DSfGKarte(Zeile<fw::TAufzaehlParameter>(Eintraege, ".DSFG_KARTE")),
+      DSfGKanal(Zeile<fw::TAufzaehlParameter>(Eintraege, ".DSFG_KANAL")),
+      ObenGrenze(Zeile<fw::TAufzaehlParameter>(Eintraege, ".OBEN_ZEIT")),
+      Grenzwert(Zeile<fw::TEinheitParameter>(Eintraege, ".GRENZWERT")),
+      Hysterese(Zeile<fw::TEinheitParameter>(Eintraege, ".HYSTERESE")),
+      ObenZeitraum(zweite<fw::TAufzaehlParameter>(Eintraege, name(Nummer, ".OBEN_ZEIT"))),
+      GrenzwertOLP(Zeile<fw::TEinheitParameter>(Eintraege, ".GRENZWERT_OLP")),
+      Durchfluss(Zeile<fw::TImportParameter>(Eintraege, ".DURCHFLUSS")), nummer_(Nummer),
+      mitDurchfluss_(Edition.MeldungMitDurchfluss) {
     SetRegisterseite(kSeite);
     Hysterese.Differenz = true;
-    Quelle.MoeglicheInhalte = {"Datentyp=4"};
-    Durchfluss.MoeglicheInhalte = {"Datentyp=3", "Groesse=1002,1013,1010"};
     const std::string unbelegt = fw::LadeString(5);
     DSfGKarte.WertHinzufuegen("0=" + unbelegt);
     for (int k = 1; k <= 8; ++k) DSfGKarte.WertHinzufuegen(std::to_string(k) + "=" + std::to_string(k));
     DSfGKanal.WertHinzufuegen("0=" + unbelegt);
     for (int k = 1; k <= 16; ++k) DSfGKanal.WertHinzufuegen(std::to_string(k) + "=" + std::to_string(k));
-    ObenGrenze.WertHinzufuegen("0=" + fw::LadeString(10034));
-    ObenGrenze.WertHinzufuegen("1=" + fw::LadeString(10033));
     ObenZeitraum.WertHinzufuegen("1=1 " + fw::LadeString(201));
     for (int m : {2, 3, 4, 5, 6, 10, 12, 15, 20, 30, 60})
         ObenZeitraum.WertHinzufuegen(std::to_string(m) + "=" + std::to_string(m) + " " + fw::LadeString(202));
     for (int b = 0; b < 32; ++b) InGruppe.BitHinzufuegen(std::to_string(b) + "=" + fw::LadeString(161) + std::to_string(b + 1));
-    Prio.SetSichtbar(false);
-    ObenZeitraum.SetSichtbar(false);
-    GrenzwertOLP.SetSichtbar(false);
-    Durchfluss.SetSichtbar(false);
 
     Prio.OnSetInhalt = [this](const std::string& t, bool& ab) { prioPruefen(t, ab); };
     RefString.OnInhaltGesetzt = [this](const std::string& t) {
@@ -143,19 +187,12 @@ TPB_DINmld::TPB_DINmld(int Nummer, bool MitDurchfluss, bool MitDSfG)
     OnDialog = [this](bool NurLesen) { return loeschen(NurLesen); };
 }
 
-fw::TParamListe TPB_DINmld::GetKinder() {
-    fw::TParamListe l{&Prio, &RefString, &Quelle};
-    if (mitDurchfluss_) l.push_back(&Durchfluss);
-    for (fw::TBasisParam* p : std::initializer_list<fw::TBasisParam*>{&LogbuchNr, &Sperre, &Anstehzeit, &LogStoer, &InGruppe})
-        l.push_back(p);
-    if (mitDSfG_) {
-        l.push_back(&DSfGKarte);
-        l.push_back(&DSfGKanal);
-    }
-    for (fw::TBasisParam* p : std::initializer_list<fw::TBasisParam*>{&ObenGrenze, &Grenzwert, &Hysterese, &ObenZeitraum})
-        l.push_back(p);
-    if (mitDurchfluss_) l.push_back(&GrenzwertOLP);
-    return l;
+fw::TEintraege& TPB_DINmld::bauen(int Nummer, const TSupvEdition& Edition) {
+    const fw::TBauplan plan{.Block = Name, .Objekt = obj(Nummer)};
+    BitlistenMachen(Eintraege, plan);
+    ZeilenBauen(Edition, plan, kMeldung);
+    Eintraege.Unterblock = nullptr;
+    return Eintraege;
 }
 
 std::string TPB_DINmld::artBezeichnung() const {
@@ -289,10 +326,10 @@ bool TPB_DINmld::loeschen(bool NurLesen) {
 
 // ---- collection ----
 
-TPB_DINmeldungen::TPB_DINmeldungen(int Anzahl, bool MitDurchfluss, bool MitDSfG)
+TPB_DINmeldungen::TPB_DINmeldungen(const TSupvEdition& Edition)
     : fw::TParameterBlock("BED_MELDUNG", fw::LadeString(190), fw::BearbeitungDialog) {
     SetRegisterseite(kSeite);
-    for (int n = 1; n <= Anzahl; ++n) meldungen_.push_back(std::make_unique<TPB_DINmld>(n, MitDurchfluss, MitDSfG));
+    for (int n = 1; n <= Edition.Meldungen; ++n) meldungen_.push_back(std::make_unique<TPB_DINmld>(n, Edition));
     for (auto& m : meldungen_) sortiert_.push_back(m.get());
     OnDialog = [this](bool NurLesen) { return neueMeldung(NurLesen); };
 }

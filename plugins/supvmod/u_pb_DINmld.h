@@ -9,6 +9,7 @@
 #include "framework/uimportpara.h"
 #include "framework/upara_JaNein.h"
 #include "framework/uparaaufzaehl.h"
+#include "framework/u_zeilen.h"
 #include "framework/uparamblock.h"
 #include "framework/uparameter.h"
 
@@ -39,11 +40,9 @@ private:
     const TSupvEdition& edition_;
 };
 
-class TPB_DINmld : public fw::TParameterBlock {
+class TPB_DINmld : public TSupvZeilenBlock {
 public:
-    // MitDurchfluss: the alternative flow and its limit; MitDSfG: the DSfG
-    // representation.
-    TPB_DINmld(int Nummer, bool MitDurchfluss = true, bool MitDSfG = true);
+    TPB_DINmld(int Nummer, const TSupvEdition& Edition);
     int Nummer() const { return nummer_; }
     int Art() const { return art_; }
     void ArtAnzeigen(int Art);
@@ -52,25 +51,28 @@ public:
     bool IstBelegt();
     std::string GetBezeichnung() override;
     void Aktualisieren() override;
-    fw::TParamListe GetKinder() override;
     // .PRIO without its check (priority moves).
     void PrioSchreiben(int Prio);
     std::string InGruppeText() { return InGruppe.GetInhalt(); }
 
-    fw::TParameter RefString;
-    fw::TImportParameter Quelle;
-    fw::TParameter Prio, LogbuchNr;
-    fw::TJaNeinParameter Sperre;
-    fw::TEinheitParameter Anstehzeit;
-    fw::TJaNeinParameter LogStoer;
-    TDINGruppenParameter InGruppe;
-    fw::TAufzaehlParameter DSfGKarte, DSfGKanal, ObenGrenze;
-    fw::TEinheitParameter Grenzwert, Hysterese;
-    fw::TAufzaehlParameter ObenZeitraum;
-    fw::TEinheitParameter GrenzwertOLP;
-    fw::TImportParameter Durchfluss;
+    // Rows of Eintraege; the alternative flow and its limit (MitDurchfluss),
+    // the DSfG representation (MitDSfG) made but not listed in the builds
+    // without them.
+    fw::TParameter& RefString;
+    fw::TImportParameter& Quelle;
+    fw::TParameter &Prio, &LogbuchNr;
+    fw::TJaNeinParameter& Sperre;
+    fw::TEinheitParameter& Anstehzeit;
+    fw::TJaNeinParameter& LogStoer;
+    TDINGruppenParameter& InGruppe;
+    fw::TAufzaehlParameter &DSfGKarte, &DSfGKanal, &ObenGrenze;
+    fw::TEinheitParameter &Grenzwert, &Hysterese;
+    fw::TAufzaehlParameter& ObenZeitraum;
+    fw::TEinheitParameter& GrenzwertOLP;
+    fw::TImportParameter& Durchfluss;
 
 private:
+    fw::TEintraege& bauen(int Nummer, const TSupvEdition& Edition);
     void prioPruefen(const std::string& Text, bool& Abgelehnt);
     void quelleGesetzt(const std::string& Text);
     void durchflussGesetzt(const std::string& Text);
@@ -80,12 +82,12 @@ private:
 
     int nummer_;
     int art_ = 10;
-    bool mitDurchfluss_, mitDSfG_;
+    bool mitDurchfluss_;
 };
 
 class TPB_DINmeldungen : public fw::TParameterBlock {
 public:
-    explicit TPB_DINmeldungen(int Anzahl, bool MitDurchfluss = true, bool MitDSfG = true);
+    explicit TPB_DINmeldungen(const TSupvEdition& Edition);
     fw::TParamListe GetKinder() override;
     void Aktualisieren() override;
     int AnzahlSichtbar() const;

@@ -5,56 +5,82 @@
 #include "framework/ustrings.h"
 
 namespace supvmod {
+namespace {
+
+using enum fw::TZeilenArt;
+using E = TSupvEdition;
+
+constexpr const char* const kMeldungDP[] = {"Datentyp=4"};
+constexpr fw::TWertZeile kStdMeldung[] = {{0, 312}, {1, 313}};
+
+constexpr TZeile kAllgemein[] = {
+    {.Name = ".LED_ANSTEUERN", .Art = JaNein, .Bezeichnung = 241, .Item = "LED_ansteuern", .Hilfe = 4},
+    {.Name = ".HALTEZEIT", .Art = Einheit, .Bezeichnung = 242, .Item = "Haltezeit", .Einheit = 30, .Hilfe = 7},
+    {.Name = ".IMP_I_SCHALTER", .Art = Import, .Bezeichnung = 243, .Item = "Imp_I_Schalter", .Hilfe = 7,
+     .Kriterien = kMeldungDP},
+    {.Name = ".IMP_QUITTUNG", .Art = Import, .Bezeichnung = 244, .Item = "Imp_Quittung", .Hilfe = 7,
+     .Kriterien = kMeldungDP},
+    {.Name = ".IMP_MELDERQUITTUNG", .Art = Import, .Bezeichnung = 245, .Item = "Imp_MelderQuittung", .Hilfe = 7,
+     .Kriterien = kMeldungDP},
+    {.Name = ".ERWEITERTE_FUNKT", .Art = JaNein, .Bezeichnung = 295, .Item = "ErweiterteFunkt", .Hilfe = 4,
+     .Sichtbar = false, .Nur = &E::AllgemeinMitErweitert},
+    {.Name = ".ERWEITERTE_FUNKT", .Art = JaNein, .Bezeichnung = 295, .Item = "ErweiterteFunkt", .Hilfe = 4,
+     .Sichtbar = false, .Ohne = &E::AllgemeinMitErweitert, .Zusatz = &kUngelistet},
+    {.Name = ".STD_MELDUNGSVERARBEITUNG", .Art = Aufzaehl, .Bezeichnung = 311, .Item = "StandardMeldungsverarbeitung",
+     .Hilfe = 7, .Werte = kStdMeldung, .Nur = &E::AllgemeinMitStdMeldung},
+    {.Name = ".STD_MELDUNGSVERARBEITUNG", .Art = Aufzaehl, .Bezeichnung = 311, .Item = "StandardMeldungsverarbeitung",
+     .Werte = kStdMeldung, .Ohne = &E::AllgemeinMitStdMeldung, .Zusatz = &kUngelistet},
+    {.Name = ".SUMMENZAEHLER", .Art = JaNein, .Bezeichnung = 336, .Item = "Summenzaehler", .Hilfe = 7,
+     .Sichtbar = false, .Nur = &E::AllgemeinMitSummenzaehler},
+    {.Name = ".SUMMENZAEHLER", .Art = JaNein, .Bezeichnung = 336, .Item = "Summenzaehler", .Hilfe = 7,
+     .Sichtbar = false, .Ohne = &E::AllgemeinMitSummenzaehler, .Zusatz = &kUngelistet},
+};
+constexpr TExportZeile kAllgemeinExporte[] = {
+    {.Item = "Exp_Lebendkontakt", .Name = 246, .Datentyp = 4},
+    {.Item = "Exp_Lebendkontakt_0", .Name = 406, .Datentyp = 4, .Nur = &E::AllgemeinMitDauerkontakt0},
+    {.Item = "Exp_QuitAnforderung", .Name = 247, .Datentyp = 4},
+    {.Item = "Exp_MelderEin", .Name = 248, .Datentyp = 4},
+    {.Item = "Exp_Logbuch", .Name = 249, .Datentyp = 7, .Archiv = true},
+};
+
+// Never shown.
+constexpr TZeile kDSfG[] = {
+    {.Name = ".INSTANZ", .Art = Param, .Bezeichnung = 35, .Item = "InstanzRef", .Bearbeitung = fw::BearbeitungReferenz,
+     .Sichtbar = false},
+    {.Name = ".MUNICHTANFRAGEN", .Art = JaNein, .Bezeichnung = 284, .Item = "MUnichtAnfragen", .Sichtbar = false},
+    {.Name = ".DSFG_NACH_IKV", .Art = JaNein, .Bezeichnung = 302, .Item = "DSfGNachInfoKV", .Sichtbar = false},
+    {.Name = ".MIT_ZAEHLERSCHMIERUNG", .Art = JaNein, .Bezeichnung = 344, .Item = "MitZaehlerschmierung",
+     .Sichtbar = false},
+    {.Name = ".DSFG_NACH_IKV_BXK", .Art = JaNein, .Bezeichnung = 408, .Item = "DSfGNachInfoKV_BXK", .Sichtbar = false},
+};
+
+} // namespace
 
 TPB_Allgemein::TPB_Allgemein(const TSupvEdition& Edition)
-    : fw::TParameterBlock("ALLGEMEIN", fw::LadeString(240), fw::BearbeitungKeine),
-      LedAnsteuern("ALLGEMEIN.LED_ANSTEUERN", fw::LadeString(241), "Allgemein", "LED_ansteuern", "Inhalt"),
-      Haltezeit("ALLGEMEIN.HALTEZEIT", fw::LadeString(242), 30, fw::BearbeitungEdit, "Allgemein", "Haltezeit", "Inhalt"),
-      ISchalter("ALLGEMEIN.IMP_I_SCHALTER", fw::LadeString(243), "Allgemein", "Imp_I_Schalter", "Inhalt"),
-      Quittung("ALLGEMEIN.IMP_QUITTUNG", fw::LadeString(244), "Allgemein", "Imp_Quittung", "Inhalt"),
-      MelderQuittung("ALLGEMEIN.IMP_MELDERQUITTUNG", fw::LadeString(245), "Allgemein", "Imp_MelderQuittung", "Inhalt"),
-      ErweiterteFunkt("ALLGEMEIN.ERWEITERTE_FUNKT", fw::LadeString(295), "Allgemein", "ErweiterteFunkt", "Inhalt"),
-      StdMeldungsverarbeitung("ALLGEMEIN.STD_MELDUNGSVERARBEITUNG", fw::LadeString(311), "Allgemein",
-                              "StandardMeldungsverarbeitung", "Inhalt"),
-      Summenzaehler("ALLGEMEIN.SUMMENZAEHLER", fw::LadeString(336), "Allgemein", "Summenzaehler", "Inhalt"),
-      mitErweitert_(Edition.AllgemeinMitErweitert), mitStdMeldung_(Edition.AllgemeinMitStdMeldung),
-      mitSummen_(Edition.Summenzaehler > 0) {
+    : TSupvZeilenBlock("ALLGEMEIN", fw::LadeString(240), fw::BearbeitungKeine),
+      LedAnsteuern(Zeile<fw::TJaNeinParameter>(bauen(Edition), ".LED_ANSTEUERN")),
+      Haltezeit(Zeile<fw::TEinheitParameter>(Eintraege, ".HALTEZEIT")),
+      ISchalter(Zeile<fw::TImportParameter>(Eintraege, ".IMP_I_SCHALTER")),
+      Quittung(Zeile<fw::TImportParameter>(Eintraege, ".IMP_QUITTUNG")),
+      MelderQuittung(Zeile<fw::TImportParameter>(Eintraege, ".IMP_MELDERQUITTUNG")),
+      ErweiterteFunkt(Zeile<fw::TJaNeinParameter>(Eintraege, ".ERWEITERTE_FUNKT")),
+      StdMeldungsverarbeitung(Zeile<fw::TAufzaehlParameter>(Eintraege, ".STD_MELDUNGSVERARBEITUNG")),
+      Summenzaehler(Zeile<fw::TJaNeinParameter>(Eintraege, ".SUMMENZAEHLER")), Exporte(ExportListe(Eintraege)),
+      mitErweitert_(Edition.AllgemeinMitErweitert), mitSummen_(Edition.Summenzaehler > 0) {
     SetRegisterseite(fw::LadeString(159));
-    for (auto* p : GetKinder()) p->HilfeKontext = 7;
-    LedAnsteuern.HilfeKontext = 4;
-    ErweiterteFunkt.HilfeKontext = 4;
-    for (auto* i : {&ISchalter, &Quittung, &MelderQuittung}) i->MoeglicheInhalte = {"Datentyp=4"};
-    struct TDP {
-        const char* Item;
-        int Text;
-    };
-    constexpr TDP kDPs[] = {{"Exp_Lebendkontakt", 246}, {"Exp_Lebendkontakt_0", 406}, {"Exp_QuitAnforderung", 247},
-                            {"Exp_MelderEin", 248}, {"Exp_Logbuch", 249}};
-    for (const auto& dp : kDPs) {
-        const bool logbuch = std::string_view(dp.Item) == "Exp_Logbuch";
-        if (dp.Text == 406 && !Edition.AllgemeinMitDauerkontakt0) continue;
-        auto& e = ExportAnlegen(Exporte, fw::LadeString(dp.Text), "Allgemein", dp.Item, logbuch ? 7 : 4);
-        if (logbuch) e.Kriterien.SetKriterium("Art", "1");
-    }
-    ErweiterteFunkt.SetSichtbar(false);
-    Summenzaehler.SetSichtbar(false);
-    Summenzaehler.HilfeKontext = 7;
     Summenzaehler.OnInhaltGesetzt = [this](const std::string& t) {
         if (auto* m = Betrieblich(Modul())) m->SummenzaehlerSetzen(t == "1");
     };
     ErweiterteFunkt.OnInhaltGesetzt = [this](const std::string& t) {
         if (auto* m = Betrieblich(Modul())) m->ErweiterteFunktionenSetzen(t == "1");
     };
-    StdMeldungsverarbeitung.WertHinzufuegen("0=" + fw::LadeString(312));
-    StdMeldungsverarbeitung.WertHinzufuegen("1=" + fw::LadeString(313));
 }
 
-fw::TParamListe TPB_Allgemein::GetKinder() {
-    fw::TParamListe l{&LedAnsteuern, &Haltezeit, &ISchalter, &Quittung, &MelderQuittung};
-    if (mitErweitert_) l.push_back(&ErweiterteFunkt);
-    if (mitStdMeldung_) l.push_back(&StdMeldungsverarbeitung);
-    if (mitSummen_) l.push_back(&Summenzaehler);
-    return l;
+fw::TEintraege& TPB_Allgemein::bauen(const TSupvEdition& Edition) {
+    const fw::TBauplan plan{.Block = Name, .Objekt = "Allgemein"};
+    ZeilenBauen(Edition, plan, kAllgemein);
+    Eintraege.ExporteBauen(Edition, plan, std::span(kAllgemeinExporte));
+    return Eintraege;
 }
 
 void TPB_Allgemein::Aktualisieren() {
@@ -64,17 +90,13 @@ void TPB_Allgemein::Aktualisieren() {
     if (mitSummen_) m->SummenzaehlerSetzen(Summenzaehler.GetInhalt() == "1");
 }
 
-TPB_DSfG::TPB_DSfG()
-    : fw::TParameterBlock("DSFG_REFERENZEN", fw::LadeString(34), fw::BearbeitungKeine),
-      Instanz("DSFG_REFERENZEN.INSTANZ", fw::LadeString(35), fw::BearbeitungReferenz, "DSfG-Referenzen",
-              "InstanzRef", "Inhalt"),
-      MUnichtAnfragen("DSFG_REFERENZEN.MUNICHTANFRAGEN", fw::LadeString(284), "DSfG-Referenzen", "MUnichtAnfragen", "Inhalt"),
-      DSfGNachIKV("DSFG_REFERENZEN.DSFG_NACH_IKV", fw::LadeString(302), "DSfG-Referenzen", "DSfGNachInfoKV", "Inhalt"),
-      MitZaehlerschmierung("DSFG_REFERENZEN.MIT_ZAEHLERSCHMIERUNG", fw::LadeString(344), "DSfG-Referenzen",
-                           "MitZaehlerschmierung", "Inhalt"),
-      DSfGNachIKVBXK("DSFG_REFERENZEN.DSFG_NACH_IKV_BXK", fw::LadeString(408), "DSfG-Referenzen",
-                     "DSfGNachInfoKV_BXK", "Inhalt") {
-    for (auto* p : GetKinder()) p->SetSichtbar(false);
+TPB_DSfG::TPB_DSfG(const TSupvEdition& Edition)
+    : fw::TZeilenBlock("DSFG_REFERENZEN", fw::LadeString(34), fw::BearbeitungKeine),
+      Instanz(Zeile<fw::TParameter>(bauen(Edition), ".INSTANZ")),
+      MUnichtAnfragen(Zeile<fw::TJaNeinParameter>(Eintraege, ".MUNICHTANFRAGEN")),
+      DSfGNachIKV(Zeile<fw::TJaNeinParameter>(Eintraege, ".DSFG_NACH_IKV")),
+      MitZaehlerschmierung(Zeile<fw::TJaNeinParameter>(Eintraege, ".MIT_ZAEHLERSCHMIERUNG")),
+      DSfGNachIKVBXK(Zeile<fw::TJaNeinParameter>(Eintraege, ".DSFG_NACH_IKV_BXK")) {
     MUnichtAnfragen.OnInhaltGesetzt = [this](const std::string& t) {
         if (auto* m = Betrieblich(Modul())) m->UmwerterAbfrageSetzen(t == "0");
     };
@@ -83,12 +105,13 @@ TPB_DSfG::TPB_DSfG()
     };
 }
 
-fw::TParamListe TPB_DSfG::GetKinder() {
-    return {&Instanz, &MUnichtAnfragen, &DSfGNachIKV, &MitZaehlerschmierung, &DSfGNachIKVBXK};
+fw::TEintraege& TPB_DSfG::bauen(const TSupvEdition& Edition) {
+    Eintraege.Bauen(Edition, fw::TBauplan{.Block = Name, .Objekt = "DSfG-Referenzen"}, std::span(kDSfG));
+    return Eintraege;
 }
 
 void TPB_DSfG::Aktualisieren() {
-    fw::TParameterBlock::Aktualisieren();
+    fw::TZeilenBlock::Aktualisieren();
     auto* m = Betrieblich(Modul());
     if (!m) return;
     m->UmwerterAbfrageSetzen(MUnichtAnfragen.GetInhalt() == "0");

@@ -7,7 +7,7 @@
 #include "framework/uimportpara.h"
 #include "framework/upara_JaNein.h"
 #include "framework/uparaaufzaehl.h"
-#include "framework/uparamblock.h"
+#include "framework/u_zeilen.h"
 #include "framework/uparameter.h"
 
 #include <memory>
@@ -15,33 +15,38 @@
 
 namespace supvmod {
 
-class TPB_Allgemein : public fw::TParameterBlock {
+class TPB_Allgemein : public TSupvZeilenBlock {
 public:
     explicit TPB_Allgemein(const TSupvEdition& Edition);
-    fw::TParamListe GetKinder() override;
     void Aktualisieren() override;
 
-    fw::TJaNeinParameter LedAnsteuern;
-    fw::TEinheitParameter Haltezeit;
-    fw::TImportParameter ISchalter, Quittung, MelderQuittung;
-    fw::TJaNeinParameter ErweiterteFunkt;
-    fw::TAufzaehlParameter StdMeldungsverarbeitung;
-    fw::TJaNeinParameter Summenzaehler;  // builds with summation counters only
+    // Rows of Eintraege; the extended-functions and summation-counter switches
+    // never shown, the three listed only in the builds that have them.
+    fw::TJaNeinParameter& LedAnsteuern;
+    fw::TEinheitParameter& Haltezeit;
+    fw::TImportParameter &ISchalter, &Quittung, &MelderQuittung;
+    fw::TJaNeinParameter& ErweiterteFunkt;
+    fw::TAufzaehlParameter& StdMeldungsverarbeitung;
+    fw::TJaNeinParameter& Summenzaehler;  // builds with summation counters only
     TExporte Exporte;
 
 private:
-    bool mitErweitert_, mitStdMeldung_, mitSummen_;
+    fw::TEintraege& bauen(const TSupvEdition& Edition);
+    bool mitErweitert_, mitSummen_;
 };
 
-class TPB_DSfG : public fw::TParameterBlock {
+class TPB_DSfG : public fw::TZeilenBlock {
 public:
-    TPB_DSfG();
+    explicit TPB_DSfG(const TSupvEdition& Edition);
     bool GetSichtbar() override { return false; }
-    fw::TParamListe GetKinder() override;
     void Aktualisieren() override;
 
-    fw::TParameter Instanz;
-    fw::TJaNeinParameter MUnichtAnfragen, DSfGNachIKV, MitZaehlerschmierung, DSfGNachIKVBXK;
+    // Rows of Eintraege.
+    fw::TParameter& Instanz;
+    fw::TJaNeinParameter &MUnichtAnfragen, &DSfGNachIKV, &MitZaehlerschmierung, &DSfGNachIKVBXK;
+
+private:
+    fw::TEintraege& bauen(const TSupvEdition& Edition);
 };
 
 } // namespace supvmod

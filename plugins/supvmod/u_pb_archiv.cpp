@@ -13,6 +13,73 @@ constexpr const char* kSeite = "&Archivierung";
 std::string gruppe(int n) { return "Archiv" + std::to_string(n); }
 std::string k(const char* Text, int n) { return Text + std::to_string(n); }
 
+using enum fw::TZeilenArt;
+using E = TSupvEdition;
+
+constexpr fw::TWertZeile kArchivtyp[] = {{0, 238}, {1, 239}};
+constexpr fw::TWertZeile kMitteln[] = {{0, 10034}, {1, 10033}};
+constexpr const char* const kMesswert[] = {"Datentyp=3"};
+constexpr const char* const kMeldung[] = {"Datentyp=4"};
+
+// A channel (its block named after the group): listed name, type, the switch
+// without decimals, value, averaging, change, deadband; made in the record's
+// order. The 2.0.5 to 1.2 builds number the name and value rows. The type is
+// bound to no record.
+#define SUPV_KANAL(n)                                                                                                \
+    constexpr TZeile kKanal##n[] = {                                                                                 \
+        {.Name = ".Kanal_" #n, .Art = Param, .Bezeichnung = 229, .Item = "Kanal_" #n, .Rang = 1,                     \
+         .Nur = &E::ArchivKanalnamenMitNummer},                                                                      \
+        {.Name = ".REFSTRING", .Art = Param, .Bezeichnung = 229, .Item = "Kanal_" #n, .Rang = 1,                     \
+         .Ohne = &E::ArchivKanalnamenMitNummer},                                                                     \
+        {.Name = ".ARCHIVTYP", .Art = Aufzaehl, .Bezeichnung = 237, .Rang = 2, .Werte = kArchivtyp},                 \
+        {.Name = ".OHNE_NK" #n, .Art = JaNein, .Bezeichnung = 407, .Item = "OhneNK_" #n, .Rang = 7,                  \
+         .Nur = &E::ArchivMitOhneNK},                                                                                \
+        {.Name = ".OHNE_NK" #n, .Art = JaNein, .Bezeichnung = 407, .Item = "", .Rang = 7, .Ohne = &E::ArchivMitOhneNK, \
+         .Zusatz = &kUngelistet},                                                                                    \
+        {.Name = ".ImpMesswert_" #n, .Art = Import, .Bezeichnung = 230, .Item = "ImpMesswert_" #n, .Rang = 3,        \
+         .Kriterien = kMesswert, .Nur = &E::ArchivKanalnamenMitNummer},                                              \
+        {.Name = ".ImpMesswert", .Art = Import, .Bezeichnung = 230, .Item = "ImpMesswert_" #n, .Rang = 3,            \
+         .Kriterien = kMesswert, .Ohne = &E::ArchivKanalnamenMitNummer},                                             \
+        {.Name = ".Mitteln_" #n, .Art = Aufzaehl, .Bezeichnung = 231, .Item = "Mitteln_" #n, .Rang = 4,              \
+         .Werte = kMitteln},                                                                                         \
+        {.Name = ".MaxAenderung_" #n, .Art = Einheit, .Bezeichnung = 232, .Item = "MaxAenderung_" #n, .Rang = 5},    \
+        {.Name = ".DEL_" #n, .Art = Param, .Bezeichnung = 280, .Item = "DEL_" #n, .Rang = 6},                        \
+    };
+SUPV_KANAL(1)
+SUPV_KANAL(2)
+SUPV_KANAL(3)
+SUPV_KANAL(4)
+SUPV_KANAL(5)
+SUPV_KANAL(6)
+SUPV_KANAL(7)
+SUPV_KANAL(8)
+#undef SUPV_KANAL
+constexpr std::span<const TZeile> kKanaele[] = {kKanal1, kKanal2, kKanal3, kKanal4,
+                                                kKanal5, kKanal6, kKanal7, kKanal8};
+
+// Listed name, interval, triggers, start, address, freeze and its depth, then
+// the channels; made in the record's order. The address and start rows of the
+// builds without them are bound to no item, not listed.
+constexpr TZeile kGruppe[] = {
+    {.Name = ".REFSTRING", .Art = Param, .Bezeichnung = 221, .Item = "RefString", .Rang = 1},
+    {.Name = ".INTERVALL", .Art = Aufzaehl, .Bezeichnung = 222, .Item = "Intervall", .Hilfe = 4, .Rang = 2},
+    {.Name = ".TRIGGERGRUPPEN", .Art = Unterblock, .Bezeichnung = 225, .Item = "TriggerGruppen", .Rang = 3,
+     .Zusatz = &kGruppenliste},
+    {.Name = ".IMP_STARTEN_BEI", .Art = Import, .Bezeichnung = 310, .Item = "ImpStartenBei", .Rang = 7,
+     .Kriterien = kMeldung, .Nur = &E::ArchivMitStartenBei},
+    {.Name = ".IMP_STARTEN_BEI", .Art = Import, .Bezeichnung = 310, .Rang = 7, .Kriterien = kMeldung,
+     .Ohne = &E::ArchivMitStartenBei, .Zusatz = &kUngelistet},
+    {.Name = ".EADR", .Art = Aufzaehl, .Bezeichnung = 393, .Item = "Eadr", .Rang = 5, .Nur = &E::ArchivMitEadr},
+    {.Name = ".EADR", .Art = Aufzaehl, .Bezeichnung = 393, .Rang = 5, .Ohne = &E::ArchivMitEadr,
+     .Zusatz = &kUngelistet},
+    {.Name = ".IMP_EINFRIEREN", .Art = Import, .Bezeichnung = 226, .Item = "ImpEinfrieren", .Rang = 6,
+     .Kriterien = kMeldung},
+    {.Name = ".EINFRIERTIEFE", .Art = Param, .Bezeichnung = 233, .Item = "EinfrierTiefe", .Rang = 4},
+};
+constexpr TExportZeile kGruppeExporte[] = {
+    {.Item = "Exp_Archiv", .Datentyp = 7, .Archiv = true, .Kriterien = "vorhanden=1", .Namensparameter = ".REFSTRING"},
+};
+
 } // namespace
 
 TPO_Archiv::TPO_Archiv(int Nummer, const TSupvEdition& Edition)
@@ -27,39 +94,28 @@ fw::TParamKinder TPO_Archiv::GetKinder() {
 }
 
 TPB_ArchivKanal::TPB_ArchivKanal(const std::string& Gruppe, int Nummer, const TSupvEdition& Edition)
-    : fw::TParameterBlock(Gruppe, fw::TextFormatiert(228, {std::to_string(Nummer)}), fw::BearbeitungKeine),
-      RefString(Edition.ArchivKanalnamenMitNummer ? Gruppe + k(".Kanal_", Nummer) : Gruppe + ".REFSTRING",
-                fw::LadeString(229), fw::BearbeitungEdit, Gruppe, k("Kanal_", Nummer), "Inhalt"),
-      Archivtyp(Gruppe + ".ARCHIVTYP", fw::LadeString(237), "", "", "Inhalt"),
-      Messwert(Edition.ArchivKanalnamenMitNummer ? Gruppe + k(".ImpMesswert_", Nummer) : Gruppe + ".ImpMesswert",
-               fw::LadeString(230), Gruppe, k("ImpMesswert_", Nummer), "Inhalt"),
-      Mitteln(Gruppe + k(".Mitteln_", Nummer), fw::LadeString(231), Gruppe, k("Mitteln_", Nummer), "Inhalt"),
-      MaxAenderung(Gruppe + k(".MaxAenderung_", Nummer), fw::LadeString(232), 0, fw::BearbeitungEdit, Gruppe,
-                   k("MaxAenderung_", Nummer), "Inhalt"),
-      Del(Gruppe + k(".DEL_", Nummer), fw::LadeString(280), fw::BearbeitungEdit, Gruppe, k("DEL_", Nummer), "Inhalt"),
-      OhneNK(Gruppe + k(".OHNE_NK", Nummer), fw::LadeString(407), Gruppe, Edition.ArchivMitOhneNK ? k("OhneNK_", Nummer) : "",
-             "Inhalt"),
-      nummer_(Nummer), mitOhneNK_(Edition.ArchivMitOhneNK), mitMeldung_(Edition.ArchivMitMeldungsarchiv) {
+    : TSupvZeilenBlock(Gruppe, fw::TextFormatiert(228, {std::to_string(Nummer)}), fw::BearbeitungKeine),
+      RefString(Zeile<fw::TParameter>(bauen(Nummer, Edition),
+                                      Edition.ArchivKanalnamenMitNummer ? k(".Kanal_", Nummer) : ".REFSTRING")),
+      Archivtyp(Zeile<fw::TAufzaehlParameter>(Eintraege, ".ARCHIVTYP")),
+      Messwert(Zeile<fw::TImportParameter>(
+          Eintraege, Edition.ArchivKanalnamenMitNummer ? k(".ImpMesswert_", Nummer) : ".ImpMesswert")),
+      Mitteln(Zeile<fw::TAufzaehlParameter>(Eintraege, k(".Mitteln_", Nummer))),
+      MaxAenderung(Zeile<fw::TEinheitParameter>(Eintraege, k(".MaxAenderung_", Nummer))),
+      Del(Zeile<fw::TParameter>(Eintraege, k(".DEL_", Nummer))),
+      OhneNK(Zeile<fw::TJaNeinParameter>(Eintraege, k(".OHNE_NK", Nummer))), nummer_(Nummer),
+      mitOhneNK_(Edition.ArchivMitOhneNK), mitMeldung_(Edition.ArchivMitMeldungsarchiv) {
     SetRegisterseite(fw::LadeString(220));
-    for (auto* p : std::initializer_list<fw::TBasisParam*>{&RefString, &Archivtyp, &Messwert, &Mitteln, &MaxAenderung,
-                                                           &Del, &OhneNK})
-        p->HilfeKontext = 9;
-    Archivtyp.WertHinzufuegen("0=" + fw::LadeString(238));
-    Archivtyp.WertHinzufuegen("1=" + fw::LadeString(239));
     if (mitMeldung_) Archivtyp.WertHinzufuegen("2=" + fw::LadeString(343));
     Archivtyp.OnGetInhalt = [this](std::string& t) { t = ArchivtypAbleiten(); };
     Archivtyp.OnInhaltGesetzt = [this](const std::string& t) { typRegel(t); };
-    Messwert.MoeglicheInhalte = {"Datentyp=3"};
     Messwert.OnInhaltGesetzt = [this](const std::string& t) { einheitRegel(t); };
-    Mitteln.WertHinzufuegen("0=" + fw::LadeString(10034));
-    Mitteln.WertHinzufuegen("1=" + fw::LadeString(10033));
 }
 
-fw::TParamListe TPB_ArchivKanal::GetKinder() {
-    fw::TParamListe l{&RefString, &Archivtyp};
-    if (mitOhneNK_) l.push_back(&OhneNK);
-    for (auto* p : std::initializer_list<fw::TBasisParam*>{&Messwert, &Mitteln, &MaxAenderung, &Del}) l.push_back(p);
-    return l;
+fw::TEintraege& TPB_ArchivKanal::bauen(int Nummer, const TSupvEdition& Edition) {
+    ZeilenBauen(Edition, fw::TBauplan{.Block = Name, .Objekt = Name, .Hilfe = 9, .ObjektOhneItem = false},
+                kKanaele[static_cast<std::size_t>(Nummer - 1)]);
+    return Eintraege;
 }
 
 std::string TPB_ArchivKanal::ArchivtypAbleiten() {
@@ -104,43 +160,35 @@ void TPB_ArchivKanal::Aktualisieren() {
 }
 
 TPB_ArchivGruppe::TPB_ArchivGruppe(int Nummer, const TSupvEdition& Edition)
-    : fw::TParameterBlock(gruppe(Nummer), fw::TextFormatiert(219, {Nummer}), fw::BearbeitungKeine),
-      RefString(gruppe(Nummer) + ".REFSTRING", fw::LadeString(221), fw::BearbeitungEdit, gruppe(Nummer), "RefString",
-                "Inhalt"),
-      Intervall(gruppe(Nummer) + ".INTERVALL", fw::LadeString(222), gruppe(Nummer), "Intervall", "Inhalt"),
-      Trigger(gruppe(Nummer) + ".TRIGGERGRUPPEN", fw::LadeString(225), gruppe(Nummer), "TriggerGruppen", "Inhalt"),
-      Einfriertiefe(gruppe(Nummer) + ".EINFRIERTIEFE", fw::LadeString(233), fw::BearbeitungEdit, gruppe(Nummer),
-                    "EinfrierTiefe", "Inhalt"),
-      Eadr(gruppe(Nummer) + ".EADR", fw::LadeString(393), gruppe(Nummer), Edition.ArchivMitEadr ? "Eadr" : "", "Inhalt"),
-      Einfrieren(gruppe(Nummer) + ".IMP_EINFRIEREN", fw::LadeString(226), gruppe(Nummer), "ImpEinfrieren", "Inhalt"),
-      StartenBei(gruppe(Nummer) + ".IMP_STARTEN_BEI", fw::LadeString(310), gruppe(Nummer),
-                 Edition.ArchivMitStartenBei ? "ImpStartenBei" : "", "Inhalt"),
-      nummer_(Nummer), mitEadr_(Edition.ArchivMitEadr), mitStartenBei_(Edition.ArchivMitStartenBei) {
+    : TSupvZeilenBlock(gruppe(Nummer), fw::TextFormatiert(219, {Nummer}), fw::BearbeitungKeine),
+      RefString(Zeile<fw::TParameter>(bauen(Nummer, Edition), ".REFSTRING")),
+      Intervall(Zeile<fw::TAufzaehlParameter>(Eintraege, ".INTERVALL")),
+      Trigger(Zeile<TDINGruppenParameter>(Eintraege, ".TRIGGERGRUPPEN")),
+      Einfriertiefe(Zeile<fw::TParameter>(Eintraege, ".EINFRIERTIEFE")),
+      Eadr(Zeile<fw::TAufzaehlParameter>(Eintraege, ".EADR")),
+      Einfrieren(Zeile<fw::TImportParameter>(Eintraege, ".IMP_EINFRIEREN")),
+      StartenBei(Zeile<fw::TImportParameter>(Eintraege, ".IMP_STARTEN_BEI")), Exporte(ExportListe(Eintraege)),
+      nummer_(Nummer) {
     SetRegisterseite(fw::LadeString(220));
-    for (auto* p : std::initializer_list<fw::TBasisParam*>{&RefString, &Trigger, &Einfriertiefe, &Eadr, &Einfrieren,
-                                                           &StartenBei})
-        p->HilfeKontext = 8;
-    Intervall.HilfeKontext = 4;
     PeriodenFuellen(Intervall, false);
     for (int g = 0; g < 32; ++g) Trigger.BitHinzufuegen(std::to_string(g) + "=" + fw::LadeString(161) + std::to_string(g + 1));
     AdressListeFuellen(Eadr);
-    Einfrieren.MoeglicheInhalte = {"Datentyp=4"};
-    StartenBei.MoeglicheInhalte = {"Datentyp=4"};
-    auto& e = ExportAnlegen(Exporte, fw::TextFormatiert(227, {std::to_string(Nummer)}), gruppe(Nummer), "Exp_Archiv",
-                            7, &RefString);
-    e.Kriterien.SetKriterium("Art", "1");
-    e.Kriterien.SetKriterium("vorhanden", "1");
-    for (int i = 1; i <= 8; ++i) kanaele_.push_back(std::make_unique<TPB_ArchivKanal>(gruppe(Nummer), i, Edition));
+    for (int i = 1; i <= 8; ++i) {
+        auto kanal = std::make_unique<TPB_ArchivKanal>(gruppe(Nummer), i, Edition);
+        kanaele_.push_back(kanal.get());
+        Eintraege.Anhaengen(std::move(kanal));
+    }
 }
 
-fw::TParamListe TPB_ArchivGruppe::GetKinder() {
-    fw::TParamListe l{&RefString, &Intervall, &Trigger};
-    if (mitStartenBei_) l.push_back(&StartenBei);
-    if (mitEadr_) l.push_back(&Eadr);
-    l.push_back(&Einfrieren);
-    l.push_back(&Einfriertiefe);
-    for (auto& kanal : kanaele_) l.push_back(kanal.get());
-    return l;
+fw::TEintraege& TPB_ArchivGruppe::bauen(int Nummer, const TSupvEdition& Edition) {
+    const fw::TBauplan plan{.Block = Name, .Objekt = Name, .Hilfe = 8};
+    BitlistenMachen(Eintraege, plan);
+    ZeilenBauen(Edition, plan, kGruppe);
+    Eintraege.Unterblock = nullptr;
+    Eintraege.Exportname = [Nummer](const void*, int) { return fw::TextFormatiert(227, {std::to_string(Nummer)}); };
+    Eintraege.ExporteBauen(Edition, plan, std::span(kGruppeExporte));
+    Eintraege.Exportname = nullptr;
+    return Eintraege;
 }
 
 std::string TPB_ArchivGruppe::GetBezeichnung() {
@@ -148,7 +196,7 @@ std::string TPB_ArchivGruppe::GetBezeichnung() {
 }
 
 void TPB_ArchivGruppe::Aktualisieren() {
-    fw::TParameterBlock::Aktualisieren();
+    TSupvZeilenBlock::Aktualisieren();
     GetBezeichnung();
 }
 

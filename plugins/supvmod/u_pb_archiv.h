@@ -10,7 +10,7 @@
 #include "framework/uimportpara.h"
 #include "framework/upara_JaNein.h"
 #include "framework/uparaaufzaehl.h"
-#include "framework/uparamblock.h"
+#include "framework/u_zeilen.h"
 
 #include <array>
 #include <memory>
@@ -31,52 +31,56 @@ private:
     std::array<TArchivKanal, 8> kanaele_;
 };
 
-class TPB_ArchivKanal : public fw::TParameterBlock {
+class TPB_ArchivKanal : public TSupvZeilenBlock {
 public:
     TPB_ArchivKanal(const std::string& Gruppe, int Nummer, const TSupvEdition& Edition);
-    fw::TParamListe GetKinder() override;
     std::string GetBezeichnung() override;
     void Aktualisieren() override;
     // "0" measured values, "1" counter readings, "2" messages: from the
     // value link's data type.
     std::string ArchivtypAbleiten();
 
-    fw::TParameter RefString;
-    fw::TAufzaehlParameter Archivtyp;
-    fw::TImportParameter Messwert;
-    fw::TAufzaehlParameter Mitteln;
-    fw::TEinheitParameter MaxAenderung;
-    fw::TParameter Del;
-    fw::TJaNeinParameter OhneNK;
+    // Rows of Eintraege; the switch without decimals made but not listed in
+    // the builds without it.
+    fw::TParameter& RefString;
+    fw::TAufzaehlParameter& Archivtyp;
+    fw::TImportParameter& Messwert;
+    fw::TAufzaehlParameter& Mitteln;
+    fw::TEinheitParameter& MaxAenderung;
+    fw::TParameter& Del;
+    fw::TJaNeinParameter& OhneNK;
 
 private:
+    fw::TEintraege& bauen(int Nummer, const TSupvEdition& Edition);
     void typRegel(const std::string& Typ);
     void einheitRegel(const std::string& Link);
     int nummer_;
     bool mitOhneNK_, mitMeldung_;
 };
 
-class TPB_ArchivGruppe : public fw::TParameterBlock {
+class TPB_ArchivGruppe : public TSupvZeilenBlock {
 public:
     TPB_ArchivGruppe(int Nummer, const TSupvEdition& Edition);
-    fw::TParamListe GetKinder() override;
     std::string GetBezeichnung() override;
     void Aktualisieren() override;
     void ExportVorhandenSetzen(bool Wert);
     TPB_ArchivKanal& Kanal(int k) { return *kanaele_.at(static_cast<std::size_t>(k - 1)); }
 
-    fw::TParameter RefString;
-    fw::TAufzaehlParameter Intervall;
-    TDINGruppenParameter Trigger;
-    fw::TParameter Einfriertiefe;
-    fw::TAufzaehlParameter Eadr;
-    fw::TImportParameter Einfrieren, StartenBei;
+    // Rows of Eintraege; address and start made but not listed in the builds
+    // without them.
+    fw::TParameter& RefString;
+    fw::TAufzaehlParameter& Intervall;
+    TDINGruppenParameter& Trigger;
+    fw::TParameter& Einfriertiefe;
+    fw::TAufzaehlParameter& Eadr;
+    fw::TImportParameter &Einfrieren, &StartenBei;
     TExporte Exporte;
 
 private:
+    fw::TEintraege& bauen(int Nummer, const TSupvEdition& Edition);
     int nummer_;
-    bool mitEadr_, mitStartenBei_;
-    std::vector<std::unique_ptr<TPB_ArchivKanal>> kanaele_;
+    // The channels, children after the rows.
+    std::vector<TPB_ArchivKanal*> kanaele_;
 };
 
 class TPD_Archivgruppe : public fw::TDruckblock {

@@ -3,15 +3,20 @@
 #include "framework/ustrings.h"
 
 namespace supvmod {
+namespace {
 
-TPB_Revision::TPB_Revision() : fw::TParameterBlock("REVISION", fw::LadeString(36), fw::BearbeitungKeine) {
-    struct TDP {
-        const char* Item;
-        int Text;
-    };
-    constexpr TDP kDPs[] = {{"Exp_VngRevision1", 55}, {"Exp_VmgRevision1", 56}, {"Exp_VegRevision1", 46},
-                            {"Exp_VngRevision2", 72}, {"Exp_VmgRevision2", 73}, {"Exp_VegRevision2", 74}};
-    for (const auto& dp : kDPs) ExportAnlegen(Exporte, fw::LadeString(dp.Text), "Revision", dp.Item, 1);
+constexpr TExportZeile kExporte[] = {
+    {.Item = "Exp_VngRevision1", .Name = 55, .Datentyp = 1}, {.Item = "Exp_VmgRevision1", .Name = 56, .Datentyp = 1},
+    {.Item = "Exp_VegRevision1", .Name = 46, .Datentyp = 1}, {.Item = "Exp_VngRevision2", .Name = 72, .Datentyp = 1},
+    {.Item = "Exp_VmgRevision2", .Name = 73, .Datentyp = 1}, {.Item = "Exp_VegRevision2", .Name = 74, .Datentyp = 1},
+};
+
+} // namespace
+
+TPB_Revision::TPB_Revision(const TSupvEdition& Edition)
+    : fw::TZeilenBlock("REVISION", fw::LadeString(36), fw::BearbeitungKeine) {
+    Eintraege.ExporteBauen(Edition, fw::TBauplan{.Block = Name, .Objekt = "Revision"}, std::span(kExporte));
+    Exporte = ExportListe(Eintraege);
 }
 
 } // namespace supvmod

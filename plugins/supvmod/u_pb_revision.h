@@ -2,13 +2,13 @@
 // The revision totals of the 1.1 editions: six exports, nothing shown.
 #include "edition.h"
 
-#include "framework/uparamblock.h"
+#include "framework/u_zeilen.h"
 
 namespace supvmod {
 
-class TPB_Revision : public fw::TParameterBlock {
+class TPB_Revision : public fw::TZeilenBlock {
 public:
-    TPB_Revision();
+    explicit TPB_Revision(const TSupvEdition& Edition);
     bool GetSichtbar() override { return false; }
     TExporte Exporte;
 };

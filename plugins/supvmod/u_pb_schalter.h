@@ -3,43 +3,40 @@
 // the single older block with the fixed revision switches.
 #include "edition.h"
 
+#include "framework/u_zeilen.h"
 #include "framework/uparaaufzaehl.h"
-#include "framework/uparamblock.h"
 #include "framework/uparameter.h"
 
 namespace supvmod {
 
-class TPB_Schalter : public fw::TParameterBlock {
+class TPB_Schalter : public fw::TZeilenBlock {
 public:
-    explicit TPB_Schalter(int Nummer);
-    fw::TParamListe GetKinder() override;
+    TPB_Schalter(int Nummer, const TSupvEdition& Edition);
     std::string GetBezeichnung() override;
     void Aktualisieren() override;
 
-    fw::TParameter NameP;
-    fw::TAufzaehlParameter Schutz;
+    // Rows of Eintraege.
+    fw::TParameter& NameP;
+    fw::TAufzaehlParameter& Schutz;
     TExporte Exporte;
 
 private:
+    fw::TEintraege& bauen(int Nummer, const TSupvEdition& Edition);
     int nummer_;
 };
 
 // The older editions' one block: never shown, two revision switches and three
 // switches as exports, and (from 1.2 on) the revision switch's protection.
-class TPB_SchalterAlt : public fw::TParameterBlock {
+class TPB_SchalterAlt : public TSupvZeilenBlock {
 public:
-    explicit TPB_SchalterAlt(bool MitSchutz);
+    explicit TPB_SchalterAlt(const TSupvEdition& Edition);
     bool GetSichtbar() override { return false; }
-    fw::TParamListe GetKinder() override;
 
-    fw::TAufzaehlParameter Schutz;
+    fw::TAufzaehlParameter& Schutz;  // a row of Eintraege
     TExporte Exporte;
 
 private:
-    bool mitSchutz_;
+    fw::TEintraege& bauen(const TSupvEdition& Edition);
 };
-
-// 0 independent, 1 user lock, 2 calibration lock.
-void SchutzWerteFuellen(fw::TAufzaehlParameter& Parameter);
 
 } // namespace supvmod

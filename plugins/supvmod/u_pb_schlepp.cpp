@@ -10,35 +10,63 @@ namespace supvmod {
 namespace {
 
 std::string obj(int n) { return "Schleppzeiger" + std::to_string(n); }
-std::string name(int n, const char* s) { return "SCHLEPPZEIGER" + std::to_string(n) + s; }
+
+using enum fw::TZeilenArt;
+using E = TSupvEdition;
+
+constexpr TZeile kAllgemein[] = {
+    {.Name = ".SCHLEPP_RUECKSETZEN", .Art = JaNein, .Bezeichnung = 405, .Item = "SchleppRuecksetzen", .Hilfe = 14},
+};
+
+constexpr const char* const kMesswert[] = {"Datentyp=3"};
+constexpr fw::TWertZeile kTyp[] = {{0, 399}, {1, 400}};
+
+// Smallest and largest value, listed under the name, in the builds with kind and reset.
+constexpr TExportZeile kExporte[] = {
+    {.Item = "ExpMin", .Datentyp = 3, .Format = 402, .Namensparameter = ".RefString", .Nur = &E::SchleppMitTyp},
+    {.Item = "ExpMax", .Datentyp = 3, .Format = 403, .Namensparameter = ".RefString", .Nur = &E::SchleppMitTyp},
+};
+// Listed name, kind, source, decimals, reset; made in the record's order. The
+// builds without kind and reset make them bound to no item and do not list them.
+constexpr TZeile kSchlepp[] = {
+    {.Name = ".RefString", .Art = Param, .Bezeichnung = 153, .Item = "RefString", .Hilfe = 14, .Rang = 1},
+    {.Name = ".IS_COUNTER", .Art = Aufzaehl, .Bezeichnung = 398, .Item = "IsCounter", .Hilfe = 14, .Rang = 4,
+     .Werte = kTyp, .Nur = &E::SchleppMitTyp},
+    {.Name = ".IS_COUNTER", .Art = Aufzaehl, .Bezeichnung = 398, .Hilfe = 14, .Rang = 4, .Ohne = &E::SchleppMitTyp,
+     .Zusatz = &kUngelistet},
+    {.Name = ".QUELLE", .Art = Import, .Bezeichnung = 154, .Item = "Quelle", .Hilfe = 14, .Rang = 2,
+     .Kriterien = kMesswert},
+    {.Name = ".AnzNachStellen", .Art = Param, .Bezeichnung = 283, .Item = "AnzNachStellen", .Hilfe = 14, .Rang = 3},
+    {.Name = ".RESET_TRIGGER", .Art = Aufzaehl, .Bezeichnung = 401, .Item = "ResetTrigger", .Hilfe = 14, .Rang = 5,
+     .Nur = &E::SchleppMitTyp},
+    {.Name = ".RESET_TRIGGER", .Art = Aufzaehl, .Bezeichnung = 401, .Hilfe = 14, .Rang = 5, .Ohne = &E::SchleppMitTyp,
+     .Zusatz = &kUngelistet},
+};
 
 } // namespace
 
-TPB_SchleppAllgemein::TPB_SchleppAllgemein()
-    : fw::TParameterBlock("SCHLEPPZEIGER_ALLGEMEIN", fw::LadeString(404), fw::BearbeitungKeine),
-      Ruecksetzen("SCHLEPPZEIGER_ALLGEMEIN.SCHLEPP_RUECKSETZEN", fw::LadeString(405), "Allgemein", "SchleppRuecksetzen",
-                  "Inhalt") {
+TPB_SchleppAllgemein::TPB_SchleppAllgemein(const TSupvEdition& Edition)
+    : fw::TZeilenBlock("SCHLEPPZEIGER_ALLGEMEIN", fw::LadeString(404), fw::BearbeitungKeine),
+      Ruecksetzen(Zeile<fw::TJaNeinParameter>(bauen(Edition), ".SCHLEPP_RUECKSETZEN")) {
     SetRegisterseite(fw::LadeString(150));
-    Ruecksetzen.HilfeKontext = 14;
 }
 
-TPB_Schlepp::TPB_Schlepp(int Nummer, bool MitTyp)
-    : fw::TParameterBlock(name(Nummer, ""), fw::LadeString(152) + std::to_string(Nummer), fw::BearbeitungKeine),
-      RefString(name(Nummer, ".RefString"), fw::LadeString(153), fw::BearbeitungEdit, obj(Nummer), "RefString", "Inhalt"),
-      Quelle(name(Nummer, ".QUELLE"), fw::LadeString(154), obj(Nummer), "Quelle", "Inhalt"),
-      AnzNachStellen(name(Nummer, ".AnzNachStellen"), fw::LadeString(283), fw::BearbeitungEdit, obj(Nummer),
-                     "AnzNachStellen", "Inhalt"),
-      IsCounter(name(Nummer, ".IS_COUNTER"), fw::LadeString(398), obj(Nummer), MitTyp ? "IsCounter" : "", "Inhalt"),
-      ResetTrigger(name(Nummer, ".RESET_TRIGGER"), fw::LadeString(401), obj(Nummer), MitTyp ? "ResetTrigger" : "",
-                   "Inhalt"),
-      nummer_(Nummer), mitTyp_(MitTyp) {
+fw::TEintraege& TPB_SchleppAllgemein::bauen(const TSupvEdition& Edition) {
+    Eintraege.Bauen(Edition, fw::TBauplan{.Block = Name, .Objekt = "Allgemein"}, std::span(kAllgemein));
+    return Eintraege;
+}
+
+TPB_Schlepp::TPB_Schlepp(int Nummer, const TSupvEdition& Edition)
+    : TSupvZeilenBlock("SCHLEPPZEIGER" + std::to_string(Nummer), fw::LadeString(152) + std::to_string(Nummer),
+                       fw::BearbeitungKeine),
+      RefString(Zeile<fw::TParameter>(bauen(Nummer, Edition), ".RefString")),
+      Quelle(Zeile<fw::TImportParameter>(Eintraege, ".QUELLE")),
+      AnzNachStellen(Zeile<fw::TParameter>(Eintraege, ".AnzNachStellen")),
+      IsCounter(Zeile<fw::TAufzaehlParameter>(Eintraege, ".IS_COUNTER")),
+      ResetTrigger(Zeile<fw::TAufzaehlParameter>(Eintraege, ".RESET_TRIGGER")), Exporte(ExportListe(Eintraege)),
+      nummer_(Nummer), mitTyp_(Edition.SchleppMitTyp) {
     SetRegisterseite(fw::LadeString(150));
-    for (auto* p : std::initializer_list<fw::TBasisParam*>{&RefString, &Quelle, &AnzNachStellen, &IsCounter, &ResetTrigger})
-        p->HilfeKontext = 14;
-    Quelle.MoeglicheInhalte = {"Datentyp=3"};
-    if (!MitTyp) return;
-    IsCounter.WertHinzufuegen("0=" + fw::LadeString(399));
-    IsCounter.WertHinzufuegen("1=" + fw::LadeString(400));
+    if (!mitTyp_) return;
     PeriodenFuellen(ResetTrigger, true);
     IsCounter.OnSetInhalt = [this](const std::string& t, bool& abgelehnt) {
         IsCounter.UngueltigPruefen(t, abgelehnt);
@@ -47,14 +75,16 @@ TPB_Schlepp::TPB_Schlepp(int Nummer, bool MitTyp)
     };
     IsCounter.OnInhaltGesetzt = [this](const std::string&) { typRegel(); };
     Quelle.OnInhaltGesetzt = [this](const std::string&) { exportRegel(); };
-    const std::string eigene = fw::LadeString(152) + std::to_string(Nummer);
-    ExportAnlegen(Exporte, fw::TextFormatiert(402, {eigene}), obj(Nummer), "ExpMin", 3, &RefString, fw::LadeString(402));
-    ExportAnlegen(Exporte, fw::TextFormatiert(403, {eigene}), obj(Nummer), "ExpMax", 3, &RefString, fw::LadeString(403));
 }
 
-fw::TParamListe TPB_Schlepp::GetKinder() {
-    if (!mitTyp_) return {&RefString, &Quelle, &AnzNachStellen};
-    return {&RefString, &IsCounter, &Quelle, &AnzNachStellen, &ResetTrigger};
+fw::TEintraege& TPB_Schlepp::bauen(int Nummer, const TSupvEdition& Edition) {
+    const fw::TBauplan plan{.Block = Name, .Objekt = obj(Nummer)};
+    ZeilenBauen(Edition, plan, kSchlepp);
+    FormatExporte(Eintraege, fw::LadeString(152) + std::to_string(Nummer));
+    Eintraege.ExporteBauen(Edition, plan, std::span(kExporte));
+    Eintraege.Exportname = nullptr;
+    Eintraege.Exportregel = nullptr;
+    return Eintraege;
 }
 
 std::string TPB_Schlepp::GetBezeichnung() {

@@ -7,31 +7,35 @@
 #include "framework/uimportpara.h"
 #include "framework/upara_JaNein.h"
 #include "framework/uparaaufzaehl.h"
-#include "framework/uparamblock.h"
+#include "framework/u_zeilen.h"
 
 namespace supvmod {
 
-class TPB_SchleppAllgemein : public fw::TParameterBlock {
+class TPB_SchleppAllgemein : public fw::TZeilenBlock {
 public:
-    TPB_SchleppAllgemein();
-    fw::TParamListe GetKinder() override { return {&Ruecksetzen}; }
-    fw::TJaNeinParameter Ruecksetzen;
+    explicit TPB_SchleppAllgemein(const TSupvEdition& Edition);
+    fw::TJaNeinParameter& Ruecksetzen;  // a row of Eintraege
+
+private:
+    fw::TEintraege& bauen(const TSupvEdition& Edition);
 };
 
-class TPB_Schlepp : public fw::TParameterBlock {
+class TPB_Schlepp : public TSupvZeilenBlock {
 public:
-    TPB_Schlepp(int Nummer, bool MitTyp);
-    fw::TParamListe GetKinder() override;
+    TPB_Schlepp(int Nummer, const TSupvEdition& Edition);
     std::string GetBezeichnung() override;
     void Aktualisieren() override;
 
-    fw::TParameter RefString;
-    fw::TImportParameter Quelle;
-    fw::TParameter AnzNachStellen;
-    fw::TAufzaehlParameter IsCounter, ResetTrigger;
+    // Rows of Eintraege; kind and reset made but not listed in the builds
+    // without them.
+    fw::TParameter& RefString;
+    fw::TImportParameter& Quelle;
+    fw::TParameter& AnzNachStellen;
+    fw::TAufzaehlParameter &IsCounter, &ResetTrigger;
     TExporte Exporte;
 
 private:
+    fw::TEintraege& bauen(int Nummer, const TSupvEdition& Edition);
     void typRegel();
     void exportRegel();
     int nummer_;

@@ -10,77 +10,97 @@ namespace supvmod {
 namespace {
 
 std::string obj(int n) { return "Schmierung" + std::to_string(n); }
-std::string name(int n, const char* s) { return obj(n) + s; }
+
+using enum fw::TZeilenArt;
+using E = TSupvEdition;
 
 // Cycle in days and its string.
-constexpr int kZyklen[][2] = {{0, 354},  {1, 355},  {2, 356},  {3, 357},  {4, 358},   {5, 359},   {6, 360},
-                              {7, 361},  {14, 362}, {28, 363}, {56, 364}, {84, 365}, {182, 394}, {364, 395}};
+constexpr fw::TWertZeile kZyklen[] = {{0, 354},  {1, 355},  {2, 356},  {3, 357},  {4, 358},   {5, 359},   {6, 360},
+                                      {7, 361},  {14, 362}, {28, 363}, {56, 364}, {84, 365}, {182, 394}, {364, 395}};
+constexpr fw::TWertZeile kWochentage[] = {{1, 368}, {2, 369}, {3, 370}, {4, 371}, {5, 372}, {6, 373}, {7, 374}};
+
+constexpr const char* const kQb[] = {"Datentyp=3", "Einheit=4"};
+constexpr const char* const kV[] = {"Datentyp=1", "Einheit=9"};
+constexpr const char* const kMeldung[] = {"Datentyp=4"};
+constexpr const char* const kZaehler[] = {"Datentyp=1"};
+
+constexpr TZeile kSchmierung[] = {
+    {.Name = ".INACTIVE", .Art = JaNein, .Bezeichnung = 397, .Item = "Inactive", .Nur = &E::SchmierungMitAbschaltung},
+    {.Name = ".INACTIVE", .Art = JaNein, .Bezeichnung = 397, .Ohne = &E::SchmierungMitAbschaltung,
+     .Zusatz = &kUngelistet},
+    {.Name = ".REFSTRING", .Art = Param, .Bezeichnung = 347, .Item = "RefString", .Hilfe = 19},
+    {.Name = ".IMP_QB", .Art = Import, .Bezeichnung = 348, .Item = "ImpQb", .Hilfe = 19, .Kriterien = kQb},
+    {.Name = ".IMP_V", .Art = Import, .Bezeichnung = 349, .Item = "ImpV", .Hilfe = 19, .Kriterien = kV},
+    {.Name = ".IMP_OELFUELLSTAND", .Art = Import, .Bezeichnung = 350, .Item = "ImpOelfuellstand", .Hilfe = 19,
+     .Kriterien = kMeldung},
+    {.Name = ".IMP_UEBERDRUCK", .Art = Import, .Bezeichnung = 351, .Item = "ImpUeberdruck", .Hilfe = 19,
+     .Kriterien = kMeldung},
+    {.Name = ".IMP_OEL_VOLUMEN", .Art = Import, .Bezeichnung = 352, .Item = "ImpOelvolumen", .Hilfe = 19,
+     .Kriterien = kZaehler},
+    {.Name = ".KAL_ZYKLUS", .Art = Aufzaehl, .Bezeichnung = 353, .Item = "KalZyklus", .Hilfe = 19, .Werte = kZyklen},
+    {.Name = ".KAL_WOCHENTAG", .Art = Aufzaehl, .Bezeichnung = 366, .Item = "KalWochentag", .Hilfe = 19,
+     .Werte = kWochentage},
+    {.Name = ".KAL_UHRZEIT", .Art = Einheit, .Bezeichnung = 375, .Item = "KalUhrzeit", .Einheit = 24, .Hilfe = 19},
+    {.Name = ".VOLUMEN", .Art = Einheit, .Bezeichnung = 376, .Item = "Volumen", .Einheit = 9, .Hilfe = 19},
+    {.Name = ".QBMIN", .Art = Einheit, .Bezeichnung = 377, .Item = "Qbmin", .Einheit = 4, .Hilfe = 19},
+    {.Name = ".HUBANZAHL", .Art = Param, .Bezeichnung = 378, .Item = "Hubanzahl", .Hilfe = 19},
+    {.Name = ".HUBAKTIV", .Art = Einheit, .Bezeichnung = 379, .Item = "HubAktivDauer", .Einheit = 30, .Hilfe = 19},
+    {.Name = ".HUBINAKTIV", .Art = Einheit, .Bezeichnung = 380, .Item = "HubInaktivDauer", .Einheit = 30, .Hilfe = 19},
+    {.Name = ".HUBABWEICHUNG_MAX", .Art = Param, .Bezeichnung = 381, .Item = "HubAbweichungMax", .Hilfe = 19},
+    {.Name = ".DELTAMAX_HALTEN", .Art = JaNein, .Bezeichnung = 382, .Item = "HubDeltaMax_MldHalten", .Hilfe = 19},
+    {.Name = ".FUELLSTAND_HALTEN", .Art = JaNein, .Bezeichnung = 383, .Item = "OelFuellstand_MldHalten", .Hilfe = 19},
+    {.Name = ".UEBERDRUCK_HALTEN", .Art = JaNein, .Bezeichnung = 384, .Item = "Ueberdruck_MldHalten", .Hilfe = 19},
+    {.Name = ".STOERUNG_HALTEN", .Art = JaNein, .Bezeichnung = 392, .Item = "Stoerung_MldHalten", .Hilfe = 19},
+};
+// Names: string Format with the block's caption; listed under the name.
+constexpr TExportZeile kExporte[] = {
+    {.Item = "ExpHubansteuerung", .Datentyp = 4, .Format = 385, .Namensparameter = ".REFSTRING"},
+    {.Item = "ExpMldHubDeltaMax", .Datentyp = 4, .Format = 386, .Namensparameter = ".REFSTRING"},
+    {.Item = "ExpMldOelFuellstand", .Datentyp = 4, .Format = 387, .Namensparameter = ".REFSTRING"},
+    {.Item = "ExpMldUeberdruck", .Datentyp = 4, .Format = 388, .Namensparameter = ".REFSTRING"},
+    {.Item = "ExpMldZyklusAktiv", .Datentyp = 4, .Format = 389, .Namensparameter = ".REFSTRING"},
+    {.Item = "ExpStoerung", .Datentyp = 4, .Format = 391, .Namensparameter = ".REFSTRING"},
+};
 
 } // namespace
 
-TPB_Schmierung::TPB_Schmierung(int Nummer, bool MitAbschaltung)
-    : fw::TParameterBlock(obj(Nummer), fw::TextFormatiert(345, {Nummer}), fw::BearbeitungKeine),
-      Inactive(name(Nummer, ".INACTIVE"), fw::LadeString(397), obj(Nummer), MitAbschaltung ? "Inactive" : "", "Inhalt"),
-      RefString(name(Nummer, ".REFSTRING"), fw::LadeString(347), fw::BearbeitungEdit, obj(Nummer), "RefString", "Inhalt"),
-      ImpQb(name(Nummer, ".IMP_QB"), fw::LadeString(348), obj(Nummer), "ImpQb", "Inhalt"),
-      ImpV(name(Nummer, ".IMP_V"), fw::LadeString(349), obj(Nummer), "ImpV", "Inhalt"),
-      ImpOelfuellstand(name(Nummer, ".IMP_OELFUELLSTAND"), fw::LadeString(350), obj(Nummer), "ImpOelfuellstand", "Inhalt"),
-      ImpUeberdruck(name(Nummer, ".IMP_UEBERDRUCK"), fw::LadeString(351), obj(Nummer), "ImpUeberdruck", "Inhalt"),
-      ImpOelvolumen(name(Nummer, ".IMP_OEL_VOLUMEN"), fw::LadeString(352), obj(Nummer), "ImpOelvolumen", "Inhalt"),
-      KalZyklus(name(Nummer, ".KAL_ZYKLUS"), fw::LadeString(353), obj(Nummer), "KalZyklus", "Inhalt"),
-      KalWochentag(name(Nummer, ".KAL_WOCHENTAG"), fw::LadeString(366), obj(Nummer), "KalWochentag", "Inhalt"),
-      KalUhrzeit(name(Nummer, ".KAL_UHRZEIT"), fw::LadeString(375), 24, fw::BearbeitungEdit, obj(Nummer), "KalUhrzeit",
-                 "Inhalt"),
-      Volumen(name(Nummer, ".VOLUMEN"), fw::LadeString(376), 9, fw::BearbeitungEdit, obj(Nummer), "Volumen", "Inhalt"),
-      QbMin(name(Nummer, ".QBMIN"), fw::LadeString(377), 4, fw::BearbeitungEdit, obj(Nummer), "Qbmin", "Inhalt"),
-      Hubanzahl(name(Nummer, ".HUBANZAHL"), fw::LadeString(378), fw::BearbeitungEdit, obj(Nummer), "Hubanzahl", "Inhalt"),
-      HubAktiv(name(Nummer, ".HUBAKTIV"), fw::LadeString(379), 30, fw::BearbeitungEdit, obj(Nummer), "HubAktivDauer",
-               "Inhalt"),
-      HubInaktiv(name(Nummer, ".HUBINAKTIV"), fw::LadeString(380), 30, fw::BearbeitungEdit, obj(Nummer),
-                 "HubInaktivDauer", "Inhalt"),
-      HubAbweichungMax(name(Nummer, ".HUBABWEICHUNG_MAX"), fw::LadeString(381), fw::BearbeitungEdit, obj(Nummer),
-                       "HubAbweichungMax", "Inhalt"),
-      DeltaMaxHalten(name(Nummer, ".DELTAMAX_HALTEN"), fw::LadeString(382), obj(Nummer), "HubDeltaMax_MldHalten", "Inhalt"),
-      FuellstandHalten(name(Nummer, ".FUELLSTAND_HALTEN"), fw::LadeString(383), obj(Nummer), "OelFuellstand_MldHalten",
-                       "Inhalt"),
-      UeberdruckHalten(name(Nummer, ".UEBERDRUCK_HALTEN"), fw::LadeString(384), obj(Nummer), "Ueberdruck_MldHalten",
-                       "Inhalt"),
-      StoerungHalten(name(Nummer, ".STOERUNG_HALTEN"), fw::LadeString(392), obj(Nummer), "Stoerung_MldHalten", "Inhalt"),
-      nummer_(Nummer), mitAbschaltung_(MitAbschaltung) {
+TPB_Schmierung::TPB_Schmierung(int Nummer, const TSupvEdition& Edition)
+    : TSupvZeilenBlock(obj(Nummer), fw::TextFormatiert(345, {Nummer}), fw::BearbeitungKeine),
+      Inactive(Zeile<fw::TJaNeinParameter>(bauen(Nummer, Edition), ".INACTIVE")),
+      RefString(Zeile<fw::TParameter>(Eintraege, ".REFSTRING")),
+      ImpQb(Zeile<fw::TImportParameter>(Eintraege, ".IMP_QB")), ImpV(Zeile<fw::TImportParameter>(Eintraege, ".IMP_V")),
+      ImpOelfuellstand(Zeile<fw::TImportParameter>(Eintraege, ".IMP_OELFUELLSTAND")),
+      ImpUeberdruck(Zeile<fw::TImportParameter>(Eintraege, ".IMP_UEBERDRUCK")),
+      ImpOelvolumen(Zeile<fw::TImportParameter>(Eintraege, ".IMP_OEL_VOLUMEN")),
+      KalZyklus(Zeile<fw::TAufzaehlParameter>(Eintraege, ".KAL_ZYKLUS")),
+      KalWochentag(Zeile<fw::TAufzaehlParameter>(Eintraege, ".KAL_WOCHENTAG")),
+      KalUhrzeit(Zeile<fw::TEinheitParameter>(Eintraege, ".KAL_UHRZEIT")),
+      Volumen(Zeile<fw::TEinheitParameter>(Eintraege, ".VOLUMEN")),
+      QbMin(Zeile<fw::TEinheitParameter>(Eintraege, ".QBMIN")),
+      Hubanzahl(Zeile<fw::TParameter>(Eintraege, ".HUBANZAHL")),
+      HubAktiv(Zeile<fw::TEinheitParameter>(Eintraege, ".HUBAKTIV")),
+      HubInaktiv(Zeile<fw::TEinheitParameter>(Eintraege, ".HUBINAKTIV")),
+      HubAbweichungMax(Zeile<fw::TParameter>(Eintraege, ".HUBABWEICHUNG_MAX")),
+      DeltaMaxHalten(Zeile<fw::TJaNeinParameter>(Eintraege, ".DELTAMAX_HALTEN")),
+      FuellstandHalten(Zeile<fw::TJaNeinParameter>(Eintraege, ".FUELLSTAND_HALTEN")),
+      UeberdruckHalten(Zeile<fw::TJaNeinParameter>(Eintraege, ".UEBERDRUCK_HALTEN")),
+      StoerungHalten(Zeile<fw::TJaNeinParameter>(Eintraege, ".STOERUNG_HALTEN")), Exporte(ExportListe(Eintraege)),
+      nummer_(Nummer), mitAbschaltung_(Edition.SchmierungMitAbschaltung) {
     SetRegisterseite(fw::LadeString(346));
     HilfeKontext = 19;
-    for (auto* p : GetKinder())
-        if (p != &Inactive) p->HilfeKontext = 19;
-    ImpQb.MoeglicheInhalte = {"Datentyp=3", "Einheit=4"};
-    ImpV.MoeglicheInhalte = {"Datentyp=1", "Einheit=9"};
-    ImpOelfuellstand.MoeglicheInhalte = {"Datentyp=4"};
-    ImpUeberdruck.MoeglicheInhalte = {"Datentyp=4"};
-    ImpOelvolumen.MoeglicheInhalte = {"Datentyp=1"};
-    for (const auto& z : kZyklen) KalZyklus.WertHinzufuegen(std::to_string(z[0]) + "=" + fw::LadeString(z[1]));
-    for (int t = 1; t <= 7; ++t) KalWochentag.WertHinzufuegen(std::to_string(t) + "=" + fw::LadeString(367 + t));
     Inactive.OnInhaltGesetzt = [this](const std::string&) { abschaltRegel(); };
     for (auto* p : {&ImpQb, &ImpV}) p->OnInhaltGesetzt = [this](const std::string&) { sichtbarkeitsRegel(); };
     KalZyklus.OnInhaltGesetzt = [this](const std::string&) { sichtbarkeitsRegel(); };
-    struct TDP {
-        const char* Item;
-        int Format;
-    };
-    constexpr TDP kDPs[] = {{"ExpHubansteuerung", 385},   {"ExpMldHubDeltaMax", 386}, {"ExpMldOelFuellstand", 387},
-                            {"ExpMldUeberdruck", 388},    {"ExpMldZyklusAktiv", 389}, {"ExpStoerung", 391}};
-    for (const auto& dp : kDPs)
-        ExportAnlegen(Exporte, fw::TextFormatiert(dp.Format, {Bezeichnung}), obj(Nummer), dp.Item, 4, &RefString,
-                      fw::LadeString(dp.Format));
 }
 
-fw::TParamListe TPB_Schmierung::GetKinder() {
-    fw::TParamListe l;
-    if (mitAbschaltung_) l.push_back(&Inactive);
-    for (fw::TBasisParam* p : std::initializer_list<fw::TBasisParam*>{
-             &RefString, &ImpQb, &ImpV, &ImpOelfuellstand, &ImpUeberdruck, &ImpOelvolumen, &KalZyklus, &KalWochentag,
-             &KalUhrzeit, &Volumen, &QbMin, &Hubanzahl, &HubAktiv, &HubInaktiv, &HubAbweichungMax, &DeltaMaxHalten,
-             &FuellstandHalten, &UeberdruckHalten, &StoerungHalten})
-        l.push_back(p);
-    return l;
+fw::TEintraege& TPB_Schmierung::bauen(int Nummer, const TSupvEdition& Edition) {
+    const fw::TBauplan plan{.Block = Name, .Objekt = obj(Nummer)};
+    ZeilenBauen(Edition, plan, kSchmierung);
+    FormatExporte(Eintraege, Bezeichnung);
+    Eintraege.ExporteBauen(Edition, plan, std::span(kExporte));
+    Eintraege.Exportname = nullptr;
+    Eintraege.Exportregel = nullptr;
+    return Eintraege;
 }
 
 bool TPB_Schmierung::aus() { return mitAbschaltung_ && Inactive.GetInhalt() == "1"; }
@@ -109,7 +129,7 @@ std::string TPB_Schmierung::GetBezeichnung() {
 
 void TPB_Schmierung::Aktualisieren() {
     sichtbarkeitsRegel();
-    fw::TParameterBlock::Aktualisieren();
+    fw::TZeilenBlock::Aktualisieren();
     GetBezeichnung();
     if (mitAbschaltung_) abschaltRegel();
     else sichtbarkeitsRegel();

@@ -7,31 +7,33 @@
 #include "framework/uimportpara.h"
 #include "framework/upara_JaNein.h"
 #include "framework/uparaaufzaehl.h"
-#include "framework/uparamblock.h"
+#include "framework/u_zeilen.h"
 
 namespace supvmod {
 
-class TPB_Schmierung : public fw::TParameterBlock {
+class TPB_Schmierung : public TSupvZeilenBlock {
 public:
-    TPB_Schmierung(int Nummer, bool MitAbschaltung);
-    fw::TParamListe GetKinder() override;
+    TPB_Schmierung(int Nummer, const TSupvEdition& Edition);
     std::string GetBezeichnung() override;
     void Aktualisieren() override;
     // The module's lubrication switch.
     void Einblenden(bool Wert);
 
-    fw::TJaNeinParameter Inactive;
-    fw::TParameter RefString;
-    fw::TImportParameter ImpQb, ImpV, ImpOelfuellstand, ImpUeberdruck, ImpOelvolumen;
-    fw::TAufzaehlParameter KalZyklus, KalWochentag;
-    fw::TEinheitParameter KalUhrzeit, Volumen, QbMin;
-    fw::TParameter Hubanzahl;
-    fw::TEinheitParameter HubAktiv, HubInaktiv;
-    fw::TParameter HubAbweichungMax;
-    fw::TJaNeinParameter DeltaMaxHalten, FuellstandHalten, UeberdruckHalten, StoerungHalten;
+    // Rows of Eintraege; the switch-off made but not listed in the builds
+    // without it.
+    fw::TJaNeinParameter& Inactive;
+    fw::TParameter& RefString;
+    fw::TImportParameter &ImpQb, &ImpV, &ImpOelfuellstand, &ImpUeberdruck, &ImpOelvolumen;
+    fw::TAufzaehlParameter &KalZyklus, &KalWochentag;
+    fw::TEinheitParameter &KalUhrzeit, &Volumen, &QbMin;
+    fw::TParameter& Hubanzahl;
+    fw::TEinheitParameter &HubAktiv, &HubInaktiv;
+    fw::TParameter& HubAbweichungMax;
+    fw::TJaNeinParameter &DeltaMaxHalten, &FuellstandHalten, &UeberdruckHalten, &StoerungHalten;
     TExporte Exporte;
 
 private:
+    fw::TEintraege& bauen(int Nummer, const TSupvEdition& Edition);
     bool aus();
     void sichtbarkeitsRegel();
     void abschaltRegel();

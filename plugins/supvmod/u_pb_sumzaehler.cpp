@@ -21,35 +21,60 @@ std::unique_ptr<fw::TDruckParameter> freieZeile(std::string Bezeichnung, std::st
     return z;
 }
 
+using enum fw::TZeilenArt;
+
+constexpr int kNummern[] = {1, 2, 3, 4, 5, 6, 7, 8};
+constexpr fw::TWertZeile kVorzeichen[] = {{0, 0, "+"}, {1, 0, "-"}};
+constexpr const char* const kDurchfluss[] = {"Datentyp=3", "Einheit=4"};
+constexpr const char* const kZaehler[] = {"Datentyp=1", "Einheit=9"};
+
+// Per flow (Zusatz: its number, in the caption) its sign, link and counter;
+// the sign and counter shown while the flow is linked.
+#define SUPV_FLUSS(n)                                                                                             \
+    {.Name = ".VORZEICHEN" #n, .Art = Aufzaehl, .Bezeichnung = 326, .Item = "Vorzeichen" #n, .Sichtbar = false,   \
+     .Werte = kVorzeichen, .Zusatz = &kNummern[n - 1]},                                                            \
+        {.Name = ".IMP_DURCHFLUSS" #n, .Art = Import, .Bezeichnung = 331, .Item = "ImpDurchfluss" #n,              \
+         .Kriterien = kDurchfluss, .Zusatz = &kNummern[n - 1]},                                                    \
+        {.Name = ".IMP_ZAEHLER" #n, .Art = Import, .Bezeichnung = 327, .Item = "ImpZaehler" #n, .Sichtbar = false, \
+         .Kriterien = kZaehler, .Zusatz = &kNummern[n - 1]}
+constexpr TZeile kZeilen[] = {
+    {.Name = ".RefString", .Art = Param, .Bezeichnung = 153, .Item = "RefString"},
+    {.Name = ".EINHEITENTYP", .Art = Aufzaehl, .Bezeichnung = 335, .Item = "Einheitentyp"},
+    SUPV_FLUSS(1), SUPV_FLUSS(2), SUPV_FLUSS(3), SUPV_FLUSS(4),
+    SUPV_FLUSS(5), SUPV_FLUSS(6), SUPV_FLUSS(7), SUPV_FLUSS(8),
+};
+#undef SUPV_FLUSS
+
+// Names: string Name with the counter's number; listed under the name around string Format.
+constexpr TExportZeile kExporte[] = {
+    {.Item = "ExpZaehlerOrig", .Name = 328, .Datentyp = 1, .Kriterien = "Einheit=9|vorhanden=0", .Format = 332,
+     .Namensparameter = ".RefString"},
+    {.Item = "ExpZaehlerKont", .Name = 329, .Datentyp = 1, .Kriterien = "Einheit=9|vorhanden=0", .Format = 333,
+     .Namensparameter = ".RefString"},
+    {.Item = "ExpDurchfluss", .Name = 330, .Datentyp = 3, .Kriterien = "Einheit=4|vorhanden=0", .Format = 334,
+     .Namensparameter = ".RefString"},
+};
+
 } // namespace
 
-TPB_Sumzaehler::TPB_Sumzaehler(int Nummer)
-    : fw::TParameterBlock(name(Nummer, ""), fw::TextFormatiert(324, {Nummer}), fw::BearbeitungKeine),
-      RefString(name(Nummer, ".RefString"), fw::LadeString(153), fw::BearbeitungEdit, obj(Nummer), "RefString", "Inhalt"),
-      Einheitentyp(name(Nummer, ".EINHEITENTYP"), fw::LadeString(335), obj(Nummer), "Einheitentyp", "Inhalt"),
+TPB_Sumzaehler::TPB_Sumzaehler(int Nummer, const TSupvEdition& Edition)
+    : fw::TZeilenBlock(name(Nummer, ""), fw::TextFormatiert(324, {Nummer}), fw::BearbeitungKeine),
+      RefString(Zeile<fw::TParameter>(bauen(Nummer, Edition), ".RefString")),
+      Einheitentyp(Zeile<fw::TAufzaehlParameter>(Eintraege, ".EINHEITENTYP")), Exporte(ExportListe(Eintraege)),
       nummer_(Nummer) {
-    SetRegisterseite(fw::LadeString(325));
-    HilfeKontext = 17;
     for (int i = 1; i <= 8; ++i) {
         const auto n = static_cast<std::size_t>(i - 1);
         const std::string s = std::to_string(i);
-        Vorzeichen[n] = std::make_unique<fw::TAufzaehlParameter>(name(Nummer, ".VORZEICHEN" + s),
-                                                                 fw::TextFormatiert(326, {i}), obj(Nummer),
-                                                                 "Vorzeichen" + s, "Inhalt");
-        Vorzeichen[n]->WertHinzufuegen("0=+");
-        Vorzeichen[n]->WertHinzufuegen("1=-");
-        Vorzeichen[n]->SetSichtbar(false);
-        Durchfluss[n] = std::make_unique<fw::TImportParameter>(name(Nummer, ".IMP_DURCHFLUSS" + s),
-                                                               fw::TextFormatiert(331, {i}), obj(Nummer),
-                                                               "ImpDurchfluss" + s, "Inhalt");
-        Durchfluss[n]->MoeglicheInhalte = {"Datentyp=3", "Einheit=4"};
+        Vorzeichen[n] = &Zeile<fw::TAufzaehlParameter>(Eintraege, ".VORZEICHEN" + s);
+        Durchfluss[n] = &Zeile<fw::TImportParameter>(Eintraege, ".IMP_DURCHFLUSS" + s);
         Durchfluss[n]->OnInhaltGesetzt = [this](const std::string&) { VerknuepfungenPruefen(); };
-        Zaehler[n] = std::make_unique<fw::TImportParameter>(name(Nummer, ".IMP_ZAEHLER" + s), fw::TextFormatiert(327, {i}),
-                                                            obj(Nummer), "ImpZaehler" + s, "Inhalt");
-        Zaehler[n]->MoeglicheInhalte = {"Datentyp=1", "Einheit=9"};
-        Zaehler[n]->SetSichtbar(false);
+        Zaehler[n] = &Zeile<fw::TImportParameter>(Eintraege, ".IMP_ZAEHLER" + s);
     }
-    for (auto* p : GetKinder()) p->HilfeKontext = 17;
+    // The page of the block, its name and unit kind; the flows keep the default page.
+    Registerseite = fw::LadeString(325);
+    for (fw::TBasisParam* p : {static_cast<fw::TBasisParam*>(&RefString), static_cast<fw::TBasisParam*>(&Einheitentyp)})
+        p->SetRegisterseite(Registerseite);
+    HilfeKontext = 17;
     einheitenWerte();
     Einheitentyp.OnSetInhalt = [this](const std::string& t, bool& abgelehnt) {
         Einheitentyp.UngueltigPruefen(t, abgelehnt);
@@ -65,28 +90,30 @@ TPB_Sumzaehler::TPB_Sumzaehler(int Nummer)
     RefString.OnInhaltGesetzt = [this](const std::string& t) {
         if (t.empty()) RefString.SetInhalt(fw::TextFormatiert(324, {nummer_}));
     };
-    struct TDP {
-        const char* Item;
-        int Name, Format, Datentyp, Einheit;
-    };
-    constexpr TDP kDPs[] = {{"ExpZaehlerOrig", 328, 332, 1, 9}, {"ExpZaehlerKont", 329, 333, 1, 9},
-                            {"ExpDurchfluss", 330, 334, 3, 4}};
-    for (const auto& dp : kDPs) {
-        auto& e = ExportAnlegen(Exporte, fw::TextFormatiert(dp.Name, {Nummer}), obj(Nummer), dp.Item, dp.Datentyp,
-                                &RefString, fw::LadeString(dp.Format));
-        e.Kriterien.SetKriterium("Einheit", std::to_string(dp.Einheit));
-        e.Kriterien.SetKriterium("vorhanden", "0");
-    }
 }
 
-fw::TParamListe TPB_Sumzaehler::GetKinder() {
-    fw::TParamListe l{&RefString, &Einheitentyp};
-    for (std::size_t i = 0; i < 8; ++i) {
-        l.push_back(Vorzeichen[i].get());
-        l.push_back(Durchfluss[i].get());
-        l.push_back(Zaehler[i].get());
-    }
-    return l;
+fw::TEintraege& TPB_Sumzaehler::bauen(int Nummer, const TSupvEdition& Edition) {
+    const fw::TBauplan plan{.Block = Name, .Objekt = obj(Nummer), .Hilfe = 17};
+    // The captions of the numbered rows carry their number.
+    Eintraege.Parameterregel = [](const void* Zeile, fw::TParameter& p) {
+        const auto& z = *static_cast<const TZeile*>(Zeile);
+        if (!z.Zusatz) return;
+        p.Bezeichnung = fw::TextFormatiert(z.Bezeichnung, {*static_cast<const int*>(z.Zusatz)});
+        p.LangBezeichnung = p.Bezeichnung;
+    };
+    Eintraege.Bauen(Edition, plan, std::span(kZeilen));
+    Eintraege.Parameterregel = nullptr;
+    Eintraege.Exportname = [Nummer](const void* Zeile, int) {
+        return fw::TextFormatiert(static_cast<const TExportZeile*>(Zeile)->Name, {Nummer});
+    };
+    Eintraege.Exportregel = [](const void* Zeile, int, fw::TExportwert& Wert) {
+        Wert.SetBezeichnungsParameter(Wert.BezeichnungsParameter,
+                                      fw::LadeString(static_cast<const TExportZeile*>(Zeile)->Format));
+    };
+    Eintraege.ExporteBauen(Edition, plan, std::span(kExporte));
+    Eintraege.Exportname = nullptr;
+    Eintraege.Exportregel = nullptr;
+    return Eintraege;
 }
 
 void TPB_Sumzaehler::einheitenWerte() {
@@ -128,13 +155,13 @@ std::string TPB_Sumzaehler::GetBezeichnung() {
 }
 
 void TPB_Sumzaehler::Aktualisieren() {
-    fw::TParameterBlock::Aktualisieren();
+    fw::TZeilenBlock::Aktualisieren();
     EinheitenSetzen();
     VerknuepfungenPruefen();
 }
 
 void TPB_Sumzaehler::ChangeEinheit(int AlteEinheit, int NeueEinheit) {
-    fw::TParameterBlock::ChangeEinheit(AlteEinheit, NeueEinheit);
+    fw::TZeilenBlock::ChangeEinheit(AlteEinheit, NeueEinheit);
     einheitenWerte();
     if (Einheitentyp.GetInhalt() == "2") EinheitenSetzen();
 }
@@ -166,9 +193,9 @@ fw::TDruckEintraege TPD_Summenzaehler::GetEintraege() {
     if (!s) return e;
     for (std::size_t i = 0; i < 8; ++i) {
         fw::TDruckParameter vz(""), df(""), zl("");
-        vz.Parameter = s->Vorzeichen[i].get();
-        df.Parameter = s->Durchfluss[i].get();
-        zl.Parameter = s->Zaehler[i].get();
+        vz.Parameter = s->Vorzeichen[i];
+        df.Parameter = s->Durchfluss[i];
+        zl.Parameter = s->Zaehler[i];
         if (!s->Durchfluss[i]->IstVerknuepft()) continue;
         const std::string inhalt =
             s->Zaehler[i]->IstVerknuepft() ? fw::LadeString(338) + zl.GetInhalt() : std::string();

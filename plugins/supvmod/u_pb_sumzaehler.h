@@ -6,17 +6,16 @@
 #include "framework/u_druckblock.h"
 #include "framework/uimportpara.h"
 #include "framework/uparaaufzaehl.h"
-#include "framework/uparamblock.h"
+#include "framework/u_zeilen.h"
 
 #include <array>
 #include <memory>
 
 namespace supvmod {
 
-class TPB_Sumzaehler : public fw::TParameterBlock {
+class TPB_Sumzaehler : public fw::TZeilenBlock {
 public:
-    explicit TPB_Sumzaehler(int Nummer);
-    fw::TParamListe GetKinder() override;
+    TPB_Sumzaehler(int Nummer, const TSupvEdition& Edition);
     std::string GetBezeichnung() override;
     void Aktualisieren() override;
     void ChangeEinheit(int AlteEinheit, int NeueEinheit) override;
@@ -26,13 +25,15 @@ public:
     // one flow is linked.
     void VerknuepfungenPruefen();
 
-    fw::TParameter RefString;
-    fw::TAufzaehlParameter Einheitentyp;
-    std::array<std::unique_ptr<fw::TAufzaehlParameter>, 8> Vorzeichen;
-    std::array<std::unique_ptr<fw::TImportParameter>, 8> Durchfluss, Zaehler;
+    // Rows of Eintraege.
+    fw::TParameter& RefString;
+    fw::TAufzaehlParameter& Einheitentyp;
+    std::array<fw::TAufzaehlParameter*, 8> Vorzeichen;
+    std::array<fw::TImportParameter*, 8> Durchfluss, Zaehler;
     TExporte Exporte;  // counter orig., counter cont., flow
 
 private:
+    fw::TEintraege& bauen(int Nummer, const TSupvEdition& Edition);
     void einheitenWerte();
     int nummer_;
 };

@@ -11,6 +11,74 @@ namespace {
 
 constexpr const char* kZusatz = "Datenpunkte zweite Schiene";
 
+using enum fw::TZeilenArt;
+using E = TSupvEdition;
+
+constexpr fw::TWertZeile kVergleichsart[] = {{0, 51}, {1, 48}, {2, 49}, {3, 50}};
+
+// The address lists are filled by AdressListeFuellen.
+constexpr TZeile kSchiene[] = {
+    {.Name = ".EADR1", .Art = Aufzaehl, .Bezeichnung = 4, .Item = "EADR1", .Hilfe = 2},
+    {.Name = ".EADR2", .Art = Aufzaehl, .Bezeichnung = 45, .Item = "EADR2", .Hilfe = 2},
+    {.Name = ".VERGLEICHSART", .Art = Aufzaehl, .Bezeichnung = 47, .Item = "Vergleichsart", .Hilfe = 2,
+     .Werte = kVergleichsart},
+    {.Name = ".AUTOMATISCHER_VERGLEICH", .Art = JaNein, .Bezeichnung = 107, .Item = "AutomatischerVergleich",
+     .Hilfe = 2},
+    {.Name = ".ZEIT", .Art = Einheit, .Bezeichnung = 104, .Item = "Zeit", .Einheit = 29, .Hilfe = 2},
+    {.Name = ".MAX_ABWEICHUNG", .Art = Einheit, .Bezeichnung = 105, .Item = "MaxAbweichung", .Einheit = 12,
+     .Hilfe = 2},
+    {.Name = ".QNMIN", .Art = Einheit, .Bezeichnung = 250, .Item = "QnMin", .Einheit = 4, .Hilfe = 2,
+     .Ohne = &E::ZusatzAufAnforderung},
+    {.Name = ".QNMIN", .Art = Einheit, .Bezeichnung = 250, .Item = "QnMin", .Einheit = 4,
+     .Nur = &E::ZusatzAufAnforderung, .Zusatz = &kUngelistet},
+};
+// Names: string Format with the rail number.
+constexpr TExportZeile kSchieneExporte[] = {
+    {.Item = "ExpMeldung", .Datentyp = 4, .Format = 106},
+    {.Item = "ExpLetzteAbw", .Datentyp = 3, .Format = 260, .Ohne = &E::ZusatzAufAnforderung},
+};
+
+// The 1.1 block made on demand does not list them.
+constexpr TZeile kZusatzZeilen[] = {
+    {.Name = ".EADR1", .Art = Aufzaehl, .Bezeichnung = 4, .Item = "Eadr1", .Ohne = &E::ZusatzAufAnforderung},
+    {.Name = ".EADR1", .Art = Aufzaehl, .Bezeichnung = 4, .Item = "Eadr1", .Nur = &E::ZusatzAufAnforderung,
+     .Zusatz = &kUngelistet},
+    {.Name = ".EADR2", .Art = Aufzaehl, .Bezeichnung = 45, .Item = "Eadr2", .Ohne = &E::ZusatzAufAnforderung},
+    {.Name = ".EADR2", .Art = Aufzaehl, .Bezeichnung = 45, .Item = "Eadr2", .Nur = &E::ZusatzAufAnforderung,
+     .Zusatz = &kUngelistet},
+};
+// Qb is made before Qn.
+#define SUPV_SUMMEN_V                                                                                               \
+    {.Item = "ExpSumme_Vb", .Name = 7, .Datentyp = 1}, {.Item = "ExpSumme_Vbs", .Name = 8, .Datentyp = 1},           \
+        {.Item = "ExpSumme_Vbg", .Name = 9, .Datentyp = 1}, {.Item = "ExpSumme_Vn", .Name = 10, .Datentyp = 1},      \
+        {.Item = "ExpSumme_Vns", .Name = 11, .Datentyp = 1}, {.Item = "ExpSumme_Vng", .Name = 12, .Datentyp = 1},    \
+        {.Item = "ExpSumme_VngRevision", .Name = 54, .Datentyp = 1},                                                \
+        {.Item = "ExpSumme_Vm", .Name = 57, .Datentyp = 1}, {.Item = "ExpSumme_Vms", .Name = 58, .Datentyp = 1},     \
+        {.Item = "ExpSumme_Vmg", .Name = 59, .Datentyp = 1},                                                        \
+        {.Item = "ExpSumme_VmgRevision", .Name = 60, .Datentyp = 1},                                                \
+        {.Item = "ExpSumme_Ve", .Name = 61, .Datentyp = 1}, {.Item = "ExpSumme_Ves", .Name = 62, .Datentyp = 1},     \
+        {.Item = "ExpSumme_Veg", .Name = 63, .Datentyp = 1},                                                        \
+        {.Item = "ExpSumme_VegRevision", .Name = 64, .Datentyp = 1}
+constexpr TExportZeile kZusatzExporte[] = {
+    SUPV_SUMMEN_V,
+    {.Item = "ExpSumme_Qb", .Name = 14, .Datentyp = 3},
+    {.Item = "ExpSumme_Qn", .Name = 13, .Datentyp = 3},
+    {.Item = "ExpSumme_Qm", .Name = 65, .Datentyp = 3},
+    {.Item = "ExpSumme_Qe", .Name = 66, .Datentyp = 3},
+    {.Item = "Exp_QnRevision", .Name = 267, .Datentyp = 3},
+    {.Item = "Exp_QmRevision", .Name = 268, .Datentyp = 3},
+    {.Item = "Exp_QeRevision", .Name = 269, .Datentyp = 3},
+};
+// The 1.1 block makes Qn before Qb and has no revision flows.
+constexpr TExportZeile kZusatzExporte11[] = {
+    SUPV_SUMMEN_V,
+    {.Item = "ExpSumme_Qn", .Name = 13, .Datentyp = 3},
+    {.Item = "ExpSumme_Qb", .Name = 14, .Datentyp = 3},
+    {.Item = "ExpSumme_Qm", .Name = 65, .Datentyp = 3},
+    {.Item = "ExpSumme_Qe", .Name = 66, .Datentyp = 3},
+};
+#undef SUPV_SUMMEN_V
+
 } // namespace
 
 void AdressListeFuellen(fw::TAufzaehlParameter& p) {
@@ -27,44 +95,31 @@ bool ItemsVorgabenLesen(const fw::TItemListe& Items, const std::string& Sektion,
     return ok;
 }
 
-TPB_Schiene2::TPB_Schiene2(int Nummer, TSchienenRegeln Regeln)
-    : fw::TParameterBlock("SCHIENE" + std::to_string(Nummer + 1), fw::TextFormatiert(2, {Nummer}),
-                          fw::BearbeitungKeine),
-      Eadr1(Name + ".EADR1", fw::LadeString(4), "Schiene" + std::to_string(Nummer + 1), "EADR1", "Inhalt"),
-      Eadr2(Name + ".EADR2", fw::LadeString(45), Eadr1.ObjektName, "EADR2", "Inhalt"),
-      Vergleichsart(Name + ".VERGLEICHSART", fw::LadeString(47), Eadr1.ObjektName, "Vergleichsart", "Inhalt"),
-      Automatisch(Name + ".AUTOMATISCHER_VERGLEICH", fw::LadeString(107), Eadr1.ObjektName,
-                  "AutomatischerVergleich", "Inhalt"),
-      Zeit(Name + ".ZEIT", fw::LadeString(104), 29, fw::BearbeitungEdit, Eadr1.ObjektName, "Zeit", "Inhalt"),
-      MaxAbweichung(Name + ".MAX_ABWEICHUNG", fw::LadeString(105), 12, fw::BearbeitungEdit, Eadr1.ObjektName,
-                    "MaxAbweichung", "Inhalt"),
-      QnMin(Name + ".QNMIN", fw::LadeString(250), 4, fw::BearbeitungEdit, Eadr1.ObjektName, "QnMin", "Inhalt"),
-      regeln_(Regeln) {
-    for (auto* p : GetKinder()) p->HilfeKontext = 2;
+TPB_Schiene2::TPB_Schiene2(int Nummer, const TSupvEdition& Edition, TSchienenRegeln Regeln)
+    : TSupvZeilenBlock("SCHIENE" + std::to_string(Nummer + 1), fw::TextFormatiert(2, {Nummer}), fw::BearbeitungKeine),
+      Eadr1(Zeile<fw::TAufzaehlParameter>(bauen(Nummer, Edition), ".EADR1")),
+      Eadr2(Zeile<fw::TAufzaehlParameter>(Eintraege, ".EADR2")),
+      Vergleichsart(Zeile<fw::TAufzaehlParameter>(Eintraege, ".VERGLEICHSART")),
+      Automatisch(Zeile<fw::TJaNeinParameter>(Eintraege, ".AUTOMATISCHER_VERGLEICH")),
+      Zeit(Zeile<fw::TEinheitParameter>(Eintraege, ".ZEIT")),
+      MaxAbweichung(Zeile<fw::TEinheitParameter>(Eintraege, ".MAX_ABWEICHUNG")),
+      QnMin(Zeile<fw::TEinheitParameter>(Eintraege, ".QNMIN")), Exporte(ExportListe(Eintraege)), regeln_(Regeln) {
     AdressListeFuellen(Eadr1);
     AdressListeFuellen(Eadr2);
-    Vergleichsart.WertHinzufuegen("0=" + fw::LadeString(51));
-    for (int i = 1; i <= 3; ++i) Vergleichsart.WertHinzufuegen(std::to_string(i) + "=" + fw::LadeString(47 + i));
     Eadr1.OnInhaltGesetzt = [this](const std::string&) { adressRegel(); };
     Eadr2.OnInhaltGesetzt = [this](const std::string&) { adressRegel(); };
     Automatisch.OnInhaltGesetzt = [this](const std::string&) { automatikRegel(); };
-    auto meldung = std::make_unique<fw::TExportwert>(fw::TextFormatiert(106, {Nummer}), Eadr1.ObjektName, "ExpMeldung");
-    meldung->Kriterien.SetKriterium("Datentyp", "4");
-    if (Regeln == TSchienenRegeln::AufAnforderung) {
-        Exporte.push_back(std::move(meldung));
-        return;
-    }
-    auto abw = std::make_unique<fw::TExportwert>(fw::TextFormatiert(260, {Nummer}), Eadr1.ObjektName, "ExpLetzteAbw");
-    abw->Kriterien.SetKriterium("Datentyp", "3");
-    Exporte.push_back(std::move(meldung));
-    Exporte.push_back(std::move(abw));
-    VorhandenSetzen(Exporte, true);
 }
 
-fw::TParamListe TPB_Schiene2::GetKinder() {
-    if (regeln_ == TSchienenRegeln::AufAnforderung)
-        return {&Eadr1, &Eadr2, &Vergleichsart, &Automatisch, &Zeit, &MaxAbweichung};
-    return {&Eadr1, &Eadr2, &Vergleichsart, &Automatisch, &Zeit, &MaxAbweichung, &QnMin};
+fw::TEintraege& TPB_Schiene2::bauen(int Nummer, const TSupvEdition& Edition) {
+    const fw::TBauplan plan{.Block = Name, .Objekt = "Schiene" + std::to_string(Nummer + 1)};
+    ZeilenBauen(Edition, plan, kSchiene);
+    Eintraege.Exportname = [Nummer](const void* Zeile, int) {
+        return fw::TextFormatiert(static_cast<const TExportZeile*>(Zeile)->Format, {Nummer});
+    };
+    Eintraege.ExporteBauen(Edition, plan, std::span(kSchieneExporte));
+    Eintraege.Exportname = nullptr;
+    return Eintraege;
 }
 
 bool TPB_Schiene2::IstAktiv() { return Eadr1.GetInhalt() != "0" && Eadr2.GetInhalt() != "0"; }
@@ -106,39 +161,21 @@ bool TPO_ZusatzDPs::LeseVorgaben(const platform::IniFile& IniFile) {
     return ItemsVorgabenLesen(Items, SektionsName("S-UPV"), IniFile);
 }
 
-TPB_ZusatzDPs::TPB_ZusatzDPs(bool AufAnforderung)
-    : fw::TParameterBlock("ZUSATZ_DATENPUNKTE", fw::LadeString(24), fw::BearbeitungKeine),
-      Eadr1("ZUSATZ_DATENPUNKTE.EADR1", fw::LadeString(4), kZusatz, "Eadr1", "Inhalt"),
-      Eadr2("ZUSATZ_DATENPUNKTE.EADR2", fw::LadeString(45), kZusatz, "Eadr2", "Inhalt"),
+TPB_ZusatzDPs::TPB_ZusatzDPs(const TSupvEdition& Edition, bool AufAnforderung)
+    : TSupvZeilenBlock("ZUSATZ_DATENPUNKTE", fw::LadeString(24), fw::BearbeitungKeine),
+      Eadr1(Zeile<fw::TAufzaehlParameter>(bauen(Edition, AufAnforderung), ".EADR1")),
+      Eadr2(Zeile<fw::TAufzaehlParameter>(Eintraege, ".EADR2")), Exporte(ExportListe(Eintraege)),
       aufAnforderung_(AufAnforderung) {
     AdressListeFuellen(Eadr1);
     AdressListeFuellen(Eadr2);
-    struct TDP {
-        const char* Item;
-        int Text;
-    };
-    // Qb is made before Qn.
-    constexpr TDP kDPs[] = {
-        {"ExpSumme_Vb", 7}, {"ExpSumme_Vbs", 8}, {"ExpSumme_Vbg", 9}, {"ExpSumme_Vn", 10},
-        {"ExpSumme_Vns", 11}, {"ExpSumme_Vng", 12}, {"ExpSumme_VngRevision", 54}, {"ExpSumme_Vm", 57},
-        {"ExpSumme_Vms", 58}, {"ExpSumme_Vmg", 59}, {"ExpSumme_VmgRevision", 60}, {"ExpSumme_Ve", 61},
-        {"ExpSumme_Ves", 62}, {"ExpSumme_Veg", 63}, {"ExpSumme_VegRevision", 64}, {"ExpSumme_Qb", 14},
-        {"ExpSumme_Qn", 13}, {"ExpSumme_Qm", 65}, {"ExpSumme_Qe", 66}, {"Exp_QnRevision", 267},
-        {"Exp_QmRevision", 268}, {"Exp_QeRevision", 269},
-    };
-    // The 1.1 block makes Qn before Qb and has no revision flows.
-    const std::size_t anzahl = AufAnforderung ? 19 : std::size(kDPs);
-    for (std::size_t n = 0; n < anzahl; ++n) {
-        std::size_t i = n;
-        if (AufAnforderung && (n == 15 || n == 16)) i = 31 - n;
-        ExportAnlegen(Exporte, fw::LadeString(kDPs[i].Text), kZusatz, kDPs[i].Item, i < 15 ? 1 : 3);
-    }
-    if (!AufAnforderung) VorhandenSetzen(Exporte, true);
 }
 
-fw::TParamListe TPB_ZusatzDPs::GetKinder() {
-    if (aufAnforderung_) return {};
-    return {&Eadr1, &Eadr2};
+fw::TEintraege& TPB_ZusatzDPs::bauen(const TSupvEdition& Edition, bool AufAnforderung) {
+    const fw::TBauplan plan{.Block = Name, .Objekt = kZusatz};
+    ZeilenBauen(Edition, plan, kZusatzZeilen);
+    if (AufAnforderung) Eintraege.ExporteBauen(Edition, plan, std::span(kZusatzExporte11));
+    else Eintraege.ExporteBauen(Edition, plan, std::span(kZusatzExporte));
+    return Eintraege;
 }
 
 bool TPB_ZusatzDPs::IstAktiv() { return Eadr1.GetInhalt() != "0" && Eadr2.GetInhalt() != "0"; }

@@ -1,11 +1,13 @@
 #pragma once
 // The meter comparisons of the rails and the sums over the second rail.
+#include "edition.h"
+
 #include "framework/u_itemtabelle.h"
 #include "framework/ueinheitparameter.h"
 #include "framework/uexportwert.h"
 #include "framework/upara_JaNein.h"
 #include "framework/uparaaufzaehl.h"
-#include "framework/uparamblock.h"
+#include "framework/u_zeilen.h"
 
 #include <memory>
 #include <vector>
@@ -21,20 +23,21 @@ void AdressListeFuellen(fw::TAufzaehlParameter& Parameter);
 // the second rail's sums instead of showing parameters.
 enum class TSchienenRegeln { Neu, Einfach, AufAnforderung };
 
-class TPB_Schiene2 : public fw::TParameterBlock {
+class TPB_Schiene2 : public TSupvZeilenBlock {
 public:
-    explicit TPB_Schiene2(int Nummer, TSchienenRegeln Regeln = TSchienenRegeln::Neu);
-    fw::TParamListe GetKinder() override;
+    TPB_Schiene2(int Nummer, const TSupvEdition& Edition, TSchienenRegeln Regeln = TSchienenRegeln::Neu);
     void Aktualisieren() override;
     void SichtbarSetzen(bool Wert);
     bool IstAktiv();
 
-    fw::TAufzaehlParameter Eadr1, Eadr2, Vergleichsart;
-    fw::TJaNeinParameter Automatisch;
-    fw::TEinheitParameter Zeit, MaxAbweichung, QnMin;
-    std::vector<std::unique_ptr<fw::TExportwert>> Exporte;
+    // Rows of Eintraege; the 1.1 rails do not list the minimum flow.
+    fw::TAufzaehlParameter &Eadr1, &Eadr2, &Vergleichsart;
+    fw::TJaNeinParameter& Automatisch;
+    fw::TEinheitParameter &Zeit, &MaxAbweichung, &QnMin;
+    TExporte Exporte;
 
 private:
+    fw::TEintraege& bauen(int Nummer, const TSupvEdition& Edition);
     void adressRegel();
     void automatikRegel();
     TSchienenRegeln regeln_;
@@ -47,20 +50,20 @@ public:
     bool LeseVorgaben(const platform::IniFile& IniFile) override;
 };
 
-class TPB_ZusatzDPs : public fw::TParameterBlock {
+class TPB_ZusatzDPs : public TSupvZeilenBlock {
 public:
-    // AufAnforderung: the 1.1 block, made on demand: no parameters, never
-    // shown, the sums without the revision flows.
-    explicit TPB_ZusatzDPs(bool AufAnforderung = false);
-    fw::TParamListe GetKinder() override;
-    bool GetSichtbar() override { return !aufAnforderung_ && fw::TParameterBlock::GetSichtbar(); }
+    // AufAnforderung: the 1.1 block, made on demand: its addresses not
+    // listed, the block never shown, the sums without the revision flows.
+    TPB_ZusatzDPs(const TSupvEdition& Edition, bool AufAnforderung = false);
+    bool GetSichtbar() override { return !aufAnforderung_ && TSupvZeilenBlock::GetSichtbar(); }
     void SichtbarSetzen(bool Wert);
     bool IstAktiv();
 
-    fw::TAufzaehlParameter Eadr1, Eadr2;
-    std::vector<std::unique_ptr<fw::TExportwert>> Exporte;
+    fw::TAufzaehlParameter &Eadr1, &Eadr2;  // rows of Eintraege
+    TExporte Exporte;
 
 private:
+    fw::TEintraege& bauen(const TSupvEdition& Edition, bool AufAnforderung);
     bool aufAnforderung_;
 };
 

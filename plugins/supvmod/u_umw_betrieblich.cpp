@@ -56,31 +56,31 @@ TUmwertungBetrieblichModul::TUmwertungBetrieblichModul(const TSupvEdition& Editi
 
     for (int i = 1; i <= Edition.Schienen; ++i)
         schienenBloecke_.push_back(std::make_unique<TPB_Schiene2>(
-            i, Edition.ZusatzAufAnforderung   ? TSchienenRegeln::AufAnforderung
+            i, Edition, Edition.ZusatzAufAnforderung   ? TSchienenRegeln::AufAnforderung
                : Edition.SchieneEinfacheRegeln ? TSchienenRegeln::Einfach
                                                : TSchienenRegeln::Neu));
-    if (Edition.MitRevision) revisionBlock_ = std::make_unique<TPB_Revision>();
-    if (zusatz_) zusatzBlock_ = std::make_unique<TPB_ZusatzDPs>();
-    dsfgBlock_ = std::make_unique<TPB_DSfG>();
+    if (Edition.MitRevision) revisionBlock_ = std::make_unique<TPB_Revision>(Edition);
+    if (zusatz_) zusatzBlock_ = std::make_unique<TPB_ZusatzDPs>(Edition);
+    dsfgBlock_ = std::make_unique<TPB_DSfG>(Edition);
     if (Edition.Schalterbloecke > 1)
-        for (int n = 1; n <= Edition.Schalterbloecke; ++n) schalterBloecke_.push_back(std::make_unique<TPB_Schalter>(n));
+        for (int n = 1; n <= Edition.Schalterbloecke; ++n) schalterBloecke_.push_back(std::make_unique<TPB_Schalter>(n, Edition));
     else
-        schalterAlt_ = std::make_unique<TPB_SchalterAlt>(Edition.SchalterMitSchutz);
+        schalterAlt_ = std::make_unique<TPB_SchalterAlt>(Edition);
     if (Gasqua) gasquaBlock_ = Gasqua->Block();
     if (Edition.MitAllgemein) allgemeinBlock_ = std::make_unique<TPB_Allgemein>(Edition);
     for (int n = 1; n <= Edition.Archivgruppen; ++n)
         archivBloecke_.push_back(std::make_unique<TPB_ArchivGruppe>(n, Edition));
     if (Edition.Meldungen > 0) {
-        gruppen_ = std::make_unique<TPB_DINGruppen>(Edition.Gruppen, Edition.MitFreeze);
-        meldungen_ = std::make_unique<TPB_DINmeldungen>(Edition.Meldungen, Edition.MeldungMitDurchfluss, Edition.MeldungMitDSfG);
+        gruppen_ = std::make_unique<TPB_DINGruppen>(Edition);
+        meldungen_ = std::make_unique<TPB_DINmeldungen>(Edition);
         MeldungsAnzeigeAktualisieren();
     }
-    if (Edition.SchleppAllgemein) schleppAllgemein_ = std::make_unique<TPB_SchleppAllgemein>();
+    if (Edition.SchleppAllgemein) schleppAllgemein_ = std::make_unique<TPB_SchleppAllgemein>(Edition);
     for (int n = 1; n <= Edition.Schleppzeiger; ++n)
-        schleppBloecke_.push_back(std::make_unique<TPB_Schlepp>(n, Edition.SchleppMitTyp));
+        schleppBloecke_.push_back(std::make_unique<TPB_Schlepp>(n, Edition));
     for (int n = 1; n <= Edition.Schmierungen; ++n)
-        schmierBloecke_.push_back(std::make_unique<TPB_Schmierung>(n, Edition.SchmierungMitAbschaltung));
-    for (int k = 1; k <= Edition.Summenzaehler; ++k) summenBloecke_.push_back(std::make_unique<TPB_Sumzaehler>(k));
+        schmierBloecke_.push_back(std::make_unique<TPB_Schmierung>(n, Edition));
+    for (int k = 1; k <= Edition.Summenzaehler; ++k) summenBloecke_.push_back(std::make_unique<TPB_Sumzaehler>(k, Edition));
     if (Edition.MitPlatzhalter) dummy_ = std::make_unique<TPB_dummy>(Edition.PlatzhalterNachAbfrage);
 }
 
@@ -148,7 +148,7 @@ fw::TObjektListe TUmwertungBetrieblichModul::GetObjektListe() {
 
 void TUmwertungBetrieblichModul::zusatzErzeugen() {
     zusatz_ = std::make_unique<TPO_ZusatzDPs>(edition_.ZusatzDPs);
-    zusatzBlock_ = std::make_unique<TPB_ZusatzDPs>(true);
+    zusatzBlock_ = std::make_unique<TPB_ZusatzDPs>(edition_, true);
     Aufloesen();
 }
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -122,6 +124,59 @@ TEST(SupvMerkmale, TheModulesListTheirBlocksAndRecords) {
         auto m = ModulImProzess(f.Edition);
         EXPECT_EQ(m->GetParameterListe().size(), f.Bloecke) << static_cast<int>(f.Edition);
         EXPECT_EQ(m->GetObjektListe().size(), f.Records) << static_cast<int>(f.Edition);
+        fw::AktuellesModul = nullptr;
+    }
+}
+
+// Every row a block makes is among its children, in row order, but those its
+// edition makes without listing them: exactly the rows of the features the
+// edition lacks ("#" for the numbers).
+TEST(SupvMerkmale, TheBlocksListEveryRowButTheFeaturesTheirEditionLacks) {
+    const auto muster = [](const std::string& Name) {
+        std::string m;
+        for (char c : Name)
+            if (!std::isdigit(static_cast<unsigned char>(c))) m += c;
+            else if (m.empty() || m.back() != '#') m += '#';
+        return m;
+    };
+    for (const std::string& name : kFolge) {
+        auto m = ModulImProzess(edition(name));
+        const TSupvEdition& e = m->Edition();
+        TNamen erwartet;
+        const auto ohne = [&](bool Hat, std::initializer_list<const char*> Namen) {
+            if (!Hat) erwartet.insert(Namen.begin(), Namen.end());
+        };
+        ohne(!e.MitAllgemein || e.AllgemeinMitErweitert, {"ALLGEMEIN.ERWEITERTE_FUNKT"});
+        ohne(!e.MitAllgemein || e.AllgemeinMitStdMeldung, {"ALLGEMEIN.STD_MELDUNGSVERARBEITUNG"});
+        ohne(!e.MitAllgemein || e.Summenzaehler > 0, {"ALLGEMEIN.SUMMENZAEHLER"});
+        ohne(e.Schalterbloecke > 1 || e.SchalterMitSchutz, {"SCHALTER.SCHUTZREVISION"});
+        ohne(!e.ZusatzAufAnforderung, {"SCHIENE#.QNMIN"});
+        ohne(e.Archivgruppen == 0 || e.ArchivMitEadr, {"Archiv#.EADR"});
+        ohne(e.Archivgruppen == 0 || e.ArchivMitStartenBei, {"Archiv#.IMP_STARTEN_BEI"});
+        ohne(e.Archivgruppen == 0 || e.ArchivMitOhneNK, {"Archiv#.OHNE_NK#"});
+        ohne(e.Meldungen == 0 || e.MeldungMitDSfG, {"BED_MELDUNG#.DSFG_KARTE", "BED_MELDUNG#.DSFG_KANAL"});
+        ohne(e.Meldungen == 0 || e.MeldungMitDurchfluss, {"BED_MELDUNG#.DURCHFLUSS", "BED_MELDUNG#.GRENZWERT_OLP"});
+        ohne(e.Schleppzeiger == 0 || e.SchleppMitTyp, {"SCHLEPPZEIGER#.IS_COUNTER", "SCHLEPPZEIGER#.RESET_TRIGGER"});
+        ohne(e.Schmierungen == 0 || e.SchmierungMitAbschaltung, {"Schmierung#.INACTIVE"});
+
+        TNamen ungelistet;
+        int bloecke = 0;
+        std::function<void(fw::TBasisParam*)> gehen = [&](fw::TBasisParam* b) {
+            const fw::TParamListe kinder = b->GetKinder();
+            if (auto* z = dynamic_cast<fw::TZeilenBlock*>(b)) {
+                ++bloecke;
+                auto k = kinder.begin();
+                for (fw::TBasisParam* p : z->Eintraege.Liste()) {
+                    if (k != kinder.end() && *k == p) ++k;
+                    else ungelistet.insert(muster(p->Name));
+                }
+                EXPECT_EQ(k, kinder.end()) << name << ": " << b->Name << " lists what is not its row";
+            }
+            for (fw::TBasisParam* k : kinder) gehen(k);
+        };
+        for (fw::TBasisParam* b : m->GetParameterListe()) gehen(b);
+        EXPECT_GT(bloecke, 0) << name;
+        EXPECT_EQ(ungelistet, erwartet) << name;
         fw::AktuellesModul = nullptr;
     }
 }
