@@ -69,6 +69,13 @@ struct TLinkEdition {
     fw::TTextAenderungen Texte;
 };
 
+// Rows of the family's blocks.
+using TLinkZeile = fw::TParamZeile<TLinkEdition>;
+using TLinkExportZeile = fw::TExportZeile<TLinkEdition>;
+// Choices of the protocol and the general block.
+inline constexpr fw::TWertZeile BaudratenWerte[] = {{0, 50}, {2400, 46}, {9600, 47}, {19200, 48}, {38400, 49}};
+inline constexpr fw::TWertZeile ByteLagenWerte[] = {{0, 39}, {1, 38}};
+
 // The family's editions and the current one of this library, set before its
 // module is made.
 KIVO_EDITIONEN(TLinkEdition)

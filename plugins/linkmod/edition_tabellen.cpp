@@ -112,14 +112,12 @@ constexpr fw::TItemDef kImpZaehler[] = {LINKMOD_IMP_BASIS(1), I("ExpShift", A::I
 // The protocol block of a channel. The protocol choices depend on the
 // channel (the block fills them); the IP address is the family's own row
 // (Unterblock).
-using TProtokollZeile = fw::TParamZeile<TLinkEdition>;
+using TProtokollZeile = TLinkZeile;
 using enum fw::TZeilenArt;
 using L = TLinkEdition;
-constexpr fw::TWertZeile kBaudraten[] = {{0, 50}, {2400, 46}, {9600, 47}, {19200, 48}, {38400, 49}};
 constexpr fw::TWertZeile kParitaeten[] = {{0, 186}, {1, 187}, {2, 188}, {3, 189}, {4, 190}};
 constexpr fw::TWertZeile kStopbits[] = {{0, 193}, {1, 194}};
 constexpr fw::TWertZeile kDatenbits[] = {{7, 0, "7"}, {8, 0, "8"}};
-constexpr fw::TWertZeile kByteLagen[] = {{0, 39}, {1, 38}};
 constexpr fw::TWertZeile kWortLagen[] = {{0, 206}, {1, 205}};
 constexpr fw::TWertZeile kDWortLagen[] = {{0, 209}, {1, 208}};
 constexpr fw::TWertZeile kLaengenInfos[] = {{0, 182}, {1, 183}, {2, 184}};
@@ -133,7 +131,7 @@ constexpr TProtokollZeile kPKommId = {.Name = ".KOMMID", .Art = Param, .Bezeichn
 constexpr TProtokollZeile kPSerKanal = {.Name = "Imp_SerKanal1", .Art = Import, .Bezeichnung = 196,
                                         .Item = "ImpSerKanal1", .Kriterien = kSerKanalKriterien};
 constexpr TProtokollZeile kPBaudrate = {
-    .Name = ".SERBAUDRATE", .Art = Aufzaehl, .Bezeichnung = 45, .Item = "SerBaudrate", .Werte = kBaudraten};
+    .Name = ".SERBAUDRATE", .Art = Aufzaehl, .Bezeichnung = 45, .Item = "SerBaudrate", .Werte = BaudratenWerte};
 constexpr TProtokollZeile kPParitaet = {
     .Name = ".SERPARITY", .Art = Aufzaehl, .Bezeichnung = 191, .Item = "SerParity", .Werte = kParitaeten};
 constexpr TProtokollZeile kPStopbits = {
@@ -147,7 +145,7 @@ constexpr TProtokollZeile kPZielPort = {.Name = ".DESTTCPPORT", .Art = Param, .B
 constexpr TProtokollZeile kPZielAdresse = {.Name = ".DESTIPADR", .Art = Unterblock, .Bezeichnung = 257,
                                            .Item = "DestIPAdresse", .Sichtbar = false, .Nur = &L::ModbusTcp};
 constexpr TProtokollZeile kPByteLage = {
-    .Name = ".BYTELAGE", .Art = Aufzaehl, .Bezeichnung = 37, .Item = "ByteLage", .Werte = kByteLagen};
+    .Name = ".BYTELAGE", .Art = Aufzaehl, .Bezeichnung = 37, .Item = "ByteLage", .Werte = ByteLagenWerte};
 constexpr TProtokollZeile kPWortLage = {.Name = ".BYTELAGE_WORD", .Art = Aufzaehl, .Bezeichnung = 204,
                                         .Item = "ByteLageWord", .Werte = kWortLagen, .Nur = &L::WortLagen};
 constexpr TProtokollZeile kPDWortLage = {.Name = ".BYTELAGE_DWORD", .Art = Aufzaehl, .Bezeichnung = 207,
