@@ -76,6 +76,8 @@ int kitFrage(const std::string& Text) {
 
 struct TBibliothek {
     std::unique_ptr<TModul> Modul;
+    // Whether the module has read a set or an image since it was made.
+    bool Gelesen = false;
 
     TBibliothek() {
         try {
@@ -90,11 +92,7 @@ struct TBibliothek {
             FrageAnzeigeSetzen(&kitFrage);
             // Help buttons of the plug-in's dialogs ask the host.
             kit::SetHilfeAufruf([](int kontext) { HilfeSenden(kontext); });
-            Modul = ModulErzeugen();
-            // The library's own kit asks in the language of the deliverable's
-            // string table, not in the one the host's kit was given.
-            kit::SetLanguage(Sprache());
-            if (Modul) Modul->Aufloesen();
+            Erzeugen();
         } catch (const std::exception& e) {
             std::fprintf(stderr, "module plug-in: the module object could not be created: %s\n", e.what());
             Modul.reset();
@@ -102,6 +100,39 @@ struct TBibliothek {
             std::fprintf(stderr, "module plug-in: the module object could not be created\n");
             Modul.reset();
         }
+    }
+
+    void Erzeugen() {
+        Modul = ModulErzeugen();
+        // The library's own kit asks in the language of the deliverable's
+        // string table, not in the one the host's kit was given.
+        kit::SetLanguage(Sprache());
+        if (Modul) Modul->Aufloesen();
+    }
+
+    // The module as the library made it, told the device and version announced
+    // last: the old one freed, the registries as long as what still lives in them
+    // (all empty once it is gone, so the new module gets the numbers of a library
+    // just loaded), ids, reference numbers, units, country variant and defaults
+    // file as at load. The host is told that the structure changed.
+    void Erneuern() {
+        Modul.reset();
+        Gelesen = false;
+        fw::RegisterKuerzen();
+        IdVerwaltungZuruecksetzen();
+        ExpDPIdAenderungenLoeschen();
+        TDaten& d = Daten();
+        const TDaten frisch;
+        d.HoechsteAngeboteneEinheit = frisch.HoechsteAngeboteneEinheit;
+        d.AktuelleDichteEinheit = frisch.AktuelleDichteEinheit;
+        d.AktuelleBrennwertEinheit = frisch.AktuelleBrennwertEinheit;
+        d.AktuelleEnergieEinheit = frisch.AktuelleEnergieEinheit;
+        d.AktuelleLeistungsEinheit = frisch.AktuelleLeistungsEinheit;
+        d.LandSpec.clear();
+        d.VariabelDatei.clear();
+        GemerktVergessen();
+        Erzeugen();
+        if (Modul) Modul->StrukturGeaendert = true;
     }
 
     ~TBibliothek() {
@@ -114,6 +145,8 @@ struct TBibliothek {
         } catch (...) {
         }
     }
+
+    static void GemerktVergessen();
 };
 
 TBibliothek& bibliothek() {
@@ -180,10 +213,14 @@ struct TGemerkt {
 
 enum class TListe { ModulP, BlockP, Objekte, Exports, Imports, ExportWerte, Referenzen, Moegliche, ObjText };
 
-TGemerkt& gemerkt(TListe liste) {
-    static std::map<TListe, TGemerkt> gemerkte;
-    return gemerkte[liste];
+std::map<TListe, TGemerkt>& gemerkte() {
+    static std::map<TListe, TGemerkt> g;
+    return g;
 }
+
+TGemerkt& gemerkt(TListe liste) { return gemerkte()[liste]; }
+
+void TBibliothek::GemerktVergessen() { gemerkte().clear(); }
 
 // Builds and keeps the text; answers its length in bytes, at most Grenze.
 template <class F>
@@ -247,9 +284,16 @@ void nachDemLesen(TModul& m) {
     m.Aktualisieren();
 }
 
+// An image is the module's whole parameter memory: it is read into the module as
+// the library made it. A module that has read a set or an image already is made
+// anew first (the framework's objects keep what a read gave them), so the host can
+// check an image against the library it has loaded.
 bool binaerLesen(const std::uint8_t* Puffer, std::int64_t Laenge) {
+    TBibliothek& b = bibliothek();
+    if (b.Modul && b.Gelesen) b.Erneuern();
     TModul* m = modul();
     if (!m) return false;
+    b.Gelesen = true;
     bool ok = false;
     try {
         ok = (Puffer || Laenge == 0) && m->SetBinaerdaten(Puffer, Laenge);
@@ -782,6 +826,7 @@ void Lesen(boundary::IniFileName IniDatei, Integer Modus) noexcept {
     sicher("Lesen", [&] {
         TModul* m = modul();
         if (!m || !IniDatei) return;
+        bibliothek().Gelesen = true;
         mitDateiMeldung([&] {
             platform::IniFile ini(IniDatei);
             m->LeseIni(ini, Modus);
@@ -846,6 +891,7 @@ Boolean DialogAusfuehren(Integer PNr, Boolean NurLesen) noexcept {
         const TDialogLauf lauf;
         if (TModul* m = modul()) m->ThemenBildLaden();
         TBasisParam* e = eintrag(PNr);
+        const TModulRahmen rahmen(e ? e->Modul() : nullptr);
         return boundary::toBoolean(e && e->OnDialog && e->OnDialog(NurLesen != 0));
     });
 }

@@ -2,7 +2,7 @@
 // What blocks that several module families carry ask of the module that owns
 // them: whether it shows them, whether one of its switches is on, and that
 // their structure changed. A module that owns such blocks implements it; the
-// blocks reach it through BlockBesitzer(), never by a cast to a module class.
+// blocks reach it through BlockBesitzer(Block), never by a cast to a module class.
 
 #include "framework/umodul.h"
 
@@ -21,22 +21,24 @@ public:
     virtual void StrukturGeaendertMelden() = 0;
 };
 
-// The owner interface of the current module; null when it has none.
-inline IBlockBesitzer* BlockBesitzer() { return ModulSchnittstelle<IBlockBesitzer>(); }
+// The owner interface of the block's module; null when it has none.
+inline IBlockBesitzer* BlockBesitzer(const TBasisParam& Block) {
+    return ModulSchnittstelle<IBlockBesitzer>(Block.Modul());
+}
 
 // Shown when the owner has no say; off when it lacks the switch.
 inline bool BesitzerZeigt(TBasisParam& Block) {
-    IBlockBesitzer* b = BlockBesitzer();
+    IBlockBesitzer* b = BlockBesitzer(Block);
     return !b || b->BlockZeigen(Block);
 }
-inline bool BesitzerSchalterEin(std::string_view Schalter) {
-    IBlockBesitzer* b = BlockBesitzer();
+inline bool BesitzerSchalterEin(const TBasisParam& Block, std::string_view Schalter) {
+    IBlockBesitzer* b = BlockBesitzer(Block);
     return b && b->SchalterEin(Schalter);
 }
 // The owner's structure-changed mark; without an interface the module's own.
-inline void BesitzerStrukturGeaendert() {
-    if (IBlockBesitzer* b = BlockBesitzer()) b->StrukturGeaendertMelden();
-    else if (AktuellesModul) AktuellesModul->StrukturGeaendert = true;
+inline void BesitzerStrukturGeaendert(const TBasisParam& Block) {
+    if (IBlockBesitzer* b = BlockBesitzer(Block)) b->StrukturGeaendertMelden();
+    else if (TModul* m = Block.Modul()) m->StrukturGeaendert = true;
 }
 
 } // namespace fw

@@ -7,7 +7,7 @@ namespace fw {
 
 TDruckblock::TDruckblock(const std::string& BlockName, bool MitUnterbloecken_)
     : MitUnterbloecken(MitUnterbloecken_) {
-    if (!BlockName.empty() && AktuellesModul) Block = AktuellesModul->SucheParameter(BlockName);
+    if (!BlockName.empty() && Modul()) Block = Modul()->SucheParameter(BlockName);
 }
 
 std::string TDruckblock::GetBezeichnung() { return Block ? Block->GetBezeichnung() : Bezeichnung; }
@@ -37,6 +37,8 @@ void TDruckblock::SetBlock(TBasisParam* Block_) { Block = Block_; }
 bool TDruckblock::IstDruckbar() { return true; }
 
 void TDruckblock::ZeilenSammeln(const std::string& Pfad, TStringListe& Liste) {
+    // The lines made for the block print the entries of its module.
+    const TModulRahmen rahmen(Modul());
     const std::string pfad = KurzText(Pfad.empty() ? GetBezeichnung() : Pfad + "." + GetBezeichnung());
     for (const auto& eintrag : GetEintraege()) {
         if (auto* block = dynamic_cast<TDruckblock*>(eintrag.get())) block->ZeilenSammeln(pfad, Liste);

@@ -6,9 +6,10 @@
 
 namespace fw {
 
+TDruckEintrag::TDruckEintrag() : modul_(AktuellesModul) {}
+
 TDruckParameter::TDruckParameter(const std::string& ParameterName) {
-    if (!ParameterName.empty() && AktuellesModul)
-        Parameter = AktuellesModul->SucheParameter(ParameterName);
+    if (!ParameterName.empty() && Modul()) Parameter = Modul()->SucheParameter(ParameterName);
 }
 
 std::string TDruckParameter::GetBezeichnung() {

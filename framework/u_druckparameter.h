@@ -11,11 +11,20 @@
 namespace fw {
 
 class TBasisParam;
+class TModul;
 
 // An entry of a print block: a nested print block or a print line.
 class TDruckEintrag {
 public:
+    TDruckEintrag();
     virtual ~TDruckEintrag() = default;
+
+    // The module the entry was made for, whose entries it prints (null: made
+    // outside a module).
+    TModul* Modul() const { return modul_; }
+
+private:
+    TModul* modul_;
 };
 using TDruckEintraege = std::vector<std::unique_ptr<TDruckEintrag>>;
 

@@ -61,6 +61,16 @@ TRegisterMessung::TRegisterMessung() : von_(registerGroessen()) {}
 
 TRegisterSpur TRegisterMessung::Spur() const { return {von_, registerGroessen()}; }
 
+void RegisterKuerzen() {
+    auto& param = BasisParamRegister();
+    while (!param.empty() && !param.back().Eintrag) param.pop_back();
+    auto& referenzen = ReferenzListe();
+    while (!referenzen.empty() && !referenzen.back()) referenzen.pop_back();
+    auto& exporte = ExportwertListe();
+    while (!exporte.empty() && !exporte.back()) exporte.pop_back();
+    ParamObjektListeKuerzen();
+}
+
 void Austragen(const TRegisterSpur& Spur) {
     ParameterbaumGeaendert();
     auto& param = BasisParamRegister();

@@ -71,6 +71,10 @@ public:
 private:
     std::array<std::size_t, 4> von_;
 };
+// Drops the empty slots at the end of every registry: once no entry lives, the
+// entries made next take the numbers they take in a library just loaded. An entry
+// whose slot went keeps no claim on it (its destructor leaves other entries alone).
+void RegisterKuerzen();
 // Empties every slot of the spur in every registry; the entries stay alive
 // and their destructors later leave the empty slots alone.
 void Austragen(const TRegisterSpur& Spur);

@@ -97,9 +97,9 @@ void TEinheitParameter::SetEinheit(int NeueEinheit) {
         grenzenSetzen(neu);
     }
 
-    const bool geladen = AktuellesModul && !AktuellesModul->IstNichtGeladen();
-    const bool festBeimKonvertieren =
-        AktuellesModul && AktuellesModul->LesenKonvertiert && GetZugriffsflag(ZugriffFest);
+    TModul* modul = Modul();
+    const bool geladen = modul && !modul->IstNichtGeladen();
+    const bool festBeimKonvertieren = modul && modul->LesenKonvertiert && GetZugriffsflag(ZugriffFest);
     if (geladen || festBeimKonvertieren) {
         const std::string alterInhalt = GetInhalt();
         std::optional<std::string> text = zurueck(inhaltUrsprung_, alterInhalt, NeueEinheit);

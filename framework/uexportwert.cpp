@@ -21,7 +21,8 @@ TExportwert* ExportwertVonNummer(std::int32_t ExpNr) {
 }
 
 TExportwert::TExportwert(std::string Name_, std::string ObjektName_, std::string ItemName_)
-    : Name(std::move(Name_)), ObjektName(std::move(ObjektName_)), ItemName(std::move(ItemName_)) {
+    : Name(std::move(Name_)), ObjektName(std::move(ObjektName_)), ItemName(std::move(ItemName_)),
+      modul_(AktuellesModul) {
     Kriterien.SetKriterium("Einheit", "0");
     Kriterien.SetKriterium("Groesse", "0");
     Kriterien.SetKriterium("vorhanden", "1");
@@ -60,10 +61,10 @@ void TExportwert::Aufloesen() {
     DPIdGeaendert();
     Objekt = nullptr;
     Item = nullptr;
-    if (ObjektName.empty() || !AktuellesModul) return;
-    Objekt = AktuellesModul->SucheObjekt(ObjektName);
+    if (ObjektName.empty() || !modul_) return;
+    Objekt = modul_->SucheObjekt(ObjektName);
     if (!Objekt) return;
-    Item = AktuellesModul->SucheItem(*Objekt, ItemName);
+    Item = modul_->SucheItem(*Objekt, ItemName);
     if (Item) {
         const std::string einheit = attribut("Einheit");
         Kriterien.WertSetzen("Einheit", einheit);
@@ -85,7 +86,7 @@ void TExportwert::SetBezeichnungsParameter(TBasisParam* Parameter, const std::st
 }
 
 std::string TExportwert::GetIdText() {
-    const Word modulId = AktuellesModul ? AktuellesModul->ModulId : 0;
+    const Word modulId = modul_ ? modul_->ModulId : 0;
     return std::to_string(modulId) + "." + std::to_string(static_cast<std::uint16_t>(GetDPId())) + "." +
            std::to_string(GetEinheit());
 }
@@ -102,7 +103,7 @@ void TExportwert::SetEinheit(int Einheit) {
         Kriterien.WertSetzen("Einheit", text);
         Kriterien.WertSetzen("Groesse", GruppeVonEinheitText(text));
     }
-    if (AktuellesModul) AktuellesModul->StrukturGeaendert = true;
+    if (modul_) modul_->StrukturGeaendert = true;
 }
 
 void TExportwert::SetDPTyp(int DPTyp) {
@@ -112,7 +113,7 @@ void TExportwert::SetDPTyp(int DPTyp) {
         Item->SetAttribut("DPTyp", text);
         Kriterien.WertSetzen("Datentyp", text);
     }
-    if (AktuellesModul) AktuellesModul->StrukturGeaendert = true;
+    if (modul_) modul_->StrukturGeaendert = true;
 }
 
 } // namespace fw

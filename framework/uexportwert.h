@@ -11,6 +11,7 @@
 namespace fw {
 
 class TBasisParam;
+class TModul;
 class TParamItem;
 class TParamObjekt;
 
@@ -44,8 +45,11 @@ public:
     void SetEinheit(int Einheit);
     std::int32_t GetDPTyp() const;
     void SetDPTyp(int DPTyp);
+    // The module the data point was made for (null: made outside a module).
+    TModul* Modul() const { return modul_; }
 
 private:
+    TModul* modul_;
     std::string attribut(const char* name) const;
     std::int32_t zahl(const char* name) const;
 };

@@ -32,6 +32,14 @@ namespace fw {
 
 TModul* AktuellesModul = nullptr;
 
+TModulRahmen::TModulRahmen(TModul* Modul) : gesetzt_(Modul != nullptr), vorher_(AktuellesModul) {
+    if (gesetzt_) AktuellesModul = Modul;
+}
+
+TModulRahmen::~TModulRahmen() {
+    if (gesetzt_) AktuellesModul = vorher_;
+}
+
 namespace {
 
 // The text as it crosses the boundary, with its terminating zero.
@@ -98,6 +106,7 @@ void TModul::SetGeladen(bool Wert) {
 }
 
 bool TModul::LeseIni(platform::IniFile& IniDatei, int Modus) {
+    const TModulRahmen rahmen(this);
     IdVerwaltungZuruecksetzen();
     DPIdItemsWalk()([](TDPIdItem& item) { item.SetIdAusDatei(false); });
     VariabelDateiBestimmen();
@@ -123,6 +132,7 @@ void TModul::SchreibeIni(platform::IniFile& IniDatei, int Modus) {
 }
 
 void TModul::Aktualisieren() {
+    const TModulRahmen rahmen(this);
     for (TBasisParam* e : GetParameterListe())
         if (e) e->Aktualisieren();
 }
@@ -135,6 +145,7 @@ void TModul::RefNrVergeben() {
 }
 
 bool TModul::SetBinaerdaten(const void* Puffer, std::int64_t Laenge) {
+    const TModulRahmen rahmen(this);
     TKivoMemoryStream stream(const_cast<void*>(Puffer), Laenge);
     VariabelDateiBestimmen();
     const bool ok = BinaerbildLesen(
@@ -207,6 +218,7 @@ void TModul::GetSubPListe(int, char* Puffer) {
 }
 
 void TModul::WritePrintDataToFile(const std::string& Dateiname, int Modus) {
+    const TModulRahmen rahmen(this);
     TStringListe zeilen;
     for (const auto& block : GetDruckbloecke(Modus))
         if (block) block->ZeilenSammeln("", zeilen);
@@ -248,6 +260,7 @@ bool TModul::IstAbgeschaltet() { return false; }
 std::int32_t TModul::GetIECInfo(std::int32_t, std::int32_t) { return 0; }
 
 void TModul::Aufloesen() {
+    const TModulRahmen rahmen(this);
     // Every entry binds its object by name: one index for the whole pass
     // instead of a walk through the object tree per entry.
     TObjektIndex index;
@@ -261,7 +274,7 @@ void TModul::Aufloesen() {
     for (TBasisParam* e : GetParameterListe())
         if (e) e->Aufloesen();
     for (TExportwert* exp : ExportwertListe())
-        if (exp) exp->Aufloesen();
+        if (exp && !fremd(*exp)) exp->Aufloesen();
 }
 
 std::string TModul::GetModulPListe() {
@@ -315,6 +328,7 @@ const std::vector<TModul::TImportTreffer>& TModul::importeMitId(std::uint16_t DP
 }
 
 void TModul::SetImport(std::uint16_t DPId, const std::string& Text) {
+    const TModulRahmen rahmen(this);
     const std::vector<TImportTreffer>& treffer = importeMitId(DPId);
     if (treffer.size() == 1) {
         treffer.front().Import->SetInhalt(Text);
@@ -351,7 +365,7 @@ std::string TModul::GetExportWerte(const TStringListe& Kriterien) {
     abfrage.push_back("vorhanden=1");
     TStringListe zeilen;
     for (TExportwert* exp : ExportwertListe()) {
-        if (!exp || !exp->Kriterien.Erfuellt(abfrage)) continue;
+        if (!exp || fremd(*exp) || !exp->Kriterien.Erfuellt(abfrage)) continue;
         const std::string id = exp->GetIdText();
         zeilen.push_back(exp->GetZugriffsflag(ZugriffErweitert) ? "(" + id + ")" : id);
     }
@@ -361,7 +375,7 @@ std::string TModul::GetExportWerte(const TStringListe& Kriterien) {
 std::string TModul::GetParameterRef() {
     TStringListe zeilen;
     for (TParameter* p : ReferenzListe())
-        if (p)
+        if (p && !fremd(*p))
             zeilen.push_back(std::to_string(ModulId) + "." +
                              std::to_string(static_cast<std::uint32_t>(p->GetItemRefNr())));
     return ListenText(zeilen);
@@ -373,7 +387,7 @@ TExportwert* TModul::exportMitId(std::uint16_t DPId) {
     if (exportNachIdStand_ != DPIdStand()) {
         exportNachId_.clear();
         for (TExportwert* exp : ExportwertListe())
-            if (exp) exportNachId_.emplace(static_cast<std::uint16_t>(exp->GetDPId()), exp);
+            if (exp && !fremd(*exp)) exportNachId_.emplace(static_cast<std::uint16_t>(exp->GetDPId()), exp);
         exportNachIdStand_ = DPIdStand();
     }
     const auto it = exportNachId_.find(DPId);
@@ -413,7 +427,7 @@ std::string TModul::GetImportDPBezeichnung(std::uint16_t DPId) {
 std::string TModul::GetParameterDPBezeichnung(std::int32_t RefNr) {
     const std::int32_t gesucht = RefNr & 0xFFFF;
     for (TParameter* p : ReferenzListe())
-        if (p && p->GetItemRefNr() == gesucht) return p->GetBezeichnungFormatiert();
+        if (p && !fremd(*p) && p->GetItemRefNr() == gesucht) return p->GetBezeichnungFormatiert();
     return {};
 }
 
@@ -443,13 +457,14 @@ TBasisParam* TModul::SucheParameter(const std::string& Name) {
 }
 
 void TModul::ChangeEinheit(int AlteEinheit, int NeueEinheit) {
+    const TModulRahmen rahmen(this);
     fw::ChangeEinheit(AlteEinheit, NeueEinheit, [this](int alt, int neu) {
         for (TParamObjekt* objekt : GetObjektListe())
             if (objekt) objekt->ChangeEinheit(alt, neu);
         for (TBasisParam* e : GetParameterListe())
             if (e) e->ChangeEinheit(alt, neu);
         for (TExportwert* exp : ExportwertListe())
-            if (exp) exp->Aufloesen();
+            if (exp && !fremd(*exp)) exp->Aufloesen();
     });
 }
 

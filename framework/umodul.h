@@ -123,6 +123,12 @@ public:
     void GeaenderteExportDPidsAbarbeiten();
 
 private:
+    // A part made for another module of the process (the lists of exports
+    // and referable parameters hold those of every module).
+    template <class T>
+    bool fremd(const T& Teil) const {
+        return Teil.Modul() && Teil.Modul() != this;
+    }
     // Every import and export item of the module, in the order of its object list.
     TDPIdItemWalk DPIdItemsWalk();
     // The first export data point of the list with that id (16 bits); null
@@ -163,15 +169,33 @@ void Anhaengen(L& Liste, const T&... Teile) {
     ((Teile ? Liste.push_back(Teile.get()) : void()), ...);
 }
 
-// The plug-in's module object; blocks and objects reach it through this.
+// The module that parts made now belong to: set by a module's constructor
+// for the parts it makes and by TModulRahmen for parts made later. Entries,
+// records, export data points and print lines take it when they are made
+// (their Modul()) and reach their module through that; only the export
+// boundary reads it otherwise (the library's one module).
 extern TModul* AktuellesModul;
 
-// The interface I of the current module, found by a checked cast; null when
-// there is no module or it does not offer I. Blocks that several families
-// use reach their module this way, never by a cast to one module class.
+// While it lives, parts made belong to Modul (nothing changes for null);
+// the module of before afterwards.
+class TModulRahmen {
+public:
+    explicit TModulRahmen(TModul* Modul);
+    ~TModulRahmen();
+    TModulRahmen(const TModulRahmen&) = delete;
+    TModulRahmen& operator=(const TModulRahmen&) = delete;
+
+private:
+    bool gesetzt_;
+    TModul* vorher_;
+};
+
+// The interface I of Modul, found by a checked cast; null when there is no
+// module or it does not offer I. Blocks that several families use reach
+// their module (their Modul()) this way, never by a cast to one module class.
 template <class I>
-I* ModulSchnittstelle() {
-    return dynamic_cast<I*>(AktuellesModul);
+I* ModulSchnittstelle(TModul* Modul) {
+    return dynamic_cast<I*>(Modul);
 }
 
 // Defined by every plug-in: creates its module object (and sets the string

@@ -1,6 +1,7 @@
 #include "framework/uparabasis.h"
 
 #include "framework/data.h"
+#include "framework/umodul.h"
 #include "framework/umeldung.h"
 #include "framework/ustrings.h"
 
@@ -51,7 +52,7 @@ TBasisParam* EintragVonName(const std::string& Name) {
 
 TBasisParam::TBasisParam(std::string Name_, std::string Bezeichnung_, std::uint8_t Bearbeitungsart_)
     : Name(std::move(Name_)), Registerseite(LadeString(10000)), Bezeichnung(std::move(Bezeichnung_)),
-      Bearbeitungsart(Bearbeitungsart_) {
+      Bearbeitungsart(Bearbeitungsart_), modul_(AktuellesModul) {
     auto& reg = BasisParamRegister();
     reg.push_back({Name, this});
     PNummer = static_cast<std::int32_t>(reg.size() - 1);

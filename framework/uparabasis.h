@@ -13,6 +13,7 @@
 
 namespace fw {
 
+class TModul;
 class TStream;
 
 // Edit kinds.
@@ -80,9 +81,14 @@ public:
     std::int32_t GetHilfeKontext() const { return HilfeKontext; }
     std::int32_t GetExpanded() const { return Expanded; }
     void SetExpanded(std::int32_t Wert) { Expanded = Wert; }
+    // The module the entry was made for (null: made outside a module).
+    TModul* Modul() const { return modul_; }
 
 protected:
     bool Sichtbar = true;
+
+private:
+    TModul* modul_;
 };
 
 // GetInhalt, then InhaltZuText.

@@ -54,6 +54,8 @@ std::string TParameter::GetInhalt() {
 }
 
 void TParameter::SetInhalt(const std::string& Text) {
+    // What the change makes belongs to the parameter's module.
+    const TModulRahmen rahmen(Modul());
     bool abgelehnt = false;
     if (OnSetInhalt) OnSetInhalt(Text, abgelehnt);
     if (!abgelehnt) SetInhaltUngeprueft(Text);
@@ -100,9 +102,10 @@ void TParameter::Aufloesen() {
     ParameterbaumGeaendert();
     Objekt = nullptr;
     Item = nullptr;
-    if (ObjektName.empty() || !AktuellesModul) return;
-    Objekt = AktuellesModul->SucheObjekt(ObjektName);
-    if (Objekt) Item = AktuellesModul->SucheItem(*Objekt, ItemName);
+    TModul* modul = Modul();
+    if (ObjektName.empty() || !modul) return;
+    Objekt = modul->SucheObjekt(ObjektName);
+    if (Objekt) Item = modul->SucheItem(*Objekt, ItemName);
 }
 
 std::string TParameter::GetDPBezeichnung(std::uint16_t) { return {}; }

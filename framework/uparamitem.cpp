@@ -126,6 +126,14 @@ std::string TParamItem::Schluessel(std::string_view Attribut) const {
     return key;
 }
 
+namespace {
+// Grows with every value an item takes; the plug-in's own count.
+std::uint64_t wertStand = 0;
+} // namespace
+
+void ItemWertGeaendert() { ++wertStand; }
+std::uint64_t ItemWertStand() { return wertStand; }
+
 void TParamItem::BasisLesen(const TSection& Sektion, int Modus) {
     const std::string flags = Schluessel("Zugriffsflags");
     const std::string ref = Schluessel("RefNr");
@@ -152,6 +160,7 @@ bool TParamItem::LeseIni(const TSection& Sektion, const platform::IniFile* IniFi
     if (Modus == ModusKonvertiert && IstFest()) return true;
     BasisLesen(Sektion, Modus);
     ItemRefNrGelesen(RefNr);
+    ItemWertGeaendert();
     return WerteLesen(Sektion, IniFile, Modus);
 }
 
@@ -209,6 +218,7 @@ bool TParamItem::LeseBinaer(TStream& Stream, bool Online) {
         if (!BinaerLesen(Stream, RefNr) || !BinaerLesen(Stream, Zugriffsflags)) return false;
         ItemRefNrGelesen(RefNr);
     }
+    ItemWertGeaendert();
     return WertLesen(Stream);
 }
 

@@ -76,6 +76,12 @@ TModulBezug& ModulBezug();
 bool TextZuInt64(std::string_view Text, std::int64_t& Wert);
 bool TextZuInteger(std::string_view Text, std::int32_t& Wert);
 
+// Marks that an item took a value (set from a text, read from a file or an
+// image, a link moved to a new id); tables built from item values compare
+// ItemWertStand with the value they were made at.
+void ItemWertGeaendert();
+std::uint64_t ItemWertStand();
+
 // Names of items and objects are compared without case.
 bool NameGleich(std::string_view a, std::string_view b);
 

@@ -11,6 +11,7 @@ void TParamItemBool::GetAttribut(std::string_view Attribut, std::string& Text) c
 TSetzErgebnis TParamItemBool::SetAttribut(std::string_view Attribut, std::string_view Text) {
     if (Attribut != "Inhalt") return TSetzErgebnis::Abgelehnt;
     Wert = Text == "1" ? 1 : 0;
+    ItemWertGeaendert();
     return TSetzErgebnis::Gesetzt;
 }
 

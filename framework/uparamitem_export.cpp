@@ -19,7 +19,7 @@ bool TParamItemExport::WerteLesen(const TSection& Sektion, const platform::IniFi
     const bool idVorgabe = Modus == ModusKonvertiert || Modus == ModusVorgaben;
     SetIdAusDatei(IdInSektion(Sektion));
     if (!AttributLesen(Sektion, "DPId", idVorgabe) || !AttributLesen(Sektion, "DPTyp") ||
-        (DPTyp != kTypFesteEinheit && !AttributLesen(Sektion, "Einheit"))) {
+        (!FesteEinheit_ && !AttributLesen(Sektion, "Einheit"))) {
         IdBegrenzen();
         return false;
     }
@@ -40,7 +40,7 @@ bool TParamItemExport::WertLesen(TStream& Stream) {
     SetIdAusDatei(true);
     const std::int32_t einheit = Einheit;
     const bool gelesen = TParamItemVerknuepfung::WertLesen(Stream);
-    if (DPTyp == kTypFesteEinheit) Einheit = einheit;
+    if (FesteEinheit_) Einheit = einheit;
     if (gelesen) IdGelesen();
     else IdBegrenzen();
     return gelesen;

@@ -1,7 +1,9 @@
 #pragma once
 // Defines one export data point of the module: its data-point id, unit and
 // data-point type. Binary field: DPTyp, Einheit, DPId, 4 bytes each. An export
-// of DPTyp 7 keeps the unit the module gave it whatever a file or record says.
+// made with DPTyp 7 keeps the unit the module gave it whatever a file or record
+// says (the type read too); any other export takes the unit read, so what a read
+// leaves never hangs on what was read before.
 
 #include "framework/uparamitem_verknuepfung.h"
 
@@ -9,7 +11,8 @@ namespace fw {
 
 class TParamItemExport : public TParamItemDatenpunkt {
 public:
-    TParamItemExport(std::string_view Name, Word Einheit, Word DPTyp) : TParamItemDatenpunkt(Name, Einheit, DPTyp) {}
+    TParamItemExport(std::string_view Name, Word Einheit, Word DPTyp)
+        : TParamItemDatenpunkt(Name, Einheit, DPTyp), FesteEinheit_(DPTyp == kTypFesteEinheit) {}
 
     // A shifted id moves to the lowest free id of the normal range; the change
     // is announced to Fenster (the host) so that every module relinks.
@@ -26,6 +29,8 @@ protected:
 
 private:
     static constexpr std::int32_t kTypFesteEinheit = 7;
+    // Made with DPTyp 7: no file or record gives the unit.
+    const bool FesteEinheit_;
 };
 
 } // namespace fw

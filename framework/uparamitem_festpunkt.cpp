@@ -94,6 +94,7 @@ TSetzErgebnis TParamItemFestpunkt::SetAttribut(std::string_view Attribut, std::s
     if (!TextZuInteger(Text, v)) return TSetzErgebnis::Umwandlungsfehler;
     if (Attribut == "Mantisse") Mantisse = v;
     else Exponent = static_cast<std::int8_t>(static_cast<std::uint8_t>(v & 0xFF));
+    ItemWertGeaendert();
     return TSetzErgebnis::Gesetzt;
 }
 
@@ -171,6 +172,7 @@ TSetzErgebnis TParamItemFestpunkt::inhaltSetzen(std::string_view Text) {
     if (m == 0) e = 0;
     Mantisse = m;
     Exponent = static_cast<std::int8_t>(static_cast<std::uint8_t>(e & 0xFF));
+    ItemWertGeaendert();
     return TSetzErgebnis::Gesetzt;
 }
 

@@ -35,6 +35,7 @@ public:
         T v;
         if (Attribut != "Inhalt" || !annehmbar(Text, v)) return TSetzErgebnis::Abgelehnt;
         Wert = v;
+        ItemWertGeaendert();
         return TSetzErgebnis::Gesetzt;
     }
 

@@ -60,7 +60,10 @@ bool TParamItemImport::WertLesen(TStream& Stream) {
 void TParamItemImport::DPIdKorrigieren() { fw::DPIdKorrigieren(*this, 0, 0); }
 
 void TParamItemImport::ChangeExportDPId(Word ModulId, Word AlteId, Word NeueId) {
-    if (static_cast<Word>(ExpModulId) == ModulId && static_cast<Word>(ExpDPId) == AlteId) ExpDPId = NeueId;
+    if (static_cast<Word>(ExpModulId) == ModulId && static_cast<Word>(ExpDPId) == AlteId) {
+        ExpDPId = NeueId;
+        ItemWertGeaendert();
+    }
 }
 
 void TParamItemImport::ChangeExportDPIdFest(Word ModulId, Word AlteId, Word NeueId) {

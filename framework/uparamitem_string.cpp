@@ -88,6 +88,7 @@ void TParamItemTextFeld::GetAttribut(std::string_view Attribut, std::string& Tex
 TSetzErgebnis TParamItemTextFeld::SetAttribut(std::string_view Attribut, std::string_view Text) {
     if (Attribut != "Inhalt") return TSetzErgebnis::Abgelehnt;
     this->Text = Bereinigen(platform::utf8ToAnsi(Text), false);
+    ItemWertGeaendert();
     return TSetzErgebnis::Gesetzt;
 }
 

@@ -24,11 +24,13 @@ TSetzErgebnis TParamItemVerknuepfung::SetAttribut(std::string_view Attribut, std
     if (Text.empty()) {
         if (Attribut != "DPId") return TSetzErgebnis::Abgelehnt;
         *f = 0;
+        ItemWertGeaendert();
         return TSetzErgebnis::Gesetzt;
     }
     std::int32_t v;
     if (!TextZuInteger(Text, v)) return TSetzErgebnis::Umwandlungsfehler;
     *f = v;
+    ItemWertGeaendert();
     return TSetzErgebnis::Gesetzt;
 }
 

@@ -3,6 +3,7 @@
 #include "framework/uSection.h"
 #include "framework/ubinaer.h"
 #include "framework/umeldung.h"
+#include "framework/umodul.h"
 #include "framework/uparamitem_export.h"
 #include "framework/uparamitem_import.h"
 #include "framework/uvariabeldatei.h"
@@ -37,13 +38,19 @@ TParamObjekt* ParamObjekt(std::int32_t Laufzeit) {
                                                                                : nullptr;
 }
 
+void ParamObjektListeKuerzen() {
+    auto& liste = objektListe();
+    while (!liste.empty() && !liste.back()) liste.pop_back();
+}
+
 void ParamObjekteAustragen(std::size_t Von, std::size_t Bis) {
     auto& liste = objektListe();
     for (std::size_t i = Von; i < Bis && i < liste.size(); ++i) liste[i] = nullptr;
 }
 
 TParamObjekt::TParamObjekt(std::string_view Name, Word Bedeutung)
-    : Laufzeit(static_cast<std::int32_t>(objektListe().size())), Name(Name), Bedeutung(Bedeutung) {
+    : Laufzeit(static_cast<std::int32_t>(objektListe().size())), Name(Name), Bedeutung(Bedeutung),
+      modul_(AktuellesModul) {
     objektListe().push_back(this);
 }
 
@@ -108,20 +115,39 @@ void TParamObjekt::SchreibeIni(std::string_view Prefix, platform::IniFile& IniFi
     }
 }
 
-void TParamObjekt::SchreibeBinaer(TStream& Stream) {
+namespace {
+
+// Writes the record of Objekt and those below it in one pass; answers the
+// switch and password bits of the items below.
+std::uint16_t binaerSchreiben(TParamObjekt& Objekt, TStream& Stream) {
     // Of the own word only bit 0, the one an image gives back: a record reads
-    // and writes the same whether the word came from a file or an image.
-    std::uint16_t flags = Zugriffsflags & 1u;
-    if (GetZugriffsflag(ZugriffEichschalter)) flags |= 1u << ZugriffEichschalter;
-    if (GetZugriffsflag(ZugriffKennwort)) flags |= 1u << ZugriffKennwort;
-    BinaerSchreiben(Stream, RefNr);
-    BinaerSchreiben(Stream, Bedeutung);
-    BinaerSchreiben(Stream, flags);
-    for (const TParamKind& kind : GetKinder()) {
-        if (TParamObjekt* o = kind.Objekt()) o->SchreibeBinaer(Stream);
-        else if (TParamItem* i = kind.Item()) i->SchreibeBinaer(Stream, false);
+    // and writes the same whether the word came from a file or an image. The
+    // switch and password bits are those of the items below (GetZugriffsflag),
+    // gathered while they are written and put into the head afterwards.
+    constexpr std::uint16_t kUnten = 1u << ZugriffEichschalter | 1u << ZugriffKennwort;
+    BinaerSchreiben(Stream, Objekt.RefNr);
+    BinaerSchreiben(Stream, Objekt.Bedeutung);
+    const std::int64_t kopf = Stream.GetPosition();
+    BinaerSchreiben(Stream, std::uint16_t{0});
+    std::uint16_t unten = 0;
+    for (const TParamKind& kind : Objekt.GetKinder()) {
+        if (TParamObjekt* o = kind.Objekt()) {
+            unten |= binaerSchreiben(*o, Stream);
+        } else if (TParamItem* i = kind.Item()) {
+            unten |= i->Zugriffsflags & kUnten;
+            i->SchreibeBinaer(Stream, false);
+        }
     }
+    const std::int64_t ende = Stream.GetPosition();
+    Stream.SetPosition(kopf);
+    BinaerSchreiben(Stream, static_cast<std::uint16_t>((Objekt.Zugriffsflags & 1u) | unten));
+    Stream.SetPosition(ende);
+    return unten;
 }
+
+} // namespace
+
+void TParamObjekt::SchreibeBinaer(TStream& Stream) { binaerSchreiben(*this, Stream); }
 
 std::int32_t TParamObjekt::GetBinaerLaenge() {
     std::int32_t laenge = kKopfLaenge;

@@ -25,6 +25,7 @@ class IniFile;
 
 namespace fw {
 
+class TModul;
 class TParamObjekt;
 class TParamItemImport;
 
@@ -117,7 +118,11 @@ public:
     // Clears the filled mark of the object and of its nested objects.
     void GefuelltZuruecksetzen();
 
+    // The module the object was made for (null: made outside a module).
+    TModul* Modul() const { return modul_; }
+
 private:
+    TModul* modul_;
     void importsBesuchen(const std::function<void(TParamItemImport&)>& Besucher);
 };
 
@@ -127,6 +132,8 @@ const std::vector<TParamObjekt*>& ParamObjektListe();
 TParamObjekt* ParamObjekt(std::int32_t Laufzeit);
 // Empties the slots from Von up to Bis (excluded); their objects stay alive.
 void ParamObjekteAustragen(std::size_t Von, std::size_t Bis);
+// Drops the empty slots at the end of ParamObjektListe.
+void ParamObjektListeKuerzen();
 
 // --- The module's binary image: the records of its objects in list order -----
 

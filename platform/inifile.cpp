@@ -522,6 +522,7 @@ struct IniFile::Doc {
     };
 
     std::shared_ptr<Store> store = std::make_shared<Store>(std::string());
+    bool namesOnly = false;      // writes make their section and keep no key
     std::vector<Line> preamble;  // lines before the first section
     std::vector<Section> sections;
     FoldIndex sectionIndex;      // first section of each name
@@ -738,6 +739,7 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {
 void IniFile::reread() {
     Doc fresh;
     fresh.parse(readFile(path_));
+    fresh.namesOnly = doc_->namesOnly;
     *doc_ = std::move(fresh);
 }
 
@@ -887,6 +889,10 @@ std::vector<std::string> IniFile::sectionRawLines(std::string_view section) cons
 
 void IniFile::writeRaw(std::string_view section, std::string_view key, std::string_view value) {
     Doc& d = doc();
+    if (d.namesOnly) [[unlikely]] {
+        if (!d.isLast(section)) d.sectionForWrite(section);
+        return;
+    }
     // Writers write one section many times in a row.
     Doc::Section& s = d.isLast(section) ? d.sections[d.lastSection] : d.sectionForWrite(section);
     const std::string_view k = trimName(key);
@@ -994,10 +1000,14 @@ void IniFile::deleteKey(std::string_view section, std::string_view key) {
 }
 
 void IniFile::clear() {
+    const bool namesOnly = doc_->namesOnly;
     if (writeThrough_) *doc_ = Doc{};
     else doc_ = std::make_shared<Doc>();
+    doc_->namesOnly = namesOnly;
     flushIfAuto();
 }
+
+void IniFile::keepSectionNamesOnly() { doc().namesOnly = true; }
 
 namespace {
 

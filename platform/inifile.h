@@ -67,6 +67,10 @@ public:
     void eraseSection(std::string_view section);
     void deleteKey(std::string_view section, std::string_view key);
     void clear();
+    // From now on a write into this document (also through a scope) makes its section
+    // and keeps no key: for a document of which only the names of the sections written
+    // are wanted. Never saved so.
+    void keepSectionNamesOnly();
 
     // Raw Windows-1252 access (names and values as bytes).
     bool readRaw(std::string_view section, std::string_view key, std::string& value) const;

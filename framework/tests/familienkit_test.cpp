@@ -2,6 +2,7 @@
 // the text formatter.
 #include "testutil.h"
 
+#include "framework/u_druckblock.h"
 #include "framework/u_dynamisch.h"
 #include "framework/u_editionen.h"
 #include "framework/u_itemtabelle.h"
@@ -489,14 +490,35 @@ struct OhneQuelle : fw::TModul {
 };
 
 TEST(FamilienKitModul, AnInterfaceOfTheModuleIsFoundByACheckedCast) {
-    EXPECT_EQ(fw::ModulSchnittstelle<TKanalQuelle>(), nullptr);
-    {
-        OhneQuelle ohne;
-        EXPECT_EQ(fw::ModulSchnittstelle<TKanalQuelle>(), nullptr);
-    }
+    EXPECT_EQ(fw::ModulSchnittstelle<TKanalQuelle>(nullptr), nullptr);
+    OhneQuelle ohne;
+    fw::TParameterBlock ohneBlock("O", "O", fw::BearbeitungKeine);
     MitQuelle mit;
-    ASSERT_NE(fw::ModulSchnittstelle<TKanalQuelle>(), nullptr);
-    EXPECT_EQ(fw::ModulSchnittstelle<TKanalQuelle>()->Kanaele(), 4);
+    fw::TParameterBlock mitBlock("M", "M", fw::BearbeitungKeine);
+    // Each block asks the module it was made for, also after another was made.
+    EXPECT_EQ(ohneBlock.Modul(), &ohne);
+    EXPECT_EQ(fw::ModulSchnittstelle<TKanalQuelle>(ohneBlock.Modul()), nullptr);
+    ASSERT_NE(fw::ModulSchnittstelle<TKanalQuelle>(mitBlock.Modul()), nullptr);
+    EXPECT_EQ(fw::ModulSchnittstelle<TKanalQuelle>(mitBlock.Modul())->Kanaele(), 4);
+}
+
+// Parts made later belong to the module of the frame they are made in; the
+// module of before afterwards, and a frame of no module changes nothing.
+TEST(FamilienKitModul, PartsMadeInAFrameBelongToItsModule) {
+    OhneQuelle erstes;
+    MitQuelle zweites;
+    {
+        const fw::TModulRahmen rahmen(&erstes);
+        fw::TParameterBlock block("B", "B", fw::BearbeitungKeine);
+        fw::TExportwert exp("E", "O", "I");
+        fw::TDruckblock druck("", false);
+        EXPECT_EQ(block.Modul(), &erstes);
+        EXPECT_EQ(exp.Modul(), &erstes);
+        EXPECT_EQ(druck.Modul(), &erstes);
+        const fw::TModulRahmen keiner(nullptr);
+        EXPECT_EQ(fw::TParameterBlock("C", "C", fw::BearbeitungKeine).Modul(), &erstes);
+    }
+    EXPECT_EQ(fw::TParameterBlock("D", "D", fw::BearbeitungKeine).Modul(), &zweites);
 }
 
 } // namespace

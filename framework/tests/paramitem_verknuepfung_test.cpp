@@ -165,9 +165,38 @@ TEST_F(FrameworkParamVerknuepfung, AnExportOfType7KeepsItsUnit) {
     EXPECT_EQ(wert.Einheit, 4);
     ASSERT_TRUE(itemLesen(wert, hexBytes("00000000 0000 03000000 05000000 01000000")));
     EXPECT_EQ(wert.Einheit, 5);
-    // A type read as 7 keeps the unit of that record too.
+    // Only the type the export was made with fixes its unit, not a type read.
     ASSERT_TRUE(itemAusIni(wert, "W_DPTyp=7\r\nW_Einheit=9\r\n", 1));
-    EXPECT_EQ(wert.Einheit, 5);
+    EXPECT_EQ(wert.Einheit, 9);
+    ASSERT_TRUE(itemLesen(archiv, hexBytes("00000000 0000 03000000 04000000 01000000")));
+    EXPECT_EQ(archiv.DPTyp, 3);
+    EXPECT_EQ(archiv.Einheit, 35);
+}
+
+// Whatever reads brought an export to, the record it writes gives an export made
+// anew the same record: its unit hangs on no earlier read.
+TEST_F(FrameworkParamVerknuepfung, AnExportsRecordReadsBackTheSameIntoAFreshExport) {
+    struct Fall {
+        int Typ;                   // made with
+        const char* Satz;          // record read first: another type and unit
+        const char* Text;          // then a mode-5 file
+    };
+    const Fall faelle[] = {
+        {7, "00000000 0000 03000000 50544249 06000000", "E_DPTyp=7\r\n"},
+        {7, "00000000 0000 03000000 50544249 06000000", "E_DPTyp=3\r\nE_Einheit=9\r\n"},
+        {3, "00000000 0000 03000000 50544249 06000000", "E_DPTyp=7\r\n"},
+        {3, "00000000 0000 07000000 09000000 06000000", "E_DPTyp=3\r\nE_Einheit=4\r\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.Satz) + " then " + f.Text);
+        TParamItemExport e("E", 136, static_cast<fw::Word>(f.Typ));
+        ASSERT_TRUE(itemLesen(e, hexBytes(f.Satz)));
+        ASSERT_TRUE(itemAusIni(e, f.Text, 5));
+        const auto satz = itemBytes(e);
+        TParamItemExport frisch("E", 136, static_cast<fw::Word>(f.Typ));
+        ASSERT_TRUE(itemLesen(frisch, satz));
+        EXPECT_EQ(hexText(itemBytes(frisch)), hexText(satz));
+    }
 }
 
 TEST_F(FrameworkParamVerknuepfung, BinaryFieldsInTheirOrder) {

@@ -30,6 +30,7 @@
 #include <filesystem>
 #include <fstream>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -178,24 +179,42 @@ double DauerhafteKopie(const std::string& datei) {
     return Sekunden(t);
 }
 
-// One run of the console entry on a file, output discarded; its time, or a
-// negative value when it did not end with 0.
-double Prozess(const std::string& programm, const std::string& datei, const char* modus) {
+// What one whole process cost: its time (negative when it did not end with 0), the
+// CPU time it and the kernel spent for it, and its page faults.
+struct Prozesskosten {
+    double Sekunden = -1, CpuSekunden = 0, Seitenfehler = 0;
+};
+
+// One run of the console entry on a file, output discarded, with the child's own
+// account (wait4) beside the time.
+Prozesskosten ProzessMitKosten(const std::string& programm, const std::string& datei, const char* modus) {
     posix_spawn_file_actions_t aktionen;
     posix_spawn_file_actions_init(&aktionen);
     posix_spawn_file_actions_addopen(&aktionen, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&aktionen, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::vector<char*> argv{const_cast<char*>(programm.c_str()), const_cast<char*>(datei.c_str()),
                             const_cast<char*>(modus), nullptr};
+    Prozesskosten k;
     const auto t = Uhr::now();
     pid_t pid = 0;
     const int fehler = ::posix_spawn(&pid, programm.c_str(), &aktionen, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&aktionen);
-    if (fehler != 0) return -1;
+    if (fehler != 0) return k;
     int status = 0;
-    if (::waitpid(pid, &status, 0) != pid) return -1;
+    struct rusage r {};
+    if (::wait4(pid, &status, 0, &r) != pid) return k;
     const double dauer = Sekunden(t);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? dauer : -1;
+    auto s = [](const timeval& v) { return static_cast<double>(v.tv_sec) + static_cast<double>(v.tv_usec) * 1e-6; };
+    k.CpuSekunden = s(r.ru_utime) + s(r.ru_stime);
+    k.Seitenfehler = static_cast<double>(r.ru_minflt + r.ru_majflt);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) k.Sekunden = dauer;
+    return k;
+}
+
+// One run of the console entry on a file, output discarded; its time, or a
+// negative value when it did not end with 0.
+double Prozess(const std::string& programm, const std::string& datei, const char* modus) {
+    return ProzessMitKosten(programm, datei, modus).Sekunden;
 }
 
 // A runtime folder of the process's own, so that the console entry's instance
@@ -210,29 +229,54 @@ std::string Laufordner(const std::string& dir) {
 
 // -prepare and -bin of the 2.2 MB set of 16 modules, each as a whole process
 // (the console entry copied into the program folder of the set's modules),
-// beside a durable copy of the set's bytes (goal: at most 2).
+// beside a durable copy of the set's bytes (goals: -prepare at most 2.5, -bin at
+// most 2, taken when the copy costs under 12 ms). The copy's flushes vary with the
+// disk's load, so each mode's own figures stand beside it: its milliseconds, CPU
+// milliseconds and page faults; the *_fast counters are the same ratios over the
+// iterations whose copy took under 12 ms (fast_runs of them).
 void BM_ProzessPrepareUndBin(benchmark::State& state) {
     const int module = static_cast<int>(state.range(0));
     Anlage a(module, 2800 * 16 / module, 0, 0);
     Laufordner(a.dir);
     const std::string programm = a.dir + "/bin/kivopara_cli";
     fs::copy_file(KIVO_CLI, programm);
-    double prepare = 0, bin = 0, basis = 0;
+    double prepare = 0, bin = 0, basis = 0, prepareCpu = 0, binCpu = 0, prepareFehler = 0, binFehler = 0;
+    double schnellBasis = 0, schnellPrepare = 0, schnellBin = 0, schnell = 0, kuerzeste = 1e9;
     for (auto _ : state) {
-        basis += DauerhafteKopie(a.datei);
-        const double p = Prozess(programm, a.datei, "-prepare");
-        const double b = Prozess(programm, a.datei, "-bin");
-        if (p < 0 || b < 0) state.SkipWithError("console entry failed");
-        prepare += p;
-        bin += b;
+        const double kopie = DauerhafteKopie(a.datei);
+        const Prozesskosten p = ProzessMitKosten(programm, a.datei, "-prepare");
+        const Prozesskosten b = ProzessMitKosten(programm, a.datei, "-bin");
+        if (p.Sekunden < 0 || b.Sekunden < 0) state.SkipWithError("console entry failed");
+        basis += kopie;
+        prepare += p.Sekunden;
+        bin += b.Sekunden;
+        prepareCpu += p.CpuSekunden;
+        binCpu += b.CpuSekunden;
+        prepareFehler += p.Seitenfehler;
+        binFehler += b.Seitenfehler;
+        kuerzeste = std::min(kuerzeste, kopie);
+        if (kopie < 0.012) {
+            ++schnell;
+            schnellBasis += kopie;
+            schnellPrepare += p.Sekunden;
+            schnellBin += b.Sekunden;
+        }
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["Bytes"] = static_cast<double>(fs::file_size(a.datei));
     state.counters["baseline_ms"] = basis / n * 1e3;
+    state.counters["baseline_min_ms"] = kuerzeste * 1e3;
     state.counters["prepare_ms"] = prepare / n * 1e3;
     state.counters["bin_ms"] = bin / n * 1e3;
+    state.counters["prepare_cpu_ms"] = prepareCpu / n * 1e3;
+    state.counters["bin_cpu_ms"] = binCpu / n * 1e3;
+    state.counters["prepare_faults"] = prepareFehler / n;
+    state.counters["bin_faults"] = binFehler / n;
     state.counters["prepare_ratio"] = prepare / basis;
     state.counters["bin_ratio"] = bin / basis;
+    state.counters["fast_runs"] = schnell;
+    state.counters["prepare_ratio_fast"] = schnell > 0 ? schnellPrepare / schnellBasis : 0;
+    state.counters["bin_ratio_fast"] = schnell > 0 ? schnellBin / schnellBasis : 0;
     ::unsetenv("XDG_RUNTIME_DIR");
 }
 

@@ -6,6 +6,8 @@
 #include "platform/crc32.h"
 #include "platform/fileio.h"
 
+#include <cstring>
+
 #include <sys/stat.h>
 
 namespace host {
@@ -32,6 +34,8 @@ std::string TextMangel(std::string_view b) {
     if (b.find_first_not_of(" \t\r\n") == std::string_view::npos) return Text(TxtGrundLeer);
     if (b.find_first_not_of('\0') == std::string_view::npos) return Text(TxtGrundNullen);
     if (b.starts_with("\xEF\xBB\xBF")) return Text(TxtGrundBom);
+    // Only a zero byte makes the text unreadable from here on: without one, no line is counted.
+    if (std::memchr(b.data(), '\0', b.size()) == nullptr) return {};
     std::size_t zeile = 1;
     for (std::size_t i = 0; i < b.size(); ++i) {
         switch (b[i]) {

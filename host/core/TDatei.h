@@ -126,13 +126,18 @@ public:
     // False (with a message) also for a header or a record the catalogue does not
     // know for the device; befund, when given, gets the records left undone.
     bool BinaerLesen(ContainerBefund* befund = nullptr);
+    // BinaerLesen by the modules bound already (gebunden), whose libraries make their
+    // module anew for an image once it has read anything; else as BinaerLesen.
+    bool ContainerLesen(ContainerBefund* befund, bool gebunden);
     // The prefixes (the text before the first "_") of the sections of gelesen that no
     // module of the set writes, joined by ", "; empty when the modules write them all.
     std::string FremdePraefixe(const platform::IniFile& gelesen);
 
 private:
     struct Container;
-    bool ContainerModuleLaden(const Container& c, const std::vector<std::string>& liste);
+    // The first pass; gebunden: the set's modules are bound already and must be those of liste.
+    bool ContainerModuleLaden(const Container& c, const std::vector<std::string>& liste, bool gebunden);
+    bool ModuleWieListe(const std::vector<std::string>& liste) const;
     bool ContainerImKatalog(const Container& c, std::vector<std::string>& liste) const;
     bool SpeichernNach(const std::string& ziel, int modus, bool mitKopf, bool mitRegeln,
                        bool landSpecLesen);

@@ -9,7 +9,6 @@
 #include "host/core/TDLLModul.h"
 #include "host/core/TDatei.h"
 #include "platform/ansi.h"
-#include "platform/dynlib.h"
 #include "platform/fileio.h"
 #include "platform/inifile.h"
 #include "platform/winmsg.h"
@@ -171,6 +170,8 @@ std::string TDatei::FremdePraefixe(const platform::IniFile& gelesen) {
         ~Weg() { platform::removeFile(pfad); }
     } weg{neu};
     platform::IniFile geschrieben = platform::IniFile::emptyOn(neu);
+    // Only the names of the sections are looked at: their keys are not kept.
+    geschrieben.keepSectionNamesOnly();
     {
         Schreibdokument dokument(geschrieben);
         for (auto& m : Module) dokument.ModulSpeichern(*m, ModusNormal);
@@ -194,20 +195,20 @@ bool ContainerSchreibenGeprueft() {
     platform::ReplacementFile neu(ziel);
     Datei->BinaerSchreiben(neu);
     if (std::filesystem::is_regular_file(neu.path())) {
-        // The written set goes first, so that every record meets its module as loaded anew;
-        // only the module libraries are loaded anew, not what they need.
-        std::vector<const platform::DynLib*> module;
-        for (const auto& m : Datei->Module) module.push_back(&m->Bibliothek());
-        const platform::LoadedLibrariesHold halten(module);
-        Datei = std::make_unique<TDatei>();
+        // The written container read as -bin reads it, by the modules of the set: each
+        // library makes its module anew for an image once its module has read the set,
+        // so every record meets a module that has read nothing else.
         Datei->Dateiname = neu.path();
         ContainerBefund befund;
-        const bool gelesen = Datei->BinaerLesen(&befund) && befund.NichtGebunden.empty() && befund.OhneDaten.empty();
+        const bool gelesen = Datei->ContainerLesen(&befund, true) && befund.NichtGebunden.empty() &&
+                             befund.OhneDaten.empty();
         Datei = std::make_unique<TDatei>();
         if (!gelesen) {
             MeldungZeigen(TextFormat(TxtContainerNichtLesbar, {ziel}), TxtContainerNichtLesbar);
             return false;
         }
+    } else {
+        Datei = std::make_unique<TDatei>();
     }
     if (!VorgabenUnversehrt(ziel)) return false;
     neu.commit();
@@ -217,7 +218,7 @@ bool ContainerSchreibenGeprueft() {
 // First pass: every record's tag, then the device's modules as the catalogue lists them,
 // each with an id needing its record. After a wrong tag nothing is bound, and the
 // second pass stops at that record.
-bool TDatei::ContainerModuleLaden(const Container& c, const std::vector<std::string>& liste) {
+bool TDatei::ContainerModuleLaden(const Container& c, const std::vector<std::string>& liste, bool gebunden) {
     std::vector<std::string> namen;
     for (std::size_t pos = KopfLaenge; pos < c.Bytes.size();) {
         const Container::Satz s = c.Lesen(pos);
@@ -228,7 +229,7 @@ bool TDatei::ContainerModuleLaden(const Container& c, const std::vector<std::str
         namen.push_back(s.Name);
         pos = s.Bild + static_cast<std::size_t>(s.Laenge);
     }
-    if (!ModuleLaden(&liste)) return false;
+    if (gebunden ? !ModuleWieListe(liste) : !ModuleLaden(&liste)) return false;
     std::vector<std::string> fehlende;
     for (const auto& m : Module)
         if (m->ModulId != 0 &&
@@ -274,7 +275,20 @@ bool TDatei::ContainerImKatalog(const Container& c, std::vector<std::string>& li
     return false;
 }
 
-bool TDatei::BinaerLesen(ContainerBefund* befund) {
+// Whether the bound modules are those of the list, in its order.
+bool TDatei::ModuleWieListe(const std::vector<std::string>& liste) const {
+    if (liste.size() != Module.size()) return false;
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        const auto p = liste[i].find('_');
+        const std::string version = p == std::string::npos ? std::string() : liste[i].substr(p + 1);
+        if (Module[i]->Name != liste[i].substr(0, p) || Module[i]->Version != VersionBereinigen(version)) return false;
+    }
+    return true;
+}
+
+bool TDatei::BinaerLesen(ContainerBefund* befund) { return ContainerLesen(befund, false); }
+
+bool TDatei::ContainerLesen(ContainerBefund* befund, bool gebunden) {
     BinaerLesenAktiv = true;
     Container c;
     c.Datei = Dateiname;
@@ -289,7 +303,7 @@ bool TDatei::BinaerLesen(ContainerBefund* befund) {
     Revision = FeldLesen(c.Bytes, 24, 8);
     std::vector<std::string> liste;
     if (!ContainerImKatalog(c, liste)) return false;
-    if (!ContainerModuleLaden(c, liste)) return false;
+    if (!ContainerModuleLaden(c, liste, gebunden)) return false;
     Fortschrittsmeldung f(Arbeitsschritt::ContainerLesen, static_cast<int>(Module.size()));
     int nummer = 0;
     for (std::size_t pos = KopfLaenge; pos < c.Bytes.size();) {

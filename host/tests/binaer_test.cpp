@@ -218,6 +218,27 @@ TEST_F(HostTest, PrepareLaesstDenSatzWennDerContainerNichtWiederLesbarIst) {
     EXPECT_EQ(dateien, (std::vector<std::string>{"bin", "cfg", "p.kvp", "p.kvp.txt"})) << "no new file left";
 }
 
+// The read-back hands each record to a module that has read nothing else, although the
+// set's libraries stay loaded: here the link check deletes a link, which makes the
+// converter grow a parameter; its image then holds a value that the module as its
+// library makes it has no room for, so the container is refused and the set stays.
+TEST_F(HostTest, PrepareLiestDenContainerMitModulenOhneDenSatz) {
+    auto z = hosttest::StandardZeilen();
+    z[14] = "IMP_WEG=1.99.3";  // an export that is not there
+    const std::string p = KvpSchreiben("p.kvp", z);
+    const std::string vorher = Lesen(p);
+    Starten(hosttest::Katalog(), {p, "-prepare"});
+    EXPECT_FALSE(KommandozeileBearbeiten({p, "-prepare"}).Erfolg);
+    EXPECT_EQ(Lesen(p), vorher);
+    EXPECT_TRUE(Gezeigt(TxtSetBinaerdatenFehler)) << ::testing::PrintToString(Texte());
+    EXPECT_TRUE(Gezeigt(TxtContainerNichtLesbar)) << ::testing::PrintToString(Texte());
+    // Without that link the same set becomes a container.
+    z[14] = "IMP_WEG=0.0.0";
+    const std::string q = KvpSchreiben("q.kvp", z);
+    Starten(hosttest::Katalog(), {q, "-prepare"});
+    EXPECT_TRUE(KommandozeileBearbeiten({q, "-prepare"}).Erfolg) << ::testing::PrintToString(Texte());
+}
+
 // A catalogue that lists one module twice for a device is refused, naming the catalogue:
 // the module would read the set twice and the container would hold it twice.
 TEST_F(HostTest, KatalogMitEinemModulZweimalWirdAbgelehnt) {

@@ -8,6 +8,7 @@
 #include "Satzfaelle.h"
 #include "Mustergeraet.h"
 
+#include "host/core/Hilfsroutinen.h"
 #include "host/core/HostTexte.h"
 #include "host/core/Kommandozeile.h"
 #include "host/core/Katalog.h"
@@ -613,6 +614,44 @@ TEST_P(ZweitesSpeichern, NachGeloeschtenVerknuepfungen) {
             break;
         }
     }
+}
+
+// The links of a module that the host's link check would set again: those to an
+// export of a loaded module whose unit is not the one the import reports.
+std::vector<std::string> LinksZumSetzen(const host::TDLLModul& m) {
+    std::vector<std::string> setzen;
+    if (!m.E.GetLaengeImportPListe || !m.E.GetImportPListe) return setzen;
+    const std::string liste = host::TDLLModul::ListeHolen([&] { return m.E.GetLaengeImportPListe(); },
+                                                          [&](char* p) { m.E.GetImportPListe(p); });
+    for (const std::string& zeile : host::Zeilen(liste)) {
+        const auto doppel = zeile.find(':');
+        const auto p1 = zeile.find('.', doppel + 1);
+        const auto p2 = p1 == std::string::npos ? p1 : zeile.find('.', p1 + 1);
+        if (doppel == std::string::npos || p2 == std::string::npos) continue;
+        const int modul = std::atoi(zeile.substr(doppel + 1, p1 - doppel - 1).c_str());
+        const int dp = std::atoi(zeile.substr(p1 + 1, p2 - p1 - 1).c_str());
+        const int einheit = std::atoi(zeile.substr(p2 + 1).c_str());
+        const host::TDLLModul* ziel = modul ? host::Datei->ModulMitId(static_cast<std::uint16_t>(modul)) : nullptr;
+        if (!ziel || dp == 0 || ziel->DPBezeichnung(1, dp).empty()) continue;
+        if (ziel->E.GetExportEinheit(dp) != einheit) setzen.push_back(m.Name + " " + zeile);
+    }
+    return setzen;
+}
+
+// The set checked and saved, opened again: every link reports the unit of its
+// export, so the check that follows the open sets none of them again.
+TEST_P(ZweitesSpeichern, ZweitesOeffnenSetztKeineVerknuepfung) {
+    Anlegen(GetParam());
+    const std::string anlage = Pfad("anlage.kvp");
+    SpeichernUnter(anlage);
+    StartenImProgrammordner();
+    host::Datei->Dateiname = anlage;
+    ASSERT_TRUE(host::Datei->Oeffnen());
+    for (const auto& m : host::Datei->Module) {
+        const std::vector<std::string> setzen = LinksZumSetzen(*m);
+        EXPECT_TRUE(setzen.empty()) << ::testing::PrintToString(setzen);
+    }
+    EXPECT_FALSE(host::Datei->AlleVerknuepfungenPruefen());
 }
 
 // The set as it comes, opened and saved.

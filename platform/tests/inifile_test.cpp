@@ -362,4 +362,37 @@ TEST(IniFile, SharedDocumentsWhileAScopeLives) {
     std::system(("rm -rf '" + dir + "'").c_str());
 }
 
+// A document that keeps only the names of the sections written: the same sections as
+// a full one, in their order, whoever writes them through a scope, and no key.
+TEST(IniFile, ADocumentOfSectionNamesOnly) {
+    char tmpl[] = "/tmp/kivo-ini-XXXXXX";
+    const std::string dir = ::mkdtemp(tmpl);
+    const std::string path = platform::joinPath(dir, "namen.kvp");
+    auto schreiben = [&](IniFile& owner) {
+        const platform::IniDocumentScope scope(owner, platform::IniDocumentScope::Use::Writing);
+        IniFile writer(path);
+        for (const char* s : {"M1_Werte", "M1_Kanal 1", "m1_werte", "Weg", "M2_Werte"})
+            for (int k = 0; k < 40; ++k) writer.writeString(s, "K" + std::to_string(k), "Wert");
+        writer.eraseSection("Weg");
+        writer.deleteKey("M2_Werte", "K0");
+        writer.updateFile();
+    };
+    IniFile voll = IniFile::emptyOn(path);
+    schreiben(voll);
+    IniFile namen = IniFile::emptyOn(path);
+    namen.keepSectionNamesOnly();
+    schreiben(namen);
+    EXPECT_EQ(namen.sections(), voll.sections());
+    EXPECT_EQ(namen.sections(), (std::vector<std::string>{"M1_Werte", "M1_Kanal 1", "M2_Werte"}));
+    EXPECT_TRUE(namen.sectionKeys("M1_Werte").empty());
+    EXPECT_FALSE(namen.valueExists("M1_Werte", "K1"));
+    // It stays so when emptied.
+    namen.clear();
+    namen.writeString("N", "k", "v");
+    EXPECT_EQ(namen.sections(), std::vector<std::string>{"N"});
+    EXPECT_FALSE(namen.valueExists("N", "k"));
+    EXPECT_FALSE(platform::fileExists(path));
+    std::system(("rm -rf '" + dir + "'").c_str());
+}
+
 } // namespace

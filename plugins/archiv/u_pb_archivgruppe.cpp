@@ -16,7 +16,7 @@ std::int64_t Zahl(const std::string& Text) {
     return fehler == std::errc() && ende == Text.data() + Text.size() ? n : 0;
 }
 
-bool ModulGeladen() { return fw::AktuellesModul && fw::AktuellesModul->Geladen; }
+bool ModulGeladen(const fw::TBasisParam& Block) { return Block.Modul() && Block.Modul()->Geladen; }
 
 using enum fw::TZeilenArt;
 using TParameterZeile = fw::TParamZeile<TArchivEdition>;
@@ -83,7 +83,7 @@ void TPB_Archivgruppe::ZuordnungGeaendert() {
 }
 
 void TPB_Archivgruppe::TiefePruefen(bool& Abgelehnt) {
-    if (!ModulGeladen() || LaengeEintrag->GetInhalt() == "0") {
+    if (!ModulGeladen(*this) || LaengeEintrag->GetInhalt() == "0") {
         Abgelehnt = true;
         return;
     }

@@ -79,6 +79,7 @@ fw::TObjektListe TRegistrierungModul::GetObjektListe() {
 }
 
 fw::TDruckbloecke TRegistrierungModul::GetDruckbloecke(int Modus) {
+    const fw::TModulRahmen rahmen(this);
     fw::TDruckbloecke l = fw::TModul::GetDruckbloecke(Modus);
     for (int i = 1; i <= GruppenAnzahl; ++i) {
         auto d = std::make_unique<TPD_Archivgruppe>("Archivgruppe" + std::to_string(i), true);

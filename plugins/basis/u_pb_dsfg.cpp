@@ -193,7 +193,7 @@ TPB_DSfG::TPB_DSfG(const TBasisEdition& Edition)
     if (BusVorhandenParam)
         BusVorhandenParam->OnInhaltGesetzt = [this](const std::string& t) {
             BusAnzeigen(t != "0");
-            SystemModul().StrukturGeaendert = true;
+            SystemModul(Modul()).StrukturGeaendert = true;
         };
     ZeitSyncSenden->OnInhaltGesetzt = [this](const std::string&) { ZeitSyncParameterZeigen(); };
     if (CrcEinAus) {
@@ -242,7 +242,7 @@ void TPB_DSfG::MasterParameterZeigen() {
             master = true;
             break;
         }
-    const bool zeigen = master && SystemModul().DSfGBusVorhanden();
+    const bool zeigen = master && SystemModul(Modul()).DSfGBusVorhanden();
     GenPolling->SetSichtbar(zeigen);
     ErstesGenPolling->SetSichtbar(zeigen);
     if (zeigen && GenPolling->GetInhalt() == "0") GenPolling->SetInhalt("5");
@@ -250,7 +250,7 @@ void TPB_DSfG::MasterParameterZeigen() {
 }
 
 void TPB_DSfG::ZeitSyncParameterZeigen() {
-    const bool zeigen = ZeitSyncSenden->GetInhalt() == "1" && SystemModul().DSfGBusVorhanden();
+    const bool zeigen = ZeitSyncSenden->GetInhalt() == "1" && SystemModul(Modul()).DSfGBusVorhanden();
     SynchTelegrammAbstand->SetSichtbar(zeigen);
     SynchStundeVerhindern->SetSichtbar(zeigen);
 }
@@ -258,7 +258,7 @@ void TPB_DSfG::ZeitSyncParameterZeigen() {
 void TPB_DSfG::SignaturZeigen() {
     if (!SigAnzeigen) return;
     DigitaleSignatur->SetSichtbar(SigAnzeigen->GetInhalt() == "1");
-    SystemModul().StrukturGeaendert = true;
+    SystemModul(Modul()).StrukturGeaendert = true;
 }
 
 bool TPB_DSfG::AdresseBelegt(const std::string& Eadr, int Instanz) {

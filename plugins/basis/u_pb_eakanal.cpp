@@ -47,7 +47,7 @@ std::string TPB_EAKanal::ObjektName() const {
 
 bool TPB_EAKanal::GetZugriffsflag(int Bit) {
     if (Bit == fw::ZugriffFest)
-        if (TPO_EAKanal* objekt = SystemModul().KanalObjektSuchen(Kartenplatz, Kanalnummer))
+        if (TPO_EAKanal* objekt = SystemModul(Modul()).KanalObjektSuchen(Kartenplatz, Kanalnummer))
             return objekt->GetZugriffsflag(Bit);
     return fw::TParameterBlock::GetZugriffsflag(Bit);
 }
@@ -61,7 +61,7 @@ void TPB_EAKanal::EichListeSammeln(fw::TStringListe& Liste, int SubListeId) {
 }
 
 bool TPB_EAKanal::DialogAusfuehren(bool NurLesen) {
-    TSystemModul& m = SystemModul();
+    TSystemModul& m = SystemModul(Modul());
     const fw::TDialogLauf lauf;
     TFmKanalEinstellen dlg;
     dlg.cpbOk->setEnabled(!NurLesen);
@@ -79,8 +79,8 @@ bool TPB_EAKanal::DialogAusfuehren(bool NurLesen) {
     if (KanaltypText(art) != KanaltypText(alt)) {
         // KanalSetzen frees this block: it runs once the dialog has returned.
         const int platz = Kartenplatz, kanal = Kanalnummer;
-        fw::NachDemDialog([platz, kanal, art] {
-            if (TPB_EAKarte* karte = SystemModul().Karte(platz)) karte->KanalSetzen(kanal, art);
+        fw::NachDemDialog([platz, kanal, art, modul = Modul()] {
+            if (TPB_EAKarte* karte = SystemModul(modul).Karte(platz)) karte->KanalSetzen(kanal, art);
         });
         m.StrukturGeaendert = true;
     }

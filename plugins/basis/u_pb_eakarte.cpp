@@ -53,7 +53,7 @@ fw::TParamListe TPB_EAKarte::GetKinder() {
 }
 
 void TPB_EAKarte::Aktualisieren() {
-    TSystemModul& m = SystemModul();
+    TSystemModul& m = SystemModul(Modul());
     for (int kanal = 0; kanal < Kanalanzahl(); ++kanal) {
         const int art = m.KanaltypIndex(Kartenplatz, kanal);
         if (art == 0) continue;
@@ -69,7 +69,7 @@ bool TPB_EAKarte::KarteWaehlbar(const std::string& Code) const {
 }
 
 bool TPB_EAKarte::DialogAusfuehren(bool NurLesen) {
-    TSystemModul& m = SystemModul();
+    TSystemModul& m = SystemModul(Modul());
     const fw::TDialogLauf lauf;
     TFmKarteEinstellen dlg;
     dlg.cpbOk->setEnabled(!NurLesen);
@@ -87,7 +87,7 @@ bool TPB_EAKarte::DialogAusfuehren(bool NurLesen) {
     if (neu != alt) {
         // KarteSetzen frees this block: it runs once the dialog has returned.
         const int platz = Kartenplatz;
-        fw::NachDemDialog([platz, neu] { SystemModul().KarteSetzen(platz, neu); });
+        fw::NachDemDialog([platz, neu, modul = Modul()] { SystemModul(modul).KarteSetzen(platz, neu); });
         m.StrukturGeaendert = true;
     }
     return true;
@@ -95,7 +95,8 @@ bool TPB_EAKarte::DialogAusfuehren(bool NurLesen) {
 
 void TPB_EAKarte::KanalSetzen(int Kanal, int Art) {
     if (Kanal < 0 || Kanal >= Kanalanzahl()) return;
-    TSystemModul& m = SystemModul();
+    const fw::TModulRahmen rahmen(Modul());
+    TSystemModul& m = SystemModul(Modul());
     KanalBloecke[Kanal].reset();
     m.KanalObjektLoeschen(Kartenplatz, Kanal);
     TPO_EAKanal* objekt = nullptr;
@@ -114,6 +115,7 @@ void TPB_EAKarte::KanalSetzen(int Kanal, int Art) {
 
 void TPB_EAKarte::KanalBlockSetzen(int Kanal, int Art) {
     if (Kanal < 0 || Kanal >= Kanalanzahl()) return;
+    const fw::TModulRahmen rahmen(Modul());
     if (KanalBloecke[Kanal] && KanalBloecke[Kanal]->Kanaltyp == Art) return;
     KanalBloecke[Kanal].reset();
     KanalBloecke[Kanal] = KanalblockErzeugen(edition_, this, Kanal, Kartenplatz, Art);
@@ -134,7 +136,7 @@ TPB_Kartenmodell::TPB_Kartenmodell(const TBasisEdition& Edition, int Platz, cons
 TPB_Kartenmodell::~TPB_Kartenmodell() {
     for (int kanal = 0; kanal < Kanalanzahl(); ++kanal) {
         KanalBloecke[kanal].reset();
-        SystemModul().KanalObjektLoeschen(Kartenplatz, kanal);
+        SystemModul(Modul()).KanalObjektLoeschen(Kartenplatz, kanal);
     }
     KanalBloecke.clear();
     Kanaltypen.clear();

@@ -77,7 +77,7 @@ void TPB_GPRS::KonfigSocketGeaendert() {
              StreamTimeout.get(), Csd.get(), PingAddr.get(), PingAddr2.get(), PingInterval.get()})
         p->SetSichtbar(verbunden);
     for (const auto& e : Leds) e->Kriterien.WertSetzen("vorhanden", verbunden ? "1" : "0");
-    SystemModul().StrukturGeaendert = true;
+    SystemModul(Modul()).StrukturGeaendert = true;
 }
 
 } // namespace basis

@@ -79,8 +79,8 @@ void TPB_HartDevice::AdresseSetzen(const std::string& Text_) {
         e.Wert->Kriterien.WertSetzen("vorhanden", benutzt ? "1" : "0");
     if (benutzt)
         EinheitGesetzt(Elemente.P(".EINHEIT")->GetInhalt());
-    else if (Text_ != Elemente.P(".HARTADR")->GetInhalt() && fw::AktuellesModul)
-        fw::AktuellesModul->StrukturGeaendert = true;
+    else if (Text_ != Elemente.P(".HARTADR")->GetInhalt() && Modul())
+        Modul()->StrukturGeaendert = true;
 }
 
 void TPB_HartDevice::EinheitGesetzt(const std::string& Text_) {

@@ -90,7 +90,7 @@ void TPB_Plivex::DiagnosepfadeGesetzt(const std::string& Text_) {
         else if (ExportZeile(e).Gruppe == GruppePfad)
             e.Wert->Kriterien.WertSetzen("vorhanden", n >= e.Pfad ? "1" : "0");
     }
-    if (fw::AktuellesModul) fw::AktuellesModul->StrukturGeaendert = true;
+    if (Modul()) Modul()->StrukturGeaendert = true;
 }
 
 void TPB_Plivex::Aktualisieren() {

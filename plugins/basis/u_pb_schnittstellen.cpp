@@ -41,17 +41,17 @@ TPB_Schnittstellen::TPB_Schnittstellen(const TBasisEdition& Edition)
     for (fw::TJaNeinParameter* p : {DSfGBus, Com2, TcpIp})
         if (p) p->OnSetInhalt = [this, p](const std::string& t, bool& abgelehnt) { pruefen(p, t, abgelehnt); };
     if (DSfGBus)
-        DSfGBus->OnInhaltGesetzt = [](const std::string& t) {
-            SystemModul().DSfGBusAnzeigen(t == "1");
-            SystemModul().StrukturGeaendert = true;
+        DSfGBus->OnInhaltGesetzt = [this](const std::string& t) {
+            SystemModul(Modul()).DSfGBusAnzeigen(t == "1");
+            SystemModul(Modul()).StrukturGeaendert = true;
         };
-    Com2->OnInhaltGesetzt = [](const std::string& t) {
-        SystemModul().Com2Anzeigen(t == "1");
-        SystemModul().StrukturGeaendert = true;
+    Com2->OnInhaltGesetzt = [this](const std::string& t) {
+        SystemModul(Modul()).Com2Anzeigen(t == "1");
+        SystemModul(Modul()).StrukturGeaendert = true;
     };
-    TcpIp->OnInhaltGesetzt = [](const std::string& t) {
-        SystemModul().TcpIpAnzeigen(t == "1");
-        SystemModul().StrukturGeaendert = true;
+    TcpIp->OnInhaltGesetzt = [this](const std::string& t) {
+        SystemModul(Modul()).TcpIpAnzeigen(t == "1");
+        SystemModul(Modul()).StrukturGeaendert = true;
     };
 }
 
@@ -64,7 +64,7 @@ void TPB_Schnittstellen::pruefen(fw::TJaNeinParameter* Eigener, const std::strin
     int anzahl = 1;
     for (fw::TJaNeinParameter* p : {DSfGBus, Com2, TcpIp})
         if (p && p != Eigener && ja(p)) ++anzahl;
-    if (!DSfGBus && SystemModul().DSfGBusVorhanden()) ++anzahl;
+    if (!DSfGBus && SystemModul(Modul()).DSfGBusVorhanden()) ++anzahl;
     if (anzahl > max) {
         fw::MeldungZeigen(TextFormatiert(436, {max}));
         Abgelehnt = true;

@@ -61,7 +61,7 @@ constexpr TSchema kEnergieAuswahlEinheiten[] = {{7, 6, 14, 5}, {15, 16, 18, 5}, 
 
 // The record's four unit choices, which that edition shows nowhere, hold the units
 // of the energy choice: the file and the image name the units the modules use.
-void auswahlEinheitenSetzen(int Auswahl) {
+void auswahlEinheitenSetzen(fw::TModul* Modul, int Auswahl) {
     if (Auswahl < 1 || Auswahl > 3) return;
     const TSchema& s = kEnergieAuswahlEinheiten[Auswahl - 1];
     const std::pair<const char*, int> items[] = {{"Auswahl_Einheit_Energie", s.Energie},
@@ -69,14 +69,14 @@ void auswahlEinheitenSetzen(int Auswahl) {
                                                  {"Auswahl_Einheit_Leistung", s.Leistung},
                                                  {"Auswahl_Einheit_Dichte", s.Dichte}};
     for (const auto& [name, einheit] : items)
-        if (fw::TParamItem* i = SystemModul().SysManager->SucheItem(name)) i->SetAttribut("Inhalt", std::to_string(einheit));
+        if (fw::TParamItem* i = SystemModul(Modul).SysManager->SucheItem(name)) i->SetAttribut("Inhalt", std::to_string(einheit));
 }
 
-void energieWechselMelden(int Alt, int Neu) {
+void energieWechselMelden(fw::TModul* Modul, int Alt, int Neu) {
     for (const TEnergieWechsel& w : kEnergieWechsel)
         if (w.Alt == Alt && w.Neu == Neu)
             for (const auto& [von, nach] : w.Meldungen)
-                if (von != 0) SystemModul().EinheitAenderungMelden(von, nach);
+                if (von != 0) SystemModul(Modul).EinheitAenderungMelden(von, nach);
 }
 
 } // namespace
@@ -101,7 +101,7 @@ TPB_Sonstiges::TPB_Sonstiges(const TBasisEdition& Edition)
             EnergieAuswahlPruefen(EnergieAuswahl->InhaltNachSetzen(t), abgelehnt);
         };
         EnergieAuswahl->OnInhaltGesetzt = [this](const std::string&) {
-            auswahlEinheitenSetzen(Zahl(EnergieAuswahl->GetInhalt()));
+            auswahlEinheitenSetzen(Modul(), Zahl(EnergieAuswahl->GetInhalt()));
         };
     } else {
         EinheitVoreinstellung = auswahl(n + ".EINHEIT_VOREINSTELLUNG", 275, "EinheitEnergie",
@@ -179,7 +179,7 @@ void TPB_Sonstiges::EinheitPruefen(fw::TAufzaehlParameter& Parameter, const std:
         Abgelehnt = true;
         return;
     }
-    if (alt != 0) SystemModul().EinheitAenderungMelden(alt, neu);
+    if (alt != 0) SystemModul(Modul()).EinheitAenderungMelden(alt, neu);
 }
 
 void TPB_Sonstiges::EnergieAuswahlPruefen(const std::string& Text_, bool& Abgelehnt) {
@@ -190,18 +190,18 @@ void TPB_Sonstiges::EnergieAuswahlPruefen(const std::string& Text_, bool& Abgele
         return;
     }
     // From 0 there is no unit to convert from: the value is just stored.
-    if (alt != 0) energieWechselMelden(alt, neu);
+    if (alt != 0) energieWechselMelden(Modul(), alt, neu);
 }
 
-void TPB_Sonstiges::AbrechnungsintervallGeaendert(const std::string& Text_) { SystemModul().ZeitsyncFensterSetzen(Text_); }
+void TPB_Sonstiges::AbrechnungsintervallGeaendert(const std::string& Text_) { SystemModul(Modul()).ZeitsyncFensterSetzen(Text_); }
 
 void TPB_Sonstiges::Aktualisieren() {
     fw::TParameterBlock::Aktualisieren();
     if (EnergieAuswahl) {
         // Freshly loaded modules start with the units of choice 1.
-        energieWechselMelden(1, Zahl(EnergieAuswahl->GetInhalt()));
-        auswahlEinheitenSetzen(Zahl(EnergieAuswahl->GetInhalt()));
-        SystemModul().ZeitsyncFensterSetzen(PtbIntervall->GetInhalt());
+        energieWechselMelden(Modul(), 1, Zahl(EnergieAuswahl->GetInhalt()));
+        auswahlEinheitenSetzen(Modul(), Zahl(EnergieAuswahl->GetInhalt()));
+        SystemModul(Modul()).ZeitsyncFensterSetzen(PtbIntervall->GetInhalt());
         fw::LandSpecBekanntgeben(Spec->GetInhalt());
         return;
     }
@@ -220,9 +220,9 @@ void TPB_Sonstiges::Aktualisieren() {
     for (const auto& [p, einheit, ausSchema] : start) {
         if (Zahl(p->GetInhalt()) == 0 && schema) p->SetInhalt(std::to_string(schema->*ausSchema));
         const int gewaehlt = Zahl(p->GetInhalt());
-        if (gewaehlt != 0 && gewaehlt != einheit) SystemModul().EinheitAenderungMelden(einheit, gewaehlt);
+        if (gewaehlt != 0 && gewaehlt != einheit) SystemModul(Modul()).EinheitAenderungMelden(einheit, gewaehlt);
     }
-    SystemModul().ZeitsyncFensterSetzen(PtbIntervall->GetInhalt());
+    SystemModul(Modul()).ZeitsyncFensterSetzen(PtbIntervall->GetInhalt());
     fw::LandSpecBekanntgeben(Spec->GetInhalt());
 }
 

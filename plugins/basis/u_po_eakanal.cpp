@@ -40,8 +40,8 @@ fw::TParamKinder TPO_EAKanal::GetKinder() {
 }
 
 bool TPO_EAKanal::LeseVorgaben(const platform::IniFile& IniFile) {
-    if (!fw::AktuellesModul) return true;
-    const std::string sektion = fw::AktuellesModul->GetSektionsPrefix() + "_" + NamensStamm();
+    if (!Modul()) return true;
+    const std::string sektion = Modul()->GetSektionsPrefix() + "_" + NamensStamm();
     bool ok = true;
     for (const fw::TParamKind& kind : GetKinder())
         if (fw::TParamItem* item = kind.Item())

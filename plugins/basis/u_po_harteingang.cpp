@@ -21,8 +21,8 @@ fw::TParamKinder TPO_HartDevice::GetKinder() {
 }
 
 bool TPO_HartDevice::LeseVorgaben(const platform::IniFile& IniFile) {
-    if (!fw::AktuellesModul) return true;
-    const std::string sektion = fw::AktuellesModul->GetSektionsPrefix() + "_HARTdevice";
+    if (!Modul()) return true;
+    const std::string sektion = Modul()->GetSektionsPrefix() + "_HARTdevice";
     bool ok = true;
     for (const auto& item : Items.Liste()) ok = item->LeseIniSektion(sektion, IniFile, fw::ModusVorgaben) && ok;
     return ok;

@@ -54,8 +54,8 @@ void melden(const std::string& Text) { std::fprintf(stderr, "%s: %s\n", kPrefix,
 
 } // namespace
 
-TSystemModul& SystemModul() {
-    TSystemModul* m = fw::ModulSchnittstelle<TSystemModul>();
+TSystemModul& SystemModul(fw::TModul* Modul) {
+    TSystemModul* m = fw::ModulSchnittstelle<TSystemModul>(Modul);
     if (!m) throw std::logic_error("no base-system module");
     return *m;
 }
@@ -126,6 +126,7 @@ fw::TObjektListe TSystemModul::GetObjektListe() {
 }
 
 fw::TDruckbloecke TSystemModul::GetDruckbloecke(int Modus) {
+    const fw::TModulRahmen rahmen(this);
     fw::TDruckbloecke bloecke;
     bloecke.push_back(std::make_unique<TPD_Kartenbelegung>());
     bloecke.push_back(std::make_unique<TPD_Kanalbelegung>());
@@ -148,6 +149,7 @@ std::string TSystemModul::GetModulBezeichnung() { return Text(8); }
 // ------------------------------------------------------------ channel objects
 
 TPO_EAKanal* TSystemModul::KanalObjektErzeugen(int Typ, int Karte_, int Kanal) {
+    const fw::TModulRahmen rahmen(this);
     std::unique_ptr<TPO_EAKanal> objekt = KanalObjektNeu(edition_, Typ, Karte_, Kanal);
     if (!objekt) return nullptr;
     objekt->VorgabenLesen();
@@ -189,6 +191,7 @@ void TSystemModul::KarteSetzen(int Platz, const std::string& Code) {
     if (Platz < 0 || Platz > 7) return;
     if (Karten[Platz] && Karten[Platz]->KlassenCode() == Code) return;
     Karten[Platz].reset();
+    const fw::TModulRahmen rahmen(this);
     Karten[Platz] = KartenblockErzeugen(edition_, Platz, Code);
     Aufloesen();
 }

@@ -93,8 +93,9 @@ private:
     bool kanalImBereich(int Karte, int Kanal, const std::string& Herkunft) const;
 };
 
-// The module object as the blocks reach it.
-TSystemModul& SystemModul();
+// The module Modul (a part's Modul()) as the blocks reach it; throws for none
+// or another kind.
+TSystemModul& SystemModul(fw::TModul* Modul);
 
 // The module of a deliverable (KIVO_FAMILIE) with its edition, its string
 // table set: the base system's framework profile first.

@@ -123,6 +123,7 @@ fw::TObjektListe TCalcModul::GetObjektListe() {
 }
 
 fw::TDruckbloecke TCalcModul::GetDruckbloecke(int Modus) {
+    const fw::TModulRahmen rahmen(this);
     fw::TDruckbloecke l = fw::TModul::GetDruckbloecke(Modus);
     l.push_back(std::make_unique<fw::TDruckblock>("ALLGEMEIN", true));
     for (int n = 1; n <= ZaehlerAnzahl; ++n) {

@@ -49,6 +49,7 @@ TLegalconvoffModul::~TLegalconvoffModul() {
 }
 
 fw::TDruckbloecke TLegalconvoffModul::GetDruckbloecke(int Modus) {
+    const fw::TModulRahmen rahmen(this);
     fw::TDruckbloecke l = fw::TModul::GetDruckbloecke(Modus);
     if (!edition_.Druckbloecke) return l;
     auto allgemein = std::make_unique<TPD_Allgemein>();

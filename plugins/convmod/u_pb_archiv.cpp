@@ -194,10 +194,10 @@ constexpr const char* kSubListen[] = {"Exp_PTB", "Exp_IntervallOhneVo1", "Exp_In
                                       "Exp_IntervallMitVo1", "Exp_IntervallMitVo2",
                                       "Exp_TagesmengenMitVo1", "Exp_TagesmengenMitVo2"};
 
-IUmwerterModul* modul() { return fw::ModulSchnittstelle<IUmwerterModul>(); }
+IUmwerterModul* modul(const fw::TBasisParam& Block) { return fw::ModulSchnittstelle<IUmwerterModul>(Block.Modul()); }
 
-void strukturGeaendert() {
-    if (fw::AktuellesModul) fw::AktuellesModul->StrukturGeaendert = true;
+void strukturGeaendert(const fw::TBasisParam& Block) {
+    if (fw::TModul* m = Block.Modul()) m->StrukturGeaendert = true;
 }
 
 } // namespace
@@ -227,14 +227,14 @@ TPB_Archiv::TPB_Archiv(const TConvmodEdition& Edition, const TInstanz& Instanz)
     if (fw::TParameter* p = eintraege_.P(kUmwertungAktiv))
         p->OnInhaltGesetzt = [this](const std::string& t) {
             aktivierung(t != "0");
-            strukturGeaendert();
+            strukturGeaendert(*this);
         };
     if (fw::TParameter* p = eintraege_.P(kCoriolis))
         p->OnInhaltGesetzt = [this](const std::string&) { coriolisUmschalten(); };
     if (fw::TParameter* p = eintraege_.P(kZwei))
-        p->OnInhaltGesetzt = [](const std::string& t) {
-            if (IUmwerterModul* m = modul()) m->ZweiFahrtrichtungenMelden(t);
-            strukturGeaendert();
+        p->OnInhaltGesetzt = [this](const std::string& t) {
+            if (IUmwerterModul* m = modul(*this)) m->ZweiFahrtrichtungenMelden(t);
+            strukturGeaendert(*this);
         };
     for (auto [eigene, andere] : {std::pair{kImpFR, kImpFR1}, std::pair{kImpFR1, kImpFR}})
         if (fw::TParameter* p = eintraege_.P(eigene))
@@ -285,7 +285,7 @@ std::string TPB_Archiv::berechnung(const char* Art) const {
     if (TPB_MUAnzeige* a = Anzeige())
         if (fw::TParameter* p = a->P((std::string("BERECHNUNG_") + Art).c_str())) return p->GetInhalt();
     if (fw::TParameter* p = eintraege_.P(std::string("ALLGEMEIN.BERECHNUNG_") + Art)) return p->GetInhalt();
-    fw::TParamObjekt* o = fw::AktuellesModul ? fw::AktuellesModul->SucheObjekt("Archiv") : nullptr;
+    fw::TParamObjekt* o = Modul() ? Modul()->SucheObjekt("Archiv") : nullptr;
     std::string item = std::string("Berechnung") + Art;
     std::transform(item.begin() + 11, item.end(), item.begin() + 11, [](unsigned char c) { return std::tolower(c); });
     fw::TParamItem* i = o ? o->SucheItem(item) : nullptr;
@@ -331,7 +331,7 @@ void TPB_Archiv::aktivierung(bool Aktiv) {
                           "ALLGEMEIN.HAUPTZAEHLWERKE", "ALLGEMEIN"})
         eintraege_.Sichtbar(n, Aktiv);
     for (const char* n : kZaehlerHier) eintraege_.Sichtbar(n, Aktiv);
-    if (IUmwerterModul* m = modul()) Aktiv ? m->BloeckeZeigen() : m->BloeckeVerbergen();
+    if (IUmwerterModul* m = modul(*this)) Aktiv ? m->BloeckeZeigen() : m->BloeckeVerbergen();
     for (const char* n : {"ALLGEMEIN.LED_NICHT", "ALLGEMEIN.GLOB_STOER_NICHT", "ARCHIV"})
         eintraege_.Sichtbar(n, Aktiv);
     FahrtrichtungSetzen(1, Aktiv);
@@ -373,7 +373,7 @@ void TPB_Archiv::verfuegbarkeit() {
         if (x.Wert->Kriterien.GetWert("vorhanden") != wert) geaendert = true;
         x.Wert->Kriterien.WertSetzen("vorhanden", wert);
     }
-    if (geaendert) strukturGeaendert();
+    if (geaendert) strukturGeaendert(*this);
 }
 
 void TPB_Archiv::coriolisUmschalten() {
@@ -387,14 +387,14 @@ void TPB_Archiv::coriolisUmschalten() {
     for (const TCoriolisZeile& z : kCoriolisExporte)
         if (fw::TExportwert* e = eintraege_.Export(z.Item))
             e->Name = fw::TextFormatiert(c ? z.NameMasse : z.Name, {Ziffer(instanz_)});
-    if (IUmwerterModul* m = modul()) m->CoriolisMelden(c);
-    strukturGeaendert();
+    if (IUmwerterModul* m = modul(*this)) m->CoriolisMelden(c);
+    strukturGeaendert(*this);
 }
 
 void TPB_Archiv::Aktualisieren() {
     fw::TParameterBlock::Aktualisieren();
     aktivierung(eintraege_.Inhalt(kUmwertungAktiv) != "0");
-    if (IUmwerterModul* m = modul(); m && eintraege_.Eintrag(kZwei)) m->ZweiFahrtrichtungenMelden(eintraege_.Inhalt(kZwei));
+    if (IUmwerterModul* m = modul(*this); m && eintraege_.Eintrag(kZwei)) m->ZweiFahrtrichtungenMelden(eintraege_.Inhalt(kZwei));
     archivwahlPruefen();
     coriolisUmschalten();
 }

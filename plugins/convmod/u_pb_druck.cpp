@@ -49,7 +49,7 @@ constexpr TParamZeile kZeilen[] = {
      .Hilfe = 29, .Rang = 12, .Werte = kStrategie},
 };
 
-IUmwerterModul* modul() { return fw::ModulSchnittstelle<IUmwerterModul>(); }
+IUmwerterModul* modul(const fw::TBasisParam& Block) { return fw::ModulSchnittstelle<IUmwerterModul>(Block.Modul()); }
 
 } // namespace
 
@@ -67,13 +67,13 @@ void TPB_Druck::ImportGesetzt() {
         for (int pass = 0; pass < 2; ++pass)
             for (const char* n : {".ALARM_UNTEN", ".ALARM_OBEN", ".ERSATZWERT", ".HINWEIS_UNTEN", ".HINWEIS_OBEN", ".UMGEBUNG"})
                 if (auto* p = dynamic_cast<fw::TEinheitParameter*>(eintraege_.P(Name + n))) p->SetEinheit(einheit);
-        if (IUmwerterModul* m = modul()) m->DruckEinheitMelden(einheit);
+        if (IUmwerterModul* m = modul(*this)) m->DruckEinheitMelden(einheit);
     }
     TPB_Aufnehmer::ImportGesetzt();
 }
 
 void TPB_Druck::Melden(bool Verbunden) {
-    if (IUmwerterModul* m = modul()) m->DruckaufnehmerMelden(Verbunden);
+    if (IUmwerterModul* m = modul(*this)) m->DruckaufnehmerMelden(Verbunden);
 }
 
 } // namespace convmod

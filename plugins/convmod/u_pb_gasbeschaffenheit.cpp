@@ -321,7 +321,7 @@ void TPB_Gasbeschaffenheit::VerfahrenAnwenden(const std::string& Verfahren) {
     for (const TVerfahren& z : kVerfahren)
         if (z.Nummer == nummer) v = &z;
     if (v) {
-        IUmwerterModul* modul = fw::ModulSchnittstelle<IUmwerterModul>();
+        IUmwerterModul* modul = fw::ModulSchnittstelle<IUmwerterModul>(Modul());
         const bool energie = modul && modul->IstVeBerechnungAktiv();
         const bool masse = modul && modul->IstVmBerechnungAktiv();
         if (auto* a = dynamic_cast<TPB_Aga8Grenzwerte*>(eintraege_.Eintrag(kAga8))) a->SetSichtbar(v->Aga8);

@@ -119,7 +119,7 @@ constexpr TParamZeile kHinweis[] = {
 };
 constexpr TMasseZeile kHinweisMasse[] = {{".HINWEIS_UNTEN", 31055, 31056, 4, 38}, {".HINWEIS_OBEN", 31053, 31054, 4, 38}};
 
-IUmwerterModul* modul() { return fw::ModulSchnittstelle<IUmwerterModul>(); }
+IUmwerterModul* modul(const fw::TBasisParam& Block) { return fw::ModulSchnittstelle<IUmwerterModul>(Block.Modul()); }
 
 bool verbunden(fw::TParameter* p) {
     auto* i = dynamic_cast<fw::TImportParameter*>(p);
@@ -186,7 +186,7 @@ fw::TParamListe TPB_GZEA::GetKinder() { return eintraege_.Liste(); }
 void TPB_GZEA::zweiterGeberGesetzt() {
     Gleichlauf().SetSichtbar(verbunden(eintraege_.P("GASZAEHLER.IMP_GRUPPE2")));
     if (!Gleichlauf().GetSichtbar()) return;
-    if (IUmwerterModul* m = modul()) GleichlaufWerteVorschlagen(m->GetQbMax());
+    if (IUmwerterModul* m = modul(*this)) GleichlaufWerteVorschlagen(m->GetQbMax());
 }
 
 TPB_SR& TPB_GZEA::Gleichlauf() const { return *static_cast<TPB_SR*>(eintraege_.Eintrag(std::string(kBlock) + kSR)); }
@@ -258,14 +258,14 @@ void TPB_GZEA::gleichlaufSichtbarkeit() {
 void TPB_GZEA::importGesetzt() {
     gleichlaufSichtbarkeit();
     if (!Gleichlauf().GetSichtbar()) return;
-    if (IUmwerterModul* m = modul()) GleichlaufWerteVorschlagen(m->GetQbMax());
+    if (IUmwerterModul* m = modul(*this)) GleichlaufWerteVorschlagen(m->GetQbMax());
 }
 
 void TPB_GZEA::GleichlaufWerteVorschlagen(const std::string& QbMax) {
     if (!edition_.Gleichlaufblock || !Gleichlauf().GetSichtbar()) return;
     const fw::TEintraege& sr = Gleichlauf().Eintraege();
     if (sr.Inhalt("GASZAEHLER.SR_GLEICHLAUF") == QbMax) return;
-    if (!fw::AktuellesModul || fw::AktuellesModul->IstNichtGeladen()) return;
+    if (!Modul() || Modul()->IstNichtGeladen()) return;
     if (kit::FrageZeigen(QString::fromStdString(Text(31025))) != kit::mrYes) return;
     double x = 0;
     if (!platform::parseReal(QbMax, x)) return;
@@ -289,8 +289,8 @@ TPB_Alarmgrenzen::TPB_Alarmgrenzen(const TConvmodEdition& Edition)
     GrenzenPaar(eintraege_.P(Name + ".QBMIN"), qbmax);
     // The new limit is proposed to the synchronism monitoring.
     if (Edition.Gleichlaufblock)
-        qbmax->OnInhaltGesetzt = [qbmax](const std::string&) {
-            if (IUmwerterModul* m = modul()) m->QbMaxMelden(qbmax->GetInhalt());
+        qbmax->OnInhaltGesetzt = [this, qbmax](const std::string&) {
+            if (IUmwerterModul* m = modul(*this)) m->QbMaxMelden(qbmax->GetInhalt());
         };
     eintraege_.P(Name + ".QBMIN_UEBERWACHEN")->OnInhaltGesetzt = [this](const std::string& t) {
         minUeberwachungGesetzt(t);

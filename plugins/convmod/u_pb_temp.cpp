@@ -82,7 +82,7 @@ void TPB_Temp::BereichSetzen(const std::string& Erweitert, bool Ziehen) {
 }
 
 void TPB_Temp::Melden(bool Verbunden) {
-    if (auto* m = fw::ModulSchnittstelle<IUmwerterModul>()) m->TemperaturaufnehmerMelden(Verbunden);
+    if (auto* m = fw::ModulSchnittstelle<IUmwerterModul>(Modul())) m->TemperaturaufnehmerMelden(Verbunden);
 }
 
 } // namespace convmod

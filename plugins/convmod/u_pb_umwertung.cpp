@@ -88,9 +88,9 @@ constexpr TParamZeile kZeilen[] = {
     {.Name = kGBH, .Art = A::Unterblock, .Bezeichnung = 36, .Rang = 20},
 };
 
-IUmwerterModul* modul() { return fw::ModulSchnittstelle<IUmwerterModul>(); }
-bool energie() { return modul() && modul()->IstVeBerechnungAktiv(); }
-bool masse() { return modul() && modul()->IstVmBerechnungAktiv(); }
+IUmwerterModul* modul(const fw::TBasisParam& Block) { return fw::ModulSchnittstelle<IUmwerterModul>(Block.Modul()); }
+bool energie(const fw::TBasisParam& Block) { return modul(Block) && modul(Block)->IstVeBerechnungAktiv(); }
+bool masse(const fw::TBasisParam& Block) { return modul(Block) && modul(Block)->IstVmBerechnungAktiv(); }
 
 } // namespace
 
@@ -152,8 +152,8 @@ void TPB_Umwertung::SichtbarkeitSetzen() {
     e.Sichtbar("UMWERTUNG.KZAHL_KONST", v == "1" && verbunden);
     e.Sichtbar("UMWERTUNG.KZAHL_KONST_FR2", v == "1" && verbunden && Gasbeschaffenheit().ZweiFahrtrichtungen);
     e.Sichtbar("UMWERTUNG.KZAHL_ERSATZ", v != "1" && v != "9" && verbunden);
-    e.Sichtbar("UMWERTUNGHON_TABELLE", v == "9" && energie());
-    e.Sichtbar("UMWERTUNGRHON_TABELLE", v == "9" && masse());
+    e.Sichtbar("UMWERTUNGHON_TABELLE", v == "9" && energie(*this));
+    e.Sichtbar("UMWERTUNGRHON_TABELLE", v == "9" && masse(*this));
 }
 
 void TPB_Umwertung::KZahlTypGesetzt(const std::string& Verfahren) {
@@ -165,8 +165,8 @@ void TPB_Umwertung::KZahlTypGesetzt(const std::string& Verfahren) {
     const bool tabelle = e.Inhalt("UMWERTUNG.KZAHL_TYP") == "9";
     e.Sichtbar("UMWERTUNG.DATEINAME_GASART", tabelle);
     e.Sichtbar("UMWERTUNG.PRUEFSUMME", tabelle);
-    e.Sichtbar("UMWERTUNGHON_TABELLE", tabelle && energie());
-    e.Sichtbar("UMWERTUNGRHON_TABELLE", tabelle && masse());
+    e.Sichtbar("UMWERTUNGHON_TABELLE", tabelle && energie(*this));
+    e.Sichtbar("UMWERTUNGRHON_TABELLE", tabelle && masse(*this));
     Gasbeschaffenheit().VerfahrenAnwenden(Verfahren);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The notices and queries a converter block sends its module. A block finds
-// them with fw::ModulSchnittstelle<IUmwerterModul>(); the module forwards each
+// them with fw::ModulSchnittstelle<IUmwerterModul>(Modul()); the module forwards each
 // to the block that owns the state. Defaults do nothing, so a module class
 // offers only what its blocks need (the orifice converters run some of these
 // blocks under their own module class).

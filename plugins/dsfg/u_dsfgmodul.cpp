@@ -155,6 +155,7 @@ std::int32_t TDSfGModul::GetIECInfo(std::int32_t Art, std::int32_t Id) {
 }
 
 fw::TDruckbloecke TDSfGModul::GetDruckbloecke(int) {
+    const fw::TModulRahmen rahmen(this);
     if (!edition_.Druck) return {};
     // One table by key for the whole list keeps the lookups linear.
     auto tabelle = std::make_shared<TBlockTabelle>();

@@ -40,6 +40,7 @@ fw::TObjektListe TFxLinkModul::GetObjektListe() {
 }
 
 fw::TDruckbloecke TFxLinkModul::GetDruckbloecke(int Modus) {
+    const fw::TModulRahmen rahmen(this);
     if (!edition_.MitDruckbloecken) return fw::TModul::GetDruckbloecke(Modus);
     fw::TDruckbloecke l = fw::TModul::GetDruckbloecke(1);
     if (Modus != 1) return {};

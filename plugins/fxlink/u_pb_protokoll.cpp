@@ -111,7 +111,7 @@ std::string TPB_Protokoll::GetBezeichnung() {
 
 bool TPB_Protokoll::LoeschenDialog(bool NurLesen) {
     if (!LoeschenBestaetigt(NurLesen, Art.LoeschenFrage)) return false;
-    auto* modul = fw::ModulSchnittstelle<TFxLinkModul>();
+    auto* modul = fw::ModulSchnittstelle<TFxLinkModul>(Modul());
     if (!modul) return false;
     modul->ProtokollLoeschen(ArtIndex(Art), this);
     return true;
@@ -157,7 +157,7 @@ void TPB_Protokolle::DruckbloeckeAnhaengen(fw::TDruckbloecke& Liste) {
 bool TPB_Protokolle::NeuDialog(bool) {
     // The read-only flag is not looked at: a new protocol may be made in a
     // set that cannot be saved.
-    auto* modul = fw::ModulSchnittstelle<TFxLinkModul>();
+    auto* modul = fw::ModulSchnittstelle<TFxLinkModul>(Modul());
     if (!modul || !Art.Gebaut()) return false;
     const std::optional<std::string> name = NameErfragen(Art.NeuTitel);
     if (!name) return false;

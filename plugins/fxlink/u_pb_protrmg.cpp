@@ -34,8 +34,8 @@ void spaltenAuflisten(fw::TAufzaehlParameter& p) {
     for (const char* z : {"[=ZA", "\\=ZB", "]=ZC"}) p.WertHinzufuegen(z);
 }
 
-void markieren() {
-    if (fw::AktuellesModul) fw::AktuellesModul->StrukturGeaendert = true;
+void markieren(const fw::TBasisParam& Block) {
+    if (fw::TModul* m = Block.Modul()) m->StrukturGeaendert = true;
 }
 
 } // namespace
@@ -83,12 +83,12 @@ void TPB_RMGWert::DatentypGesetzt(const std::string& Inhalt) {
     einheit_->SetSichtbar(zeigen);
     // A hidden unit stays in the item and in the criterion.
     if (zeigen) export_->Kriterien.SetKriterium("Einheit", einheit_->GetInhalt());
-    markieren();
+    markieren(*this);
 }
 
 void TPB_RMGWert::EinheitGesetzt(const std::string& Inhalt) {
     export_->Kriterien.SetKriterium("Einheit", Inhalt);
-    markieren();
+    markieren(*this);
 }
 
 void TPB_RMGWert::Aktualisieren() {
@@ -100,11 +100,11 @@ void TPB_RMGWert::Aktualisieren() {
     const bool sichtbar = einheit_->GetSichtbar();
     const std::string kTyp = export_->Kriterien.GetWert("Datentyp");
     const std::string kEinheit = export_->Kriterien.GetWert("Einheit");
-    const bool vorher = fw::AktuellesModul && fw::AktuellesModul->StrukturGeaendert;
+    const bool vorher = Modul() && Modul()->StrukturGeaendert;
     DatentypGesetzt(typ);
     const bool gleich = sichtbar == einheit_->GetSichtbar() && kTyp == export_->Kriterien.GetWert("Datentyp") &&
                         kEinheit == export_->Kriterien.GetWert("Einheit");
-    if (gleich && fw::AktuellesModul) fw::AktuellesModul->StrukturGeaendert = vorher;
+    if (gleich && Modul()) Modul()->StrukturGeaendert = vorher;
 }
 
 void TPB_RMGWert::ChangeEinheit(int AlteEinheit, int NeueEinheit) {
@@ -114,7 +114,7 @@ void TPB_RMGWert::ChangeEinheit(int AlteEinheit, int NeueEinheit) {
 
 bool TPB_RMGWert::LoeschenDialog(bool NurLesen) {
     if (!LoeschenBestaetigt(NurLesen, 183)) return false;
-    auto* modul = fw::ModulSchnittstelle<TFxLinkModul>();
+    auto* modul = fw::ModulSchnittstelle<TFxLinkModul>(Modul());
     Liste.WertBlockEntfernen(this);
     if (modul) modul->Aufloesen();
     return true;
@@ -149,12 +149,12 @@ int TPB_RMGWerteListe::WertBlockEntfernen(const fw::TBasisParam* Block) {
 int TPB_RMGWerteListe::WertBlockEntfernenNachIndex(int Index) {
     if (Index < 0 || static_cast<std::size_t>(Index) >= bloecke_.size()) return -1;
     fw::BlockEntsorgen(bloecke_, static_cast<std::size_t>(Index));
-    if (auto* modul = fw::ModulSchnittstelle<TFxLinkModul>()) modul->RMGWertLoeschen(Protokoll, Index);
+    if (auto* modul = fw::ModulSchnittstelle<TFxLinkModul>(Modul())) modul->RMGWertLoeschen(Protokoll, Index);
     return Index;
 }
 
 bool TPB_RMGWerteListe::NeuDialog(bool) {
-    auto* modul = fw::ModulSchnittstelle<TFxLinkModul>();
+    auto* modul = fw::ModulSchnittstelle<TFxLinkModul>(Modul());
     if (!modul) return false;
     const std::optional<std::string> name = NameErfragen(182);
     if (!name) return false;

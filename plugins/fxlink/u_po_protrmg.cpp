@@ -5,6 +5,7 @@
 
 #include "framework/uSection.h"
 #include "framework/u_dynamisch.h"
+#include "framework/uparamitem.h"
 #include "framework/ustrings.h"
 
 #include <algorithm>
@@ -65,13 +66,21 @@ TPO_ProtRMG::~TPO_ProtRMG() = default;
 fw::TParamKinder TPO_ProtRMG::GetKinder() {
     fw::TParamKinder kinder = TPO_Protokoll::GetKinder();
     if (nurItems_ || werte_.empty()) return kinder;
-    // Later values first, then a stable sort by key.
-    std::vector<std::pair<std::string, TPO_RMGWert*>> reihe;
-    reihe.reserve(werte_.size());
-    for (auto it = werte_.rbegin(); it != werte_.rend(); ++it) reihe.emplace_back((*it)->SortierSchluessel(), it->get());
-    std::stable_sort(reihe.begin(), reihe.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    kinder.reserve(kinder.size() + reihe.size());
-    for (const auto& r : reihe) kinder.emplace_back(r.second);
+    const std::uint64_t itemWerte = fw::ItemWertStand();
+    if (!reihe_ || reihe_->ItemWerte != itemWerte || reihe_->Werte != werteStand_) {
+        // Later values first, then a stable sort by key.
+        std::vector<std::pair<std::string, TPO_RMGWert*>> reihe;
+        reihe.reserve(werte_.size());
+        for (auto it = werte_.rbegin(); it != werte_.rend(); ++it)
+            reihe.emplace_back((*it)->SortierSchluessel(), it->get());
+        std::stable_sort(reihe.begin(), reihe.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        TReihe neu{itemWerte, werteStand_, {}};
+        neu.Folge.reserve(reihe.size());
+        for (const auto& r : reihe) neu.Folge.push_back(r.second);
+        reihe_ = std::move(neu);
+    }
+    kinder.reserve(kinder.size() + reihe_->Folge.size());
+    for (TPO_RMGWert* w : reihe_->Folge) kinder.emplace_back(w);
     return kinder;
 }
 
@@ -103,6 +112,7 @@ void TPO_ProtRMG::SchreibeIni(std::string_view Prefix, platform::IniFile& IniFil
 
 TPO_RMGWert& TPO_ProtRMG::WertAnlegen(int Nummer, bool Interaktiv) {
     werte_.push_back(std::make_unique<TPO_RMGWert>(Nummer, edition_));
+    ++werteStand_;
     TPO_RMGWert& w = *werte_.back();
     w.VorgabenLesen();
     if (Interaktiv) w.RefNrVergeben();
@@ -112,6 +122,7 @@ TPO_RMGWert& TPO_ProtRMG::WertAnlegen(int Nummer, bool Interaktiv) {
 void TPO_ProtRMG::WertLoeschen(int Index) {
     if (Index < 0 || static_cast<std::size_t>(Index) >= werte_.size()) return;
     werte_.erase(werte_.begin() + Index);
+    ++werteStand_;
 }
 
 bool TPO_ProtRMG::WertLesenBinaer(fw::TStream& Stream) {

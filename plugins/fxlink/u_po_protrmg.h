@@ -8,7 +8,9 @@
 #include "framework/u_itemtabelle.h"
 
 #include <functional>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,14 @@ private:
     const TFxlinkEdition& edition_;
     std::vector<std::unique_ptr<TPO_RMGWert>> werte_;  // creation order
     bool nurItems_ = false;
+    // Grows with every value made or deleted.
+    std::uint64_t werteStand_ = 0;
+    // The values in key order, kept while no item value and no value changed.
+    struct TReihe {
+        std::uint64_t ItemWerte, Werte;
+        std::vector<TPO_RMGWert*> Folge;
+    };
+    std::optional<TReihe> reihe_;
 };
 
 } // namespace fxlink

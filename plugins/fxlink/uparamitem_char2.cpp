@@ -31,6 +31,7 @@ fw::TSetzErgebnis TParamItemChar2::SetAttribut(std::string_view Attribut, std::s
     // A character without a code comes back as "?"; a typed "?" is one byte.
     if (ansi.size() != 1 || (ansi[0] == '?' && erstes != "?")) return fw::TSetzErgebnis::Abgelehnt;
     Wert = static_cast<std::uint8_t>(ansi[0]);
+    fw::ItemWertGeaendert();
     return fw::TSetzErgebnis::Gesetzt;
 }
 

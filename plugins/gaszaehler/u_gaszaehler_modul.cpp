@@ -12,6 +12,7 @@
 #include "framework/uvariabeldatei.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 namespace gaszaehler {
 
@@ -66,6 +67,7 @@ fw::TObjektListe TGaszaehlerModul::GetObjektListe() {
 }
 
 fw::TDruckbloecke TGaszaehlerModul::GetDruckbloecke(int Modus) {
+    const fw::TModulRahmen rahmen(this);
     fw::TDruckbloecke liste = fw::TModul::GetDruckbloecke(Modus);
     if (Modus == 1)
         for (const auto& s : sammlungen_) s->DruckbloeckeAnhaengen(liste);
@@ -181,7 +183,11 @@ void TGaszaehlerModul::dynamischeEntfernen() {
     StrukturGeaendert = true;
 }
 
-TGaszaehlerModul& GaszaehlerModul() { return static_cast<TGaszaehlerModul&>(*fw::AktuellesModul); }
+TGaszaehlerModul& GaszaehlerModul(fw::TModul* Modul) {
+    auto* m = dynamic_cast<TGaszaehlerModul*>(Modul);
+    if (!m) throw std::logic_error("no gas meter module");
+    return *m;
+}
 
 std::unique_ptr<fw::TModul> DeliverableErzeugen(const TGaszaehlerEdition& Edition, const fw::TDeliverable&) {
     fw::ProfilSetzen(fw::TFrameworkProfil{});

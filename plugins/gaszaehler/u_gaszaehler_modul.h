@@ -74,7 +74,8 @@ private:
     std::optional<platform::IniFile> vorgaben_;
 };
 
-TGaszaehlerModul& GaszaehlerModul();
+// The gas meter module Modul (a part's Modul()); throws for none or another kind.
+TGaszaehlerModul& GaszaehlerModul(fw::TModul* Modul);
 
 // The module of a deliverable (KIVO_FAMILIE), its edition current and its
 // string table set: the family's framework profile first.

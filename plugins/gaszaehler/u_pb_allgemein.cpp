@@ -28,6 +28,6 @@ bool TPB_Allgemein::GetSichtbar() { return Aktiv->GetInhalt() == "0"; }
 
 void TPB_Allgemein::Aktualisieren() { AktivGeaendert(); }
 
-void TPB_Allgemein::AktivGeaendert() { GaszaehlerModul().SammlungenSichtbarSetzen(Aktiv->GetInhalt() == "1"); }
+void TPB_Allgemein::AktivGeaendert() { GaszaehlerModul(Modul()).SammlungenSichtbarSetzen(Aktiv->GetInhalt() == "1"); }
 
 } // namespace gaszaehler

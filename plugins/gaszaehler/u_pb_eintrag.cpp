@@ -35,7 +35,7 @@ bool TPB_Eintrag::LoeschenDialog(bool NurLesen) {
     if (NurLesen) return false;
     const int antwort = fw::FrageZeigen(Text(ArtDef(Art).LoeschFrage));
     if (antwort != 1 && antwort != 6) return false;
-    GaszaehlerModul().Loeschen(Art, this);
+    GaszaehlerModul(Modul()).Loeschen(Art, this);
     return true;
 }
 
@@ -103,8 +103,8 @@ bool Verknuepft(fw::TBasisParam* Import) {
     return imp && imp->IstVerknuepft();
 }
 
-void StrukturGeaendertSetzen() {
-    if (fw::AktuellesModul) fw::AktuellesModul->StrukturGeaendert = true;
+void StrukturGeaendertSetzen(const fw::TBasisParam& Block) {
+    if (fw::TModul* m = Block.Modul()) m->StrukturGeaendert = true;
 }
 
 } // namespace gaszaehler

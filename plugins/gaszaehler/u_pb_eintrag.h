@@ -81,7 +81,7 @@ inline constexpr fw::TWertZeile kDSfGTyp[] = {{0, 87}, {1, 88}, {2, 89}, {3, 90}
 void KriterienSetzen(fw::TBasisParam& Import, std::initializer_list<std::string> Zeilen);
 // Whether an import is linked (it names an exporting module).
 bool Verknuepft(fw::TBasisParam* Import);
-// Marks the module's lists as changed.
-void StrukturGeaendertSetzen();
+// Marks the lists of the block's module as changed.
+void StrukturGeaendertSetzen(const fw::TBasisParam& Block);
 
 } // namespace gaszaehler

@@ -130,7 +130,7 @@ void TPB_Gaszaehler::EinheitenAnpassen() {
         }
         Qmax->SetEinheit(fluss);
     }
-    StrukturGeaendertSetzen();
+    StrukturGeaendertSetzen(*this);
 }
 
 void TPB_Gaszaehler::SichtbarkeitAnpassen() {

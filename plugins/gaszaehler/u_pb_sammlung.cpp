@@ -55,7 +55,7 @@ void TPB_Sammlung::DruckbloeckeAnhaengen(fw::TDruckbloecke& Liste) {
 }
 
 bool TPB_Sammlung::NeuDialog(bool) {
-    TGaszaehlerModul& modul = GaszaehlerModul();
+    TGaszaehlerModul& modul = GaszaehlerModul(Modul());
     if (modul.GrenzeErreicht(Art)) return false;
     TfrmDlgNeu dlg(nullptr);
     dlg.txtBezeichnung->setMaxLength(15);

@@ -101,7 +101,7 @@ void TPB_Summenzaehler::EinheitenAnpassen() {
         ExportEinheitSetzen(*ExpZaehlerOrig, zaehler);
         ExportEinheitSetzen(*ExpZaehlerKont, zaehler);
     }
-    StrukturGeaendertSetzen();
+    StrukturGeaendertSetzen(*this);
 }
 
 void TPB_Summenzaehler::DSfGTypGeaendert() { DSfGRepraesentation->SetSichtbar(DSfGTyp->GetInhalt() != "0"); }

@@ -31,8 +31,8 @@ void ZahlWerte(fw::TAufzaehlParameter& Parameter, int Von, int Bis) {
 
 void Vorhanden(fw::TExportwert& Export, bool Wert) { Export.Kriterien.WertSetzen("vorhanden", Wert ? "1" : "0"); }
 
-void StrukturGeaendert() {
-    if (fw::AktuellesModul) fw::AktuellesModul->StrukturGeaendert = true;
+void StrukturGeaendert(const fw::TBasisParam& Block) {
+    if (fw::TModul* m = Block.Modul()) m->StrukturGeaendert = true;
 }
 
 } // namespace gcfrnt

@@ -38,6 +38,7 @@ void CodeWerte(fw::TAufzaehlParameter& Parameter, std::span<const TCodeText> Wer
 // "1=1" ... "n=n".
 void ZahlWerte(fw::TAufzaehlParameter& Parameter, int Von, int Bis);
 void Vorhanden(fw::TExportwert& Export, bool Wert);
-void StrukturGeaendert();
+// The structure-changed mark of the block's module.
+void StrukturGeaendert(const fw::TBasisParam& Block);
 
 } // namespace gcfrnt

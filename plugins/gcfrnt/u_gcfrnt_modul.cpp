@@ -60,6 +60,7 @@ fw::TObjektListe TGcFrntModul::GetObjektListe() {
 }
 
 fw::TDruckbloecke TGcFrntModul::GetDruckbloecke(int Modus) {
+    const fw::TModulRahmen rahmen(this);
     fw::TDruckbloecke l = fw::TModul::GetDruckbloecke(Modus);
     if (Modus != 1) return l;
     for (const char* name : {"GCFRNT", "ARCHIV", "MELDUNGEN"})

@@ -99,7 +99,7 @@ TPB_Berechnungen::~TPB_Berechnungen() = default;
 void TPB_Berechnungen::SichtbarSetzen(bool Wert) {
     SetSichtbar(Wert);
     for (const fw::TEintragExport& x : Eintraege.Exporte()) Vorhanden(*x.Wert, Wert);
-    StrukturGeaendert();
+    StrukturGeaendert(*this);
 }
 
 } // namespace gcfrnt

@@ -149,8 +149,8 @@ void TPB_GcFrnt::verfuegbarkeitSetzen() {
     for (const TStromExport& x : stromA_Exporte_) Vorhanden(*x.Export, c9 || !x.Wert->NurC9);
     for (const TStromExport& x : stromB_Exporte_) Vorhanden(*x.Export, stromB && (c9 || !x.Wert->NurC9));
     if (modus_)
-        if (auto* m = dynamic_cast<TGcFrntModul*>(fw::AktuellesModul)) m->BerechnungenSichtbarSetzen(stromB, modus == "3");
-    StrukturGeaendert();
+        if (auto* m = dynamic_cast<TGcFrntModul*>(Modul())) m->BerechnungenSichtbarSetzen(stromB, modus == "3");
+    StrukturGeaendert(*this);
 }
 
 void TPB_GcFrnt::Aktualisieren() {

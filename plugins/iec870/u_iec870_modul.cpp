@@ -11,6 +11,8 @@
 #include "framework/uprofil.h"
 
 
+#include <stdexcept>
+
 namespace iec870 {
 namespace {
 
@@ -54,6 +56,7 @@ fw::TObjektListe TIEC870Modul::GetObjektListe() {
 }
 
 fw::TDruckbloecke TIEC870Modul::GetDruckbloecke(int Modus) {
+    const fw::TModulRahmen rahmen(this);
     fw::TDruckbloecke liste;
     if (Modus == 1) AlleExports->DruckbloeckeAnhaengen(liste);
     return liste;
@@ -131,7 +134,11 @@ void TIEC870Modul::StationsAdressLaengeSetzen(int Anzahl) {
     if (AlleExports) AlleExports->StationsAdressLaengeSetzen(Anzahl);
 }
 
-TIEC870Modul& IEC870Modul() { return static_cast<TIEC870Modul&>(*fw::AktuellesModul); }
+TIEC870Modul& IEC870Modul(fw::TModul* Modul) {
+    auto* m = dynamic_cast<TIEC870Modul*>(Modul);
+    if (!m) throw std::logic_error("no IEC 870 module");
+    return *m;
+}
 
 std::unique_ptr<fw::TModul> DeliverableErzeugen(const TIEC870Edition& Edition, const fw::TDeliverable&) {
     fw::TFrameworkProfil profil{};

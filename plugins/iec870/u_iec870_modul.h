@@ -65,7 +65,8 @@ private:
     std::int64_t gelesen_ = 0;   // rank of the last object read
 };
 
-TIEC870Modul& IEC870Modul();
+// The module Modul (a part's Modul()); throws for none or another kind.
+TIEC870Modul& IEC870Modul(fw::TModul* Modul);
 
 // Creates the module of the edition (its strings already set), the family's
 // framework profile first.

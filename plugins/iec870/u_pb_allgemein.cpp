@@ -99,7 +99,7 @@ TPB_Allgemein::TPB_Allgemein(const TIEC870Edition& e)
     statLen_ = Eintraege.Aufzaehl(".STATLEN");
     statLen_->OnInhaltGesetzt = [this](const std::string&) { stationsAdressLaengeMelden(); };
     tkMesswert_ = Eintraege.Aufzaehl(".TK_MESSWERT");
-    tkMesswert_->OnInhaltGesetzt = [](const std::string&) { IEC870Modul().SichtbarkeitAktualisieren(); };
+    tkMesswert_->OnInhaltGesetzt = [this](const std::string&) { IEC870Modul(Modul()).SichtbarkeitAktualisieren(); };
 }
 
 void TPB_Allgemein::Aktualisieren() {
@@ -116,10 +116,10 @@ int zahl(const std::string& s) {
 }
 } // namespace
 
-void TPB_Allgemein::objektAdressLaengeMelden() { IEC870Modul().ObjektAdressLaengeSetzen(zahl(objLen_->GetInhalt())); }
+void TPB_Allgemein::objektAdressLaengeMelden() { IEC870Modul(Modul()).ObjektAdressLaengeSetzen(zahl(objLen_->GetInhalt())); }
 
 void TPB_Allgemein::stationsAdressLaengeMelden() {
-    IEC870Modul().StationsAdressLaengeSetzen(zahl(statLen_->GetInhalt()));
+    IEC870Modul(Modul()).StationsAdressLaengeSetzen(zahl(statLen_->GetInhalt()));
 }
 
 } // namespace iec870

@@ -148,7 +148,7 @@ TPB_Export::TPB_Export(int Nummer_, int t, const TIEC870Edition& Edition)
     clipOben_ = e.Einheit(".CLIP_OBEN");
     qmax_ = e.Einheit(".QMAX");
     // The addresses are part of the sort key.
-    const auto reihenfolge = [](const std::string&) { IEC870Modul().AlleExports->ReihenfolgePruefen(); };
+    const auto reihenfolge = [this](const std::string&) { IEC870Modul(Modul()).AlleExports->ReihenfolgePruefen(); };
     objektAdresse_->OnInhaltGesetzt = reihenfolge;
     stationsAdresse_->OnInhaltGesetzt = reihenfolge;
     for (TIECStruktParameter* p : objektStrukt_) p->OnInhaltGesetzt = reihenfolge;
@@ -200,7 +200,7 @@ void TPB_Export::StationsAdressLaengeSetzen(int Anzahl) {
 
 void TPB_Export::SichtbarkeitSetzen() {
     const int t = objekttyp();
-    const std::string m = IEC870Modul().TKMesswert();
+    const std::string m = IEC870Modul(Modul()).TKMesswert();
     schwelle_->SetSichtbar(t == 3 && autosend_->GetInhalt() == "1");
     clipUnten_->SetSichtbar(t == 3 && (m == "9" || m == "34"));
     clipOben_->SetSichtbar(clipUnten_->GetSichtbar());
@@ -216,7 +216,7 @@ void TPB_Export::datentypAbgleichen() {
     if (zahl(typ) == export_->GetDPTyp()) export_->Kriterien.WertSetzen("Datentyp", typ);
     else export_->SetDPTyp(zahl(typ));
     SichtbarkeitSetzen();
-    IEC870Modul().StrukturGeaendert = true;
+    IEC870Modul(Modul()).StrukturGeaendert = true;
 }
 
 void TPB_Export::einheitenAbgleichen() {
@@ -239,12 +239,12 @@ void TPB_Export::exportEinheitSetzen(const std::string& Text_) {
 void TPB_Export::beschreibbarGesetzt() {
     export_->Kriterien.WertSetzen("vorhanden", writable_->GetInhalt() != "0" ? "1" : "0");
     SichtbarkeitSetzen();
-    IEC870Modul().StrukturGeaendert = true;
+    IEC870Modul(Modul()).StrukturGeaendert = true;
 }
 
 void TPB_Export::iecAdresseHolen() {
     einheitenAbgleichen();
-    if (IEC870Modul().IstNichtGeladen()) return;
+    if (IEC870Modul(Modul()).IstNichtGeladen()) return;
     const KivoWnd host = fw::HostFensterSuchen();
     if (!host) return;
     const auto modul = static_cast<std::uint16_t>(impWert_->GetExpModulId());
@@ -259,7 +259,7 @@ bool TPB_Export::Loeschen(bool NurLesen) {
     if (NurLesen) return false;
     const int antwort = fw::FrageZeigen(Text(14));
     if (antwort != 1 && antwort != 6) return false;
-    IEC870Modul().ExportLoeschen(this);
+    IEC870Modul(Modul()).ExportLoeschen(this);
     return true;
 }
 
@@ -301,7 +301,7 @@ fw::TParamListe TPB_AlleExports::GetKinder() {
 }
 
 void TPB_AlleExports::ReihenfolgePruefen() {
-    if (bloecke() != gezeigt_) IEC870Modul().StrukturGeaendert = true;
+    if (bloecke() != gezeigt_) IEC870Modul(Modul()).StrukturGeaendert = true;
 }
 
 TPB_Export& TPB_AlleExports::SatzAnlegen(int Nummer, int Objekttyp) {
@@ -339,7 +339,7 @@ bool TPB_AlleExports::neuDialog() {
     for (int i = 0; i < 4; ++i) dlg.lblTyp[i]->setText(QString::fromStdString(Text(73 + i)));
     if (dlg.exec() != 1) return false;
     const int typ = dlg.optTyp[3]->Down() ? 1 : dlg.optTyp[2]->Down() ? 3 : dlg.optTyp[1]->Down() ? 5 : 4;
-    TIEC870Modul& modul = IEC870Modul();
+    TIEC870Modul& modul = IEC870Modul(Modul());
     TPB_Export& block = modul.ExportAnlegen(true, typ);
     modul.Aufloesen();
     fw::InhaltAusTextSetzen(*block.Bezeichnung_, dlg.txtBezeichnung->text().toStdString());

@@ -59,7 +59,7 @@ void TPB_Umwertung::KZahlTypGesetzt(const std::string& Text_) {
     gas_->SetSichtbar(sgerg);
     konst->SetSichtbar(!sgerg);
     ersatz->SetSichtbar(sgerg);
-    if (geaendert && fw::AktuellesModul) fw::AktuellesModul->StrukturGeaendert = true;
+    if (geaendert && Modul()) Modul()->StrukturGeaendert = true;
 }
 
 } // namespace legalconv

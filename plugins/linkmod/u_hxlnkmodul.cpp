@@ -23,17 +23,22 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 
 namespace linkmod {
 
-THxLnkModul& HxLnkModul() { return *static_cast<THxLnkModul*>(fw::AktuellesModul); }
+THxLnkModul& HxLnkModul(fw::TModul* Modul) {
+    auto* m = dynamic_cast<THxLnkModul*>(Modul);
+    if (!m) throw std::logic_error("no link module");
+    return *m;
+}
 
 bool DatenpunktAnlegen(TPB_Kanal& Kanal, std::int32_t Bedeutung) {
-    return HxLnkModul().DatenpunktAnlegen(&Kanal, Bedeutung, true) != nullptr;
+    return HxLnkModul(Kanal.Modul()).DatenpunktAnlegen(&Kanal, Bedeutung, true) != nullptr;
 }
 
 void DatenpunktLoeschen(TPB_Kanal& Kanal, std::int32_t Bedeutung, std::size_t Index) {
-    HxLnkModul().DatenpunktLoeschen(&Kanal, Bedeutung, Index);
+    HxLnkModul(Kanal.Modul()).DatenpunktLoeschen(&Kanal, Bedeutung, Index);
 }
 
 // --- "Kanäle" -----------------------------------------------------------------
@@ -48,7 +53,7 @@ std::string TPB_NeuerKanal::GetInhalt() { return fw::LadeString(199); }
 
 fw::TParamListe TPB_NeuerKanal::GetKinder() {
     fw::TParamListe l = fw::TParameterBlock::GetKinder();
-    for (fw::TBasisParam* b : HxLnkModul().Kanaele.Kinder()) l.push_back(b);
+    for (fw::TBasisParam* b : HxLnkModul(Modul()).Kanaele.Kinder()) l.push_back(b);
     return l;
 }
 
@@ -58,7 +63,7 @@ bool TPB_NeuerKanal::KanalEinrichten(bool NurLesen) {
         const int antwort = fw::FrageZeigen(fw::LadeString(198));
         if (antwort != fw::MeldungOk && antwort != fw::FrageJa) return false;
     }
-    HxLnkModul().KanalAnlegen(true);
+    HxLnkModul(Modul()).KanalAnlegen(true);
     return true;
 }
 
@@ -115,6 +120,7 @@ fw::TObjektListe THxLnkModul::GetObjektListe() {
 }
 
 fw::TDruckbloecke THxLnkModul::GetDruckbloecke(int Modus) {
+    const fw::TModulRahmen rahmen(this);
     fw::TDruckbloecke l = fw::TModul::GetDruckbloecke(Modus);
     if (!edition_.Druckbloecke) return l;
     for (TPB_Kanal* k : Kanaele.Bloecke()) {

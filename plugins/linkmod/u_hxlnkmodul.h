@@ -122,8 +122,9 @@ private:
     std::unique_ptr<TSektionsIndex> lesend_;
 };
 
-// The module object as the blocks reach it.
-THxLnkModul& HxLnkModul();
+// The module Modul (a part's Modul()) as the blocks reach it; throws for none
+// or another kind.
+THxLnkModul& HxLnkModul(fw::TModul* Modul);
 
 // The module of a deliverable (KIVO_FAMILIE), its edition current and its
 // string table set: the family's framework profile first.

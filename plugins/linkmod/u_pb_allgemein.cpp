@@ -40,13 +40,13 @@ TPB_Allgemein::TPB_Allgemein(const TLinkEdition& Edition)
     Bearbeitungsart = fw::BearbeitungKeine;
     bauen(Edition, kZeilen);
     RK512 = Eintraege.Aufzaehl(".RK512");
-    RK512->OnInhaltGesetzt = [](const std::string& t) { HxLnkModul().RK512Anwenden(t == "1" ? 1 : 0); };
+    RK512->OnInhaltGesetzt = [this](const std::string& t) { HxLnkModul(Modul()).RK512Anwenden(t == "1" ? 1 : 0); };
     HostExporteAnlegen(Eintraege, Edition);
 }
 
 void TPB_Allgemein::Aktualisieren() {
     TPB_Gebunden::Aktualisieren();
-    HxLnkModul().RK512Anwenden(HxLnkModul().IstRK512());
+    HxLnkModul(Modul()).RK512Anwenden(HxLnkModul(Modul()).IstRK512());
 }
 
 } // namespace linkmod

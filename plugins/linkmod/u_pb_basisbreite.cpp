@@ -115,7 +115,7 @@ bool TPB_Basisbreite::Bearbeiten(bool NurLesen) {
     if (ergebnis == 1) {
         uebernehmen(*this, form);
         k.ProtokollAnwenden(k.GetProtokoll());
-        HxLnkModul().StrukturGeaendert = true;
+        HxLnkModul(Modul()).StrukturGeaendert = true;
         return true;
     }
     return ergebnis == 3 && Loeschen(false);

@@ -188,7 +188,7 @@ bool TPB_ImpGruppe::GruppeBearbeiten(bool NurLesen) {
             Basisbreite = k.BasisbreiteAn(TriggerDB(), TriggerDW());
         }
         k.ProtokollAnwenden(k.GetProtokoll());
-        HxLnkModul().StrukturGeaendert = true;
+        HxLnkModul(Modul()).StrukturGeaendert = true;
         return true;
     }
     return ergebnis == 3 && Loeschen(false);

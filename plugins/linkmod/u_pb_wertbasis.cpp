@@ -107,13 +107,20 @@ std::string TPB_WertBasis::GetInhalt() {
 }
 
 std::string TPB_WertBasis::GetBezeichnung() {
+    if (edition_.AlteWerte) {
+        // Rows edited in the grid run no check: the caption asks it every time,
+        // answered again while no item value, entry, id or range changed.
+        const TRegisterStand stand = Kanal().RegisterStand();
+        if (titel_ && titel_->Stand == stand && titel_->Basis == Bezeichnung) return titel_->Text;
+        std::string text = Bezeichnung;
+        const std::string eigene = Bezeichnung_->GetInhalt();
+        if (!eigene.empty()) text = fw::TextFormatiert(seite_.TitelMitName, {eigene});
+        if (!RegisterPruefen()) text += fw::LadeString(161);
+        titel_ = TTitel{stand, Bezeichnung, text};
+        return text;
+    }
     std::string text = Bezeichnung;
     const std::string eigene = Bezeichnung_->GetInhalt();
-    if (edition_.AlteWerte) {
-        // Rows edited in the grid run no check: the caption asks it every time.
-        if (!eigene.empty()) text = fw::TextFormatiert(seite_.TitelMitName, {eigene});
-        return RegisterPruefen() ? text : text + fw::LadeString(161);
-    }
     if (!eigene.empty()) text = eigene;
     if (!Gueltig) text = fw::LadeString(161) + " " + text;
     return text;
@@ -215,7 +222,7 @@ bool TPB_WertBasis::WertBearbeiten(bool NurLesen) {
         Typ->SetInhalt(std::to_string(form.GetRegisterTyp()));
         Basisbreite = k.BasisbreiteAn(RegisterDB(), RegisterDW());
         k.ProtokollAnwenden(k.GetProtokoll());
-        HxLnkModul().StrukturGeaendert = true;
+        HxLnkModul(Modul()).StrukturGeaendert = true;
         return true;
     }
     if (ergebnis == 3) {
@@ -298,7 +305,7 @@ TPB_WertBasis* TPB_Werte::wertAnlegen(int Art, const std::string& Name) {
 }
 
 void TPB_Werte::AlleLoeschen() {
-    THxLnkModul& m = HxLnkModul();
+    THxLnkModul& m = HxLnkModul(Modul());
     TPO_Protokoll* k = m.KanalVon(&Kanal);
     while (!Bloecke.empty()) {
         BlockEntfernen(0);

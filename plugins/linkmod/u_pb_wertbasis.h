@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,14 @@ protected:
     const TLinkEdition& edition_;
     TPB_Werte& liste_;
     const TWertSeite& seite_;
+
+private:
+    // The older layout's caption with what it was made from.
+    struct TTitel {
+        TRegisterStand Stand;
+        std::string Basis, Text;
+    };
+    std::optional<TTitel> titel_;
 };
 
 // What the dialogs show for a search result.

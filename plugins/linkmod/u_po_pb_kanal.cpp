@@ -12,10 +12,12 @@
 #include "framework/u_ipparameter.h"
 #include "framework/ueinheitparameter.h"
 #include "framework/uexportwert.h"
+#include "framework/uidverwaltung.h"
 #include "framework/uimportpara.h"
 #include "framework/umeldung.h"
 #include "framework/upara_JaNein.h"
 #include "framework/uparaaufzaehl.h"
+#include "framework/uparamitem.h"
 
 #include <algorithm>
 
@@ -66,8 +68,8 @@ bool TPO_Protokoll::LeseIni(std::string_view Prefix, const fw::TSection& Sektion
     for (const auto* l : {&Basisbreiten, &Gruppen, &Exporte, &Importe})
         for (const auto& o : *l)
             if (!o->LeseIniSektion(eigenes, *IniFile, Modus)) return false;
-    for (const fw::TDynamischeSektion& s : HxLnkModul().DatenpunktSektionen(*IniFile, eigenes)) {
-        TPO_Datenpunkt* neu = HxLnkModul().DatenpunktAnlegen(nullptr, s.Bedeutung, false);
+    for (const fw::TDynamischeSektion& s : HxLnkModul(Modul()).DatenpunktSektionen(*IniFile, eigenes)) {
+        TPO_Datenpunkt* neu = HxLnkModul(Modul()).DatenpunktAnlegen(nullptr, s.Bedeutung, false);
         if (!neu) continue;
         if (!neu->AusSektionLesen(s.Sektion, *IniFile, Modus)) return false;
         GeleseneSektionen.push_back(s.Sektion);
@@ -105,7 +107,7 @@ TPO_Datenpunkt* TPO_Protokoll::Hinzufuegen(std::int32_t b, int Nummer, bool Inte
     if (!l || !neu) return nullptr;
     if (Interaktiv) neu->RefNrVergeben();
     l->push_back(std::move(neu));
-    HxLnkModul().NamenVerwerfen();
+    HxLnkModul(Modul()).NamenVerwerfen();
     return l->back().get();
 }
 
@@ -113,7 +115,7 @@ void TPO_Protokoll::Entfernen(std::int32_t b, std::size_t Index) {
     auto* l = liste(b);
     if (!l || Index >= l->size()) return;
     l->erase(l->begin() + static_cast<std::ptrdiff_t>(Index));
-    HxLnkModul().NamenVerwerfen();
+    HxLnkModul(Modul()).NamenVerwerfen();
 }
 
 void TPO_Protokoll::ProtokollSetzen(int Protokoll) {
@@ -124,7 +126,7 @@ void TPO_Protokoll::ProtokollSetzen(int Protokoll) {
 bool TPO_Protokoll::DatenpunktAusBinaer(fw::TStream& Stream) {
     const std::optional<fw::TBinaerKopf> kopf = fw::BinaerKopfLesen(Stream);
     if (!kopf) return false;
-    TPO_Datenpunkt* neu = HxLnkModul().DatenpunktAnlegen(nullptr, kopf->Bedeutung, false);
+    TPO_Datenpunkt* neu = HxLnkModul(Modul()).DatenpunktAnlegen(nullptr, kopf->Bedeutung, false);
     return neu && neu->LeseBinaer(Stream) && neu->Gefuellt;
 }
 
@@ -231,8 +233,8 @@ void TPB_Protokoll::protokollPruefen(const std::string& Neu) {
 
 void TPB_Protokoll::kanalGewaehlt(const std::string& Neu) {
     if (!edition_.SchnittstelleEinmal) return;
-    if (HxLnkModul().ZaehleKanalReferenzen(Neu) < 2) return;
-    if (!HxLnkModul().IstNichtGeladen()) fw::MeldungZeigen(fw::LadeString(239));
+    if (HxLnkModul(Modul()).ZaehleKanalReferenzen(Neu) < 2) return;
+    if (!HxLnkModul(Modul()).IstNichtGeladen()) fw::MeldungZeigen(fw::LadeString(239));
     SerKanal->SetInhalt(kUnverknuepft);
 }
 
@@ -290,7 +292,7 @@ std::string TPB_Kanal::GetBezeichnung() {
 bool TPB_Kanal::Loeschen(bool NurLesen) {
     if (NurLesen) return false;
     if (!LoeschenBestaetigt(*this, 109)) return false;
-    THxLnkModul& modul = HxLnkModul();
+    THxLnkModul& modul = HxLnkModul(Modul());
     if (TPO_Protokoll* kanal = modul.KanalVon(this)) {
         if (Basisbreiten) Basisbreiten->AlleLoeschen();
         for (std::int32_t b : {BedeutungImport, BedeutungExport}) {
@@ -342,6 +344,7 @@ void TPB_Kanal::BereichAustragen(const TPB_WertBasis& Wert) {
 void TPB_Kanal::BereichEintragen(const TPB_WertBasis& Wert) {
     if (bereiche_) bereiche_->Eintragen(Wert);
     pruefend_ = nullptr;
+    ++bereicheStand_;
 }
 
 TRegisterTreffer TPB_Kanal::BelegungSuchen(int DB, int Von, int Bis) const {
@@ -350,7 +353,21 @@ TRegisterTreffer TPB_Kanal::BelegungSuchen(int DB, int Von, int Bis) const {
 
 static bool registerRegel(const TPB_Kanal& Kanal, const TPB_WertBasis& Wert, bool ExporteZuerst) {
     if (Wert.Registertyp() == 0 || Wert.RegisterDW() + Wert.RegisterAnzahl() - 1 > Wert.MaxRegisterNr) return false;
-    return !AelterKollidiert(Kanal.Belegung, Kanal.GetProtokoll() != 0, Wert, ExporteZuerst);
+    return !Kanal.AelterKollidiert(Wert, ExporteZuerst);
+}
+
+bool TPB_Kanal::AelterKollidiert(const TPB_WertBasis& Wert, bool ExporteZuerst) const {
+    const bool mitDB = GetProtokoll() != 0;
+    // Within a protocol pass the values take their ranges one by one.
+    if (anwendend_ > 0) return linkmod::AelterKollidiert(Belegung, mitDB, Wert, ExporteZuerst);
+    const TRegisterStand stand = RegisterStand();
+    if (!aeltere_ || aeltere_->Stand != stand || aeltere_->MitDB != mitDB)
+        aeltere_ = TAeltere{stand, mitDB, AelterKollidierende(Belegung, mitDB)};
+    return aeltere_->Kollidierend.contains(&Wert);
+}
+
+TRegisterStand TPB_Kanal::RegisterStand() const {
+    return {fw::ItemWertStand(), fw::ParameterbaumStand(), fw::DPIdStand(), bereicheStand_};
 }
 
 bool TPB_Kanal::ImportPruefen(const TPB_WertBasis& Wert) const { return registerRegel(*this, Wert, false); }
@@ -362,7 +379,7 @@ bool TPB_Kanal::ExportPruefen(const TPB_ExpBasis& Wert) const {
 bool TPB_Kanal::ImportAnRegister(int DB, int DW) const { return linkmod::ImportAnRegister(Belegung, DB, DW); }
 
 void TPB_Kanal::ProtokollAnwenden(int Code) {
-    HxLnkModul().ProtokollAnObjekte(this, Code);
+    HxLnkModul(Modul()).ProtokollAnObjekte(this, Code);
     if (Gruppen) Gruppen->ProtokollAnwenden(Code);
     if (Basisbreiten) Basisbreiten->ProtokollSetzen(Code);
     {

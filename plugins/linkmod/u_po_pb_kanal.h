@@ -150,6 +150,13 @@ public:
     // needs its source link.
     bool ImportPruefen(const TPB_WertBasis& Wert) const;
     bool ExportPruefen(const TPB_ExpBasis& Wert) const;
+    // Whether a value created before Wert shares a register with it. Outside a
+    // protocol pass the answers for all values are found at once and kept
+    // while the item values, the tree and the values' ranges stay.
+    bool AelterKollidiert(const TPB_WertBasis& Wert, bool ExporteZuerst) const;
+    // What the register rule of the older layout depends on besides the
+    // value's own fields: it stays while nothing that rule reads changed.
+    TRegisterStand RegisterStand() const;
     // Whether an import value starts exactly at (DB, DW): the trigger rule of
     // the older layout.
     bool ImportAnRegister(int DB, int DW) const;
@@ -171,6 +178,14 @@ private:
     std::optional<TRegisterBereiche> bereiche_;
     const TPB_WertBasis* pruefend_ = nullptr;
     int anwendend_ = 0;
+    // Grows whenever a value took its range under the protocol (its base width).
+    std::uint64_t bereicheStand_ = 0;
+    struct TAeltere {
+        TRegisterStand Stand;
+        bool MitDB;
+        std::unordered_set<const TRegisterWert*> Kollidierend;
+    };
+    mutable std::optional<TAeltere> aeltere_;
 };
 
 } // namespace linkmod

@@ -106,7 +106,7 @@ bool TPB_Umsetzung::Loeschen(bool NurLesen) {
     if (NurLesen) return false;
     const int antwort = fw::FrageZeigen(fw::LadeString(149));
     if (antwort != fw::FrageJa && antwort != fw::MeldungOk) return false;
-    HxLnkModul().UmsetzungLoeschen(this);
+    HxLnkModul(Modul()).UmsetzungLoeschen(this);
     return true;
 }
 

@@ -176,6 +176,30 @@ bool AelterKollidiert(const TRegisterBelegung& Belegung, bool MitDB, const TRegi
     return trifft(erste) || trifft(zweite);
 }
 
+std::unordered_set<const TRegisterWert*> AelterKollidierende(const TRegisterBelegung& Belegung, bool MitDB) {
+    // Values without registers neither collide nor are collided with.
+    std::vector<std::pair<int, const TRegisterWert*>> werte;
+    for (const auto* liste : {&Belegung.Importe, &Belegung.Exporte})
+        for (const TRegisterWert* w : *liste)
+            if (w->Registeranzahl() > 0) werte.emplace_back(w->Laufnummer(), w);
+    std::stable_sort(werte.begin(), werte.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::unordered_set<const TRegisterWert*> kollidierend;
+    TRegisterBereiche aeltere(MitDB);
+    // Values of one running number are checked against the older ones only.
+    for (std::size_t von = 0; von < werte.size();) {
+        std::size_t bis = von;
+        while (bis < werte.size() && werte[bis].first == werte[von].first) ++bis;
+        for (std::size_t i = von; i < bis; ++i) {
+            const TRegisterWert& w = *werte[i].second;
+            const int s = w.RegisterDW();
+            if (aeltere.Kollidiert(w.RegisterDB(), s, s + w.Registeranzahl() - 1)) kollidierend.insert(&w);
+        }
+        for (std::size_t i = von; i < bis; ++i) aeltere.Eintragen(*werte[i].second);
+        von = bis;
+    }
+    return kollidierend;
+}
+
 bool ImportAnRegister(const TRegisterBelegung& Belegung, int DB, int DW) {
     return std::any_of(Belegung.Importe.begin(), Belegung.Importe.end(),
                        [&](const TRegisterWert* w) { return w->RegisterDB() == DB && w->RegisterDW() == DW; });

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -66,6 +67,13 @@ public:
     virtual bool Umfasst(int DB, int Register) const = 0;
     virtual int Breite() const = 0;
     virtual int RangeDB() const = 0;
+};
+
+// The item values, the parameter tree, the data-point ids and the ranges
+// the values of a channel took, each as a growing count.
+struct TRegisterStand {
+    std::uint64_t Werte = 0, Baum = 0, DPIds = 0, Bereiche = 0;
+    bool operator==(const TRegisterStand&) const = default;
 };
 
 // The data points of one channel, in list order.
@@ -128,6 +136,9 @@ private:
 // shares a register with it, searching the import values first or, with
 // ExporteZuerst, the export values; values of another DB count only unless MitDB.
 bool AelterKollidiert(const TRegisterBelegung& Belegung, bool MitDB, const TRegisterWert& Wert, bool ExporteZuerst);
+// The values of the lists for which AelterKollidiert holds, all found in one
+// pass in the order of creation.
+std::unordered_set<const TRegisterWert*> AelterKollidierende(const TRegisterBelegung& Belegung, bool MitDB);
 // Whether an import value starts exactly at (DB, DW).
 bool ImportAnRegister(const TRegisterBelegung& Belegung, int DB, int DW);
 // Whether the data points of a Modbus channel use more than one slave number.

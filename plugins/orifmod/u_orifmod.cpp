@@ -68,6 +68,7 @@ fw::TObjektListe TWirkdruckUmwerterModul::GetObjektListe() {
 }
 
 fw::TDruckbloecke TWirkdruckUmwerterModul::GetDruckbloecke(int Modus) {
+    const fw::TModulRahmen rahmen(this);
     fw::TDruckbloecke l = fw::TModul::GetDruckbloecke(Modus);
     if (!edition_.Druckbloecke) return l;
     auto allgemein = std::make_unique<TPD_Allgemein>();

@@ -96,7 +96,9 @@ constexpr TNamenZeile kNamenZeilen[] = {
     {"PTBNAME", 272, "PTBName", 0, "Exp_PTB"},                {"LOGNAME", 247, "LogName", 0, "Exp_Logbuch"},
 };
 
-convmod::IUmwerterModul* modul() { return fw::ModulSchnittstelle<convmod::IUmwerterModul>(); }
+convmod::IUmwerterModul* modul(const fw::TBasisParam& Block) {
+    return fw::ModulSchnittstelle<convmod::IUmwerterModul>(Block.Modul());
+}
 
 bool unverbunden(const std::string& Inhalt) { return Inhalt.compare(0, 3, "0.0") == 0; }
 
@@ -133,8 +135,8 @@ TPB_Archiv::TPB_Archiv(const TOrifmodEdition& Edition, const TInstanz& Instanz)
     for (std::size_t i = 0; i < Archivnamen().Anzahl(); ++i)
         eintraege_.Export(Archivnamen().Export(i))->SetBezeichnungsParameter(Archivnamen().Name(i), "");
     P(kAktiv)->OnInhaltGesetzt = [this](const std::string& t) { umwertungAktivGesetzt(t); };
-    P(kZwei)->OnInhaltGesetzt = [](const std::string& t) {
-        if (convmod::IUmwerterModul* m = modul()) m->ZweiFahrtrichtungenMelden(t);
+    P(kZwei)->OnInhaltGesetzt = [this](const std::string& t) {
+        if (convmod::IUmwerterModul* m = modul(*this)) m->ZweiFahrtrichtungenMelden(t);
     };
     // One message may not switch both directions.
     const auto pruefen = [this](const char* Andere) {
@@ -171,7 +173,7 @@ void TPB_Archiv::Aktualisieren() {
 void TPB_Archiv::umwertungAktivGesetzt(const std::string& Inhalt) {
     const bool a = Inhalt != "0";
     for (const char* n : {".AUFZ_INTERVALL", ".HAUPTZAEHLWERKE", ".GROSSER_WERT"}) P(n)->SetSichtbar(a);
-    if (convmod::IUmwerterModul* m = modul()) a ? m->BloeckeZeigen() : m->BloeckeVerbergen();
+    if (convmod::IUmwerterModul* m = modul(*this)) a ? m->BloeckeZeigen() : m->BloeckeVerbergen();
     for (const char* n : {".LED_NICHT", ".GLOB_STOER_NICHT"}) P(n)->SetSichtbar(a);
     Archivnamen().SetSichtbar(a);
     FahrtrichtungSetzen(1, a);
@@ -195,7 +197,7 @@ void TPB_Archiv::verfuegbarkeit() {
         geaendert = geaendert || x.Wert->Kriterien.GetWert("vorhanden") != wert;
         x.Wert->Kriterien.WertSetzen("vorhanden", wert);
     }
-    if (geaendert && fw::AktuellesModul) fw::AktuellesModul->StrukturGeaendert = true;
+    if (geaendert && Modul()) Modul()->StrukturGeaendert = true;
 }
 
 } // namespace orifmod

@@ -77,8 +77,8 @@ TPB_blende::TPB_blende(const TOrifmodEdition& Edition)
 
 void TPB_blende::Aktualisieren() {
     TPB_Zeilen::Aktualisieren();
-    if (!eintraege_.Eintrag(kFahrtrichtung) || !fw::AktuellesModul) return;
-    if (fw::TBasisParam* z = fw::AktuellesModul->SucheParameter("BLENDE.ZWEIFAHRTRICHTUNGEN"))
+    if (!eintraege_.Eintrag(kFahrtrichtung) || !Modul()) return;
+    if (fw::TBasisParam* z = Modul()->SucheParameter("BLENDE.ZWEIFAHRTRICHTUNGEN"))
         FahrtrichtungsimportZeigen(z->GetInhalt() != "0");
 }
 

@@ -39,11 +39,11 @@ bool TPB_DSfG::Einzelkomponenten() const {
 }
 
 void TPB_DSfG::InaktivGeaendert() {
-    if (auto* m = fw::ModulSchnittstelle<TQaLinkModul>()) m->SetAktiv(Aktiv());
+    if (auto* m = fw::ModulSchnittstelle<TQaLinkModul>(Modul())) m->SetAktiv(Aktiv());
 }
 
 void TPB_DSfG::EinzelkomponentenGeaendert() {
-    if (auto* m = fw::ModulSchnittstelle<TQaLinkModul>()) m->EinzelkomponentenAnbieten();
+    if (auto* m = fw::ModulSchnittstelle<TQaLinkModul>(Modul())) m->EinzelkomponentenAnbieten();
 }
 
 void TPB_DSfG::Aktualisieren() {

@@ -352,7 +352,7 @@ void TPB_GasQuaImpEGO::OrdNrGeaendert() {
     quelle_->QuelleAuswerten(!verknuepft);
     for (const char* s : kWertImporte) sichtbar(Parameter(s), verknuepft);
     const bool komponenten =
-        verknuepft && (!layout_.KomponentenSchalter || fw::BesitzerSchalterEin("Einzelkomponenten"));
+        verknuepft && (!layout_.KomponentenSchalter || fw::BesitzerSchalterEin(*this, "Einzelkomponenten"));
     for (const TZeile& z : kImporte)
         if (z.Nur == &L::Einzelkomponenten) sichtbar(Parameter(z.Name), komponenten);
     maskenZeigen(".IMP_ZUSTAND", ".MASKE_ALARM", ".ALARM_INVERTIERT", verknuepft);
@@ -459,7 +459,7 @@ void TPB_Gasqua::unabhaengigAuswerten(bool WarAbgeschaltet) {
         unabhaengig_->SetSichtbar(false);
         return;
     }
-    if (WarAbgeschaltet && !aktualisiert_ && fw::AktuellesModul && !fw::AktuellesModul->IstNichtGeladen()) {
+    if (WarAbgeschaltet && !aktualisiert_ && Modul() && !Modul()->IstNichtGeladen()) {
         const int antwort = kit::FrageZeigen(QString::fromStdString(TextFormatiert(82, {GetBezeichnung()})));
         unabhaengig_->SetInhalt(antwort == kit::mrYes ? "0" : "1");
     }
@@ -498,14 +498,14 @@ void TPB_Gasqua::Aktualisieren() {
 void TPB_Gasqua::Anzeigen(bool Sichtbar_) {
     if (Sichtbar_ != GetSichtbar()) {
         SetSichtbar(Sichtbar_);
-        fw::BesitzerStrukturGeaendert();
+        fw::BesitzerStrukturGeaendert(*this);
     }
     ExporteAnbieten();
 }
 
 void TPB_Gasqua::ExporteAnbieten() {
     const bool an = GetSichtbar();
-    const bool komponenten = an && (!layout_.KomponentenSchalter || fw::BesitzerSchalterEin("Einzelkomponenten"));
+    const bool komponenten = an && (!layout_.KomponentenSchalter || fw::BesitzerSchalterEin(*this, "Einzelkomponenten"));
     bool geaendert = false;
     for (const TGasquaExport& e : Exportwerte) {
         const std::string wert = (e.Art == TExportArt::Komponente ? komponenten : an) ? "1" : "0";
@@ -513,7 +513,7 @@ void TPB_Gasqua::ExporteAnbieten() {
         e.Export->Kriterien.WertSetzen("vorhanden", wert);
         geaendert = true;
     }
-    if (geaendert) fw::BesitzerStrukturGeaendert();
+    if (geaendert) fw::BesitzerStrukturGeaendert(*this);
 }
 
 } // namespace qalink

@@ -53,6 +53,7 @@ fw::TObjektListe TQaLinkModul::GetObjektListe() {
 }
 
 fw::TDruckbloecke TQaLinkModul::GetDruckbloecke(int Modus) {
+    const fw::TModulRahmen rahmen(this);
     fw::TDruckbloecke l = fw::TModul::GetDruckbloecke(Modus);
     if (!layout_.Druck) return l;
     for (const auto& q : Quellen) {

@@ -155,6 +155,7 @@ fw::TObjektListe TQaSimModul::GetObjektListe() {
 }
 
 fw::TDruckbloecke TQaSimModul::GetDruckbloecke(int Modus) {
+    const fw::TModulRahmen rahmen(this);
     fw::TDruckbloecke l = fw::TModul::GetDruckbloecke(Modus);
     if (edition_.NurGrundwerte) return l;
     for (const auto& b : Bloecke) {

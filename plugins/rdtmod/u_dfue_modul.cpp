@@ -15,9 +15,15 @@
 #include "framework/uparaaufzaehl.h"
 #include "framework/uprofil.h"
 
+#include <stdexcept>
+
 namespace rdtmod {
 
-TDfueModul& DfueModul() { return *static_cast<TDfueModul*>(fw::AktuellesModul); }
+TDfueModul& DfueModul(fw::TModul* Modul) {
+    auto* m = dynamic_cast<TDfueModul*>(Modul);
+    if (!m) throw std::logic_error("no remote data transmission module");
+    return *m;
+}
 
 TDfueModul::TDfueModul(const TRdtEdition& Edition_) : fw::TModul(5), edition_(Edition_) {
     const TRdtEdition& e = edition_;
@@ -62,6 +68,7 @@ fw::TObjektListe TDfueModul::GetObjektListe() {
 }
 
 fw::TDruckbloecke TDfueModul::GetDruckbloecke(int) {
+    const fw::TModulRahmen rahmen(this);
     fw::TDruckbloecke bloecke;
     const TDruckRegel regel = edition_.Druck;
     if (regel == TDruckRegel::Keiner) return bloecke;

@@ -59,8 +59,9 @@ private:
     const TRdtEdition& edition_;
 };
 
-// The module object as the blocks reach it.
-TDfueModul& DfueModul();
+// The module Modul (a part's Modul()) as the blocks reach it; throws for none
+// or another kind.
+TDfueModul& DfueModul(fw::TModul* Modul);
 
 // Creates the module of an edition with the family's framework profile.
 std::unique_ptr<fw::TModul> DfueModulErzeugen(const TRdtEdition& Edition);

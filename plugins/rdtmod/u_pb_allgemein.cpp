@@ -94,7 +94,7 @@ void TPB_Allgemein::AnschlusstypPruefen(const std::string& Text_, bool&) {
 
 void TPB_Allgemein::AnschlusstypGesetzt() {
     const bool aktiv = IstAktiv();
-    DfueModul().BloeckeFreigeben(aktiv);
+    DfueModul(Modul()).BloeckeFreigeben(aktiv);
     Buskennung->SetSichtbar(aktiv);
     if (!ImpSerKanal) return;
     const std::string typ = Anschlusstyp ? Anschlusstyp->GetInhalt() : "0";
@@ -108,12 +108,12 @@ void TPB_Allgemein::AnschlusstypGesetzt() {
     } else {
         ImpSerKanal->SetSichtbar(false);
     }
-    DfueModul().SichtbarkeitAktualisieren();
+    DfueModul(Modul()).SichtbarkeitAktualisieren();
 }
 
 void TPB_Allgemein::ImportGesetzt() {
     const bool aktiv = IstAktiv();
-    DfueModul().BloeckeFreigeben(aktiv);
+    DfueModul(Modul()).BloeckeFreigeben(aktiv);
     Buskennung->SetSichtbar(aktiv);
 }
 

@@ -117,7 +117,7 @@ void TPB_Dfue::SichtbarkeitAktualisieren() {
     case TLinkRegel::Anschlusstyp: regelAnschlusstyp(); break;
     case TLinkRegel::Betriebsmodus: regelBetriebsmodus(); break;
     case TLinkRegel::NurPin: {
-        const bool gsm = DfueModul().IstGSM();
+        const bool gsm = DfueModul(Modul()).IstGSM();
         sichtbar(Pin, gsm);
         sichtbar(PinVorgeben, gsm);
         break;
@@ -126,7 +126,7 @@ void TPB_Dfue::SichtbarkeitAktualisieren() {
 }
 
 void TPB_Dfue::regelAnschlusstyp() {
-    TDfueModul& m = DfueModul();
+    TDfueModul& m = DfueModul(Modul());
     const std::string typ = m.GetAnschlusstyp();
     const bool gsm = m.IstGSM() && typ == "1";
     const bool waehlen = typ == "1";
@@ -138,7 +138,7 @@ void TPB_Dfue::regelAnschlusstyp() {
 }
 
 void TPB_Dfue::regelBetriebsmodus() {
-    const std::string t = DfueModul().GetModemtyp();
+    const std::string t = DfueModul(Modul()).GetModemtyp();
     std::int32_t modus = 0;
     if (!ModusAnalogmodem || !fw::TextZuInteger(ModusAnalogmodem->GetInhalt(), modus)) modus = 0;
     const bool handshake = NullmodemHandshake && NullmodemHandshake->GetInhalt() == "1";

@@ -114,7 +114,7 @@ void TPB_Modem::ModemlisteFuellen() {
     const std::string& datei = fw::VariabelDatei();
     if (datei.empty()) return;
     const platform::IniFile ini(datei);
-    const std::string prefix = DfueModul().GetSektionsPrefix() + "_";
+    const std::string prefix = DfueModul(Modul()).GetSektionsPrefix() + "_";
     for (const std::string& sektion : ini.sections()) {
         if (sektion.compare(0, prefix.size(), prefix) != 0) continue;
         const std::string name = sektion.substr(prefix.size());
@@ -128,12 +128,12 @@ void TPB_Modem::ModemlisteFuellen() {
 
 void TPB_Modem::ModemnameGesetzt() {
     if (Modemname->Objekt) Modemname->Objekt->VorgabenLesen();
-    TDfueModul& m = DfueModul();
+    TDfueModul& m = DfueModul(Modul());
     m.SichtbarkeitAktualisieren();
     if (edition_.TimeoutOnlineNachModemtyp) TimeoutOnline->SetSichtbar(m.GetModemtyp() != "1");
 }
 
-void TPB_Modem::ModemtypGesetzt() { DfueModul().SichtbarkeitAktualisieren(); }
+void TPB_Modem::ModemtypGesetzt() { DfueModul(Modul()).SichtbarkeitAktualisieren(); }
 
 void TPB_Modem::Aktualisieren() {
     fw::TParameterBlock::Aktualisieren();

@@ -119,7 +119,7 @@ bool TPB_SAP::AttentionsBearbeiten(bool NurLesen) {
 
 void TPB_SAP::SichtbarkeitAktualisieren() {
     if (edition_.Aktiv != TAktivRegel::Anschlusstyp) return;
-    const std::string typ = DfueModul().GetAnschlusstyp();
+    const std::string typ = DfueModul(Modul()).GetAnschlusstyp();
     for (fw::TParameter* p : {Telefonnr, Telefonnr2})
         if (p) p->SetSichtbar(typ == "1");
     for (fw::TParameter* p : {TcpDestPort, TcpDestAddress})

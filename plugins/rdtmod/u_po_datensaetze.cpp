@@ -31,7 +31,7 @@ TPO_Modem::TPO_Modem(const fw::TRecordDef& Def) : fw::TPO_Datensatz(Def, modemIt
 bool TPO_Modem::LeseVorgaben(const platform::IniFile& IniFile) {
     const fw::TParamItem* name = Items.Suche("Modemname");
     if (!name) return true;
-    const std::string sektion = DfueModul().GetSektionsPrefix() + "_" + name->AttributText("Inhalt");
+    const std::string sektion = DfueModul(Modul()).GetSektionsPrefix() + "_" + name->AttributText("Inhalt");
     // A key the section lacks leaves the item as it is, also the previous modem's value.
     bool ok = true;
     for (const auto& i : Items.Liste()) ok = i->LeseIniSektion(sektion, IniFile, fw::ModusVorgaben) && ok;

@@ -20,6 +20,7 @@ std::string TParamItemModemString::bereinigen(std::string_view Ansi) const {
 fw::TSetzErgebnis TParamItemModemString::SetAttribut(std::string_view Attribut, std::string_view Text_) {
     if (Attribut != "Inhalt") return fw::TSetzErgebnis::Abgelehnt;
     Text = bereinigen(platform::utf8ToAnsi(Text_));
+    fw::ItemWertGeaendert();
     return fw::TSetzErgebnis::Gesetzt;
 }
 

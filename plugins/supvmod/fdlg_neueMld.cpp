@@ -16,7 +16,7 @@
 
 namespace supvmod {
 
-TFmNeueMldDlg::TFmNeueMldDlg(QWidget* parent) : QDialog(parent) {
+TFmNeueMldDlg::TFmNeueMldDlg(fw::TModul* Modul, QWidget* parent) : QDialog(parent) {
     setFont(QApplication::font());
     setFixedSize(420, 330);
     Panel = new kit::TModernPanel(this);
@@ -60,8 +60,8 @@ TFmNeueMldDlg::TFmNeueMldDlg(QWidget* parent) : QDialog(parent) {
     Button1->SetCaption(QStringLiteral("Objekt-Info"));
     Button1->setGeometry(8, 200, 101, 31);
     Button1->hide();
-    connect(Button1, &QAbstractButton::clicked, this, [] {
-        if (auto* m = Modul()) m->MeldungsAnzeigeZeigen();
+    connect(Button1, &QAbstractButton::clicked, this, [Modul] {
+        if (auto* m = Betrieblich(Modul)) m->MeldungsAnzeigeZeigen();
     });
     texteSetzen();
 }

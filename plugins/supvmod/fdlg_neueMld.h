@@ -10,6 +10,10 @@ class QLabel;
 class QListWidget;
 class QRadioButton;
 
+namespace fw {
+class TModul;
+}
+
 namespace kit {
 class TModernBitBtn;
 class TModernPanel;
@@ -19,7 +23,8 @@ namespace supvmod {
 
 class TFmNeueMldDlg : public QDialog {
 public:
-    explicit TFmNeueMldDlg(QWidget* parent = nullptr);
+    // Modul: the module whose message display the hidden button shows.
+    explicit TFmNeueMldDlg(fw::TModul* Modul, QWidget* parent = nullptr);
     // Offers only the first Anzahl kinds.
     void ArtenBegrenzen(std::size_t Anzahl);
     // Appends a line and selects it.

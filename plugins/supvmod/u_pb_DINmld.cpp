@@ -180,7 +180,7 @@ void TPB_DINmld::ArtAnzeigen(int Art) {
 
 void TPB_DINmld::ArtSetzen(int Art) {
     ArtAnzeigen(Art);
-    if (auto* m = Modul()) m->MeldungsartSetzen(nummer_, art_);
+    if (auto* m = Betrieblich(Modul())) m->MeldungsartSetzen(nummer_, art_);
     RefString.SetInhalt("");
     GetBezeichnung();
     obenGesetzt(ObenGrenze.GetInhalt());
@@ -201,7 +201,7 @@ int TPB_DINmld::Prioritaet() {
 void TPB_DINmld::PrioSchreiben(int Wert) { Prio.SetInhalt(std::to_string(Wert)); }
 
 void TPB_DINmld::prioPruefen(const std::string& Text, bool& Abgelehnt) {
-    auto* m = Modul();
+    auto* m = Betrieblich(Modul());
     if (m && m->PrioVerschiebungLaeuft) return;
     const int alt = Prioritaet();
     // The whole number counts: a value beyond 16 bits must not wrap into 1..64.
@@ -239,7 +239,7 @@ void TPB_DINmld::quelleGesetzt(const std::string& Text) {
             GrenzwertOLP.SetEinheit(*u);
         }
     }
-    if (auto* m = Modul()) m->MeldungsAnzeigeAktualisieren();
+    if (auto* m = Betrieblich(Modul())) m->MeldungsAnzeigeAktualisieren();
 }
 
 void TPB_DINmld::durchflussGesetzt(const std::string& Text) {
@@ -276,7 +276,7 @@ bool TPB_DINmld::loeschen(bool NurLesen) {
     if (antwort != 1 && antwort != 6) return false;
     Grenzwert.SetEinheit(0);
     GrenzwertOLP.SetEinheit(0);
-    auto* m = Modul();
+    auto* m = Betrieblich(Modul());
     if (m) Prio.SetInhalt(m->AnzahlMeldungenText());
     ArtSetzen(10);
     SetSichtbar(false);
@@ -335,7 +335,7 @@ void TPB_DINmeldungen::ArtAnzeigen(int Nummer, int Art) {
 
 void TPB_DINmeldungen::Aktualisieren() {
     fw::TParameterBlock::Aktualisieren();
-    auto* modul = Modul();
+    auto* modul = Betrieblich(Modul());
     for (auto& m : meldungen_)
         if (m->Prioritaet() == 0) {
             m->PrioSchreiben(m->Nummer());
@@ -374,7 +374,7 @@ bool TPB_DINmeldungen::MeldungEinfuegen(int Art, int Position) {
     neu->SetSichtbar(true);
     neu->Prio.SetInhalt(std::to_string(std::clamp(Position, 1, n + 1)));
     sortieren();
-    if (auto* m = Modul()) {
+    if (auto* m = Betrieblich(Modul())) {
         m->StrukturGeaendert = true;
         m->MeldungsAnzeigeAktualisieren();
     }
@@ -388,9 +388,9 @@ bool TPB_DINmeldungen::neueMeldung(bool NurLesen) {
         return false;
     }
     const int n = AnzahlSichtbar();
-    TFmNeueMldDlg dlg;
+    TFmNeueMldDlg dlg(Modul());
     // Older builds know only the first kinds.
-    if (auto* m = Modul()) dlg.ArtenBegrenzen(m->Edition().Meldungsarten.size());
+    if (auto* m = Betrieblich(Modul())) dlg.ArtenBegrenzen(m->Edition().Meldungsarten.size());
     for (int i = 0; i < n; ++i) dlg.EintragHinzufuegen(sortiert_[static_cast<std::size_t>(i)]->GetBezeichnung());
     if (dlg.exec() != 1) return false;
     return MeldungEinfuegen(dlg.Art(), dlg.Position());

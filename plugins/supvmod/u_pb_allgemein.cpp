@@ -39,11 +39,11 @@ TPB_Allgemein::TPB_Allgemein(const TSupvEdition& Edition)
     ErweiterteFunkt.SetSichtbar(false);
     Summenzaehler.SetSichtbar(false);
     Summenzaehler.HilfeKontext = 7;
-    Summenzaehler.OnInhaltGesetzt = [](const std::string& t) {
-        if (auto* m = Modul()) m->SummenzaehlerSetzen(t == "1");
+    Summenzaehler.OnInhaltGesetzt = [this](const std::string& t) {
+        if (auto* m = Betrieblich(Modul())) m->SummenzaehlerSetzen(t == "1");
     };
-    ErweiterteFunkt.OnInhaltGesetzt = [](const std::string& t) {
-        if (auto* m = Modul()) m->ErweiterteFunktionenSetzen(t == "1");
+    ErweiterteFunkt.OnInhaltGesetzt = [this](const std::string& t) {
+        if (auto* m = Betrieblich(Modul())) m->ErweiterteFunktionenSetzen(t == "1");
     };
     StdMeldungsverarbeitung.WertHinzufuegen("0=" + fw::LadeString(312));
     StdMeldungsverarbeitung.WertHinzufuegen("1=" + fw::LadeString(313));
@@ -58,7 +58,7 @@ fw::TParamListe TPB_Allgemein::GetKinder() {
 }
 
 void TPB_Allgemein::Aktualisieren() {
-    auto* m = Modul();
+    auto* m = Betrieblich(Modul());
     if (!m) return;
     if (mitErweitert_) m->ErweiterteFunktionenSetzen(ErweiterteFunkt.GetInhalt() == "1");
     if (mitSummen_) m->SummenzaehlerSetzen(Summenzaehler.GetInhalt() == "1");
@@ -75,11 +75,11 @@ TPB_DSfG::TPB_DSfG()
       DSfGNachIKVBXK("DSFG_REFERENZEN.DSFG_NACH_IKV_BXK", fw::LadeString(408), "DSfG-Referenzen",
                      "DSfGNachInfoKV_BXK", "Inhalt") {
     for (auto* p : GetKinder()) p->SetSichtbar(false);
-    MUnichtAnfragen.OnInhaltGesetzt = [](const std::string& t) {
-        if (auto* m = Modul()) m->UmwerterAbfrageSetzen(t == "0");
+    MUnichtAnfragen.OnInhaltGesetzt = [this](const std::string& t) {
+        if (auto* m = Betrieblich(Modul())) m->UmwerterAbfrageSetzen(t == "0");
     };
-    MitZaehlerschmierung.OnInhaltGesetzt = [](const std::string& t) {
-        if (auto* m = Modul()) m->SchmierungSetzen(t == "1");
+    MitZaehlerschmierung.OnInhaltGesetzt = [this](const std::string& t) {
+        if (auto* m = Betrieblich(Modul())) m->SchmierungSetzen(t == "1");
     };
 }
 
@@ -89,7 +89,7 @@ fw::TParamListe TPB_DSfG::GetKinder() {
 
 void TPB_DSfG::Aktualisieren() {
     fw::TParameterBlock::Aktualisieren();
-    auto* m = Modul();
+    auto* m = Betrieblich(Modul());
     if (!m) return;
     m->UmwerterAbfrageSetzen(MUnichtAnfragen.GetInhalt() == "0");
     m->SchmierungSetzen(MitZaehlerschmierung.GetInhalt() == "1");

@@ -100,7 +100,7 @@ void TPB_Schmierung::sichtbarkeitsRegel() {
 void TPB_Schmierung::abschaltRegel() {
     sichtbarkeitsRegel();
     VorhandenSetzen(Exporte, GetSichtbar() && !aus());
-    if (auto* m = Modul()) m->StrukturGeaendert = true;
+    if (auto* m = Betrieblich(Modul())) m->StrukturGeaendert = true;
 }
 
 std::string TPB_Schmierung::GetBezeichnung() {

@@ -109,7 +109,7 @@ void TPB_Sumzaehler::EinheitenSetzen() {
         Exporte[i]->SetEinheit(einheiten[i]);
         Exporte[i]->Kriterien.SetKriterium("Einheit", std::to_string(einheiten[i]));
     }
-    if (auto* m = Modul()) m->StrukturGeaendert = true;
+    if (auto* m = Betrieblich(Modul())) m->StrukturGeaendert = true;
 }
 
 void TPB_Sumzaehler::VerknuepfungenPruefen() {

@@ -72,7 +72,7 @@ bool TPB_Schiene2::IstAktiv() { return Eadr1.GetInhalt() != "0" && Eadr2.GetInha
 void TPB_Schiene2::adressRegel() {
     const bool aktiv = IstAktiv();
     if (regeln_ == TSchienenRegeln::AufAnforderung) {
-        if (auto* m = Modul()) m->ZusatzAnfordern(aktiv);
+        if (auto* m = Betrieblich(Modul())) m->ZusatzAnfordern(aktiv);
         return;
     }
     const bool automatisch = regeln_ == TSchienenRegeln::Einfach ? aktiv : aktiv && Automatisch.GetInhalt() == "1";

@@ -127,7 +127,7 @@ fw::TDruckEintraege TPD_Meldegruppe::GetEintraege() {
     fw::TDruckEintraege e = fw::TDruckblock::GetEintraege();
     entfernen(e, [](fw::TDruckParameter& z) { return z.IstParameter("REFSTRING") || z.IstParameter("LOGBUCHNR"); });
     auto* g = dynamic_cast<TPB_DIN19235*>(Block);
-    auto* m = Modul();
+    auto* m = Betrieblich(Modul());
     if (g && m) e.push_back(freieZeile(fw::LadeString(321), m->Meldungen().GruppenMeldungen(g->Nummer())));
     return e;
 }

@@ -10,7 +10,9 @@
 
 namespace supvmod {
 
-TUmwertungBetrieblichModul* Modul() { return fw::ModulSchnittstelle<TUmwertungBetrieblichModul>(); }
+TUmwertungBetrieblichModul* Betrieblich(fw::TModul* Modul) {
+    return fw::ModulSchnittstelle<TUmwertungBetrieblichModul>(Modul);
+}
 
 TPB_dummy::TPB_dummy(bool NachAbfrage)
     : fw::TParameterBlock("ALLGEMEIN", fw::LadeString(296), fw::BearbeitungKeine), nachAbfrage_(NachAbfrage) {}
@@ -245,6 +247,7 @@ void TUmwertungBetrieblichModul::Aktualisieren() {
 
 // The same list for every print mode.
 fw::TDruckbloecke TUmwertungBetrieblichModul::GetDruckbloecke(int) {
+    const fw::TModulRahmen rahmen(this);
     fw::TDruckbloecke l;
     l.push_back(std::make_unique<TPD_Parameter>());
     l.push_back(std::make_unique<fw::TDruckblock>("ALLGEMEIN", true));

@@ -138,7 +138,7 @@ private:
     std::unique_ptr<TFmMldObjAnzeige> anzeige_;
 };
 
-// The module of the plug-in; null while none exists.
-TUmwertungBetrieblichModul* Modul();
+// The supervision module Modul (a part's Modul()); null for none or another kind.
+TUmwertungBetrieblichModul* Betrieblich(fw::TModul* Modul);
 
 } // namespace supvmod

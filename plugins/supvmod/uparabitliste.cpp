@@ -129,7 +129,7 @@ bool TBitlisteParameter::DialogAusfuehren(bool NurLesen) {
 }
 
 void TDINGruppenParameter::ListeAktualisieren() {
-    auto* m = Modul();
+    auto* m = Betrieblich(Modul());
     if (!m) return;
     const fw::TStringListe moeglich = MoeglicheInhalte;
     bitsLoeschen();

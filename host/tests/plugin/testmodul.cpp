@@ -388,9 +388,16 @@ int Wert(int eltern, std::string_view name, std::string_view caption, std::strin
     return Neu(std::move(q), eltern);
 }
 
+// A size from the environment as it was when the module was first made: a module
+// made anew has the sizes of the one the library made at load.
 [[maybe_unused]] int Nummer(const char* name, int vorgabe) {
-    const char* e = std::getenv(name);
-    return e && *e ? std::atoi(e) : vorgabe;
+    static std::map<std::string, int> gemerkt;
+    auto it = gemerkt.find(name);
+    if (it == gemerkt.end()) {
+        const char* e = std::getenv(name);
+        it = gemerkt.emplace(name, e && *e ? std::atoi(e) : vorgabe).first;
+    }
+    return it->second;
 }
 
 [[maybe_unused]] int EigeneNummer() {
@@ -402,113 +409,116 @@ int Wert(int eltern, std::string_view name, std::string_view caption, std::strin
     return u == std::string::npos ? 0 : std::atoi(n.c_str() + u + 1);
 }
 
-struct Aufbau {
-    Aufbau() {
+// The module as the library makes it.
+void Aufbauen() {
 #if TESTMODUL == 1 || TESTMODUL == 3
-        M.id = 1;
-        M.bezeichnung = "Test&Basis";
-        M.praefix = "TBASIS";
-        M.sektion = "Basissystem_SysManager";
-        const int a = Block("ALLGEMEIN", "Allgemeines", "&Allgemein");
-        Wert(a, "ALLGEMEIN.NAME", "Stationsname", "Station 1");
-        Wert(a, "ALLGEMEIN.EINHEIT", "Einheit", "7");
-        Wert(a, "Spec_Inhalt", "Länderspezifikation", "");
-        Wert(a, "Auswahl_Einheit_Energie_Inhalt", "Energieeinheit", "7");
-        Wert(a, "Auswahl_Einheit_Dichte_Inhalt", "Dichteeinheit", "5");
-        const int fest = Wert(a, "ALLGEMEIN.SERIE", "Seriennummer", "4711");
-        M.p[fest].flags = 1;
-        const int erw = Wert(a, "ALLGEMEIN.EXPERTE", "Expertenwert", "0");
-        M.p[erw].flags = 16;
-        const int ar = Block("ARCHIV", "Archiv", "Archiv");
-        Wert(ar, "ARCHIV.ANZAHL", "Anzahl Einträge", "0", "Archiv");
-        Wert(ar, "ARCHIV.GROESSE", "Eintragsgröße", "20", "Archiv");
-        Wert(-1, "BUCHUNG", "Letzte Buchung", "", "Intern", false);
-        Wert(-1, "ZAEHLER", "Zähler", "", "Intern", false);
-        Wert(-1, "GERAET", "Gerät", "", "Intern", false);
-        Wert(-1, "EMPFANGEN", "Empfangen", "", "Intern", false);
-        M.exporte = {{10, "Druck", 3, {{"Datentyp", "7"}, {"vorhanden", "1"}}},
-                     {11, "Temperatur", 5, {{"Datentyp", "7"}, {"vorhanden", "1"}}},
-                     {12, "Zählerstand", 21, {{"Datentyp", "3"}, {"vorhanden", "1"}}},
-                     {13, "Reserve", 3, {{"Datentyp", "7"}, {"vorhanden", "0"}}},
-                     {14, "Druck intern", 3, {{"Datentyp", "7"}, {"vorhanden", "1"}}, true}};
+    M.id = 1;
+    M.bezeichnung = "Test&Basis";
+    M.praefix = "TBASIS";
+    M.sektion = "Basissystem_SysManager";
+    const int a = Block("ALLGEMEIN", "Allgemeines", "&Allgemein");
+    Wert(a, "ALLGEMEIN.NAME", "Stationsname", "Station 1");
+    Wert(a, "ALLGEMEIN.EINHEIT", "Einheit", "7");
+    Wert(a, "Spec_Inhalt", "Länderspezifikation", "");
+    Wert(a, "Auswahl_Einheit_Energie_Inhalt", "Energieeinheit", "7");
+    Wert(a, "Auswahl_Einheit_Dichte_Inhalt", "Dichteeinheit", "5");
+    const int fest = Wert(a, "ALLGEMEIN.SERIE", "Seriennummer", "4711");
+    M.p[fest].flags = 1;
+    const int erw = Wert(a, "ALLGEMEIN.EXPERTE", "Expertenwert", "0");
+    M.p[erw].flags = 16;
+    const int ar = Block("ARCHIV", "Archiv", "Archiv");
+    Wert(ar, "ARCHIV.ANZAHL", "Anzahl Einträge", "0", "Archiv");
+    Wert(ar, "ARCHIV.GROESSE", "Eintragsgröße", "20", "Archiv");
+    Wert(-1, "BUCHUNG", "Letzte Buchung", "", "Intern", false);
+    Wert(-1, "ZAEHLER", "Zähler", "", "Intern", false);
+    Wert(-1, "GERAET", "Gerät", "", "Intern", false);
+    Wert(-1, "EMPFANGEN", "Empfangen", "", "Intern", false);
+    M.exporte = {{10, "Druck", 3, {{"Datentyp", "7"}, {"vorhanden", "1"}}},
+                 {11, "Temperatur", 5, {{"Datentyp", "7"}, {"vorhanden", "1"}}},
+                 {12, "Zählerstand", 21, {{"Datentyp", "3"}, {"vorhanden", "1"}}},
+                 {13, "Reserve", 3, {{"Datentyp", "7"}, {"vorhanden", "0"}}},
+                 {14, "Druck intern", 3, {{"Datentyp", "7"}, {"vorhanden", "1"}}, true}};
 #elif TESTMODUL == 2
-        M.id = 6;
-        M.bezeichnung = "Testumwerter";
-        M.praefix = "TUMW";
-        M.sektion = "TUMW_Werte";
-        const int v = Block("VERKNUEPFUNG", "Verknüpfungen", "Verknüpfungen");
-        Import(v, "IMP_DRUCK", "Druck-Eingang", 100, "0.0.0", {"Datentyp=7"}, {3});
-        Import(v, "IMP_TEMP", "Temperatur-Eingang", 101, "0.0.0", {"Datentyp=7"}, {4, 5});
-        Import(v, "IMP_WEG", "Weggefallener Eingang", 102, "0.0.0", {"Datentyp=7"}, {3});
-        Import(v, "IMP_ZAEHLER", "Zähler-Eingang", 103, "0.0.0", {"Datentyp=3"}, {20});
-        Import(v, "IMP_FREMD", "Fremd-Eingang", 104, "0.0.0", {"Datentyp=7"}, {1});
-        Import(v, "IMP_FREI", "Freier Eingang", 105, "0.0.0", {"Datentyp=7"}, {3});
-        const int r = Wert(v, "REF_DRUCK", "Druckbezug", "0.0");
-        M.p[r].art = 5;
-        Wert(-1, "FAKTOR", "Faktor", "1,0");
-        Wert(-1, "ZAEHLER", "Zähler", "", "Intern", false);
-        Wert(-1, "GERAET", "Gerät", "", "Intern", false);
-        Wert(-1, "EMPFANGEN", "Empfangen", "", "Intern", false);
-        M.exporte = {{20, "Volumen", 30, {{"Datentyp", "7"}, {"vorhanden", "1"}}}};
+    M.id = 6;
+    M.bezeichnung = "Testumwerter";
+    M.praefix = "TUMW";
+    M.sektion = "TUMW_Werte";
+    const int v = Block("VERKNUEPFUNG", "Verknüpfungen", "Verknüpfungen");
+    Import(v, "IMP_DRUCK", "Druck-Eingang", 100, "0.0.0", {"Datentyp=7"}, {3});
+    Import(v, "IMP_TEMP", "Temperatur-Eingang", 101, "0.0.0", {"Datentyp=7"}, {4, 5});
+    Import(v, "IMP_WEG", "Weggefallener Eingang", 102, "0.0.0", {"Datentyp=7"}, {3});
+    Import(v, "IMP_ZAEHLER", "Zähler-Eingang", 103, "0.0.0", {"Datentyp=3"}, {20});
+    Import(v, "IMP_FREMD", "Fremd-Eingang", 104, "0.0.0", {"Datentyp=7"}, {1});
+    Import(v, "IMP_FREI", "Freier Eingang", 105, "0.0.0", {"Datentyp=7"}, {3});
+    const int r = Wert(v, "REF_DRUCK", "Druckbezug", "0.0");
+    M.p[r].art = 5;
+    Wert(-1, "FAKTOR", "Faktor", "1,0");
+    Wert(-1, "ZAEHLER", "Zähler", "", "Intern", false);
+    Wert(-1, "GERAET", "Gerät", "", "Intern", false);
+    Wert(-1, "EMPFANGEN", "Empfangen", "", "Intern", false);
+    M.exporte = {{20, "Volumen", 30, {{"Datentyp", "7"}, {"vorhanden", "1"}}}};
 #elif TESTMODUL == 4
-        const int n = EigeneNummer();
-        M.id = static_cast<std::uint16_t>(100 + n);
-        M.praefix = "GROSS" + std::to_string(n);
-        M.bezeichnung = "Großmodul " + std::to_string(n);
-        M.sektion = M.praefix + "_Werte";
-        const std::size_t np = static_cast<std::size_t>(std::max(Nummer("KIVOTEST_PARAMETER", 10), 0));
-        const int ni = Nummer("KIVOTEST_IMPORTE", 0);
-        M.p.reserve(np + 3 + static_cast<std::size_t>(std::max(ni, 0)));
-        const int b = Block("WERTE", "Werte", "Werte");
-        // Names, captions and values written in one pass into three blocks of the
-        // module's buffers: the module is loaded afresh for every set it opens.
-        constexpr std::string_view name = "WERT.", caption = "Wert ";
-        constexpr std::string_view vor = "Inhalt des Parameters Nummer ";
-        constexpr char nach[] = " mit Text";  // with its zero
-        std::size_t ziffern = 0;  // of the numbers 0 .. np-1
-        for (std::size_t d = 1, unten = 0, oben = 10; unten < np; ++d, unten = oben, oben *= 10)
-            ziffern += d * (std::min(oben, np) - unten);
-        constexpr std::size_t rand = 16;  // the digits are stored sixteen bytes at a time
-        char* pn = static_cast<char*>(gTextspeicher.allocate(np * name.size() + ziffern + rand, 1));
-        char* pc = static_cast<char*>(gTextspeicher.allocate(np * caption.size() + ziffern + rand, 1));
-        char* pw = static_cast<char*>(gWertspeicher.allocate(np * (vor.size() + sizeof nach) + ziffern + rand, 1));
-        const std::size_t von = M.p.size();
-        std::vector<int>& kinder = M.p[b].zusatz->kinder;
-        kinder.resize(np);
-        const std::string_view seite = M.p[b].seite;
-        char z[rand] = {'0'};  // the number in decimal, counted up
-        std::size_t nz = 1;
-        for (std::size_t i = 0; i < np; ++i) {
-            kinder[i] = static_cast<int>(von + i);
-            std::memcpy(pn, name.data(), name.size());
-            std::memcpy(pn + name.size(), z, rand);
-            std::memcpy(pc, caption.data(), caption.size());
-            std::memcpy(pc + caption.size(), z, rand);
-            std::memcpy(pw, vor.data(), vor.size());
-            std::memcpy(pw + vor.size(), z, rand);
-            std::memcpy(pw + vor.size() + nz, nach, sizeof nach);
-            const std::size_t l = vor.size() + nz + sizeof nach - 1;
-            M.p.emplace_back(std::string_view(pn, name.size() + nz), std::string_view(pc, caption.size() + nz), seite,
-                             pw, l);
-            pn += name.size() + nz;
-            pc += caption.size() + nz;
-            pw += l + 1;
-            Weiterzaehlen(z, nz);
-        }
-        gNamen.Reihe(von, von + np, name);
-        const int ne = Nummer("KIVOTEST_EXPORTE", 0);
-        for (int i = 1; i <= ne; ++i)
-            M.exporte.push_back({i, "Export " + std::to_string(i), 3, {{"Datentyp", "7"}, {"vorhanden", "1"}}});
-        const int ziel = Nummer("KIVOTEST_IMPORTZIEL", 0);
-        // The module the imports link to has none of its own.
-        const bool mitImporten = ni > 0 && M.id != ziel;
-        const int v = mitImporten ? Block("IMPORTE", "Importe", "Importe") : -1;
-        for (int i = 1; mitImporten && i <= ni; ++i)
-            Import(v, "IMP." + std::to_string(i), "Import " + std::to_string(i), i,
-                   std::to_string(ziel) + "." + std::to_string(i) + ".3", {"Datentyp=7"}, {3});
-        Wert(-1, "ZAEHLER", "Zähler", "", "Intern", false);
-#endif
+    const int n = EigeneNummer();
+    M.id = static_cast<std::uint16_t>(100 + n);
+    M.praefix = "GROSS" + std::to_string(n);
+    M.bezeichnung = "Großmodul " + std::to_string(n);
+    M.sektion = M.praefix + "_Werte";
+    const std::size_t np = static_cast<std::size_t>(std::max(Nummer("KIVOTEST_PARAMETER", 10), 0));
+    const int ni = Nummer("KIVOTEST_IMPORTE", 0);
+    M.p.reserve(np + 3 + static_cast<std::size_t>(std::max(ni, 0)));
+    const int b = Block("WERTE", "Werte", "Werte");
+    // Names, captions and values written in one pass into three blocks of the
+    // module's buffers: the module is loaded afresh for every set it opens.
+    constexpr std::string_view name = "WERT.", caption = "Wert ";
+    constexpr std::string_view vor = "Inhalt des Parameters Nummer ";
+    constexpr char nach[] = " mit Text";  // with its zero
+    std::size_t ziffern = 0;  // of the numbers 0 .. np-1
+    for (std::size_t d = 1, unten = 0, oben = 10; unten < np; ++d, unten = oben, oben *= 10)
+        ziffern += d * (std::min(oben, np) - unten);
+    constexpr std::size_t rand = 16;  // the digits are stored sixteen bytes at a time
+    char* pn = static_cast<char*>(gTextspeicher.allocate(np * name.size() + ziffern + rand, 1));
+    char* pc = static_cast<char*>(gTextspeicher.allocate(np * caption.size() + ziffern + rand, 1));
+    char* pw = static_cast<char*>(gWertspeicher.allocate(np * (vor.size() + sizeof nach) + ziffern + rand, 1));
+    const std::size_t von = M.p.size();
+    std::vector<int>& kinder = M.p[b].zusatz->kinder;
+    kinder.resize(np);
+    const std::string_view seite = M.p[b].seite;
+    char z[rand] = {'0'};  // the number in decimal, counted up
+    std::size_t nz = 1;
+    for (std::size_t i = 0; i < np; ++i) {
+        kinder[i] = static_cast<int>(von + i);
+        std::memcpy(pn, name.data(), name.size());
+        std::memcpy(pn + name.size(), z, rand);
+        std::memcpy(pc, caption.data(), caption.size());
+        std::memcpy(pc + caption.size(), z, rand);
+        std::memcpy(pw, vor.data(), vor.size());
+        std::memcpy(pw + vor.size(), z, rand);
+        std::memcpy(pw + vor.size() + nz, nach, sizeof nach);
+        const std::size_t l = vor.size() + nz + sizeof nach - 1;
+        M.p.emplace_back(std::string_view(pn, name.size() + nz), std::string_view(pc, caption.size() + nz), seite,
+                         pw, l);
+        pn += name.size() + nz;
+        pc += caption.size() + nz;
+        pw += l + 1;
+        Weiterzaehlen(z, nz);
     }
+    gNamen.Reihe(von, von + np, name);
+    const int ne = Nummer("KIVOTEST_EXPORTE", 0);
+    for (int i = 1; i <= ne; ++i)
+        M.exporte.push_back({i, "Export " + std::to_string(i), 3, {{"Datentyp", "7"}, {"vorhanden", "1"}}});
+    const int ziel = Nummer("KIVOTEST_IMPORTZIEL", 0);
+    // The module the imports link to has none of its own.
+    const bool mitImporten = ni > 0 && M.id != ziel;
+    const int v = mitImporten ? Block("IMPORTE", "Importe", "Importe") : -1;
+    for (int i = 1; mitImporten && i <= ni; ++i)
+        Import(v, "IMP." + std::to_string(i), "Import " + std::to_string(i), i,
+               std::to_string(ziel) + "." + std::to_string(i) + ".3", {"Datentyp=7"}, {3});
+    Wert(-1, "ZAEHLER", "Zähler", "", "Intern", false);
+#endif
+}
+
+struct Aufbau {
+    Aufbau() { Aufbauen(); }
 } gAufbau;
 
 const Export* ExportMitId(int dpId) {
@@ -737,6 +747,29 @@ void BildKopieren(std::uint8_t* p, std::size_t l) {
     }
 }
 
+// Whether the module has read a set or an image since it was made.
+bool gGelesen = false;
+
+// An image is read into the module as the library makes it, told the device and
+// version announced last: a module that has read already is made anew first.
+void VorDemBild() {
+    if (gGelesen) {
+        const std::string geraet = M.geraet, version = M.version;
+        const bool umsetzen = M.umsetzen;
+        M = Modul{};
+        gNamen = Namensindex{};
+        gWertspeicher.release();
+        gTextspeicher.release();
+        Aufbauen();
+        M.geraet = geraet;
+        M.version = version;
+        M.umsetzen = umsetzen;
+        Setze("GERAET", M.geraet + "|" + M.version + "|" + (M.umsetzen ? "1" : "0"));
+        M.strukturGeaendert = true;
+    }
+    gGelesen = true;
+}
+
 bool BildSetzen(const std::uint8_t* puffer, std::size_t laenge) {
     if (!puffer || laenge < 2) return false;
     const std::size_t n = puffer[0] | (puffer[1] << 8);
@@ -961,6 +994,7 @@ KIVO_EXPORT void* GetInstanzHandle() { return &__dso_handle; }
 // ------------------------------------------------------------ ini file
 #ifndef KIVOTEST_FREMDE_DATEI
 KIVO_EXPORT void Lesen(const char* datei, Integer modus) {
+    gGelesen = true;
     try {
         const platform::IniFile ini(datei ? datei : "");
         // ASCII names and values are taken as they stand, into the value's own buffer.
@@ -1017,6 +1051,7 @@ static std::string DateiInhalt(const char* datei) {
 }
 
 KIVO_EXPORT void Lesen(const char* datei, Integer modus) {
+    gGelesen = true;
     const std::string text = DateiInhalt(datei);
     const std::string kopf = "[" + platform::utf8ToAnsi(M.sektion) + "]\r\n";
     const auto anfang = text.find(kopf);
@@ -1054,13 +1089,17 @@ KIVO_EXPORT Integer GetLaengeBinaerdaten() { return static_cast<Integer>(BildLae
 KIVO_EXPORT void GetBinaerdaten(std::uint8_t* p, Word l) {
     if (p) BildKopieren(p, l);
 }
-KIVO_EXPORT Boolean SetBinaerdaten(const std::uint8_t* p, Word l) { return boundary::toBoolean(BildSetzen(p, l)); }
+KIVO_EXPORT Boolean SetBinaerdaten(const std::uint8_t* p, Word l) {
+    VorDemBild();
+    return boundary::toBoolean(BildSetzen(p, l));
+}
 #if TESTMODUL != 2
 KIVO_EXPORT Integer GetLaengeBinaer() { return GetLaengeBinaerdaten(); }
 KIVO_EXPORT void GetBinaer(std::uint8_t* p, Integer l) {
     if (p && l > 0) BildKopieren(p, static_cast<std::size_t>(l));
 }
 KIVO_EXPORT Boolean SetBinaer(const std::uint8_t* p, Integer l) {
+    VorDemBild();
     Setze("EMPFANGEN", "SetBinaer " + std::to_string(l));
     return boundary::toBoolean(l >= 0 && BildSetzen(p, static_cast<std::size_t>(l)));
 }

@@ -131,6 +131,26 @@ TEST_F(BasisEnglisch, TheBinaryImageRoundTrips) {
     EXPECT_EQ(p.binaer(), zweites);
 }
 
+// Reads gave an export of a fixed unit another type and unit, then its type
+// back: the state reached reads back the same from its own image, into the
+// library that read it (its module made anew) as into one freshly loaded.
+TEST_F(BasisEnglisch, AnImageReadsBackTheSameAfterReadsChangedTheTypeOfAFixedUnitExport) {
+    const std::string erst = tmpDatei("erst.kvp");
+    dateiSchreiben(erst, "[Basissystem_SysManager]\r\nExpAenderungsdienst_DPTyp=3\r\n"
+                         "ExpAenderungsdienst_Einheit=1229083728\r\n");
+    p.lesen(erst, 1);
+    const std::string dann = tmpDatei("dann.kvp");
+    dateiSchreiben(dann, "[Basissystem_SysManager]\r\nExpAenderungsdienst_DPTyp=7\r\n");
+    p.lesen(dann, 5);
+    if (p.strukturGeaendert()) p.modulPListe();
+    const std::vector<std::uint8_t> bild = p.binaer();
+    ASSERT_TRUE(p.setBinaer(bild));
+    EXPECT_EQ(p.binaer(), bild);
+    ASSERT_TRUE(p.neuLaden()) << p.fehler();
+    ASSERT_TRUE(p.setBinaer(bild));
+    EXPECT_EQ(p.binaer(), bild);
+}
+
 TEST_F(BasisEnglisch, DSfGAddressesAreTheCountGivenThenTheZeroByte) {
     p.setInhalt(p.pnr("DSfG/Entity 1/EADR"), "A");
     p.setInhalt(p.pnr("DSfG/Entity 3/EADR"), "B");

@@ -195,7 +195,7 @@ TEST(Deliverables, ThreeInstancesOfOneEditionRow) {
         EXPECT_EQ(m->ModulId, w.ModulId);
         EXPECT_EQ(m->GetSektionsPrefix(), w.Prefix);
         EXPECT_EQ(m->GetModulBezeichnung(), w.Bezeichnung);
-        EXPECT_EQ(fw::ModulSchnittstelle<convmod::IUmwerterModul>(), dynamic_cast<convmod::IUmwerterModul*>(m.get()));
+        EXPECT_EQ(fw::ModulSchnittstelle<convmod::IUmwerterModul>(m.get()), dynamic_cast<convmod::IUmwerterModul*>(m.get()));
     }
     EXPECT_EQ(convmod::Familie().Deliverable("convmod4_205"), nullptr);
 }
@@ -225,7 +225,6 @@ TEST(Deliverables, AModuleKeepsItsEditionAndInstance) {
     auto erstes = convmod::ModulImProzess(TEdition::convmod_205, 1);
     const std::string vorher = antworten(*erstes);
     auto zweites = convmod::ModulImProzess(TEdition::convmod_104, 2);
-    fw::AktuellesModul = erstes.get();
     EXPECT_EQ(antworten(*erstes), vorher);
     EXPECT_NE(antworten(*zweites), vorher);
 }

@@ -1,10 +1,11 @@
 // fxlink_105: the library loaded as the host does it, and in process a set of
 // 20 and of 40 Fe09 protocols (5,580 and 11,160 export data points): refresh,
-// save, read, binary image and one more protocol. The ratio of the 40 to the
+// save (also 10 to 100 protocols), read, binary image and one more protocol. The ratio of the 40 to the
 // 20 runs is the growth when the protocols double. The id correction with
 // about 10,000 and 40,000 export ids.
 // RMG9000: 20 protocols of 200 values each (the reference), then 40 of 200
-// and 20 of 400, saved and read (the save also at 200 of 200 and 20 of 2,000); every protocol scans the file's section
+// and 20 of 400, saved and read (the save also at five and ten times the
+// protocols or the values); every protocol scans the file's section
 // names for its values. The ratios to the reference are the growth when the
 // protocols or the values double.
 #include "plugins/fxlink/u_improzess.h"
@@ -43,8 +44,18 @@ void BM_Aktualisieren(benchmark::State& state) {
 }
 BENCHMARK(BM_Aktualisieren)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 
-void BM_Speichern(benchmark::State& state) { fwbench::Speichern(state, *satz(static_cast<int>(state.range(0)))); }
-BENCHMARK(BM_Speichern)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+// The save from 10 to 100 protocols: Verhaeltnis, the time per protocol
+// beside that of 10, at most 1.5.
+void BM_Speichern(benchmark::State& state) {
+    auto m = satz(static_cast<int>(state.range(0)));
+    fwbench::TProSatz wachstum(state, "Speichern", static_cast<double>(state.range(0)));
+    for (auto _ : state) {
+        wachstum.Start();
+        benchmark::DoNotOptimize(fwbench::DateiText(*m));
+        wachstum.Stop();
+    }
+}
+BENCHMARK(BM_Speichern)->Arg(10)->Arg(20)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // Reading adds protocols: each run reads into a fresh module.
 void lesen(benchmark::State& state, const std::string& text) {
@@ -139,7 +150,12 @@ void BM_RMGSpeichern(benchmark::State& state) {
         wachstum.Stop();
     }
 }
-BENCHMARK(BM_RMGSpeichern)->Apply(rmgArgumente)->Args({200, 200})->Args({20, 2000});
+BENCHMARK(BM_RMGSpeichern)
+    ->Apply(rmgArgumente)
+    ->Args({100, 200})
+    ->Args({200, 200})
+    ->Args({20, 1000})
+    ->Args({20, 2000});
 
 void BM_RMGLesen(benchmark::State& state) {
     lesen(state, fwbench::DateiText(*rmgSatz(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)))));

@@ -197,6 +197,23 @@ TEST_F(RMGTest, ValuesAreWrittenInKeyOrderAndReadBackInIt) {
     EXPECT_EQ(p.binaer(), bild);
 }
 
+// The order follows every change of a key and every value made after a save.
+TEST_F(RMGTest, AChangedKeyMovesTheValueInTheNextSave) {
+    const std::string prot = Protokoll("Messung");
+    const std::string c2 = Wert(prot, "c2", "C", 2);
+    Wert(prot, "a10", "A", 10);
+    const std::string wert = "FX-LINK_RMG9000Protokoll 1_RMG9000Wert ";
+    EXPECT_EQ(sektionen(Gespeichert()),
+              (std::vector<std::string>{"FX-LINK_RMG9000Protokoll 1", wert + "3", wert + "2"}));
+    p.setInhalt(P(c2 + "/Spalte"), "A");
+    p.setInhalt(P(c2 + "/Zeile"), "1");
+    EXPECT_EQ(sektionen(Gespeichert()),
+              (std::vector<std::string>{"FX-LINK_RMG9000Protokoll 1", wert + "2", wert + "3"}));
+    Wert(prot, "a0", "A", 0);
+    EXPECT_EQ(sektionen(Gespeichert()),
+              (std::vector<std::string>{"FX-LINK_RMG9000Protokoll 1", wert + "4", wert + "2", wert + "3"}));
+}
+
 TEST_F(RMGTest, EqualKeysAreBothKeptTheLaterWrittenFirst) {
     const std::string prot = Protokoll();
     Wert(prot, "erster", "B", 7);

@@ -4,8 +4,8 @@
 // channels of two base widths, 20 groups and 100 values each reading a
 // parameter file (with the refresh of every entry that follows it), saving,
 // writing and reading the binary image, and the print of 25 and 50 channels; and one protocol change on a channel of 500 and 1000
-// values, each value checked against the others; and the captions of all 500
-// and 1000 values of the edition without channels, each caption checking its
+// values, each value checked against the others; and the captions of all 100
+// to 1000 values of the edition without channels, each caption checking its
 // value against the others. The ratio of the two sizes shows the growth.
 #include "framework/bench/u_wachstum.h"
 #include "framework/testing/tempordner.h"
@@ -138,7 +138,7 @@ void BM_BinaerbildSchreiben(benchmark::State& state) {
         wachstum.Stop();
     }
 }
-BENCHMARK(BM_BinaerbildSchreiben)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BinaerbildSchreiben)->Arg(10)->Arg(20)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
 void BM_BinaerbildLesen(benchmark::State& state) {
     fwtest::TPlugin p("linkmod_403");
@@ -207,6 +207,7 @@ std::string hxlnkMitWerten(int Werte) {
     return werteDatei("hxlnk", "[HX-LNK_Allgemein]\r\nBedeutung=10\r\nRK512_Inhalt=1\r\n", "HX-LNK_Wert ", Werte, 100);
 }
 
+// Growth per caption from 100 to 1000 values: at most 1.5 (Verhaeltnis).
 void BM_HxlnkBezeichnungen(benchmark::State& state) {
     fwtest::TPlugin p("hxlnk");
     p.lesen(hxlnkMitWerten(static_cast<int>(state.range(0))));
@@ -227,7 +228,7 @@ void BM_HxlnkBezeichnungen(benchmark::State& state) {
         wachstum.Stop();
     }
 }
-BENCHMARK(BM_HxlnkBezeichnungen)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HxlnkBezeichnungen)->Arg(100)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

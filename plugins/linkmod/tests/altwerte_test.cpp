@@ -159,6 +159,40 @@ TEST_F(AltTest, RowsCaptionsAndChecksOfTheOlderLayout) {
     }
 }
 
+// A caption asked again without a change is answered as before; each change
+// of what the check reads shows in the next caption: a register type, a name,
+// a binary image read back, a register moved.
+TEST_F(AltTest, CaptionsFollowEveryChangeOfWhatTheCheckReads) {
+    for (const TAusgabe& a : kAusgaben) {
+        SCOPED_TRACE(a.Deliverable);
+        start(a);
+        lesen(werte(a.Modul));
+        const std::vector<std::uint8_t> bild = p().binaer();
+        ASSERT_EQ(captions(1), a.Importe);
+        ASSERT_EQ(captions(1), a.Importe);
+        const std::string alt = a.Importe.at(0), jung = a.ImporteDanach.at(0);
+        const std::string ungueltig = a.Importe.at(1).substr(jung.size());
+
+        // The older value without a register type: it is invalid, the younger not.
+        p().setInhalt(zeile(1, 0, 3), "0");
+        EXPECT_EQ(captions(1).at(0), alt + ungueltig);
+        EXPECT_EQ(captions(1).at(1), jung);
+        // A new name shows at once.
+        p().setInhalt(zeile(1, 1, 0), "Neu");
+        const std::string neu = jung.substr(0, jung.find('"')) + "\"Neu\"";
+        EXPECT_EQ(captions(1).at(1), neu);
+
+        // The image of the first state read back gives its captions again.
+        ASSERT_TRUE(p().setBinaer(bild));
+        EXPECT_EQ(captions(1), a.Importe);
+
+        // The younger value moved away from the older one is valid.
+        p().setInhalt(zeile(1, 1, 2), "20");
+        EXPECT_EQ(captions(1).at(1), jung);
+        TearDown();
+    }
+}
+
 // Values of another DB are apart, except under 3964R; the DB row is shown
 // where the DB counts, the data word named by the protocol.
 TEST_F(AltTest, TheProtocolShowsTheDbAndNamesTheRows) {

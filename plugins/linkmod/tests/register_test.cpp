@@ -193,6 +193,28 @@ TEST_F(Register, InTheOlderLayoutOnlyTheYoungerOfTwoCollidingValuesCollides) {
     EXPECT_FALSE(ImportAnRegister(b, 10, 4)) << "export values are no trigger";
 }
 
+// The values colliding with an older one, found for all at once, are those the
+// value-by-value rule names: other DBs apart or not, equal running numbers
+// not older than each other, values without registers never.
+TEST_F(Register, AllValuesCollidingWithAnOlderOneAtOnce) {
+    std::vector<TWert> werte;
+    for (int i = 0; i < 60; ++i)
+        werte.emplace_back("w" + std::to_string(i), 1 + i % 3, (i * 7) % 40, i % 9, 1 + (i * 13) % 50);
+    TRegisterBelegung b;
+    for (std::size_t i = 0; i < werte.size(); ++i) (i % 2 ? b.Exporte : b.Importe).push_back(&werte[i]);
+    for (bool mitDB : {true, false}) {
+        const auto alle = AelterKollidierende(b, mitDB);
+        std::size_t gefunden = 0;
+        for (const TWert& w : werte) {
+            const bool einzeln = AelterKollidiert(b, mitDB, w, false);
+            EXPECT_EQ(alle.contains(&w), einzeln) << w.name << " " << mitDB;
+            gefunden += einzeln;
+        }
+        EXPECT_GT(gefunden, 0u);
+        EXPECT_LT(gefunden, werte.size());
+    }
+}
+
 TEST_F(Register, BaseWidthsShrinkOrStopAValue) {
     const TBreite b32(1, 10, 19, 1);
     TRegisterBelegung b;

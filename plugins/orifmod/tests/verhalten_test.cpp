@@ -594,7 +594,6 @@ TEST_F(Verhalten, ItsInstanceStaysWhenAConverterModuleIsMade) {
     m->Aufloesen();
     const convmod::TConvmodEdition& u = convmod::EditionVon(convmod::TEdition::convmod_205);
     auto umwerter = convmod::ModulErzeugen(u, convmod::InstanzVon(u.Instanzen, 1));
-    fw::AktuellesModul = m.get();
     EXPECT_EQ(m->GetSektionsPrefix(), "O-RF2");
     EXPECT_EQ(m->GetModulBezeichnung(), "Blendenmessung 2");
 }
