@@ -28,10 +28,10 @@ constexpr TLinkZeile kGruppe[] = {
     {.Name = "ImpGruppe", .Art = Import, .Bezeichnung = 86, .Item = "ImpGruppe", .Kriterien = kGruppenKriterien}};
 // The value offered, by kind, named by the designation.
 constexpr TLinkExportZeile kExporte[WertartAnzahl][1] = {
-    {{.Item = "ExpWert", .Name = 87, .Datentyp = 4}},
-    {{.Item = "ExpWert", .Name = 87, .Datentyp = 5}},
-    {{.Item = "ExpWert", .Name = 87, .Datentyp = 3}},
-    {{.Item = "ExpWert", .Name = 87, .Datentyp = 1, .Kriterien = "Komm=2"}},
+    {{.Item = "ExpWert", .Name = 87, .Datentyp = WertDatentyp[0]}},
+    {{.Item = "ExpWert", .Name = 87, .Datentyp = WertDatentyp[1]}},
+    {{.Item = "ExpWert", .Name = 87, .Datentyp = WertDatentyp[2]}},
+    {{.Item = "ExpWert", .Name = 87, .Datentyp = WertDatentyp[3], .Kriterien = "Komm=2"}},
 };
 constexpr TLinkZeile kMeldung[] = {{.Name = ".MASKE", .Art = Param, .Bezeichnung = 89, .Item = "Maske"}};
 constexpr TLinkZeile kMesswert[] = {

@@ -32,7 +32,7 @@ struct TLinkEdition;
 // Kind index of a value: 0 Meldung, 1 DWordInt (Bitleiste), 2 Messwert, 3 Zaehler.
 constexpr int WertartAnzahl = 4;
 // The Datentyp criterion of a kind's values, by Wertart.
-inline constexpr const char* WertDatentyp[WertartAnzahl] = {"4", "5", "3", "1"};
+inline constexpr int WertDatentyp[WertartAnzahl] = {4, 5, 3, 1};
 
 // The scaling choices -4 to 4 of a counter.
 inline constexpr fw::TWertZeile SkalierungsWerte[] = {{-4, 150}, {-3, 151}, {-2, 152}, {-1, 153}, {0, 154},
