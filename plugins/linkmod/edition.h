@@ -6,6 +6,7 @@
 
 #include "framework/u_editionen.h"
 #include "framework/u_itemtabelle.h"
+#include "framework/u_zeilen.h"
 #include "framework/ustrings.h"
 
 #include <array>
@@ -46,15 +47,19 @@ struct TLinkEdition {
     bool AlteWerte = false;
     // Counters take BCD registers only (no DWord, nor Double for export).
     bool ZaehlerNurBCD = false;
+    // The channel record has the word and double-word orders, and the register
+    // gaps (set from the record's items).
+    bool WortLagen = true;
+    bool RegisterLuecken = true;
 
     // Records: the channel, the import group, the base width and the value kinds by index.
     fw::TItemTabelle Kanal;
     // The general object "Allgemein" beside the channels, with its three host
     // exports; empty in the editions without one.
     fw::TItemTabelle Allgemein;
-    // Keys of the protocol block's parameters in the edition's order; empty:
-    // the order in which the block makes them.
-    std::span<const char* const> ProtokollFolge;
+    // The protocol block's rows in the edition's display order, Rang the
+    // creation order.
+    std::span<const fw::TParamZeile<TLinkEdition>> ProtokollZeilen;
     fw::TItemTabelle Gruppe;
     fw::TItemTabelle Basisbreite;
     std::array<fw::TItemTabelle, WertArten> Exporte;
@@ -63,6 +68,13 @@ struct TLinkEdition {
     // Texts of this edition that differ from the family's string tables.
     fw::TTextAenderungen Texte;
 };
+
+// Rows of the family's blocks.
+using TLinkZeile = fw::TParamZeile<TLinkEdition>;
+using TLinkExportZeile = fw::TExportZeile<TLinkEdition>;
+// Choices of the protocol and the general block.
+inline constexpr fw::TWertZeile BaudratenWerte[] = {{0, 50}, {2400, 46}, {9600, 47}, {19200, 48}, {38400, 49}};
+inline constexpr fw::TWertZeile ByteLagenWerte[] = {{0, 39}, {1, 38}};
 
 // The family's editions and the current one of this library, set before its
 // module is made.

@@ -109,13 +109,85 @@ constexpr fw::TItemDef kImpZaehler[] = {LINKMOD_IMP_BASIS(1), I("ExpShift", A::I
 #undef LINKMOD_IMP_BASIS
 #undef LINKMOD_MESSWERT
 
+// The protocol block of a channel. The protocol choices depend on the
+// channel (the block fills them); the IP address is the family's own row
+// (Unterblock).
+using TProtokollZeile = TLinkZeile;
+using enum fw::TZeilenArt;
+using L = TLinkEdition;
+constexpr fw::TWertZeile kParitaeten[] = {{0, 186}, {1, 187}, {2, 188}, {3, 189}, {4, 190}};
+constexpr fw::TWertZeile kStopbits[] = {{0, 193}, {1, 194}};
+constexpr fw::TWertZeile kDatenbits[] = {{7, 0, "7"}, {8, 0, "8"}};
+constexpr fw::TWertZeile kWortLagen[] = {{0, 206}, {1, 205}};
+constexpr fw::TWertZeile kDWortLagen[] = {{0, 209}, {1, 208}};
+constexpr fw::TWertZeile kLaengenInfos[] = {{0, 182}, {1, 183}, {2, 184}};
+constexpr const char* kSerKanalKriterien[] = {"Datentyp=7", "Art=6"};
+
+constexpr TProtokollZeile kPBezeichnung = {
+    .Name = ".BEZEICHNUNG", .Art = Param, .Bezeichnung = 261, .Item = "Bezeichnung", .Nur = &L::KanalBezeichnung};
+constexpr TProtokollZeile kPProtokoll = {.Name = ".RK512", .Art = Aufzaehl, .Bezeichnung = 44, .Item = "RK512"};
+constexpr TProtokollZeile kPMaster = {.Name = ".MASTER_SLAVE", .Art = JaNein, .Bezeichnung = 36, .Item = "MasterSlave"};
+constexpr TProtokollZeile kPKommId = {.Name = ".KOMMID", .Art = Param, .Bezeichnung = 180, .Item = "KommId"};
+constexpr TProtokollZeile kPSerKanal = {.Name = "Imp_SerKanal1", .Art = Import, .Bezeichnung = 196,
+                                        .Item = "ImpSerKanal1", .Kriterien = kSerKanalKriterien};
+constexpr TProtokollZeile kPBaudrate = {
+    .Name = ".SERBAUDRATE", .Art = Aufzaehl, .Bezeichnung = 45, .Item = "SerBaudrate", .Werte = BaudratenWerte};
+constexpr TProtokollZeile kPParitaet = {
+    .Name = ".SERPARITY", .Art = Aufzaehl, .Bezeichnung = 191, .Item = "SerParity", .Werte = kParitaeten};
+constexpr TProtokollZeile kPStopbits = {
+    .Name = ".SERSTOPBIT", .Art = Aufzaehl, .Bezeichnung = 192, .Item = "SerStopBit", .Werte = kStopbits};
+constexpr TProtokollZeile kPDatenbits = {
+    .Name = ".SERDATABITS", .Art = Aufzaehl, .Bezeichnung = 195, .Item = "SerDataBits", .Werte = kDatenbits};
+constexpr TProtokollZeile kPQuellPort = {.Name = ".SRCTCPPORT", .Art = Param, .Bezeichnung = 255,
+                                         .Item = "SrcTcpPort", .Sichtbar = false, .Nur = &L::ModbusTcp};
+constexpr TProtokollZeile kPZielPort = {.Name = ".DESTTCPPORT", .Art = Param, .Bezeichnung = 256,
+                                        .Item = "DestTcpPort", .Sichtbar = false, .Nur = &L::ModbusTcp};
+constexpr TProtokollZeile kPZielAdresse = {.Name = ".DESTIPADR", .Art = Unterblock, .Bezeichnung = 257,
+                                           .Item = "DestIPAdresse", .Sichtbar = false, .Nur = &L::ModbusTcp};
+constexpr TProtokollZeile kPByteLage = {
+    .Name = ".BYTELAGE", .Art = Aufzaehl, .Bezeichnung = 37, .Item = "ByteLage", .Werte = ByteLagenWerte};
+constexpr TProtokollZeile kPWortLage = {.Name = ".BYTELAGE_WORD", .Art = Aufzaehl, .Bezeichnung = 204,
+                                        .Item = "ByteLageWord", .Werte = kWortLagen, .Nur = &L::WortLagen};
+constexpr TProtokollZeile kPDWortLage = {.Name = ".BYTELAGE_DWORD", .Art = Aufzaehl, .Bezeichnung = 207,
+                                         .Item = "ByteLageDWord", .Werte = kDWortLagen, .Nur = &L::WortLagen};
+constexpr TProtokollZeile kPVerzoegerung = {.Name = ".TELEGRAMM_VERZOEGERUNG", .Art = Einheit, .Bezeichnung = 77,
+                                            .Item = "Telegrammverzoegerung", .Einheit = 22};
+constexpr TProtokollZeile kPLaengenInfo = {.Name = ".LAENGENINFO", .Art = Aufzaehl, .Bezeichnung = 181,
+                                           .Item = "LaengenInfo", .Sichtbar = false, .Werte = kLaengenInfos};
+constexpr TProtokollZeile kPTimeout = {
+    .Name = ".TRANSAKTIONS_TO", .Art = Einheit, .Bezeichnung = 185, .Item = "TransaktionsTO", .Einheit = 22};
+constexpr TProtokollZeile kPExportLuecke = {.Name = ".EXPORTREGGAP", .Art = Param, .Bezeichnung = 210,
+                                            .Item = "ExportRegGap", .Nur = &L::RegisterLuecken};
+constexpr TProtokollZeile kPImportLuecke = {.Name = ".IMPORTREGGAP", .Art = Param, .Bezeichnung = 211,
+                                            .Item = "ImportRegGap", .Nur = &L::RegisterLuecken};
+
+// Shown in creation order.
+constexpr TProtokollZeile kProtokoll[] = {
+    kPBezeichnung, kPProtokoll, kPMaster,      kPKommId,    kPSerKanal,     kPBaudrate,    kPParitaet,
+    kPStopbits,    kPDatenbits, kPQuellPort,   kPZielPort,  kPZielAdresse,  kPByteLage,    kPWortLage,
+    kPDWortLage,   kPVerzoegerung, kPLaengenInfo, kPTimeout, kPExportLuecke, kPImportLuecke,
+};
+// The row created at that place of the creation order.
+constexpr TProtokollZeile rang(TProtokollZeile z, std::int16_t Rang) {
+    z.Rang = Rang;
+    return z;
+}
+// The oldest channel edition shows the link first and the serial settings
+// and the interface last; it has no designation, TCP rows, word orders or
+// register gaps.
+constexpr TProtokollZeile kProtokoll301e[] = {
+    rang(kPMaster, 2),  rang(kPByteLage, 12), rang(kPProtokoll, 1),  rang(kPBaudrate, 5),
+    rang(kPVerzoegerung, 15), rang(kPKommId, 3), rang(kPLaengenInfo, 16), rang(kPTimeout, 17),
+    rang(kPParitaet, 6), rang(kPStopbits, 7), rang(kPDatenbits, 8),  rang(kPSerKanal, 4),
+};
+
 // One row per edition: its channel record and its texts besides the tables.
 struct TZeile {
     E Edition;
     fw::TItemTabelle Kanal;
     fw::TTextAenderungen Texte;
     fw::TItemTabelle Allgemein = {};
-    std::span<const char* const> ProtokollFolge = {};
+    std::span<const TProtokollZeile> ProtokollZeilen = kProtokoll;
 };
 constexpr fw::TStringEintrag kTexte402e[] = {
     {109, "Do you really want to delete this value?"},
@@ -142,17 +214,13 @@ constexpr fw::TStringEintrag kTexteHxlnk[] = {
     {109, "Wollen Sie diesen Wert wirklich löschen?"},
     {160, "Laufende Nr."},
 };
-constexpr const char* kFolge301e[] = {
-    ".MASTER_SLAVE", ".BYTELAGE",    ".RK512",     ".SERBAUDRATE", ".TELEGRAMM_VERZOEGERUNG", ".KOMMID",
-    ".LAENGENINFO",  ".TRANSAKTIONS_TO", ".SERPARITY", ".SERSTOPBIT", ".SERDATABITS",         "Imp_SerKanal1",
-};
 constexpr TZeile kZeilen[] = {
     {E::linkmod_403, kKanal, {}},
     {E::linkmod_402_e, kKanal, {.Deutsch = {}, .Englisch = kTexte402e}},
     {E::linkmod_401, kKanalOhneBezeichnung, {}},
     {E::linkmod_400, kKanalOhneBezeichnung, {}},
     {E::linkmod_302, kKanalSeriell, {.Deutsch = kTexte302, .Englisch = {}}, kAllgemeinExporte},
-    {E::linkmod_301_e, kKanalEinfach, {.Deutsch = {}, .Englisch = kTexte301e}, kAllgemeinExporte, kFolge301e},
+    {E::linkmod_301_e, kKanalEinfach, {.Deutsch = {}, .Englisch = kTexte301e}, kAllgemeinExporte, kProtokoll301e},
     {E::hxlnk, kKanalEinfach, {.Deutsch = kTexteHxlnk, .Englisch = {}}, kAllgemeinVerbindung},
 };
 static_assert(fw::JedeEditionEinmal<E, EditionAnzahl>(std::span(kZeilen)));
@@ -178,7 +246,9 @@ TLinkEdition bauen(E e) {
                            +[](TLinkEdition& d, const TZeile& z) {
                                d.Kanal = z.Kanal;
                                d.Allgemein = z.Allgemein;
-                               d.ProtokollFolge = z.ProtokollFolge;
+                               d.ProtokollZeilen = z.ProtokollZeilen;
+                               d.WortLagen = KanalHat(d, "ByteLageWord");
+                               d.RegisterLuecken = KanalHat(d, "ExportRegGap");
                                d.Texte = z.Texte;
                            });
 }
@@ -189,7 +259,7 @@ const TLinkEdition EditionReferenz{
     .Name = "linkmod_403",
     .Kanal = kKanal,
     .Allgemein = {},
-    .ProtokollFolge = {},
+    .ProtokollZeilen = kProtokoll,
     .Gruppe = kGruppe,
     .Basisbreite = kBasisbreite,
     .Exporte = {kExpMeldung, kExpDWordInt, kExpMesswert, kExpZaehler},

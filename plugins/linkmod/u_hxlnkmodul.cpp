@@ -46,7 +46,7 @@ void DatenpunktLoeschen(TPB_Kanal& Kanal, std::int32_t Bedeutung, std::size_t In
 TPB_NeuerKanal::TPB_NeuerKanal(const TLinkEdition& Edition)
     : fw::TParameterBlock("KANAL", fw::LadeString(200), fw::BearbeitungDialog), edition_(Edition) {
     OnDialog = [this](bool NurLesen) { return KanalEinrichten(NurLesen); };
-    if (!edition_.Allgemein.empty()) HostExporte = HostExporteAnlegen();
+    if (!edition_.Allgemein.empty()) HostExporteAnlegen(HostExporte, edition_);
 }
 
 std::string TPB_NeuerKanal::GetInhalt() { return fw::LadeString(199); }
@@ -73,7 +73,7 @@ THxLnkModul::THxLnkModul(const TLinkEdition& Edition) : fw::TModul(10), edition_
     if (!edition_.Allgemein.empty())
         Allgemein = std::make_unique<fw::TPO_Datensatz>("Allgemein", BedeutungAllgemein, edition_.Allgemein);
     if (edition_.ModulListen) {
-        AllgemeinBlock = std::make_unique<TPB_Allgemein>();
+        AllgemeinBlock = std::make_unique<TPB_Allgemein>(edition_);
         UmsetzungEintrag = std::make_unique<fw::TParameter>("", fw::LadeString(128), fw::BearbeitungDialog, "", "", "");
         UmsetzungEintrag->HilfeKontext = 8;
         UmsetzungEintrag->SetRegisterseite(fw::LadeString(143));
@@ -197,7 +197,7 @@ void THxLnkModul::RK512Anwenden(int RK512) {
 fw::TPO_Datensatz* THxLnkModul::UmsetzungAnlegen(int Art, bool Interaktiv) {
     if (Art < 0 || Art >= UmsetzungArten || !AllgemeinBlock) return nullptr;
     const int n = Laufnummer;
-    Umsetzungen.Anlegen([&] { return UmsetzungSatzErzeugen(Art, n); }, [&] { return UmsetzungBlockErzeugen(Art, n); });
+    Umsetzungen.Anlegen([&] { return UmsetzungSatzErzeugen(Art, n); }, [&] { return UmsetzungBlockErzeugen(edition_, Art, n); });
     NamenVerwerfen();
     StrukturGeaendert = true;
     ++Laufnummer;

@@ -7,6 +7,7 @@
 #include "framework/u_editionen.h"
 #include "framework/u_itemtabelle.h"
 #include "framework/u_objektindex.h"
+#include "framework/u_zeilen.h"
 #include "framework/uexportwert.h"
 #include "framework/umodul.h"
 #include "framework/uparamblock.h"
@@ -37,7 +38,7 @@ public:
     bool KanalEinrichten(bool NurLesen);
 
     // The host exports of the general object, in the editions that have one.
-    std::vector<std::unique_ptr<fw::TExportwert>> HostExporte;
+    fw::TEintraege HostExporte;
 
 private:
     const TLinkEdition& edition_;

@@ -8,38 +8,40 @@
 namespace linkmod {
 namespace {
 
+using enum fw::TZeilenArt;
+
 constexpr int kHilfe = 3;
-constexpr int kEinheitMs = 22;
 constexpr const char* kSatz = "Allgemein";
+
+constexpr fw::TWertZeile kKanaele[] = {{0, 50}, {1, 42}, {2, 43}, {3, 41}};
+constexpr TLinkZeile kZeilen[] = {
+    {.Name = ".MASTER_SLAVE", .Art = JaNein, .Bezeichnung = 36, .Item = "MasterSlave"},
+    {.Name = ".BYTELAGE", .Art = Aufzaehl, .Bezeichnung = 37, .Item = "Bytelage", .Werte = ByteLagenWerte},
+    {.Name = ".SERKANAL", .Art = Aufzaehl, .Bezeichnung = 40, .Item = "SerKanal", .Werte = kKanaele},
+    {.Name = ".RK512", .Art = JaNein, .Bezeichnung = 44, .Item = "RK512"},
+    {.Name = ".SERBAUDRATE", .Art = Aufzaehl, .Bezeichnung = 45, .Item = "SerBaudrate", .Werte = BaudratenWerte},
+    {.Name = ".TELEGRAMM_VERZOEGERUNG", .Art = Einheit, .Bezeichnung = 77, .Item = "Telegrammverzoegerung",
+     .Einheit = 22},
+};
+constexpr TLinkExportZeile kHostExporte[] = {
+    {.Item = "ExpHostfehler", .Name = 162, .Datentyp = 5, .Objekt = kSatz},
+    {.Item = "ExpDatenZumHost", .Name = 163, .Datentyp = 5, .Objekt = kSatz},
+    {.Item = "ExpDatenVomHost", .Name = 164, .Datentyp = 5, .Objekt = kSatz},
+};
 
 } // namespace
 
-std::vector<std::unique_ptr<fw::TExportwert>> HostExporteAnlegen() {
-    std::vector<std::unique_ptr<fw::TExportwert>> l;
-    int text = 162;
-    for (const char* item : {"ExpHostfehler", "ExpDatenZumHost", "ExpDatenVomHost"}) {
-        auto e = std::make_unique<fw::TExportwert>(fw::LadeString(text++), kSatz, item);
-        e->Kriterien.SetKriterium("Datentyp", "5");
-        l.push_back(std::move(e));
-    }
-    return l;
+void HostExporteAnlegen(fw::TEintraege& Ziel, const TLinkEdition& Edition) {
+    Ziel.ExporteBauen(Edition, fw::TBauplan{.Objekt = kSatz}, std::span(kHostExporte));
 }
 
-TPB_Allgemein::TPB_Allgemein() : TPB_Gebunden("ALLGEMEIN", fw::LadeString(35), kSatz, kHilfe) {
+TPB_Allgemein::TPB_Allgemein(const TLinkEdition& Edition)
+    : TPB_Gebunden("ALLGEMEIN", fw::LadeString(35), kSatz, kHilfe) {
     Bearbeitungsart = fw::BearbeitungKeine;
-    const auto liste = [](fw::TAufzaehlParameter* p, std::initializer_list<std::pair<const char*, int>> werte) {
-        for (const auto& [wert, t] : werte) p->WertHinzufuegen(std::string(wert) + "=" + fw::LadeString(t));
-    };
-    neu(std::make_unique<fw::TJaNeinParameter>(Name + ".MASTER_SLAVE", fw::LadeString(36), kSatz, "MasterSlave", "Inhalt"));
-    liste(wahl(".BYTELAGE", 37, "Bytelage"), {{"0", 39}, {"1", 38}});
-    liste(wahl(".SERKANAL", 40, "SerKanal"), {{"0", 50}, {"1", 42}, {"2", 43}, {"3", 41}});
-    RK512 = static_cast<fw::TAufzaehlParameter*>(
-        neu(std::make_unique<fw::TJaNeinParameter>(Name + ".RK512", fw::LadeString(44), kSatz, "RK512", "Inhalt")));
+    bauen(Edition, kZeilen);
+    RK512 = Eintraege.Aufzaehl(".RK512");
     RK512->OnInhaltGesetzt = [this](const std::string& t) { HxLnkModul(Modul()).RK512Anwenden(t == "1" ? 1 : 0); };
-    liste(wahl(".SERBAUDRATE", 45, "SerBaudrate"), {{"0", 50}, {"2400", 46}, {"9600", 47}, {"19200", 48}, {"38400", 49}});
-    neu(std::make_unique<fw::TEinheitParameter>(Name + ".TELEGRAMM_VERZOEGERUNG", fw::LadeString(77), kEinheitMs,
-                                                fw::BearbeitungEdit, kSatz, "Telegrammverzoegerung", "Inhalt"));
-    HostExporte = HostExporteAnlegen();
+    HostExporteAnlegen(Eintraege, Edition);
 }
 
 void TPB_Allgemein::Aktualisieren() {

@@ -4,22 +4,16 @@
 
 #include "plugins/linkmod/u_pb_gebunden.h"
 
-#include "framework/uexportwert.h"
-
-#include <memory>
-#include <vector>
-
 namespace linkmod {
 
 // The host exports "Hostfehler", "Daten zum Host", "Daten vom Host" on the
 // general object, each of data type 5.
-std::vector<std::unique_ptr<fw::TExportwert>> HostExporteAnlegen();
+void HostExporteAnlegen(fw::TEintraege& Ziel, const TLinkEdition& Edition);
 
 class TPB_Allgemein : public TPB_Gebunden {
 public:
-    TPB_Allgemein();
+    explicit TPB_Allgemein(const TLinkEdition& Edition);
 
-    std::vector<std::unique_ptr<fw::TExportwert>> HostExporte;
     fw::TAufzaehlParameter* RK512 = nullptr;
 
     // The inherited refresh, then the RK512 flag of the current content.

@@ -20,6 +20,18 @@ namespace {
 
 constexpr int kHilfe = 10;
 
+using enum fw::TZeilenArt;
+constexpr fw::TWertZeile kBreiten[] = {{1, 218}, {2, 219}};
+// Edited in the dialog: only the width is shown.
+constexpr TLinkZeile kZeilen[] = {
+    {.Name = ".RANGE_DB", .Art = Param, .Bezeichnung = 213, .Item = "RangeDB", .Sichtbar = false},
+    {.Name = ".RANGE_DW", .Art = Param, .Bezeichnung = 214, .Item = "RangeDW", .Sichtbar = false},
+    {.Name = ".RANGE_WIDTH", .Art = Param, .Bezeichnung = 215, .Item = "RangeWidth",
+     .Bearbeitung = fw::BearbeitungKeine},
+    {.Name = ".ID_BASISBREITE", .Art = Aufzaehl, .Bezeichnung = 216, .Item = "IdBasisbreite", .Sichtbar = false,
+     .Werte = kBreiten},
+};
+
 void pruefenSetzen(TFmNeueBasisbreite& Form, const TPB_Basisbreiten& Liste) {
     Form.OnPruefen = [&Liste](int DB, int Von, int Bis) { return KonfliktVon(Liste.KonfliktSuchen(DB, Von, Bis)); };
 }
@@ -39,13 +51,11 @@ TPB_Basisbreite::TPB_Basisbreite(TPB_Basisbreiten& Sammlung, int Nummer_)
     : TPB_Gebunden("BASISBREITE" + std::to_string(Nummer_), fw::TextFormatiert(212, {Nummer_}),
                    "Basisbreite " + std::to_string(Nummer_), kHilfe),
       Nummer(Nummer_), sammlung_(Sammlung) {
-    DB = edit(".RANGE_DB", 213, "RangeDB", fw::BearbeitungEdit);
-    DW = edit(".RANGE_DW", 214, "RangeDW", fw::BearbeitungEdit);
-    Weite = edit(".RANGE_WIDTH", 215, "RangeWidth", fw::BearbeitungKeine);
-    Id = wahl(".ID_BASISBREITE", 216, "IdBasisbreite");
-    Id->WertHinzufuegen("1=" + fw::LadeString(218));
-    Id->WertHinzufuegen("2=" + fw::LadeString(219));
-    for (fw::TParameter* p : {DB, DW, static_cast<fw::TParameter*>(Id)}) p->SetSichtbar(false);
+    bauen(Sammlung.Edition, kZeilen);
+    DB = Eintraege.P(".RANGE_DB");
+    DW = Eintraege.P(".RANGE_DW");
+    Weite = Eintraege.P(".RANGE_WIDTH");
+    Id = Eintraege.Aufzaehl(".ID_BASISBREITE");
     OnDialog = [this](bool NurLesen) { return Bearbeiten(NurLesen); };
 }
 

@@ -18,14 +18,37 @@ constexpr TWertSeite kSeite[] = {
     {"EXP_ZAEHLER", "ExportZaehler ", 84, 120, 5, fw::BearbeitungKeine},
 };
 
+using enum fw::TZeilenArt;
+using L = TLinkEdition;
+
+// The source link takes a data point of the kind's type.
+constexpr const char* kQuellKriterien[WertartAnzahl][1] = {{"Datentyp=4"}, {"Datentyp=5"}, {"Datentyp=3"}, {"Datentyp=1"}};
+#define LINKMOD_QUELLE(art) \
+    {{.Name = "ImpWert", .Art = Import, .Bezeichnung = 71, .Item = "ImpWert", .Kriterien = kQuellKriterien[art]}}
+constexpr TLinkZeile kQuelle[WertartAnzahl][1] = {LINKMOD_QUELLE(0), LINKMOD_QUELLE(1), LINKMOD_QUELLE(2), LINKMOD_QUELLE(3)};
+#undef LINKMOD_QUELLE
+constexpr TLinkZeile kMeldung[] = {{.Name = ".BITPOSITION", .Art = Param, .Bezeichnung = 72, .Item = "Bitposition"}};
+constexpr TLinkZeile kMesswert[] = {
+    {.Name = ".SKALIERUNG", .Art = Param, .Bezeichnung = 80, .Item = "Skalierung"},
+    {.Name = ".SKAL_BASIS", .Art = Param, .Bezeichnung = 79, .Item = "SkalBasis"},
+};
+// The counter scales down by 1.000.000.000 too where the edition has it.
+constexpr fw::TWertZeile kSkalierungenMilliarde[] = {{-9, 262}, {-4, 150}, {-3, 151}, {-2, 152}, {-1, 153},
+                                                     {0, 154},  {1, 155},  {2, 156},  {3, 157},  {4, 158}};
+constexpr TLinkZeile kZaehler[] = {
+    {.Name = ".EXP_SHIFT", .Art = Aufzaehl, .Bezeichnung = 85, .Item = "ExpShift", .Werte = kSkalierungenMilliarde,
+     .Nur = &L::ExpShiftMilliarde},
+    {.Name = ".EXP_SHIFT", .Art = Aufzaehl, .Bezeichnung = 85, .Item = "ExpShift", .Werte = SkalierungsWerte,
+     .Ohne = &L::ExpShiftMilliarde},
+};
+
 } // namespace
 
 TPB_ExpBasis::TPB_ExpBasis(TPB_Werte& Liste, int Nummer_, int Wertart_,
                            std::initializer_list<std::pair<int, int>> Typen)
     : TPB_WertBasis(Liste, Nummer_, Wertart_, kSeite[Wertart_], Typen) {
-    auto q = std::make_unique<fw::TImportParameter>("ImpWert", fw::LadeString(71), satzName(), "ImpWert", "Inhalt");
-    q->MoeglicheInhalte = {std::string("Datentyp=") + WertDatentyp[Wertart_]};
-    ImpWert = static_cast<fw::TImportParameter*>(neu(std::move(q)));
+    bauen(edition_, kQuelle[Wertart_]);
+    ImpWert = dynamic_cast<fw::TImportParameter*>(Eintraege.P("ImpWert"));
     ImpWert->OnInhaltGesetzt = [this](const std::string&) { QuelleGeaendert(); };
 }
 
@@ -39,7 +62,8 @@ void TPB_ExpBasis::QuelleGeaendert() { Gueltig = RegisterPruefen(); }
 bool TPB_ExpBasis::alteRegel() const { return Kanal().ExportPruefen(*this); }
 
 TPB_ExpMeldung::TPB_ExpMeldung(TPB_Werte& Liste, int Nummer_) : TPB_ExpBasis(Liste, Nummer_, 0, {{1, 55}, {2, 57}}) {
-    Bitposition = edit(".BITPOSITION", 72, "Bitposition", fw::BearbeitungEdit);
+    bauen(edition_, kMeldung);
+    Bitposition = Eintraege.P(".BITPOSITION");
 }
 
 bool TPB_ExpMeldung::RegisterPruefen() {
@@ -54,8 +78,7 @@ TPB_ExpDWordInt::TPB_ExpDWordInt(TPB_Werte& Liste, int Nummer_) : TPB_ExpBasis(L
 
 TPB_ExpMesswert::TPB_ExpMesswert(TPB_Werte& Liste, int Nummer_)
     : TPB_ExpBasis(Liste, Nummer_, 2, {{1, 55}, {2, 57}, {3, 59}, {4, 60}, {8, 259}}) {
-    edit(".SKALIERUNG", 80, "Skalierung", fw::BearbeitungEdit);
-    edit(".SKAL_BASIS", 79, "SkalBasis", fw::BearbeitungEdit);
+    bauen(edition_, kMesswert);
     grenzenAnlegen();
 }
 
@@ -74,9 +97,7 @@ void TPB_ExpMesswert::Aktualisieren() {
 
 TPB_ExpZaehler::TPB_ExpZaehler(TPB_Werte& Liste, int Nummer_)
     : TPB_ExpBasis(Liste, Nummer_, 3, {{5, 61}, {6, 62}, {7, 63}, {2, 57}, {4, 60}}) {
-    auto* shift = wahl(".EXP_SHIFT", 85, "ExpShift", "Inhalt");
-    if (edition_.ExpShiftMilliarde) shift->WertHinzufuegen("-9=" + fw::LadeString(262));
-    skalierungen(*shift);
+    bauen(edition_, kZaehler);
 }
 
 TPB_Exporte::TPB_Exporte(TPB_Kanal& Kanal_) : TPB_Werte(Kanal_, BedeutungExport, 105, 106) {}

@@ -1,9 +1,13 @@
 #pragma once
-// A block whose parameters are bound to the items of one record of the same
-// running number: it owns them in child order, each with the block's help
-// context.
+// A block whose parameters are rows bound to the items of one record of the
+// same running number, shown in row order, each with the block's help
+// context; the family's own kinds (the display line, the hexadecimal mask)
+// are Unterblock rows its rule makes.
+
+#include "plugins/linkmod/edition.h"
 
 #include "framework/u_dynamisch.h"
+#include "framework/u_zeilen.h"
 #include "framework/umeldung.h"
 #include "framework/uparaaufzaehl.h"
 #include "framework/uparamblock.h"
@@ -24,18 +28,12 @@ inline bool LoeschenBestaetigt(fw::TBasisParam& Block, int Frage) {
     return antwort == fw::MeldungOk || antwort == fw::FrageJa;
 }
 
-class TPB_Gebunden : public fw::TParameterBlock {
+class TPB_Gebunden : public fw::TZeilenBlock {
 public:
     TPB_Gebunden(std::string Name, std::string Bezeichnung, std::string Satz, int Hilfe)
-        : fw::TParameterBlock(std::move(Name), std::move(Bezeichnung), fw::BearbeitungDialog),
+        : fw::TZeilenBlock(std::move(Name), std::move(Bezeichnung), fw::BearbeitungDialog),
           satz_(std::move(Satz)), hilfe_(Hilfe) {
         HilfeKontext = Hilfe;
-    }
-
-    fw::TParamListe GetKinder() override {
-        fw::TParamListe l;
-        for (const auto& p : kinder_) l.push_back(p.get());
-        return l;
     }
 
     // Of a data point's block: what the making of its data point (record and
@@ -45,28 +43,17 @@ public:
 protected:
     // The name of the bound record, "ImportMesswert 12".
     const std::string& satzName() const { return satz_; }
-    fw::TParameter* neu(std::unique_ptr<fw::TParameter> P) {
-        P->HilfeKontext = hilfe_;
-        kinder_.push_back(std::move(P));
-        return kinder_.back().get();
+    // The edition's rows and exports, after those made before.
+    void bauen(const TLinkEdition& Edition, std::span<const TLinkZeile> Zeilen) {
+        Eintraege.Bauen(Edition, plan(), Zeilen);
     }
-    fw::TParameter* edit(const char* Suffix, int Text, const char* Item, std::uint8_t Bearbeitung) {
-        return neu(std::make_unique<fw::TParameter>(Name + Suffix, fw::LadeString(Text), Bearbeitung, satz_, Item,
-                                                    "Inhalt"));
+    void exporteBauen(const TLinkEdition& Edition, std::span<const TLinkExportZeile> Zeilen) {
+        Eintraege.ExporteBauen(Edition, plan(), Zeilen);
     }
-    fw::TAufzaehlParameter* wahl(const char* Suffix, int Text, const char* Item, const char* Attribut = "Inhalt") {
-        return static_cast<fw::TAufzaehlParameter*>(
-            neu(std::make_unique<fw::TAufzaehlParameter>(Name + Suffix, fw::LadeString(Text), satz_, Item, Attribut)));
-    }
-    // Keeps a parameter built elsewhere (the display line) in child order.
-    fw::TParameter* behalten(std::unique_ptr<fw::TParameter> P) {
-        kinder_.push_back(std::move(P));
-        return kinder_.back().get();
-    }
-
-    std::vector<std::unique_ptr<fw::TParameter>> kinder_;
+    int hilfe() const { return hilfe_; }
 
 private:
+    fw::TBauplan plan() const { return {.Block = Name, .Objekt = satz_, .Hilfe = hilfe_}; }
     std::string satz_;
     int hilfe_;
 };

@@ -21,20 +21,43 @@ constexpr TWertSeite kSeite[] = {
     {"IMP_ZAEHLER", "ImportZaehler ", 92, 124, 6, fw::BearbeitungEdit},
 };
 
+using enum fw::TZeilenArt;
+
+constexpr const char* kGruppenKriterien[] = {"Datentyp=7", "Art=2"};
+constexpr TLinkZeile kGruppe[] = {
+    {.Name = "ImpGruppe", .Art = Import, .Bezeichnung = 86, .Item = "ImpGruppe", .Kriterien = kGruppenKriterien}};
+// The value offered, by kind, named by the designation.
+constexpr TLinkExportZeile kExporte[WertartAnzahl][1] = {
+    {{.Item = "ExpWert", .Name = 87, .Datentyp = WertDatentyp[0]}},
+    {{.Item = "ExpWert", .Name = 87, .Datentyp = WertDatentyp[1]}},
+    {{.Item = "ExpWert", .Name = 87, .Datentyp = WertDatentyp[2]}},
+    {{.Item = "ExpWert", .Name = 87, .Datentyp = WertDatentyp[3], .Kriterien = "Komm=2"}},
+};
+constexpr TLinkZeile kMeldung[] = {{.Name = ".MASKE", .Art = Param, .Bezeichnung = 89, .Item = "Maske"}};
+constexpr TLinkZeile kMesswert[] = {
+    {.Name = ".EINHEIT", .Art = Aufzaehl, .Bezeichnung = 165, .Item = "ExpWert", .Attribut = "Einheit"},
+    {.Name = ".SKALIERUNG", .Art = Param, .Bezeichnung = 80, .Item = "Skalierung"},
+    {.Name = ".SKAL_BASIS", .Art = Param, .Bezeichnung = 79, .Item = "SkalBasis"},
+};
+constexpr TLinkZeile kZaehler[] = {
+    {.Name = ".EINHEIT", .Art = Aufzaehl, .Bezeichnung = 125, .Item = "ExpWert", .Attribut = "Einheit"},
+    {.Name = ".EXP_SHIFT", .Art = Aufzaehl, .Bezeichnung = 85, .Item = "ExpShift", .Werte = SkalierungsWerte},
+};
+
 } // namespace
 
 TPB_ImpBasis::TPB_ImpBasis(TPB_Werte& Liste, int Nummer_, int Wertart_,
                            std::initializer_list<std::pair<int, int>> Typen)
     : TPB_WertBasis(Liste, Nummer_, Wertart_, kSeite[Wertart_], Typen) {
-    auto g = std::make_unique<fw::TImportParameter>("ImpGruppe", fw::LadeString(86), satzName(), "ImpGruppe", "Inhalt");
+    bauen(edition_, kGruppe);
+    Gruppe = dynamic_cast<fw::TImportParameter*>(Eintraege.P("ImpGruppe"));
     // The module's own groups are offered to all its values.
-    g->MoeglicheInhalte = {"Datentyp=7", "Art=2"};
-    if (!edition_.ModulListen) g->MoeglicheInhalte.push_back("ImportGruppe=" + Liste.Kanal.Name);
-    Gruppe = static_cast<fw::TImportParameter*>(neu(std::move(g)));
-    Export = std::make_unique<fw::TExportwert>(fw::LadeString(87), satzName(), "ExpWert");
-    Export->Kriterien.SetKriterium("Datentyp", WertDatentyp[Wertart_]);
-    if (Wertart_ == 3) Export->Kriterien.SetKriterium("Komm", "2");
-    Export->SetBezeichnungsParameter(Bezeichnung_, "%s");
+    if (!edition_.ModulListen) Gruppe->MoeglicheInhalte.push_back("ImportGruppe=" + Liste.Kanal.Name);
+    Eintraege.Exportregel = [this](const void*, int, fw::TExportwert& Wert) {
+        Wert.SetBezeichnungsParameter(Bezeichnung_, "%s");
+    };
+    exporteBauen(edition_, kExporte[Wertart_]);
+    Export = Eintraege.Export("ExpWert");
 }
 
 TPB_ImpBasis::~TPB_ImpBasis() = default;
@@ -51,7 +74,8 @@ bool TPB_ImpBasis::GehoertZuGruppe(std::int32_t DPId) const {
 }
 
 TPB_ImpMeldung::TPB_ImpMeldung(TPB_Werte& Liste, int Nummer_) : TPB_ImpBasis(Liste, Nummer_, 0, {{1, 55}, {2, 57}}) {
-    Maske = edit(".MASKE", 89, "Maske", fw::BearbeitungEdit);
+    bauen(edition_, kMeldung);
+    Maske = Eintraege.P(".MASKE");
 }
 
 bool TPB_ImpMeldung::RegisterPruefen() {
@@ -79,11 +103,10 @@ TPB_ImpDWordInt::TPB_ImpDWordInt(TPB_Werte& Liste, int Nummer_) : TPB_ImpBasis(L
 
 TPB_ImpMesswert::TPB_ImpMesswert(TPB_Werte& Liste, int Nummer_)
     : TPB_ImpBasis(Liste, Nummer_, 2, {{1, 55}, {2, 57}, {3, 59}, {4, 60}, {8, 259}}) {
-    Einheit = wahl(".EINHEIT", 165, "ExpWert", "Einheit");
+    bauen(edition_, kMesswert);
+    Einheit = Eintraege.Aufzaehl(".EINHEIT");
     fw::EinheitenAuflisten(*Einheit);
     Einheit->OnInhaltGesetzt = [this](const std::string& t) { einheitGesetzt(t); };
-    edit(".SKALIERUNG", 80, "Skalierung", fw::BearbeitungEdit);
-    edit(".SKAL_BASIS", 79, "SkalBasis", fw::BearbeitungEdit);
     grenzenAnlegen();
 }
 
@@ -107,13 +130,13 @@ void TPB_ImpMesswert::ChangeEinheit(int AlteEinheit, int NeueEinheit) {
 
 TPB_ImpZaehler::TPB_ImpZaehler(TPB_Werte& Liste, int Nummer_)
     : TPB_ImpBasis(Liste, Nummer_, 3, {{5, 61}, {6, 62}, {7, 63}, {2, 57}}) {
-    Einheit = wahl(".EINHEIT", 125, "ExpWert", "Einheit");
+    bauen(edition_, kZaehler);
+    Einheit = Eintraege.Aufzaehl(".EINHEIT");
     fw::EinheitenAuflisten(*Einheit);
     Einheit->OnInhaltGesetzt = [this](const std::string& t) {
         Export->Aufloesen();
         if (Export->GetEinheit() != ZahlOder0(t)) Export->SetEinheit(ZahlOder0(t));
     };
-    skalierungen(*wahl(".EXP_SHIFT", 85, "ExpShift", "Inhalt"));
 }
 
 void TPB_ImpZaehler::ChangeEinheit(int AlteEinheit, int NeueEinheit) {

@@ -21,7 +21,7 @@ public:
     bool GehoertZuGruppe(std::int32_t DPId) const;
 
     fw::TImportParameter* Gruppe = nullptr;
-    std::unique_ptr<fw::TExportwert> Export;
+    fw::TExportwert* Export = nullptr;
 
 protected:
     bool alteRegel() const override;

@@ -26,6 +26,20 @@ namespace {
 
 constexpr int kHilfe = 4;
 
+using enum fw::TZeilenArt;
+// The display line (the family's own row) in the newer layout, which edits
+// the group in its dialog: the other rows are hidden there.
+constexpr TLinkZeile kZeilen[] = {
+    {.Name = ".ANZEIGE", .Art = Unterblock, .Bezeichnung = 0, .Ohne = &TLinkEdition::AlteWerte},
+    {.Name = ".BEZEICHNUNG", .Art = Param, .Bezeichnung = 93, .Item = "Bezeichnung"},
+    {.Name = ".REGISTERTYP", .Art = Aufzaehl, .Bezeichnung = 53, .Item = "Registertyp"},
+    {.Name = ".TRIGGER_ON", .Art = JaNein, .Bezeichnung = 67, .Item = "TriggerOn"},
+    {.Name = ".TRIGGER_DB", .Art = Param, .Bezeichnung = 65, .Item = "TriggerDB"},
+    {.Name = ".TRIGGER_DW", .Art = Param, .Bezeichnung = 66, .Item = "TriggerDW"},
+};
+// The group number, named by the designation.
+constexpr TLinkExportZeile kExport[] = {{.Item = "ExpGruppennr", .Name = 78, .Datentyp = 7, .Kriterien = "Art=2"}};
+
 void sucheSetzen(TFmNeueGruppe& Form, TPB_Kanal& Kanal) {
     Form.UeberlappungSuchen = [&Kanal](int DB, int Nr, int Typ) {
         return KonfliktVon(Kanal.UeberlappungSuchen(DB, Nr, Typ));
@@ -42,30 +56,33 @@ TPB_ImpGruppe::TPB_ImpGruppe(TPB_ImpGruppen& Liste, int Nummer_)
       Nummer(Nummer_), edition_(Liste.Edition), liste_(Liste) {
     // The older layout edits the rows in the grid and has no display line.
     const bool alt = edition_.AlteWerte;
-    if (!alt)
-        behalten(std::make_unique<TAnzeigeParameter>(
+    Eintraege.Unterblock = [this](const void*) -> std::unique_ptr<fw::TBasisParam> {
+        return std::make_unique<TAnzeigeParameter>(
             Name + ".ANZEIGE", [](std::string& t) { t = fw::LadeString(104); },
-            [this](std::string& t) { t = TriggerText(); }));
-    Bezeichnung_ = edit(".BEZEICHNUNG", 93, "Bezeichnung", fw::BearbeitungEdit);
-    Typ = wahl(".REGISTERTYP", 53, "Registertyp");
+            [this](std::string& t) { t = TriggerText(); });
+    };
+    bauen(edition_, kZeilen);
+    Eintraege.Unterblock = nullptr;
+    Bezeichnung_ = Eintraege.P(".BEZEICHNUNG");
+    Typ = Eintraege.Aufzaehl(".REGISTERTYP");
     Typ->WertHinzufuegen("0=" + fw::LadeString(54));
     for (const auto& [code, text] : {std::pair{1, 55}, {2, 57}, {3, 59}, {4, 60}, {5, 61}, {6, 62}, {7, 63}, {8, 259}})
         if (!alt || RegistertypVorhanden(edition_, code))
             Typ->WertHinzufuegen(std::to_string(code) + "=" + fw::LadeString(text));
-    TriggerOn = static_cast<fw::TAufzaehlParameter*>(neu(std::make_unique<fw::TJaNeinParameter>(
-        Name + ".TRIGGER_ON", fw::LadeString(67), satzName(), "TriggerOn", "Inhalt")));
-    DB = edit(".TRIGGER_DB", 65, "TriggerDB", fw::BearbeitungEdit);
-    DW = edit(".TRIGGER_DW", 66, "TriggerDW", fw::BearbeitungEdit);
+    TriggerOn = Eintraege.Aufzaehl(".TRIGGER_ON");
+    DB = Eintraege.P(".TRIGGER_DB");
+    DW = Eintraege.P(".TRIGGER_DW");
     if (!alt)
         for (fw::TParameter* p : {Bezeichnung_, static_cast<fw::TParameter*>(Typ),
                                   static_cast<fw::TParameter*>(TriggerOn), DB, DW})
             p->SetSichtbar(false);
-    Export = std::make_unique<fw::TExportwert>(fw::LadeString(78), satzName(), "ExpGruppennr");
-    Export->Kriterien.SetKriterium("Datentyp", "7");
-    Export->Kriterien.SetKriterium("Art", "2");
-    // The module's own groups are offered to all its values.
-    if (!edition_.ModulListen) Export->Kriterien.SetKriterium("ImportGruppe", Liste.Kanal.Name);
-    Export->SetBezeichnungsParameter(Bezeichnung_, "%s");
+    Eintraege.Exportregel = [this](const void*, int, fw::TExportwert& Wert) {
+        // The module's own groups are offered to all its values.
+        if (!edition_.ModulListen) Wert.Kriterien.SetKriterium("ImportGruppe", liste_.Kanal.Name);
+        Wert.SetBezeichnungsParameter(Bezeichnung_, "%s");
+    };
+    exporteBauen(edition_, kExport);
+    Export = Eintraege.Export("ExpGruppennr");
     OnDialog = [this, alt](bool NurLesen) { return alt ? Loeschen(NurLesen) : GruppeBearbeiten(NurLesen); };
 }
 

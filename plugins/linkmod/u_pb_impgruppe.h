@@ -56,7 +56,7 @@ public:
     fw::TAufzaehlParameter* TriggerOn = nullptr;
     fw::TParameter* DB = nullptr;
     fw::TParameter* DW = nullptr;
-    std::unique_ptr<fw::TExportwert> Export;
+    fw::TExportwert* Export = nullptr;
 
 private:
     const TLinkEdition& edition_;

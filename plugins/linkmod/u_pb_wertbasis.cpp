@@ -19,6 +19,25 @@
 #include <QLineEdit>
 
 namespace linkmod {
+namespace {
+
+using enum fw::TZeilenArt;
+
+// The display line (the family's own row) in the newer layout, which edits
+// the value in its dialog: the register rows are hidden there.
+constexpr TLinkZeile kZeilen[] = {
+    {.Name = ".ANZEIGE", .Art = Unterblock, .Bezeichnung = 0, .Ohne = &TLinkEdition::AlteWerte},
+    {.Name = ".BEZEICHNUNG", .Art = Param, .Bezeichnung = 93, .Item = "Bezeichnung"},
+    {.Name = ".REGISTER_DB", .Art = Param, .Bezeichnung = 68, .Item = "RegisterDB"},
+    {.Name = ".REGISTER_DW", .Art = Param, .Bezeichnung = 69, .Item = "RegisterDW"},
+    {.Name = ".REGISTERTYP", .Art = Aufzaehl, .Bezeichnung = 53, .Item = "Registertyp"},
+};
+constexpr TLinkZeile kGrenzen[] = {
+    {.Name = ".CLIP_UNTERGRENZE", .Art = Einheit, .Bezeichnung = 81, .Item = "ClipUntergrenze"},
+    {.Name = ".CLIP_OBERGRENZE", .Art = Einheit, .Bezeichnung = 82, .Item = "ClipObergrenze"},
+};
+
+} // namespace
 
 // --- One value ----------------------------------------------------------------
 
@@ -29,16 +48,20 @@ TPB_WertBasis::TPB_WertBasis(TPB_Werte& Liste, int Nummer_, int Wertart_, const 
       Nummer(Nummer_), Wertart(Wertart_), edition_(Liste.Edition), liste_(Liste), seite_(Seite) {
     // The older layout edits every row in the grid and has no display line.
     const bool alt = edition_.AlteWerte;
-    if (!alt)
-        behalten(std::make_unique<TAnzeigeParameter>(
+    Eintraege.Unterblock = [this](const void*) -> std::unique_ptr<fw::TBasisParam> {
+        return std::make_unique<TAnzeigeParameter>(
             Name + ".ANZEIGE",
             [this](std::string& t) { t = Wertart >= 0 && Wertart < WertartAnzahl ? fw::LadeString(113 + Wertart) : ""; },
-            [this](std::string& t) { t = RegisterText() + " " + fw::InhaltAlsText(*Typ); }));
+            [this](std::string& t) { t = RegisterText() + " " + fw::InhaltAlsText(*Typ); });
+    };
+    bauen(edition_, kZeilen);
+    Eintraege.Unterblock = nullptr;
     const std::uint8_t bearbeitung = alt ? static_cast<std::uint8_t>(fw::BearbeitungEdit) : Seite.Bearbeitung;
-    Bezeichnung_ = edit(".BEZEICHNUNG", 93, "Bezeichnung", bearbeitung);
-    DB = edit(".REGISTER_DB", 68, "RegisterDB", bearbeitung);
-    DW = edit(".REGISTER_DW", 69, "RegisterDW", bearbeitung);
-    Typ = wahl(".REGISTERTYP", 53, "Registertyp", "Inhalt");
+    Bezeichnung_ = Eintraege.P(".BEZEICHNUNG");
+    DB = Eintraege.P(".REGISTER_DB");
+    DW = Eintraege.P(".REGISTER_DW");
+    for (fw::TParameter* p : {Bezeichnung_, DB, DW}) p->Bearbeitungsart = bearbeitung;
+    Typ = Eintraege.Aufzaehl(".REGISTERTYP");
     Typ->Bearbeitungsart =
         bearbeitung == fw::BearbeitungEdit ? static_cast<std::uint8_t>(fw::BearbeitungListe) : bearbeitung;
     Typ->WertHinzufuegen("0=" + fw::LadeString(54));
@@ -59,12 +82,9 @@ TPB_WertBasis::~TPB_WertBasis() = default;
 TPB_Kanal& TPB_WertBasis::Kanal() const { return liste_.Kanal; }
 
 void TPB_WertBasis::grenzenAnlegen() {
-    const auto grenze = [&](const char* Suffix, int Text, const char* Item) {
-        return static_cast<fw::TEinheitParameter*>(neu(std::make_unique<fw::TEinheitParameter>(
-            Name + Suffix, fw::LadeString(Text), 0, fw::BearbeitungEdit, satzName(), Item, "Inhalt")));
-    };
-    clipUnten_ = grenze(".CLIP_UNTERGRENZE", 81, "ClipUntergrenze");
-    clipOben_ = grenze(".CLIP_OBERGRENZE", 82, "ClipObergrenze");
+    bauen(edition_, kGrenzen);
+    clipUnten_ = Eintraege.Einheit(".CLIP_UNTERGRENZE");
+    clipOben_ = Eintraege.Einheit(".CLIP_OBERGRENZE");
     fw::TEinheitParameter* unten = clipUnten_;
     fw::TEinheitParameter* oben = clipOben_;
     unten->OnSetInhalt = [oben](const std::string& t, bool& abgelehnt) {
@@ -79,10 +99,6 @@ void TPB_WertBasis::grenzenUmrechnen(int Einheit) {
     clipUnten_->SetEinheit(Einheit);
     clipOben_->SetEinheit(Einheit);
     clipUnten_->SetEinheit(Einheit);
-}
-
-void TPB_WertBasis::skalierungen(fw::TAufzaehlParameter& P) {
-    for (int i = -4; i <= 4; ++i) P.WertHinzufuegen(std::to_string(i) + "=" + fw::LadeString(154 + i));
 }
 
 std::string TPB_WertBasis::GetInhalt() {

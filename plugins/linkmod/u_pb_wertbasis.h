@@ -32,7 +32,11 @@ struct TLinkEdition;
 // Kind index of a value: 0 Meldung, 1 DWordInt (Bitleiste), 2 Messwert, 3 Zaehler.
 constexpr int WertartAnzahl = 4;
 // The Datentyp criterion of a kind's values, by Wertart.
-inline constexpr const char* WertDatentyp[WertartAnzahl] = {"4", "5", "3", "1"};
+inline constexpr int WertDatentyp[WertartAnzahl] = {4, 5, 3, 1};
+
+// The scaling choices -4 to 4 of a counter.
+inline constexpr fw::TWertZeile SkalierungsWerte[] = {{-4, 150}, {-3, 151}, {-2, 152}, {-1, 153}, {0, 154},
+                                                      {1, 155},  {2, 156},  {3, 157},  {4, 158}};
 
 // What differs between the import and the export side of a kind.
 struct TWertSeite {
@@ -85,12 +89,11 @@ public:
 protected:
     // The register rule of the older layout, asked of the channel.
     virtual bool alteRegel() const = 0;
-    // The clip bounds of a measured value, each refused out of order.
+    // The clip bounds of a measured value (after the rows before them), each
+    // refused out of order.
     void grenzenAnlegen();
     // Converts the clip bounds to that unit: lower, upper, lower again.
     void grenzenUmrechnen(int Einheit);
-    // The scaling choices -4 to 4.
-    static void skalierungen(fw::TAufzaehlParameter& P);
     fw::TEinheitParameter* clipUnten_ = nullptr;
     fw::TEinheitParameter* clipOben_ = nullptr;
     const TLinkEdition& edition_;

@@ -27,8 +27,11 @@ namespace {
 std::string kanalName(int Nummer) { return "K" + std::to_string(Nummer); }
 
 constexpr int kHilfe = 3;
-constexpr int kEinheitMs = 22;
 const std::string kUnverknuepft = "0.0.0";
+
+using TExportZeile = fw::TExportZeile<TLinkEdition>;
+constexpr TExportZeile kKommGestoert[] = {
+    {.Item = "ExpKommGestoert", .Datentyp = 4, .Format = 260, .Nur = &TLinkEdition::KanalBezeichnung}};
 
 } // namespace
 
@@ -130,64 +133,24 @@ bool TPO_Protokoll::DatenpunktAusBinaer(fw::TStream& Stream) {
 // --- The protocol block -------------------------------------------------------
 
 TPB_Protokoll::TPB_Protokoll(TPB_Kanal& Kanal, int Nummer)
-    : fw::TParameterBlock(kanalName(Nummer), fw::LadeString(44), fw::BearbeitungKeine), kanal_(Kanal),
+    : fw::TZeilenBlock(kanalName(Nummer), fw::LadeString(44), fw::BearbeitungKeine), kanal_(Kanal),
       edition_(Kanal.Edition), name_(kanalName(Nummer)) {
-    const std::string& o = name_;
-    const auto neu = [&](std::unique_ptr<fw::TParameter> p) {
+    const fw::TBauplan plan{.Block = name_, .Objekt = name_, .Hilfe = kHilfe};
+    Eintraege.Unterblock = [this](const void* z) -> std::unique_ptr<fw::TBasisParam> {
+        const auto& zeile = *static_cast<const fw::TParamZeile<TLinkEdition>*>(z);
+        auto p = std::make_unique<fw::TIPParameter>(name_ + zeile.Name, fw::LadeString(zeile.Bezeichnung), name_,
+                                                    zeile.Item, "Inhalt");
         p->HilfeKontext = kHilfe;
-        kinder_.push_back(std::move(p));
-        return kinder_.back().get();
+        p->SetSichtbar(zeile.Sichtbar);
+        return p;
     };
-    const auto edit = [&](const char* key, int text, const char* item) {
-        return neu(std::make_unique<fw::TParameter>(o + key, fw::LadeString(text), fw::BearbeitungEdit, o, item,
-                                                    "Inhalt"));
-    };
-    const auto wahl = [&](const char* key, int text, const char* item,
-                          std::initializer_list<std::pair<const char*, int>> werte) {
-        auto p = std::make_unique<fw::TAufzaehlParameter>(o + key, fw::LadeString(text), o, item, "Inhalt");
-        for (const auto& [wert, t] : werte) p->WertHinzufuegen(std::string(wert) + "=" + fw::LadeString(t));
-        return static_cast<fw::TAufzaehlParameter*>(neu(std::move(p)));
-    };
-    const auto ms = [&](const char* key, int text, const char* item) {
-        return neu(std::make_unique<fw::TEinheitParameter>(o + key, fw::LadeString(text), kEinheitMs,
-                                                           fw::BearbeitungEdit, o, item, "Inhalt"));
-    };
-
-    if (edition_.KanalBezeichnung) Bezeichnung_ = edit(".BEZEICHNUNG", 261, "Bezeichnung");
-    Protokoll = wahl(".RK512", 44, "RK512", {});
+    Eintraege.Bauen(edition_, plan, edition_.ProtokollZeilen);
+    Eintraege.Unterblock = nullptr;
+    Bezeichnung_ = Eintraege.P(".BEZEICHNUNG");
+    Protokoll = Eintraege.Aufzaehl(".RK512");
     protokollWahl(false);
-    MasterSlave = static_cast<fw::TAufzaehlParameter*>(
-        neu(std::make_unique<fw::TJaNeinParameter>(o + ".MASTER_SLAVE", fw::LadeString(36), o, "MasterSlave", "Inhalt")));
-    edit(".KOMMID", 180, "KommId");
-    SerKanal = static_cast<fw::TImportParameter*>(
-        neu(std::make_unique<fw::TImportParameter>("Imp_SerKanal1", fw::LadeString(196), o, "ImpSerKanal1", "Inhalt")));
-    SerKanal->MoeglicheInhalte = {"Datentyp=7", "Art=6"};
-    wahl(".SERBAUDRATE", 45, "SerBaudrate", {{"0", 50}, {"2400", 46}, {"9600", 47}, {"19200", 48}, {"38400", 49}});
-    wahl(".SERPARITY", 191, "SerParity", {{"0", 186}, {"1", 187}, {"2", 188}, {"3", 189}, {"4", 190}});
-    wahl(".SERSTOPBIT", 192, "SerStopBit", {{"0", 193}, {"1", 194}});
-    auto* daten = wahl(".SERDATABITS", 195, "SerDataBits", {});
-    daten->WertHinzufuegen("7=7");
-    daten->WertHinzufuegen("8=8");
-    if (edition_.ModbusTcp) {
-        edit(".SRCTCPPORT", 255, "SrcTcpPort");
-        edit(".DESTTCPPORT", 256, "DestTcpPort");
-        neu(std::make_unique<fw::TIPParameter>(o + ".DESTIPADR", fw::LadeString(257), o, "DestIPAdresse", "Inhalt"));
-        for (const char* k : {".SRCTCPPORT", ".DESTTCPPORT", ".DESTIPADR"}) sichtbar(k, false);
-    }
-    wahl(".BYTELAGE", 37, "ByteLage", {{"0", 39}, {"1", 38}});
-    if (KanalHat(edition_, "ByteLageWord")) {
-        wahl(".BYTELAGE_WORD", 204, "ByteLageWord", {{"0", 206}, {"1", 205}});
-        wahl(".BYTELAGE_DWORD", 207, "ByteLageDWord", {{"0", 209}, {"1", 208}});
-    }
-    ms(".TELEGRAMM_VERZOEGERUNG", 77, "Telegrammverzoegerung");
-    wahl(".LAENGENINFO", 181, "LaengenInfo", {{"0", 182}, {"1", 183}, {"2", 184}});
-    sichtbar(".LAENGENINFO", false);
-    ms(".TRANSAKTIONS_TO", 185, "TransaktionsTO");
-    if (KanalHat(edition_, "ExportRegGap")) {
-        edit(".EXPORTREGGAP", 210, "ExportRegGap");
-        edit(".IMPORTREGGAP", 211, "ImportRegGap");
-    }
-    folgeSetzen();
+    MasterSlave = Eintraege.Aufzaehl(".MASTER_SLAVE");
+    SerKanal = dynamic_cast<fw::TImportParameter*>(Eintraege.P("Imp_SerKanal1"));
 
     // The interface rule looks at the protocol the item will hold: it may
     // refuse the text or store it in another form.
@@ -196,44 +159,22 @@ TPB_Protokoll::TPB_Protokoll(TPB_Kanal& Kanal, int Nummer)
     MasterSlave->OnInhaltGesetzt = [this](const std::string&) { masterGeaendert(); };
     SerKanal->OnInhaltGesetzt = [this](const std::string& t) { kanalGewaehlt(t); };
 
-    if (edition_.KanalBezeichnung) {
-        const std::string format = fw::LadeString(260);
-        KommGestoert = std::make_unique<fw::TExportwert>(fw::Formatieren(format, {std::to_string(Nummer)}), o,
-                                                         "ExpKommGestoert");
-        KommGestoert->Kriterien.SetKriterium("Datentyp", "4");
-        KommGestoert->SetBezeichnungsParameter(Bezeichnung_, format);
-    }
+    // Named by the channel number, or by the designation when one is set.
+    Eintraege.Exportname = [Nummer](const void* z, int) {
+        return fw::Formatieren(fw::LadeString(static_cast<const TExportZeile*>(z)->Format), {std::to_string(Nummer)});
+    };
+    Eintraege.Exportregel = [this](const void* z, int, fw::TExportwert& Wert) {
+        Wert.SetBezeichnungsParameter(Bezeichnung_, fw::LadeString(static_cast<const TExportZeile*>(z)->Format));
+    };
+    Eintraege.ExporteBauen(edition_, plan, std::span(kKommGestoert));
+    KommGestoert = Eintraege.Export("ExpKommGestoert");
 }
 
 TPB_Protokoll::~TPB_Protokoll() = default;
 
-void TPB_Protokoll::folgeSetzen() {
-    const std::span<const char* const> folge = edition_.ProtokollFolge;
-    if (folge.empty()) return;
-    const auto rang = [&](const std::unique_ptr<fw::TParameter>& p) {
-        for (std::size_t i = 0; i < folge.size(); ++i)
-            if (p->Name == (folge[i][0] == '.' ? name_ + folge[i] : std::string(folge[i]))) return i;
-        return folge.size();
-    };
-    std::stable_sort(kinder_.begin(), kinder_.end(), [&](const auto& a, const auto& b) { return rang(a) < rang(b); });
-}
+fw::TParameter* TPB_Protokoll::param(const std::string& Schluessel) const { return Eintraege.P(Schluessel); }
 
-fw::TParamListe TPB_Protokoll::GetKinder() {
-    fw::TParamListe l;
-    for (const auto& p : kinder_) l.push_back(p.get());
-    return l;
-}
-
-fw::TParameter* TPB_Protokoll::param(const std::string& Schluessel) const {
-    const std::string name = Schluessel[0] == '.' ? name_ + Schluessel : Schluessel;
-    for (const auto& p : kinder_)
-        if (p->Name == name) return p.get();
-    return nullptr;
-}
-
-void TPB_Protokoll::sichtbar(const std::string& Schluessel, bool Wert) const {
-    if (fw::TParameter* p = param(Schluessel)) p->SetSichtbar(Wert);
-}
+void TPB_Protokoll::sichtbar(const std::string& Schluessel, bool Wert) const { Eintraege.Sichtbar(Schluessel, Wert); }
 
 void TPB_Protokoll::protokollWahl(bool NurModbus) {
     Protokoll->WerteLoeschen();

@@ -7,6 +7,7 @@
 #include "plugins/linkmod/u_register.h"
 
 #include "framework/u_itemtabelle.h"
+#include "framework/u_zeilen.h"
 #include "framework/uparamblock.h"
 
 #include <memory>
@@ -70,12 +71,12 @@ private:
     bool nurItems_ = false;
 };
 
-class TPB_Protokoll : public fw::TParameterBlock {
+// Its parameters are the edition's protocol rows.
+class TPB_Protokoll : public fw::TZeilenBlock {
 public:
     TPB_Protokoll(TPB_Kanal& Kanal, int Nummer);
     ~TPB_Protokoll() override;
 
-    fw::TParamListe GetKinder() override;
     std::string GetBezeichnung() override;
     void Aktualisieren() override;
     bool IstMaster();
@@ -86,13 +87,11 @@ public:
     fw::TAufzaehlParameter* Protokoll = nullptr;
     fw::TAufzaehlParameter* MasterSlave = nullptr;
     fw::TImportParameter* SerKanal = nullptr;
-    std::unique_ptr<fw::TExportwert> KommGestoert;
+    fw::TExportwert* KommGestoert = nullptr;
 
 private:
     fw::TParameter* param(const std::string& Schluessel) const;
     void sichtbar(const std::string& Schluessel, bool Wert) const;
-    // Puts the parameters into the edition's order.
-    void folgeSetzen();
     void protokollWahl(bool NurModbus);
     void protokollPruefen(const std::string& Neu);
     void masterGeaendert();
@@ -101,7 +100,6 @@ private:
     TPB_Kanal& kanal_;
     const TLinkEdition& edition_;
     std::string name_;
-    std::vector<std::unique_ptr<fw::TParameter>> kinder_;
 };
 
 class TPB_Kanal : public fw::TParameterBlock {

@@ -19,18 +19,40 @@ constexpr fw::TItemDef kDWordToDword[] = {LINKMOD_UMSETZUNG(5, 5), I("LinksRotie
 constexpr fw::TItemDef kDWordToMeldung[] = {LINKMOD_UMSETZUNG(5, 4), I("Maske", A::DWord)};
 #undef LINKMOD_UMSETZUNG
 
+using enum fw::TZeilenArt;
+
+// The link takes a data point of the kind's input type; the masks are the
+// family's own hexadecimal rows (Unterblock).
+#define LINKMOD_UMSETZUNG(ein)                                                                           \
+    {.Name = ".BEZEICHNUNG", .Art = Param, .Bezeichnung = 93, .Item = "Bezeichnung"},                 \
+        {.Name = "ImpWert", .Art = Import, .Bezeichnung = 126, .Item = "ImpWert", .Kriterien = ein}
+constexpr const char* kMeldungEin[] = {"Datentyp=4"};
+constexpr const char* kDWordEin[] = {"Datentyp=5"};
+constexpr TLinkZeile kMeldungToDwordZeilen[] = {
+    LINKMOD_UMSETZUNG(kMeldungEin), {.Name = ".MASKE", .Art = Unterblock, .Bezeichnung = 139, .Item = "OderMaske"}};
+constexpr TLinkZeile kDWordToDwordZeilen[] = {
+    LINKMOD_UMSETZUNG(kDWordEin),
+    {.Name = ".LINKS_ROTIEREN", .Art = Param, .Bezeichnung = 74, .Item = "LinksRotieren"},
+    {.Name = ".MASKE", .Art = Unterblock, .Bezeichnung = 140, .Item = "UndMaske"}};
+constexpr TLinkZeile kDWordToMeldungZeilen[] = {
+    LINKMOD_UMSETZUNG(kDWordEin), {.Name = ".MASKE", .Art = Unterblock, .Bezeichnung = 89, .Item = "Maske"}};
+#undef LINKMOD_UMSETZUNG
+// "erzeugter Wert" of the kind's output type, named by the designation.
+constexpr TLinkExportZeile kMeldungAus[] = {{.Item = "ExpWert", .Name = 127, .Datentyp = 4}};
+constexpr TLinkExportZeile kDWordAus[] = {{.Item = "ExpWert", .Name = 127, .Datentyp = 5}};
+
 struct TArt {
     fw::TItemTabelle Tabelle;
     const char* Satz;     // record name before the number
     const char* Block;    // block name before the number
     int Titel, TitelMitName;
-    const char* Ein;      // data type of the link and of the export
-    const char* Aus;
+    std::span<const TLinkZeile> Zeilen;
+    std::span<const TLinkExportZeile> Export;
 };
 const TArt kArten[UmsetzungArten] = {
-    {kMeldungToDword, "MeldungToDword ", "MeldungToDword", 136, 146, "4", "5"},
-    {kDWordToDword, "DWordToDword ", "DWordToDword", 137, 145, "5", "5"},
-    {kDWordToMeldung, "DWordToMeldung ", "DwordToMeldung", 138, 144, "5", "4"},
+    {kMeldungToDword, "MeldungToDword ", "MeldungToDword", 136, 146, kMeldungToDwordZeilen, kDWordAus},
+    {kDWordToDword, "DWordToDword ", "DWordToDword", 137, 145, kDWordToDwordZeilen, kDWordAus},
+    {kDWordToMeldung, "DWordToMeldung ", "DwordToMeldung", 138, 144, kDWordToMeldungZeilen, kMeldungAus},
 };
 
 constexpr int kHilfe = 8;
@@ -46,28 +68,27 @@ std::unique_ptr<fw::TPO_Datensatz> UmsetzungSatzErzeugen(int Art, int Nummer) {
                                                static_cast<fw::Word>(BedeutungUmsetzung + Art), a.Tabelle);
 }
 
-TPB_Umsetzung::TPB_Umsetzung(int Art_, int Nummer)
+TPB_Umsetzung::TPB_Umsetzung(const TLinkEdition& Edition, int Art_, int Nummer)
     : TPB_Gebunden(kArten[Art_].Block + std::to_string(Nummer),
                    fw::TextFormatiert(kArten[Art_].Titel, {Nummer}), kArten[Art_].Satz + std::to_string(Nummer), kHilfe),
       Art(Art_) {
     const TArt& a = kArten[Art];
     OnDialog = [this](bool NurLesen) { return Loeschen(NurLesen); };
-    Bezeichnung_ = edit(".BEZEICHNUNG", 93, "Bezeichnung", fw::BearbeitungEdit);
-    auto* imp = static_cast<fw::TImportParameter*>(
-        neu(std::make_unique<fw::TImportParameter>("ImpWert", fw::LadeString(126), satzName(), "ImpWert", "Inhalt")));
-    imp->MoeglicheInhalte = {std::string("Datentyp=") + a.Ein};
-    const auto maske = [&](int Text, const char* Item) {
-        neu(std::make_unique<THexParameter>(Name + ".MASKE", fw::LadeString(Text), satzName(), Item));
+    Eintraege.Unterblock = [this](const void* z) -> std::unique_ptr<fw::TBasisParam> {
+        const auto& zeile = *static_cast<const TLinkZeile*>(z);
+        auto p = std::make_unique<THexParameter>(Name + zeile.Name, fw::LadeString(zeile.Bezeichnung), satzName(),
+                                                 zeile.Item);
+        p->HilfeKontext = hilfe();
+        return p;
     };
-    if (Art == 0) maske(139, "OderMaske");
-    if (Art == 1) {
-        edit(".LINKS_ROTIEREN", 74, "LinksRotieren", fw::BearbeitungEdit);
-        maske(140, "UndMaske");
-    }
-    if (Art == 2) maske(89, "Maske");
-    Erzeugt = std::make_unique<fw::TExportwert>(fw::LadeString(127), satzName(), "ExpWert");
-    Erzeugt->Kriterien.SetKriterium("Datentyp", a.Aus);
-    Erzeugt->SetBezeichnungsParameter(Bezeichnung_, "%s");
+    bauen(Edition, a.Zeilen);
+    Eintraege.Unterblock = nullptr;
+    Bezeichnung_ = Eintraege.P(".BEZEICHNUNG");
+    Eintraege.Exportregel = [this](const void*, int, fw::TExportwert& Wert) {
+        Wert.SetBezeichnungsParameter(Bezeichnung_, "%s");
+    };
+    exporteBauen(Edition, a.Export);
+    Erzeugt = Eintraege.Export("ExpWert");
     SetRegisterseite(fw::LadeString(143));
 }
 
@@ -89,9 +110,9 @@ bool TPB_Umsetzung::Loeschen(bool NurLesen) {
     return true;
 }
 
-std::unique_ptr<TPB_Umsetzung> UmsetzungBlockErzeugen(int Art, int Nummer) {
+std::unique_ptr<TPB_Umsetzung> UmsetzungBlockErzeugen(const TLinkEdition& Edition, int Art, int Nummer) {
     if (Art < 0 || Art >= UmsetzungArten) return nullptr;
-    return std::make_unique<TPB_Umsetzung>(Art, Nummer);
+    return std::make_unique<TPB_Umsetzung>(Edition, Art, Nummer);
 }
 
 } // namespace linkmod

@@ -23,13 +23,13 @@ std::unique_ptr<fw::TPO_Datensatz> UmsetzungSatzErzeugen(int Art, int Nummer);
 
 class TPB_Umsetzung : public TPB_Gebunden {
 public:
-    TPB_Umsetzung(int Art, int Nummer);
+    TPB_Umsetzung(const TLinkEdition& Edition, int Art, int Nummer);
     ~TPB_Umsetzung() override;
 
     const int Art;
     fw::TParameter* Bezeichnung_ = nullptr;
     // "erzeugter Wert", named by the designation.
-    std::unique_ptr<fw::TExportwert> Erzeugt;
+    fw::TExportwert* Erzeugt = nullptr;
 
     std::string GetInhalt() override;
     // The kind's caption with the designation when one is set.
@@ -39,6 +39,6 @@ public:
 };
 
 // The block of kind Art for the record of that number; null for another kind.
-std::unique_ptr<TPB_Umsetzung> UmsetzungBlockErzeugen(int Art, int Nummer);
+std::unique_ptr<TPB_Umsetzung> UmsetzungBlockErzeugen(const TLinkEdition& Edition, int Art, int Nummer);
 
 } // namespace linkmod
