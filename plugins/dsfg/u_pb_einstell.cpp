@@ -21,8 +21,8 @@ constexpr TZeile kZeilen[] = {
     {.Name = ".ZYKLUS", .Art = Einheit, .Bezeichnung = 14, .Item = "Zyklus", .Einheit = 30},
     {.Name = ".TRIGGER", .Art = Import, .Bezeichnung = S_Ausloesen, .Item = "Imp_Trigger", .Kriterien = kAusloeser,
      .Attribut = ""},
-    {".PW1", Unterblock, S_Zugangscode1, "PW1"},
-    {".PW2", Unterblock, S_Zugangscode2, "PW2"},
+    {".PW1", Kennwort, S_Zugangscode1, "PW1"},
+    {".PW2", Kennwort, S_Zugangscode2, "PW2"},
 };
 
 constexpr TExportZeile kExporte[] = {
