@@ -75,9 +75,9 @@ TSystemModul::TSystemModul(const TBasisEdition& Edition) : fw::TModul(kModulId),
     ZeitSynch = std::make_unique<TPB_ZeitSynch>(e);
     Sonstiges = std::make_unique<TPB_Sonstiges>(e);
     Com2Block = std::make_unique<TPB_COM2>(e);
-    TcpIpBlock = std::make_unique<TPB_TCPIP>();
+    TcpIpBlock = std::make_unique<TPB_TCPIP>(e);
     Schnittstellen = std::make_unique<TPB_Schnittstellen>(e);
-    Gprs = std::make_unique<TPB_GPRS>();
+    Gprs = std::make_unique<TPB_GPRS>(e);
 }
 
 TSystemModul::~TSystemModul() {
