@@ -26,8 +26,9 @@ constexpr TZeile kZeilen[] = {
 };
 
 constexpr TExportZeile kExporte[] = {
-    {.Item = "ExpOrdNrBis", .Name = 18, .Datentyp = 5, .Format = 19},
-    {.Item = "ExpGruppe", .Name = 20, .Datentyp = 7, .Kriterien = "Art=5", .Format = 21},
+    {.Item = "ExpOrdNrBis", .Name = 18, .Datentyp = 5, .Format = 19, .Namensparameter = ".BEZEICHNUNG"},
+    {.Item = "ExpGruppe", .Name = 20, .Datentyp = 7, .Kriterien = "Art=5", .Format = 21,
+     .Namensparameter = ".BEZEICHNUNG"},
 };
 
 } // namespace

@@ -47,9 +47,6 @@ void TPB_Nummeriert::bauen(const TDSfGEdition& Edition, std::span<const TZeile> 
     const fw::TBauplan plan{.Block = Name, .Objekt = objekt_, .Hilfe = Hilfe, .ObjektOhneItem = false};
     Eintraege.Bauen(Edition, plan, Zeilen);
     bezeichnung_ = Eintraege.P(".BEZEICHNUNG");
-    Eintraege.Exportregel = [this](const void* Zeile, int, fw::TExportwert& Wert) {
-        Wert.SetBezeichnungsParameter(bezeichnung_, Text(static_cast<const TExportZeile*>(Zeile)->Format));
-    };
     Eintraege.ExporteBauen(Edition, plan, Exporte);
 }
 
