@@ -121,6 +121,11 @@ void TEintraege::bauen(const TBauplan& Plan, std::vector<TGeplant>& Zeilen) {
     // The rows' names in row order: the exports after a row find the
     // parameters made before them by name.
     im_bau_.clear();
+    // A fault in the table (thrown below) leaves no pointer to what it made.
+    struct TAufraeumen {
+        std::vector<TImBau>& Liste;
+        ~TAufraeumen() { Liste.clear(); }
+    } aufraeumen{im_bau_};
     for (const TGeplant& g : Zeilen) {
         im_bau_.push_back({voll(g.Zeile.Name), g.Vorhanden, nullptr});
         zeilennamen_.push_back(im_bau_.back().Name);
@@ -150,7 +155,6 @@ void TEintraege::bauen(const TBauplan& Plan, std::vector<TGeplant>& Zeilen) {
         im_bau_[i].Fertig = true;
         exporteBauen(Plan, g->Exporte);
     }
-    im_bau_.clear();
     for (std::size_t i = 0; i < Zeilen.size(); ++i)
         if (erzeugt[i]) eintraege_.emplace_back(voll(Zeilen[i].Zeile.Name), std::move(erzeugt[i]));
 }

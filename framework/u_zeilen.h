@@ -37,7 +37,9 @@ class TExportwert;
 // characters (both masked, edited in their dialog); Kennwort: the numeric
 // user lock; Eigen: the family's own parameter class, made by the row's
 // Macher.
-enum class TZeilenArt : std::uint8_t { Param, Einheit, Aufzaehl, JaNein, Import, Ref, Unterblock, IP, Pin, Passwort, Kennwort, Eigen };
+enum class TZeilenArt : std::uint8_t {
+    Param, Einheit, Aufzaehl, JaNein, Import, Ref, Unterblock, IP, Pin, Passwort, Kennwort, Eigen
+};
 
 // What a row hands the maker of its family's own parameter class.
 struct TParameterAngaben {
@@ -162,8 +164,8 @@ struct TBauplan {
     // A row without item keeps the block's object name (false: bound to no
     // object either).
     bool ObjektOhneItem = true;
-    // The block's instance number: fills "%d" of the items of rows and of the
-    // names of exports without their own number.
+    // The block's instance number: fills "%d" of the items of the rows and
+    // the names of the exports that have no number of their own.
     std::optional<int> Nummer = std::nullopt;
 };
 
@@ -255,8 +257,8 @@ private:
     };
     template <class D>
     static TRohexport roh(const D& Edition, const TExportZeile<D>& z) {
-        return {&z,       z.Item,   z.Name,   z.Datentyp, z.Groesse,          z.Archiv, z.Kriterien, z.Objekt,
-                z.Format, z.Pfade,  z.Verbund, z.Namensparameter, ZeileVorhanden(Edition, z.Nur, z.Ohne), z.Nummer};
+        return {&z,       z.Item,  z.Name,    z.Datentyp,        z.Groesse, z.Archiv, z.Kriterien, z.Objekt,
+                z.Format, z.Pfade, z.Verbund, z.Namensparameter, ZeileVorhanden(Edition, z.Nur, z.Ohne), z.Nummer};
     }
     // Rows in row order with their rank and the exports after each.
     struct TGeplant {
