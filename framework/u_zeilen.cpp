@@ -1,9 +1,12 @@
 #include "framework/u_zeilen.h"
 
 #include "framework/ueinheitparameter.h"
+#include "framework/u_ipparameter.h"
 #include "framework/uexportwert.h"
 #include "framework/uimportpara.h"
 #include "framework/upara_JaNein.h"
+#include "framework/upara_pin.h"
+#include "framework/uparakennwort.h"
 #include "framework/uparaaufzaehl.h"
 #include "framework/urefparameter.h"
 
@@ -65,6 +68,49 @@ std::string TEintraege::voll(std::string_view Name) const {
     return !Name.empty() && Name[0] == '.' ? plan_.Block + std::string(Name) : std::string(Name);
 }
 
+std::unique_ptr<TParameter> TEintraege::parameter(const TBauplan& Plan, const TRohzeile& z) const {
+    const std::string name = voll(z.Name);
+    std::string caption = text(Plan, z.Bezeichnung);
+    if (z.Nummer) caption = Formatieren(caption, {z.Nummer});
+    const std::string objekt = z.Item || Plan.ObjektOhneItem ? (z.Objekt ? z.Objekt : Plan.Objekt) : std::string();
+    std::string item = z.Item ? z.Item : "";
+    if (const std::optional<int> nummer = z.Nummer ? std::optional<int>(z.Nummer) : Plan.Nummer)
+        item = Formatieren(item, {*nummer});
+    const std::uint8_t bearbeitung = z.Bearbeitung == BearbeitungDerArt ? std::uint8_t{BearbeitungEdit} : z.Bearbeitung;
+    switch (z.Art) {
+    case TZeilenArt::Aufzaehl:
+        return std::make_unique<TAufzaehlParameter>(name, caption, objekt, item, z.Attribut);
+    case TZeilenArt::JaNein:
+        return std::make_unique<TJaNeinParameter>(name, caption, objekt, item, z.Attribut);
+    case TZeilenArt::Import:
+        return std::make_unique<TImportParameter>(name, caption, objekt, item, z.Attribut);
+    case TZeilenArt::Ref:
+        return std::make_unique<TRefParameter>(name, caption, objekt, item, z.Attribut);
+    case TZeilenArt::Einheit:
+        return std::make_unique<TEinheitParameter>(name, caption, z.Einheit, bearbeitung, objekt, item, z.Attribut);
+    case TZeilenArt::IP:
+        return std::make_unique<TIPParameter>(name, caption, objekt, item, z.Attribut);
+    case TZeilenArt::Pin:
+    case TZeilenArt::Passwort: {
+        auto p = std::make_unique<TPinParameter>(name, caption, objekt, item, z.Attribut);
+        p->NurZiffern = z.Art == TZeilenArt::Pin;
+        return p;
+    }
+    case TZeilenArt::Kennwort:
+        return std::make_unique<TKennwortParameter>(name, caption, objekt, item, z.Attribut);
+    case TZeilenArt::Eigen: {
+        std::unique_ptr<TParameter> p;
+        if (z.Macher) p = z.Macher({name, caption, objekt, item, z.Attribut, z.Zusatz});
+        if (!p) throw std::invalid_argument("the row " + name + " of the family's own kind makes no parameter");
+        return p;
+    }
+    case TZeilenArt::Param:
+    case TZeilenArt::Unterblock:
+        break;
+    }
+    return std::make_unique<TParameter>(name, caption, bearbeitung, objekt, item, z.Attribut);
+}
+
 void TEintraege::bauen(const TBauplan& Plan, std::vector<TGeplant>& Zeilen) {
     plan_ = Plan;
     std::vector<TGeplant*> folge;
@@ -72,6 +118,18 @@ void TEintraege::bauen(const TBauplan& Plan, std::vector<TGeplant>& Zeilen) {
     for (TGeplant& g : Zeilen) folge.push_back(&g);
     std::stable_sort(folge.begin(), folge.end(), [](const TGeplant* a, const TGeplant* b) { return a->Rang < b->Rang; });
 
+    // The rows' names in row order: the exports after a row find the
+    // parameters made before them by name.
+    im_bau_.clear();
+    // A fault in the table (thrown below) leaves no pointer to what it made.
+    struct TAufraeumen {
+        std::vector<TImBau>& Liste;
+        ~TAufraeumen() { Liste.clear(); }
+    } aufraeumen{im_bau_};
+    for (const TGeplant& g : Zeilen) {
+        im_bau_.push_back({voll(g.Zeile.Name), g.Vorhanden, nullptr});
+        zeilennamen_.push_back(im_bau_.back().Name);
+    }
     std::vector<std::unique_ptr<TBasisParam>> erzeugt(Zeilen.size());
     for (TGeplant* g : folge) {
         const TRohzeile& z = g->Zeile;
@@ -80,35 +138,7 @@ void TEintraege::bauen(const TBauplan& Plan, std::vector<TGeplant>& Zeilen) {
             if (z.Art == TZeilenArt::Unterblock) {
                 if (Unterblock) erzeugt[i] = Unterblock(z.Zeile);
             } else {
-                const std::string name = voll(z.Name);
-                const std::string caption = text(Plan, z.Bezeichnung);
-                const std::string objekt = z.Item || Plan.ObjektOhneItem ? (z.Objekt ? z.Objekt : Plan.Objekt) : std::string();
-                const std::string item = z.Item ? z.Item : "";
-                const std::uint8_t bearbeitung =
-                    z.Bearbeitung == BearbeitungDerArt ? std::uint8_t{BearbeitungEdit} : z.Bearbeitung;
-                std::unique_ptr<TParameter> p;
-                switch (z.Art) {
-                case TZeilenArt::Aufzaehl:
-                    p = std::make_unique<TAufzaehlParameter>(name, caption, objekt, item, z.Attribut);
-                    break;
-                case TZeilenArt::JaNein:
-                    p = std::make_unique<TJaNeinParameter>(name, caption, objekt, item, z.Attribut);
-                    break;
-                case TZeilenArt::Import:
-                    p = std::make_unique<TImportParameter>(name, caption, objekt, item, z.Attribut);
-                    break;
-                case TZeilenArt::Ref:
-                    p = std::make_unique<TRefParameter>(name, caption, objekt, item, z.Attribut);
-                    break;
-                case TZeilenArt::Einheit:
-                    p = std::make_unique<TEinheitParameter>(name, caption, z.Einheit, bearbeitung, objekt, item,
-                                                            z.Attribut);
-                    break;
-                case TZeilenArt::Param:
-                case TZeilenArt::Unterblock:
-                    p = std::make_unique<TParameter>(name, caption, bearbeitung, objekt, item, z.Attribut);
-                    break;
-                }
+                std::unique_ptr<TParameter> p = parameter(Plan, z);
                 if (z.Bearbeitung != BearbeitungDerArt) p->Bearbeitungsart = z.Bearbeitung;
                 if (z.Hilfe) p->HilfeKontext = z.Hilfe;
                 else if (Plan.Hilfe) p->HilfeKontext = Plan.Hilfe;
@@ -120,11 +150,29 @@ void TEintraege::bauen(const TBauplan& Plan, std::vector<TGeplant>& Zeilen) {
                 if (Parameterregel) Parameterregel(z.Zeile, *p);
                 erzeugt[i] = std::move(p);
             }
+            im_bau_[i].Gemacht = erzeugt[i].get();
         }
+        im_bau_[i].Fertig = true;
         exporteBauen(Plan, g->Exporte);
     }
     for (std::size_t i = 0; i < Zeilen.size(); ++i)
         if (erzeugt[i]) eintraege_.emplace_back(voll(Zeilen[i].Zeile.Name), std::move(erzeugt[i]));
+}
+
+TParameter* TEintraege::namensparameter(const char* Name) const {
+    const std::string name = voll(Name);
+    bool spaeter = false;
+    for (const TImBau& b : im_bau_) {
+        if (b.Name != name) continue;
+        if (b.Gemacht) return dynamic_cast<TParameter*>(b.Gemacht);
+        spaeter = spaeter || (b.Vorhanden && !b.Fertig);
+    }
+    if (spaeter) throw std::logic_error("an export names the parameter " + name + ", made only after it");
+    for (const auto& [n, e] : eintraege_)
+        if (n == name) return dynamic_cast<TParameter*>(e.get());
+    // A row the edition lacks names nothing.
+    if (std::find(zeilennamen_.begin(), zeilennamen_.end(), name) != zeilennamen_.end()) return nullptr;
+    throw std::invalid_argument("an export names the parameter " + name + ", which is no row of its block");
 }
 
 void TEintraege::exporteBauen(const TBauplan& Plan, std::span<const TRohexport> Zeilen) {
@@ -142,14 +190,19 @@ void TEintraege::exporteBauen(const TBauplan& Plan, std::span<const TRohexport> 
                 e.Zeile = x.Zeile;
                 e.Pfad = pfad;
                 e.Item = pfad ? PfadEinsetzen(x.Item, pfad) : std::string(x.Item);
-                const std::string name = Exportname ? Exportname(x.Zeile, pfad) : x.Name ? text(Plan, x.Name) : std::string();
+                std::string name;
+                if (Exportname) name = Exportname(x.Zeile, pfad);
+                else if (x.Name) name = text(Plan, x.Name);
+                const std::optional<int> nummer = x.Nummer ? std::optional<int>(x.Nummer) : Plan.Nummer;
+                if (nummer && !Exportname) name = Formatieren(name, {*nummer});
                 e.Wert = std::make_unique<TExportwert>(name, x.Objekt ? std::string(x.Objekt) : Plan.Objekt, e.Item);
                 if (x.Datentyp) e.Wert->Kriterien.SetKriterium("Datentyp", std::to_string(x.Datentyp));
                 if (x.Archiv) e.Wert->Kriterien.SetKriterium("Art", "1");
                 if (x.Groesse) e.Wert->Kriterien.SetKriterium("Groesse", std::to_string(x.Groesse));
                 if (x.Kriterien) kriterienSetzen(*e.Wert, x.Kriterien);
                 if (x.Namensparameter)
-                    if (TParameter* p = P(x.Namensparameter)) e.Wert->SetBezeichnungsParameter(p, "");
+                    if (TParameter* p = namensparameter(x.Namensparameter))
+                        e.Wert->SetBezeichnungsParameter(p, x.Format ? text(Plan, x.Format) : std::string());
                 if (Exportregel) Exportregel(x.Zeile, pfad, *e.Wert);
                 exporte_.push_back(std::move(e));
             }

@@ -33,7 +33,20 @@ class TAufzaehlParameter;
 class TEinheitParameter;
 class TExportwert;
 
-enum class TZeilenArt : std::uint8_t { Param, Einheit, Aufzaehl, JaNein, Import, Ref, Unterblock };
+// IP: an IPv4 address; Pin: a PIN of digits; Passwort: a password of any
+// characters (both masked, edited in their dialog); Kennwort: the numeric
+// user lock; Eigen: the family's own parameter class, made by the row's
+// Macher.
+enum class TZeilenArt : std::uint8_t {
+    Param, Einheit, Aufzaehl, JaNein, Import, Ref, Unterblock, IP, Pin, Passwort, Kennwort, Eigen
+};
+
+// What a row hands the maker of its family's own parameter class.
+struct TParameterAngaben {
+    std::string Name, Bezeichnung, Objekt, Item, Attribut;
+    const void* Zusatz;  // the row's Zusatz
+};
+using TParameterMacher = std::unique_ptr<TParameter> (*)(TParameterAngaben Angaben);
 
 // The edit kind of a row that keeps its parameter kind's own (edit for plain
 // and unit parameters).
@@ -65,15 +78,21 @@ struct TExportZeile {
     bool Archiv = false;              // criterion "Art" 1
     const char* Kriterien = nullptr;  // further criteria "name=value|..."
     const char* Objekt = nullptr;     // null: the block's object
-    int Format = 0;                   // format string of the naming rule (0: none)
+    // Format string of the naming rule (0: none); with Namensparameter the
+    // format the parameter's content is put into.
+    int Format = 0;
     std::uint8_t Pfade = 0;
     std::uint8_t Verbund = 1;
     std::uint8_t Gruppe = 0;          // the family's grouping of exports
     std::uint8_t Richtung = 0;        // a second argument of the name (0: none)
-    // The row name of a parameter of the block whose content names it.
+    // The row name of a parameter of the block whose content names it (with
+    // string Format). It must be a row of the block made before the export;
+    // a row the edition lacks names nothing.
     const char* Namensparameter = nullptr;
     bool D::*Nur = nullptr;
     bool D::*Ohne = nullptr;
+    // The export's instance number (0: the block's): fills "%d" of its name.
+    int Nummer = 0;
 };
 
 // A parameter (or, with Unterblock, a child block the family makes). A name
@@ -100,6 +119,10 @@ struct TParamZeile {
     std::span<const TExportZeile<D>> Exporte = {};
     // The family's own data for the row, read by its rules.
     const void* Zusatz = nullptr;
+    // Makes the parameter of an Eigen row.
+    TParameterMacher Macher = nullptr;
+    // The row's instance number (0: none): fills "%d" of its caption and item.
+    int Nummer = 0;
 };
 
 // A change of one row of another family's table (rows of descriptor D) made
@@ -141,6 +164,9 @@ struct TBauplan {
     // A row without item keeps the block's object name (false: bound to no
     // object either).
     bool ObjektOhneItem = true;
+    // The block's instance number: fills "%d" of the items of the rows and
+    // the names of the exports that have no number of their own.
+    std::optional<int> Nummer = std::nullopt;
 };
 
 // One created export and the row it comes from (type-erased: the family
@@ -212,6 +238,9 @@ private:
         std::span<const TWertZeile> Werte;
         std::span<const char* const> Kriterien;
         const char* Attribut;
+        const void* Zusatz;
+        TParameterMacher Macher;
+        int Nummer;
     };
     struct TRohexport {
         const void* Zeile;
@@ -220,14 +249,16 @@ private:
         bool Archiv;
         const char* Kriterien;
         const char* Objekt;
+        int Format;
         std::uint8_t Pfade, Verbund;
         const char* Namensparameter;
         bool Vorhanden;
+        int Nummer;
     };
     template <class D>
     static TRohexport roh(const D& Edition, const TExportZeile<D>& z) {
-        return {&z, z.Item, z.Name, z.Datentyp, z.Groesse, z.Archiv, z.Kriterien, z.Objekt, z.Pfade, z.Verbund,
-                z.Namensparameter, ZeileVorhanden(Edition, z.Nur, z.Ohne)};
+        return {&z,       z.Item,  z.Name,    z.Datentyp,        z.Groesse, z.Archiv, z.Kriterien, z.Objekt,
+                z.Format, z.Pfade, z.Verbund, z.Namensparameter, ZeileVorhanden(Edition, z.Nur, z.Ohne), z.Nummer};
     }
     // Rows in row order with their rank and the exports after each.
     struct TGeplant {
@@ -238,12 +269,24 @@ private:
     };
     void bauen(const TBauplan& Plan, std::vector<TGeplant>& Zeilen);
     void exporteBauen(const TBauplan& Plan, std::span<const TRohexport> Zeilen);
+    std::unique_ptr<TParameter> parameter(const TBauplan& Plan, const TRohzeile& z) const;
+    TParameter* namensparameter(const char* Name) const;
     static std::string text(const TBauplan& Plan, int Nummer);
     std::string voll(std::string_view Name) const;
 
     TBauplan plan_;
     std::vector<std::pair<std::string, std::unique_ptr<TBasisParam>>> eintraege_;
     std::vector<TEintragExport> exporte_;
+    // Full names of the rows built so far, present or not.
+    std::vector<std::string> zeilennamen_;
+    // While Bauen runs: its rows in row order, and what is made of them.
+    struct TImBau {
+        std::string Name;
+        bool Vorhanden;
+        TBasisParam* Gemacht;
+        bool Fertig = false;
+    };
+    std::vector<TImBau> im_bau_;
 };
 
 template <class D, std::size_t N>
@@ -252,7 +295,7 @@ void TEintraege::Bauen(const D& Edition, const TBauplan& Plan, std::span<const T
     geplant.reserve(Zeilen.size());
     for (const TParamZeile<D>& z : Zeilen) {
         TGeplant g{{&z, z.Name, z.Art, z.Bezeichnung, z.Item, z.Objekt, z.Einheit, z.Hilfe, z.Bearbeitung, z.Sichtbar,
-                    z.Referenzierbar, z.Werte, z.Kriterien, z.Attribut},
+                    z.Referenzierbar, z.Werte, z.Kriterien, z.Attribut, z.Zusatz, z.Macher, z.Nummer},
                    ZeileVorhanden(Edition, z.Nur, z.Ohne),
                    z.Rang,
                    {}};

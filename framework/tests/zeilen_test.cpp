@@ -4,9 +4,12 @@
 #include "framework/testing/baum.h"
 #include "framework/u_druckblock.h"
 #include "framework/u_editionen.h"
+#include "framework/u_ipparameter.h"
 #include "framework/u_zeilen.h"
 #include "framework/uexportwert.h"
+#include "framework/upara_pin.h"
 #include "framework/uparaaufzaehl.h"
+#include "framework/uparakennwort.h"
 #include "framework/uparameter.h"
 
 #include <stdexcept>
@@ -196,6 +199,151 @@ TEST_F(Zeilen, ChangesOfAnotherTableKeepEveryRowTheyDoNotName) {
     EXPECT_EQ(n, (std::vector<std::string>{".EIGEN", ".B", ".A", ".B"}));
     constexpr TAenderung kFalsch[] = {{.Name = ".FEHLT", .Bezeichnung = 1}};
     EXPECT_THROW(Ueberlagern(std::span<const Z>(kMitNeu), TAndere{}, kFalsch, false), std::invalid_argument);
+}
+
+// A family's own parameter class: its Zusatz is the number the texts get.
+struct TEigener : TParameter {
+    TEigener(TParameterAngaben a)
+        : TParameter(a.Name, a.Bezeichnung, BearbeitungNurLesen, a.Objekt, a.Item, a.Attribut),
+          Zahl(*static_cast<const int*>(a.Zusatz)) {}
+    std::string InhaltZuText(const std::string& Inhalt) override { return Inhalt + "/" + std::to_string(Zahl); }
+    int Zahl;
+};
+constexpr int kSieben = 7;
+std::unique_ptr<TParameter> eigener(TParameterAngaben a) { return std::make_unique<TEigener>(std::move(a)); }
+constexpr Z kArten[] = {
+    {.Name = ".IP", .Art = IP, .Bezeichnung = 1, .Item = "Ip", .Hilfe = 4},
+    {.Name = ".PIN", .Art = Pin, .Bezeichnung = 2, .Item = "Pin"},
+    {.Name = ".PW", .Art = Passwort, .Bezeichnung = 3, .Item = "Pw", .Sichtbar = false},
+    {.Name = ".LOCK", .Art = Kennwort, .Bezeichnung = 4, .Item = "Lock"},
+    {.Name = ".EIGEN", .Art = Eigen, .Bezeichnung = 5, .Item = "Eigen", .Kriterien = kKriterien,
+     .Zusatz = &kSieben, .Macher = eigener},
+};
+
+TEST_F(Zeilen, RowKindsMakeTheAddressPinPasswordLockAndTheFamilysOwnParameters) {
+    TEintraege e;
+    e.Bauen(TDesc{}, TBauplan{.Block = "BL", .Objekt = "Obj", .Hilfe = 9, .Text = text}, std::span(kArten));
+    auto* ip = dynamic_cast<TIPParameter*>(e.P(".IP"));
+    ASSERT_NE(ip, nullptr);
+    EXPECT_EQ(ip->InhaltZuText("167880896"), "192.168.1.10");
+    EXPECT_EQ(ip->Bearbeitungsart, BearbeitungEdit);
+    EXPECT_EQ(ip->HilfeKontext, 4);
+    auto* pin = dynamic_cast<TPinParameter*>(e.P(".PIN"));
+    auto* pw = dynamic_cast<TPinParameter*>(e.P(".PW"));
+    ASSERT_TRUE(pin && pw);
+    EXPECT_TRUE(pin->NurZiffern);
+    EXPECT_FALSE(pw->NurZiffern);
+    EXPECT_EQ(pw->InhaltZuText("ab"), "**");
+    EXPECT_EQ(pw->Bearbeitungsart, BearbeitungDialog);
+    EXPECT_FALSE(pw->GetSichtbar());
+    EXPECT_EQ(pw->HilfeKontext, 9);
+    auto* lock = dynamic_cast<TKennwortParameter*>(e.P(".LOCK"));
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->InhaltZuText("12"), "**");
+    auto* eigen = dynamic_cast<TEigener*>(e.P(".EIGEN"));
+    ASSERT_NE(eigen, nullptr);
+    EXPECT_EQ(eigen->Name, "BL.EIGEN");
+    EXPECT_EQ(eigen->Bezeichnung, "Text 5");
+    EXPECT_EQ(eigen->ObjektName, "Obj");
+    EXPECT_EQ(eigen->ItemName, "Eigen");
+    EXPECT_EQ(eigen->InhaltZuText("3"), "3/7");
+    EXPECT_EQ(eigen->Bearbeitungsart, BearbeitungNurLesen);
+    EXPECT_EQ(eigen->HilfeKontext, 9);
+    EXPECT_EQ(eigen->MoeglicheInhalte, (TStringListe{"Datentyp=7"}));
+    // An own kind without its maker is a fault of the table.
+    static constexpr Z kOhneMacher[] = {{.Name = ".X", .Art = Eigen, .Bezeichnung = 1}};
+    TEintraege f;
+    EXPECT_THROW(f.Bauen(TDesc{}, kPlan, std::span(kOhneMacher)), std::invalid_argument);
+}
+
+std::string nummeriert(int Nummer) { return Nummer == 8 ? "Wert %d" : Nummer == 6 ? "Export %d" : "Text"; }
+constexpr X kNachNummer[] = {{.Item = "ExpN", .Name = 6}, {.Item = "ExpEigen", .Name = 6, .Nummer = 3}};
+constexpr Z kNummern[] = {
+    {.Name = ".N1", .Art = Param, .Bezeichnung = 8, .Item = "Item_%d", .Nummer = 1},
+    {.Name = ".N2", .Art = Param, .Bezeichnung = 8, .Item = "Fest", .Nummer = 2},
+    {.Name = ".BLOCK", .Art = Param, .Bezeichnung = 8, .Item = "Item_%d", .Exporte = kNachNummer},
+};
+
+TEST_F(Zeilen, RowExportAndBlockNumbersFillCaptionsItemsAndExportNames) {
+    struct Fall {
+        std::optional<int> Block;
+        const char* BlockItem;
+        const char* ExportName;
+    };
+    for (const Fall& f : {Fall{std::nullopt, "Item_%d", "Export %d"}, Fall{5, "Item_5", "Export 5"},
+                          Fall{0, "Item_0", "Export 0"}}) {
+        SCOPED_TRACE(f.Block.value_or(-1));
+        TEintraege e;
+        e.Bauen(TDesc{}, TBauplan{.Block = "BL", .Objekt = "Obj", .Text = nummeriert, .Nummer = f.Block},
+                std::span(kNummern));
+        EXPECT_EQ(e.P(".N1")->Bezeichnung, "Wert 1");
+        EXPECT_EQ(e.P(".N1")->LangBezeichnung, "Wert 1");
+        EXPECT_EQ(e.P(".N1")->ItemName, "Item_1");
+        EXPECT_EQ(e.P(".N2")->Bezeichnung, "Wert 2");
+        EXPECT_EQ(e.P(".N2")->ItemName, "Fest");
+        // The block's number fills items, never a caption.
+        EXPECT_EQ(e.P(".BLOCK")->Bezeichnung, "Wert %d");
+        EXPECT_EQ(e.P(".BLOCK")->ItemName, f.BlockItem);
+        EXPECT_EQ(e.Export("ExpN")->Name, f.ExportName);
+        EXPECT_EQ(e.Export("ExpEigen")->Name, "Export 3");
+    }
+}
+
+std::string benannt(int Nummer) { return Nummer == 4 ? "%s (Format)" : "Text " + std::to_string(Nummer); }
+// .NAME is created after .A (by rank) but before .B; the exports of .NAME and
+// .B name themselves by it.
+constexpr X kVonName[] = {{.Item = "ExpName", .Name = 1, .Format = 4, .Namensparameter = ".NAME"}};
+constexpr X kVonB[] = {{.Item = "ExpB", .Name = 1, .Namensparameter = ".NAME"},
+                       {.Item = "ExpAlt", .Name = 1, .Format = 4, .Namensparameter = ".ALT"}};
+constexpr Z kBenannt[] = {
+    {.Name = ".B", .Art = Param, .Bezeichnung = 2, .Rang = 2, .Exporte = kVonB},
+    {.Name = ".NAME", .Art = Param, .Bezeichnung = 3, .Item = "Name", .Rang = 1, .Exporte = kVonName},
+    {.Name = ".ALT", .Art = Param, .Bezeichnung = 3, .Nur = &TDesc::Alt},
+};
+
+TEST_F(Zeilen, AnExportNamedByAParameterOfItsOwnTableTakesItsFormat) {
+    TEintraege e;
+    e.Bauen(TDesc{}, TBauplan{.Block = "BL", .Objekt = "Obj", .Text = benannt}, std::span(kBenannt));
+    TParameter* name = e.P(".NAME");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(e.Export("ExpName")->BezeichnungsParameter, name);
+    EXPECT_EQ(e.Export("ExpName")->BezeichnungsFormat, "%s (Format)");
+    EXPECT_EQ(e.Export("ExpB")->BezeichnungsParameter, name);
+    EXPECT_EQ(e.Export("ExpB")->BezeichnungsFormat, "%s");  // the default
+    // A row the edition lacks names nothing.
+    EXPECT_EQ(e.Export("ExpAlt")->BezeichnungsParameter, nullptr);
+    // Exports built later find the rows of earlier tables.
+    static constexpr X kSpaeter[] = {{.Item = "ExpSpaeter", .Name = 1, .Format = 4, .Namensparameter = ".NAME"},
+                              {.Item = "ExpOhne", .Name = 1, .Namensparameter = ".ALT"}};
+    e.ExporteBauen(TDesc{}, kPlan, std::span(kSpaeter));
+    EXPECT_EQ(e.Export("ExpSpaeter")->BezeichnungsParameter, name);
+    EXPECT_EQ(e.Export("ExpOhne")->BezeichnungsParameter, nullptr);
+}
+
+// .NAME comes after the row whose export names it; .FEHLT is no row.
+constexpr Z kZuFrueh[] = {
+    {.Name = ".A", .Art = Param, .Bezeichnung = 1, .Exporte = std::span(kVonB).first(1)},
+    {.Name = ".NAME", .Art = Param, .Bezeichnung = 2, .Rang = 1},
+};
+constexpr X kFalsch[] = {{.Item = "ExpX", .Name = 1, .Namensparameter = ".FEHLT"}};
+constexpr Z kMitFalsch[] = {{.Name = ".A", .Art = Param, .Bezeichnung = 1, .Exporte = kFalsch}};
+
+TEST_F(Zeilen, AnExportNamedByAParameterNotYetMadeOrByNoRowFails) {
+    const auto fehler = [](auto bauen) {
+        try {
+            bauen();
+        } catch (const std::logic_error& e) {
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(fehler([] { TEintraege().Bauen(TDesc{}, kPlan, std::span(kZuFrueh)); }),
+              "an export names the parameter BL.NAME, made only after it");
+    EXPECT_EQ(fehler([] { TEintraege().Bauen(TDesc{}, kPlan, std::span(kMitFalsch)); }),
+              "an export names the parameter BL.FEHLT, which is no row of its block");
+    TEintraege c;
+    c.Bauen(TDesc{}, kPlan, std::span(kMitNeu));
+    EXPECT_THROW(c.ExporteBauen(TDesc{}, kPlan, std::span(kFalsch)), std::invalid_argument);
 }
 
 TEST_F(Zeilen, TheFamilyFindsEditionsByNameAndDeliverableAndSetsTheCurrentOne) {

@@ -23,12 +23,17 @@ using TParameterZeile = fw::TParamZeile<TArchivEdition>;
 
 const char* const kGruppenKriterien[] = {"Datentyp=7", "Art=1", "Auswaehlbar=Ja"};
 
-// The entry length is the family's own parameter (Unterblock).
+std::unique_ptr<fw::TParameter> laengeMachen(fw::TParameterAngaben a) {
+    return std::make_unique<TArchivParameter>(std::move(a.Name), std::move(a.Bezeichnung), std::move(a.Objekt),
+                                              std::move(a.Item));
+}
+
+// The entry length is the family's own parameter.
 constexpr TParameterZeile kGruppe[] = {
     {.Name = ".IMPGRUPPE", .Art = Import, .Bezeichnung = 34, .Item = "ImpGruppe", .Hilfe = 5,
      .Kriterien = kGruppenKriterien},
     {.Name = ".TIEFE", .Art = Param, .Bezeichnung = 11, .Item = "Tiefe", .Hilfe = 5},
-    {.Name = ".LAENGE_EINTRAG", .Art = Unterblock, .Bezeichnung = 35, .Item = "LaengeEintrag"},
+    {.Name = ".LAENGE_EINTRAG", .Art = Eigen, .Bezeichnung = 35, .Item = "LaengeEintrag", .Macher = laengeMachen},
 };
 
 } // namespace
@@ -42,11 +47,6 @@ TArchivParameter::TArchivParameter(std::string Name, std::string Bezeichnung, st
 
 TPB_Archivgruppe::TPB_Archivgruppe(const TArchivEdition& Edition, int n)
     : fw::TZeilenBlock("Archivgruppe" + std::to_string(n), fw::LadeString(36) + " " + std::to_string(n)) {
-    Eintraege.Unterblock = [this](const void* z) -> std::unique_ptr<fw::TBasisParam> {
-        const auto& zeile = *static_cast<const TParameterZeile*>(z);
-        return std::make_unique<TArchivParameter>(Name + zeile.Name, fw::LadeString(zeile.Bezeichnung), Name,
-                                                  zeile.Item);
-    };
     Eintraege.Bauen(Edition, fw::TBauplan{.Block = Name, .Objekt = Name}, std::span(kGruppe));
     Gruppe = dynamic_cast<fw::TImportParameter*>(Eintraege.P(".IMPGRUPPE"));
     Gruppe->OnSetInhalt = [this](const std::string&, bool& abgelehnt) { ZuordnungMerken(abgelehnt); };

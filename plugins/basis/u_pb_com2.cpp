@@ -13,13 +13,13 @@ using enum fw::TZeilenArt;
 using E = TBasisEdition;
 
 // Made after the name, which names the first.
-constexpr fw::TExportZeile<E> kExporte[] = {
+constexpr fw::TExportZeile<E> kNachName[] = {
     {.Item = "ExpRefCOM2", .Name = 222, .Datentyp = 7, .Kriterien = "Art=6|Prot=DFUE", .Namensparameter = ".NAME"},
     {.Item = "ExpRelZeit", .Name = 223, .Datentyp = 5},
 };
 
 constexpr fw::TParamZeile<E> kZeilen[] = {
-    {.Name = ".NAME", .Art = Param, .Bezeichnung = 222, .Item = "Com2Name", .Sichtbar = false},
+    {.Name = ".NAME", .Art = Param, .Bezeichnung = 222, .Item = "Com2Name", .Sichtbar = false, .Exporte = kNachName},
 };
 
 } // namespace
@@ -30,7 +30,6 @@ TPB_COM2::TPB_COM2(const TBasisEdition& Edition) : fw::TZeilenBlock("ALLGEMEIN",
     SetSichtbar(false);
     const fw::TBauplan plan{.Block = Name, .Objekt = "COM2", .Text = Text};
     Eintraege.Bauen(Edition, plan, std::span(kZeilen));
-    Eintraege.ExporteBauen(Edition, plan, std::span(kExporte));
     Name_ = Eintraege.P(".NAME");
     ExpRefCOM2 = Eintraege.Export("ExpRefCOM2");
     ExpRefCOM2->Kriterien.WertSetzen("vorhanden", "0");

@@ -69,48 +69,48 @@ constexpr fw::TParamZeile<E> kZeilen[] = {
      .Zusatz = &kSignaturordner},
 };
 
-template <class P>
-P* hilfe(P* p, int kontext, bool sichtbar = true) {
-    p->HilfeKontext = kontext;
-    p->SetSichtbar(sichtbar);
-    return p;
+// A signature entity's rows; its number fills the items.
+constexpr fw::TParamZeile<E> kSignaturZeilen[] = {
+    {.Name = ".SIGNATUR_EADR", .Art = Aufzaehl, .Bezeichnung = 378, .Item = "SignaturEADR%d"},
+    {.Name = ".SIGNATUR_ABS", .Art = Param, .Bezeichnung = 379, .Item = "SignaturABS%d", .Sichtbar = false},
+    {.Name = ".PUBLIC_X", .Art = Param, .Bezeichnung = 380, .Item = "PublicX%d", .Bearbeitung = fw::BearbeitungNurLesen,
+     .Sichtbar = false},
+    {.Name = ".PUBLIC_Y", .Art = Param, .Bezeichnung = 381, .Item = "PublicY%d", .Bearbeitung = fw::BearbeitungNurLesen,
+     .Sichtbar = false},
+};
+
+// The signature folder's entities (Zusatz: the number).
+constexpr fw::TParamZeile<E> signatur(const char* Name, int i) {
+    return {.Name = Name, .Art = Unterblock, .Bezeichnung = 0, .Zusatz = &kInstanzen[i]};
 }
+constexpr fw::TParamZeile<E> kSignaturen[] = {
+    signatur("DSFG_SIGNATUR1", 0), signatur("DSFG_SIGNATUR2", 1), signatur("DSFG_SIGNATUR3", 2),
+    signatur("DSFG_SIGNATUR4", 3), signatur("DSFG_SIGNATUR5", 4), signatur("DSFG_SIGNATUR6", 5),
+    signatur("DSFG_SIGNATUR7", 6), signatur("DSFG_SIGNATUR8", 7),
+};
 
 } // namespace
 
 std::span<const fw::TParamZeile<TBasisEdition>> DSfGZeilen() { return kZeilen; }
+std::span<const fw::TParamZeile<TBasisEdition>> DSfGSignaturZeilen() { return kSignaturZeilen; }
 
 // ------------------------------------------------------------ signature
 
-TPB_DSfGSignatur::TPB_DSfGSignatur(int n, TPB_DigitaleSignatur* Ordner_)
-    : fw::TParameterBlock("DSFG_SIGNATUR" + std::to_string(n), TextFormatiert(377, {n}), fw::BearbeitungKeine),
+TPB_DSfGSignatur::TPB_DSfGSignatur(const TBasisEdition& Edition, int n, TPB_DigitaleSignatur* Ordner_)
+    : fw::TZeilenBlock("DSFG_SIGNATUR" + std::to_string(n), TextFormatiert(377, {n}), fw::BearbeitungKeine),
       Nummer(n), Ordner(Ordner_) {
     HilfeKontext = 32;
-    const std::string nr = std::to_string(n);
-    SignaturEadr = std::make_unique<fw::TAufzaehlParameter>(Name + ".SIGNATUR_EADR", Text(378), kObjekt,
-                                                            "SignaturEADR" + nr, "Inhalt");
+    Eintraege.Bauen(Edition, fw::TBauplan{.Block = Name, .Objekt = kObjekt, .Hilfe = 32, .Text = Text, .Nummer = n},
+                    std::span(kSignaturZeilen));
+    SignaturEadr = Eintraege.Aufzaehl(".SIGNATUR_EADR");
     DSfGAdressenEintragen(*SignaturEadr);
-    hilfe(SignaturEadr.get(), 32);
     SignaturEadr->OnSetInhalt = [this](const std::string& t, bool& abgelehnt) {
         EadrPruefen(SignaturEadr->InhaltNachSetzen(t), abgelehnt);
     };
     SignaturEadr->OnInhaltGesetzt = [this](const std::string&) { EadrGesetzt(); };
-    SignaturAbs = std::make_unique<fw::TParameter>(Name + ".SIGNATUR_ABS", Text(379), fw::BearbeitungEdit, kObjekt,
-                                                   "SignaturABS" + nr, "Inhalt");
-    hilfe(SignaturAbs.get(), 32, false);
-    PublicX = std::make_unique<fw::TParameter>(Name + ".PUBLIC_X", Text(380), fw::BearbeitungNurLesen, kObjekt,
-                                               "PublicX" + nr, "Inhalt");
-    hilfe(PublicX.get(), 32, false);
-    PublicY = std::make_unique<fw::TParameter>(Name + ".PUBLIC_Y", Text(381), fw::BearbeitungNurLesen, kObjekt,
-                                               "PublicY" + nr, "Inhalt");
-    hilfe(PublicY.get(), 32, false);
 }
 
 TPB_DSfGSignatur::~TPB_DSfGSignatur() = default;
-
-fw::TParamListe TPB_DSfGSignatur::GetKinder() {
-    return {SignaturEadr.get(), SignaturAbs.get(), PublicX.get(), PublicY.get()};
-}
 
 void TPB_DSfGSignatur::EadrPruefen(const std::string& Text_, bool& Abgelehnt) {
     if (Text_ == "0") return;
@@ -120,39 +120,37 @@ void TPB_DSfGSignatur::EadrPruefen(const std::string& Text_, bool& Abgelehnt) {
     }
     if (Text_ != SignaturEadr->GetInhalt()) {
         // The public key belongs to the old sender.
-        PublicX->SetInhalt("");
-        PublicY->SetInhalt("");
+        Eintraege.P(".PUBLIC_X")->SetInhalt("");
+        Eintraege.P(".PUBLIC_Y")->SetInhalt("");
     }
 }
 
 void TPB_DSfGSignatur::EadrGesetzt() {
-    const bool belegt = SignaturEadr->GetInhalt() != "0";
-    SignaturAbs->SetSichtbar(belegt);
-    PublicX->SetSichtbar(belegt);
-    PublicY->SetSichtbar(belegt);
+    Eintraege.Zeigen({".SIGNATUR_ABS", ".PUBLIC_X", ".PUBLIC_Y"}, SignaturEadr->GetInhalt() != "0");
 }
 
 void TPB_DSfGSignatur::Aktualisieren() {
-    fw::TParameterBlock::Aktualisieren();
+    fw::TZeilenBlock::Aktualisieren();
     EadrGesetzt();
 }
 
-TPB_DigitaleSignatur::TPB_DigitaleSignatur()
-    : fw::TParameterBlock("DIGITALE_SIGNATUR", Text(382), fw::BearbeitungKeine) {
+TPB_DigitaleSignatur::TPB_DigitaleSignatur(const TBasisEdition& Edition)
+    : fw::TZeilenBlock("DIGITALE_SIGNATUR", Text(382), fw::BearbeitungKeine) {
     HilfeKontext = 32;
-    for (int n = 1; n <= 8; ++n) Signaturen[n - 1] = std::make_unique<TPB_DSfGSignatur>(n, this);
+    Eintraege.Unterblock = [this, &Edition](const void* Zeile) -> std::unique_ptr<fw::TBasisParam> {
+        const int n = *static_cast<const int*>(static_cast<const fw::TParamZeile<E>*>(Zeile)->Zusatz);
+        auto s = std::make_unique<TPB_DSfGSignatur>(Edition, n, this);
+        Signaturen[static_cast<std::size_t>(n - 1)] = s.get();
+        return s;
+    };
+    Eintraege.Bauen(Edition, fw::TBauplan{.Block = Name, .Text = Text}, std::span(kSignaturen));
+    Eintraege.Unterblock = nullptr;
 }
 
 TPB_DigitaleSignatur::~TPB_DigitaleSignatur() = default;
 
-fw::TParamListe TPB_DigitaleSignatur::GetKinder() {
-    fw::TParamListe kinder;
-    for (const auto& s : Signaturen) kinder.push_back(s.get());
-    return kinder;
-}
-
 bool TPB_DigitaleSignatur::AdresseBelegt(const std::string& Eadr, int Instanz) {
-    for (const auto& s : Signaturen)
+    for (TPB_DSfGSignatur* s : Signaturen)
         if (s->Nummer != Instanz && s->SignaturEadr->GetInhalt() == Eadr) return true;
     return false;
 }
@@ -164,7 +162,7 @@ TPB_DSfG::TPB_DSfG(const TBasisEdition& Edition)
     Eintraege.Unterblock = [this](const void* Zeile) -> std::unique_ptr<fw::TBasisParam> {
         const auto* z = static_cast<const fw::TParamZeile<TBasisEdition>*>(Zeile);
         if (z->Zusatz == &kSignaturordner) {
-            auto s = std::make_unique<TPB_DigitaleSignatur>();
+            auto s = std::make_unique<TPB_DigitaleSignatur>(edition_);
             DigitaleSignatur = s.get();
             return s;
         }

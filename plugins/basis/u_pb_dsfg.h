@@ -24,11 +24,10 @@ class TPB_Instanz;
 class TPB_DigitaleSignatur;
 struct TBasisEdition;
 
-class TPB_DSfGSignatur : public fw::TParameterBlock {
+class TPB_DSfGSignatur : public fw::TZeilenBlock {
 public:
-    TPB_DSfGSignatur(int Nummer, TPB_DigitaleSignatur* Ordner);
+    TPB_DSfGSignatur(const TBasisEdition& Edition, int Nummer, TPB_DigitaleSignatur* Ordner);
     ~TPB_DSfGSignatur() override;
-    fw::TParamListe GetKinder() override;
     void Aktualisieren() override;
 
     void EadrPruefen(const std::string& Text, bool& Abgelehnt);
@@ -36,25 +35,22 @@ public:
 
     const int Nummer;
     TPB_DigitaleSignatur* const Ordner;
-    std::unique_ptr<fw::TAufzaehlParameter> SignaturEadr;
-    std::unique_ptr<fw::TParameter> SignaturAbs;
-    std::unique_ptr<fw::TParameter> PublicX;
-    std::unique_ptr<fw::TParameter> PublicY;
+    fw::TAufzaehlParameter* SignaturEadr = nullptr;
 };
 
-class TPB_DigitaleSignatur : public fw::TParameterBlock {
+class TPB_DigitaleSignatur : public fw::TZeilenBlock {
 public:
-    TPB_DigitaleSignatur();
+    explicit TPB_DigitaleSignatur(const TBasisEdition& Edition);
     ~TPB_DigitaleSignatur() override;
-    fw::TParamListe GetKinder() override;
     // Whether a signature entity other than Instanz holds Eadr.
     bool AdresseBelegt(const std::string& Eadr, int Instanz);
 
-    std::array<std::unique_ptr<TPB_DSfGSignatur>, 8> Signaturen;
+    std::array<TPB_DSfGSignatur*, 8> Signaturen{};
 };
 
-// The DSfG block's rows, in display order.
+// The DSfG block's rows, in display order, and those of a signature entity.
 std::span<const fw::TParamZeile<TBasisEdition>> DSfGZeilen();
+std::span<const fw::TParamZeile<TBasisEdition>> DSfGSignaturZeilen();
 
 class TPB_DSfG : public fw::TZeilenBlock {
 public:

@@ -16,18 +16,25 @@ namespace {
 
 std::string wert(const std::string& code, int text) { return code + "=" + Text(text); }
 
+// The board type shows in the slot's dialog; the values are the edition's boards.
+constexpr fw::TParamZeile<TBasisEdition> kZeilen[] = {
+    {.Name = ".KARTENTYP", .Art = fw::TZeilenArt::Aufzaehl, .Bezeichnung = 58, .Item = "KartenIdentNr%d",
+     .Bearbeitung = fw::BearbeitungKeine, .Sichtbar = false},
+};
+
 } // namespace
 
+std::span<const fw::TParamZeile<TBasisEdition>> EAKarteZeilen() { return kZeilen; }
+
 TPB_EAKarte::TPB_EAKarte(const TBasisEdition& Edition, int Platz)
-    : fw::TParameterBlock("EAKARTE" + std::to_string(Platz), TextFormatiert(56, {Platz}), fw::BearbeitungDialog),
+    : fw::TZeilenBlock("EAKARTE" + std::to_string(Platz), TextFormatiert(56, {Platz}), fw::BearbeitungDialog),
       Kartenplatz(Platz), edition_(Edition) {
     Registerseite = Text(57);
     OnDialog = [this](bool NurLesen) { return DialogAusfuehren(NurLesen); };
 
-    Kartentyp = std::make_unique<fw::TAufzaehlParameter>(Name + ".KARTENTYP", Text(58), "SysManager",
-                                                         "KartenIdentNr" + std::to_string(Platz), "Inhalt");
-    Kartentyp->Bearbeitungsart = fw::BearbeitungKeine;
-    Kartentyp->SetSichtbar(false);
+    Eintraege.Bauen(Edition, fw::TBauplan{.Block = Name, .Objekt = "SysManager", .Text = Text, .Nummer = Platz},
+                    std::span(kZeilen));
+    Kartentyp = Eintraege.Aufzaehl(".KARTENTYP");
     Kartentyp->WertHinzufuegen(wert("0", 59));
     for (const char* code : Platz == 0 ? edition_.KartenSlot0 : edition_.KartenSlots)
         if (const TKarteDef* k = KarteDef(edition_, code)) Kartentyp->WertHinzufuegen(wert(k->Code, k->Textnummer));
@@ -47,7 +54,8 @@ std::string TPB_EAKarte::GetInhalt() {
 }
 
 fw::TParamListe TPB_EAKarte::GetKinder() {
-    fw::TParamListe kinder{Kartentyp.get()};
+    // The channel blocks follow the rows; the board sets them.
+    fw::TParamListe kinder = Eintraege.Liste();
     for (const auto& k : KanalBloecke) kinder.push_back(k.get());
     return kinder;
 }
@@ -60,7 +68,7 @@ void TPB_EAKarte::Aktualisieren() {
         KanalBlockSetzen(kanal, art);
         m.StrukturGeaendert = true;
     }
-    fw::TParameterBlock::Aktualisieren();
+    fw::TZeilenBlock::Aktualisieren();
 }
 
 bool TPB_EAKarte::KarteWaehlbar(const std::string& Code) const {

@@ -3,10 +3,11 @@
 // and the channel kinds offered per channel. A plain TPB_EAKarte has no
 // channels; each board model is a subclass (TPB_Kartenmodell).
 
+#include "framework/u_zeilen.h"
 #include "framework/uparaaufzaehl.h"
-#include "framework/uparamblock.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,13 @@ class TPB_EAKanal;
 struct TBasisEdition;
 struct TKarteDef;
 
-class TPB_EAKarte : public fw::TParameterBlock {
+class TPB_EAKarte : public fw::TZeilenBlock {
 public:
     TPB_EAKarte(const TBasisEdition& Edition, int Kartenplatz);
     ~TPB_EAKarte() override;
 
     const int Kartenplatz;
-    std::unique_ptr<fw::TAufzaehlParameter> Kartentyp;
+    fw::TAufzaehlParameter* Kartentyp = nullptr;
     std::vector<std::unique_ptr<TPB_EAKanal>> KanalBloecke;
     std::vector<std::vector<int>> Kanaltypen;
 
@@ -49,6 +50,9 @@ public:
 protected:
     const TBasisEdition& edition_;
 };
+
+// The slot block's rows, in display order.
+std::span<const fw::TParamZeile<TBasisEdition>> EAKarteZeilen();
 
 // A board model: code, channel count and kind lists from the edition's table.
 class TPB_Kartenmodell : public TPB_EAKarte {

@@ -7,13 +7,10 @@
 #include "framework/ueinheiten.h"
 #include "framework/ueinheitparameter.h"
 #include "framework/uexportwert.h"
-#include "framework/upara_JaNein.h"
 #include "framework/uparaaufzaehl.h"
 
 namespace basis {
 namespace {
-
-constexpr int kHilfe = 2;
 
 // Counter unit -> unit of the pulse value and of the flow export (0: the
 // module's current power unit).
@@ -26,82 +23,65 @@ constexpr TZaehlerEinheit kEinheiten[] = {
 
 std::string einheitZeile(int code) { return std::to_string(code) + "=" + fw::EinheitText(code); }
 
+using enum fw::TZeilenArt;
+
+constexpr fw::TWertZeile kArbeitsweisen[] = {{0, 101}, {1, 102}};
+constexpr fw::TWertZeile kSpeisungen[] = {{1, 75}, {0, 76}};
+// The operating mode and the pulse value fall back to captions with the slot
+// and channel; the cable break shows on the boards that detect it.
+constexpr TKanalZusatz kHF{.Ersatz = 119, .Format = 120};
+constexpr TKanalZusatz kCP{.Ersatz = 108, .Format = 118};
+constexpr TKanalZusatz kKabelbruch{.Karten = "55,56"};
+
+constexpr TKanalZeile kZeilen[] = {
+    {.Name = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString", .Hilfe = 2},
+    {.Name = ".INVERTIERT", .Art = JaNein, .Bezeichnung = 67, .Item = "AktivLow", .Rang = 1},
+    {.Name = ".HF", .Art = Aufzaehl, .Bezeichnung = 73, .Item = "HF", .Hilfe = 2, .Rang = 2, .Werte = kArbeitsweisen,
+     .Zusatz = &kHF},
+    {.Name = ".EINHEIT", .Art = Aufzaehl, .Bezeichnung = 14, .Item = "Exp_Zaehlwert", .Hilfe = 2, .Rang = 4,
+     .Attribut = "Einheit"},
+    {.Name = ".CP", .Art = Einheit, .Bezeichnung = 68, .Item = "CP", .Einheit = 23, .Hilfe = 2, .Rang = 5,
+     .Zusatz = &kCP},
+    {.Name = ".SPEISUNG", .Art = Aufzaehl, .Bezeichnung = 74, .Item = "Namur", .Sichtbar = false, .Rang = 6,
+     .Werte = kSpeisungen},
+    {.Name = ".KABELBRUCH", .Art = JaNein, .Bezeichnung = 298, .Item = "Kabelbruch", .Hilfe = 2, .Rang = 3,
+     .Zusatz = &kKabelbruch},
+};
+
+constexpr TKanalExport kExporte[] = {
+    {.Item = "Exp_Zaehlwert", .Name = 78, .Datentyp = 1, .Kriterien = "Komm=1", .Format = 150},
+    {.Item = "Exp_Belastung", .Name = 79, .Datentyp = 3, .Format = 151},
+    {.Item = "ExpGruppe", .Name = 205, .Datentyp = 7, .Kriterien = "Art=7|Gebertyp=0"},
+};
+
+// The group answers its sub list itself (an unbound one never).
+constexpr TKanalblockDef kImpulseingang{.Kanaltyp = 1, .Parameter = kZeilen, .Exporte = kExporte, .NamensReset = 192};
+
 } // namespace
 
 TPB_Impulseingang::TPB_Impulseingang(const TBasisEdition& Edition, TPB_EAKarte* Karte_, int Kanal, int Platz)
-    : TPB_EAKanal(Edition, Karte_, Kanal, Platz, 1) {
-    const std::string o = ObjektName();
-    const std::string n = Name;
-    const int s = Kartenplatz, c = Kanalnummer + 1;
+    : TPB_Kanalart(Edition, Karte_, Kanal, Platz, kImpulseingang) {
     const std::string code = Karte ? Karte->KlassenCode() : std::string("0");
-
-    RefString = std::make_unique<fw::TParameter>(n + ".REFSTRING", Text(9), fw::BearbeitungEdit, o, "RefString", "Inhalt");
-    RefString->HilfeKontext = kHilfe;
-    RefString->OnInhaltGesetzt = [this](const std::string& t) { RefStringGeaendert(t); };
-
-    Invertiert = std::make_unique<fw::TJaNeinParameter>(n + ".INVERTIERT", Text(67), o, "AktivLow", "Inhalt");
-
-    HF = std::make_unique<fw::TAufzaehlParameter>(n + ".HF", Text(73), o, "HF", "Inhalt");
-    HF->WertHinzufuegen("0=" + Text(101));
-    HF->WertHinzufuegen("1=" + Text(102));
-    HF->LangBezeichnung = TextFormatiert(119, {s, c});
-    HF->SetBezeichnungsParameter(RefString.get(), Text(120));
-    HF->SetSichtbar(code != "50");
-    HF->HilfeKontext = kHilfe;
-
-    Kabelbruch = std::make_unique<fw::TJaNeinParameter>(n + ".KABELBRUCH", Text(298), o, "Kabelbruch", "Inhalt");
-    Kabelbruch->SetSichtbar(code == "55" || code == "56");
-    Kabelbruch->HilfeKontext = kHilfe;
-
-    Einheit = std::make_unique<fw::TAufzaehlParameter>(n + ".EINHEIT", Text(14), o, "Exp_Zaehlwert", "Einheit");
+    Elemente.Sichtbar(".HF", code != "50");
+    Einheit = Elemente.Aufzaehl(".EINHEIT");
     Einheit->OnInhaltGesetzt = [this](const std::string& t) { EinheitGeaendert(t); };
-    Einheit->HilfeKontext = kHilfe;
     einheitenListeBauen();
-
-    CP = std::make_unique<fw::TEinheitParameter>(n + ".CP", Text(68), 23, fw::BearbeitungEdit, o, "CP", "Inhalt");
-    CP->LangBezeichnung = TextFormatiert(108, {s, c});
-    CP->SetBezeichnungsParameter(RefString.get(), Text(118));
-    CP->HilfeKontext = kHilfe;
-
-    Speisung = std::make_unique<fw::TAufzaehlParameter>(n + ".SPEISUNG", Text(74), o, "Namur", "Inhalt");
-    Speisung->WertHinzufuegen("1=" + Text(75));
-    Speisung->WertHinzufuegen("0=" + Text(76));
-    Speisung->SetSichtbar(false);
-
-    ExpZaehlwert = std::make_unique<fw::TExportwert>(TextFormatiert(78, {s, c}), o, "Exp_Zaehlwert");
-    ExpZaehlwert->Kriterien.SetKriterium("Datentyp", "1");
-    ExpZaehlwert->Kriterien.SetKriterium("Komm", "1");
-    ExpZaehlwert->SetBezeichnungsParameter(RefString.get(), Text(150));
-
-    ExpBelastung = std::make_unique<fw::TExportwert>(TextFormatiert(79, {s, c}), o, "Exp_Belastung");
-    ExpBelastung->Kriterien.SetKriterium("Datentyp", "3");
-    ExpBelastung->SetBezeichnungsParameter(RefString.get(), Text(151));
-
-    ExpGruppe = std::make_unique<fw::TExportwert>(TextFormatiert(205, {s, c}), o, "ExpGruppe");
-    ExpGruppe->Kriterien.SetKriterium("Datentyp", "7");
-    ExpGruppe->Kriterien.SetKriterium("Art", "7");
-    ExpGruppe->Kriterien.SetKriterium("Gebertyp", "0");
-    ExpGruppe->SetBezeichnungsParameter(RefString.get(), "%s");
+    CP = Elemente.Einheit(".CP");
+    ExpZaehlwert = Elemente.Export("Exp_Zaehlwert");
+    ExpBelastung = Elemente.Export("Exp_Belastung");
+    ExpGruppe = Elemente.Export("ExpGruppe");
 }
 
 TPB_Impulseingang::~TPB_Impulseingang() = default;
 
-fw::TParamListe TPB_Impulseingang::GetKinder() {
-    fw::TParamListe kinder = TPB_EAKanal::GetKinder();
-    for (fw::TBasisParam* p : std::initializer_list<fw::TBasisParam*>{
-             RefString.get(), Invertiert.get(), HF.get(), Einheit.get(), CP.get(), Speisung.get(), Kabelbruch.get()})
-        kinder.push_back(p);
-    return kinder;
-}
-
 void TPB_Impulseingang::Aktualisieren() {
-    TPB_EAKanal::Aktualisieren();
+    TPB_Kanalart::Aktualisieren();
     ExpZaehlwert->Aufloesen();
     EinheitGeaendert(std::to_string(ExpZaehlwert->GetEinheit()));
 }
 
 void TPB_Impulseingang::ChangeEinheit(int AlteEinheit, int NeueEinheit) {
-    TPB_EAKanal::ChangeEinheit(AlteEinheit, NeueEinheit);
+    TPB_Kanalart::ChangeEinheit(AlteEinheit, NeueEinheit);
     einheitenListeBauen();
     EinheitGeaendert(Einheit->GetInhalt());
 }
@@ -132,11 +112,6 @@ void TPB_Impulseingang::EinheitGeaendert(const std::string& Text_) {
         break;
     }
     ExpZaehlwert->Aufloesen();
-}
-
-void TPB_Impulseingang::RefStringGeaendert(const std::string& Text_) {
-    if (!Text_.empty()) return;
-    RefString->SetInhalt(TextFormatiert(192, {Kartenplatz, Kanalnummer + 1}));
 }
 
 } // namespace basis

@@ -4,82 +4,105 @@
 #include "plugins/basis/u_pb_dsfg.h"
 #include "plugins/basis/u_texte.h"
 
-#include "framework/upara_JaNein.h"
 #include "framework/uparaaufzaehl.h"
 
-namespace basis {
+#include <array>
 
-void DSfGAdressenEintragen(fw::TAufzaehlParameter& p) {
-    p.WertHinzufuegen("0=" + Text(33));
-    for (int c = 'A'; c <= 'Z'; ++c) p.WertHinzufuegen(std::to_string(c) + "=" + std::string(1, static_cast<char>(c)));
-    p.WertHinzufuegen("91=" + Text(10117));
-    p.WertHinzufuegen("92=" + Text(10118));
-    p.WertHinzufuegen("93=" + Text(10119));
-    p.WertHinzufuegen("94=^");
-    p.WertHinzufuegen("95=" + Text(34));
+namespace basis {
+namespace {
+
+using enum fw::TZeilenArt;
+using E = TBasisEdition;
+using W = fw::TWertZeile;
+
+constexpr char kBuchstaben[] = "A\0B\0C\0D\0E\0F\0G\0H\0I\0J\0K\0L\0M\0N\0O\0P\0Q\0R\0S\0T\0U\0V\0W\0X\0Y\0Z";
+// 0 unassigned, 65-90 A-Z, 91-93 strings 10117-10119, 94 "^", 95 the master.
+constexpr std::array<W, 32> kAdressen = [] {
+    std::array<W, 32> w{};
+    w[0] = {0, 33};
+    for (int c = 0; c < 26; ++c) w[static_cast<std::size_t>(c + 1)] = {65 + c, 0, &kBuchstaben[2 * c]};
+    w[27] = {91, 10117};
+    w[28] = {92, 10118};
+    w[29] = {93, 10119};
+    w[30] = {94, 0, "^"};
+    w[31] = {95, 34};
+    return w;
+}();
+
+// The entity identifiers, with or without E; the character's code is the value.
+constexpr char kMitE[] = "U\0R\0S\0M\0D\0E\0X\0G\0Q\0P";
+constexpr char kOhneE[] = "U\0R\0S\0M\0D\0X\0G\0Q\0P";
+template <std::size_t N>
+constexpr std::array<W, N + 1> kenner(const char* Kenner) {
+    std::array<W, N + 1> w{};
+    w[0] = {0, 33};
+    for (std::size_t i = 0; i < N; ++i) w[i + 1] = {Kenner[2 * i], 0, Kenner + 2 * i};
+    return w;
+}
+constexpr auto kKennerMitE = kenner<10>(kMitE);
+constexpr auto kKennerOhneE = kenner<9>(kOhneE);
+
+constexpr const char* kAttNamen[] = {".ATT_TELEGRAMME_Y", ".ATT_TELEGRAMME_I", ".ATT_TELEGRAMME_L", ".ATT_TELEGRAMME_W",
+                                     ".ATT_TELEGRAMME_H", ".ATT_TELEGRAMME_P", ".ATT_TELEGRAMME_M", ".ATT_TELEGRAMME_F"};
+constexpr fw::TParamZeile<E> att(int k) {
+    constexpr const char* kItems[] = {"AttTelegramme%d1", "AttTelegramme%d2", "AttTelegramme%d3", "AttTelegramme%d4",
+                                      "AttTelegramme%d5", "AttTelegramme%d6", "AttTelegramme%d7", "AttTelegramme%d8"};
+    return {.Name = kAttNamen[k], .Art = JaNein, .Bezeichnung = 156, .Item = kItems[k], .Sichtbar = false};
 }
 
+constexpr bool E::*kJeInstanz = &E::DSfGCrcJeInstanz;
+
+// The entity's number fills the items; the switch "data with CRC" is bound to
+// nothing. Help context 14 where a row gives none.
+constexpr fw::TParamZeile<E> kZeilen[] = {
+    {.Name = ".REFSTRING", .Art = Param, .Bezeichnung = 9, .Item = "RefString%d", .Hilfe = 5, .Sichtbar = false},
+    {.Name = ".EADR", .Art = Aufzaehl, .Bezeichnung = 32, .Item = "Eadr%d", .Referenzierbar = true, .Werte = kAdressen},
+    {.Name = ".CRC_EINAUS", .Art = JaNein, .Bezeichnung = 164, .Sichtbar = false, .Nur = kJeInstanz},
+    {.Name = ".CRC", .Art = Param, .Bezeichnung = 109, .Item = "CRCStartwert%d", .Sichtbar = false, .Nur = kJeInstanz},
+    {.Name = ".INSTKENNER", .Art = Aufzaehl, .Bezeichnung = 263, .Item = "InstKenner%d", .Hilfe = 33, .Sichtbar = false,
+     .Nur = kJeInstanz},
+    att(0), att(1), att(2), att(3), att(4), att(5), att(6), att(7),
+};
+
+} // namespace
+
+void DSfGAdressenEintragen(fw::TAufzaehlParameter& p) { fw::WerteSetzen(p, kAdressen, Text); }
+
+std::span<const fw::TParamZeile<TBasisEdition>> InstanzZeilen() { return kZeilen; }
+
 TPB_Instanz::TPB_Instanz(const TBasisEdition& Edition, int n, TPB_DSfG* DSfG_)
-    : fw::TParameterBlock("DSFG.INSTANZ" + std::to_string(n), TextFormatiert(155, {std::to_string(n)}),
-                          fw::BearbeitungKeine),
+    : fw::TZeilenBlock("DSFG.INSTANZ" + std::to_string(n), TextFormatiert(155, {std::to_string(n)}),
+                       fw::BearbeitungKeine),
       Nummer(n), DSfG(DSfG_), edition_(Edition) {
-    const std::string b = Name;
-    const std::string nr = std::to_string(n);
-
-    RefString = std::make_unique<fw::TParameter>(b + ".REFSTRING", Text(9), fw::BearbeitungEdit, "DSfGConfig",
-                                                 "RefString" + nr, "Inhalt");
-    RefString->HilfeKontext = 5;
-    RefString->SetSichtbar(false);
-
-    Eadr = std::make_unique<fw::TAufzaehlParameter>(b + ".EADR", Text(32), "DSfGConfig", "Eadr" + nr, "Inhalt");
-    DSfGAdressenEintragen(*Eadr);
-    Eadr->HilfeKontext = 14;
+    Eintraege.Bauen(Edition,
+                    fw::TBauplan{.Block = Name, .Objekt = "DSfGConfig", .Hilfe = 14, .Text = Text,
+                                 .ObjektOhneItem = false, .Nummer = n},
+                    std::span(kZeilen));
+    const fw::TEintraege& e = Eintraege;
+    RefString = e.P(".REFSTRING");
+    Eadr = e.Aufzaehl(".EADR");
     Eadr->LangBezeichnung = TextFormatiert(157, {n});
-    Eadr->SetBezeichnungsParameter(RefString.get(), Text(172));
-    Eadr->InListeEintragen();
+    Eadr->SetBezeichnungsParameter(RefString, Text(172));
     Eadr->OnSetInhalt = [this](const std::string& t, bool& abgelehnt) { EadrPruefen(Eadr->InhaltNachSetzen(t), abgelehnt); };
     Eadr->OnInhaltGesetzt = [this](const std::string&) { EadrGesetzt(); };
-
-    if (edition_.DSfGCrcJeInstanz) {
-        CrcEinAus = std::make_unique<fw::TJaNeinParameter>(b + ".CRC_EINAUS", Text(164), "", "", "Inhalt");
-        CrcEinAus->HilfeKontext = 14;
-        CrcEinAus->SetSichtbar(false);
+    CrcEinAus = e.P(".CRC_EINAUS");
+    if (CrcEinAus) {
         CrcEinAus->OnGetInhalt = [this](std::string& t) { CrcEinAusLesen(t); };
         CrcEinAus->OnInhaltGesetzt = [this](const std::string& t) { CrcEinAusGesetzt(t); };
-
-        Crc = std::make_unique<fw::TParameter>(b + ".CRC", Text(109), fw::BearbeitungEdit, "DSfGConfig",
-                                               "CRCStartwert" + nr, "Inhalt");
-        Crc->HilfeKontext = 14;
-        Crc->SetSichtbar(false);
+        Crc = e.P(".CRC");
         Crc->OnInhaltGesetzt = [this](const std::string& t) { CrcGesetzt(t); };
-
-        InstKenner = std::make_unique<fw::TAufzaehlParameter>(b + ".INSTKENNER", Text(263), "DSfGConfig",
-                                                              "InstKenner" + nr, "Inhalt");
-        InstKenner->WertHinzufuegen("0=" + Text(33));
-        for (char c : std::string(edition_.InstKennerMitE ? "URSMDEXGQP" : "URSMDXGQP"))
-            InstKenner->WertHinzufuegen(std::to_string(static_cast<int>(c)) + "=" + std::string(1, c));
-        InstKenner->HilfeKontext = 33;
-        InstKenner->SetSichtbar(false);
+        InstKenner = e.Aufzaehl(".INSTKENNER");
+        fw::WerteSetzen(*InstKenner, edition_.InstKennerMitE ? std::span<const W>(kKennerMitE) : kKennerOhneE, Text);
     }
-
-    for (int k = 1; k <= 8; ++k) {
-        const std::string c(1, AttBuchstabe(k - 1));
-        auto& p = AttTelegramme[k - 1];
-        p = std::make_unique<fw::TJaNeinParameter>(b + ".ATT_TELEGRAMME_" + c, TextFormatiert(156, {c}), "DSfGConfig",
-                                                   "AttTelegramme" + nr + std::to_string(k), "Inhalt");
-        p->HilfeKontext = 14;
-        p->SetSichtbar(false);
+    // The attention telegrams are named by their letter.
+    for (int k = 0; k < 8; ++k) {
+        fw::TParameter* p = e.P(kAttNamen[k]);
+        p->Bezeichnung = p->LangBezeichnung = TextFormatiert(156, {std::string(1, AttBuchstabe(k))});
+        AttTelegramme[static_cast<std::size_t>(k)] = p;
     }
 }
 
 TPB_Instanz::~TPB_Instanz() = default;
-
-fw::TParamListe TPB_Instanz::GetKinder() {
-    fw::TParamListe kinder{RefString.get(), Eadr.get()};
-    if (CrcEinAus) kinder.insert(kinder.end(), {CrcEinAus.get(), Crc.get(), InstKenner.get()});
-    for (const auto& p : AttTelegramme) kinder.push_back(p.get());
-    return kinder;
-}
 
 std::string TPB_Instanz::GetBezeichnung() {
     const std::string name = RefString->GetInhalt();
@@ -100,7 +123,7 @@ void TPB_Instanz::EadrPruefen(const std::string& Text_, bool& Abgelehnt) {
 void TPB_Instanz::EadrGesetzt() {
     if (DSfG) DSfG->MasterParameterZeigen();
     const bool belegt = Adresse() != "0";
-    for (const auto& p : AttTelegramme) p->SetSichtbar(belegt);
+    for (fw::TParameter* p : AttTelegramme) p->SetSichtbar(belegt);
     if (!CrcEinAus) return;
     CrcEinAus->SetSichtbar(belegt);
     Crc->SetSichtbar(CrcEinAus->GetSichtbar() && CrcEinAus->GetInhalt() == "1");
@@ -135,7 +158,7 @@ void TPB_Instanz::CrcEinAusGesetzt(const std::string& Text_) {
 void TPB_Instanz::CrcGesetzt(const std::string& Text_) { CrcWertGesetzt(*Crc, *CrcEinAus, Text_); }
 
 void TPB_Instanz::Aktualisieren() {
-    fw::TParameterBlock::Aktualisieren();
+    fw::TZeilenBlock::Aktualisieren();
     EadrGesetzt();
     if (Crc) CrcGesetzt(Crc->GetInhalt());
 }

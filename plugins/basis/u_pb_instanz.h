@@ -2,10 +2,11 @@
 // One DSfG entity of the base system: address, name, CRC, identifier and the
 // routing of attention telegrams.
 
-#include "framework/uparamblock.h"
+#include "framework/u_zeilen.h"
 
 #include <array>
-#include <memory>
+#include <span>
+#include <string>
 
 namespace fw {
 class TParameter;
@@ -32,7 +33,7 @@ void CrcSchalterLesen(fw::TParameter& Crc, std::string& Text);
 void CrcSchalterGesetzt(const TBasisEdition& Edition, fw::TParameter& Crc, const std::string& Text, bool Zeigen);
 void CrcWertGesetzt(fw::TParameter& Crc, fw::TParameter& Schalter, const std::string& Text);
 
-class TPB_Instanz : public fw::TParameterBlock {
+class TPB_Instanz : public fw::TZeilenBlock {
 public:
     TPB_Instanz(const TBasisEdition& Edition, int Nummer, TPB_DSfG* DSfG);
     ~TPB_Instanz() override;
@@ -40,7 +41,6 @@ public:
     const int Nummer;
     TPB_DSfG* const DSfG;
 
-    fw::TParamListe GetKinder() override;
     std::string GetBezeichnung() override;
     void Aktualisieren() override;
 
@@ -54,16 +54,18 @@ public:
     void CrcEinAusGesetzt(const std::string& Text);
     void CrcGesetzt(const std::string& Text);
 
-    std::unique_ptr<fw::TParameter> RefString;
-    std::unique_ptr<fw::TAufzaehlParameter> Eadr;
+    fw::TParameter* RefString = nullptr;
+    fw::TAufzaehlParameter* Eadr = nullptr;
     // Null in the editions with one CRC setting for the whole DSfG block.
-    std::unique_ptr<fw::TJaNeinParameter> CrcEinAus;
-    std::unique_ptr<fw::TParameter> Crc;
-    std::unique_ptr<fw::TAufzaehlParameter> InstKenner;
-    std::array<std::unique_ptr<fw::TJaNeinParameter>, 8> AttTelegramme;
+    fw::TParameter *CrcEinAus = nullptr, *Crc = nullptr;
+    fw::TAufzaehlParameter* InstKenner = nullptr;
+    std::array<fw::TParameter*, 8> AttTelegramme{};
 
 private:
     const TBasisEdition& edition_;
 };
+
+// An entity's rows, in display order.
+std::span<const fw::TParamZeile<TBasisEdition>> InstanzZeilen();
 
 } // namespace basis

@@ -1,39 +1,56 @@
 #include "plugins/basis/u_pb_led.h"
 
+#include "plugins/basis/edition.h"
 #include "plugins/basis/u_texte.h"
 
-#include "framework/uimportpara.h"
-#include "framework/upara_JaNein.h"
+#include "framework/uparameter.h"
+
+#include <array>
 
 namespace basis {
+namespace {
 
-TPB_Led::TPB_Led(int n)
-    : fw::TParameterBlock("LEDS_UND_SCHALTER.LED" + std::to_string(n), TextFormatiert(80, {n}), fw::BearbeitungKeine) {
-    const std::string nr = std::to_string(n);
-    Existiert = std::make_unique<fw::TJaNeinParameter>(Name + ".EXISTIERT", TextFormatiert(142, {n}), "DisplayService",
-                                                       "Led" + nr + "Belegt", "Inhalt");
+using enum fw::TZeilenArt;
+using Z = fw::TParamZeile<TBasisEdition>;
+
+const char* const kZeitpunkt[] = {"Datentyp=5"};
+
+// The LED's number fills its captions and items.
+constexpr std::array<std::array<Z, 3>, 8> kLeds = [] {
+    std::array<std::array<Z, 3>, 8> t{};
+    for (int n = 1; n <= 8; ++n)
+        t[static_cast<std::size_t>(n - 1)] = {{
+            {.Name = ".EXISTIERT", .Art = JaNein, .Bezeichnung = 142, .Item = "Led%dBelegt", .Nummer = n},
+            {.Name = ".REFSTRING", .Art = Param, .Bezeichnung = 143, .Item = "LedString%d", .Sichtbar = false,
+             .Nummer = n},
+            {.Name = ".IMPORT", .Art = Import, .Bezeichnung = 199, .Item = "LedImport%d", .Sichtbar = false,
+             .Kriterien = kZeitpunkt, .Nummer = n},
+        }};
+    return t;
+}();
+
+} // namespace
+
+std::span<const fw::TParamZeile<TBasisEdition>> LedZeilen(int Nummer) {
+    return kLeds[static_cast<std::size_t>(Nummer - 1)];
+}
+
+TPB_Led::TPB_Led(const TBasisEdition& Edition, int n)
+    : fw::TZeilenBlock("LEDS_UND_SCHALTER.LED" + std::to_string(n), TextFormatiert(80, {n}), fw::BearbeitungKeine) {
+    Eintraege.Bauen(Edition, fw::TBauplan{.Block = Name, .Objekt = "DisplayService", .Text = Text}, LedZeilen(n));
+    Existiert = Eintraege.P(".EXISTIERT");
     Existiert->OnInhaltGesetzt = [this](const std::string& t) { ExistiertGeaendert(t); };
-    RefString = std::make_unique<fw::TParameter>(Name + ".REFSTRING", TextFormatiert(143, {n}), fw::BearbeitungEdit,
-                                                 "DisplayService", "LedString" + nr, "Inhalt");
-    RefString->SetSichtbar(false);
-    Import = std::make_unique<fw::TImportParameter>(Name + ".IMPORT", TextFormatiert(199, {n}), "DisplayService",
-                                                    "LedImport" + nr, "Inhalt");
-    Import->MoeglicheInhalte = {"Datentyp=5"};
-    Import->SetSichtbar(false);
 }
 
 TPB_Led::~TPB_Led() = default;
 
-fw::TParamListe TPB_Led::GetKinder() { return {Existiert.get(), RefString.get(), Import.get()}; }
-
 void TPB_Led::ExistiertGeaendert(const std::string& Text_) {
     if (Text_ != "0" && Text_ != "1") return;
-    RefString->SetSichtbar(Text_ == "1");
-    Import->SetSichtbar(Text_ == "1");
+    Eintraege.Zeigen({".REFSTRING", ".IMPORT"}, Text_ == "1");
 }
 
 void TPB_Led::Aktualisieren() {
-    fw::TParameterBlock::Aktualisieren();
+    fw::TZeilenBlock::Aktualisieren();
     ExistiertGeaendert(Existiert->GetInhalt());
 }
 

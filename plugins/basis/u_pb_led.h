@@ -1,29 +1,30 @@
 #pragma once
 // One front-panel LED: defined or not, its name and the data point it shows.
 
-#include "framework/uparamblock.h"
+#include "framework/u_zeilen.h"
 
-#include <memory>
+#include <span>
+#include <string>
 
 namespace fw {
 class TParameter;
-class TJaNeinParameter;
-class TImportParameter;
 } // namespace fw
 
 namespace basis {
 
-class TPB_Led : public fw::TParameterBlock {
+struct TBasisEdition;
+
+class TPB_Led : public fw::TZeilenBlock {
 public:
-    explicit TPB_Led(int Nummer);
+    TPB_Led(const TBasisEdition& Edition, int Nummer);
     ~TPB_Led() override;
-    fw::TParamListe GetKinder() override;
     void Aktualisieren() override;
     void ExistiertGeaendert(const std::string& Text);
 
-    std::unique_ptr<fw::TJaNeinParameter> Existiert;
-    std::unique_ptr<fw::TParameter> RefString;
-    std::unique_ptr<fw::TImportParameter> Import;
+    fw::TParameter* Existiert = nullptr;
 };
+
+// The rows of LED Nummer (1 to 8), in display order.
+std::span<const fw::TParamZeile<TBasisEdition>> LedZeilen(int Nummer);
 
 } // namespace basis

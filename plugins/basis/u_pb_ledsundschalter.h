@@ -1,31 +1,23 @@
 #pragma once
 // The switches and LEDs of the front panel, an extended setting.
 
-#include "framework/uparamblock.h"
+#include "framework/u_zeilen.h"
 
-#include <array>
-#include <memory>
-
-namespace fw {
-class TParameter;
-}
+#include <span>
 
 namespace basis {
 
-class TPB_Schalter;
-class TPB_Led;
+struct TBasisEdition;
 
-class TPB_LedsUndSchalter : public fw::TParameterBlock {
+class TPB_LedsUndSchalter : public fw::TZeilenBlock {
 public:
-    TPB_LedsUndSchalter();
+    explicit TPB_LedsUndSchalter(const TBasisEdition& Edition);
     ~TPB_LedsUndSchalter() override;
-    fw::TParamListe GetKinder() override;
     // Bit 4 (extended) is always set.
     bool GetZugriffsflag(int Bit) override;
-
-    std::unique_ptr<fw::TParameter> FernesBedienfeld;
-    std::array<std::unique_ptr<TPB_Schalter>, 5> Schalter;
-    std::array<std::unique_ptr<TPB_Led>, 8> Leds;
 };
+
+// The block's rows, in display order: the remote panel, the switches and the LEDs.
+std::span<const fw::TParamZeile<TBasisEdition>> LedsUndSchalterZeilen();
 
 } // namespace basis

@@ -1,34 +1,53 @@
 #include "plugins/basis/u_pb_schalter.h"
 
+#include "plugins/basis/edition.h"
 #include "plugins/basis/u_texte.h"
 
-#include "framework/upara_JaNein.h"
+#include "framework/uparameter.h"
+
+#include <array>
 
 namespace basis {
+namespace {
 
-TPB_Schalter::TPB_Schalter(int n)
-    : fw::TParameterBlock("LEDS_UND_SCHALTER.SCHALTER" + std::to_string(n), TextFormatiert(82, {n}),
-                          fw::BearbeitungKeine) {
-    const std::string nr = std::to_string(n);
-    Existiert = std::make_unique<fw::TJaNeinParameter>(Name + ".EXISTIERT", TextFormatiert(83, {n}), "DisplayService",
-                                                       "Schalter" + nr + "Belegt", "Inhalt");
+using enum fw::TZeilenArt;
+using Z = fw::TParamZeile<TBasisEdition>;
+
+// The switch's number fills its captions and items.
+constexpr std::array<std::array<Z, 2>, 5> kSchalter = [] {
+    std::array<std::array<Z, 2>, 5> t{};
+    for (int n = 1; n <= 5; ++n)
+        t[static_cast<std::size_t>(n - 1)] = {{
+            {.Name = ".EXISTIERT", .Art = JaNein, .Bezeichnung = 83, .Item = "Schalter%dBelegt", .Nummer = n},
+            {.Name = ".REFSTRING", .Art = Param, .Bezeichnung = 84, .Item = "SchalterString%d", .Sichtbar = false,
+             .Nummer = n},
+        }};
+    return t;
+}();
+
+} // namespace
+
+std::span<const fw::TParamZeile<TBasisEdition>> SchalterZeilen(int Nummer) {
+    return kSchalter[static_cast<std::size_t>(Nummer - 1)];
+}
+
+TPB_Schalter::TPB_Schalter(const TBasisEdition& Edition, int n)
+    : fw::TZeilenBlock("LEDS_UND_SCHALTER.SCHALTER" + std::to_string(n), TextFormatiert(82, {n}),
+                       fw::BearbeitungKeine) {
+    Eintraege.Bauen(Edition, fw::TBauplan{.Block = Name, .Objekt = "DisplayService", .Text = Text}, SchalterZeilen(n));
+    Existiert = Eintraege.P(".EXISTIERT");
     Existiert->OnInhaltGesetzt = [this](const std::string& t) { ExistiertGeaendert(t); };
-    RefString = std::make_unique<fw::TParameter>(Name + ".REFSTRING", TextFormatiert(84, {n}), fw::BearbeitungEdit,
-                                                 "DisplayService", "SchalterString" + nr, "Inhalt");
-    RefString->SetSichtbar(false);
 }
 
 TPB_Schalter::~TPB_Schalter() = default;
 
-fw::TParamListe TPB_Schalter::GetKinder() { return {Existiert.get(), RefString.get()}; }
-
 void TPB_Schalter::ExistiertGeaendert(const std::string& Text_) {
-    if (Text_ == "0") RefString->SetSichtbar(false);
-    else if (Text_ == "1") RefString->SetSichtbar(true);
+    if (Text_ == "0") Eintraege.Sichtbar(".REFSTRING", false);
+    else if (Text_ == "1") Eintraege.Sichtbar(".REFSTRING", true);
 }
 
 void TPB_Schalter::Aktualisieren() {
-    fw::TParameterBlock::Aktualisieren();
+    fw::TZeilenBlock::Aktualisieren();
     ExistiertGeaendert(Existiert->GetInhalt());
 }
 

@@ -1,27 +1,30 @@
 #pragma once
 // One front-panel switch: defined or not, and its name.
 
-#include "framework/uparamblock.h"
+#include "framework/u_zeilen.h"
 
-#include <memory>
+#include <span>
+#include <string>
 
 namespace fw {
 class TParameter;
-class TJaNeinParameter;
 } // namespace fw
 
 namespace basis {
 
-class TPB_Schalter : public fw::TParameterBlock {
+struct TBasisEdition;
+
+class TPB_Schalter : public fw::TZeilenBlock {
 public:
-    explicit TPB_Schalter(int Nummer);
+    TPB_Schalter(const TBasisEdition& Edition, int Nummer);
     ~TPB_Schalter() override;
-    fw::TParamListe GetKinder() override;
     void Aktualisieren() override;
     void ExistiertGeaendert(const std::string& Text);
 
-    std::unique_ptr<fw::TJaNeinParameter> Existiert;
-    std::unique_ptr<fw::TParameter> RefString;
+    fw::TParameter* Existiert = nullptr;
 };
+
+// The rows of switch Nummer (1 to 5), in display order.
+std::span<const fw::TParamZeile<TBasisEdition>> SchalterZeilen(int Nummer);
 
 } // namespace basis

@@ -7,32 +7,68 @@
 
 #include "framework/data.h"
 #include "framework/uexportwert.h"
-#include "framework/upara_JaNein.h"
 #include "framework/uparaaufzaehl.h"
-#include "framework/uparakennwort.h"
 #include "framework/uparamitem.h"
 
 namespace basis {
 namespace {
 
-constexpr const char* kObjekt = "SysManager";
+using enum fw::TZeilenArt;
+using E = TBasisEdition;
+using W = fw::TWertZeile;
 
-template <class P>
-std::unique_ptr<P> hilfe(std::unique_ptr<P> p, int kontext) {
-    p->HilfeKontext = kontext;
-    return p;
-}
+// The caption of the second specification line is no string.
+constexpr int kPunkte = -1;
+std::string text(int Nummer) { return Nummer == kPunkte ? "..." : Text(Nummer); }
 
-std::unique_ptr<fw::TParameter> feld(const std::string& name, const std::string& text, const char* item, int kontext) {
-    return hilfe(std::make_unique<fw::TParameter>(name, text, fw::BearbeitungEdit, kObjekt, item, "Inhalt"), kontext);
-}
+constexpr W kEnergie[] = {{0, 71}, {1, 209}, {2, 210}, {3, 211}};
+constexpr W kSchema[] = {{0, 71}, {1, 209}, {2, 210}, {3, 211}, {4, 270}};
+constexpr W kEinheitEnergie[] = {{0, 71}, {7, 10008}, {15, 10016}, {19, 10020}, {42, 10121}};
+constexpr W kEinheitBrennwert[] = {{0, 71}, {6, 10007}, {16, 10017}, {21, 10022}, {43, 10123}, {50, 10132}};
+constexpr W kEinheitLeistung[] = {{0, 71}, {14, 10015}, {18, 10019}, {20, 10021}, {44, 10122}};
+constexpr W kEinheitDichte[] = {{0, 71}, {5, 10006}, {45, 10124}};
+constexpr W kPtbIntervalle[] = {{0, 71},       {32768, 241},   {65536, 242},   {131072, 243},
+                                {524288, 244}, {1048576, 245}, {2097152, 246}, {4194304, 247}};
 
-std::unique_ptr<fw::TAufzaehlParameter> auswahl(const std::string& name, int text, const char* item,
-                                                std::initializer_list<std::pair<int, int>> werte) {
-    auto p = hilfe(std::make_unique<fw::TAufzaehlParameter>(name, Text(text), kObjekt, item, "Inhalt"), 21);
-    for (const auto& [wert, nummer] : werte) p->WertHinzufuegen(std::to_string(wert) + "=" + Text(nummer));
-    return p;
+// The base system's summary, made after the last parameter.
+constexpr fw::TExportZeile<E> kExporte[] = {
+    {.Item = "ExpAlarmAnstehend", .Name = 124, .Datentyp = 4},
+    {.Item = "ExpAlarmUnquittiert", .Name = 125, .Datentyp = 4},
+    {.Item = "ExpWarnungAnstehend", .Name = 126, .Datentyp = 4},
+    {.Item = "ExpWarnungUnquittiert", .Name = 127, .Datentyp = 4},
+    {.Item = "ExpHinweis", .Name = 128, .Datentyp = 4},
+    {.Item = "ExpAenderungsdienst", .Name = 190, .Datentyp = 7, .Archiv = true},
+    {.Item = "ExpStatus", .Name = 200, .Datentyp = 5},
+};
+
+constexpr fw::TParamZeile<E> auswahl(const char* Name, int Text, const char* Item, std::span<const W> Werte,
+                                     bool E::*Nur = nullptr, bool E::*Ohne = nullptr) {
+    return {.Name = Name, .Art = Aufzaehl, .Bezeichnung = Text, .Item = Item, .Hilfe = 21, .Werte = Werte, .Nur = Nur,
+            .Ohne = Ohne};
 }
+constexpr bool E::*kAuswahl = &E::EinheitEnergieAuswahl;
+
+// Either the one energy unit choice or the unit scheme with its four choices.
+constexpr fw::TParamZeile<E> kZeilen[] = {
+    {.Name = ".BEARBEITER", .Art = Param, .Bezeichnung = 86, .Item = "Bearbeiter", .Hilfe = 8},
+    {.Name = ".KENNWORT1", .Art = Kennwort, .Bezeichnung = 87, .Item = "Kennwort1", .Hilfe = 9},
+    {.Name = ".KENNWORT2", .Art = Kennwort, .Bezeichnung = 88, .Item = "Kennwort2", .Hilfe = 9},
+    {.Name = ".BAUJAHR", .Art = Param, .Bezeichnung = 159, .Item = "Baujahr", .Hilfe = 5, .Sichtbar = false},
+    {.Name = ".FABRIKNR", .Art = Param, .Bezeichnung = 161, .Item = "Fabriknr", .Hilfe = 5, .Sichtbar = false},
+    {.Name = ".MESSORT", .Art = Param, .Bezeichnung = 163, .Item = "Messort", .Hilfe = 13},
+    auswahl(".EINHEIT_ENERGIE", 271, "EinheitEnergie", kEnergie, kAuswahl),
+    auswahl(".EINHEIT_VOREINSTELLUNG", 275, "EinheitEnergie", kSchema, nullptr, kAuswahl),
+    auswahl(".AUSWAHL_EINHEIT_ENERGIE", 271, "Auswahl_Einheit_Energie", kEinheitEnergie, nullptr, kAuswahl),
+    auswahl(".AUSWAHL_EINHEIT_BRENNWERT", 272, "Auswahl_Einheit_Brennwert", kEinheitBrennwert, nullptr, kAuswahl),
+    auswahl(".AUSWAHL_EINHEIT_LEISTUNG", 273, "Auswahl_Einheit_Leistung", kEinheitLeistung, nullptr, kAuswahl),
+    auswahl(".AUSWAHL_EINHEIT_DICHTE", 274, "Auswahl_Einheit_Dichte", kEinheitDichte, nullptr, kAuswahl),
+    {.Name = ".ImpNichtGlaetten", .Art = JaNein, .Bezeichnung = 261, .Item = "ImpNichtGlaetten", .Hilfe = 28},
+    {.Name = ".PTBINTERVALL", .Art = Aufzaehl, .Bezeichnung = 240, .Item = "PTBIntervall", .Hilfe = 26,
+     .Werte = kPtbIntervalle},
+    {.Name = ".SPECSTRING1", .Art = Param, .Bezeichnung = 256, .Item = "SpecString1", .Hilfe = 5},
+    {.Name = ".SPECSTRING2", .Art = Param, .Bezeichnung = kPunkte, .Item = "SpecString2", .Hilfe = 5},
+    {.Name = ".SPEC", .Art = Param, .Bezeichnung = 257, .Item = "Spec", .Hilfe = 5, .Exporte = kExporte},
+};
 
 struct TSchema {
     int Energie, Brennwert, Leistung, Dichte;
@@ -81,22 +117,19 @@ void energieWechselMelden(fw::TModul* Modul, int Alt, int Neu) {
 
 } // namespace
 
+std::span<const fw::TParamZeile<TBasisEdition>> SonstigesZeilen() { return kZeilen; }
+
 TPB_Sonstiges::TPB_Sonstiges(const TBasisEdition& Edition)
-    : fw::TParameterBlock("ALLGEMEIN", Text(85), fw::BearbeitungKeine) {
-    const std::string n = Name;
-    Bearbeiter = feld(n + ".BEARBEITER", Text(86), "Bearbeiter", 8);
-    Kennwort1 = hilfe(std::make_unique<fw::TKennwortParameter>(n + ".KENNWORT1", Text(87), kObjekt, "Kennwort1", "Inhalt"), 9);
-    Kennwort2 = hilfe(std::make_unique<fw::TKennwortParameter>(n + ".KENNWORT2", Text(88), kObjekt, "Kennwort2", "Inhalt"), 9);
-    Baujahr = feld(n + ".BAUJAHR", Text(159), "Baujahr", 5);
-    Baujahr->SetSichtbar(false);
-    Fabriknr = feld(n + ".FABRIKNR", Text(161), "Fabriknr", 5);
-    Fabriknr->SetSichtbar(false);
-    Messort = feld(n + ".MESSORT", Text(163), "Messort", 13);
+    : fw::TZeilenBlock("ALLGEMEIN", Text(85), fw::BearbeitungKeine) {
+    Eintraege.Bauen(Edition, fw::TBauplan{.Block = Name, .Objekt = "SysManager", .Text = text}, std::span(kZeilen));
+    const fw::TEintraege& e = Eintraege;
+    PtbIntervall = e.P(".PTBINTERVALL");
+    Spec = e.P(".SPEC");
 
     // The unit checks run before the set and look at the value the item will
     // hold: a text it refuses announces no change.
     if (Edition.EinheitEnergieAuswahl) {
-        EnergieAuswahl = auswahl(n + ".EINHEIT_ENERGIE", 271, "EinheitEnergie", {{0, 71}, {1, 209}, {2, 210}, {3, 211}});
+        EnergieAuswahl = e.Aufzaehl(".EINHEIT_ENERGIE");
         EnergieAuswahl->OnSetInhalt = [this](const std::string& t, bool& abgelehnt) {
             EnergieAuswahlPruefen(EnergieAuswahl->InhaltNachSetzen(t), abgelehnt);
         };
@@ -104,64 +137,22 @@ TPB_Sonstiges::TPB_Sonstiges(const TBasisEdition& Edition)
             auswahlEinheitenSetzen(Modul(), Zahl(EnergieAuswahl->GetInhalt()));
         };
     } else {
-        EinheitVoreinstellung = auswahl(n + ".EINHEIT_VOREINSTELLUNG", 275, "EinheitEnergie",
-                                        {{0, 71}, {1, 209}, {2, 210}, {3, 211}, {4, 270}});
+        EinheitVoreinstellung = e.Aufzaehl(".EINHEIT_VOREINSTELLUNG");
         EinheitVoreinstellung->OnInhaltGesetzt = [this](const std::string& t) { EinheitenSchemaGeaendert(t); };
-        EinheitEnergie = auswahl(n + ".AUSWAHL_EINHEIT_ENERGIE", 271, "Auswahl_Einheit_Energie",
-                                 {{0, 71}, {7, 10008}, {15, 10016}, {19, 10020}, {42, 10121}});
-        EinheitBrennwert = auswahl(n + ".AUSWAHL_EINHEIT_BRENNWERT", 272, "Auswahl_Einheit_Brennwert",
-                                   {{0, 71}, {6, 10007}, {16, 10017}, {21, 10022}, {43, 10123}, {50, 10132}});
-        EinheitLeistung = auswahl(n + ".AUSWAHL_EINHEIT_LEISTUNG", 273, "Auswahl_Einheit_Leistung",
-                                  {{0, 71}, {14, 10015}, {18, 10019}, {20, 10021}, {44, 10122}});
-        EinheitDichte = auswahl(n + ".AUSWAHL_EINHEIT_DICHTE", 274, "Auswahl_Einheit_Dichte", {{0, 71}, {5, 10006}, {45, 10124}});
-        for (fw::TAufzaehlParameter* p : {EinheitEnergie.get(), EinheitBrennwert.get(), EinheitLeistung.get(), EinheitDichte.get()})
+        EinheitEnergie = e.Aufzaehl(".AUSWAHL_EINHEIT_ENERGIE");
+        EinheitBrennwert = e.Aufzaehl(".AUSWAHL_EINHEIT_BRENNWERT");
+        EinheitLeistung = e.Aufzaehl(".AUSWAHL_EINHEIT_LEISTUNG");
+        EinheitDichte = e.Aufzaehl(".AUSWAHL_EINHEIT_DICHTE");
+        for (fw::TAufzaehlParameter* p : {EinheitEnergie, EinheitBrennwert, EinheitLeistung, EinheitDichte})
             p->OnSetInhalt = [this, p](const std::string& t, bool& abgelehnt) {
                 EinheitPruefen(*p, p->InhaltNachSetzen(t), abgelehnt);
             };
     }
-
-    ImpNichtGlaetten = hilfe(std::make_unique<fw::TJaNeinParameter>(n + ".ImpNichtGlaetten", Text(261), kObjekt,
-                                                                    "ImpNichtGlaetten", "Inhalt"), 28);
-    PtbIntervall = auswahl(n + ".PTBINTERVALL", 240, "PTBIntervall",
-                           {{0, 71}, {32768, 241}, {65536, 242}, {131072, 243}, {524288, 244}, {1048576, 245},
-                            {2097152, 246}, {4194304, 247}});
-    PtbIntervall->HilfeKontext = 26;
     if (Edition.PtbIntervallAnZeitsync)
         PtbIntervall->OnInhaltGesetzt = [this](const std::string& t) { AbrechnungsintervallGeaendert(t); };
-    SpecString1 = feld(n + ".SPECSTRING1", Text(256), "SpecString1", 5);
-    SpecString2 = feld(n + ".SPECSTRING2", "...", "SpecString2", 5);
-    Spec = feld(n + ".SPEC", Text(257), "Spec", 5);
-
-    const std::pair<const char*, int> exporte[] = {
-        {"ExpAlarmAnstehend", 124},   {"ExpAlarmUnquittiert", 125}, {"ExpWarnungAnstehend", 126},
-        {"ExpWarnungUnquittiert", 127}, {"ExpHinweis", 128},        {"ExpAenderungsdienst", 190},
-        {"ExpStatus", 200}};
-    for (std::size_t i = 0; i < Exporte.size(); ++i) {
-        auto& e = Exporte[i];
-        e = std::make_unique<fw::TExportwert>(Text(exporte[i].second), kObjekt, exporte[i].first);
-        if (i < 5) {
-            e->Kriterien.SetKriterium("Datentyp", "4");
-        } else if (i == 5) {
-            e->Kriterien.SetKriterium("Datentyp", "7");
-            e->Kriterien.SetKriterium("Art", "1");
-        } else {
-            e->Kriterien.SetKriterium("Datentyp", "5");
-        }
-    }
 }
 
 TPB_Sonstiges::~TPB_Sonstiges() = default;
-
-fw::TParamListe TPB_Sonstiges::GetKinder() {
-    fw::TParamListe kinder;
-    for (fw::TBasisParam* p : std::initializer_list<fw::TBasisParam*>{
-             Bearbeiter.get(), Kennwort1.get(), Kennwort2.get(), Baujahr.get(), Fabriknr.get(), Messort.get(),
-             EnergieAuswahl.get(), EinheitVoreinstellung.get(), EinheitEnergie.get(), EinheitBrennwert.get(),
-             EinheitLeistung.get(), EinheitDichte.get(), ImpNichtGlaetten.get(), PtbIntervall.get(),
-             SpecString1.get(), SpecString2.get(), Spec.get()})
-        if (p) kinder.push_back(p);
-    return kinder;
-}
 
 void TPB_Sonstiges::EinheitenSchemaGeaendert(const std::string& Text_) {
     const TSchema* s = schemaVon(Text_);
@@ -196,7 +187,7 @@ void TPB_Sonstiges::EnergieAuswahlPruefen(const std::string& Text_, bool& Abgele
 void TPB_Sonstiges::AbrechnungsintervallGeaendert(const std::string& Text_) { SystemModul(Modul()).ZeitsyncFensterSetzen(Text_); }
 
 void TPB_Sonstiges::Aktualisieren() {
-    fw::TParameterBlock::Aktualisieren();
+    fw::TZeilenBlock::Aktualisieren();
     if (EnergieAuswahl) {
         // Freshly loaded modules start with the units of choice 1.
         energieWechselMelden(Modul(), 1, Zahl(EnergieAuswahl->GetInhalt()));
@@ -213,10 +204,10 @@ void TPB_Sonstiges::Aktualisieren() {
         fw::TAufzaehlParameter* Parameter;
         int Start;
         int TSchema::*Einheit;
-    } start[] = {{EinheitEnergie.get(), 7, &TSchema::Energie},
-                 {EinheitBrennwert.get(), 6, &TSchema::Brennwert},
-                 {EinheitLeistung.get(), 14, &TSchema::Leistung},
-                 {EinheitDichte.get(), 5, &TSchema::Dichte}};
+    } start[] = {{EinheitEnergie, 7, &TSchema::Energie},
+                 {EinheitBrennwert, 6, &TSchema::Brennwert},
+                 {EinheitLeistung, 14, &TSchema::Leistung},
+                 {EinheitDichte, 5, &TSchema::Dichte}};
     for (const auto& [p, einheit, ausSchema] : start) {
         if (Zahl(p->GetInhalt()) == 0 && schema) p->SetInhalt(std::to_string(schema->*ausSchema));
         const int gewaehlt = Zahl(p->GetInhalt());

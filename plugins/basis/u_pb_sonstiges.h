@@ -3,28 +3,24 @@
 // HF smoothing, billing interval and the country specification; the summary
 // exports of the base system.
 
-#include "framework/uparamblock.h"
+#include "framework/u_zeilen.h"
 
-#include <array>
-#include <memory>
+#include <span>
+#include <string>
 
 namespace fw {
 class TParameter;
 class TAufzaehlParameter;
-class TJaNeinParameter;
-class TKennwortParameter;
-class TExportwert;
 } // namespace fw
 
 namespace basis {
 
 struct TBasisEdition;
 
-class TPB_Sonstiges : public fw::TParameterBlock {
+class TPB_Sonstiges : public fw::TZeilenBlock {
 public:
     explicit TPB_Sonstiges(const TBasisEdition& Edition);
     ~TPB_Sonstiges() override;
-    fw::TParamListe GetKinder() override;
     void Aktualisieren() override;
 
     void EinheitenSchemaGeaendert(const std::string& Text);
@@ -37,18 +33,16 @@ public:
     // unit before the new value is stored.
     void EnergieAuswahlPruefen(const std::string& Text, bool& Abgelehnt);
 
-    std::unique_ptr<fw::TParameter> Bearbeiter;
-    std::unique_ptr<fw::TKennwortParameter> Kennwort1, Kennwort2;
-    std::unique_ptr<fw::TParameter> Baujahr, Fabriknr, Messort;
     // Either the unit scheme with the four unit choices, or the one energy
     // unit choice .EINHEIT_ENERGIE of the editions that have it.
-    std::unique_ptr<fw::TAufzaehlParameter> EinheitVoreinstellung;
-    std::unique_ptr<fw::TAufzaehlParameter> EinheitEnergie, EinheitBrennwert, EinheitLeistung, EinheitDichte;
-    std::unique_ptr<fw::TAufzaehlParameter> EnergieAuswahl;
-    std::unique_ptr<fw::TJaNeinParameter> ImpNichtGlaetten;
-    std::unique_ptr<fw::TAufzaehlParameter> PtbIntervall;
-    std::unique_ptr<fw::TParameter> SpecString1, SpecString2, Spec;
-    std::array<std::unique_ptr<fw::TExportwert>, 7> Exporte;
+    fw::TAufzaehlParameter* EinheitVoreinstellung = nullptr;
+    fw::TAufzaehlParameter *EinheitEnergie = nullptr, *EinheitBrennwert = nullptr, *EinheitLeistung = nullptr,
+                           *EinheitDichte = nullptr;
+    fw::TAufzaehlParameter* EnergieAuswahl = nullptr;
+    fw::TParameter *PtbIntervall = nullptr, *Spec = nullptr;
 };
+
+// The block's rows, in display order.
+std::span<const fw::TParamZeile<TBasisEdition>> SonstigesZeilen();
 
 } // namespace basis

@@ -1,30 +1,33 @@
 #pragma once
 // The TCP/IP block: addresses and the four named sockets offered as exports.
 
-#include "framework/uparamblock.h"
+#include "framework/u_zeilen.h"
 
 #include <array>
-#include <memory>
+#include <span>
+#include <string>
 
 namespace fw {
 class TParameter;
-class TIPParameter;
 class TExportwert;
 } // namespace fw
 
 namespace basis {
 
-class TPB_TCPIP : public fw::TParameterBlock {
+struct TBasisEdition;
+
+class TPB_TCPIP : public fw::TZeilenBlock {
 public:
-    TPB_TCPIP();
+    explicit TPB_TCPIP(const TBasisEdition& Edition);
     ~TPB_TCPIP() override;
-    fw::TParamListe GetKinder() override;
     void Anzeigen(bool Vorhanden);
     void SocketNamenErgaenzen(const std::string& Text);
 
-    std::unique_ptr<fw::TIPParameter> IpAdresse, SubnetzMaske, GatewayAdresse;
-    std::array<std::unique_ptr<fw::TParameter>, 4> RefString;
-    std::array<std::unique_ptr<fw::TExportwert>, 4> ExpSocketRef;
+    std::array<fw::TParameter*, 4> RefString{};
+    std::array<fw::TExportwert*, 4> ExpSocketRef{};
 };
+
+// The block's rows, in display order.
+std::span<const fw::TParamZeile<TBasisEdition>> TcpIpZeilen();
 
 } // namespace basis

@@ -3,43 +3,99 @@
 #include "plugins/basis/edition.h"
 #include "plugins/basis/u_texte.h"
 
-#include "framework/u_ipparameter.h"
-#include "framework/ueinheitparameter.h"
 #include "framework/uexportwert.h"
 #include "framework/uimportpara.h"
-#include "framework/upara_JaNein.h"
-#include "framework/uparaaufzaehl.h"
 
 #include <algorithm>
+#include <array>
 
 namespace basis {
 namespace {
 
-constexpr const char* kObjekt = "Timecron";
-constexpr int kHilfe = 19;
+using enum fw::TZeilenArt;
+using E = TBasisEdition;
+using W = fw::TWertZeile;
 
-template <class P>
-std::unique_ptr<P> hilfe(std::unique_ptr<P> p, int kontext, bool sichtbar = true) {
-    p->HilfeKontext = kontext;
-    p->SetSichtbar(sichtbar);
-    return p;
+constexpr W kZeitzonen[] = {{0, 303}, {1, 304}};
+constexpr int kVersatz[] = {-43200, -39600, -36000, -32400, -28800, -25200, -21600, -18000, -14400, -12600, -10800,
+                            -7200,  -3600,  0,      3600,   7200,   10800,  12600,  14400,  17100,  18000,  19800,
+                            20700,  21600,  23400,  25200,  28800,  32400,  34200,  36000,  39600,  43200};
+constexpr std::array<W, 32> utcZeitzonen() {
+    std::array<W, 32> w{};
+    for (int i = 0; i < 32; ++i) w[static_cast<std::size_t>(i)] = {kVersatz[i], 305 + i};
+    return w;
+}
+constexpr auto kUtcZeitzonen = utcZeitzonen();
+constexpr W kBaudraten[] = {{0, 71}, {2400, 356}, {4800, 357}, {9600, 358}, {19200, 359}, {38400, 360}};
+constexpr W kParitaeten[] = {{0, 362}, {1, 363}, {2, 364}, {3, 365}, {4, 366}};
+constexpr W kStopbits[] = {{0, 368}, {1, 369}};
+constexpr W kDatenbits[] = {{7}, {8}};
+constexpr W kIntervalle[] = {{0, 71},       {32768, 135},   {65536, 136},   {131072, 137},
+                             {524288, 138}, {1048576, 139}, {2097152, 140}, {4194304, 141}};
+constexpr W kSyncModi[] = {{0, 236}, {1, 237}, {2, 238}};
+
+const char* const kSocket[] = {"Datentyp=7", "Art=10"};
+const char* const kSeriell[] = {"Datentyp=7", "Art=6", "Prot=SER"};
+const char* const kZeit[] = {"Datentyp=5"};
+
+// Made after the last parameter; the synchronisation export is named by the
+// interval.
+constexpr fw::TExportZeile<E> kExporte[] = {
+    {.Item = "ExpZeitsync", .Name = 121, .Datentyp = 4, .Format = 117, .Namensparameter = ".ZEITSYNCINTERVALL"},
+    {.Item = "ExpJahr", .Name = 264, .Datentyp = 5},
+    {.Item = "ExpMonat", .Name = 265, .Datentyp = 5},
+    {.Item = "ExpTag", .Name = 266, .Datentyp = 5},
+    {.Item = "ExpStunde", .Name = 267, .Datentyp = 5},
+    {.Item = "ExpMinute", .Name = 268, .Datentyp = 5},
+    {.Item = "ExpSekunde", .Name = 269, .Datentyp = 5},
+};
+
+constexpr fw::TParamZeile<E> zeit(const char* Name, int Text, const char* Item) {
+    return {.Name = Name, .Art = Import, .Bezeichnung = Text, .Item = Item, .Hilfe = 25, .Kriterien = kZeit};
 }
 
-std::unique_ptr<fw::TAufzaehlParameter> auswahl(const std::string& name, int text, const char* item,
-                                                std::initializer_list<std::pair<int, int>> werte, int kontext) {
-    auto p = hilfe(std::make_unique<fw::TAufzaehlParameter>(name, Text(text), kObjekt, item, "Inhalt"), kontext);
-    for (const auto& [wert, nummer] : werte) p->WertHinzufuegen(std::to_string(wert) + "=" + Text(nummer));
-    return p;
-}
+constexpr const char* kEinzeln[] = {".SyncJahr", ".SyncMonat", ".SyncTag", ".SyncStunde", ".SyncMinute", ".SyncSekunde"};
 
-std::unique_ptr<fw::TImportParameter> import(const std::string& name, int text, const char* item,
-                                             std::vector<std::string> kriterien, int kontext, bool sichtbar) {
-    auto p = hilfe(std::make_unique<fw::TImportParameter>(name, Text(text), kObjekt, item, "Inhalt"), kontext, sichtbar);
-    p->MoeglicheInhalte = std::move(kriterien);
-    return p;
-}
+// Help context 19 where a row gives none. The summer time is hidden in the
+// editions that show it by the synchronisation mode.
+constexpr fw::TParamZeile<E> kZeilen[] = {
+    {.Name = ".GASTAG", .Art = Einheit, .Bezeichnung = 96, .Item = "GastagStunde", .Einheit = 24, .Hilfe = 15},
+    {.Name = ".ZEITZONE", .Art = Aufzaehl, .Bezeichnung = 162, .Item = "Zeitzone", .Werte = kZeitzonen},
+    {.Name = ".UTC_ZEITZONE", .Art = Aufzaehl, .Bezeichnung = 337, .Item = "UTCZeitzone", .Werte = kUtcZeitzonen},
+    {.Name = ".ImpNTPSocket", .Art = Import, .Bezeichnung = 338, .Item = "ImpNTPSocket", .Kriterien = kSocket},
+    {.Name = ".NTPSERVERIP", .Art = IP, .Bezeichnung = 339, .Item = "NTPServerIP", .Sichtbar = false},
+    {.Name = ".IMPSERKANAL", .Art = Import, .Bezeichnung = 371, .Item = "ImpSerKanal", .Kriterien = kSeriell},
+    {.Name = ".SERBAUDRATE", .Art = Aufzaehl, .Bezeichnung = 355, .Item = "SerBaudrate", .Werte = kBaudraten},
+    {.Name = ".SERPARITY", .Art = Aufzaehl, .Bezeichnung = 361, .Item = "SerParity", .Werte = kParitaeten},
+    {.Name = ".SERSTOPBIT", .Art = Aufzaehl, .Bezeichnung = 367, .Item = "SerStopBit", .Werte = kStopbits},
+    {.Name = ".SERDATABITS", .Art = Aufzaehl, .Bezeichnung = 370, .Item = "SerDataBits", .Werte = kDatenbits},
+    {.Name = ".ZEITSYNCFILTER", .Art = JaNein, .Bezeichnung = 98, .Item = "ZeitSyncFilter", .Hilfe = 5,
+     .Sichtbar = false},
+    {.Name = ".ZEITSYNCSCHRANKE", .Art = Einheit, .Bezeichnung = 99, .Item = "ZeitSyncSchranke", .Einheit = 29,
+     .Hilfe = 5, .Sichtbar = false},
+    {.Name = ".ZEITSYNCFENSTER", .Art = Einheit, .Bezeichnung = 100, .Item = "ZeitSyncFenster", .Einheit = 30,
+     .Hilfe = 5, .Bearbeitung = fw::BearbeitungKeine, .Sichtbar = false},
+    {.Name = ".ZEITSYNCINTERVALL", .Art = Aufzaehl, .Bezeichnung = 134, .Item = "ZeitsyncIntervall", .Hilfe = 16,
+     .Werte = kIntervalle},
+    {.Name = ".SYNCMODUS", .Art = Aufzaehl, .Bezeichnung = 227, .Item = "SyncModus", .Hilfe = 25, .Werte = kSyncModi},
+    {.Name = ".SOMMERZEIT", .Art = Import, .Bezeichnung = 228, .Item = "Sommerzeit", .Hilfe = 25, .Sichtbar = false,
+     .Kriterien = kZeit, .Nur = &E::SommerzeitNachSyncModus},
+    {.Name = ".SOMMERZEIT", .Art = Import, .Bezeichnung = 228, .Item = "Sommerzeit", .Hilfe = 25, .Kriterien = kZeit,
+     .Ohne = &E::SommerzeitNachSyncModus},
+    zeit(".UNIXZEIT", 229, "Unixzeit"),
+    zeit(kEinzeln[0], 230, "SyncJahr"),
+    zeit(kEinzeln[1], 231, "SyncMonat"),
+    zeit(kEinzeln[2], 232, "SyncTag"),
+    zeit(kEinzeln[3], 233, "SyncStunde"),
+    zeit(kEinzeln[4], 234, "SyncMinute"),
+    zeit(kEinzeln[5], 235, "SyncSekunde"),
+    {.Name = ".ANZEIGEN_TIMEOUT", .Art = Einheit, .Bezeichnung = 375, .Item = "AnzeigenTimeout", .Einheit = 29,
+     .Hilfe = 5, .Exporte = kExporte},
+};
 
 } // namespace
+
+std::span<const fw::TParamZeile<TBasisEdition>> ZeitSynchZeilen() { return kZeilen; }
 
 int ZeitsyncFensterSekunden(const std::string& Intervall) {
     int minuten = 60;
@@ -51,76 +107,25 @@ int ZeitsyncFensterSekunden(const std::string& Intervall) {
 }
 
 TPB_ZeitSynch::TPB_ZeitSynch(const TBasisEdition& Edition)
-    : fw::TParameterBlock("ZEITSYNC", Text(95), fw::BearbeitungKeine), edition_(Edition) {
-    const std::string n = Name;
-    Gastag = hilfe(std::make_unique<fw::TEinheitParameter>(n + ".GASTAG", Text(96), 24, fw::BearbeitungEdit, kObjekt,
-                                                           "GastagStunde", "Inhalt"), 15);
-    Zeitzone = auswahl(n + ".ZEITZONE", 162, "Zeitzone", {{0, 303}, {1, 304}}, kHilfe);
-    UtcZeitzone = auswahl(n + ".UTC_ZEITZONE", 337, "UTCZeitzone", {}, kHilfe);
-    const int versatz[] = {-43200, -39600, -36000, -32400, -28800, -25200, -21600, -18000, -14400, -12600, -10800,
-                           -7200,  -3600,  0,      3600,   7200,   10800,  12600,  14400,  17100,  18000,  19800,
-                           20700,  21600,  23400,  25200,  28800,  32400,  34200,  36000,  39600,  43200};
-    for (int i = 0; i < 32; ++i) UtcZeitzone->WertHinzufuegen(std::to_string(versatz[i]) + "=" + Text(305 + i));
-    ImpNtpSocket = import(n + ".ImpNTPSocket", 338, "ImpNTPSocket", {"Datentyp=7", "Art=10"}, kHilfe, true);
+    : fw::TZeilenBlock("ZEITSYNC", Text(95), fw::BearbeitungKeine), edition_(Edition) {
+    Eintraege.Bauen(Edition, fw::TBauplan{.Block = Name, .Objekt = "Timecron", .Hilfe = 19, .Text = Text},
+                    std::span(kZeilen));
+    const fw::TEintraege& e = Eintraege;
+    ImpNtpSocket = dynamic_cast<fw::TImportParameter*>(e.P(".ImpNTPSocket"));
     ImpNtpSocket->OnInhaltGesetzt = [this](const std::string&) { NtpSocketGeaendert(); };
-    NtpServerIp = hilfe(std::make_unique<fw::TIPParameter>(n + ".NTPSERVERIP", Text(339), kObjekt, "NTPServerIP", "Inhalt"),
-                        kHilfe, false);
-    ImpSerKanal = import(n + ".IMPSERKANAL", 371, "ImpSerKanal", {"Datentyp=7", "Art=6", "Prot=SER"}, kHilfe, true);
+    NtpServerIp = e.P(".NTPSERVERIP");
+    ImpSerKanal = dynamic_cast<fw::TImportParameter*>(e.P(".IMPSERKANAL"));
     ImpSerKanal->OnInhaltGesetzt = [this](const std::string&) { SerKanalGeaendert(); };
-    SerBaudrate = auswahl(n + ".SERBAUDRATE", 355, "SerBaudrate",
-                          {{0, 71}, {2400, 356}, {4800, 357}, {9600, 358}, {19200, 359}, {38400, 360}}, kHilfe);
-    SerParity = auswahl(n + ".SERPARITY", 361, "SerParity", {{0, 362}, {1, 363}, {2, 364}, {3, 365}, {4, 366}}, kHilfe);
-    SerStopBit = auswahl(n + ".SERSTOPBIT", 367, "SerStopBit", {{0, 368}, {1, 369}}, kHilfe);
-    SerDataBits = auswahl(n + ".SERDATABITS", 370, "SerDataBits", {}, kHilfe);
-    SerDataBits->WertHinzufuegen("7=7");
-    SerDataBits->WertHinzufuegen("8=8");
-    ZeitsyncFilter = hilfe(std::make_unique<fw::TJaNeinParameter>(n + ".ZEITSYNCFILTER", Text(98), kObjekt,
-                                                                  "ZeitSyncFilter", "Inhalt"), 5, false);
-    ZeitsyncSchranke = hilfe(std::make_unique<fw::TEinheitParameter>(n + ".ZEITSYNCSCHRANKE", Text(99), 29,
-                                                                     fw::BearbeitungEdit, kObjekt, "ZeitSyncSchranke",
-                                                                     "Inhalt"), 5, false);
-    ZeitsyncFenster = hilfe(std::make_unique<fw::TEinheitParameter>(n + ".ZEITSYNCFENSTER", Text(100), 30,
-                                                                    fw::BearbeitungKeine, kObjekt, "ZeitSyncFenster",
-                                                                    "Inhalt"), 5, false);
-    ZeitsyncIntervall = auswahl(n + ".ZEITSYNCINTERVALL", 134, "ZeitsyncIntervall",
-                                {{0, 71}, {32768, 135}, {65536, 136}, {131072, 137}, {524288, 138}, {1048576, 139},
-                                 {2097152, 140}, {4194304, 141}}, 16);
-    SyncModus = auswahl(n + ".SYNCMODUS", 227, "SyncModus", {{0, 236}, {1, 237}, {2, 238}}, 25);
+    ZeitsyncFenster = e.P(".ZEITSYNCFENSTER");
+    SyncModus = e.P(".SYNCMODUS");
     SyncModus->OnInhaltGesetzt = [this](const std::string& t) { SyncModusGeaendert(t); };
-    Sommerzeit = import(n + ".SOMMERZEIT", 228, "Sommerzeit", {"Datentyp=5"}, 25, !edition_.SommerzeitNachSyncModus);
-    UnixZeit = import(n + ".UNIXZEIT", 229, "Unixzeit", {"Datentyp=5"}, 25, true);
-    const char* einzeln[] = {"SyncJahr", "SyncMonat", "SyncTag", "SyncStunde", "SyncMinute", "SyncSekunde"};
-    for (int i = 0; i < 6; ++i)
-        SyncEinzeln[i] = import(n + "." + einzeln[i], 230 + i, einzeln[i], {"Datentyp=5"}, 25, true);
-    AnzeigenTimeout = hilfe(std::make_unique<fw::TEinheitParameter>(n + ".ANZEIGEN_TIMEOUT", Text(375), 29,
-                                                                    fw::BearbeitungEdit, kObjekt, "AnzeigenTimeout",
-                                                                    "Inhalt"), 5);
-
-    ExpZeitsync = std::make_unique<fw::TExportwert>(Text(121), kObjekt, "ExpZeitsync");
-    ExpZeitsync->Kriterien.SetKriterium("Datentyp", "4");
-    ExpZeitsync->SetBezeichnungsParameter(ZeitsyncIntervall.get(), Text(117));
-    const char* zeit[] = {"ExpJahr", "ExpMonat", "ExpTag", "ExpStunde", "ExpMinute", "ExpSekunde"};
-    for (int i = 0; i < 6; ++i) {
-        ExpZeit[i] = std::make_unique<fw::TExportwert>(Text(264 + i), kObjekt, zeit[i]);
-        ExpZeit[i]->Kriterien.SetKriterium("Datentyp", "5");
-    }
+    ExpZeitsync = e.Export("ExpZeitsync");
 }
 
 TPB_ZeitSynch::~TPB_ZeitSynch() = default;
 
-fw::TParamListe TPB_ZeitSynch::GetKinder() {
-    fw::TParamListe kinder{Gastag.get(),         Zeitzone.get(),         UtcZeitzone.get(),     ImpNtpSocket.get(),
-                           NtpServerIp.get(),    ImpSerKanal.get(),      SerBaudrate.get(),     SerParity.get(),
-                           SerStopBit.get(),     SerDataBits.get(),      ZeitsyncFilter.get(),  ZeitsyncSchranke.get(),
-                           ZeitsyncFenster.get(), ZeitsyncIntervall.get(), SyncModus.get(),      Sommerzeit.get(),
-                           UnixZeit.get()};
-    for (const auto& p : SyncEinzeln) kinder.push_back(p.get());
-    kinder.push_back(AnzeigenTimeout.get());
-    return kinder;
-}
-
 void TPB_ZeitSynch::Aktualisieren() {
-    fw::TParameterBlock::Aktualisieren();
+    fw::TZeilenBlock::Aktualisieren();
     SyncModusGeaendert(SyncModus->GetInhalt());
     NtpSocketGeaendert();
     SerKanalGeaendert();
@@ -131,18 +136,15 @@ void TPB_ZeitSynch::ZeitsyncFensterSetzen(const std::string& Intervall) {
 }
 
 void TPB_ZeitSynch::SyncModusGeaendert(const std::string& Text_) {
-    UnixZeit->SetSichtbar(Text_ == "1");
-    for (const auto& p : SyncEinzeln) p->SetSichtbar(Text_ == "2");
-    if (edition_.SommerzeitNachSyncModus) Sommerzeit->SetSichtbar(Text_ == "1" || Text_ == "2");
+    Eintraege.Sichtbar(".UNIXZEIT", Text_ == "1");
+    for (const char* n : kEinzeln) Eintraege.Sichtbar(n, Text_ == "2");
+    if (edition_.SommerzeitNachSyncModus) Eintraege.Sichtbar(".SOMMERZEIT", Text_ == "1" || Text_ == "2");
 }
 
 void TPB_ZeitSynch::NtpSocketGeaendert() { NtpServerIp->SetSichtbar(ImpNtpSocket->IstVerknuepft()); }
 
 void TPB_ZeitSynch::SerKanalGeaendert() {
-    const bool verbunden = ImpSerKanal->IstVerknuepft();
-    for (fw::TBasisParam* p : std::initializer_list<fw::TBasisParam*>{SerParity.get(), SerStopBit.get(),
-                                                                      SerDataBits.get(), SerBaudrate.get()})
-        p->SetSichtbar(verbunden);
+    Eintraege.Zeigen({".SERPARITY", ".SERSTOPBIT", ".SERDATABITS", ".SERBAUDRATE"}, ImpSerKanal->IstVerknuepft());
 }
 
 } // namespace basis

@@ -2,19 +2,14 @@
 // The time synchronisation block: gas day, time zones, NTP and GPS sources,
 // synchronisation interval and window, external time sources, display timeout.
 
-#include "framework/uparamblock.h"
+#include "framework/u_zeilen.h"
 
-#include <array>
-#include <memory>
-#include <vector>
+#include <span>
+#include <string>
 
 namespace fw {
 class TParameter;
-class TAufzaehlParameter;
-class TJaNeinParameter;
-class TEinheitParameter;
 class TImportParameter;
-class TIPParameter;
 class TExportwert;
 } // namespace fw
 
@@ -25,11 +20,10 @@ struct TBasisEdition;
 // The synchronisation window in seconds for a billing-interval content.
 int ZeitsyncFensterSekunden(const std::string& Abrechnungsintervall);
 
-class TPB_ZeitSynch : public fw::TParameterBlock {
+class TPB_ZeitSynch : public fw::TZeilenBlock {
 public:
     explicit TPB_ZeitSynch(const TBasisEdition& Edition);
     ~TPB_ZeitSynch() override;
-    fw::TParamListe GetKinder() override;
     void Aktualisieren() override;
 
     void ZeitsyncFensterSetzen(const std::string& Abrechnungsintervall);
@@ -37,23 +31,17 @@ public:
     void NtpSocketGeaendert();
     void SerKanalGeaendert();
 
-    std::unique_ptr<fw::TEinheitParameter> Gastag;
-    std::unique_ptr<fw::TAufzaehlParameter> Zeitzone, UtcZeitzone;
-    std::unique_ptr<fw::TImportParameter> ImpNtpSocket;
-    std::unique_ptr<fw::TIPParameter> NtpServerIp;
-    std::unique_ptr<fw::TImportParameter> ImpSerKanal;
-    std::unique_ptr<fw::TAufzaehlParameter> SerBaudrate, SerParity, SerStopBit, SerDataBits;
-    std::unique_ptr<fw::TJaNeinParameter> ZeitsyncFilter;
-    std::unique_ptr<fw::TEinheitParameter> ZeitsyncSchranke, ZeitsyncFenster;
-    std::unique_ptr<fw::TAufzaehlParameter> ZeitsyncIntervall, SyncModus;
-    std::unique_ptr<fw::TImportParameter> Sommerzeit, UnixZeit;
-    std::array<std::unique_ptr<fw::TImportParameter>, 6> SyncEinzeln;
-    std::unique_ptr<fw::TEinheitParameter> AnzeigenTimeout;
-    std::unique_ptr<fw::TExportwert> ExpZeitsync;
-    std::array<std::unique_ptr<fw::TExportwert>, 6> ExpZeit;
+    fw::TImportParameter* ImpNtpSocket = nullptr;
+    fw::TParameter* NtpServerIp = nullptr;
+    fw::TImportParameter* ImpSerKanal = nullptr;
+    fw::TParameter *ZeitsyncFenster = nullptr, *SyncModus = nullptr;
+    fw::TExportwert* ExpZeitsync = nullptr;
 
 private:
     const TBasisEdition& edition_;
 };
+
+// The block's rows, in display order.
+std::span<const fw::TParamZeile<TBasisEdition>> ZeitSynchZeilen();
 
 } // namespace basis

@@ -71,13 +71,13 @@ TSystemModul::TSystemModul(const TBasisEdition& Edition) : fw::TModul(kModulId),
     TcpIp = record<TPO_TCPIP>(e.TcpIp);
     for (int platz = 0; platz < 8; ++platz) Karten[platz] = std::make_unique<TPB_EAKarte>(e, platz);
     DSfG = std::make_unique<TPB_DSfG>(e);
-    LedsUndSchalter = std::make_unique<TPB_LedsUndSchalter>();
+    LedsUndSchalter = std::make_unique<TPB_LedsUndSchalter>(e);
     ZeitSynch = std::make_unique<TPB_ZeitSynch>(e);
     Sonstiges = std::make_unique<TPB_Sonstiges>(e);
     Com2Block = std::make_unique<TPB_COM2>(e);
-    TcpIpBlock = std::make_unique<TPB_TCPIP>();
+    TcpIpBlock = std::make_unique<TPB_TCPIP>(e);
     Schnittstellen = std::make_unique<TPB_Schnittstellen>(e);
-    Gprs = std::make_unique<TPB_GPRS>();
+    Gprs = std::make_unique<TPB_GPRS>(e);
 }
 
 TSystemModul::~TSystemModul() {

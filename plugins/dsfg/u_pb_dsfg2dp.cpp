@@ -62,7 +62,8 @@ constexpr auto kAbfrageZeilen = ElementZeilen(20, kAbfrage, kExportArt);
 constexpr auto kEinstellZeilen = ElementZeilen(S_Standardabfrage, kEinstellung, kExportArt);
 
 constexpr TExportZeile kExporte[] = {
-    {.Item = "ExpWert", .Name = S_VonDSfG, .Kriterien = "Datentyp=0|Komm=2", .Format = S_VonDSfGFormat},
+    {.Item = "ExpWert", .Name = S_VonDSfG, .Kriterien = "Datentyp=0|Komm=2", .Format = S_VonDSfGFormat,
+     .Namensparameter = ".BEZEICHNUNG"},
 };
 
 } // namespace

@@ -21,13 +21,14 @@ constexpr TZeile kZeilen[] = {
     {.Name = ".ZYKLUS", .Art = Einheit, .Bezeichnung = 14, .Item = "Zyklus", .Einheit = 30},
     {.Name = ".TRIGGER", .Art = Import, .Bezeichnung = S_Ausloesen, .Item = "Imp_Trigger", .Kriterien = kAusloeser,
      .Attribut = ""},
-    {".PW1", Unterblock, S_Zugangscode1, "PW1"},
-    {".PW2", Unterblock, S_Zugangscode2, "PW2"},
+    {".PW1", Kennwort, S_Zugangscode1, "PW1"},
+    {".PW2", Kennwort, S_Zugangscode2, "PW2"},
 };
 
 constexpr TExportZeile kExporte[] = {
-    {.Item = "ExpOrdNrBis", .Name = 18, .Datentyp = 5, .Format = 19},
-    {.Item = "ExpGruppe", .Name = 20, .Datentyp = 7, .Kriterien = "Art=5", .Format = 21},
+    {.Item = "ExpOrdNrBis", .Name = 18, .Datentyp = 5, .Format = 19, .Namensparameter = ".BEZEICHNUNG"},
+    {.Item = "ExpGruppe", .Name = 20, .Datentyp = 7, .Kriterien = "Art=5", .Format = 21,
+     .Namensparameter = ".BEZEICHNUNG"},
 };
 
 } // namespace

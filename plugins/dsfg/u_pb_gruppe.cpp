@@ -55,9 +55,11 @@ constexpr TZeile kZeilen[] = {
 };
 
 constexpr TExportZeile kExporte[] = {
-    {.Item = "ExpOrdNrBis", .Name = 18, .Datentyp = 5, .Format = 19},
-    {.Item = "ExpGruppe", .Name = 20, .Datentyp = 7, .Kriterien = "Art=3", .Format = 21},
-    {.Item = "ExpZeitstempel", .Name = 90, .Datentyp = 5, .Format = 91, .Nur = &TDSfGEdition::Zeitstempel},
+    {.Item = "ExpOrdNrBis", .Name = 18, .Datentyp = 5, .Format = 19, .Namensparameter = ".BEZEICHNUNG"},
+    {.Item = "ExpGruppe", .Name = 20, .Datentyp = 7, .Kriterien = "Art=3", .Format = 21,
+     .Namensparameter = ".BEZEICHNUNG"},
+    {.Item = "ExpZeitstempel", .Name = 90, .Datentyp = 5, .Format = 91,
+     .Namensparameter = ".BEZEICHNUNG", .Nur = &TDSfGEdition::Zeitstempel},
 };
 
 } // namespace

@@ -45,18 +45,8 @@ int TPB_Nummeriert::GetTelegrammId() const {
 void TPB_Nummeriert::bauen(const TDSfGEdition& Edition, std::span<const TZeile> Zeilen, int Hilfe,
                            std::span<const TExportZeile> Exporte) {
     const fw::TBauplan plan{.Block = Name, .Objekt = objekt_, .Hilfe = Hilfe, .ObjektOhneItem = false};
-    Eintraege.Unterblock = [this, Hilfe](const void* Zeile) -> std::unique_ptr<fw::TBasisParam> {
-        const TZeile& z = *static_cast<const TZeile*>(Zeile);
-        auto p = std::make_unique<fw::TKennwortParameter>(Name + z.Name, Text(z.Bezeichnung), objekt_, z.Item,
-                                                          z.Attribut);
-        p->HilfeKontext = Hilfe;
-        return p;
-    };
     Eintraege.Bauen(Edition, plan, Zeilen);
     bezeichnung_ = Eintraege.P(".BEZEICHNUNG");
-    Eintraege.Exportregel = [this](const void* Zeile, int, fw::TExportwert& Wert) {
-        Wert.SetBezeichnungsParameter(bezeichnung_, Text(static_cast<const TExportZeile*>(Zeile)->Format));
-    };
     Eintraege.ExporteBauen(Edition, plan, Exporte);
 }
 

@@ -41,19 +41,9 @@ bool TPB_Eintrag::LoeschenDialog(bool NurLesen) {
 
 void TPB_Eintrag::Bauen(const TGaszaehlerEdition& Edition, std::span<const TZeile> Zeilen,
                         std::span<const TExportZeile> Exporte) {
-    const fw::TBauplan plan{.Block = Name, .Objekt = ObjektName, .Hilfe = ArtDef(Art).HilfeKontext};
-    Eintraege.Parameterregel = [](const void* Zeile, fw::TParameter& p) {
-        const TZeile& z = *static_cast<const TZeile*>(Zeile);
-        if (z.Zusatz) p.Bezeichnung = p.LangBezeichnung = TextFormatiert(z.Bezeichnung, {*static_cast<const int*>(z.Zusatz)});
-    };
+    const fw::TBauplan plan{.Block = Name, .Objekt = ObjektName, .Hilfe = ArtDef(Art).HilfeKontext, .Nummer = Nummer};
     Eintraege.Bauen(Edition, plan, Zeilen);
     Bezeichnung_ = Eintraege.P(".BEZEICHNUNG");
-    Eintraege.Exportname = [this](const void* Zeile, int) {
-        return TextFormatiert(static_cast<const TExportZeile*>(Zeile)->Name, {Nummer});
-    };
-    Eintraege.Exportregel = [this](const void* Zeile, int, fw::TExportwert& Wert) {
-        Wert.SetBezeichnungsParameter(Bezeichnung_, Text(static_cast<const TExportZeile*>(Zeile)->Format));
-    };
     Eintraege.ExporteBauen(Edition, plan, Exporte);
 }
 

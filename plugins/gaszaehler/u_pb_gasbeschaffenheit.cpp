@@ -35,9 +35,12 @@ constexpr TZeile kZeilen[] = {
 };
 
 constexpr TExportZeile kExporte[] = {
-    {.Item = "ExpGruppe", .Name = 64, .Datentyp = 7, .Kriterien = "Art=13", .Format = 64},
-    {.Item = "Exp_k", .Name = 95, .Datentyp = 3, .Kriterien = "Einheit=0", .Format = 95, .Nur = &E::HonLebend},
-    {.Item = "Exp_Z", .Name = 96, .Datentyp = 3, .Kriterien = "Einheit=0", .Format = 96, .Nur = &E::HonLebend},
+    {.Item = "ExpGruppe", .Name = 64, .Datentyp = 7, .Kriterien = "Art=13", .Format = 64,
+     .Namensparameter = ".BEZEICHNUNG"},
+    {.Item = "Exp_k", .Name = 95, .Datentyp = 3, .Kriterien = "Einheit=0", .Format = 95,
+     .Namensparameter = ".BEZEICHNUNG", .Nur = &E::HonLebend},
+    {.Item = "Exp_Z", .Name = 96, .Datentyp = 3, .Kriterien = "Einheit=0", .Format = 96,
+     .Namensparameter = ".BEZEICHNUNG", .Nur = &E::HonLebend},
 };
 
 } // namespace

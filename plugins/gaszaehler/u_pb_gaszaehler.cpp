@@ -38,11 +38,15 @@ constexpr TZeile kZeilen[] = {
 };
 
 constexpr TExportZeile kExporte[] = {
-    {.Item = "ExpGruppe", .Name = 37, .Datentyp = 7, .Kriterien = "Art=12", .Format = 37},
-    {.Item = "ExpZaehlerOrig", .Name = 68, .Datentyp = 1, .Kriterien = "Einheit=9", .Format = 26},
-    {.Item = "ExpZaehlerKont", .Name = 69, .Datentyp = 1, .Kriterien = "Einheit=9", .Format = 27},
-    {.Item = "ExpDurchfluss", .Name = 70, .Datentyp = 3, .Kriterien = "Einheit=4", .Format = 28},
-    {.Item = "ExpGestoert", .Name = 71, .Datentyp = 4, .Format = 67},
+    {.Item = "ExpGruppe", .Name = 37, .Datentyp = 7, .Kriterien = "Art=12", .Format = 37,
+     .Namensparameter = ".BEZEICHNUNG"},
+    {.Item = "ExpZaehlerOrig", .Name = 68, .Datentyp = 1, .Kriterien = "Einheit=9", .Format = 26,
+     .Namensparameter = ".BEZEICHNUNG"},
+    {.Item = "ExpZaehlerKont", .Name = 69, .Datentyp = 1, .Kriterien = "Einheit=9", .Format = 27,
+     .Namensparameter = ".BEZEICHNUNG"},
+    {.Item = "ExpDurchfluss", .Name = 70, .Datentyp = 3, .Kriterien = "Einheit=4", .Format = 28,
+     .Namensparameter = ".BEZEICHNUNG"},
+    {.Item = "ExpGestoert", .Name = 71, .Datentyp = 4, .Format = 67, .Namensparameter = ".BEZEICHNUNG"},
 };
 
 } // namespace

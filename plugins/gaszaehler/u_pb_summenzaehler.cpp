@@ -49,20 +49,23 @@ constexpr std::array<TZeile, kKopf + 2 * kMitglieder> zeilen() {
         const auto r = static_cast<std::int16_t>(i);
         z[static_cast<std::size_t>(kKopf + 2 * i)] = {.Name = kVorzeichenNamen[i], .Art = Aufzaehl, .Bezeichnung = 21,
                                                       .Item = kVorzeichenItems[i], .Rang = static_cast<std::int16_t>(4 + r),
-                                                      .Werte = kVorzeichen, .Zusatz = &kNummern[i]};
+                                                      .Werte = kVorzeichen, .Nummer = kNummern[i]};
         z[static_cast<std::size_t>(kKopf + 2 * i + 1)] = {.Name = kImportNamen[i], .Art = Import, .Bezeichnung = 22,
                                                           .Item = kImportItems[i], .Rang = static_cast<std::int16_t>(14 + r),
-                                                          .Kriterien = kZaehler, .Zusatz = &kNummern[i]};
+                                                          .Kriterien = kZaehler, .Nummer = kNummern[i]};
     }
     return z;
 }
 constexpr auto kZeilen = zeilen();
 
 constexpr TExportZeile kExporte[] = {
-    {.Item = "ExpZaehlerOrig", .Name = 23, .Datentyp = 1, .Kriterien = "Einheit=9", .Format = 26},
-    {.Item = "ExpZaehlerKont", .Name = 24, .Datentyp = 1, .Kriterien = "Einheit=9", .Format = 27},
-    {.Item = "ExpDurchfluss", .Name = 25, .Datentyp = 3, .Kriterien = "Einheit=4", .Format = 28},
-    {.Item = "ExpGestoert", .Name = 66, .Datentyp = 4, .Format = 67},
+    {.Item = "ExpZaehlerOrig", .Name = 23, .Datentyp = 1, .Kriterien = "Einheit=9", .Format = 26,
+     .Namensparameter = ".BEZEICHNUNG"},
+    {.Item = "ExpZaehlerKont", .Name = 24, .Datentyp = 1, .Kriterien = "Einheit=9", .Format = 27,
+     .Namensparameter = ".BEZEICHNUNG"},
+    {.Item = "ExpDurchfluss", .Name = 25, .Datentyp = 3, .Kriterien = "Einheit=4", .Format = 28,
+     .Namensparameter = ".BEZEICHNUNG"},
+    {.Item = "ExpGestoert", .Name = 66, .Datentyp = 4, .Format = 67, .Namensparameter = ".BEZEICHNUNG"},
 };
 
 } // namespace

@@ -28,8 +28,8 @@ fw::TStringListe seriell() { return {std::begin(kSeriell), std::end(kSeriell)}; 
 fw::TStringListe tcp() { return {"Datentyp=7", "Art=10"}; }
 const char* const kRevSchalter[] = {"Datentyp=4"};
 
-// The editions with a mode show the protocol first; the target address is the
-// framework's address parameter (Unterblock), made last.
+// The editions with a mode show the protocol first; the target address is
+// made last.
 constexpr TZeile kZeilen[] = {
     {.Name = ".PROTOKOLL", .Art = Aufzaehl, .Bezeichnung = 32, .Item = "Protokoll", .Hilfe = 3, .Rang = 7,
      .Nur = &E::Modus},
@@ -43,7 +43,7 @@ constexpr TZeile kZeilen[] = {
      .Werte = kDatenbits},
     {.Name = ".SERBAUDRATE", .Art = Aufzaehl, .Bezeichnung = 8, .Item = "SerBaudrate", .Hilfe = 3, .Rang = 5,
      .Werte = kBaudraten},
-    {.Name = ".ZIEL_IP", .Art = Unterblock, .Bezeichnung = 124, .Item = "ZielIP", .Rang = 16, .Nur = &E::ModbusTcp},
+    {.Name = ".ZIEL_IP", .Art = IP, .Bezeichnung = 124, .Item = "ZielIP", .Rang = 16, .Nur = &E::ModbusTcp},
     {.Name = ".TELEGRAMM_VERZOEGERUNG", .Art = Einheit, .Bezeichnung = 14, .Item = "Telegrammverzoegerung",
      .Einheit = 22, .Hilfe = 3, .Rang = 6},
     {.Name = ".PROTOKOLL", .Art = Aufzaehl, .Bezeichnung = 32, .Item = "Protokoll", .Hilfe = 3, .Rang = 7,
@@ -79,11 +79,6 @@ const char* const kObjekt = "Allgemein";
 
 TPB_GcFrnt::TPB_GcFrnt(const TGcFrntEdition& e) : TGcBlock("GCFRNT", Text(7), 3), edition_(e) {
     const fw::TBauplan plan{.Block = Name, .Objekt = kObjekt, .Text = &Text};
-    Eintraege.Unterblock = [this](const void* z) -> std::unique_ptr<fw::TBasisParam> {
-        const auto& zeile = *static_cast<const TZeile*>(z);
-        return std::make_unique<fw::TIPParameter>(Name + zeile.Name, Text(zeile.Bezeichnung), kObjekt, zeile.Item,
-                                                  "Inhalt");
-    };
     Eintraege.Bauen(e, plan, std::span(kZeilen));
     kanal_ = dynamic_cast<fw::TImportParameter*>(Eintraege.P(".IMPSERKANAL"));
     for (const char* s : {".SERPARITY", ".SERSTOPBIT", ".SERDATABITS", ".SERBAUDRATE"})

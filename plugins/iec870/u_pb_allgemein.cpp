@@ -13,7 +13,6 @@ using enum fw::TZeilenArt;
 using E = TIEC870Edition;
 
 constexpr int kSekunden = 30;
-constexpr int kEins = 1, kZwei = 2;
 
 constexpr const char* kSocket[] = {"Datentyp=7", "Art=10"};
 constexpr fw::TWertZeile kProtokoll[] = {{1, 50}, {2, 51}};
@@ -28,14 +27,13 @@ constexpr fw::TParamZeile<E> sekunden(const char* Name, int Text, const char* It
     return {.Name = Name, .Art = Einheit, .Bezeichnung = Text, .Item = Item, .Einheit = kSekunden, .Nur = Nur};
 }
 
-// A row whose Zusatz points to a number has a caption formatted with it.
 constexpr fw::TParamZeile<E> kZeilen[] = {
     {.Name = ".IMP_TCP_SOCKET", .Art = Import, .Bezeichnung = 18, .Item = "ImpTcpSocket", .Kriterien = kSocket,
      .Ohne = &E::ZweiterSocket},
     {.Name = ".IMP_TCP_SOCKET", .Art = Import, .Bezeichnung = 18, .Item = "ImpTcpSocket", .Kriterien = kSocket,
-     .Nur = &E::ZweiterSocket, .Zusatz = &kEins},
+     .Nur = &E::ZweiterSocket, .Nummer = 1},
     {.Name = ".IMP_TCP_SOCKET2", .Art = Import, .Bezeichnung = 18, .Item = "ImpTcpSocket2", .Kriterien = kSocket,
-     .Nur = &E::ZweiterSocket, .Zusatz = &kZwei},
+     .Nur = &E::ZweiterSocket, .Nummer = 2},
     {".TCP_PORT", Param, 19, "TcpPort"},
     {.Name = ".PROT_TYP", .Art = Aufzaehl, .Bezeichnung = 49, .Item = "ProtTyp", .Werte = kProtokoll},
     {".W", Param, 52, "W"},
@@ -79,10 +77,6 @@ bool StriktKleiner(const std::string& Kleiner, const std::string& Groesser) {
 
 TPB_Allgemein::TPB_Allgemein(const TIEC870Edition& e)
     : fw::TZeilenBlock("ALLGEMEIN", Text(15), fw::BearbeitungKeine) {
-    Eintraege.Parameterregel = [](const void* Zeile, fw::TParameter& p) {
-        const auto& z = *static_cast<const fw::TParamZeile<E>*>(Zeile);
-        if (z.Zusatz) p.Bezeichnung = p.LangBezeichnung = TextFormatiert(z.Bezeichnung, {*static_cast<const int*>(z.Zusatz)});
-    };
     Eintraege.Bauen(e, fw::TBauplan{.Block = Name, .Objekt = "Allgemein"}, std::span(kZeilen));
     BefehlKurz = Eintraege.P(".BEFEHL_KURZ");
     BefehlLang = Eintraege.P(".BEFEHL_LANG");

@@ -72,10 +72,16 @@ constexpr bool kGedreht = true, kGerade = false;
 constexpr fw::TParamZeile<E> einheitlos(const char* Name, int Text, const char* Item) {
     return {.Name = Name, .Art = Einheit, .Bezeichnung = Text, .Item = Item};
 }
+std::unique_ptr<fw::TParameter> struktMachen(fw::TParameterAngaben a) {
+    return std::make_unique<TIECStruktParameter>(std::move(a.Name), std::move(a.Bezeichnung), std::move(a.Objekt),
+                                                 std::move(a.Item), std::move(a.Attribut),
+                                                 *static_cast<const bool*>(a.Zusatz));
+}
 // A structured view of an address; Zusatz tells the octet order.
 constexpr fw::TParamZeile<E> strukt(const char* Name, int Text, const char* Item, const bool& Gedreht,
                                     bool E::*Nur = nullptr) {
-    return {.Name = Name, .Art = Unterblock, .Bezeichnung = Text, .Item = Item, .Nur = Nur, .Zusatz = &Gedreht};
+    return {.Name = Name, .Art = Eigen, .Bezeichnung = Text, .Item = Item, .Nur = Nur, .Zusatz = &Gedreht,
+            .Macher = struktMachen};
 }
 
 constexpr fw::TParamZeile<E> kZeilen[] = {
@@ -101,7 +107,8 @@ constexpr fw::TParamZeile<E> kZeilen[] = {
 
 // Named by string Name with the number until .BEZEICHNUNG holds a text, then
 // by string Format of that text; its data type is the object type's.
-constexpr fw::TExportZeile<E> kExport[] = {{.Item = "ExpWert", .Name = 67, .Format = 67}};
+constexpr fw::TExportZeile<E> kExport[] = {
+    {.Item = "ExpWert", .Name = 67, .Format = 67, .Namensparameter = ".BEZEICHNUNG"}};
 
 } // namespace
 
@@ -110,14 +117,7 @@ TPB_Export::TPB_Export(int Nummer_, int t, const TIEC870Edition& Edition)
       Nummer(Nummer_) {
     HilfeKontext = 5;
     OnDialog = [this](bool NurLesen) { return Loeschen(NurLesen); };
-    const fw::TBauplan plan{.Block = Name, .Objekt = "Export " + std::to_string(Nummer), .Hilfe = 5};
-    Eintraege.Unterblock = [this, objekt = plan.Objekt](const void* Zeile) -> std::unique_ptr<fw::TBasisParam> {
-        const auto& z = *static_cast<const fw::TParamZeile<E>*>(Zeile);
-        auto p = std::make_unique<TIECStruktParameter>(Name + z.Name, Text(z.Bezeichnung), objekt, z.Item, "Inhalt",
-                                                       *static_cast<const bool*>(z.Zusatz));
-        p->HilfeKontext = 5;
-        return p;
-    };
+    const fw::TBauplan plan{.Block = Name, .Objekt = "Export " + std::to_string(Nummer), .Hilfe = 5, .Nummer = Nummer};
     Eintraege.Bauen(Edition, plan, std::span(kZeilen));
     const fw::TEintraege& e = Eintraege;
 
@@ -154,13 +154,9 @@ TPB_Export::TPB_Export(int Nummer_, int t, const TIEC870Edition& Edition)
     for (TIECStruktParameter* p : objektStrukt_) p->OnInhaltGesetzt = reihenfolge;
     for (TIECStruktParameter* p : stationsStrukt_) p->OnInhaltGesetzt = reihenfolge;
 
-    Eintraege.Exportname = [this](const void* Zeile, int) {
-        return TextFormatiert(static_cast<const fw::TExportZeile<E>*>(Zeile)->Name, {std::to_string(Nummer)});
-    };
-    Eintraege.Exportregel = [this, t](const void* Zeile, int, fw::TExportwert& Wert) {
+    Eintraege.Exportregel = [t](const void*, int, fw::TExportwert& Wert) {
         Wert.Kriterien.SetKriterium("Datentyp", std::to_string(t));
         Wert.Kriterien.SetKriterium("vorhanden", "0");
-        Wert.SetBezeichnungsParameter(Bezeichnung_, Text(static_cast<const fw::TExportZeile<E>*>(Zeile)->Format));
     };
     Eintraege.ExporteBauen(Edition, plan, std::span(kExport));
     export_ = e.Export("ExpWert");

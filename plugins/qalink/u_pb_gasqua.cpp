@@ -320,10 +320,8 @@ TPB_GasQuaImpEGO::TPB_GasQuaImpEGO(const TGasquaLayout& Layout, int Nummer, int 
                                    const std::string& Objekt, TPB_Gasqua* Quelle)
     : TGasquaBlock(std::move(Name_), TextFormatiert(58, {Nummer}), fw::BearbeitungKeine), layout_(Layout),
       quelle_(Quelle) {
-    Eintraege.Parameterregel = [Verknuepfung](const void*, fw::TParameter& p) {
-        p.ItemName = fw::Formatieren(p.ItemName, {Verknuepfung});
-    };
-    Eintraege.Bauen(Layout, fw::TBauplan{.Block = Name, .Objekt = Objekt, .Text = &Text}, std::span(kImporte));
+    Eintraege.Bauen(Layout, fw::TBauplan{.Block = Name, .Objekt = Objekt, .Text = &Text, .Nummer = Verknuepfung},
+                    std::span(kImporte));
     if (!quelle_) return;  // the single-block layout: no handlers
     if (fw::TParameter* p = Parameter(".IMP_ORDNR")) p->OnInhaltGesetzt = [this](const std::string&) { OrdNrGeaendert(); };
     if (fw::TParameter* p = Parameter(".IMP_ZUSTAND")) p->OnInhaltGesetzt = [this](const std::string&) { ZustandGeaendert(); };

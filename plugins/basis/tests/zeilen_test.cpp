@@ -6,9 +6,19 @@
 #include "plugins/basis/u_kanalarten.h"
 #include "plugins/basis/u_pb_com2.h"
 #include "plugins/basis/u_pb_dsfg.h"
+#include "plugins/basis/u_pb_eakarte.h"
+#include "plugins/basis/u_pb_gprs.h"
 #include "plugins/basis/u_pb_hartdev.h"
 #include "plugins/basis/u_pb_harteingang.h"
+#include "plugins/basis/u_pb_impulseingang.h"
+#include "plugins/basis/u_pb_instanz.h"
+#include "plugins/basis/u_pb_led.h"
+#include "plugins/basis/u_pb_ledsundschalter.h"
+#include "plugins/basis/u_pb_schalter.h"
 #include "plugins/basis/u_pb_schnittstellen.h"
+#include "plugins/basis/u_pb_sonstiges.h"
+#include "plugins/basis/u_pb_tcpip.h"
+#include "plugins/basis/u_pb_zeitsynch.h"
 #include "plugins/basis/usystemmodul.h"
 
 #include "framework/uexportwert.h"
@@ -59,8 +69,9 @@ TEST(BasisZeilen, EveryPresentRowOfEveryRowBlockIsShown) {
         const TBasisEdition& e = *Familie().NachDeliverable(d.Name);
         const auto modul = fw::FamilienModul(Familie(), d, strings(d.Sprache), DeliverableErzeugen);
         int bloecke = 0;
-        for (int art = 2; art <= 14; ++art) {
-            const std::unique_ptr<TPB_EAKanal> block = KanalartBlockErzeugen(e, nullptr, 0, 1, art);
+        for (int art = 1; art <= 14; ++art) {
+            const std::unique_ptr<TPB_EAKanal> block =
+                art == 1 ? KanalblockErzeugen(e, nullptr, 0, 1, art) : KanalartBlockErzeugen(e, nullptr, 0, 1, art);
             if (!block) continue;
             ++bloecke;
             const fw::TParamListe kinder = block->GetKinder();
@@ -83,6 +94,29 @@ TEST(BasisZeilen, EveryPresentRowOfEveryRowBlockIsShown) {
         gezeigt(m.DSfG->GetKinder(), vorhanden(e, DSfGZeilen(), m.DSfG->Eintraege, m.DSfG->Name), m.DSfG->Name);
         gezeigt(m.Com2Block->GetKinder(), vorhanden(e, Com2Zeilen(), m.Com2Block->Eintraege, m.Com2Block->Name),
                 m.Com2Block->Name);
+        // The blocks whose children are exactly their rows.
+        const auto nurZeilen = [&](fw::TZeilenBlock& b, std::span<const fw::TParamZeile<TBasisEdition>> z) {
+            EXPECT_EQ(b.GetKinder(), vorhanden(e, z, b.Eintraege, b.Name)) << b.Name;
+        };
+        nurZeilen(*m.Gprs, GprsZeilen());
+        nurZeilen(*m.TcpIpBlock, TcpIpZeilen());
+        nurZeilen(*m.ZeitSynch, ZeitSynchZeilen());
+        nurZeilen(*m.Sonstiges, SonstigesZeilen());
+        nurZeilen(*m.LedsUndSchalter, LedsUndSchalterZeilen());
+        for (fw::TBasisParam* k : m.LedsUndSchalter->GetKinder()) {
+            if (auto* l = dynamic_cast<TPB_Led*>(k)) nurZeilen(*l, LedZeilen(std::stoi(l->Name.substr(l->Name.size() - 1))));
+            if (auto* s = dynamic_cast<TPB_Schalter*>(k))
+                nurZeilen(*s, SchalterZeilen(std::stoi(s->Name.substr(s->Name.size() - 1))));
+        }
+        for (TPB_Instanz* i : m.DSfG->Instanzen) nurZeilen(*i, InstanzZeilen());
+        if (m.DSfG->DigitaleSignatur)
+            for (fw::TBasisParam* s : m.DSfG->DigitaleSignatur->GetKinder())
+                nurZeilen(dynamic_cast<TPB_DSfGSignatur&>(*s), DSfGSignaturZeilen());
+        for (const auto& k : m.Karten) {
+            ASSERT_NE(k, nullptr);
+            vorhanden(e, EAKarteZeilen(), k->Eintraege, k->Name);
+            gezeigt(k->GetKinder(), k->Eintraege.Liste(), k->Name);
+        }
         EXPECT_EQ(m.DSfG->Instanzen.size(), static_cast<std::size_t>(e.DSfGInstanzen));
         EXPECT_EQ(m.DSfG->DigitaleSignatur != nullptr, e.DSfGSignatur);
     }
@@ -99,6 +133,19 @@ TEST(BasisZeilen, TheCom2ExportIsNamedByTheCom2Name) {
     EXPECT_EQ(com2.ExpRefCOM2->GetBezeichnung(), "Modem");
     com2.Name_->SetInhalt("");
     EXPECT_EQ(com2.ExpRefCOM2->GetBezeichnung(), ohne);
+}
+
+// The socket exports, made after the last socket name, follow their own names.
+TEST(BasisZeilen, EachTcpIpSocketExportIsNamedByItsSocketName) {
+    const fw::TDeliverable& d = Deliverables[std::size(Deliverables) - 1];
+    const auto modul = fw::FamilienModul(Familie(), d, strings(d.Sprache), DeliverableErzeugen);
+    modul->Aufloesen();
+    TPB_TCPIP& tcpip = *dynamic_cast<TSystemModul&>(*modul).TcpIpBlock;
+    for (int n = 0; n < 4; ++n) tcpip.RefString[n]->SetInhalt("Socket " + std::to_string(10 + n));
+    for (int n = 0; n < 4; ++n) {
+        EXPECT_EQ(tcpip.ExpSocketRef[n]->BezeichnungsParameter, tcpip.RefString[n]);
+        EXPECT_EQ(tcpip.ExpSocketRef[n]->GetBezeichnung(), "Socket " + std::to_string(10 + n));
+    }
 }
 
 } // namespace
