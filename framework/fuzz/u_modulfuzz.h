@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -81,22 +80,10 @@ inline void Drucken(fw::TModul& m) {
     }
 }
 
-using TErzeugen = std::unique_ptr<fw::TModul> (*)(const fw::TDeliverable&, std::span<const fw::TStringEintrag>);
-
-// A module made by Erzeugen in process as its library makes it: messages
-// answered OK, questions No, every entry bound, the module current.
-inline std::unique_ptr<fw::TModul> ModulAnlegen(const std::function<std::unique_ptr<fw::TModul>()>& Erzeugen) {
-    fw::MeldungsAnzeigeSetzen([](const std::string&, bool) { return fw::MeldungOk; });
-    fw::FrageAnzeigeSetzen([](const std::string&) { return fw::FrageNein; });
-    auto m = Erzeugen();
-    m->Aufloesen();
-    fw::AktuellesModul = m.get();
-    return m;
-}
-
-// The module of a deliverable of a family on fw::TFamilie, as the family's
-// module class M, made so: its edition current and its strings set as its
-// library does it (fwtest::ModulImProzess), questions answered No.
+// The module of a deliverable of a family on fw::TFamilie made in process as
+// its library makes it, as the family's module class M: its edition current
+// and its strings set (fwtest::ModulImProzess), messages answered OK,
+// questions No, every entry bound, the module current.
 template <class M = fw::TModul, class Desc, class E, std::size_t N, class F>
 std::unique_ptr<M> DeliverableModul(fw::TFamilie<Desc, E, N>& Familie, std::string_view Name, F Erzeugen,
                                     std::span<const fw::TStringEintrag> Strings) {
@@ -104,14 +91,6 @@ std::unique_ptr<M> DeliverableModul(fw::TFamilie<Desc, E, N>& Familie, std::stri
     if (!d) Fehler("no such deliverable");
     fw::FrageAnzeigeSetzen([](const std::string&) { return fw::FrageNein; });
     return fwtest::ModulImProzess<M>(Familie, *d, Strings, Erzeugen);
-}
-
-// The module of a family's deliverable, made so.
-inline std::unique_ptr<fw::TModul> DeliverableModul(std::span<const fw::TDeliverable> Liste, std::string_view Name,
-                                                    TErzeugen Erzeugen, std::span<const fw::TStringEintrag> Strings) {
-    const fw::TDeliverable* d = fw::DeliverableNachName(Liste, Name);
-    if (!d) Fehler("no such deliverable");
-    return ModulAnlegen([&] { return Erzeugen(*d, Strings); });
 }
 
 // Starts from the image Anfang; the first byte chooses the kind of input.
@@ -152,13 +131,9 @@ inline int ModulEingabe(fw::TModul& m, const std::vector<std::uint8_t>& Anfang, 
     return 0;
 }
 
-// A target's module, made once as its deliverable makes it, and its image
-// at the start.
+// A target's module, made once as its deliverable of a family on fw::TFamilie
+// makes it (DeliverableModul), and its image at the start.
 struct TZiel {
-    TZiel(std::span<const fw::TDeliverable> Liste, std::string_view Name, TErzeugen Erzeugen,
-          std::span<const fw::TStringEintrag> Strings)
-        : Modul(DeliverableModul(Liste, Name, Erzeugen, Strings)), Anfang(Bild(*Modul)) {}
-    // The deliverable of a family on fw::TFamilie, made by its creator.
     template <class Desc, class E, std::size_t N, class F>
     TZiel(fw::TFamilie<Desc, E, N>& Familie, std::string_view Name, F Erzeugen,
           std::span<const fw::TStringEintrag> Strings)

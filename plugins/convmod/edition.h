@@ -184,9 +184,5 @@ constexpr int TextUngueltig = 64;
 std::unique_ptr<fw::TModul> ModulErzeugen(const TConvmodEdition& Edition, const TInstanz& Instanz);
 // The module of a deliverable whose edition is current and string table set.
 std::unique_ptr<fw::TModul> DeliverableErzeugen(const TConvmodEdition& Edition, const fw::TDeliverable& Deliverable);
-// The same in the caller's own process: the edition made current and the
-// string table set first, as the deliverable's library does.
-std::unique_ptr<fw::TModul> DeliverableImProzess(const fw::TDeliverable& Deliverable,
-                                                 std::span<const fw::TStringEintrag> Strings);
 
 } // namespace convmod

@@ -121,9 +121,4 @@ std::unique_ptr<fw::TModul> DeliverableErzeugen(const TConvmodEdition& Edition_,
     return ModulErzeugen(Edition_, InstanzVon(Edition_.Instanzen, Deliverable.Instanz));
 }
 
-std::unique_ptr<fw::TModul> DeliverableImProzess(const fw::TDeliverable& Deliverable,
-                                                 std::span<const fw::TStringEintrag> Strings) {
-    return fw::FamilienModul(Familie(), Deliverable, Strings, DeliverableErzeugen);
-}
-
 } // namespace convmod

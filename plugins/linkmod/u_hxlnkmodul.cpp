@@ -417,25 +417,11 @@ bool THxLnkModul::NeuesObjektAusBinaer(fw::TStream& Stream) {
     return Kanaele.LetztesObjekt().DatenpunktAusBinaer(Stream);
 }
 
-namespace {
-
-std::unique_ptr<fw::TModul> modulNeu(const TLinkEdition& Edition) {
+std::unique_ptr<fw::TModul> DeliverableErzeugen(const TLinkEdition& Edition, const fw::TDeliverable&) {
     fw::TFrameworkProfil profil;
     profil.ParameterHilfeKontext = 2;
     fw::ProfilSetzen(profil);
     return std::make_unique<THxLnkModul>(Edition);
-}
-
-} // namespace
-
-std::unique_ptr<fw::TModul> DeliverableErzeugen(const TLinkEdition& Edition, const fw::TDeliverable&) {
-    return modulNeu(Edition);
-}
-
-std::unique_ptr<fw::TModul> HxLnkModulErzeugen(const TLinkEdition& Edition_, fw::TSprache Sprache,
-                                               std::span<const fw::TStringEintrag> Strings) {
-    fw::StringTabelleSetzen(Sprache, Strings, Edition_.Texte);
-    return modulNeu(Edition_);
 }
 
 } // namespace linkmod

@@ -129,9 +129,5 @@ THxLnkModul& HxLnkModul(fw::TModul* Modul);
 // The module of a deliverable (KIVO_FAMILIE), its edition current and its
 // string table set: the family's framework profile first.
 std::unique_ptr<fw::TModul> DeliverableErzeugen(const TLinkEdition& Edition, const fw::TDeliverable& Deliverable);
-// The module of a descriptor made in process: the string table of its
-// language set first.
-std::unique_ptr<fw::TModul> HxLnkModulErzeugen(const TLinkEdition& Edition, fw::TSprache Sprache,
-                                               std::span<const fw::TStringEintrag> Strings);
 
 } // namespace linkmod

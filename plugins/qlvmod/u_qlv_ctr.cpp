@@ -9,9 +9,12 @@
 #include "plugins/qlvmod/u_pb_modell.h"
 #include "plugins/qlvmod/u_po_qlv.h"
 
+#include "framework/u_editionen.h"
 #include "framework/uprofil.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace qlvmod {
 namespace {
@@ -89,10 +92,10 @@ std::unique_ptr<fw::TModul> DeliverableErzeugen(const TQlvEdition& Edition_, con
     return std::make_unique<TQLV_Ctr>(Edition_);
 }
 
-std::unique_ptr<fw::TModul> ModulErzeugen(const TQlvEdition& Edition_, std::span<const fw::TStringEintrag> Strings) {
-    fw::StringTabelleSetzen(fw::TSprache::Deutsch, Strings, fw::TextAenderungenVon(Familie().Setzen(Edition_)));
-    fw::ProfilSetzen(fw::TFrameworkProfil{});
-    return std::make_unique<TQLV_Ctr>(Edition_);
+std::unique_ptr<fw::TModul> ModulErzeugen(std::string_view Deliverable, std::span<const fw::TStringEintrag> Strings) {
+    const fw::TDeliverable* d = Familie().Deliverable(Deliverable);
+    if (!d) throw std::invalid_argument("qlvmod: no deliverable " + std::string(Deliverable));
+    return fw::FamilienModul(Familie(), *d, Strings, DeliverableErzeugen);
 }
 
 } // namespace qlvmod

@@ -6,6 +6,8 @@
 #include "framework/umodul.h"
 
 #include <memory>
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace qlvmod {
@@ -31,8 +33,9 @@ private:
     std::vector<TBlock> arten_;
 };
 
-// The module of an edition made in process: the edition made current and the
-// German string table set with its text changes.
-std::unique_ptr<fw::TModul> ModulErzeugen(const TQlvEdition& Edition, std::span<const fw::TStringEintrag> Strings);
+// The module of a deliverable made in process as its library makes it: its
+// edition made current and the string table set with its text changes.
+// Throws std::invalid_argument for a name the family does not list.
+std::unique_ptr<fw::TModul> ModulErzeugen(std::string_view Deliverable, std::span<const fw::TStringEintrag> Strings);
 
 } // namespace qlvmod

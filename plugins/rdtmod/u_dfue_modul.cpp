@@ -122,12 +122,6 @@ void TDfueModul::SichtbarkeitAktualisieren() {
     for (const auto& t : Teilnehmer) t->SichtbarkeitAktualisieren();
 }
 
-std::unique_ptr<fw::TModul> DfueModulErzeugen(const TRdtEdition& Edition_, fw::TSprache Sprache,
-                                              std::span<const fw::TStringEintrag> Strings) {
-    fw::StringTabelleSetzen(Sprache, Strings, fw::TextAenderungenVon(Edition_));
-    return DfueModulErzeugen(Edition_);
-}
-
 std::unique_ptr<fw::TModul> DfueModulErzeugen(const TRdtEdition& Edition_) {
     fw::TFrameworkProfil profil;
     profil.PinTexte = {.Titel = 63, .Label1 = 64, .Label2 = 65, .Ungleich = 58, .NurZiffern = 60};

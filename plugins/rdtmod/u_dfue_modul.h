@@ -65,9 +65,5 @@ TDfueModul& DfueModul(fw::TModul* Modul);
 
 // Creates the module of an edition with the family's framework profile.
 std::unique_ptr<fw::TModul> DfueModulErzeugen(const TRdtEdition& Edition);
-// The same in process: the string table of its language set with the
-// edition's text changes first.
-std::unique_ptr<fw::TModul> DfueModulErzeugen(const TRdtEdition& Edition, fw::TSprache Sprache,
-                                              std::span<const fw::TStringEintrag> Strings);
 
 } // namespace rdtmod

@@ -9,7 +9,7 @@
 #include "framework/fuzz/u_modulfuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static fwfuzz::TZiel ziel(convmod::Deliverables, "convmod1_205", convmod::DeliverableImProzess,
+    static fwfuzz::TZiel ziel(convmod::Familie(), "convmod1_205", convmod::DeliverableErzeugen,
                               {convmod::StringsDeutsch, convmod::StringsDeutschAnzahl});
     return ziel.Eingabe(data, size);
 }

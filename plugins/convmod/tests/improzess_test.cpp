@@ -206,10 +206,11 @@ TEST(Deliverables, EveryEntryOfEveryDeliverableIsShown) {
     for (const fw::TDeliverable& d : convmod::Deliverables) {
         SCOPED_TRACE(d.Name);
         const bool deutsch = d.Sprache == fw::TSprache::Deutsch;
-        auto m = convmod::DeliverableImProzess(
-            d, deutsch ? std::span<const fw::TStringEintrag>(convmod::StringsDeutsch, convmod::StringsDeutschAnzahl)
-                       : std::span<const fw::TStringEintrag>(convmod::StringsEnglisch, convmod::StringsEnglischAnzahl));
-        m->Aufloesen();
+        auto m = fwtest::ModulImProzess(
+            convmod::Familie(), d,
+            deutsch ? std::span<const fw::TStringEintrag>(convmod::StringsDeutsch, convmod::StringsDeutschAnzahl)
+                    : std::span<const fw::TStringEintrag>(convmod::StringsEnglisch, convmod::StringsEnglischAnzahl),
+            convmod::DeliverableErzeugen, fwtest::TMeldungen::Lassen);
         m->Aktualisieren();
         EXPECT_EQ(fwtest::NichtImBaum(m->GetParameterListe()), std::vector<std::string>{});
     }

@@ -10,27 +10,26 @@
 #include "framework/fuzz/u_modulfuzz.h"
 
 #include <memory>
+#include <string_view>
 
 namespace {
 
-std::unique_ptr<fw::TModul> neuesModul(linkmod::TEdition Edition) {
+std::unique_ptr<fw::TModul> neuesModul(std::string_view Deliverable) {
     fw::IdVerwaltungZuruecksetzen();
     fw::ExpDPIdAenderungenLoeschen();
-    return fwfuzz::ModulAnlegen([Edition] {
-        return linkmod::HxLnkModulErzeugen(linkmod::EditionVon(Edition), fw::TSprache::Deutsch,
-                                           {linkmod::StringsDeutsch, linkmod::StringsDeutschAnzahl});
-    });
+    return fwfuzz::DeliverableModul(linkmod::Familie(), Deliverable, linkmod::DeliverableErzeugen,
+                                    {linkmod::StringsDeutsch, linkmod::StringsDeutschAnzahl});
 }
 
-void einlesen(std::unique_ptr<fw::TModul>& m, linkmod::TEdition Edition, const std::uint8_t* data, std::size_t size) {
+void einlesen(std::unique_ptr<fw::TModul>& m, std::string_view Deliverable, const std::uint8_t* data, std::size_t size) {
     m.reset();
-    m = neuesModul(Edition);
+    m = neuesModul(Deliverable);
     if (!m->SetBinaerdaten(data, static_cast<std::int64_t>(size))) return;
     m->Aktualisieren();
     fw::ExpDPIdAenderungenLoeschen();
     const std::vector<std::uint8_t> b = fwfuzz::Bild(*m);
     m.reset();
-    m = neuesModul(Edition);
+    m = neuesModul(Deliverable);
     if (!m->SetBinaerdaten(b.data(), static_cast<std::int64_t>(b.size()))) fwfuzz::Fehler("the image written does not read");
     m->Aktualisieren();
     if (fwfuzz::Bild(*m) != b) fwfuzz::Fehler("the image does not read back the same");
@@ -42,6 +41,6 @@ void einlesen(std::unique_ptr<fw::TModul>& m, linkmod::TEdition Edition, const s
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The last module stays at exit: the framework's registers it uses go first.
     static std::unique_ptr<fw::TModul>& m = *new std::unique_ptr<fw::TModul>;
-    for (linkmod::TEdition e : {linkmod::TEdition::linkmod_403, linkmod::TEdition::hxlnk}) einlesen(m, e, data, size);
+    for (std::string_view d : {"linkmod_403", "hxlnk"}) einlesen(m, d, data, size);
     return 0;
 }

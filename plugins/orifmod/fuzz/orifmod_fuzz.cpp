@@ -10,7 +10,7 @@
 #include "framework/fuzz/u_modulfuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static fwfuzz::TZiel ziel(orifmod::Deliverables, "orifmod1_204", orifmod::DeliverableImProzess,
+    static fwfuzz::TZiel ziel(orifmod::Familie(), "orifmod1_204", orifmod::DeliverableErzeugen,
                               {orifmod::StringsDeutsch, orifmod::StringsDeutschAnzahl});
     return ziel.Eingabe(data, size);
 }

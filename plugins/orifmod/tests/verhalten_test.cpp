@@ -398,13 +398,18 @@ std::span<const fw::TStringEintrag> strings(const fw::TDeliverable& d) {
                : std::span<const fw::TStringEintrag>(orifmod::StringsEnglisch, orifmod::StringsEnglischAnzahl);
 }
 
+// The module of a deliverable in process as its library makes it, every entry bound.
+std::unique_ptr<fw::TModul> modul(const fw::TDeliverable& d) {
+    return fwtest::ModulImProzess(orifmod::Familie(), d, strings(d), orifmod::DeliverableErzeugen,
+                                  fwtest::TMeldungen::Lassen);
+}
+
 // Every entry a deliverable's module makes is in its tree, so in the window
 // and the print: a row a block left out of its display would be named here.
 TEST(Deliverables, EveryEntryOfEveryDeliverableIsShown) {
     for (const fw::TDeliverable& d : orifmod::Deliverables) {
         SCOPED_TRACE(d.Name);
-        auto m = orifmod::DeliverableImProzess(d, strings(d));
-        m->Aufloesen();
+        auto m = modul(d);
         m->Aktualisieren();
         EXPECT_EQ(fwtest::NichtImBaum(m->GetParameterListe()), std::vector<std::string>{});
     }
@@ -426,8 +431,7 @@ TEST(Deliverables, EveryConverterTransmitterRowIsAnOrificeParameter) {
     const convmod::TConvmodEdition& u = orifmod::UmwerterEdition();
     for (const fw::TDeliverable& d : orifmod::Deliverables) {
         SCOPED_TRACE(d.Name);
-        auto m = orifmod::DeliverableImProzess(d, strings(d));
-        m->Aufloesen();
+        auto m = modul(d);
         const orifmod::TOrifmodEdition& e = orifmod::Familie().Von(static_cast<TEdition>(d.Edition));
         for (const TBlock& b : bloecke) {
             SCOPED_TRACE(b.Name);

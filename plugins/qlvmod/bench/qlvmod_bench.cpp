@@ -58,8 +58,7 @@ void BM_BinaerbildLesen(benchmark::State& state) {
 BENCHMARK(BM_BinaerbildLesen)->Unit(benchmark::kMicrosecond);
 
 void BM_Aktualisieren(benchmark::State& state) {
-    auto m = qlvmod::ModulErzeugen(*qlvmod::Familie().NachDeliverable("qlvmod_301"),
-                                   {qlvmod::StringsDeutsch, qlvmod::StringsDeutschAnzahl});
+    auto m = qlvmod::ModulErzeugen("qlvmod_301", {qlvmod::StringsDeutsch, qlvmod::StringsDeutschAnzahl});
     m->Aufloesen();
     for (auto _ : state) m->Aktualisieren();
 }

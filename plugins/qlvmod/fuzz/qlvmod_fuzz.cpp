@@ -21,10 +21,8 @@ namespace {
 
 // One module per process, as in a plug-in library.
 fw::TModul& modul() {
-    static const std::unique_ptr<fw::TModul> m = fwfuzz::ModulAnlegen([] {
-        return qlvmod::ModulErzeugen(*qlvmod::Familie().NachDeliverable("qlvmod_301"),
-                                     {qlvmod::StringsDeutsch, qlvmod::StringsDeutschAnzahl});
-    });
+    static const std::unique_ptr<fw::TModul> m = fwfuzz::DeliverableModul(
+        qlvmod::Familie(), "qlvmod_301", qlvmod::DeliverableErzeugen, {qlvmod::StringsDeutsch, qlvmod::StringsDeutschAnzahl});
     return *m;
 }
 

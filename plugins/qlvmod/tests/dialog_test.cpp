@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         platform::setDecimalSeparator(',');
         const qlvmod::TQlvEdition& e = *qlvmod::Familie().NachDeliverable("qlvmod_301");
-        modul_ = qlvmod::ModulErzeugen(e, {qlvmod::StringsDeutsch, qlvmod::StringsDeutschAnzahl});
+        modul_ = qlvmod::ModulErzeugen("qlvmod_301", {qlvmod::StringsDeutsch, qlvmod::StringsDeutschAnzahl});
         form_ = std::make_unique<TFmAnalyse>(e.RestText);
         qlvmod::SignaltonSetzen([this] { ++signaltoene_; });
     }
@@ -135,7 +135,7 @@ TEST_F(Analysedialog, Screenshot) {
 // The 2.0.1 line takes the Rest caption from another string and reads "Abbruch".
 TEST(AnalysedialogAlt, CaptionsComeFromTheEditionsStrings) {
     const qlvmod::TQlvEdition& e = *qlvmod::Familie().NachDeliverable("qlvmod_201");
-    auto modul = qlvmod::ModulErzeugen(e, {qlvmod::StringsDeutsch, qlvmod::StringsDeutschAnzahl});
+    auto modul = qlvmod::ModulErzeugen("qlvmod_201", {qlvmod::StringsDeutsch, qlvmod::StringsDeutschAnzahl});
     TFmAnalyse form(e.RestText);
     EXPECT_EQ(form.Rest[0]->Caption().toStdString(), "Rest");
     EXPECT_EQ(form.Abbrechen->text().toStdString(), "Abbruch");

@@ -45,7 +45,7 @@ std::string pListe(const TPlugin& p) {
 }
 
 std::unique_ptr<fw::TModul> imProzess(const char* name) {
-    auto m = qlvmod::ModulErzeugen(*qlvmod::Familie().NachDeliverable(name), {qlvmod::StringsDeutsch, qlvmod::StringsDeutschAnzahl});
+    auto m = qlvmod::ModulErzeugen(name, {qlvmod::StringsDeutsch, qlvmod::StringsDeutschAnzahl});
     m->Aufloesen();
     return m;
 }

@@ -22,11 +22,9 @@
 namespace {
 
 rdtmod::TDfueModul& modul() {
-    static std::unique_ptr<fw::TModul> m = fwfuzz::ModulAnlegen([] {
-        return rdtmod::DfueModulErzeugen(rdtmod::Familie().Von(rdtmod::TEdition::rdtmod_403), fw::TSprache::Deutsch,
-                                         {rdtmod::StringsDeutsch, rdtmod::StringsDeutschAnzahl});
-    });
-    return static_cast<rdtmod::TDfueModul&>(*m);
+    static const std::unique_ptr<rdtmod::TDfueModul> m = fwfuzz::DeliverableModul<rdtmod::TDfueModul>(
+        rdtmod::Familie(), "rdtmod_403", rdtmod::DeliverableErzeugen, {rdtmod::StringsDeutsch, rdtmod::StringsDeutschAnzahl});
+    return *m;
 }
 
 const std::string& vorgabenDatei() {
