@@ -175,6 +175,15 @@ TParameter* TEintraege::namensparameter(const char* Name) const {
     throw std::invalid_argument("an export names the parameter " + name + ", which is no row of its block");
 }
 
+std::string TEintraege::namensformat(const TBauplan& Plan, const TRohexport& x, int Pfad) {
+    if (!x.Format) return {};
+    const std::string format = text(Plan, x.Format);
+    // The first placeholder stays for the parameter's content.
+    if (Pfad) return Formatieren(format, {"%s", Pfad});
+    if (x.Richtung) return Formatieren(format, {"%s", text(Plan, x.Richtung)});
+    return format;
+}
+
 void TEintraege::exporteBauen(const TBauplan& Plan, std::span<const TRohexport> Zeilen) {
     // Exports built without rows before them name their parameters by this plan.
     if (eintraege_.empty() && plan_.Block.empty()) plan_ = Plan;
@@ -202,7 +211,7 @@ void TEintraege::exporteBauen(const TBauplan& Plan, std::span<const TRohexport> 
                 if (x.Kriterien) kriterienSetzen(*e.Wert, x.Kriterien);
                 if (x.Namensparameter)
                     if (TParameter* p = namensparameter(x.Namensparameter))
-                        e.Wert->SetBezeichnungsParameter(p, x.Format ? text(Plan, x.Format) : std::string());
+                        e.Wert->SetBezeichnungsParameter(p, namensformat(Plan, x, pfad));
                 if (Exportregel) Exportregel(x.Zeile, pfad, *e.Wert);
                 exporte_.push_back(std::move(e));
             }

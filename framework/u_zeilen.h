@@ -79,7 +79,8 @@ struct TExportZeile {
     const char* Kriterien = nullptr;  // further criteria "name=value|..."
     const char* Objekt = nullptr;     // null: the block's object
     // Format string of the naming rule (0: none); with Namensparameter the
-    // format the parameter's content is put into.
+    // format the parameter's content is put into: in a run its second
+    // placeholder takes the path number, else string Richtung when set.
     int Format = 0;
     std::uint8_t Pfade = 0;
     std::uint8_t Verbund = 1;
@@ -250,15 +251,16 @@ private:
         const char* Kriterien;
         const char* Objekt;
         int Format;
-        std::uint8_t Pfade, Verbund;
+        std::uint8_t Pfade, Verbund, Richtung;
         const char* Namensparameter;
         bool Vorhanden;
         int Nummer;
     };
     template <class D>
     static TRohexport roh(const D& Edition, const TExportZeile<D>& z) {
-        return {&z,       z.Item,  z.Name,    z.Datentyp,        z.Groesse, z.Archiv, z.Kriterien, z.Objekt,
-                z.Format, z.Pfade, z.Verbund, z.Namensparameter, ZeileVorhanden(Edition, z.Nur, z.Ohne), z.Nummer};
+        return {&z,       z.Item,  z.Name,    z.Datentyp, z.Groesse,         z.Archiv,
+                z.Kriterien, z.Objekt, z.Format, z.Pfade, z.Verbund, z.Richtung, z.Namensparameter,
+                ZeileVorhanden(Edition, z.Nur, z.Ohne), z.Nummer};
     }
     // Rows in row order with their rank and the exports after each.
     struct TGeplant {
@@ -271,6 +273,8 @@ private:
     void exporteBauen(const TBauplan& Plan, std::span<const TRohexport> Zeilen);
     std::unique_ptr<TParameter> parameter(const TBauplan& Plan, const TRohzeile& z) const;
     TParameter* namensparameter(const char* Name) const;
+    // The format an export's naming parameter is put into.
+    static std::string namensformat(const TBauplan& Plan, const TRohexport& x, int Pfad);
     static std::string text(const TBauplan& Plan, int Nummer);
     std::string voll(std::string_view Name) const;
 

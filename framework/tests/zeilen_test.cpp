@@ -320,6 +320,38 @@ TEST_F(Zeilen, AnExportNamedByAParameterOfItsOwnTableTakesItsFormat) {
     EXPECT_EQ(e.Export("ExpOhne")->BezeichnungsParameter, nullptr);
 }
 
+// Runs and direction rows give their naming format a second argument; the
+// first placeholder stays for the parameter's content.
+std::string mitZweitem(int Nummer) {
+    if (Nummer == 5) return "%s: Pfad %d";
+    if (Nummer == 6) return "%s: %s 100%%";
+    if (Nummer == 7) return "Richtung 2";
+    return "Text " + std::to_string(Nummer);
+}
+constexpr X kZweites[] = {
+    {.Item = "ExpPfad%d", .Format = 5, .Pfade = 2, .Namensparameter = ".NAME"},
+    {.Item = "ExpRichtung", .Format = 6, .Richtung = 7, .Namensparameter = ".NAME"},
+    {.Item = "ExpEinfach", .Format = 6, .Namensparameter = ".NAME"},
+};
+constexpr Z kMitZweitem[] = {{.Name = ".NAME", .Art = Param, .Bezeichnung = 1, .Item = "Name", .Exporte = kZweites}};
+
+TEST_F(Zeilen, ARunOrADirectionFillsTheSecondPlaceholderOfTheNamingFormat) {
+    TEintraege e;
+    e.Bauen(TDesc{}, TBauplan{.Block = "BL", .Objekt = "Obj", .Text = mitZweitem}, std::span(kMitZweitem));
+    const struct {
+        const char* Item;
+        const char* Format;
+    } faelle[] = {{"ExpPfad1", "%s: Pfad 1"},
+                  {"ExpPfad2", "%s: Pfad 2"},
+                  {"ExpRichtung", "%s: Richtung 2 100%"},
+                  {"ExpEinfach", "%s: %s 100%%"}};  // without a second argument: as written
+    for (const auto& f : faelle) {
+        ASSERT_NE(e.Export(f.Item), nullptr) << f.Item;
+        EXPECT_EQ(e.Export(f.Item)->BezeichnungsParameter, e.P(".NAME")) << f.Item;
+        EXPECT_EQ(e.Export(f.Item)->BezeichnungsFormat, f.Format) << f.Item;
+    }
+}
+
 // .NAME comes after the row whose export names it; .FEHLT is no row.
 constexpr Z kZuFrueh[] = {
     {.Name = ".A", .Art = Param, .Bezeichnung = 1, .Exporte = std::span(kVonB).first(1)},

@@ -26,8 +26,12 @@ int dpTyp(const TProtokollArt& Art, std::string_view Item) {
 }
 
 // The communication-disturbed data point, named by the channel number.
-constexpr TExportZeile kKomm[] = {
-    {.Item = kKommGestoert, .Format = 197, .Gruppe = kGruppeKanal, .Nur = &TFxlinkEdition::MitKommGestoert}};
+constexpr TExportZeile kKomm[] = {{.Item = kKommGestoert,
+                                   .Datentyp = kKommGestoertTyp,
+                                   .Format = 197,
+                                   .Gruppe = kGruppeKanal,
+                                   .Namensparameter = kNamensparameter,
+                                   .Nur = &TFxlinkEdition::MitKommGestoert}};
 
 } // namespace
 
@@ -55,7 +59,7 @@ TPB_Protokoll::TPB_Protokoll(const TProtokollArt& Art_, int Nummer_, const TFxli
     const std::string objekt = fw::Formatieren(Art.ObjektName, {Nummer});
     const fw::TBauplan plan{.Block = Name, .Objekt = objekt, .Hilfe = Art.HilfeKontext};
     eintraege_.Bauen(Edition, plan, Art.Parameter);
-    bezeichnung_ = eintraege_.P(".BEZEICHNUNG");
+    bezeichnung_ = eintraege_.P(kNamensparameter);
 
     // Default names carry the caption with the number; the name formats put
     // the Bezeichnung in its place.
@@ -68,15 +72,7 @@ TPB_Protokoll::TPB_Protokoll(const TProtokollArt& Art_, int Nummer_, const TFxli
         if (x.Richtung) return fw::Formatieren(format, {titel, fw::LadeString(x.Richtung)});
         return fw::Formatieren(format, {titel});
     };
-    eintraege_.Exportregel = [this](const void* Zeile, int Pfad, fw::TExportwert& Wert) {
-        const TExportZeile& x = *static_cast<const TExportZeile*>(Zeile);
-        const std::string format = fw::LadeString(x.Format);
-        Wert.Kriterien.SetKriterium("Datentyp", std::to_string(dpTyp(Art, x.Item)));
-        Wert.SetBezeichnungsParameter(bezeichnung_, Pfad         ? fw::Formatieren(format, {"%s", Pfad})
-                                                    : x.Richtung ? fw::Formatieren(format, {"%s", fw::LadeString(x.Richtung)})
-                                                                 : format);
-        exporte_.push_back(&Wert);
-    };
+    eintraege_.Exportregel = [this](const void*, int, fw::TExportwert& Wert) { exporte_.push_back(&Wert); };
     // The data points follow the items: a communication-disturbed item among
     // the head items comes first.
     const bool mitKomm = dpTyp(Art, kKommGestoert) != 0;

@@ -21,13 +21,28 @@ constexpr std::array<T, N + M> verbinden(const std::array<T, N>& a, const std::a
     return r;
 }
 
+// Export rows named by the protocol's Bezeichnung, each with the data type of
+// its item among the record's items.
+template <std::size_t N>
+constexpr std::array<TExportZeile, N> benannt(const TExportZeile (&Zeilen)[N], fw::TItemTabelle Items) {
+    std::array<TExportZeile, N> r{};
+    for (std::size_t i = 0; i < N; ++i) {
+        r[i] = Zeilen[i];
+        r[i].Namensparameter = kNamensparameter;
+        for (const fw::TItemDef& d : Items)
+            if (!r[i].Datentyp && std::string_view(d.Name) == r[i].Item) r[i].Datentyp = d.DPTyp;
+        if (!r[i].Datentyp) throw "an export row whose item the record lacks";
+    }
+    return r;
+}
+
 // --- what every protocol carries ------------------------------------------
 
 constexpr std::array<fw::TItemDef, 6> kGemeinsameItems = {
     I("Bezeichnung", A::String), Imp("ImpSerKanal1", 7, 0), I("SerParity", A::Byte),
     I("SerStopBit", A::Byte),    I("SerDataBits", A::Byte), I("SerBaudrate", A::Int),
 };
-constexpr fw::TItemDef kKommGestoertItem[] = {Exp(kKommGestoert, 4, 0)};
+constexpr fw::TItemDef kKommGestoertItem[] = {Exp(kKommGestoert, kKommGestoertTyp, 0)};
 
 constexpr const char* kSerKriterien[] = {"Datentyp=7", "Art=6", "Prot=SER"};
 constexpr fw::TWertZeile kBaud[] = {{0, 3}, {2400, 16}, {9600, 17}, {19200, 18}, {38400, 19}};
@@ -45,7 +60,7 @@ constexpr TParamZeile rang(TParamZeile z, std::int16_t Rang) {
 }
 
 constexpr std::array<TParamZeile, 6> kGemeinsameParameter = {{
-    {".BEZEICHNUNG", Param, 14, "Bezeichnung"},
+    {kNamensparameter, Param, 14, "Bezeichnung"},
     {.Name = "Imp_SerKanal1", .Art = Import, .Bezeichnung = 24, .Item = "ImpSerKanal1", .Kriterien = kSerKriterien},
     baud(kBaud),
     {.Name = ".SERPARITY", .Art = Aufzaehl, .Bezeichnung = 21, .Item = "SerParity", .Werte = kParity},
@@ -115,10 +130,11 @@ constexpr std::array<TParamZeile, 6> kEGOGemeinsam = {{
     rang(kGemeinsameParameter[3], 3), rang(kGemeinsameParameter[4], 4), rang(kGemeinsameParameter[5], 5),
 }};
 constexpr auto kEGOParameter = verbinden(kEGOGemeinsam, kEGOEigeneParameter);
-constexpr TExportZeile kEGOExporte[] = {
+constexpr TExportZeile kEGOExporteRoh[] = {
     {.Item = "ExpRhon", .Format = 25}, {.Item = "ExpHon", .Format = 26}, {.Item = "ExpH2", .Format = 27},
     {.Item = "ExpCO2", .Format = 28},  {.Item = "ExpOrdNr", .Format = 29},
 };
+constexpr auto kEGOExporte = benannt(kEGOExporteRoh, kEGOItems);
 
 // --- Fe09 -------------------------------------------------------------------
 
@@ -126,11 +142,12 @@ constexpr std::array<fw::TItemDef, 3> kFe09Status = {
     Exp("ExpTelOrdnr", 5, 0), Exp("ExpGCTime", 5, 0), Exp("ExpAktFehler", 5, 0),
 };
 constexpr auto kFe09Kopf = verbinden(kGemeinsameItems, kFe09Status);
-constexpr TExportZeile kFe09Exporte[] = {
+constexpr TExportZeile kFe09ExporteRoh[] = {
     {.Item = "ExpTelOrdnr", .Format = 68, .Richtung = 123},
     {.Item = "ExpGCTime", .Format = 69, .Richtung = 123},
     {.Item = "ExpAktFehler", .Format = 70, .Richtung = 123},
 };
+constexpr auto kFe09Exporte = benannt(kFe09ExporteRoh, kFe09Kopf);
 
 constexpr TSatzZeile kKomponenten[] = {
     {"Exp_N2", 3, 8, 82},      {"Exp_CH4", 3, 8, 83},      {"Exp_CO2", 3, 8, 84},
@@ -196,7 +213,7 @@ constexpr std::array<fw::TItemDef, 25> kUniformEigeneItems = {
     Lauf(Exp("ExpDiagBits%d", 5, 0), 1, 5),
 };
 constexpr auto kUniformItems = verbinden(kGemeinsameItems, kUniformEigeneItems);
-constexpr TExportZeile kUniformExporte[] = {
+constexpr TExportZeile kUniformExporteRoh[] = {
     {.Item = "ExpTelOrdnr", .Format = 130},
     {.Item = "ExpVStatus", .Format = 151},
     {.Item = "ExpCRStatus", .Format = 152},
@@ -223,6 +240,7 @@ constexpr TExportZeile kUniformExporte[] = {
     {.Item = "ExpTspare", .Format = 149},
     {.Item = "ExpDiagBits%d", .Format = 150, .Pfade = 5},
 };
+constexpr auto kUniformExporte = benannt(kUniformExporteRoh, kUniformItems);
 
 // --- RMG9000 ------------------------------------------------------------------
 
@@ -247,7 +265,7 @@ constexpr std::array<TParamZeile, 6> kFe09ERZParameter = {{
 
 // The communication-disturbed item comes first here, before the values.
 constexpr std::array<fw::TItemDef, 35> kFe09ERZEigeneItems = {
-    Exp(kKommGestoert, 4, 0),
+    Exp(kKommGestoert, kKommGestoertTyp, 0),
     Exp("ExpTelOrdNr", 5, 0),    Exp("ExpDruck", 3, 1),     Exp("ExpHon", 3, 6),       Exp("ExpRhon", 3, 5),
     Exp("ExpTemperatur", 3, 3),  Exp("ExpCO2", 3, 8),       Exp("ExpQbI", 3, 4),       Exp("ExpQbK", 3, 4),
     Exp("ExpFMess", 3, 0),       Exp("ExpFVergl", 3, 0),    Exp("ExpWaerme", 3, 7),    Exp("ExpQn", 3, 4),
@@ -260,7 +278,7 @@ constexpr std::array<fw::TItemDef, 35> kFe09ERZEigeneItems = {
 };
 constexpr auto kFe09ERZItems = verbinden(kGemeinsameItems, kFe09ERZEigeneItems);
 constexpr bool TFxlinkEdition::*kFahrweg2 = &TFxlinkEdition::MitFahrweg2;
-constexpr TExportZeile kFe09ERZExporte[] = {
+constexpr TExportZeile kFe09ERZExporteRoh[] = {
     {.Item = "ExpTelOrdNr", .Format = 29},
     {.Item = "ExpDruck", .Format = 200},
     {.Item = "ExpHon", .Format = 26},
@@ -296,6 +314,7 @@ constexpr TExportZeile kFe09ERZExporte[] = {
     {.Item = "ExpZf", .Format = 220},
     {.Item = "ExpAlarm", .Format = 221},
 };
+constexpr auto kFe09ERZExporte = benannt(kFe09ERZExporteRoh, kFe09ERZItems);
 
 // --- the kinds ----------------------------------------------------------------
 

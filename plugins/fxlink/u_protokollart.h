@@ -19,7 +19,9 @@ namespace fxlink {
 // The rows of a protocol block: parameters (row order is host order, Rang
 // the creation order) and export data points. An export's Format is its
 // name format with the block caption as first argument; Richtung (a string
-// number) or the path number of a run is the second.
+// number) or the path number of a run is the second. The exports are named
+// by the parameter kNamensparameter in that format and carry the data type
+// of their item in the record.
 using TParamZeile = fw::TParamZeile<TFxlinkEdition>;
 using TExportZeile = fw::TExportZeile<TFxlinkEdition>;
 // Exports named by the channel number alone (Gruppe).
@@ -81,6 +83,8 @@ const TProtokollArt* ArtVonBedeutung(std::int32_t Bedeutung, const TFxlinkEditio
 
 inline constexpr const char* kPrefix = "FX-LINK";
 inline constexpr const char* kKommGestoert = "ExpKommGestoert";
+inline constexpr int kKommGestoertTyp = 4;
+inline constexpr const char* kNamensparameter = ".BEZEICHNUNG";
 
 // One export item of a value set, expanded: item name, data type, unit, the
 // format's string number and the caption of its group.
