@@ -5,7 +5,6 @@
 
 #include "framework/u_fctools.h"
 #include "framework/ueinheitparameter.h"
-#include "framework/uimportpara.h"
 #include "framework/umodul.h"
 
 #include <array>
@@ -17,31 +16,63 @@ namespace {
 constexpr const char* kGBH = "UMWERTUNG.GASBESCHAFFENHEIT";
 
 
-// ---- fixed values ------------------------------------------------------------
+// ---- fixed and live values ---------------------------------------------------
 
-struct TWertZeile {
-    const char* Suffix;
-    int Bezeichnung;
-    const char* Item;
-    int Einheit;
+using E = TConvmodEdition;
+using A = fw::TZeilenArt;
+
+// What a value row carries for the block's rules.
+struct TGbhZeile {
+    bool Haupt = false;      // the main composition (live: every composition import)
+    bool Zusatz = false;     // the extra components, shown with live values only
+    int BezeichnungFR2 = 0;  // the caption in flow direction 2 (0: the row's)
 };
-constexpr TWertZeile kWerte[] = {
-    {".HO", 37, "Ho", 6},           {".RHON", 38, "Rhon", 5},        {".CO2", 39, "CO2", 8},
-    {".H2", 40, "H2", 8},           {".N2", 219, "N2", 8},           {".DV", 221, "DV", 33},
-    {".xCH4", 271, "xCH4", 8},      {".xC2H6", 272, "xC2H6", 8},     {".xC3H8", 273, "xC3H8", 8},
-    {".xnC4H10", 274, "xnC4H10", 8}, {".xiC4H10", 275, "xiC4H10", 8}, {".xnC5H12", 276, "xnC5H12", 8},
-    {".xiC5H12", 277, "xiC5H12", 8}, {".xnC6H14", 278, "xnC6H14", 8}, {".xO2", 279, "xO2", 8},
-    {".xEthen", 290, "xEthen", 8},  {".xPropen", 291, "xPropen", 8}, {".neoC5H12", 292, "neoC5H12", 8},
+constexpr TGbhZeile kHaupt{.Haupt = true};
+constexpr TGbhZeile kZusatz{.Zusatz = true};
+const TGbhZeile* gbh(const TParamZeile& z) { return static_cast<const TGbhZeile*>(z.Zusatz); }
+
+// In display order, Rang the creation order. Without the mole fractions a
+// block holds the first six values (without nitrogen and the density ratio
+// the first four), shown in creation order: nitrogen and the density ratio
+// then follow the hydrogen.
+constexpr TParamZeile kWerte[] = {
+    {.Name = ".HO", .Art = A::Einheit, .Bezeichnung = 37, .Item = "Ho", .Einheit = 6, .Rang = 1},
+    {.Name = ".RHON", .Art = A::Einheit, .Bezeichnung = 38, .Item = "Rhon", .Einheit = 5, .Rang = 2},
+    {.Name = ".DV", .Art = A::Einheit, .Bezeichnung = 221, .Item = "DV", .Einheit = 33, .Rang = 6,
+     .Nur = &E::Zusammensetzung},
+    {.Name = ".xCH4", .Art = A::Einheit, .Bezeichnung = 271, .Item = "xCH4", .Einheit = 8, .Rang = 7,
+     .Nur = &E::Zusammensetzung, .Zusatz = &kHaupt},
+    {.Name = ".N2", .Art = A::Einheit, .Bezeichnung = 219, .Item = "N2", .Einheit = 8, .Rang = 5,
+     .Nur = &E::Zusammensetzung},
+    {.Name = ".CO2", .Art = A::Einheit, .Bezeichnung = 39, .Item = "CO2", .Einheit = 8, .Rang = 3},
+    {.Name = ".xC2H6", .Art = A::Einheit, .Bezeichnung = 272, .Item = "xC2H6", .Einheit = 8, .Rang = 8,
+     .Nur = &E::Zusammensetzung, .Zusatz = &kHaupt},
+    {.Name = ".xC3H8", .Art = A::Einheit, .Bezeichnung = 273, .Item = "xC3H8", .Einheit = 8, .Rang = 9,
+     .Nur = &E::Zusammensetzung, .Zusatz = &kHaupt},
+    {.Name = ".xnC4H10", .Art = A::Einheit, .Bezeichnung = 274, .Item = "xnC4H10", .Einheit = 8, .Rang = 10,
+     .Nur = &E::Zusammensetzung, .Zusatz = &kHaupt},
+    {.Name = ".xiC4H10", .Art = A::Einheit, .Bezeichnung = 275, .Item = "xiC4H10", .Einheit = 8, .Rang = 11,
+     .Nur = &E::Zusammensetzung, .Zusatz = &kHaupt},
+    {.Name = ".neoC5H12", .Art = A::Einheit, .Bezeichnung = 292, .Item = "neoC5H12", .Einheit = 8, .Rang = 18,
+     .Nur = &E::Zusammensetzung, .Zusatz = &kZusatz},
+    {.Name = ".xnC5H12", .Art = A::Einheit, .Bezeichnung = 276, .Item = "xnC5H12", .Einheit = 8, .Rang = 12,
+     .Nur = &E::Zusammensetzung, .Zusatz = &kHaupt},
+    {.Name = ".xiC5H12", .Art = A::Einheit, .Bezeichnung = 277, .Item = "xiC5H12", .Einheit = 8, .Rang = 13,
+     .Nur = &E::Zusammensetzung, .Zusatz = &kHaupt},
+    {.Name = ".xnC6H14", .Art = A::Einheit, .Bezeichnung = 278, .Item = "xnC6H14", .Einheit = 8, .Rang = 14,
+     .Nur = &E::Zusammensetzung, .Zusatz = &kHaupt},
+    {.Name = ".H2", .Art = A::Einheit, .Bezeichnung = 40, .Item = "H2", .Einheit = 8, .Rang = 4},
+    {.Name = ".N2", .Art = A::Einheit, .Bezeichnung = 219, .Item = "N2", .Einheit = 8, .Rang = 5,
+     .Nur = &E::N2UndDV, .Ohne = &E::Zusammensetzung},
+    {.Name = ".DV", .Art = A::Einheit, .Bezeichnung = 221, .Item = "DV", .Einheit = 33, .Rang = 6,
+     .Nur = &E::N2UndDV, .Ohne = &E::Zusammensetzung},
+    {.Name = ".xO2", .Art = A::Einheit, .Bezeichnung = 279, .Item = "xO2", .Einheit = 8, .Rang = 15,
+     .Nur = &E::Zusammensetzung, .Zusatz = &kHaupt},
+    {.Name = ".xEthen", .Art = A::Einheit, .Bezeichnung = 290, .Item = "xEthen", .Einheit = 8, .Rang = 16,
+     .Nur = &E::Zusammensetzung, .Zusatz = &kZusatz},
+    {.Name = ".xPropen", .Art = A::Einheit, .Bezeichnung = 291, .Item = "xPropen", .Einheit = 8, .Rang = 17,
+     .Nur = &E::Zusammensetzung, .Zusatz = &kZusatz},
 };
-// Tree order by creation number (from 1).
-constexpr int kWerteBaum[] = {1, 2, 6, 7, 5, 3, 8, 9, 10, 11, 18, 12, 13, 14, 4, 15, 16, 17};
-constexpr int kHauptVon = 7, kHauptBis = 15, kZusatzVon = 16;
-// Without the mole fractions a block holds the first six values, in creation
-// order; without nitrogen and the density ratio the first four.
-std::size_t werteAnzahl(const TConvmodEdition& e) {
-    if (e.Zusammensetzung) return std::size(kWerte);
-    return e.N2UndDV ? 6 : 4;
-}
 
 // ---- the method table --------------------------------------------------------
 
@@ -135,6 +166,19 @@ fw::TParamListe TPB_Aga8Grenzwerte::GetKinder() {
     return l;
 }
 
+// ---- TRichtungsZeilen ---------------------------------------------------------
+
+TRichtungsZeilen::TRichtungsZeilen(std::span<const TParamZeile> Zeilen, int Richtung) {
+    zeilen_.assign(Zeilen.begin(), Zeilen.end());
+    if (Richtung != 2) return;
+    const auto fr2 = [this](const char* t) { return t ? texte_.emplace_back(std::string(t) + "FR2").c_str() : t; };
+    for (TParamZeile& z : zeilen_) {
+        z.Name = fr2(z.Name);
+        z.Item = fr2(z.Item);
+        if (const TGbhZeile* g = gbh(z); g && g->BezeichnungFR2) z.Bezeichnung = g->BezeichnungFR2;
+    }
+}
+
 // ---- TPB_GBHFesteWerte -------------------------------------------------------
 
 TPB_GBHFesteWerte::TPB_GBHFesteWerte(const TConvmodEdition& Edition, int Richtung)
@@ -143,37 +187,25 @@ TPB_GBHFesteWerte::TPB_GBHFesteWerte(const TConvmodEdition& Edition, int Richtun
                               ? fw::TextFormatiert(175, {Richtung == 2 ? Text(247) : std::string()})
                               : Text(175),
                           fw::BearbeitungKeine),
-      suffix_(Richtung == 2 ? "FR2" : "") {
-    for (const TWertZeile& w : std::span(kWerte).first(werteAnzahl(Edition))) {
-        auto p = std::make_unique<fw::TEinheitParameter>(Name + w.Suffix + suffix_, Text(w.Bezeichnung), w.Einheit,
-                                                         fw::BearbeitungEdit, "SGerg88", w.Item + suffix_, "Inhalt");
-        p->HilfeKontext = 102;
-        werte_.Anhaengen(std::move(p));
-    }
+      suffix_(Richtung == 2 ? "FR2" : ""), zeilen_(kWerte, Richtung) {
+    werte_.Bauen(Edition, fw::TBauplan{.Block = Name, .Objekt = "SGerg88", .Hilfe = 102}, zeilen_.Zeilen());
 }
 
-fw::TParamListe TPB_GBHFesteWerte::GetKinder() {
-    if (werte_.size() < std::size(kWerte)) return werte_.Liste();
-    fw::TParamListe l;
-    for (int n : kWerteBaum) l.push_back(werte_[static_cast<std::size_t>(n - 1)]);
-    return l;
-}
+fw::TParamListe TPB_GBHFesteWerte::GetKinder() { return werte_.Liste(); }
 
 fw::TParameter* TPB_GBHFesteWerte::Wert(std::string_view Suffix) const {
-    for (std::size_t i = 0; i < werte_.size(); ++i)
-        if (kWerte[i].Suffix == Suffix) return werte_[i];
-    return nullptr;
+    return werte_.P(std::string(Suffix) + suffix_);
 }
 
 void TPB_GBHFesteWerte::ZusammensetzungZeigen(bool Haupt, bool Zusatz) {
-    if (werte_.size() < std::size(kWerte)) return;
-    for (int n = kHauptVon; n <= kHauptBis; ++n) werte_[static_cast<std::size_t>(n - 1)]->SetSichtbar(Haupt);
-    for (std::size_t n = kZusatzVon; n <= std::size(kWerte); ++n) werte_[n - 1]->SetSichtbar(Zusatz);
+    for (const TParamZeile& z : zeilen_.Zeilen())
+        if (const TGbhZeile* g = gbh(z); g && (g->Haupt || g->Zusatz)) werte_.Sichtbar(z.Name, g->Haupt ? Haupt : Zusatz);
 }
 
 void TPB_GBHFesteWerte::ErsatzwerteAnzeigen(bool Lebend) {
     if (!Wert(".xCH4") || !Wert(".xCH4")->GetSichtbar()) return;
-    for (std::size_t n = kZusatzVon; n <= std::size(kWerte); ++n) werte_[n - 1]->SetSichtbar(Lebend);
+    for (const TParamZeile& z : zeilen_.Zeilen())
+        if (const TGbhZeile* g = gbh(z); g && g->Zusatz) werte_.Sichtbar(z.Name, Lebend);
     Wert(".xnC5H12")->Bezeichnung = Text(Lebend ? 276 : 296);
     Wert(".xC2H6")->Bezeichnung = Text(Lebend ? 272 : 344);
     Wert(".xC3H8")->Bezeichnung = Text(Lebend ? 273 : 345);
@@ -183,75 +215,85 @@ void TPB_GBHFesteWerte::ErsatzwerteAnzeigen(bool Lebend) {
 
 namespace {
 
-// The single-value imports of the older builds, in creation order; Baum is
-// the place in the tree.
-struct TImportZeile {
-    const char* Suffix;
-    int Bezeichnung;
-    const char* Item;
-    std::initializer_list<const char*> Kriterien;
-    int Baum;
-};
-const TImportZeile kEinzelimporte[] = {
-    {".HON", 159, "ImpHon", {"Datentyp=7", "Groesse=1004", "Art=4"}, 0},
-    {".RHON", 160, "ImpRhon", {"Datentyp=7", "Groesse=1003", "Art=4"}, 1},
-    {".CO2", 161, "ImpCO2", {"Datentyp=7", "Groesse=1006", "Art=4"}, 5},
-    {".H2", 162, "ImpH2", {"Datentyp=7", "Groesse=1006", "Art=4"}, 14},
-    {".N2", 218, "ImpN2", {"Datentyp=7", "Groesse=1006", "Art=4"}, 4},
-    {".DV", 220, "ImpDV", {"Datentyp=7", "Groesse=0", "Art=4"}, 2},
-    {".STATUS", 196, "ImpStatus", {"Datentyp=5"}, 18},
-    {".IMP_CH4", 280, "ImpCH4", {"Datentyp=3", "Groesse=1006"}, 3},
-    {".IMP_C2H6", 281, "ImpC2H6", {"Datentyp=3", "Groesse=1006"}, 6},
-    {".IMP_C3H8", 282, "ImpC3H8", {"Datentyp=3", "Groesse=1006"}, 7},
-    {".IMP_nC4H10", 283, "ImpnC4H10", {"Datentyp=3", "Groesse=1006"}, 8},
-    {".IMP_iC4H10", 284, "ImpiC4H10", {"Datentyp=3", "Groesse=1006"}, 9},
-    {".IMP_nC5H12", 285, "ImpnC5H12", {"Datentyp=3", "Groesse=1006"}, 11},
-    {".IMP_iC5H12", 286, "ImpiC5H12", {"Datentyp=3", "Groesse=1006"}, 12},
-    {".IMP_nC6H14", 287, "ImpnC6H14", {"Datentyp=3", "Groesse=1006"}, 13},
-    {".IMP_O2", 288, "ImpO2", {"Datentyp=3", "Groesse=1006"}, 15},
-    {".IMP_ETHEN", 293, "ImpEthen", {"Datentyp=3", "Groesse=1006"}, 16},
-    {".IMP_PROPEN", 294, "ImpPropen", {"Datentyp=3", "Groesse=1006"}, 17},
-    {".IMP_NEOC5H12", 295, "ImpneoC5H12", {"Datentyp=3", "Groesse=1006"}, 10},
+constexpr const char* kGruppe[] = {"Datentyp=7", "Art=11"};
+constexpr const char* kHon[] = {"Datentyp=7", "Groesse=1004", "Art=4"};
+constexpr const char* kRhon[] = {"Datentyp=7", "Groesse=1003", "Art=4"};
+constexpr const char* kRhonAlt[] = {"Datentyp=7", "Einheit=5", "Art=4"};
+constexpr const char* kWert[] = {"Datentyp=7", "Groesse=1006", "Art=4"};
+constexpr const char* kDV[] = {"Datentyp=7", "Groesse=0", "Art=4"};
+constexpr const char* kAnteil[] = {"Datentyp=3", "Groesse=1006"};
+constexpr const char* kStatus[] = {"Datentyp=5"};
+constexpr const char* kStatusAlt[] = {"Datentyp=5", "Einheit=0"};
+constexpr TGbhZeile kGruppeZeile{.BezeichnungFR2 = 372};
+
+// The group import, or in the older builds one import per value: in display
+// order, Rang the creation order. Without the mole fractions the first seven
+// (without nitrogen and the density ratio five), shown in creation order.
+constexpr TParamZeile kImporte[] = {
+    {.Name = ".GRUPPE", .Art = A::Import, .Bezeichnung = 360, .Item = "ImpGruppe", .Hilfe = 102,
+     .Kriterien = kGruppe, .Nur = &E::Gruppenimport, .Zusatz = &kGruppeZeile},
+    {.Name = ".HON", .Art = A::Import, .Bezeichnung = 159, .Item = "ImpHon", .Rang = 1, .Kriterien = kHon,
+     .Ohne = &E::Gruppenimport},
+    {.Name = ".RHON", .Art = A::Import, .Bezeichnung = 160, .Item = "ImpRhon", .Rang = 2, .Kriterien = kRhon,
+     .Nur = &E::Zusammensetzung, .Ohne = &E::Gruppenimport},
+    {.Name = ".RHON", .Art = A::Import, .Bezeichnung = 160, .Item = "ImpRhon", .Rang = 2, .Kriterien = kRhonAlt,
+     .Ohne = &E::Zusammensetzung},
+    {.Name = ".DV", .Art = A::Import, .Bezeichnung = 220, .Item = "ImpDV", .Rang = 6, .Kriterien = kDV,
+     .Nur = &E::Zusammensetzung, .Ohne = &E::Gruppenimport},
+    {.Name = ".IMP_CH4", .Art = A::Import, .Bezeichnung = 280, .Item = "ImpCH4", .Rang = 8, .Kriterien = kAnteil,
+     .Nur = &E::Zusammensetzung, .Ohne = &E::Gruppenimport, .Zusatz = &kHaupt},
+    {.Name = ".N2", .Art = A::Import, .Bezeichnung = 218, .Item = "ImpN2", .Rang = 5, .Kriterien = kWert,
+     .Nur = &E::Zusammensetzung, .Ohne = &E::Gruppenimport},
+    {.Name = ".CO2", .Art = A::Import, .Bezeichnung = 161, .Item = "ImpCO2", .Rang = 3, .Kriterien = kWert,
+     .Ohne = &E::Gruppenimport},
+    {.Name = ".IMP_C2H6", .Art = A::Import, .Bezeichnung = 281, .Item = "ImpC2H6", .Rang = 9, .Kriterien = kAnteil,
+     .Nur = &E::Zusammensetzung, .Ohne = &E::Gruppenimport, .Zusatz = &kHaupt},
+    {.Name = ".IMP_C3H8", .Art = A::Import, .Bezeichnung = 282, .Item = "ImpC3H8", .Rang = 10, .Kriterien = kAnteil,
+     .Nur = &E::Zusammensetzung, .Ohne = &E::Gruppenimport, .Zusatz = &kHaupt},
+    {.Name = ".IMP_nC4H10", .Art = A::Import, .Bezeichnung = 283, .Item = "ImpnC4H10", .Rang = 11,
+     .Kriterien = kAnteil, .Nur = &E::Zusammensetzung, .Ohne = &E::Gruppenimport, .Zusatz = &kHaupt},
+    {.Name = ".IMP_iC4H10", .Art = A::Import, .Bezeichnung = 284, .Item = "ImpiC4H10", .Rang = 12,
+     .Kriterien = kAnteil, .Nur = &E::Zusammensetzung, .Ohne = &E::Gruppenimport, .Zusatz = &kHaupt},
+    {.Name = ".IMP_NEOC5H12", .Art = A::Import, .Bezeichnung = 295, .Item = "ImpneoC5H12", .Rang = 19,
+     .Kriterien = kAnteil, .Nur = &E::Zusammensetzung, .Ohne = &E::Gruppenimport, .Zusatz = &kHaupt},
+    {.Name = ".IMP_nC5H12", .Art = A::Import, .Bezeichnung = 285, .Item = "ImpnC5H12", .Rang = 13,
+     .Kriterien = kAnteil, .Nur = &E::Zusammensetzung, .Ohne = &E::Gruppenimport, .Zusatz = &kHaupt},
+    {.Name = ".IMP_iC5H12", .Art = A::Import, .Bezeichnung = 286, .Item = "ImpiC5H12", .Rang = 14,
+     .Kriterien = kAnteil, .Nur = &E::Zusammensetzung, .Ohne = &E::Gruppenimport, .Zusatz = &kHaupt},
+    {.Name = ".IMP_nC6H14", .Art = A::Import, .Bezeichnung = 287, .Item = "ImpnC6H14", .Rang = 15,
+     .Kriterien = kAnteil, .Nur = &E::Zusammensetzung, .Ohne = &E::Gruppenimport, .Zusatz = &kHaupt},
+    {.Name = ".H2", .Art = A::Import, .Bezeichnung = 162, .Item = "ImpH2", .Rang = 4, .Kriterien = kWert,
+     .Ohne = &E::Gruppenimport},
+    {.Name = ".N2", .Art = A::Import, .Bezeichnung = 218, .Item = "ImpN2", .Rang = 5, .Kriterien = kWert,
+     .Nur = &E::N2UndDV, .Ohne = &E::Zusammensetzung},
+    {.Name = ".DV", .Art = A::Import, .Bezeichnung = 220, .Item = "ImpDV", .Rang = 6, .Kriterien = kDV,
+     .Nur = &E::N2UndDV, .Ohne = &E::Zusammensetzung},
+    {.Name = ".IMP_O2", .Art = A::Import, .Bezeichnung = 288, .Item = "ImpO2", .Rang = 16, .Kriterien = kAnteil,
+     .Nur = &E::Zusammensetzung, .Ohne = &E::Gruppenimport, .Zusatz = &kHaupt},
+    {.Name = ".IMP_ETHEN", .Art = A::Import, .Bezeichnung = 293, .Item = "ImpEthen", .Rang = 17, .Kriterien = kAnteil,
+     .Nur = &E::Zusammensetzung, .Ohne = &E::Gruppenimport, .Zusatz = &kHaupt},
+    {.Name = ".IMP_PROPEN", .Art = A::Import, .Bezeichnung = 294, .Item = "ImpPropen", .Rang = 18,
+     .Kriterien = kAnteil, .Nur = &E::Zusammensetzung, .Ohne = &E::Gruppenimport, .Zusatz = &kHaupt},
+    {.Name = ".STATUS", .Art = A::Import, .Bezeichnung = 196, .Item = "ImpStatus", .Rang = 7, .Kriterien = kStatus,
+     .Nur = &E::N2UndDV, .Ohne = &E::Gruppenimport},
+    {.Name = ".STATUS", .Art = A::Import, .Bezeichnung = 196, .Item = "ImpStatus", .Rang = 7,
+     .Kriterien = kStatusAlt, .Ohne = &E::N2UndDV},
 };
 
 } // namespace
 
 TPB_GBHLebendeWerte::TPB_GBHLebendeWerte(const TConvmodEdition& Edition, int Richtung)
-    : fw::TParameterBlock(kGBH, Richtung == 2 ? Text(247) + " " + Text(176) : Text(176), fw::BearbeitungKeine) {
-    const std::string s = Richtung == 2 ? "FR2" : "";
-    if (!Edition.Gruppenimport) {
-        // Without the mole fractions: the first seven (without nitrogen and
-        // the density ratio five), in creation order.
-        const bool alle = Edition.Zusammensetzung;
-        const std::size_t anzahl = alle ? std::size(kEinzelimporte) : 7;
-        baum_.resize(alle ? anzahl : 0);
-        for (std::size_t i = 0; i < anzahl; ++i) {
-            const TImportZeile& z = kEinzelimporte[i];
-            const std::string_view suffix = z.Suffix;
-            if (!Edition.N2UndDV && (suffix == ".N2" || suffix == ".DV")) continue;
-            auto p = std::make_unique<fw::TImportParameter>(std::string(kGBH) + z.Suffix + s, Text(z.Bezeichnung),
-                                                            "SGerg88", z.Item + s, "Inhalt");
-            p->MoeglicheInhalte.assign(z.Kriterien.begin(), z.Kriterien.end());
-            if (!alle && suffix == ".RHON") p->MoeglicheInhalte = {"Datentyp=7", "Einheit=5", "Art=4"};
-            if (!Edition.N2UndDV && suffix == ".STATUS") p->MoeglicheInhalte = {"Datentyp=5", "Einheit=0"};
-            if (alle) baum_[static_cast<std::size_t>(z.Baum)] = p.get();
-            gruppe_.Anhaengen(std::move(p));
-        }
-        return;
-    }
-    auto p = std::make_unique<fw::TImportParameter>(std::string(kGBH) + ".GRUPPE" + s, Text(Richtung == 2 ? 372 : 360), "SGerg88",
-                                                    "ImpGruppe" + s, "Inhalt");
-    p->HilfeKontext = 102;
-    p->MoeglicheInhalte = {"Datentyp=7", "Art=11"};
-    gruppe_.Anhaengen(std::move(p));
+    : fw::TParameterBlock(kGBH, Richtung == 2 ? Text(247) + " " + Text(176) : Text(176), fw::BearbeitungKeine),
+      zeilen_(kImporte, Richtung) {
+    werte_.Bauen(Edition, fw::TBauplan{.Block = Name, .Objekt = "SGerg88"}, zeilen_.Zeilen());
 }
 
 void TPB_GBHLebendeWerte::ZusammensetzungZeigen(bool Wert) {
-    // The single imports after the first seven are the composition.
-    for (std::size_t i = 7; i < gruppe_.size(); ++i) gruppe_[i]->SetSichtbar(Wert);
+    for (const TParamZeile& z : zeilen_.Zeilen())
+        if (const TGbhZeile* g = gbh(z); g && g->Haupt) werte_.Sichtbar(z.Name, Wert);
 }
 
-fw::TParamListe TPB_GBHLebendeWerte::GetKinder() { return baum_.empty() ? gruppe_.Liste() : baum_; }
+fw::TParamListe TPB_GBHLebendeWerte::GetKinder() { return werte_.Liste(); }
 
 // ---- TPB_Gasbeschaffenheit ---------------------------------------------------
 

@@ -7,7 +7,13 @@
 #include "plugins/convmod/edition.h"
 #include "plugins/convmod/u_regeln.h"
 
+#include "framework/u_zeilen.h"
 #include "framework/uparamblock.h"
+
+#include <deque>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace convmod {
 
@@ -28,6 +34,18 @@ private:
     TParameterReihe grenzen_;  // per component the minimum, then the maximum
 };
 
+// A table's rows for one flow direction: in direction 2 the names and items
+// end in "FR2". The rows live as long as the block built from them.
+class TRichtungsZeilen {
+public:
+    TRichtungsZeilen(std::span<const TParamZeile> Zeilen, int Richtung);
+    std::span<const TParamZeile> Zeilen() const { return zeilen_; }
+
+private:
+    std::deque<std::string> texte_;
+    std::vector<TParamZeile> zeilen_;
+};
+
 class TPB_GBHFesteWerte : public fw::TParameterBlock {
 public:
     TPB_GBHFesteWerte(const TConvmodEdition& Edition, int Richtung);
@@ -42,7 +60,8 @@ public:
 
 private:
     std::string suffix_;
-    TParameterReihe werte_;  // in creation order
+    TRichtungsZeilen zeilen_;
+    fw::TEintraege werte_;
 };
 
 class TPB_GBHLebendeWerte : public fw::TParameterBlock {
@@ -53,8 +72,8 @@ public:
     void ZusammensetzungZeigen(bool Wert);
 
 private:
-    TParameterReihe gruppe_;
-    fw::TParamListe baum_;  // single imports in tree order; empty for the group
+    TRichtungsZeilen zeilen_;
+    fw::TEintraege werte_;
 };
 
 class TPB_Gasbeschaffenheit : public fw::TParameterBlock {
