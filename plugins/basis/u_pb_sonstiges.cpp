@@ -17,7 +17,7 @@ using enum fw::TZeilenArt;
 using E = TBasisEdition;
 using W = fw::TWertZeile;
 
-// The caption of the second specification line is no string.
+// The second ".SPECSTRING" line is captioned "...", not by a string of the table.
 constexpr int kPunkte = -1;
 std::string text(int Nummer) { return Nummer == kPunkte ? "..." : Text(Nummer); }
 
