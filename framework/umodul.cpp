@@ -82,7 +82,12 @@ TModul::~TModul() {
 
 TParamListe TModul::GetParameterListe() { return {}; }
 TObjektListe TModul::GetObjektListe() { return {}; }
-TDruckbloecke TModul::GetDruckbloecke(int) { return {}; }
+TDruckbloecke TModul::GetDruckbloecke(int Modus) {
+    const TModulRahmen rahmen(this);
+    return DruckbloeckeBauen(Modus);
+}
+
+TDruckbloecke TModul::DruckbloeckeBauen(int) { return {}; }
 bool TModul::NeuesObjektAusBinaer(TStream&) { return false; }
 
 bool TModul::GetOnlineGeaendert() {

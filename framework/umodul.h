@@ -58,7 +58,10 @@ public:
     // Parameter objects in ini and binary order.
     virtual TObjektListe GetObjektListe();
     // New print blocks of the print kind Modus; the caller owns them.
-    virtual TDruckbloecke GetDruckbloecke(int Modus);
+    // The print blocks of the mode, made as parts of this module.
+    TDruckbloecke GetDruckbloecke(int Modus);
+    // Makes them (the family's print); none by default.
+    virtual TDruckbloecke DruckbloeckeBauen(int Modus);
     // A record no object claimed, at the stream position; true when an object
     // was created and read it.
     virtual bool NeuesObjektAusBinaer(TStream& Stream);

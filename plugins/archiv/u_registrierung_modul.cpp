@@ -78,9 +78,8 @@ fw::TObjektListe TRegistrierungModul::GetObjektListe() {
     return l;
 }
 
-fw::TDruckbloecke TRegistrierungModul::GetDruckbloecke(int Modus) {
-    const fw::TModulRahmen rahmen(this);
-    fw::TDruckbloecke l = fw::TModul::GetDruckbloecke(Modus);
+fw::TDruckbloecke TRegistrierungModul::DruckbloeckeBauen(int Modus) {
+    fw::TDruckbloecke l = fw::TModul::DruckbloeckeBauen(Modus);
     for (int i = 1; i <= GruppenAnzahl; ++i) {
         auto d = std::make_unique<TPD_Archivgruppe>("Archivgruppe" + std::to_string(i), true);
         auto* g = dynamic_cast<TPB_Archivgruppe*>(d->Block);

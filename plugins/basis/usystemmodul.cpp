@@ -125,8 +125,7 @@ fw::TObjektListe TSystemModul::GetObjektListe() {
     return liste;
 }
 
-fw::TDruckbloecke TSystemModul::GetDruckbloecke(int Modus) {
-    const fw::TModulRahmen rahmen(this);
+fw::TDruckbloecke TSystemModul::DruckbloeckeBauen(int Modus) {
     fw::TDruckbloecke bloecke;
     bloecke.push_back(std::make_unique<TPD_Kartenbelegung>());
     bloecke.push_back(std::make_unique<TPD_Kanalbelegung>());

@@ -38,7 +38,7 @@ public:
 
     fw::TParamListe GetParameterListe() override;
     fw::TObjektListe GetObjektListe() override;
-    fw::TDruckbloecke GetDruckbloecke(int Modus) override;
+    fw::TDruckbloecke DruckbloeckeBauen(int Modus) override;
     bool NeuesObjektAusBinaer(fw::TStream& Stream) override;
     void SetGeladen(bool Wert) override;
     std::string GetSektionsPrefix() override;

@@ -122,9 +122,8 @@ fw::TObjektListe TCalcModul::GetObjektListe() {
     return l;
 }
 
-fw::TDruckbloecke TCalcModul::GetDruckbloecke(int Modus) {
-    const fw::TModulRahmen rahmen(this);
-    fw::TDruckbloecke l = fw::TModul::GetDruckbloecke(Modus);
+fw::TDruckbloecke TCalcModul::DruckbloeckeBauen(int Modus) {
+    fw::TDruckbloecke l = fw::TModul::DruckbloeckeBauen(Modus);
     l.push_back(std::make_unique<fw::TDruckblock>("ALLGEMEIN", true));
     for (int n = 1; n <= ZaehlerAnzahl; ++n) {
         auto d = std::make_unique<TPD_Zaehler>("KONTZHL" + std::to_string(n), true);

@@ -57,7 +57,7 @@ public:
 
     fw::TParamListe GetParameterListe() override;
     fw::TObjektListe GetObjektListe() override;
-    fw::TDruckbloecke GetDruckbloecke(int Modus) override;
+    fw::TDruckbloecke DruckbloeckeBauen(int Modus) override;
     std::string GetSektionsPrefix() override { return "CALC"; }
     std::string GetModulBezeichnung() override;
 

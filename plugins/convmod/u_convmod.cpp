@@ -48,9 +48,8 @@ TLegalconvoffModul::~TLegalconvoffModul() {
     BlockDSfG.reset();
 }
 
-fw::TDruckbloecke TLegalconvoffModul::GetDruckbloecke(int Modus) {
-    const fw::TModulRahmen rahmen(this);
-    fw::TDruckbloecke l = fw::TModul::GetDruckbloecke(Modus);
+fw::TDruckbloecke TLegalconvoffModul::DruckbloeckeBauen(int Modus) {
+    fw::TDruckbloecke l = fw::TModul::DruckbloeckeBauen(Modus);
     if (!edition_.Druckbloecke) return l;
     auto allgemein = std::make_unique<TPD_Allgemein>();
     if (!allgemein->IstDruckbar()) return l;

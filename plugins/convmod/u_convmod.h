@@ -31,7 +31,7 @@ public:
     TLegalconvoffModul(const TConvmodEdition& Edition, const TInstanz& Instanz);
     ~TLegalconvoffModul() override;
 
-    fw::TDruckbloecke GetDruckbloecke(int Modus) override;
+    fw::TDruckbloecke DruckbloeckeBauen(int Modus) override;
     std::string GetModulBezeichnung() override;
     bool IstAbgeschaltet() override;
 

@@ -154,8 +154,7 @@ std::int32_t TDSfGModul::GetIECInfo(std::int32_t Art, std::int32_t Id) {
     return IECAntwort(*element, Art, [this](std::int32_t id) { return StationsadresseSuchen(id); });
 }
 
-fw::TDruckbloecke TDSfGModul::GetDruckbloecke(int) {
-    const fw::TModulRahmen rahmen(this);
+fw::TDruckbloecke TDSfGModul::DruckbloeckeBauen(int) {
     if (!edition_.Druck) return {};
     // One table by key for the whole list keeps the lookups linear.
     auto tabelle = std::make_shared<TBlockTabelle>();

@@ -31,7 +31,7 @@ public:
     fw::TObjektListe GetObjektListe() override;
     bool LeseIni(platform::IniFile& IniDatei, int Modus) override;
     std::int32_t GetIECInfo(std::int32_t Art, std::int32_t Id) override;
-    fw::TDruckbloecke GetDruckbloecke(int Modus) override;
+    fw::TDruckbloecke DruckbloeckeBauen(int Modus) override;
 
     // A new pair of that kind; its object, or null for a kind not built here.
     fw::TParamObjekt* Anlegen(std::int32_t Bedeutung, bool Interaktiv);

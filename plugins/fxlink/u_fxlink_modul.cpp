@@ -39,10 +39,9 @@ fw::TObjektListe TFxLinkModul::GetObjektListe() {
     return l;
 }
 
-fw::TDruckbloecke TFxLinkModul::GetDruckbloecke(int Modus) {
-    const fw::TModulRahmen rahmen(this);
-    if (!edition_.MitDruckbloecken) return fw::TModul::GetDruckbloecke(Modus);
-    fw::TDruckbloecke l = fw::TModul::GetDruckbloecke(1);
+fw::TDruckbloecke TFxLinkModul::DruckbloeckeBauen(int Modus) {
+    if (!edition_.MitDruckbloecken) return fw::TModul::DruckbloeckeBauen(Modus);
+    fw::TDruckbloecke l = fw::TModul::DruckbloeckeBauen(1);
     if (Modus != 1) return {};
     for (const auto& s : sammlungen_)
         if (s) s->DruckbloeckeAnhaengen(l);

@@ -22,7 +22,7 @@ public:
 
     fw::TParamListe GetParameterListe() override;
     fw::TObjektListe GetObjektListe() override;
-    fw::TDruckbloecke GetDruckbloecke(int Modus) override;
+    fw::TDruckbloecke DruckbloeckeBauen(int Modus) override;
     bool NeuesObjektAusBinaer(fw::TStream& Stream) override;
     bool LeseIni(platform::IniFile& IniDatei, int Modus) override;
     // An image replaces the protocols there, as a file does.

@@ -66,9 +66,8 @@ fw::TObjektListe TGaszaehlerModul::GetObjektListe() {
     return liste;
 }
 
-fw::TDruckbloecke TGaszaehlerModul::GetDruckbloecke(int Modus) {
-    const fw::TModulRahmen rahmen(this);
-    fw::TDruckbloecke liste = fw::TModul::GetDruckbloecke(Modus);
+fw::TDruckbloecke TGaszaehlerModul::DruckbloeckeBauen(int Modus) {
+    fw::TDruckbloecke liste = fw::TModul::DruckbloeckeBauen(Modus);
     if (Modus == 1)
         for (const auto& s : sammlungen_) s->DruckbloeckeAnhaengen(liste);
     return liste;

@@ -34,7 +34,7 @@ public:
 
     fw::TParamListe GetParameterListe() override;
     fw::TObjektListe GetObjektListe() override;
-    fw::TDruckbloecke GetDruckbloecke(int Modus) override;
+    fw::TDruckbloecke DruckbloeckeBauen(int Modus) override;
     bool LeseIni(platform::IniFile& IniDatei, int Modus) override;
     bool SetBinaerdaten(const void* Puffer, std::int64_t Laenge) override;
     std::string GetModulBezeichnung() override;

@@ -59,9 +59,8 @@ fw::TObjektListe TGcFrntModul::GetObjektListe() {
     return l;
 }
 
-fw::TDruckbloecke TGcFrntModul::GetDruckbloecke(int Modus) {
-    const fw::TModulRahmen rahmen(this);
-    fw::TDruckbloecke l = fw::TModul::GetDruckbloecke(Modus);
+fw::TDruckbloecke TGcFrntModul::DruckbloeckeBauen(int Modus) {
+    fw::TDruckbloecke l = fw::TModul::DruckbloeckeBauen(Modus);
     if (Modus != 1) return l;
     for (const char* name : {"GCFRNT", "ARCHIV", "MELDUNGEN"})
         if (std::string(name) != "MELDUNGEN" || BlockMeldungen) l.push_back(std::make_unique<fw::TDruckblock>(name, true));

@@ -55,8 +55,7 @@ fw::TObjektListe TIEC870Modul::GetObjektListe() {
     return liste;
 }
 
-fw::TDruckbloecke TIEC870Modul::GetDruckbloecke(int Modus) {
-    const fw::TModulRahmen rahmen(this);
+fw::TDruckbloecke TIEC870Modul::DruckbloeckeBauen(int Modus) {
     fw::TDruckbloecke liste;
     if (Modus == 1) AlleExports->DruckbloeckeAnhaengen(liste);
     return liste;

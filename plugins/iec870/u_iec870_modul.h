@@ -31,7 +31,7 @@ public:
     fw::TParamListe GetParameterListe() override;
     // Allgemein, then the information objects in stored order (TPB_AlleExports::Reihenfolge).
     fw::TObjektListe GetObjektListe() override;
-    fw::TDruckbloecke GetDruckbloecke(int Modus) override;
+    fw::TDruckbloecke DruckbloeckeBauen(int Modus) override;
     bool LeseIni(platform::IniFile& IniDatei, int Modus) override;
     // Each information object under the number a read gives it, its place in
     // the stored order: what is written reads back as the same objects.

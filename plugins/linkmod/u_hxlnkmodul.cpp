@@ -119,9 +119,8 @@ fw::TObjektListe THxLnkModul::GetObjektListe() {
     return l;
 }
 
-fw::TDruckbloecke THxLnkModul::GetDruckbloecke(int Modus) {
-    const fw::TModulRahmen rahmen(this);
-    fw::TDruckbloecke l = fw::TModul::GetDruckbloecke(Modus);
+fw::TDruckbloecke THxLnkModul::DruckbloeckeBauen(int Modus) {
+    fw::TDruckbloecke l = fw::TModul::DruckbloeckeBauen(Modus);
     if (!edition_.Druckbloecke) return l;
     for (TPB_Kanal* k : Kanaele.Bloecke()) {
         auto d = std::make_unique<TPD_Kanal>("", false);

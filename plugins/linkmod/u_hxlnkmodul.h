@@ -68,7 +68,7 @@ public:
     fw::TParamListe GetParameterListe() override;
     fw::TObjektListe GetObjektListe() override;
     // The framework's blocks, then one print block per channel.
-    fw::TDruckbloecke GetDruckbloecke(int Modus) override;
+    fw::TDruckbloecke DruckbloeckeBauen(int Modus) override;
     bool NeuesObjektAusBinaer(fw::TStream& Stream) override;
     std::string GetSektionsPrefix() override;
     bool LeseIni(platform::IniFile& IniDatei, int Modus) override;

@@ -67,9 +67,8 @@ fw::TObjektListe TWirkdruckUmwerterModul::GetObjektListe() {
     return l;
 }
 
-fw::TDruckbloecke TWirkdruckUmwerterModul::GetDruckbloecke(int Modus) {
-    const fw::TModulRahmen rahmen(this);
-    fw::TDruckbloecke l = fw::TModul::GetDruckbloecke(Modus);
+fw::TDruckbloecke TWirkdruckUmwerterModul::DruckbloeckeBauen(int Modus) {
+    fw::TDruckbloecke l = fw::TModul::DruckbloeckeBauen(Modus);
     if (!edition_.Druckbloecke) return l;
     auto allgemein = std::make_unique<TPD_Allgemein>();
     // A switched-off module prints nothing of its own.

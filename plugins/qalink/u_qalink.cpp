@@ -52,9 +52,8 @@ fw::TObjektListe TQaLinkModul::GetObjektListe() {
     return l;
 }
 
-fw::TDruckbloecke TQaLinkModul::GetDruckbloecke(int Modus) {
-    const fw::TModulRahmen rahmen(this);
-    fw::TDruckbloecke l = fw::TModul::GetDruckbloecke(Modus);
+fw::TDruckbloecke TQaLinkModul::DruckbloeckeBauen(int Modus) {
+    fw::TDruckbloecke l = fw::TModul::DruckbloeckeBauen(Modus);
     if (!layout_.Druck) return l;
     for (const auto& q : Quellen) {
         auto d = std::make_unique<TPD_GBH>(q->Name);

@@ -154,9 +154,8 @@ fw::TObjektListe TQaSimModul::GetObjektListe() {
     return l;
 }
 
-fw::TDruckbloecke TQaSimModul::GetDruckbloecke(int Modus) {
-    const fw::TModulRahmen rahmen(this);
-    fw::TDruckbloecke l = fw::TModul::GetDruckbloecke(Modus);
+fw::TDruckbloecke TQaSimModul::DruckbloeckeBauen(int Modus) {
+    fw::TDruckbloecke l = fw::TModul::DruckbloeckeBauen(Modus);
     if (edition_.NurGrundwerte) return l;
     for (const auto& b : Bloecke) {
         auto d = std::make_unique<TPD_GBH>();

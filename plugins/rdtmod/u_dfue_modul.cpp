@@ -67,8 +67,7 @@ fw::TObjektListe TDfueModul::GetObjektListe() {
     return liste;
 }
 
-fw::TDruckbloecke TDfueModul::GetDruckbloecke(int) {
-    const fw::TModulRahmen rahmen(this);
+fw::TDruckbloecke TDfueModul::DruckbloeckeBauen(int) {
     fw::TDruckbloecke bloecke;
     const TDruckRegel regel = edition_.Druck;
     if (regel == TDruckRegel::Keiner) return bloecke;

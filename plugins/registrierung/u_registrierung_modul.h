@@ -55,7 +55,7 @@ public:
 
     fw::TParamListe GetParameterListe() override;
     fw::TObjektListe GetObjektListe() override;
-    fw::TDruckbloecke GetDruckbloecke(int) override { return {}; }
+    fw::TDruckbloecke DruckbloeckeBauen(int) override { return {}; }
     std::string GetSektionsPrefix() override { return "L7-REC"; }
     std::string GetModulBezeichnung() override;
 

@@ -246,8 +246,7 @@ void TUmwertungBetrieblichModul::Aktualisieren() {
 }
 
 // The same list for every print mode.
-fw::TDruckbloecke TUmwertungBetrieblichModul::GetDruckbloecke(int) {
-    const fw::TModulRahmen rahmen(this);
+fw::TDruckbloecke TUmwertungBetrieblichModul::DruckbloeckeBauen(int) {
     fw::TDruckbloecke l;
     l.push_back(std::make_unique<TPD_Parameter>());
     l.push_back(std::make_unique<fw::TDruckblock>("ALLGEMEIN", true));

@@ -55,7 +55,7 @@ public:
     fw::TObjektListe GetObjektListe() override;
     bool LeseIni(platform::IniFile& IniDatei, int Modus) override;
     void Aktualisieren() override;
-    fw::TDruckbloecke GetDruckbloecke(int Modus) override;
+    fw::TDruckbloecke DruckbloeckeBauen(int Modus) override;
     bool IstAbgeschaltet() override;
     const TSupvEdition& Edition() const { return edition_; }
 

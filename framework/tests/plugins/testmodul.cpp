@@ -184,7 +184,7 @@ public:
     std::string GetModulBezeichnung() override { return LadeString(1); }
     TParamListe GetParameterListe() override { return {&Allgemein, &Bezeichnung}; }
     TObjektListe GetObjektListe() override { return {&Objekt}; }
-    TDruckbloecke GetDruckbloecke(int Modus) override {
+    TDruckbloecke DruckbloeckeBauen(int Modus) override {
         TDruckbloecke b;
         if (Modus == 1) b.push_back(std::make_unique<TDruckblock>("ALLGEMEIN", true));
         if (Modus == 2) b.push_back(std::make_unique<TPD_Belegung>());
