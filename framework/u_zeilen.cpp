@@ -184,6 +184,7 @@ std::string TEintraege::namensformat(const TBauplan& Plan, const TRohexport& x, 
     // The first placeholder stays for the parameter's content.
     if (Pfad) return Formatieren(format, {"%s", Pfad});
     if (x.Richtung) return Formatieren(format, {"%s", text(Plan, x.Richtung)});
+    if (Plan.Satztext) return Formatieren(format, {"%s", *Plan.Satztext});
     return format;
 }
 
@@ -201,7 +202,7 @@ void TEintraege::exporteBauen(const TBauplan& Plan, std::span<const TRohexport> 
                 TEintragExport e;
                 e.Zeile = x.Zeile;
                 e.Pfad = pfad;
-                e.Item = pfad ? PfadEinsetzen(x.Item, pfad) : std::string(x.Item);
+                e.Item = Plan.Vorsatz + (pfad ? PfadEinsetzen(x.Item, pfad) : std::string(x.Item));
                 std::string name;
                 if (Exportname) name = Exportname(x.Zeile, pfad);
                 else if (x.Name) name = text(Plan, x.Name);

@@ -174,6 +174,11 @@ struct TBauplan {
     // The block's instance number: fills "%d" of the items of the rows and
     // the names of the exports that have no number of their own.
     std::optional<int> Nummer = std::nullopt;
+    // A value set the plan's exports belong to, when several sets share one
+    // export table: Vorsatz goes before their items, and Satztext is the
+    // second argument of their naming formats (as a row's Richtung).
+    std::string Vorsatz = {};
+    std::optional<std::string> Satztext = std::nullopt;
 };
 
 // One created export and the row it comes from (type-erased: the family

@@ -406,6 +406,41 @@ TEST_F(Zeilen, ARunOrADirectionFillsTheSecondPlaceholderOfTheNamingFormat) {
     }
 }
 
+// One export table shared by two value sets, each under its name with its
+// caption as the second argument; a run keeps its path number.
+constexpr X kSatz[] = {
+    {.Item = "ExpWert", .Datentyp = 3, .Format = 6, .Namensparameter = ".NAME"},
+    {.Item = "ExpPfad%d", .Format = 5, .Pfade = 1, .Namensparameter = ".NAME"},
+};
+
+TEST_F(Zeilen, ValueSetsSharingOneTablePutTheirNameBeforeTheItemsAndTheirCaptionInTheNames) {
+    TEintraege e;
+    const TBauplan plan{.Block = "BL", .Objekt = "Obj", .Text = mitZweitem};
+    e.Bauen(TDesc{}, plan, std::span(kMitZweitem));
+    for (const char* satz : {"Satz1", "Satz2"}) {
+        TBauplan p = plan;
+        p.Vorsatz = satz;
+        p.Satztext = std::string("Strom ") + satz;
+        e.ExporteBauen(TDesc{}, p, std::span(kSatz));
+    }
+    const struct {
+        const char* Item;
+        const char* Format;
+    } faelle[] = {{"Satz1ExpWert", "%s: Strom Satz1 100%"},
+                  {"Satz1ExpPfad1", "%s: Pfad 1"},
+                  {"Satz2ExpWert", "%s: Strom Satz2 100%"},
+                  {"Satz2ExpPfad1", "%s: Pfad 1"}};
+    for (const auto& f : faelle) {
+        ASSERT_NE(e.Export(f.Item), nullptr) << f.Item;
+        EXPECT_EQ(e.Export(f.Item)->ObjektName, "Obj") << f.Item;
+        EXPECT_EQ(e.Export(f.Item)->BezeichnungsParameter, e.P(".NAME")) << f.Item;
+        EXPECT_EQ(e.Export(f.Item)->BezeichnungsFormat, f.Format) << f.Item;
+    }
+    EXPECT_EQ(e.Export("Satz2ExpWert")->Kriterien.GetWert("Datentyp"), "3");
+    // The block's own exports keep their items.
+    EXPECT_NE(e.Export("ExpEinfach"), nullptr);
+}
+
 // .NAME comes after the row whose export names it; .FEHLT is no row.
 constexpr Z kZuFrueh[] = {
     {.Name = ".A", .Art = Param, .Bezeichnung = 1, .Exporte = std::span(kVonB).first(1)},
