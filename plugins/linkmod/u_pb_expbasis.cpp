@@ -22,16 +22,7 @@ constexpr TWertSeite kSeite[] = {
     {"EXP_MESSWERT", "ExportMesswert ", 83, 119, 5, kZeilen},
     {"EXP_ZAEHLER", "ExportZaehler ", 84, 120, 5, kZeilen},
 };
-constexpr TLinkZeile kTypBits[] = {RegistertypZeile(RegistertypenBits, fw::BearbeitungKeine)};
-constexpr TLinkZeile kTypMesswert[] = {
-    RegistertypZeile(RegistertypenMesswert, fw::BearbeitungKeine, &L::S5Gleitpunkt),
-    RegistertypZeile(std::span(RegistertypenMesswert).first(5), fw::BearbeitungKeine, nullptr, &L::S5Gleitpunkt),
-};
-constexpr TLinkZeile kTypZaehler[] = {
-    RegistertypZeile(RegistertypenExportZaehler, fw::BearbeitungKeine, nullptr, &L::ZaehlerNurBCD),
-    RegistertypZeile(std::span(RegistertypenExportZaehler).first(RegistertypenBCD), fw::BearbeitungKeine,
-                     &L::ZaehlerNurBCD),
-};
+constexpr TRegistertypZeilen kTypen = RegistertypZeilen(fw::BearbeitungKeine, RegistertypenExportZaehler);
 
 // The source link takes a data point of the kind's type.
 constexpr const char* kQuellKriterien[WertartAnzahl][1] = {{"Datentyp=4"}, {"Datentyp=5"}, {"Datentyp=3"}, {"Datentyp=1"}};
@@ -72,7 +63,7 @@ void TPB_ExpBasis::QuelleGeaendert() { Gueltig = RegisterPruefen(); }
 
 bool TPB_ExpBasis::alteRegel() const { return Kanal().ExportPruefen(*this); }
 
-TPB_ExpMeldung::TPB_ExpMeldung(TPB_Werte& Liste, int Nummer_) : TPB_ExpBasis(Liste, Nummer_, 0, kTypBits) {
+TPB_ExpMeldung::TPB_ExpMeldung(TPB_Werte& Liste, int Nummer_) : TPB_ExpBasis(Liste, Nummer_, 0, kTypen.Bits) {
     bauen(edition_, kMeldung);
     Bitposition = Eintraege.P(".BITPOSITION");
 }
@@ -85,10 +76,10 @@ bool TPB_ExpMeldung::RegisterPruefen() {
     return ok;
 }
 
-TPB_ExpDWordInt::TPB_ExpDWordInt(TPB_Werte& Liste, int Nummer_) : TPB_ExpBasis(Liste, Nummer_, 1, kTypBits) {}
+TPB_ExpDWordInt::TPB_ExpDWordInt(TPB_Werte& Liste, int Nummer_) : TPB_ExpBasis(Liste, Nummer_, 1, kTypen.Bits) {}
 
 TPB_ExpMesswert::TPB_ExpMesswert(TPB_Werte& Liste, int Nummer_)
-    : TPB_ExpBasis(Liste, Nummer_, 2, kTypMesswert) {
+    : TPB_ExpBasis(Liste, Nummer_, 2, kTypen.Messwert) {
     bauen(edition_, kMesswert);
     grenzenAnlegen();
 }
@@ -107,7 +98,7 @@ void TPB_ExpMesswert::Aktualisieren() {
 }
 
 TPB_ExpZaehler::TPB_ExpZaehler(TPB_Werte& Liste, int Nummer_)
-    : TPB_ExpBasis(Liste, Nummer_, 3, kTypZaehler) {
+    : TPB_ExpBasis(Liste, Nummer_, 3, kTypen.Zaehler) {
     bauen(edition_, kZaehler);
 }
 

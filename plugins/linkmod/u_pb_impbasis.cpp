@@ -15,7 +15,6 @@ namespace linkmod {
 namespace {
 
 using enum fw::TZeilenArt;
-using L = TLinkEdition;
 
 // Import values keep their rows editable behind the display line.
 constexpr auto kZeilen = WertZeilen(fw::BearbeitungEdit);
@@ -25,16 +24,7 @@ constexpr TWertSeite kSeite[] = {
     {"IMP_MESSWERT", "ImportMesswert ", 91, 122, 6, kZeilen},
     {"IMP_ZAEHLER", "ImportZaehler ", 92, 124, 6, kZeilen},
 };
-constexpr TLinkZeile kTypBits[] = {RegistertypZeile(RegistertypenBits, fw::BearbeitungListe)};
-constexpr TLinkZeile kTypMesswert[] = {
-    RegistertypZeile(RegistertypenMesswert, fw::BearbeitungListe, &L::S5Gleitpunkt),
-    RegistertypZeile(std::span(RegistertypenMesswert).first(5), fw::BearbeitungListe, nullptr, &L::S5Gleitpunkt),
-};
-constexpr TLinkZeile kTypZaehler[] = {
-    RegistertypZeile(RegistertypenImportZaehler, fw::BearbeitungListe, nullptr, &L::ZaehlerNurBCD),
-    RegistertypZeile(std::span(RegistertypenImportZaehler).first(RegistertypenBCD), fw::BearbeitungListe,
-                     &L::ZaehlerNurBCD),
-};
+constexpr TRegistertypZeilen kTypen = RegistertypZeilen(fw::BearbeitungListe, RegistertypenImportZaehler);
 
 constexpr const char* kGruppenKriterien[] = {"Datentyp=7", "Art=2"};
 constexpr TLinkZeile kGruppe[] = {
@@ -87,7 +77,7 @@ bool TPB_ImpBasis::GehoertZuGruppe(std::int32_t DPId) const {
     return static_cast<std::uint16_t>(Gruppe->GetExpDPId()) == static_cast<std::uint16_t>(DPId);
 }
 
-TPB_ImpMeldung::TPB_ImpMeldung(TPB_Werte& Liste, int Nummer_) : TPB_ImpBasis(Liste, Nummer_, 0, kTypBits) {
+TPB_ImpMeldung::TPB_ImpMeldung(TPB_Werte& Liste, int Nummer_) : TPB_ImpBasis(Liste, Nummer_, 0, kTypen.Bits) {
     bauen(edition_, kMeldung);
     Maske = Eintraege.P(".MASKE");
 }
@@ -113,10 +103,10 @@ bool TPB_ImpMeldung::RegisterPruefen() {
     return ok;
 }
 
-TPB_ImpDWordInt::TPB_ImpDWordInt(TPB_Werte& Liste, int Nummer_) : TPB_ImpBasis(Liste, Nummer_, 1, kTypBits) {}
+TPB_ImpDWordInt::TPB_ImpDWordInt(TPB_Werte& Liste, int Nummer_) : TPB_ImpBasis(Liste, Nummer_, 1, kTypen.Bits) {}
 
 TPB_ImpMesswert::TPB_ImpMesswert(TPB_Werte& Liste, int Nummer_)
-    : TPB_ImpBasis(Liste, Nummer_, 2, kTypMesswert) {
+    : TPB_ImpBasis(Liste, Nummer_, 2, kTypen.Messwert) {
     bauen(edition_, kMesswert);
     Einheit = Eintraege.Aufzaehl(".EINHEIT");
     Einheit->OnInhaltGesetzt = [this](const std::string& t) { einheitGesetzt(t); };
@@ -142,7 +132,7 @@ void TPB_ImpMesswert::ChangeEinheit(int AlteEinheit, int NeueEinheit) {
 }
 
 TPB_ImpZaehler::TPB_ImpZaehler(TPB_Werte& Liste, int Nummer_)
-    : TPB_ImpBasis(Liste, Nummer_, 3, kTypZaehler) {
+    : TPB_ImpBasis(Liste, Nummer_, 3, kTypen.Zaehler) {
     bauen(edition_, kZaehler);
     Einheit = Eintraege.Aufzaehl(".EINHEIT");
     Einheit->OnInhaltGesetzt = [this](const std::string& t) {

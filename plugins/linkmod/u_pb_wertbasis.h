@@ -77,6 +77,21 @@ constexpr TLinkZeile RegistertypZeile(std::span<const fw::TWertZeile> Werte, std
                                .Item = "Registertyp", .Werte = Werte, .Nur = Nur, .Ohne = Ohne},
                               Bearbeitung);
 }
+// The register type rows of one side's kinds, of that edit kind: messages
+// and bit fields, measured values, and counters with the side's choices.
+struct TRegistertypZeilen {
+    TLinkZeile Bits[1];
+    TLinkZeile Messwert[2];
+    TLinkZeile Zaehler[2];
+};
+constexpr TRegistertypZeilen RegistertypZeilen(std::uint8_t Bearbeitung, std::span<const fw::TWertZeile> Zaehler) {
+    using L = TLinkEdition;
+    return {{RegistertypZeile(RegistertypenBits, Bearbeitung)},
+            {RegistertypZeile(RegistertypenMesswert, Bearbeitung, &L::S5Gleitpunkt),
+             RegistertypZeile(std::span(RegistertypenMesswert).first(5), Bearbeitung, nullptr, &L::S5Gleitpunkt)},
+            {RegistertypZeile(Zaehler, Bearbeitung, nullptr, &L::ZaehlerNurBCD),
+             RegistertypZeile(Zaehler.first(RegistertypenBCD), Bearbeitung, &L::ZaehlerNurBCD)}};
+}
 
 // What differs between the import and the export side of a kind.
 struct TWertSeite {
