@@ -1,6 +1,7 @@
 #include "framework/u_zeilen.h"
 
 #include "framework/ueinheitparameter.h"
+#include "framework/ueinheiten.h"
 #include "framework/u_ipparameter.h"
 #include "framework/uexportwert.h"
 #include "framework/uimportpara.h"
@@ -142,8 +143,10 @@ void TEintraege::bauen(const TBauplan& Plan, std::vector<TGeplant>& Zeilen) {
                 if (z.Bearbeitung != BearbeitungDerArt) p->Bearbeitungsart = z.Bearbeitung;
                 if (z.Hilfe) p->HilfeKontext = z.Hilfe;
                 else if (Plan.Hilfe) p->HilfeKontext = Plan.Hilfe;
-                if (auto* a = dynamic_cast<TAufzaehlParameter*>(p.get()); a && !z.Werte.empty())
-                    WerteSetzen(*a, z.Werte, Plan.Text);
+                if (auto* a = dynamic_cast<TAufzaehlParameter*>(p.get())) {
+                    if (z.Einheiten) EinheitenAuflisten(*a);
+                    else if (!z.Werte.empty()) WerteSetzen(*a, z.Werte, Plan.Text);
+                }
                 for (const char* k : z.Kriterien) p->MoeglicheInhalte.emplace_back(k);
                 if (!z.Sichtbar) p->SetSichtbar(false);
                 if (z.Referenzierbar) p->InListeEintragen();
@@ -181,6 +184,7 @@ std::string TEintraege::namensformat(const TBauplan& Plan, const TRohexport& x, 
     // The first placeholder stays for the parameter's content.
     if (Pfad) return Formatieren(format, {"%s", Pfad});
     if (x.Richtung) return Formatieren(format, {"%s", text(Plan, x.Richtung)});
+    if (Plan.Satztext) return Formatieren(format, {"%s", *Plan.Satztext});
     return format;
 }
 
@@ -198,7 +202,7 @@ void TEintraege::exporteBauen(const TBauplan& Plan, std::span<const TRohexport> 
                 TEintragExport e;
                 e.Zeile = x.Zeile;
                 e.Pfad = pfad;
-                e.Item = pfad ? PfadEinsetzen(x.Item, pfad) : std::string(x.Item);
+                e.Item = Plan.Vorsatz + (pfad ? PfadEinsetzen(x.Item, pfad) : std::string(x.Item));
                 std::string name;
                 if (Exportname) name = Exportname(x.Zeile, pfad);
                 else if (x.Name) name = text(Plan, x.Name);

@@ -124,13 +124,16 @@ struct TParamZeile {
     TParameterMacher Macher = nullptr;
     // The row's instance number (0: none): fills "%d" of its caption and item.
     int Nummer = 0;
+    // The choices of an enumeration row are the units offered now (the
+    // family lists them again on a unit change); Werte is then unused.
+    bool Einheiten = false;
 };
 
 // A change of one row of another family's table (rows of descriptor D) made
 // by a family of descriptor F in its editions whose Nur flag is set and Ohne
 // flag cleared: the rows of that name dropped, or given the fields set here
-// (unset ones keep the row's), and Davor, a row of the family's own, put
-// once, before the first of them.
+// (unset ones keep the row's: edit kind, visibility and choices too), and
+// Davor, a row of the family's own, put once, before the first of them.
 template <class D, class F>
 struct TZeilenAenderung {
     const char* Name;
@@ -142,6 +145,9 @@ struct TZeilenAenderung {
     std::span<const char* const> Kriterien = {};
     bool F::*Nur = nullptr;
     bool F::*Ohne = nullptr;
+    std::optional<std::uint8_t> Bearbeitung = std::nullopt;
+    std::optional<bool> Sichtbar = std::nullopt;
+    std::span<const TWertZeile> Werte = {};
 };
 
 // The rows of a table with the changes the edition has, in row order; every
@@ -168,6 +174,11 @@ struct TBauplan {
     // The block's instance number: fills "%d" of the items of the rows and
     // the names of the exports that have no number of their own.
     std::optional<int> Nummer = std::nullopt;
+    // A value set the plan's exports belong to, when several sets share one
+    // export table: Vorsatz goes before their items, and Satztext is the
+    // second argument of their naming formats (as a row's Richtung).
+    std::string Vorsatz = {};
+    std::optional<std::string> Satztext = std::nullopt;
 };
 
 // One created export and the row it comes from (type-erased: the family
@@ -242,6 +253,7 @@ private:
         const void* Zusatz;
         TParameterMacher Macher;
         int Nummer;
+        bool Einheiten;
     };
     struct TRohexport {
         const void* Zeile;
@@ -299,7 +311,7 @@ void TEintraege::Bauen(const D& Edition, const TBauplan& Plan, std::span<const T
     geplant.reserve(Zeilen.size());
     for (const TParamZeile<D>& z : Zeilen) {
         TGeplant g{{&z, z.Name, z.Art, z.Bezeichnung, z.Item, z.Objekt, z.Einheit, z.Hilfe, z.Bearbeitung, z.Sichtbar,
-                    z.Referenzierbar, z.Werte, z.Kriterien, z.Attribut, z.Zusatz, z.Macher, z.Nummer},
+                    z.Referenzierbar, z.Werte, z.Kriterien, z.Attribut, z.Zusatz, z.Macher, z.Nummer, z.Einheiten},
                    ZeileVorhanden(Edition, z.Nur, z.Ohne),
                    z.Rang,
                    {}};
@@ -343,6 +355,9 @@ std::vector<TParamZeile<D>> Ueberlagern(std::span<const TParamZeile<D>> Zeilen, 
             if (a.Bezeichnung) neu.Bezeichnung = a.Bezeichnung;
             if (a.Hilfe) neu.Hilfe = a.Hilfe;
             if (!a.Kriterien.empty()) neu.Kriterien = a.Kriterien;
+            if (a.Bearbeitung) neu.Bearbeitung = *a.Bearbeitung;
+            if (a.Sichtbar) neu.Sichtbar = *a.Sichtbar;
+            if (!a.Werte.empty()) neu.Werte = a.Werte;
         }
         if (!weg) out.push_back(neu);
     }

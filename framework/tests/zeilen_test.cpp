@@ -5,6 +5,7 @@
 #include "framework/u_druckblock.h"
 #include "framework/u_editionen.h"
 #include "framework/u_ipparameter.h"
+#include "framework/ueinheiten.h"
 #include "framework/u_zeilen.h"
 #include "framework/uexportwert.h"
 #include "framework/upara_pin.h"
@@ -201,6 +202,59 @@ TEST_F(Zeilen, ChangesOfAnotherTableKeepEveryRowTheyDoNotName) {
     EXPECT_THROW(Ueberlagern(std::span<const Z>(kMitNeu), TAndere{}, kFalsch, false), std::invalid_argument);
 }
 
+// The older layout of a block: the rows shown and edited in the grid, and
+// fewer choices where the edition also lacks the feature Neu.
+struct TLayout {
+    bool Alt = false;
+    bool Neu = true;
+};
+constexpr TWertZeile kDrei[] = {{1, 0, "eins"}, {2, 0, "zwei"}, {3, 0, "drei"}};
+constexpr Z kVerdeckt[] = {
+    {.Name = ".P", .Art = Param, .Bezeichnung = 1, .Bearbeitung = BearbeitungKeine, .Sichtbar = false},
+    {.Name = ".W", .Art = Aufzaehl, .Bezeichnung = 2, .Bearbeitung = BearbeitungKeine, .Sichtbar = false,
+     .Werte = kDrei},
+};
+constexpr TZeilenAenderung<TDesc, TLayout> kAltesLayout[] = {
+    {.Name = ".P", .Nur = &TLayout::Alt, .Bearbeitung = BearbeitungEdit, .Sichtbar = true},
+    {.Name = ".W", .Nur = &TLayout::Alt, .Bearbeitung = BearbeitungListe, .Sichtbar = true},
+    {.Name = ".W", .Nur = &TLayout::Alt, .Ohne = &TLayout::Neu, .Werte = std::span(kDrei).first(2)},
+};
+
+TEST_F(Zeilen, ChangesSetTheEditKindVisibilityAndChoicesOfTheRowsTheyName) {
+    struct Fall {
+        TLayout Layout;
+        std::uint8_t P, W;
+        bool Sichtbar;
+        TStringListe Werte;
+    };
+    const Fall faelle[] = {
+        {{false, true}, BearbeitungKeine, BearbeitungKeine, false, {"1=eins", "2=zwei", "3=drei"}},
+        {{false, false}, BearbeitungKeine, BearbeitungKeine, false, {"1=eins", "2=zwei", "3=drei"}},
+        {{true, true}, BearbeitungEdit, BearbeitungListe, true, {"1=eins", "2=zwei", "3=drei"}},
+        {{true, false}, BearbeitungEdit, BearbeitungListe, true, {"1=eins", "2=zwei"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.Layout.Alt ? "old" : "new") + (f.Layout.Neu ? "" : ", without Neu"));
+        TEintraege e;
+        e.Bauen(TDesc{}, kPlan, std::span<const Z>(Ueberlagern(std::span<const Z>(kVerdeckt), f.Layout, kAltesLayout, false)));
+        EXPECT_EQ(e.P(".P")->Bearbeitungsart, f.P);
+        EXPECT_EQ(e.P(".W")->Bearbeitungsart, f.W);
+        EXPECT_EQ(e.IstSichtbar(".P"), f.Sichtbar);
+        EXPECT_EQ(e.IstSichtbar(".W"), f.Sichtbar);
+        EXPECT_EQ(e.Aufzaehl(".W")->Werte, f.Werte);
+    }
+}
+
+TEST_F(Zeilen, AnEnumerationRowOfUnitsOffersTheUnitsOfferedNow) {
+    constexpr Z kEinheit[] = {{.Name = ".E", .Art = Aufzaehl, .Bezeichnung = 1, .Werte = kDrei,
+                               .Attribut = "Einheit", .Einheiten = true}};
+    TEintraege e;
+    e.Bauen(TDesc{}, kPlan, std::span(kEinheit));
+    ASSERT_NE(e.Aufzaehl(".E"), nullptr);
+    ASSERT_FALSE(AngeboteneEinheiten().empty());
+    EXPECT_EQ(e.Aufzaehl(".E")->Werte, AngeboteneEinheiten());
+}
+
 // A family's own parameter class: its Zusatz is the number the texts get.
 struct TEigener : TParameter {
     TEigener(TParameterAngaben a)
@@ -350,6 +404,41 @@ TEST_F(Zeilen, ARunOrADirectionFillsTheSecondPlaceholderOfTheNamingFormat) {
         EXPECT_EQ(e.Export(f.Item)->BezeichnungsParameter, e.P(".NAME")) << f.Item;
         EXPECT_EQ(e.Export(f.Item)->BezeichnungsFormat, f.Format) << f.Item;
     }
+}
+
+// One export table shared by two value sets, each under its name with its
+// caption as the second argument; a run keeps its path number.
+constexpr X kSatz[] = {
+    {.Item = "ExpWert", .Datentyp = 3, .Format = 6, .Namensparameter = ".NAME"},
+    {.Item = "ExpPfad%d", .Format = 5, .Pfade = 1, .Namensparameter = ".NAME"},
+};
+
+TEST_F(Zeilen, ValueSetsSharingOneTablePutTheirNameBeforeTheItemsAndTheirCaptionInTheNames) {
+    TEintraege e;
+    const TBauplan plan{.Block = "BL", .Objekt = "Obj", .Text = mitZweitem};
+    e.Bauen(TDesc{}, plan, std::span(kMitZweitem));
+    for (const char* satz : {"Satz1", "Satz2"}) {
+        TBauplan p = plan;
+        p.Vorsatz = satz;
+        p.Satztext = std::string("Strom ") + satz;
+        e.ExporteBauen(TDesc{}, p, std::span(kSatz));
+    }
+    const struct {
+        const char* Item;
+        const char* Format;
+    } faelle[] = {{"Satz1ExpWert", "%s: Strom Satz1 100%"},
+                  {"Satz1ExpPfad1", "%s: Pfad 1"},
+                  {"Satz2ExpWert", "%s: Strom Satz2 100%"},
+                  {"Satz2ExpPfad1", "%s: Pfad 1"}};
+    for (const auto& f : faelle) {
+        ASSERT_NE(e.Export(f.Item), nullptr) << f.Item;
+        EXPECT_EQ(e.Export(f.Item)->ObjektName, "Obj") << f.Item;
+        EXPECT_EQ(e.Export(f.Item)->BezeichnungsParameter, e.P(".NAME")) << f.Item;
+        EXPECT_EQ(e.Export(f.Item)->BezeichnungsFormat, f.Format) << f.Item;
+    }
+    EXPECT_EQ(e.Export("Satz2ExpWert")->Kriterien.GetWert("Datentyp"), "3");
+    // The block's own exports keep their items.
+    EXPECT_NE(e.Export("ExpEinfach"), nullptr);
 }
 
 // .NAME comes after the row whose export names it; .FEHLT is no row.

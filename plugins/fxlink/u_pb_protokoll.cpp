@@ -70,6 +70,7 @@ TPB_Protokoll::TPB_Protokoll(const TProtokollArt& Art_, int Nummer_, const TFxli
         if (x.Gruppe == kGruppeKanal) return fw::Formatieren(format, {std::to_string(Nummer)});
         if (Pfad) return fw::Formatieren(format, {titel, Pfad});
         if (x.Richtung) return fw::Formatieren(format, {titel, fw::LadeString(x.Richtung)});
+        if (satzText_) return fw::Formatieren(format, {titel, *satzText_});
         return fw::Formatieren(format, {titel});
     };
     eintraege_.Exportregel = [this](const void*, int, fw::TExportwert& Wert) { exporte_.push_back(&Wert); };
@@ -80,18 +81,31 @@ TPB_Protokoll::TPB_Protokoll(const TProtokollArt& Art_, int Nummer_, const TFxli
                                        [](const fw::TItemDef& d) { return std::string_view(d.Name) == kKommGestoert; });
     if (mitKomm && kommVorne) eintraege_.ExporteBauen(Edition, plan, std::span(kKomm));
     eintraege_.ExporteBauen(Edition, plan, Art.Exporte);
-    for (const TSatzPunkt& p : SaetzeAusrollen(Art, true, Edition.Fe09VierStroeme ? 4 : 1)) {
-        const std::string format = fw::LadeString(p.Format);
-        auto e = std::make_unique<fw::TExportwert>(fw::Formatieren(format, {titel, p.Gruppe}), objekt, p.Item);
-        e->Kriterien.SetKriterium("Datentyp", std::to_string(p.DPTyp));
-        e->SetBezeichnungsParameter(bezeichnung_, fw::Formatieren(format, {"%s", p.Gruppe}));
-        exporte_.push_back(e.get());
-        satzExporte_.push_back(std::move(e));
-    }
+    const int stroeme = Edition.Fe09VierStroeme ? 4 : 1;
+    for (const TSatzDef& s : Art.Saetze)
+        if (s.Strom <= stroeme)
+            satzBauen(Edition, plan, s.Name, s.Nummer ? fw::TextFormatiert(s.Text, {s.Nummer}) : fw::LadeString(s.Text),
+                      s.Exporte);
     if (mitKomm && !kommVorne) eintraege_.ExporteBauen(Edition, plan, std::span(kKomm));
 }
 
 TPB_Protokoll::~TPB_Protokoll() = default;
+
+void TPB_Protokoll::satzBauen(const TFxlinkEdition& Edition, const fw::TBauplan& Plan, const std::string& Vorsatz,
+                              const std::string& Text, std::span<const TExportZeile> Zeilen) {
+    fw::TBauplan plan = Plan;
+    plan.Vorsatz = Vorsatz;
+    plan.Satztext = Text;
+    for (const TExportZeile& x : Zeilen) {
+        if (x.Gruppe == kGruppeKomponenten) {
+            satzBauen(Edition, Plan, Vorsatz + x.Item, Text + " " + fw::LadeString(x.Format), KomponentenExporte());
+            continue;
+        }
+        satzText_ = Text;
+        eintraege_.ExporteBauen(Edition, plan, std::span(&x, 1));
+        satzText_.reset();
+    }
+}
 
 fw::TParamListe TPB_Protokoll::GetKinder() { return eintraege_.Liste(); }
 

@@ -61,8 +61,14 @@ public:
     bool LoeschenDialog(bool NurLesen);
 
 private:
+    // The exports of a value set's rows under the item prefix Vorsatz, its
+    // caption Text the second argument of their names.
+    void satzBauen(const TFxlinkEdition& Edition, const fw::TBauplan& Plan, const std::string& Vorsatz,
+                   const std::string& Text, std::span<const TExportZeile> Zeilen);
+
     fw::TEintraege eintraege_;
-    std::vector<std::unique_ptr<fw::TExportwert>> satzExporte_;  // of the value sets
+    // While a value set's exports are made: its caption.
+    std::optional<std::string> satzText_;
     std::vector<fw::TExportwert*> exporte_;
     fw::TParameter* bezeichnung_ = nullptr;
 };

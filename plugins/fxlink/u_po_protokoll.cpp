@@ -23,7 +23,7 @@ void tabelleErzeugen(fw::TItemTabelle Tabelle, const TFxlinkEdition& Edition,
 TPO_Protokoll::TPO_Protokoll(const TProtokollArt& Art_, int Nummer, const TFxlinkEdition& Edition)
     : fw::TParamObjekt(fw::Formatieren(Art_.ObjektName, {Nummer}), static_cast<fw::Word>(Art_.Bedeutung)), Art(Art_) {
     tabelleErzeugen(Art.Kopf, Edition, items_);
-    for (const TSatzPunkt& p : SaetzeAusrollen(Art, false, Edition.Fe09VierStroeme ? 4 : 1))
+    for (const TSatzPunkt& p : SaetzeAusrollen(Art, Edition.Fe09VierStroeme ? 4 : 1))
         items_.push_back(std::make_unique<fw::TParamItemExport>(p.Item, p.Einheit, p.DPTyp));
     tabelleErzeugen(Art.Schluss, Edition, items_);
 }

@@ -183,10 +183,31 @@ constexpr TSatzZeile kKalGas[] = {
     {"ExpViskosKoeff_C", 3, 0, 118},  {"ExpViskosKoeff_D", 3, 0, 119},
 };
 
+// The export rows of a value set's rows: a plain row is an export named by
+// the protocol's Bezeichnung in its format, a components row the set within.
+template <std::size_t N>
+constexpr std::array<TExportZeile, N> satzExporte(const TSatzZeile (&Zeilen)[N]) {
+    std::array<TExportZeile, N> r{};
+    for (std::size_t i = 0; i < N; ++i) {
+        r[i].Item = Zeilen[i].Stamm;
+        r[i].Format = Zeilen[i].Text;
+        if (Zeilen[i].Komponenten) {
+            r[i].Gruppe = kGruppeKomponenten;
+        } else {
+            r[i].Datentyp = Zeilen[i].DPTyp;
+            r[i].Namensparameter = kNamensparameter;
+        }
+    }
+    return r;
+}
+constexpr auto kKomponentenExporte = satzExporte(kKomponenten);
+constexpr auto kMessRefExporte = satzExporte(kMessRef);
+constexpr auto kKalGasExporte = satzExporte(kKalGas);
+
 constexpr TSatzDef kFe09Saetze[] = {
-    {"WerteMessGas1", kMessRef, 120, 1, 1}, {"WerteMessGas2", kMessRef, 120, 2, 2},
-    {"WerteMessGas3", kMessRef, 120, 3, 3}, {"WerteMessGas4", kMessRef, 120, 4, 4},
-    {"WerteRefGas1", kMessRef, 121, 1},     {"WerteKalGas", kKalGas, 122},
+    {"WerteMessGas1", kMessRef, 120, 1, 1, kMessRefExporte}, {"WerteMessGas2", kMessRef, 120, 2, 2, kMessRefExporte},
+    {"WerteMessGas3", kMessRef, 120, 3, 3, kMessRefExporte}, {"WerteMessGas4", kMessRef, 120, 4, 4, kMessRefExporte},
+    {"WerteRefGas1", kMessRef, 121, 1, 0, kMessRefExporte},  {"WerteKalGas", kKalGas, 122, 0, 0, kKalGasExporte},
 };
 
 // --- Uniform ------------------------------------------------------------------
@@ -345,15 +366,13 @@ constexpr TProtokollArt kArten[ArtAnzahl] = {
      .Exporte = kFe09ERZExporte},
 };
 
-void zeileAusrollen(const TSatzZeile& z, const std::string& satz, const std::string& gruppe, bool mitGruppen,
-                    std::vector<TSatzPunkt>& liste) {
+void zeileAusrollen(const TSatzZeile& z, const std::string& satz, std::vector<TSatzPunkt>& liste) {
     if (!z.Komponenten) {
-        liste.push_back({satz + z.Stamm, z.DPTyp, z.Einheit, z.Text, gruppe});
+        liste.push_back({satz + z.Stamm, z.DPTyp, z.Einheit});
         return;
     }
     const std::string name = satz + z.Stamm;
-    const std::string kGruppe = mitGruppen ? gruppe + " " + fw::LadeString(z.Text) : std::string();
-    for (const TSatzZeile& k : kKomponenten) zeileAusrollen(k, name, kGruppe, mitGruppen, liste);
+    for (const TSatzZeile& k : kKomponenten) zeileAusrollen(k, name, liste);
 }
 
 } // namespace
@@ -367,14 +386,13 @@ const TProtokollArt* ArtVonBedeutung(std::int32_t Bedeutung, const TFxlinkEditio
     return nullptr;
 }
 
-std::vector<TSatzPunkt> SaetzeAusrollen(const TProtokollArt& Art_, bool MitGruppen, int Stroeme) {
+std::span<const TExportZeile> KomponentenExporte() { return kKomponentenExporte; }
+
+std::vector<TSatzPunkt> SaetzeAusrollen(const TProtokollArt& Art_, int Stroeme) {
     std::vector<TSatzPunkt> liste;
     for (const TSatzDef& s : Art_.Saetze) {
         if (s.Strom > Stroeme) continue;
-        std::string gruppe;
-        if (MitGruppen)
-            gruppe = s.Nummer ? fw::TextFormatiert(s.Text, {s.Nummer}) : fw::LadeString(s.Text);
-        for (const TSatzZeile& z : s.Zeilen) zeileAusrollen(z, s.Name, gruppe, MitGruppen, liste);
+        for (const TSatzZeile& z : s.Zeilen) zeileAusrollen(z, s.Name, liste);
     }
     return liste;
 }

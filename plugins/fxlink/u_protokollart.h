@@ -37,8 +37,15 @@ struct TSatzZeile {
     bool Komponenten = false;
 };
 
+// In the export rows of a value set, the row of a components set: Item is
+// its suffix and Format its caption word; the components' rows follow under
+// the suffix (KomponentenExporte).
+inline constexpr std::uint8_t kGruppeKomponenten = 2;
+
 // A value set of a protocol: its name, rows and caption (string Text,
-// formatted with Nummer when that is not 0).
+// formatted with Nummer when that is not 0), and its rows as export rows
+// (item after the set's name, named by kNamensparameter in the format Text
+// with the set's caption as second argument).
 // Strom: the measured-gas stream the set belongs to (0: every edition).
 struct TSatzDef {
     const char* Name;
@@ -46,7 +53,10 @@ struct TSatzDef {
     int Text;
     int Nummer = 0;
     int Strom = 0;
+    std::span<const TExportZeile> Exporte = {};
 };
+// The export rows of the components set.
+std::span<const TExportZeile> KomponentenExporte();
 
 struct TProtokollArt {
     const char* Art;            // EGO, Fe09, Uniform, RMG, Fe09ERZ
@@ -86,19 +96,15 @@ inline constexpr const char* kKommGestoert = "ExpKommGestoert";
 inline constexpr int kKommGestoertTyp = 4;
 inline constexpr const char* kNamensparameter = ".BEZEICHNUNG";
 
-// One export item of a value set, expanded: item name, data type, unit, the
-// format's string number and the caption of its group.
+// One export item of a value set, expanded: item name, data type, unit.
 struct TSatzPunkt {
     std::string Item;
     int DPTyp;
     int Einheit;
-    int Format;
-    std::string Gruppe;
 };
-// The export items of a kind's value sets in device order; both the object
-// (its items) and the block (its data points) are built from this list.
-// Without MitGruppen the captions stay empty.
-// Sets of a stream above Stroeme are left out.
-std::vector<TSatzPunkt> SaetzeAusrollen(const TProtokollArt& Art, bool MitGruppen, int Stroeme);
+// The export items of a kind's value sets in device order, the object's
+// items; the block makes its data points from the sets' export rows in the
+// same order. Sets of a stream above Stroeme are left out.
+std::vector<TSatzPunkt> SaetzeAusrollen(const TProtokollArt& Art, int Stroeme);
 
 } // namespace fxlink

@@ -109,9 +109,9 @@ constexpr fw::TItemDef kImpZaehler[] = {LINKMOD_IMP_BASIS(1), I("ExpShift", A::I
 #undef LINKMOD_IMP_BASIS
 #undef LINKMOD_MESSWERT
 
-// The protocol block of a channel. The protocol choices depend on the
-// channel (the block fills them); the IP address is the family's own row
-// (Unterblock).
+// The protocol block of a channel. A channel with Modbus data points offers
+// only the Modbus protocols among the choices (the block narrows them); the
+// IP address is the family's own row (Unterblock).
 using TProtokollZeile = TLinkZeile;
 using enum fw::TZeilenArt;
 using L = TLinkEdition;
@@ -125,7 +125,12 @@ constexpr const char* kSerKanalKriterien[] = {"Datentyp=7", "Art=6"};
 
 constexpr TProtokollZeile kPBezeichnung = {
     .Name = ".BEZEICHNUNG", .Art = Param, .Bezeichnung = 261, .Item = "Bezeichnung", .Nur = &L::KanalBezeichnung};
-constexpr TProtokollZeile kPProtokoll = {.Name = ".RK512", .Art = Aufzaehl, .Bezeichnung = 44, .Item = "RK512"};
+// Modbus TCP last, where the edition has it.
+constexpr fw::TWertZeile kProtokolle[] = {{0, 166}, {1, 167}, {2, 168}, {3, 169}, {4, 252}};
+constexpr TProtokollZeile kPProtokoll = {.Name = ".RK512", .Art = Aufzaehl, .Bezeichnung = 44, .Item = "RK512",
+                                         .Werte = kProtokolle, .Nur = &L::ModbusTcp};
+constexpr TProtokollZeile kPProtokollSeriell = {.Name = ".RK512", .Art = Aufzaehl, .Bezeichnung = 44, .Item = "RK512",
+                                                .Werte = std::span(kProtokolle).first(4), .Ohne = &L::ModbusTcp};
 constexpr TProtokollZeile kPMaster = {.Name = ".MASTER_SLAVE", .Art = JaNein, .Bezeichnung = 36, .Item = "MasterSlave"};
 constexpr TProtokollZeile kPKommId = {.Name = ".KOMMID", .Art = Param, .Bezeichnung = 180, .Item = "KommId"};
 constexpr TProtokollZeile kPSerKanal = {.Name = "Imp_SerKanal1", .Art = Import, .Bezeichnung = 196,
@@ -163,7 +168,7 @@ constexpr TProtokollZeile kPImportLuecke = {.Name = ".IMPORTREGGAP", .Art = Para
 
 // Shown in creation order.
 constexpr TProtokollZeile kProtokoll[] = {
-    kPBezeichnung, kPProtokoll, kPMaster,      kPKommId,    kPSerKanal,     kPBaudrate,    kPParitaet,
+    kPBezeichnung, kPProtokoll, kPProtokollSeriell, kPMaster, kPKommId, kPSerKanal, kPBaudrate, kPParitaet,
     kPStopbits,    kPDatenbits, kPQuellPort,   kPZielPort,  kPZielAdresse,  kPByteLage,    kPWortLage,
     kPDWortLage,   kPVerzoegerung, kPLaengenInfo, kPTimeout, kPExportLuecke, kPImportLuecke,
 };
@@ -176,7 +181,7 @@ constexpr TProtokollZeile rang(TProtokollZeile z, std::int16_t Rang) {
 // and the interface last; it has no designation, TCP rows, word orders or
 // register gaps.
 constexpr TProtokollZeile kProtokoll301e[] = {
-    rang(kPMaster, 2),  rang(kPByteLage, 12), rang(kPProtokoll, 1),  rang(kPBaudrate, 5),
+    rang(kPMaster, 2),  rang(kPByteLage, 12), rang(kPProtokollSeriell, 1),  rang(kPBaudrate, 5),
     rang(kPVerzoegerung, 15), rang(kPKommId, 3), rang(kPLaengenInfo, 16), rang(kPTimeout, 17),
     rang(kPParitaet, 6), rang(kPStopbits, 7), rang(kPDatenbits, 8),  rang(kPSerKanal, 4),
 };

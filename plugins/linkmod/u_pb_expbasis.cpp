@@ -11,15 +11,18 @@
 namespace linkmod {
 namespace {
 
-constexpr TWertSeite kSeite[] = {
-    {"EXP_MELDUNG", "ExportMeldung ", 70, 117, 5, fw::BearbeitungKeine},
-    {"EXP_DWORDINT", "ExportDWordInt ", 73, 118, 5, fw::BearbeitungKeine},
-    {"EXP_MESSWERT", "ExportMesswert ", 83, 119, 5, fw::BearbeitungKeine},
-    {"EXP_ZAEHLER", "ExportZaehler ", 84, 120, 5, fw::BearbeitungKeine},
-};
-
 using enum fw::TZeilenArt;
 using L = TLinkEdition;
+
+// Export values are edited in their dialog only.
+constexpr auto kZeilen = WertZeilen(fw::BearbeitungKeine);
+constexpr TWertSeite kSeite[] = {
+    {"EXP_MELDUNG", "ExportMeldung ", 70, 117, 5, kZeilen},
+    {"EXP_DWORDINT", "ExportDWordInt ", 73, 118, 5, kZeilen},
+    {"EXP_MESSWERT", "ExportMesswert ", 83, 119, 5, kZeilen},
+    {"EXP_ZAEHLER", "ExportZaehler ", 84, 120, 5, kZeilen},
+};
+constexpr TRegistertypZeilen kTypen = RegistertypZeilen(fw::BearbeitungKeine, RegistertypenExportZaehler);
 
 // The source link takes a data point of the kind's type.
 constexpr const char* kQuellKriterien[WertartAnzahl][1] = {{"Datentyp=4"}, {"Datentyp=5"}, {"Datentyp=3"}, {"Datentyp=1"}};
@@ -44,9 +47,8 @@ constexpr TLinkZeile kZaehler[] = {
 
 } // namespace
 
-TPB_ExpBasis::TPB_ExpBasis(TPB_Werte& Liste, int Nummer_, int Wertart_,
-                           std::initializer_list<std::pair<int, int>> Typen)
-    : TPB_WertBasis(Liste, Nummer_, Wertart_, kSeite[Wertart_], Typen) {
+TPB_ExpBasis::TPB_ExpBasis(TPB_Werte& Liste, int Nummer_, int Wertart_, std::span<const TLinkZeile> Typ_)
+    : TPB_WertBasis(Liste, Nummer_, Wertart_, kSeite[Wertart_], Typ_) {
     bauen(edition_, kQuelle[Wertart_]);
     ImpWert = dynamic_cast<fw::TImportParameter*>(Eintraege.P("ImpWert"));
     ImpWert->OnInhaltGesetzt = [this](const std::string&) { QuelleGeaendert(); };
@@ -61,7 +63,7 @@ void TPB_ExpBasis::QuelleGeaendert() { Gueltig = RegisterPruefen(); }
 
 bool TPB_ExpBasis::alteRegel() const { return Kanal().ExportPruefen(*this); }
 
-TPB_ExpMeldung::TPB_ExpMeldung(TPB_Werte& Liste, int Nummer_) : TPB_ExpBasis(Liste, Nummer_, 0, {{1, 55}, {2, 57}}) {
+TPB_ExpMeldung::TPB_ExpMeldung(TPB_Werte& Liste, int Nummer_) : TPB_ExpBasis(Liste, Nummer_, 0, kTypen.Bits) {
     bauen(edition_, kMeldung);
     Bitposition = Eintraege.P(".BITPOSITION");
 }
@@ -74,10 +76,10 @@ bool TPB_ExpMeldung::RegisterPruefen() {
     return ok;
 }
 
-TPB_ExpDWordInt::TPB_ExpDWordInt(TPB_Werte& Liste, int Nummer_) : TPB_ExpBasis(Liste, Nummer_, 1, {{1, 55}, {2, 57}}) {}
+TPB_ExpDWordInt::TPB_ExpDWordInt(TPB_Werte& Liste, int Nummer_) : TPB_ExpBasis(Liste, Nummer_, 1, kTypen.Bits) {}
 
 TPB_ExpMesswert::TPB_ExpMesswert(TPB_Werte& Liste, int Nummer_)
-    : TPB_ExpBasis(Liste, Nummer_, 2, {{1, 55}, {2, 57}, {3, 59}, {4, 60}, {8, 259}}) {
+    : TPB_ExpBasis(Liste, Nummer_, 2, kTypen.Messwert) {
     bauen(edition_, kMesswert);
     grenzenAnlegen();
 }
@@ -96,7 +98,7 @@ void TPB_ExpMesswert::Aktualisieren() {
 }
 
 TPB_ExpZaehler::TPB_ExpZaehler(TPB_Werte& Liste, int Nummer_)
-    : TPB_ExpBasis(Liste, Nummer_, 3, {{5, 61}, {6, 62}, {7, 63}, {2, 57}, {4, 60}}) {
+    : TPB_ExpBasis(Liste, Nummer_, 3, kTypen.Zaehler) {
     bauen(edition_, kZaehler);
 }
 

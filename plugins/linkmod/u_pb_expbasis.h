@@ -12,7 +12,7 @@ namespace linkmod {
 
 class TPB_ExpBasis : public TPB_WertBasis {
 public:
-    TPB_ExpBasis(TPB_Werte& Liste, int Nummer, int Wertart, std::initializer_list<std::pair<int, int>> Typen);
+    TPB_ExpBasis(TPB_Werte& Liste, int Nummer, int Wertart, std::span<const TLinkZeile> Typ);
 
     bool RegisterPruefen() override;
     // The action after the source link was set.

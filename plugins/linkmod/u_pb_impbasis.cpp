@@ -14,14 +14,17 @@
 namespace linkmod {
 namespace {
 
-constexpr TWertSeite kSeite[] = {
-    {"IMP_MELDUNG", "ImportMeldung ", 88, 121, 6, fw::BearbeitungEdit},
-    {"IMP_DWORDINT", "ImportDWordInt ", 90, 123, 6, fw::BearbeitungEdit},
-    {"IMP_MESSWERT", "ImportMesswert ", 91, 122, 6, fw::BearbeitungEdit},
-    {"IMP_ZAEHLER", "ImportZaehler ", 92, 124, 6, fw::BearbeitungEdit},
-};
-
 using enum fw::TZeilenArt;
+
+// Import values keep their rows editable behind the display line.
+constexpr auto kZeilen = WertZeilen(fw::BearbeitungEdit);
+constexpr TWertSeite kSeite[] = {
+    {"IMP_MELDUNG", "ImportMeldung ", 88, 121, 6, kZeilen},
+    {"IMP_DWORDINT", "ImportDWordInt ", 90, 123, 6, kZeilen},
+    {"IMP_MESSWERT", "ImportMesswert ", 91, 122, 6, kZeilen},
+    {"IMP_ZAEHLER", "ImportZaehler ", 92, 124, 6, kZeilen},
+};
+constexpr TRegistertypZeilen kTypen = RegistertypZeilen(fw::BearbeitungListe, RegistertypenImportZaehler);
 
 constexpr const char* kGruppenKriterien[] = {"Datentyp=7", "Art=2"};
 constexpr TLinkZeile kGruppe[] = {
@@ -35,20 +38,21 @@ constexpr TLinkExportZeile kExporte[WertartAnzahl][1] = {
 };
 constexpr TLinkZeile kMeldung[] = {{.Name = ".MASKE", .Art = Param, .Bezeichnung = 89, .Item = "Maske"}};
 constexpr TLinkZeile kMesswert[] = {
-    {.Name = ".EINHEIT", .Art = Aufzaehl, .Bezeichnung = 165, .Item = "ExpWert", .Attribut = "Einheit"},
+    {.Name = ".EINHEIT", .Art = Aufzaehl, .Bezeichnung = 165, .Item = "ExpWert", .Attribut = "Einheit",
+     .Einheiten = true},
     {.Name = ".SKALIERUNG", .Art = Param, .Bezeichnung = 80, .Item = "Skalierung"},
     {.Name = ".SKAL_BASIS", .Art = Param, .Bezeichnung = 79, .Item = "SkalBasis"},
 };
 constexpr TLinkZeile kZaehler[] = {
-    {.Name = ".EINHEIT", .Art = Aufzaehl, .Bezeichnung = 125, .Item = "ExpWert", .Attribut = "Einheit"},
+    {.Name = ".EINHEIT", .Art = Aufzaehl, .Bezeichnung = 125, .Item = "ExpWert", .Attribut = "Einheit",
+     .Einheiten = true},
     {.Name = ".EXP_SHIFT", .Art = Aufzaehl, .Bezeichnung = 85, .Item = "ExpShift", .Werte = SkalierungsWerte},
 };
 
 } // namespace
 
-TPB_ImpBasis::TPB_ImpBasis(TPB_Werte& Liste, int Nummer_, int Wertart_,
-                           std::initializer_list<std::pair<int, int>> Typen)
-    : TPB_WertBasis(Liste, Nummer_, Wertart_, kSeite[Wertart_], Typen) {
+TPB_ImpBasis::TPB_ImpBasis(TPB_Werte& Liste, int Nummer_, int Wertart_, std::span<const TLinkZeile> Typ_)
+    : TPB_WertBasis(Liste, Nummer_, Wertart_, kSeite[Wertart_], Typ_) {
     bauen(edition_, kGruppe);
     Gruppe = dynamic_cast<fw::TImportParameter*>(Eintraege.P("ImpGruppe"));
     // The module's own groups are offered to all its values.
@@ -73,7 +77,7 @@ bool TPB_ImpBasis::GehoertZuGruppe(std::int32_t DPId) const {
     return static_cast<std::uint16_t>(Gruppe->GetExpDPId()) == static_cast<std::uint16_t>(DPId);
 }
 
-TPB_ImpMeldung::TPB_ImpMeldung(TPB_Werte& Liste, int Nummer_) : TPB_ImpBasis(Liste, Nummer_, 0, {{1, 55}, {2, 57}}) {
+TPB_ImpMeldung::TPB_ImpMeldung(TPB_Werte& Liste, int Nummer_) : TPB_ImpBasis(Liste, Nummer_, 0, kTypen.Bits) {
     bauen(edition_, kMeldung);
     Maske = Eintraege.P(".MASKE");
 }
@@ -99,13 +103,12 @@ bool TPB_ImpMeldung::RegisterPruefen() {
     return ok;
 }
 
-TPB_ImpDWordInt::TPB_ImpDWordInt(TPB_Werte& Liste, int Nummer_) : TPB_ImpBasis(Liste, Nummer_, 1, {{1, 55}, {2, 57}}) {}
+TPB_ImpDWordInt::TPB_ImpDWordInt(TPB_Werte& Liste, int Nummer_) : TPB_ImpBasis(Liste, Nummer_, 1, kTypen.Bits) {}
 
 TPB_ImpMesswert::TPB_ImpMesswert(TPB_Werte& Liste, int Nummer_)
-    : TPB_ImpBasis(Liste, Nummer_, 2, {{1, 55}, {2, 57}, {3, 59}, {4, 60}, {8, 259}}) {
+    : TPB_ImpBasis(Liste, Nummer_, 2, kTypen.Messwert) {
     bauen(edition_, kMesswert);
     Einheit = Eintraege.Aufzaehl(".EINHEIT");
-    fw::EinheitenAuflisten(*Einheit);
     Einheit->OnInhaltGesetzt = [this](const std::string& t) { einheitGesetzt(t); };
     grenzenAnlegen();
 }
@@ -129,10 +132,9 @@ void TPB_ImpMesswert::ChangeEinheit(int AlteEinheit, int NeueEinheit) {
 }
 
 TPB_ImpZaehler::TPB_ImpZaehler(TPB_Werte& Liste, int Nummer_)
-    : TPB_ImpBasis(Liste, Nummer_, 3, {{5, 61}, {6, 62}, {7, 63}, {2, 57}}) {
+    : TPB_ImpBasis(Liste, Nummer_, 3, kTypen.Zaehler) {
     bauen(edition_, kZaehler);
     Einheit = Eintraege.Aufzaehl(".EINHEIT");
-    fw::EinheitenAuflisten(*Einheit);
     Einheit->OnInhaltGesetzt = [this](const std::string& t) {
         Export->Aufloesen();
         if (Export->GetEinheit() != ZahlOder0(t)) Export->SetEinheit(ZahlOder0(t));

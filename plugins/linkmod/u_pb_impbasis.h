@@ -15,7 +15,7 @@ namespace linkmod {
 
 class TPB_ImpBasis : public TPB_WertBasis {
 public:
-    TPB_ImpBasis(TPB_Werte& Liste, int Nummer, int Wertart, std::initializer_list<std::pair<int, int>> Typen);
+    TPB_ImpBasis(TPB_Werte& Liste, int Nummer, int Wertart, std::span<const TLinkZeile> Typ);
     ~TPB_ImpBasis() override;
 
     bool GehoertZuGruppe(std::int32_t DPId) const;

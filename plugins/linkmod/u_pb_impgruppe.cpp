@@ -27,15 +27,30 @@ namespace {
 constexpr int kHilfe = 4;
 
 using enum fw::TZeilenArt;
+using L = TLinkEdition;
+// The trigger's register types, "<unbelegt>" first; the S5 floating point
+// last, which the older layout offers only where the edition has it.
+constexpr fw::TWertZeile kTypen[] = {{0, 54}, {1, 55}, {2, 57}, {3, 59}, {4, 60},
+                                     {5, 61}, {6, 62}, {7, 63}, {8, 259}};
 // The display line (the family's own row) in the newer layout, which edits
 // the group in its dialog: the other rows are hidden there.
 constexpr TLinkZeile kZeilen[] = {
-    {.Name = ".ANZEIGE", .Art = Unterblock, .Bezeichnung = 0, .Ohne = &TLinkEdition::AlteWerte},
-    {.Name = ".BEZEICHNUNG", .Art = Param, .Bezeichnung = 93, .Item = "Bezeichnung"},
-    {.Name = ".REGISTERTYP", .Art = Aufzaehl, .Bezeichnung = 53, .Item = "Registertyp"},
-    {.Name = ".TRIGGER_ON", .Art = JaNein, .Bezeichnung = 67, .Item = "TriggerOn"},
-    {.Name = ".TRIGGER_DB", .Art = Param, .Bezeichnung = 65, .Item = "TriggerDB"},
-    {.Name = ".TRIGGER_DW", .Art = Param, .Bezeichnung = 66, .Item = "TriggerDW"},
+    {.Name = ".ANZEIGE", .Art = Unterblock, .Bezeichnung = 0, .Ohne = &L::AlteWerte},
+    {.Name = ".BEZEICHNUNG", .Art = Param, .Bezeichnung = 93, .Item = "Bezeichnung", .Sichtbar = false},
+    {.Name = ".REGISTERTYP", .Art = Aufzaehl, .Bezeichnung = 53, .Item = "Registertyp", .Sichtbar = false,
+     .Werte = kTypen},
+    {.Name = ".TRIGGER_ON", .Art = JaNein, .Bezeichnung = 67, .Item = "TriggerOn", .Sichtbar = false},
+    {.Name = ".TRIGGER_DB", .Art = Param, .Bezeichnung = 65, .Item = "TriggerDB", .Sichtbar = false},
+    {.Name = ".TRIGGER_DW", .Art = Param, .Bezeichnung = 66, .Item = "TriggerDW", .Sichtbar = false},
+};
+// The older layout edits the rows in the grid and has no display line.
+constexpr fw::TZeilenAenderung<L, L> kAlteWerte[] = {
+    {.Name = ".BEZEICHNUNG", .Nur = &L::AlteWerte, .Sichtbar = true},
+    {.Name = ".REGISTERTYP", .Nur = &L::AlteWerte, .Sichtbar = true},
+    {.Name = ".REGISTERTYP", .Nur = &L::AlteWerte, .Ohne = &L::S5Gleitpunkt, .Werte = std::span(kTypen).first(8)},
+    {.Name = ".TRIGGER_ON", .Nur = &L::AlteWerte, .Sichtbar = true},
+    {.Name = ".TRIGGER_DB", .Nur = &L::AlteWerte, .Sichtbar = true},
+    {.Name = ".TRIGGER_DW", .Nur = &L::AlteWerte, .Sichtbar = true},
 };
 // The group number, named by the designation.
 constexpr TLinkExportZeile kExport[] = {{.Item = "ExpGruppennr", .Name = 78, .Datentyp = 7, .Kriterien = "Art=2"}};
@@ -61,21 +76,13 @@ TPB_ImpGruppe::TPB_ImpGruppe(TPB_ImpGruppen& Liste, int Nummer_)
             Name + ".ANZEIGE", [](std::string& t) { t = fw::LadeString(104); },
             [this](std::string& t) { t = TriggerText(); });
     };
-    bauen(edition_, kZeilen);
+    bauen(edition_, fw::Ueberlagern<L, L>(kZeilen, edition_, kAlteWerte, false));
     Eintraege.Unterblock = nullptr;
     Bezeichnung_ = Eintraege.P(".BEZEICHNUNG");
     Typ = Eintraege.Aufzaehl(".REGISTERTYP");
-    Typ->WertHinzufuegen("0=" + fw::LadeString(54));
-    for (const auto& [code, text] : {std::pair{1, 55}, {2, 57}, {3, 59}, {4, 60}, {5, 61}, {6, 62}, {7, 63}, {8, 259}})
-        if (!alt || RegistertypVorhanden(edition_, code))
-            Typ->WertHinzufuegen(std::to_string(code) + "=" + fw::LadeString(text));
     TriggerOn = Eintraege.Aufzaehl(".TRIGGER_ON");
     DB = Eintraege.P(".TRIGGER_DB");
     DW = Eintraege.P(".TRIGGER_DW");
-    if (!alt)
-        for (fw::TParameter* p : {Bezeichnung_, static_cast<fw::TParameter*>(Typ),
-                                  static_cast<fw::TParameter*>(TriggerOn), DB, DW})
-            p->SetSichtbar(false);
     Eintraege.Exportregel = [this](const void*, int, fw::TExportwert& Wert) {
         // The module's own groups are offered to all its values.
         if (!edition_.ModulListen) Wert.Kriterien.SetKriterium("ImportGruppe", liste_.Kanal.Name);

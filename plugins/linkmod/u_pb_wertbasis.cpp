@@ -22,16 +22,16 @@ namespace linkmod {
 namespace {
 
 using enum fw::TZeilenArt;
+using L = TLinkEdition;
 
-// The display line (the family's own row) in the newer layout, which edits
-// the value in its dialog: the register rows are hidden there.
-constexpr TLinkZeile kZeilen[] = {
-    {.Name = ".ANZEIGE", .Art = Unterblock, .Bezeichnung = 0, .Ohne = &TLinkEdition::AlteWerte},
-    {.Name = ".BEZEICHNUNG", .Art = Param, .Bezeichnung = 93, .Item = "Bezeichnung"},
-    {.Name = ".REGISTER_DB", .Art = Param, .Bezeichnung = 68, .Item = "RegisterDB"},
-    {.Name = ".REGISTER_DW", .Art = Param, .Bezeichnung = 69, .Item = "RegisterDW"},
-    {.Name = ".REGISTERTYP", .Art = Aufzaehl, .Bezeichnung = 53, .Item = "Registertyp"},
+// The older layout edits every row in the grid and has no display line.
+constexpr fw::TZeilenAenderung<L, L> kAlteWerte[] = {
+    {.Name = ".BEZEICHNUNG", .Nur = &L::AlteWerte, .Bearbeitung = fw::BearbeitungEdit, .Sichtbar = true},
+    {.Name = ".REGISTER_DB", .Nur = &L::AlteWerte, .Bearbeitung = fw::BearbeitungEdit, .Sichtbar = true},
+    {.Name = ".REGISTER_DW", .Nur = &L::AlteWerte, .Bearbeitung = fw::BearbeitungEdit, .Sichtbar = true},
+    {.Name = ".REGISTERTYP", .Nur = &L::AlteWerte, .Bearbeitung = fw::BearbeitungListe, .Sichtbar = true},
 };
+
 constexpr TLinkZeile kGrenzen[] = {
     {.Name = ".CLIP_UNTERGRENZE", .Art = Einheit, .Bezeichnung = 81, .Item = "ClipUntergrenze"},
     {.Name = ".CLIP_OBERGRENZE", .Art = Einheit, .Bezeichnung = 82, .Item = "ClipObergrenze"},
@@ -42,7 +42,7 @@ constexpr TLinkZeile kGrenzen[] = {
 // --- One value ----------------------------------------------------------------
 
 TPB_WertBasis::TPB_WertBasis(TPB_Werte& Liste, int Nummer_, int Wertart_, const TWertSeite& Seite,
-                             std::initializer_list<std::pair<int, int>> Typen)
+                             std::span<const TLinkZeile> Typ_)
     : TPB_Gebunden(Seite.Schluessel + std::to_string(Nummer_), fw::TextFormatiert(Seite.Titel, {Nummer_}),
                    Seite.Satz + std::to_string(Nummer_), Seite.Hilfe),
       Nummer(Nummer_), Wertart(Wertart_), edition_(Liste.Edition), liste_(Liste), seite_(Seite) {
@@ -54,26 +54,14 @@ TPB_WertBasis::TPB_WertBasis(TPB_Werte& Liste, int Nummer_, int Wertart_, const 
             [this](std::string& t) { t = Wertart >= 0 && Wertart < WertartAnzahl ? fw::LadeString(113 + Wertart) : ""; },
             [this](std::string& t) { t = RegisterText() + " " + fw::InhaltAlsText(*Typ); });
     };
-    bauen(edition_, kZeilen);
+    std::vector<TLinkZeile> zeilen(Seite.Zeilen.begin(), Seite.Zeilen.end());
+    zeilen.insert(zeilen.end(), Typ_.begin(), Typ_.end());
+    bauen(edition_, fw::Ueberlagern<L, L>(zeilen, edition_, kAlteWerte, false));
     Eintraege.Unterblock = nullptr;
-    const std::uint8_t bearbeitung = alt ? static_cast<std::uint8_t>(fw::BearbeitungEdit) : Seite.Bearbeitung;
     Bezeichnung_ = Eintraege.P(".BEZEICHNUNG");
     DB = Eintraege.P(".REGISTER_DB");
     DW = Eintraege.P(".REGISTER_DW");
-    for (fw::TParameter* p : {Bezeichnung_, DB, DW}) p->Bearbeitungsart = bearbeitung;
     Typ = Eintraege.Aufzaehl(".REGISTERTYP");
-    Typ->Bearbeitungsart =
-        bearbeitung == fw::BearbeitungEdit ? static_cast<std::uint8_t>(fw::BearbeitungListe) : bearbeitung;
-    Typ->WertHinzufuegen("0=" + fw::LadeString(54));
-    // Counters of the editions with BCD counters only take no DWord or Double.
-    const auto angeboten = [&](int code) {
-        return RegistertypVorhanden(edition_, code) &&
-               !(edition_.ZaehlerNurBCD && Wertart == 3 && (code == 2 || code == 4));
-    };
-    for (const auto& [code, text] : Typen)
-        if (angeboten(code)) Typ->WertHinzufuegen(std::to_string(code) + "=" + fw::LadeString(text));
-    if (!alt)
-        for (fw::TParameter* p : {Bezeichnung_, DB, DW, static_cast<fw::TParameter*>(Typ)}) p->SetSichtbar(false);
     OnDialog = [this, alt](bool NurLesen) { return alt ? WertLoeschen(NurLesen) : WertBearbeiten(NurLesen); };
 }
 

@@ -10,9 +10,11 @@
 #include "plugins/linkmod/u_pb_datenpunktliste.h"
 #include "plugins/linkmod/u_pb_gebunden.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,59 @@ inline constexpr int WertDatentyp[WertartAnzahl] = {4, 5, 3, 1};
 inline constexpr fw::TWertZeile SkalierungsWerte[] = {{-4, 150}, {-3, 151}, {-2, 152}, {-1, 153}, {0, 154},
                                                       {1, 155},  {2, 156},  {3, 157},  {4, 158}};
 
+// The register type choices of the kinds, "<unbelegt>" first: of messages
+// and bit fields; of measured values (the last, the S5 floating point, only
+// where the edition has it); of export and import counters (only the BCD
+// ones, the first four, where the edition takes no others).
+inline constexpr fw::TWertZeile RegistertypenBits[] = {{0, 54}, {1, 55}, {2, 57}};
+inline constexpr fw::TWertZeile RegistertypenMesswert[] = {{0, 54}, {1, 55}, {2, 57}, {3, 59}, {4, 60}, {8, 259}};
+inline constexpr fw::TWertZeile RegistertypenExportZaehler[] = {{0, 54}, {5, 61}, {6, 62}, {7, 63}, {2, 57}, {4, 60}};
+inline constexpr fw::TWertZeile RegistertypenImportZaehler[] = {{0, 54}, {5, 61}, {6, 62}, {7, 63}, {2, 57}};
+inline constexpr std::size_t RegistertypenBCD = 4;
+
+// A row of a value in the newer layout: hidden behind the display line,
+// which edits the value in its dialog, and of that edit kind; the older
+// layout shows and edits it in the grid (AlteWerteAenderungen).
+constexpr TLinkZeile VerdeckteWertZeile(TLinkZeile Zeile, std::uint8_t Bearbeitung) {
+    Zeile.Bearbeitung = Bearbeitung;
+    Zeile.Sichtbar = false;
+    return Zeile;
+}
+// The rows of a value before its kind's: the display line, then the
+// designation and the registers, of that edit kind.
+constexpr std::array<TLinkZeile, 4> WertZeilen(std::uint8_t Bearbeitung) {
+    using enum fw::TZeilenArt;
+    return {{
+        {.Name = ".ANZEIGE", .Art = Unterblock, .Bezeichnung = 0, .Ohne = &TLinkEdition::AlteWerte},
+        VerdeckteWertZeile({.Name = ".BEZEICHNUNG", .Art = Param, .Bezeichnung = 93, .Item = "Bezeichnung"}, Bearbeitung),
+        VerdeckteWertZeile({.Name = ".REGISTER_DB", .Art = Param, .Bezeichnung = 68, .Item = "RegisterDB"}, Bearbeitung),
+        VerdeckteWertZeile({.Name = ".REGISTER_DW", .Art = Param, .Bezeichnung = 69, .Item = "RegisterDW"}, Bearbeitung),
+    }};
+}
+// The register type row of a value with those choices, in the editions
+// whose Nur flag is set and Ohne flag cleared.
+constexpr TLinkZeile RegistertypZeile(std::span<const fw::TWertZeile> Werte, std::uint8_t Bearbeitung,
+                                      bool TLinkEdition::*Nur = nullptr, bool TLinkEdition::*Ohne = nullptr) {
+    return VerdeckteWertZeile({.Name = ".REGISTERTYP", .Art = fw::TZeilenArt::Aufzaehl, .Bezeichnung = 53,
+                               .Item = "Registertyp", .Werte = Werte, .Nur = Nur, .Ohne = Ohne},
+                              Bearbeitung);
+}
+// The register type rows of one side's kinds, of that edit kind: messages
+// and bit fields, measured values, and counters with the side's choices.
+struct TRegistertypZeilen {
+    TLinkZeile Bits[1];
+    TLinkZeile Messwert[2];
+    TLinkZeile Zaehler[2];
+};
+constexpr TRegistertypZeilen RegistertypZeilen(std::uint8_t Bearbeitung, std::span<const fw::TWertZeile> Zaehler) {
+    using L = TLinkEdition;
+    return {{RegistertypZeile(RegistertypenBits, Bearbeitung)},
+            {RegistertypZeile(RegistertypenMesswert, Bearbeitung, &L::S5Gleitpunkt),
+             RegistertypZeile(std::span(RegistertypenMesswert).first(5), Bearbeitung, nullptr, &L::S5Gleitpunkt)},
+            {RegistertypZeile(Zaehler, Bearbeitung, nullptr, &L::ZaehlerNurBCD),
+             RegistertypZeile(Zaehler.first(RegistertypenBCD), Bearbeitung, &L::ZaehlerNurBCD)}};
+}
+
 // What differs between the import and the export side of a kind.
 struct TWertSeite {
     const char* Schluessel;   // block name before the number
@@ -45,14 +100,16 @@ struct TWertSeite {
     int Titel;                // caption format with the number
     int TitelMitName;         // caption format with the name, in the older layout
     int Hilfe;
-    std::uint8_t Bearbeitung; // edit kind of the hidden parameters
+    // The rows before the register type (WertZeilen).
+    std::span<const TLinkZeile> Zeilen;
 };
 
 class TPB_WertBasis : public TPB_Gebunden, public TRegisterWert {
 public:
-    // Typen: the kind's register type codes with their string numbers.
+    // Typ: the kind's register type rows (RegistertypZeile), one present in
+    // each edition.
     TPB_WertBasis(TPB_Werte& Liste, int Nummer, int Wertart, const TWertSeite& Seite,
-                  std::initializer_list<std::pair<int, int>> Typen);
+                  std::span<const TLinkZeile> Typ);
     ~TPB_WertBasis() override;
 
     const int Nummer;

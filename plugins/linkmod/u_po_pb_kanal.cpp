@@ -144,11 +144,15 @@ TPB_Protokoll::TPB_Protokoll(TPB_Kanal& Kanal, int Nummer)
         p->SetSichtbar(zeile.Sichtbar);
         return p;
     };
+    Eintraege.Parameterregel = [this](const void* z, fw::TParameter&) {
+        const auto& zeile = *static_cast<const TLinkZeile*>(z);
+        if (std::string_view(zeile.Name) == ".RK512") protokolle_ = zeile.Werte;
+    };
     Eintraege.Bauen(edition_, plan, edition_.ProtokollZeilen);
     Eintraege.Unterblock = nullptr;
+    Eintraege.Parameterregel = nullptr;
     Bezeichnung_ = Eintraege.P(".BEZEICHNUNG");
     Protokoll = Eintraege.Aufzaehl(".RK512");
-    protokollWahl(false);
     MasterSlave = Eintraege.Aufzaehl(".MASTER_SLAVE");
     SerKanal = dynamic_cast<fw::TImportParameter*>(Eintraege.P("Imp_SerKanal1"));
 
@@ -178,13 +182,8 @@ void TPB_Protokoll::sichtbar(const std::string& Schluessel, bool Wert) const { E
 
 void TPB_Protokoll::protokollWahl(bool NurModbus) {
     Protokoll->WerteLoeschen();
-    if (!NurModbus) {
-        Protokoll->WertHinzufuegen("0=" + fw::LadeString(166));
-        Protokoll->WertHinzufuegen("1=" + fw::LadeString(167));
-    }
-    Protokoll->WertHinzufuegen("2=" + fw::LadeString(168));
-    Protokoll->WertHinzufuegen("3=" + fw::LadeString(169));
-    if (edition_.ModbusTcp) Protokoll->WertHinzufuegen("4=" + fw::LadeString(252));
+    for (const fw::TWertZeile& w : protokolle_)
+        if (!NurModbus || IstModbus(edition_, static_cast<int>(w.Wert))) fw::WerteSetzen(*Protokoll, std::span(&w, 1));
 }
 
 std::string TPB_Protokoll::GetBezeichnung() {

@@ -92,6 +92,7 @@ public:
 private:
     fw::TParameter* param(const std::string& Schluessel) const;
     void sichtbar(const std::string& Schluessel, bool Wert) const;
+    // The protocol row's choices; with NurModbus only the Modbus ones.
     void protokollWahl(bool NurModbus);
     void protokollPruefen(const std::string& Neu);
     void masterGeaendert();
@@ -100,6 +101,8 @@ private:
     TPB_Kanal& kanal_;
     const TLinkEdition& edition_;
     std::string name_;
+    // The choices of the edition's protocol row.
+    std::span<const fw::TWertZeile> protokolle_;
 };
 
 class TPB_Kanal : public fw::TParameterBlock {
