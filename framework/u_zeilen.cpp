@@ -70,7 +70,7 @@ std::string TEintraege::voll(std::string_view Name) const {
 
 std::unique_ptr<TParameter> TEintraege::parameter(const TBauplan& Plan, const TRohzeile& z) const {
     const std::string name = voll(z.Name);
-    std::string caption = text(Plan, z.Bezeichnung);
+    std::string caption = z.Texte ? z.Texte(z.Bezeichnung) : text(Plan, z.Bezeichnung);
     if (z.Nummer) caption = Formatieren(caption, {z.Nummer});
     const std::string objekt = z.Item || Plan.ObjektOhneItem ? (z.Objekt ? z.Objekt : Plan.Objekt) : std::string();
     std::string item = z.Item ? z.Item : "";
@@ -143,7 +143,7 @@ void TEintraege::bauen(const TBauplan& Plan, std::vector<TGeplant>& Zeilen) {
                 if (z.Hilfe) p->HilfeKontext = z.Hilfe;
                 else if (Plan.Hilfe) p->HilfeKontext = Plan.Hilfe;
                 if (auto* a = dynamic_cast<TAufzaehlParameter*>(p.get()); a && !z.Werte.empty())
-                    WerteSetzen(*a, z.Werte, Plan.Text);
+                    WerteSetzen(*a, z.Werte, z.Wertetexte ? z.Wertetexte : Plan.Text);
                 for (const char* k : z.Kriterien) p->MoeglicheInhalte.emplace_back(k);
                 if (!z.Sichtbar) p->SetSichtbar(false);
                 if (z.Referenzierbar) p->InListeEintragen();

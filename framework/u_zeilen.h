@@ -7,7 +7,9 @@
 // table for one block: parameters in creation rank (equal ranks keep the row
 // order), children in row order, so the table is the block's display order.
 // A family that takes another family's table applies its differences as
-// changes (Ueberlagern), the way an edition row changes the newest descriptor.
+// changes (Ueberlagern), the way an edition row changes the newest descriptor;
+// the table's captions come from the other family's strings, the changed
+// ones from the family's own.
 
 #include "framework/uparabasis.h"
 #include "framework/uparamblock.h"
@@ -124,13 +126,17 @@ struct TParamZeile {
     TParameterMacher Macher = nullptr;
     // The row's instance number (0: none): fills "%d" of its caption and item.
     int Nummer = 0;
+    // The strings of its caption and of its choices' captions (null: the plan's).
+    std::string (*Texte)(int) = nullptr;
+    std::string (*Wertetexte)(int) = nullptr;
 };
 
 // A change of one row of another family's table (rows of descriptor D) made
 // by a family of descriptor F in its editions whose Nur flag is set and Ohne
 // flag cleared: the rows of that name dropped, or given the fields set here
 // (unset ones keep the row's), and Davor, a row of the family's own, put
-// once, before the first of them.
+// once, before the first of them. Its caption and choices are the family's
+// strings.
 template <class D, class F>
 struct TZeilenAenderung {
     const char* Name;
@@ -140,18 +146,21 @@ struct TZeilenAenderung {
     int Bezeichnung = 0;
     int Hilfe = 0;
     std::span<const char* const> Kriterien = {};
+    std::span<const TWertZeile> Werte = {};
     bool F::*Nur = nullptr;
     bool F::*Ohne = nullptr;
 };
 
 // The rows of a table with the changes the edition has, in row order; every
 // row no change names stays as it is. InReihe: the rows are created in row
-// order (their ranks cleared), else by their ranks. A change naming no row
-// of the table throws std::invalid_argument.
+// order (their ranks cleared), else by their ranks. Eigene: the family's
+// strings, those of a changed caption or choice list and of the Davor rows
+// (null: the plan's, like the table's). A change naming no row of the table
+// throws std::invalid_argument.
 template <class D, class F>
 std::vector<TParamZeile<D>> Ueberlagern(std::span<const TParamZeile<D>> Zeilen, const F& Edition,
                                         std::type_identity_t<std::span<const TZeilenAenderung<D, F>>> Aenderungen,
-                                        bool InReihe);
+                                        bool InReihe, std::string (*Eigene)(int) = nullptr);
 // Throws std::invalid_argument: a change names a row the table lacks.
 [[noreturn]] void ZeileFehlt(const char* Name);
 
@@ -242,6 +251,8 @@ private:
         const void* Zusatz;
         TParameterMacher Macher;
         int Nummer;
+        std::string (*Texte)(int);
+        std::string (*Wertetexte)(int);
     };
     struct TRohexport {
         const void* Zeile;
@@ -299,7 +310,8 @@ void TEintraege::Bauen(const D& Edition, const TBauplan& Plan, std::span<const T
     geplant.reserve(Zeilen.size());
     for (const TParamZeile<D>& z : Zeilen) {
         TGeplant g{{&z, z.Name, z.Art, z.Bezeichnung, z.Item, z.Objekt, z.Einheit, z.Hilfe, z.Bearbeitung, z.Sichtbar,
-                    z.Referenzierbar, z.Werte, z.Kriterien, z.Attribut, z.Zusatz, z.Macher, z.Nummer},
+                    z.Referenzierbar, z.Werte, z.Kriterien, z.Attribut, z.Zusatz, z.Macher, z.Nummer, z.Texte,
+                    z.Wertetexte},
                    ZeileVorhanden(Edition, z.Nur, z.Ohne),
                    z.Rang,
                    {}};
@@ -320,7 +332,7 @@ void TEintraege::ExporteBauen(const D& Edition, const TBauplan& Plan, std::span<
 template <class D, class F>
 std::vector<TParamZeile<D>> Ueberlagern(std::span<const TParamZeile<D>> Zeilen, const F& Edition,
                                         std::type_identity_t<std::span<const TZeilenAenderung<D, F>>> Aenderungen,
-                                        bool InReihe) {
+                                        bool InReihe, std::string (*Eigene)(int)) {
     const auto gleich = [](const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; };
     for (const TZeilenAenderung<D, F>& a : Aenderungen) {
         bool gefunden = false;
@@ -336,13 +348,25 @@ std::vector<TParamZeile<D>> Ueberlagern(std::span<const TParamZeile<D>> Zeilen, 
         for (std::size_t i = 0; i < Aenderungen.size(); ++i) {
             const TZeilenAenderung<D, F>& a = Aenderungen[i];
             if (!gleich(z.Name, a.Name) || !ZeileVorhanden(Edition, a.Nur, a.Ohne)) continue;
-            if (a.Davor && !eingefuegt[i]) out.push_back(*a.Davor);
+            if (a.Davor && !eingefuegt[i]) {
+                TParamZeile<D> davor = *a.Davor;
+                if (!davor.Texte) davor.Texte = Eigene;
+                if (!davor.Wertetexte) davor.Wertetexte = Eigene;
+                out.push_back(davor);
+            }
             eingefuegt[i] = true;
             weg = weg || a.Weg;
             if (a.Art) neu.Art = *a.Art;
-            if (a.Bezeichnung) neu.Bezeichnung = a.Bezeichnung;
+            if (a.Bezeichnung) {
+                neu.Bezeichnung = a.Bezeichnung;
+                neu.Texte = Eigene;
+            }
             if (a.Hilfe) neu.Hilfe = a.Hilfe;
             if (!a.Kriterien.empty()) neu.Kriterien = a.Kriterien;
+            if (!a.Werte.empty()) {
+                neu.Werte = a.Werte;
+                neu.Wertetexte = Eigene;
+            }
         }
         if (!weg) out.push_back(neu);
     }
