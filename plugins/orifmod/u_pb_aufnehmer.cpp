@@ -1,14 +1,11 @@
 #include "plugins/orifmod/u_pb_aufnehmer.h"
 
-#include "convmod/strings.h"
 #include "plugins/convmod/u_pb_druck.h"
 #include "plugins/convmod/u_pb_temp.h"
 #include "plugins/orifmod/edition.h"
 
 #include "framework/uparaaufzaehl.h"
 #include "framework/uparameter.h"
-
-#include <algorithm>
 
 namespace orifmod {
 namespace {
@@ -54,27 +51,7 @@ void paare(const TPB_Zeilen& b) {
     convmod::GrenzenPaar(b.P(".HINWEIS_UNTEN"), b.P(".HINWEIS_OBEN"));
 }
 
-void bauen(fw::TEintraege& Eintraege, const std::string& Block, const char* Objekt,
-           const std::vector<convmod::TParamZeile>& Zeilen) {
-    Eintraege.Bauen(UmwerterEdition(), fw::TBauplan{.Block = Block, .Objekt = Objekt, .Text = &UmwerterText},
-                    std::span<const convmod::TParamZeile>(Zeilen));
-}
-
 } // namespace
-
-std::string UmwerterText(int Nummer) {
-    const fw::TSprache s = fw::Sprache();
-    const std::span<const fw::TStringEintrag> t =
-        s == fw::TSprache::Deutsch ? std::span(convmod::StringsDeutsch, convmod::StringsDeutschAnzahl)
-                                   : std::span(convmod::StringsEnglisch, convmod::StringsEnglischAnzahl);
-    for (const std::span<const fw::TStringEintrag> tabelle : {UmwerterEdition().Texte.Von(s), t}) {
-        const auto e = std::find_if(tabelle.begin(), tabelle.end(),
-                                    [Nummer](const fw::TStringEintrag& x) { return x.Nummer == Nummer; });
-        if (e != tabelle.end()) return e->Text;
-    }
-    // The framework's own numbers.
-    return Nummer >= 10000 && Nummer < 20000 ? fw::LadeString(Nummer) : std::string();
-}
 
 std::vector<convmod::TParamZeile> DruckZeilen(const TOrifmodEdition& Edition,
                                               std::span<const convmod::TParamZeile> Umwerter) {
@@ -87,12 +64,12 @@ std::vector<convmod::TParamZeile> TempZeilen(const TOrifmodEdition& Edition,
 }
 
 TPB_Druck::TPB_Druck(const TOrifmodEdition& Edition) : TPB_Zeilen(Edition, "DRUCKAUFNEHMER", Text(28)) {
-    bauen(eintraege_, Name, "Druck", DruckZeilen(Edition, convmod::DruckZeilen()));
+    UmwerterBauen(UmwerterEdition(), "Druck", DruckZeilen(Edition, convmod::DruckZeilen()));
     paare(*this);
 }
 
 TPB_Temp::TPB_Temp(const TOrifmodEdition& Edition) : TPB_Zeilen(Edition, "TEMPERATURAUFNEHMER", Text(50)) {
-    bauen(eintraege_, Name, "Temperatur", TempZeilen(Edition, convmod::TempZeilen()));
+    UmwerterBauen(UmwerterEdition(), "Temperatur", TempZeilen(Edition, convmod::TempZeilen()));
     paare(*this);
     if (auto* typ = dynamic_cast<fw::TAufzaehlParameter*>(P(".AUFNEHMERTYP"))) {
         typ->WertHinzufuegen("=" + Text(64));

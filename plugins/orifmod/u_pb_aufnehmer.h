@@ -10,11 +10,6 @@
 
 namespace orifmod {
 
-// A caption of the converter's rows: the converter's string of that number
-// in the current language (with its newest edition's changes), or the
-// framework's; empty when neither has it.
-std::string UmwerterText(int Nummer);
-
 // The rows of the edition's transmitter blocks: the converter's table with
 // the orifice changes, whose captions are the orifice's strings.
 std::vector<convmod::TParamZeile> DruckZeilen(const TOrifmodEdition& Edition,

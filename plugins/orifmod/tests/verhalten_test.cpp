@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 #include "convmod/strings.h"
 #include "plugins/convmod/u_dateiauswahl.h"
+#include "plugins/convmod/u_pb_gasbeschaffenheit.h"
 #include "plugins/convmod/u_pb_druck.h"
 #include "plugins/convmod/u_po_druck.h"
 #include "plugins/convmod/u_pb_temp.h"
@@ -511,6 +512,61 @@ TEST(Deliverables, EveryConverterTransmitterRowIsAnOrificeParameter) {
         ASSERT_EQ(druck->GetKinder().size(), umwerter.size());
         for (std::size_t i = 0; i < umwerter.size(); ++i)
             EXPECT_EQ(druck->GetKinder()[i].Item()->Name, umwerter[i]);
+    }
+}
+
+// The gas-quality blocks are the converter's tables without the mole
+// fractions, with the orifice changes: every converter row present there is
+// a bound parameter of its block with the converter's caption unless the
+// orifice changes it; only the group import is the orifice's own.
+TEST(Deliverables, EveryConverterGasQualityRowIsAnOrificeParameter) {
+    for (const fw::TDeliverable& d : orifmod::Deliverables) {
+        SCOPED_TRACE(d.Name);
+        auto m = modul(d);
+        const orifmod::TOrifmodEdition& e = orifmod::Familie().Von(static_cast<TEdition>(d.Edition));
+        orifmod::TPB_Gasbeschaffenheit& gbh =
+            static_cast<orifmod::TWirkdruckUmwerterModul&>(*m).BlockUmwertung->Gasbeschaffenheit();
+        struct TBlock {
+            const char* Name;
+            const orifmod::TPB_Zeilen& Block;
+            std::span<const convmod::TParamZeile> Umwerter;
+            std::vector<convmod::TParamZeile> Orifice;
+            const convmod::TConvmodEdition& Edition;
+        };
+        convmod::TConvmodEdition ohne = orifmod::UmwerterEdition();
+        ohne.Zusammensetzung = ohne.Gruppenimport = false;
+        const TBlock bloecke[] = {
+            {"constant", gbh.Feste(), convmod::GbhWerteZeilen(), orifmod::FesteWerteZeilen(e), ohne},
+            {"live", gbh.Lebende(), convmod::GbhImportZeilen(), orifmod::LebendeWerteZeilen(e),
+             orifmod::GbhUmwerterEdition(e)},
+        };
+        for (const TBlock& b : bloecke) {
+            SCOPED_TRACE(b.Name);
+            std::vector<std::string> fehlt;
+            std::size_t zeilen = 0;
+            for (const convmod::TParamZeile& z : b.Umwerter) {
+                if (!fw::ZeileVorhanden(b.Edition, z.Nur, z.Ohne)) continue;
+                const auto o = std::find_if(b.Orifice.begin(), b.Orifice.end(), [&](const convmod::TParamZeile& r) {
+                    return std::string_view(r.Name) == z.Name && r.Item == z.Item && r.Nur == z.Nur && r.Ohne == z.Ohne;
+                });
+                if (o == b.Orifice.end()) {
+                    fehlt.emplace_back(z.Name);
+                    continue;
+                }
+                ++zeilen;
+                fw::TParameter* p = b.Block.P(z.Name);
+                ASSERT_NE(p, nullptr) << z.Name;
+                EXPECT_TRUE(p->HatItem()) << z.Name;
+                const bool geaendert = o->Bezeichnung != z.Bezeichnung || o->Texte != z.Texte;
+                const std::string erwartet =
+                    geaendert ? fw::LadeString(o->Bezeichnung) : umwerterText(d.Sprache, z.Bezeichnung);
+                EXPECT_FALSE(erwartet.empty()) << z.Name;
+                EXPECT_EQ(p->Bezeichnung, erwartet) << z.Name;
+            }
+            EXPECT_GT(zeilen + fehlt.size(), 0u);
+            EXPECT_EQ(fehlt, (std::string_view(b.Name) == "live" && e.GbhGruppe ? std::vector<std::string>{".GRUPPE"}
+                                                                                : std::vector<std::string>{}));
+        }
     }
 }
 
