@@ -71,7 +71,7 @@ std::string TEintraege::voll(std::string_view Name) const {
 
 std::unique_ptr<TParameter> TEintraege::parameter(const TBauplan& Plan, const TRohzeile& z) const {
     const std::string name = voll(z.Name);
-    std::string caption = text(Plan, z.Bezeichnung);
+    std::string caption = z.Texte ? z.Texte(z.Bezeichnung) : text(Plan, z.Bezeichnung);
     if (z.Nummer) caption = Formatieren(caption, {z.Nummer});
     const std::string objekt = z.Item || Plan.ObjektOhneItem ? (z.Objekt ? z.Objekt : Plan.Objekt) : std::string();
     std::string item = z.Item ? z.Item : "";
@@ -145,7 +145,7 @@ void TEintraege::bauen(const TBauplan& Plan, std::vector<TGeplant>& Zeilen) {
                 else if (Plan.Hilfe) p->HilfeKontext = Plan.Hilfe;
                 if (auto* a = dynamic_cast<TAufzaehlParameter*>(p.get())) {
                     if (z.Einheiten) EinheitenAuflisten(*a);
-                    else if (!z.Werte.empty()) WerteSetzen(*a, z.Werte, Plan.Text);
+                    else if (!z.Werte.empty()) WerteSetzen(*a, z.Werte, z.Wertetexte ? z.Wertetexte : Plan.Text);
                 }
                 for (const char* k : z.Kriterien) p->MoeglicheInhalte.emplace_back(k);
                 if (!z.Sichtbar) p->SetSichtbar(false);

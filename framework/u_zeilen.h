@@ -7,7 +7,9 @@
 // table for one block: parameters in creation rank (equal ranks keep the row
 // order), children in row order, so the table is the block's display order.
 // A family that takes another family's table applies its differences as
-// changes (Ueberlagern), the way an edition row changes the newest descriptor.
+// changes (Ueberlagern), the way an edition row changes the newest descriptor;
+// the table's captions come from the other family's strings, the changed
+// ones from the family's own.
 
 #include "framework/uparabasis.h"
 #include "framework/uparamblock.h"
@@ -127,13 +129,17 @@ struct TParamZeile {
     // The choices of an enumeration row are the units offered now (the
     // family lists them again on a unit change); Werte is then unused.
     bool Einheiten = false;
+    // The strings of its caption and of its choices' captions (null: the plan's).
+    std::string (*Texte)(int) = nullptr;
+    std::string (*Wertetexte)(int) = nullptr;
 };
 
 // A change of one row of another family's table (rows of descriptor D) made
 // by a family of descriptor F in its editions whose Nur flag is set and Ohne
 // flag cleared: the rows of that name dropped, or given the fields set here
 // (unset ones keep the row's: edit kind, visibility and choices too), and
-// Davor, a row of the family's own, put once, before the first of them.
+// Davor, a row of the family's own, put once, before the first of them. Its
+// caption and choices are the family's strings.
 template <class D, class F>
 struct TZeilenAenderung {
     const char* Name;
@@ -152,12 +158,14 @@ struct TZeilenAenderung {
 
 // The rows of a table with the changes the edition has, in row order; every
 // row no change names stays as it is. InReihe: the rows are created in row
-// order (their ranks cleared), else by their ranks. A change naming no row
-// of the table throws std::invalid_argument.
+// order (their ranks cleared), else by their ranks. Eigene: the family's
+// strings, those of a changed caption or choice list and of the Davor rows
+// (null: the plan's, like the table's). A change naming no row of the table
+// throws std::invalid_argument.
 template <class D, class F>
 std::vector<TParamZeile<D>> Ueberlagern(std::span<const TParamZeile<D>> Zeilen, const F& Edition,
                                         std::type_identity_t<std::span<const TZeilenAenderung<D, F>>> Aenderungen,
-                                        bool InReihe);
+                                        bool InReihe, std::string (*Eigene)(int) = nullptr);
 // Throws std::invalid_argument: a change names a row the table lacks.
 [[noreturn]] void ZeileFehlt(const char* Name);
 
@@ -254,6 +262,8 @@ private:
         TParameterMacher Macher;
         int Nummer;
         bool Einheiten;
+        std::string (*Texte)(int);
+        std::string (*Wertetexte)(int);
     };
     struct TRohexport {
         const void* Zeile;
@@ -311,7 +321,8 @@ void TEintraege::Bauen(const D& Edition, const TBauplan& Plan, std::span<const T
     geplant.reserve(Zeilen.size());
     for (const TParamZeile<D>& z : Zeilen) {
         TGeplant g{{&z, z.Name, z.Art, z.Bezeichnung, z.Item, z.Objekt, z.Einheit, z.Hilfe, z.Bearbeitung, z.Sichtbar,
-                    z.Referenzierbar, z.Werte, z.Kriterien, z.Attribut, z.Zusatz, z.Macher, z.Nummer, z.Einheiten},
+                    z.Referenzierbar, z.Werte, z.Kriterien, z.Attribut, z.Zusatz, z.Macher, z.Nummer, z.Einheiten,
+                    z.Texte, z.Wertetexte},
                    ZeileVorhanden(Edition, z.Nur, z.Ohne),
                    z.Rang,
                    {}};
@@ -332,7 +343,7 @@ void TEintraege::ExporteBauen(const D& Edition, const TBauplan& Plan, std::span<
 template <class D, class F>
 std::vector<TParamZeile<D>> Ueberlagern(std::span<const TParamZeile<D>> Zeilen, const F& Edition,
                                         std::type_identity_t<std::span<const TZeilenAenderung<D, F>>> Aenderungen,
-                                        bool InReihe) {
+                                        bool InReihe, std::string (*Eigene)(int)) {
     const auto gleich = [](const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; };
     for (const TZeilenAenderung<D, F>& a : Aenderungen) {
         bool gefunden = false;
@@ -348,16 +359,27 @@ std::vector<TParamZeile<D>> Ueberlagern(std::span<const TParamZeile<D>> Zeilen, 
         for (std::size_t i = 0; i < Aenderungen.size(); ++i) {
             const TZeilenAenderung<D, F>& a = Aenderungen[i];
             if (!gleich(z.Name, a.Name) || !ZeileVorhanden(Edition, a.Nur, a.Ohne)) continue;
-            if (a.Davor && !eingefuegt[i]) out.push_back(*a.Davor);
+            if (a.Davor && !eingefuegt[i]) {
+                TParamZeile<D> davor = *a.Davor;
+                if (!davor.Texte) davor.Texte = Eigene;
+                if (!davor.Wertetexte) davor.Wertetexte = Eigene;
+                out.push_back(davor);
+            }
             eingefuegt[i] = true;
             weg = weg || a.Weg;
             if (a.Art) neu.Art = *a.Art;
-            if (a.Bezeichnung) neu.Bezeichnung = a.Bezeichnung;
+            if (a.Bezeichnung) {
+                neu.Bezeichnung = a.Bezeichnung;
+                neu.Texte = Eigene;
+            }
             if (a.Hilfe) neu.Hilfe = a.Hilfe;
             if (!a.Kriterien.empty()) neu.Kriterien = a.Kriterien;
             if (a.Bearbeitung) neu.Bearbeitung = *a.Bearbeitung;
             if (a.Sichtbar) neu.Sichtbar = *a.Sichtbar;
-            if (!a.Werte.empty()) neu.Werte = a.Werte;
+            if (!a.Werte.empty()) {
+                neu.Werte = a.Werte;
+                neu.Wertetexte = Eigene;
+            }
         }
         if (!weg) out.push_back(neu);
     }

@@ -255,6 +255,40 @@ TEST_F(Zeilen, AnEnumerationRowOfUnitsOffersTheUnitsOfferedNow) {
     EXPECT_EQ(e.Aufzaehl(".E")->Werte, AngeboteneEinheiten());
 }
 
+// The table's captions and choices come from the plan's strings, those a
+// change sets and those of the family's own rows from the family's.
+TEST_F(Zeilen, ChangedCaptionsAndChoicesAreTheChangingFamilysStrings) {
+    static constexpr TWertZeile kWahl[] = {{1, 21}, {2, 22}};
+    static constexpr TWertZeile kEigeneWahl[] = {{1, 31}};
+    static constexpr Z kTabelle[] = {
+        {.Name = ".A", .Art = Param, .Bezeichnung = 1},
+        {.Name = ".B", .Art = Param, .Bezeichnung = 2},
+        {.Name = ".C", .Art = Aufzaehl, .Bezeichnung = 3, .Werte = kWahl},
+        {.Name = ".D", .Art = Aufzaehl, .Bezeichnung = 4, .Werte = kWahl},
+    };
+    static constexpr TAenderung kEigen[] = {
+        {.Name = ".B", .Davor = &kEigene, .Bezeichnung = 12},
+        {.Name = ".C", .Bezeichnung = 13},
+        {.Name = ".D", .Werte = kEigeneWahl},
+    };
+    const auto eigen = [](int n) { return "Eigen " + std::to_string(n); };
+    const std::vector<Z> z = Ueberlagern(std::span<const Z>(kTabelle), TAndere{}, kEigen, true, eigen);
+    TZeilenBlock block("BL", "Block");
+    block.Eintraege.Bauen(TDesc{}, kPlan, std::span<const Z>(z));
+    std::vector<std::string> texte;
+    for (TBasisParam* k : block.GetKinder()) {
+        texte.push_back(k->Name + ": " + k->GetBezeichnung());
+        for (const std::string w : {"1", "2"})
+            if (auto* a = dynamic_cast<TAufzaehlParameter*>(k); a && a->InhaltZuText(w) != w)
+                texte.push_back(w + "=" + a->InhaltZuText(w));
+    }
+    EXPECT_EQ(texte, (std::vector<std::string>{"BL.A: Text 1", "BL.EIGEN: Eigen 9", "BL.B: Eigen 12", "BL.C: Eigen 13",
+                                               "1=Text 21", "2=Text 22", "BL.D: Text 4", "1=Eigen 31"}));
+    // Without the family's strings every text is the plan's.
+    const std::vector<Z> ohne = Ueberlagern(std::span<const Z>(kTabelle), TAndere{}, kEigen, true);
+    for (const Z& x : ohne) EXPECT_TRUE(!x.Texte && !x.Wertetexte) << x.Name;
+}
+
 // A family's own parameter class: its Zusatz is the number the texts get.
 struct TEigener : TParameter {
     TEigener(TParameterAngaben a)

@@ -282,6 +282,9 @@ constexpr TParamZeile kImporte[] = {
 
 } // namespace
 
+std::span<const TParamZeile> GbhWerteZeilen() { return kWerte; }
+std::span<const TParamZeile> GbhImportZeilen() { return kImporte; }
+
 TPB_GBHLebendeWerte::TPB_GBHLebendeWerte(const TConvmodEdition& Edition, int Richtung)
     : fw::TParameterBlock(kGBH, Richtung == 2 ? Text(247) + " " + Text(176) : Text(176), fw::BearbeitungKeine),
       zeilen_(kImporte, Richtung) {

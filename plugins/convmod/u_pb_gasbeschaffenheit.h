@@ -34,6 +34,10 @@ private:
     TParameterReihe grenzen_;  // per component the minimum, then the maximum
 };
 
+// The rows of the constant values and of the live imports (flow direction 1).
+std::span<const TParamZeile> GbhWerteZeilen();
+std::span<const TParamZeile> GbhImportZeilen();
+
 // A table's rows for one flow direction: in direction 2 the names and items
 // end in "FR2". The rows live as long as the block built from them.
 class TRichtungsZeilen {

@@ -21,6 +21,8 @@ constexpr TMerkmalItems kMerkmalItems[] = {{&TConvmodEdition::Umgebungsdruck, kU
 
 } // namespace
 
+fw::TItemTabelle DruckItems() { return kItems; }
+
 TPO_Druck::TPO_Druck(const TConvmodEdition& Edition_, fw::TItemTabelle Items_)
     : fw::TPO_Datensatz("Druck", 2, Items_.empty() ? ItemsDerEdition(Edition_, kItems, kMerkmalItems) : Items_) {}
 

@@ -6,6 +6,9 @@ namespace convmod {
 
 struct TConvmodEdition;
 
+// The items of the newest edition.
+fw::TItemTabelle DruckItems();
+
 class TPO_Druck : public fw::TPO_Datensatz {
 public:
     // The edition's items (empty: the newest edition's).

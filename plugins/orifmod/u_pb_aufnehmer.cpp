@@ -14,11 +14,21 @@ using A = fw::TZeilenArt;
 
 using TAenderung = fw::TZeilenAenderung<convmod::TConvmodEdition, TOrifmodEdition>;
 
+// The captions that differ from the converter's (the orifice's strings):
+// the hint limits name their quantity, the offset is "Druck-Offset", and in
+// English the year and the substitute-value strategy with its choices are
+// spelt the orifice's way.
+#define ORIFMOD_AUFNEHMER_TEXTE(unten, oben)                                                   \
+    {.Name = ".BAUJAHR", .Bezeichnung = 66}, {.Name = ".HINWEIS_OBEN", .Bezeichnung = oben},   \
+        {.Name = ".HINWEIS_UNTEN", .Bezeichnung = unten},                                      \
+        {.Name = ".ERSATZWERT_STRATEGIE", .Bezeichnung = 156, .Werte = StrategieWerte}
+
 // The pressure import takes either pressure unit; the offset has a caption of its own.
 constexpr const char* kDruckKriterien[] = {"Datentyp=7", "Art=4", "Einheit=1,2"};
 constexpr TAenderung kDruck[] = {
     {.Name = ".IMP_GRUPPE", .Kriterien = kDruckKriterien},
     {.Name = ".UMGEBUNG", .Bezeichnung = 241},
+    ORIFMOD_AUFNEHMER_TEXTE(104, 108),
 };
 
 // The transmitter type is a choice; the extended range has the record's own
@@ -29,7 +39,9 @@ constexpr TAenderung kTemp[] = {
     {.Name = ".AUFNEHMERTYP", .Art = A::Aufzaehl},
     {.Name = ".ERSATZWERT", .Davor = &kErweitert, .Nur = &TOrifmodEdition::ErweiterterBereich},
     {.Name = ".ERWTEMPBEREICH", .Weg = true},
+    ORIFMOD_AUFNEHMER_TEXTE(109, 110),
 };
+#undef ORIFMOD_AUFNEHMER_TEXTE
 
 // The transmitter types are texts, each shown as itself.
 constexpr int kTypen[] = {75, 76, 77};
@@ -43,23 +55,21 @@ void paare(const TPB_Zeilen& b) {
 
 std::vector<convmod::TParamZeile> DruckZeilen(const TOrifmodEdition& Edition,
                                               std::span<const convmod::TParamZeile> Umwerter) {
-    return fw::Ueberlagern(Umwerter, Edition, kDruck, true);
+    return fw::Ueberlagern(Umwerter, Edition, kDruck, true, &fw::LadeString);
 }
 
 std::vector<convmod::TParamZeile> TempZeilen(const TOrifmodEdition& Edition,
                                              std::span<const convmod::TParamZeile> Umwerter) {
-    return fw::Ueberlagern(Umwerter, Edition, kTemp, true);
+    return fw::Ueberlagern(Umwerter, Edition, kTemp, true, &fw::LadeString);
 }
 
 TPB_Druck::TPB_Druck(const TOrifmodEdition& Edition) : TPB_Zeilen(Edition, "DRUCKAUFNEHMER", Text(28)) {
-    convmod::Bauen<convmod::TConvmodEdition>(eintraege_, UmwerterEdition(), Name, "Druck",
-                                             DruckZeilen(Edition, convmod::DruckZeilen()));
+    UmwerterBauen(UmwerterEdition(), "Druck", DruckZeilen(Edition, convmod::DruckZeilen()));
     paare(*this);
 }
 
 TPB_Temp::TPB_Temp(const TOrifmodEdition& Edition) : TPB_Zeilen(Edition, "TEMPERATURAUFNEHMER", Text(50)) {
-    convmod::Bauen<convmod::TConvmodEdition>(eintraege_, UmwerterEdition(), Name, "Temperatur",
-                                             TempZeilen(Edition, convmod::TempZeilen()));
+    UmwerterBauen(UmwerterEdition(), "Temperatur", TempZeilen(Edition, convmod::TempZeilen()));
     paare(*this);
     if (auto* typ = dynamic_cast<fw::TAufzaehlParameter*>(P(".AUFNEHMERTYP"))) {
         typ->WertHinzufuegen("=" + Text(64));

@@ -11,7 +11,7 @@
 namespace orifmod {
 
 // The rows of the edition's transmitter blocks: the converter's table with
-// the orifice changes.
+// the orifice changes, whose captions are the orifice's strings.
 std::vector<convmod::TParamZeile> DruckZeilen(const TOrifmodEdition& Edition,
                                               std::span<const convmod::TParamZeile> Umwerter);
 std::vector<convmod::TParamZeile> TempZeilen(const TOrifmodEdition& Edition,

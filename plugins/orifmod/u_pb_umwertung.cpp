@@ -1,5 +1,6 @@
 #include "plugins/orifmod/u_pb_umwertung.h"
 
+#include "plugins/convmod/u_pb_gasbeschaffenheit.h"
 #include "plugins/convmod/u_pb_umwertung.h"
 #include "plugins/orifmod/edition.h"
 
@@ -21,37 +22,43 @@ constexpr const char* kTabelle = "UMWERTUNG.KTABELLE";
 
 // --- gas quality ---
 
-constexpr TParamZeile kFesteZeilen[] = {
-    {.Name = ".HO", .Art = A::Einheit, .Bezeichnung = 37, .Item = "Ho", .Einheit = 6, .Hilfe = 102},
-    {.Name = ".RHON", .Art = A::Einheit, .Bezeichnung = 38, .Item = "Rhon", .Einheit = 5, .Hilfe = 102},
-    {.Name = ".CO2", .Art = A::Einheit, .Bezeichnung = 39, .Item = "CO2", .Einheit = 8, .Hilfe = 102},
-    {.Name = ".H2", .Art = A::Einheit, .Bezeichnung = 40, .Item = "H2", .Einheit = 8, .Hilfe = 102},
-    {.Name = ".N2", .Art = A::Einheit, .Bezeichnung = 219, .Item = "N2", .Einheit = 8, .Hilfe = 102},
-    {.Name = ".DV", .Art = A::Einheit, .Bezeichnung = 221, .Item = "DV", .Einheit = 33, .Hilfe = 102},
+// The converter's gas-quality rows as its builds before the mole fractions
+// and the group import have them (the orifice computes without the mole
+// fractions): the constant values, and the live ones of the editions
+// without the group import (one import per value).
+const convmod::TConvmodEdition& ohneZusammensetzung() {
+    static const convmod::TConvmodEdition u = [] {
+        convmod::TConvmodEdition d = UmwerterEdition();
+        d.Zusammensetzung = false;
+        d.Gruppenimport = false;
+        return d;
+    }();
+    return u;
+}
+using TAenderung = fw::TZeilenAenderung<convmod::TConvmodEdition, TOrifmodEdition>;
+
+// The orifice's captions of the values (the orifice's strings).
+constexpr TAenderung kFesteAenderungen[] = {
+    {.Name = ".RHON", .Bezeichnung = 38}, {.Name = ".CO2", .Bezeichnung = 39}, {.Name = ".H2", .Bezeichnung = 40},
+    {.Name = ".N2", .Bezeichnung = 219},  {.Name = ".DV", .Bezeichnung = 221},
 };
 constexpr const char* kWerte[] = {".HO", ".RHON", ".CO2", ".H2", ".N2", ".DV"};
 
-
+// The group import has a name and caption of its own; the density ratio and
+// the status are offered by their unit, the other captions are the orifice's.
 constexpr const char* kGruppe[] = {"Datentyp=7", "Art=11"};
-constexpr const char* kHon[] = {"Datentyp=7", "Groesse=1004", "Art=4"};
-constexpr const char* kRhon[] = {"Datentyp=7", "Einheit=5", "Art=4"};
-constexpr const char* kAnteil[] = {"Datentyp=7", "Groesse=1006", "Art=4"};
 constexpr const char* kDV[] = {"Datentyp=7", "Einheit=0", "Art=4"};
 constexpr const char* kStatus[] = {"Datentyp=5", "Einheit=0"};
-// The group import, or in older editions one import per value.
-constexpr TParamZeile kLebendeZeilen[] = {
-    {.Name = ".IMP_GRUPPE", .Art = A::Import, .Bezeichnung = 263, .Item = "ImpGruppe", .Kriterien = kGruppe,
-     .Nur = &E::GbhGruppe},
-    {.Name = ".HON", .Art = A::Import, .Bezeichnung = 159, .Item = "ImpHon", .Kriterien = kHon, .Ohne = &E::GbhGruppe},
-    {.Name = ".RHON", .Art = A::Import, .Bezeichnung = 160, .Item = "ImpRhon", .Kriterien = kRhon,
-     .Ohne = &E::GbhGruppe},
-    {.Name = ".CO2", .Art = A::Import, .Bezeichnung = 161, .Item = "ImpCO2", .Kriterien = kAnteil,
-     .Ohne = &E::GbhGruppe},
-    {.Name = ".H2", .Art = A::Import, .Bezeichnung = 162, .Item = "ImpH2", .Kriterien = kAnteil, .Ohne = &E::GbhGruppe},
-    {.Name = ".N2", .Art = A::Import, .Bezeichnung = 218, .Item = "ImpN2", .Kriterien = kAnteil, .Ohne = &E::GbhGruppe},
-    {.Name = ".DV", .Art = A::Import, .Bezeichnung = 220, .Item = "ImpDV", .Kriterien = kDV, .Ohne = &E::GbhGruppe},
-    {.Name = ".STATUS", .Art = A::Import, .Bezeichnung = 196, .Item = "ImpStatus", .Kriterien = kStatus,
-     .Ohne = &E::GbhGruppe},
+constexpr convmod::TParamZeile kGruppenimport = {.Name = ".IMP_GRUPPE", .Art = A::Import, .Bezeichnung = 263,
+                                                 .Item = "ImpGruppe", .Kriterien = kGruppe};
+constexpr TAenderung kLebendeAenderungen[] = {
+    {.Name = ".GRUPPE", .Weg = true, .Davor = &kGruppenimport, .Nur = &E::GbhGruppe},
+    {.Name = ".HON", .Bezeichnung = 159},
+    {.Name = ".CO2", .Bezeichnung = 161},
+    {.Name = ".H2", .Bezeichnung = 162},
+    {.Name = ".N2", .Bezeichnung = 218},
+    {.Name = ".DV", .Bezeichnung = 220, .Kriterien = kDV},
+    {.Name = ".STATUS", .Kriterien = kStatus},
 };
 // The value imports that take the visibility of their constant value.
 constexpr const char* kFolgen[] = {".RHON", ".H2", ".N2", ".DV"};
@@ -148,12 +155,27 @@ std::unique_ptr<fw::TBasisParam> unterblock(const TOrifmodEdition& e, const TPar
 
 } // namespace
 
+std::vector<convmod::TParamZeile> FesteWerteZeilen(const TOrifmodEdition& Edition) {
+    return fw::Ueberlagern(convmod::GbhWerteZeilen(), Edition, kFesteAenderungen, true, &fw::LadeString);
+}
+
+std::vector<convmod::TParamZeile> LebendeWerteZeilen(const TOrifmodEdition& Edition) {
+    return fw::Ueberlagern(convmod::GbhImportZeilen(), Edition, kLebendeAenderungen, true, &fw::LadeString);
+}
+
+const convmod::TConvmodEdition& GbhUmwerterEdition(const TOrifmodEdition& Edition) {
+    return Edition.GbhGruppe ? UmwerterEdition() : ohneZusammensetzung();
+}
+
 // Older editions name the constant values like the gas-quality block.
 TPB_GBHFesteWerte::TPB_GBHFesteWerte(const TOrifmodEdition& Edition)
-    : TPB_Zeilen(Edition, Edition.FesteWerteBlock ? kFeste : kGBH, Text(175), "SGerg88", kFesteZeilen) {}
+    : TPB_Zeilen(Edition, Edition.FesteWerteBlock ? kFeste : kGBH, Text(175)) {
+    UmwerterBauen(ohneZusammensetzung(), "SGerg88", FesteWerteZeilen(Edition), 102);
+}
 
-TPB_GBHLebendeWerte::TPB_GBHLebendeWerte(const TOrifmodEdition& Edition)
-    : TPB_Zeilen(Edition, kGBH, Text(176), "SGerg88", kLebendeZeilen) {}
+TPB_GBHLebendeWerte::TPB_GBHLebendeWerte(const TOrifmodEdition& Edition) : TPB_Zeilen(Edition, kGBH, Text(176)) {
+    UmwerterBauen(GbhUmwerterEdition(Edition), "SGerg88", LebendeWerteZeilen(Edition));
+}
 
 TPB_Gasbeschaffenheit::TPB_Gasbeschaffenheit(const TOrifmodEdition& Edition)
     : TPB_Zeilen(Edition, kGBH, Text(36), "SGerg88", kGBHZeilen,

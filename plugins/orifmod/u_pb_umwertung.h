@@ -10,6 +10,16 @@ class TPB_kZahlTabelle;
 
 namespace orifmod {
 
+// The gas-quality rows of the edition: the converter's tables with the
+// orifice changes, whose captions are the orifice's strings. The constant
+// values are those the converter has without the mole fractions; the live
+// ones those of GbhUmwerterEdition: the newest converter (its group import)
+// where the edition has the group import, else the converter without the
+// mole fractions and the group import (one import per value).
+std::vector<convmod::TParamZeile> FesteWerteZeilen(const TOrifmodEdition& Edition);
+std::vector<convmod::TParamZeile> LebendeWerteZeilen(const TOrifmodEdition& Edition);
+const convmod::TConvmodEdition& GbhUmwerterEdition(const TOrifmodEdition& Edition);
+
 class TPB_GBHFesteWerte : public TPB_Zeilen {
 public:
     explicit TPB_GBHFesteWerte(const TOrifmodEdition& Edition);

@@ -8,8 +8,14 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 namespace orifmod {
+
+// A caption of the converter's rows: the converter's string of that number
+// in the current language (with its newest edition's changes), or the
+// framework's; empty when neither has it.
+std::string UmwerterText(int Nummer);
 
 class TPB_Zeilen : public fw::TParameterBlock {
 public:
@@ -33,6 +39,11 @@ protected:
     // A block whose class builds its rows itself.
     TPB_Zeilen(const TOrifmodEdition& Edition, const std::string& Name, const std::string& Bezeichnung)
         : fw::TParameterBlock(Name, Bezeichnung, fw::BearbeitungKeine), edition_(Edition) {}
+    // Creates the converter's rows (with the orifice changes) present in
+    // Umwerter, bound to object Objekt, captioned by the converter's strings
+    // unless changed; Hilfe: the help context of rows that give none.
+    void UmwerterBauen(const convmod::TConvmodEdition& Umwerter, const char* Objekt,
+                       const std::vector<convmod::TParamZeile>& Zeilen, int Hilfe = 0);
 
     const TOrifmodEdition& edition_;
     fw::TEintraege eintraege_;

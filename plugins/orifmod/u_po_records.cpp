@@ -2,10 +2,14 @@
 
 #include "plugins/convmod/u_items.h"
 #include "plugins/convmod/u_po_archiv.h"
+#include "plugins/convmod/u_po_druck.h"
 #include "plugins/convmod/u_po_mu.h"
 #include "plugins/orifmod/edition.h"
 
+#include <algorithm>
 #include <iterator>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace orifmod {
@@ -46,13 +50,25 @@ constexpr TItemDef kBlende[] = {
 
 constexpr TItemDef kFahrtrichtung[] = {Ein("ImpFahrtrichtung", 0, 4)};
 
-constexpr TItemDef kDruck[] = {
+// The orifice's items of the converter's pressure record: the limits and
+// substitute value end at 120, the hysteresis at 100.
+constexpr TItemDef kDruckAenderungen[] = {
     F("UntererHinweis", 0, 120, 3), F("ObererHinweis", 0, 120, 3), F("Hysterese", 0.5L, 100, 1),
     F("UntererAlarm", 0, 120, 3),   F("ObererAlarm", 0, 120, 3),   F("Ersatzwert", 0, 120, 3),
-    B("ErsatzwertStrategie"),       S("Hersteller"),               W("Baujahr", 1900, 2099),
-    S("Aufnehmertyp"),              S("Fabriknr"),                 Ein("ImpGruppe", 1, 7),
-    F("Umgebungsdruck", 0, 2, 5),
 };
+
+// A table with some of its items, found by name, replaced; an item the table
+// lacks throws std::invalid_argument.
+std::vector<TItemDef> ersetzt(fw::TItemTabelle Tabelle, fw::TItemTabelle Aenderungen) {
+    std::vector<TItemDef> v(Tabelle.begin(), Tabelle.end());
+    for (const TItemDef& a : Aenderungen) {
+        const auto d = std::find_if(v.begin(), v.end(),
+                                    [&](const TItemDef& x) { return std::string_view(x.Name) == a.Name; });
+        if (d == v.end()) throw std::invalid_argument(std::string("the table has no item ") + a.Name);
+        *d = a;
+    }
+    return v;
+}
 
 // 1.0.x: the live values imported one by one.
 constexpr TItemDef kSGerg88Einzeln[] = {
@@ -133,7 +149,11 @@ fw::TItemTabelle ItemsBlende(const TOrifmodEdition& e) {
     return e.Sutherland ? t : t.first(t.size() - 2);
 }
 
-fw::TItemTabelle ItemsDruck() { return kDruck; }
+fw::TItemTabelle ItemsDruck() {
+    // Made once: records keep their rows.
+    static const std::vector<TItemDef> t = ersetzt(convmod::DruckItems(), kDruckAenderungen);
+    return t;
+}
 fw::TItemTabelle ItemsSGerg88(const TOrifmodEdition& e) {
     return e.GbhGruppe ? fw::TItemTabelle(kSGerg88) : kSGerg88Einzeln;
 }

@@ -10,6 +10,7 @@ namespace orifmod {
 struct TOrifmodEdition;
 
 fw::TItemTabelle ItemsBlende(const TOrifmodEdition& Edition);
+// The converter's pressure items with the orifice's limits.
 fw::TItemTabelle ItemsDruck();
 fw::TItemTabelle ItemsSGerg88(const TOrifmodEdition& Edition);
 fw::TItemTabelle ItemsMU(const TOrifmodEdition& Edition);

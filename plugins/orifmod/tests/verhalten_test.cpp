@@ -3,14 +3,18 @@
 // temperature range, the zb table files, availability of the exports, the
 // archive names and the two direction switches.
 #include "platform/paths.h"
+#include "convmod/strings.h"
 #include "plugins/convmod/u_dateiauswahl.h"
+#include "plugins/convmod/u_pb_gasbeschaffenheit.h"
 #include "plugins/convmod/u_pb_druck.h"
+#include "plugins/convmod/u_po_druck.h"
 #include "plugins/convmod/u_pb_temp.h"
 #include "plugins/convmod/u_pb_umwertung.h"
 #include "orifmod/strings.h"
 #include "plugins/orifmod/u_orifmod.h"
 #include "plugins/orifmod/u_pb_aufnehmer.h"
 #include "plugins/orifmod/u_pb_umwertung.h"
+#include "plugins/orifmod/u_po_records.h"
 
 #include "framework/testing/baum.h"
 #include "framework/testing/improzess.h"
@@ -415,10 +419,22 @@ TEST(Deliverables, EveryEntryOfEveryDeliverableIsShown) {
     }
 }
 
+// The converter's caption of a string number in that language; empty when
+// its table lacks it.
+std::string umwerterText(fw::TSprache Sprache, int Nummer) {
+    const std::span<const fw::TStringEintrag> t =
+        Sprache == fw::TSprache::Deutsch ? std::span(convmod::StringsDeutsch, convmod::StringsDeutschAnzahl)
+                                         : std::span(convmod::StringsEnglisch, convmod::StringsEnglischAnzahl);
+    for (const fw::TStringEintrag& e : t)
+        if (e.Nummer == Nummer) return e.Text;
+    return {};
+}
+
 // The transmitter blocks are the converter's tables with the orifice changes:
 // every row the converter's newest edition has (but its own range switch) is
 // a shown, bound, editable parameter of every orifice deliverable, in the
-// table's order, and a row added to the table comes along.
+// table's order, with the converter's caption unless the orifice changes it,
+// and a row added to the table comes along, captioned by the converter.
 TEST(Deliverables, EveryConverterTransmitterRowIsAnOrificeParameter) {
     struct TBlock {
         const char* Name;
@@ -439,6 +455,7 @@ TEST(Deliverables, EveryConverterTransmitterRowIsAnOrificeParameter) {
             ASSERT_NE(block, nullptr);
             std::vector<std::string> gezeigt, umwerter;
             for (fw::TBasisParam* k : block->GetKinder()) gezeigt.push_back(k->Name);
+            const std::vector<convmod::TParamZeile> orifice = b.Orifice(e, b.Umwerter);
             for (const convmod::TParamZeile& z : b.Umwerter) {
                 if (!fw::ZeileVorhanden(u, z.Nur, z.Ohne) || std::string_view(z.Name) == ".ERWTEMPBEREICH") continue;
                 const std::string name = b.Name + std::string(z.Name);
@@ -447,6 +464,16 @@ TEST(Deliverables, EveryConverterTransmitterRowIsAnOrificeParameter) {
                 ASSERT_NE(p, nullptr) << name;
                 EXPECT_TRUE(p->HatItem()) << name;
                 EXPECT_NE(p->Bearbeitungsart, fw::BearbeitungKeine) << name;
+                // The converter's caption, or the orifice's string its change names.
+                const auto o = std::find_if(orifice.begin(), orifice.end(), [&](const convmod::TParamZeile& r) {
+                    return std::string_view(r.Name) == z.Name && r.Item == z.Item;
+                });
+                ASSERT_NE(o, orifice.end()) << name;
+                const bool geaendert = o->Bezeichnung != z.Bezeichnung || o->Texte != z.Texte;
+                const std::string erwartet =
+                    geaendert ? fw::LadeString(o->Bezeichnung) : umwerterText(d.Sprache, z.Bezeichnung);
+                EXPECT_FALSE(erwartet.empty()) << name;
+                EXPECT_EQ(p->Bezeichnung, erwartet) << name;
             }
             // In the converter's order, the orifice's own rows among them.
             std::erase_if(gezeigt, [&](const std::string& n) {
@@ -462,8 +489,96 @@ TEST(Deliverables, EveryConverterTransmitterRowIsAnOrificeParameter) {
             EXPECT_STREQ(neu->Item, "Neu");
             EXPECT_EQ(neu->Hilfe, 7);
             EXPECT_EQ(z.size(), b.Orifice(e, b.Umwerter).size() + 1);
+            // Built as the block builds it, captioned by a converter string the
+            // orifice's table lacks.
+            constexpr int kNurUmwerter = 393;
+            ASSERT_EQ(fw::LadeString(kNurUmwerter), "");
+            mehr[1].Bezeichnung = kNurUmwerter;
+            fw::TEintraege neuerBlock;
+            neuerBlock.Bauen(u, fw::TBauplan{.Block = "NEU", .Objekt = "Druck", .Text = &orifmod::UmwerterText},
+                             std::span<const convmod::TParamZeile>(b.Orifice(e, mehr)));
+            ASSERT_NE(neuerBlock.P(".NEU"), nullptr);
+            EXPECT_EQ(neuerBlock.P(".NEU")->Bezeichnung, umwerterText(d.Sprache, kNurUmwerter));
+            EXPECT_FALSE(neuerBlock.P(".NEU")->Bezeichnung.empty());
+        }
+        // The pressure record is the converter's, item by item, with the
+        // orifice's limits.
+        std::vector<std::string> umwerter, orifice;
+        for (const fw::TItemDef& i : convmod::DruckItems()) umwerter.emplace_back(i.Name);
+        for (const fw::TItemDef& i : orifmod::ItemsDruck()) orifice.emplace_back(i.Name);
+        EXPECT_EQ(orifice, umwerter);
+        fw::TParamObjekt* druck = m->SucheObjekt("Druck");
+        ASSERT_NE(druck, nullptr);
+        ASSERT_EQ(druck->GetKinder().size(), umwerter.size());
+        for (std::size_t i = 0; i < umwerter.size(); ++i)
+            EXPECT_EQ(druck->GetKinder()[i].Item()->Name, umwerter[i]);
+    }
+}
+
+// The gas-quality blocks are the converter's tables without the mole
+// fractions, with the orifice changes: every converter row present there is
+// a bound parameter of its block with the converter's caption unless the
+// orifice changes it; only the group import is the orifice's own.
+TEST(Deliverables, EveryConverterGasQualityRowIsAnOrificeParameter) {
+    for (const fw::TDeliverable& d : orifmod::Deliverables) {
+        SCOPED_TRACE(d.Name);
+        auto m = modul(d);
+        const orifmod::TOrifmodEdition& e = orifmod::Familie().Von(static_cast<TEdition>(d.Edition));
+        orifmod::TPB_Gasbeschaffenheit& gbh =
+            static_cast<orifmod::TWirkdruckUmwerterModul&>(*m).BlockUmwertung->Gasbeschaffenheit();
+        struct TBlock {
+            const char* Name;
+            const orifmod::TPB_Zeilen& Block;
+            std::span<const convmod::TParamZeile> Umwerter;
+            std::vector<convmod::TParamZeile> Orifice;
+            const convmod::TConvmodEdition& Edition;
+        };
+        convmod::TConvmodEdition ohne = orifmod::UmwerterEdition();
+        ohne.Zusammensetzung = ohne.Gruppenimport = false;
+        const TBlock bloecke[] = {
+            {"constant", gbh.Feste(), convmod::GbhWerteZeilen(), orifmod::FesteWerteZeilen(e), ohne},
+            {"live", gbh.Lebende(), convmod::GbhImportZeilen(), orifmod::LebendeWerteZeilen(e),
+             orifmod::GbhUmwerterEdition(e)},
+        };
+        for (const TBlock& b : bloecke) {
+            SCOPED_TRACE(b.Name);
+            std::vector<std::string> fehlt;
+            std::size_t zeilen = 0;
+            for (const convmod::TParamZeile& z : b.Umwerter) {
+                if (!fw::ZeileVorhanden(b.Edition, z.Nur, z.Ohne)) continue;
+                const auto o = std::find_if(b.Orifice.begin(), b.Orifice.end(), [&](const convmod::TParamZeile& r) {
+                    return std::string_view(r.Name) == z.Name && r.Item == z.Item && r.Nur == z.Nur && r.Ohne == z.Ohne;
+                });
+                if (o == b.Orifice.end()) {
+                    fehlt.emplace_back(z.Name);
+                    continue;
+                }
+                ++zeilen;
+                fw::TParameter* p = b.Block.P(z.Name);
+                ASSERT_NE(p, nullptr) << z.Name;
+                EXPECT_TRUE(p->HatItem()) << z.Name;
+                const bool geaendert = o->Bezeichnung != z.Bezeichnung || o->Texte != z.Texte;
+                const std::string erwartet =
+                    geaendert ? fw::LadeString(o->Bezeichnung) : umwerterText(d.Sprache, z.Bezeichnung);
+                EXPECT_FALSE(erwartet.empty()) << z.Name;
+                EXPECT_EQ(p->Bezeichnung, erwartet) << z.Name;
+            }
+            EXPECT_GT(zeilen + fehlt.size(), 0u);
+            EXPECT_EQ(fehlt, (std::string_view(b.Name) == "live" && e.GbhGruppe ? std::vector<std::string>{".GRUPPE"}
+                                                                                : std::vector<std::string>{}));
         }
     }
+}
+
+// The orifice's limits of the converter's pressure items: the limits and the
+// substitute value take up to 120, the hysteresis up to 100; a value above
+// is refused.
+TEST_F(Verhalten, ThePressureRecordHasTheOrificeLimits) {
+    for (auto [name, wert, bleibt] :
+         {std::tuple{".ALARM_OBEN", "120", "120"}, {".ALARM_OBEN", "121", "120"}, {".HINWEIS_OBEN", "119", "119"},
+          {".HINWEIS_OBEN", "121", "119"}, {".ERSATZWERT", "120", "120"}, {".ERSATZWERT", "121", "120"},
+          {".HYSTERESE", "100", "100"}, {".HYSTERESE", "101", "100"}})
+        EXPECT_EQ(setzen(std::string("DRUCKAUFNEHMER") + name, wert), bleibt) << name << " " << wert;
 }
 
 // Which deliverables have each feature, as the editions' notes give them
