@@ -6,13 +6,39 @@
 #include "host/core/Nachrichten.h"
 #include "host/core/Startdaten.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
+
+// A run makes its modules, reads and writes a set once and ends: its few tens of MB
+// are taken from one heap that is never given back, laid on huge pages where the
+// system offers them on request. That costs a few page faults instead of thousands,
+// each of which weighs more than the work on the page.
+void HeapVorbereiten() {
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+    constexpr std::size_t vorrat = std::size_t{64} << 20, seite = std::size_t{2} << 20;
+    ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    ::mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    ::mallopt(M_TOP_PAD, static_cast<int>(vorrat));
+    // A block beyond the heap's top makes it grow by the whole store at once.
+    void* block = std::malloc(std::size_t{1} << 20);
+    if (!block) return;
+    const auto anfang = reinterpret_cast<std::uintptr_t>(block);
+    std::free(block);
+    const auto ende = reinterpret_cast<std::uintptr_t>(::sbrk(0));
+    // Only a heap grown in place (not a mapping of its own) is the region from the block on.
+    if (ende <= anfang || ende - anfang < vorrat) return;
+    const std::uintptr_t von = (anfang + seite - 1) & ~(seite - 1), bis = ende & ~(seite - 1);
+    if (bis > von) ::madvise(reinterpret_cast<void*>(von), bis - von, MADV_HUGEPAGE);
+#endif
+}
 
 // A line per module while a set is opened, saved, converted or turned into or from a container.
 void Fortschritt(const host::Fortschritt& f) {
@@ -32,6 +58,7 @@ void Fortschritt(const host::Fortschritt& f) {
 } // namespace
 
 int main(int argc, char** argv) {
+    HeapVorbereiten();
     std::vector<std::string> parameter(argv + 1, argv + argc);
     host::HostSpracheAusEinstellungen();
     for (const std::string& p : parameter)
