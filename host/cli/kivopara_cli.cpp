@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,21 +23,25 @@ namespace {
 // system offers them on request. That costs a few page faults instead of thousands,
 // each of which weighs more than the work on the page.
 void HeapVorbereiten() {
-#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
-    constexpr std::size_t vorrat = std::size_t{64} << 20, seite = std::size_t{2} << 20;
+#if defined(__GLIBC__) && __GLIBC_PREREQ(2, 33) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t groesse = std::uintptr_t{64} << 20, seite = std::uintptr_t{2} << 20;
     ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
     ::mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    ::mallopt(M_TOP_PAD, static_cast<int>(vorrat));
-    // A block beyond the heap's top makes it grow by the whole store at once.
-    void* block = std::malloc(std::size_t{1} << 20);
-    if (!block) return;
-    const auto anfang = reinterpret_cast<std::uintptr_t>(block);
-    std::free(block);
-    const auto ende = reinterpret_cast<std::uintptr_t>(::sbrk(0));
-    // Only a heap grown in place (not a mapping of its own) is the region from the block on.
-    if (ende <= anfang || ende - anfang < vorrat) return;
-    const std::uintptr_t von = (anfang + seite - 1) & ~(seite - 1), bis = ende & ~(seite - 1);
-    if (bis > von) ::madvise(reinterpret_cast<void*>(von), bis - von, MADV_HUGEPAGE);
+    // The store begins at a huge page's start, above the heap's top: the room up to it
+    // is held by a block that is never touched, and the store is taken as one block of
+    // the heap itself (no mapping of its own), marked and given back before any byte
+    // of it is touched. Only its block header lies below it.
+    const auto oben = reinterpret_cast<std::uintptr_t>(::sbrk(0)) - ::mallinfo2().keepcost;
+    const std::uintptr_t von = (oben + 2 * 4096 + seite - 1) & ~(seite - 1);
+    static void* volatile davor = nullptr;
+    davor = std::malloc(von - oben - 32);
+    if (!davor) return;
+    ::mallopt(M_MMAP_MAX, 0);
+    void* vorrat = std::malloc(groesse);
+    ::mallopt(M_MMAP_MAX, 65536);
+    if (!vorrat) return;
+    if (reinterpret_cast<std::uintptr_t>(vorrat) == von) ::madvise(vorrat, groesse, MADV_HUGEPAGE);
+    std::free(vorrat);
 #endif
 }
 
