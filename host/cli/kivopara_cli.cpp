@@ -23,7 +23,8 @@ namespace {
 // system offers them on request. That costs a few page faults instead of thousands,
 // each of which weighs more than the work on the page.
 void HeapVorbereiten() {
-#if defined(__GLIBC__) && __GLIBC_PREREQ(2, 33) && defined(MADV_HUGEPAGE)
+#if defined(__GLIBC__)
+#if __GLIBC_PREREQ(2, 33) && defined(MADV_HUGEPAGE)
     constexpr std::uintptr_t groesse = std::uintptr_t{64} << 20, seite = std::uintptr_t{2} << 20;
     ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
     ::mallopt(M_TRIM_THRESHOLD, 1 << 30);
@@ -42,6 +43,7 @@ void HeapVorbereiten() {
     if (!vorrat) return;
     if (reinterpret_cast<std::uintptr_t>(vorrat) == von) ::madvise(vorrat, groesse, MADV_HUGEPAGE);
     std::free(vorrat);
+#endif
 #endif
 }
 
