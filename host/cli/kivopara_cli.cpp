@@ -6,13 +6,46 @@
 #include "host/core/Nachrichten.h"
 #include "host/core/Startdaten.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
+
+// A run makes its modules, reads and writes a set once and ends: its few tens of MB
+// are taken from one heap that is never given back, laid on huge pages where the
+// system offers them on request. That costs a few page faults instead of thousands,
+// each of which weighs more than the work on the page.
+void HeapVorbereiten() {
+#if defined(__GLIBC__)
+#if __GLIBC_PREREQ(2, 33) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t groesse = std::uintptr_t{64} << 20, seite = std::uintptr_t{2} << 20;
+    ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    ::mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    // The store begins at a huge page's start, above the heap's top: the room up to it
+    // is held by a block that is never touched, and the store is taken as one block of
+    // the heap itself (no mapping of its own), marked and given back before any byte
+    // of it is touched. Only its block header lies below it.
+    const auto oben = reinterpret_cast<std::uintptr_t>(::sbrk(0)) - ::mallinfo2().keepcost;
+    const std::uintptr_t von = (oben + 2 * 4096 + seite - 1) & ~(seite - 1);
+    static void* volatile davor = nullptr;
+    davor = std::malloc(von - oben - 32);
+    if (!davor) return;
+    ::mallopt(M_MMAP_MAX, 0);
+    void* vorrat = std::malloc(groesse);
+    ::mallopt(M_MMAP_MAX, 65536);
+    if (!vorrat) return;
+    if (reinterpret_cast<std::uintptr_t>(vorrat) == von) ::madvise(vorrat, groesse, MADV_HUGEPAGE);
+    std::free(vorrat);
+#endif
+#endif
+}
 
 // A line per module while a set is opened, saved, converted or turned into or from a container.
 void Fortschritt(const host::Fortschritt& f) {
@@ -32,6 +65,7 @@ void Fortschritt(const host::Fortschritt& f) {
 } // namespace
 
 int main(int argc, char** argv) {
+    HeapVorbereiten();
     std::vector<std::string> parameter(argv + 1, argv + argc);
     host::HostSpracheAusEinstellungen();
     for (const std::string& p : parameter)

@@ -97,6 +97,8 @@ Kommandozeilenergebnis KommandozeileBearbeiten(const std::vector<std::string>& p
                                   TxtSatzFremdeSektionen);
                     return false;
                 }
+                // The text read is no longer needed: its memory takes the container and its read-back.
+                gelesen = GelesenerSatz{};
                 return ContainerSchreibenGeprueft();
             });
         }

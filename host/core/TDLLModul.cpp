@@ -136,7 +136,7 @@ void* TDLLModul::InstanzHandle() const { return E.GetInstanzHandle(); }
 bool TDLLModul::StrukturGeaendert() const { return boundary::isTrue(E.StrukturGeaendert()); }
 
 void TDLLModul::StrukturGeaendertPruefen() {
-    if (StrukturGeaendert()) ListenAufbauen();
+    if (StrukturGeaendert() && !(Datei && Datei->NurPruefen)) ListenAufbauen();
 }
 
 void TDLLModul::ObjTextLesen(std::vector<std::string>& liste) const {

@@ -50,6 +50,9 @@ public:
     bool NurLesen = false;
     bool Pruefmarke = false;
     bool BinaerLesenAktiv = false;
+    // Read only to be checked and then dropped (the container's read-back): nothing
+    // looks at the modules' parameter trees, so they are not made again.
+    bool NurPruefen = false;
     bool Beschaeftigt = false;
     std::unique_ptr<TRessourcen> Ressourcen;
     std::unique_ptr<std::vector<std::string>> IncludeSections, ExcludeSections, IncludeOneOf;

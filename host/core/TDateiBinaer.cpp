@@ -199,6 +199,7 @@ bool ContainerSchreibenGeprueft() {
         // library makes its module anew for an image once its module has read the set,
         // so every record meets a module that has read nothing else.
         Datei->Dateiname = neu.path();
+        Datei->NurPruefen = true;
         ContainerBefund befund;
         const bool gelesen = Datei->ContainerLesen(&befund, true) && befund.NichtGebunden.empty() &&
                              befund.OhneDaten.empty();
