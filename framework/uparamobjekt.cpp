@@ -117,6 +117,41 @@ void TParamObjekt::SchreibeIni(std::string_view Prefix, platform::IniFile& IniFi
 
 namespace {
 
+// Visits Kinder in order while memory is asked for what the next ones read:
+// the records and items of a large module lie apart on the heap, and waiting
+// for each in turn is most of a walk. A record three places ahead is asked
+// for, of the one two ahead the lists of its children, of the next one its
+// items (MitItems: the write reads them; the length needs only the lists),
+// and the plain items a few places ahead (MitItems, or when only the item
+// knows its length).
+template <class F>
+void kinderBesuchen(const TParamKinder& Kinder, bool MitItems, F&& Besuch) {
+    constexpr std::size_t kItemsVoraus = 8;
+    const std::size_t n = Kinder.size();
+    const auto objekt = [&](std::size_t j) { return j < n ? Kinder[j].Objekt() : nullptr; };
+    const auto zeile = [](const void* p) {
+        __builtin_prefetch(p);
+        __builtin_prefetch(static_cast<const char*>(p) + 64);
+    };
+    const auto item = [&](std::size_t j) {
+        if (j >= n || Kinder[j].Objekt() || !Kinder[j].Item()) return;
+        if (MitItems || Kinder[j].BinaerLaenge() < 0) zeile(Kinder[j].Item());
+    };
+    for (std::size_t j = 0; j < 3; ++j)
+        if (TParamObjekt* o = objekt(j)) zeile(o);
+    if (TParamObjekt* o = objekt(0)) o->KinderVorab(0);
+    if (TParamObjekt* o = objekt(1)) o->KinderVorab(0);
+    if (TParamObjekt* o = objekt(0); o && MitItems) o->KinderVorab(1);
+    for (std::size_t j = 0; j < kItemsVoraus; ++j) item(j);
+    for (std::size_t j = 0; j < n; ++j) {
+        if (TParamObjekt* o = objekt(j + 3)) zeile(o);
+        if (TParamObjekt* o = objekt(j + 2)) o->KinderVorab(0);
+        if (TParamObjekt* o = objekt(j + 1); o && MitItems) o->KinderVorab(1);
+        item(j + kItemsVoraus);
+        Besuch(Kinder[j]);
+    }
+}
+
 // Writes the record of Objekt and those below it in one pass; answers the
 // switch and password bits of the items below.
 std::uint16_t binaerSchreiben(TParamObjekt& Objekt, TStream& Stream) {
@@ -130,14 +165,14 @@ std::uint16_t binaerSchreiben(TParamObjekt& Objekt, TStream& Stream) {
     const std::int64_t kopf = Stream.GetPosition();
     BinaerSchreiben(Stream, std::uint16_t{0});
     std::uint16_t unten = 0;
-    for (const TParamKind& kind : Objekt.GetKinder()) {
+    kinderBesuchen(Objekt.GetKinder(), true, [&](const TParamKind& kind) {
         if (TParamObjekt* o = kind.Objekt()) {
             unten |= binaerSchreiben(*o, Stream);
         } else if (TParamItem* i = kind.Item()) {
             unten |= i->Zugriffsflags & kUnten;
             i->SchreibeBinaer(Stream, false);
         }
-    }
+    });
     const std::int64_t ende = Stream.GetPosition();
     Stream.SetPosition(kopf);
     BinaerSchreiben(Stream, static_cast<std::uint16_t>((Objekt.Zugriffsflags & 1u) | unten));
@@ -151,10 +186,11 @@ void TParamObjekt::SchreibeBinaer(TStream& Stream) { binaerSchreiben(*this, Stre
 
 std::int32_t TParamObjekt::GetBinaerLaenge() {
     std::int32_t laenge = kKopfLaenge;
-    for (const TParamKind& kind : GetKinder()) {
+    kinderBesuchen(GetKinder(), false, [&](const TParamKind& kind) {
         if (TParamObjekt* o = kind.Objekt()) laenge += o->GetBinaerLaenge();
+        else if (kind.BinaerLaenge() >= 0) laenge += kind.BinaerLaenge();
         else if (TParamItem* i = kind.Item()) laenge += i->GetBinaerLaenge(false);
-    }
+    });
     return laenge;
 }
 
