@@ -125,7 +125,10 @@ const std::vector<std::int32_t>* laengenGeteilt(std::vector<std::int32_t> Laenge
 
 void TItemListe::Erzeugen(TItemTabelle Tabelle, int Nummer, TItemFabrik Fabrik) {
     std::vector<std::int32_t> laengen = binaerLaengen_ ? *binaerLaengen_ : std::vector<std::int32_t>{};
-    for (const TItemZeile& z : ItemsAusrollen(Tabelle, Nummer)) {
+    const std::vector<TItemZeile> zeilen = ItemsAusrollen(Tabelle, Nummer);
+    // The list made at its full size before its items, so it lies beside them.
+    items_.reserve(items_.size() + zeilen.size());
+    for (const TItemZeile& z : zeilen) {
         items_.push_back(ItemErzeugen(z, Fabrik));
         laengen.push_back(items_.back()->GetBinaerLaenge(false));
     }

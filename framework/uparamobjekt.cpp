@@ -119,11 +119,11 @@ namespace {
 
 // Visits Kinder in order while memory is asked for what the next ones read:
 // the records and items of a large module lie apart on the heap, and waiting
-// for each in turn is most of a walk. A record three places ahead is asked
-// for, of the one two ahead the lists of its children, of the next one its
-// items (MitItems: the write reads them; the length needs only the lists),
-// and the plain items a few places ahead (MitItems, or when only the item
-// knows its length).
+// for each in turn is most of a walk. Of the records ahead, the farthest are
+// asked for, nearer ones the lists of their children, the nearest their items
+// (MitItems: the write reads them; the length needs only the lists); and the
+// plain items a few places ahead (MitItems, or when only the item knows its
+// length). Reads nothing the walk would not.
 template <class F>
 void kinderBesuchen(const TParamKinder& Kinder, bool MitItems, F&& Besuch) {
     constexpr std::size_t kItemsVoraus = 8;
@@ -137,16 +137,18 @@ void kinderBesuchen(const TParamKinder& Kinder, bool MitItems, F&& Besuch) {
         if (j >= n || Kinder[j].Objekt() || !Kinder[j].Item()) return;
         if (MitItems || Kinder[j].BinaerLaenge() < 0) zeile(Kinder[j].Item());
     };
-    for (std::size_t j = 0; j < 3; ++j)
+    constexpr std::size_t kSatz = 12, kListen = 8, kItems = 4;
+    for (std::size_t j = 0; j < kSatz; ++j)
         if (TParamObjekt* o = objekt(j)) zeile(o);
-    if (TParamObjekt* o = objekt(0)) o->KinderVorab(0);
-    if (TParamObjekt* o = objekt(1)) o->KinderVorab(0);
-    if (TParamObjekt* o = objekt(0); o && MitItems) o->KinderVorab(1);
+    for (std::size_t j = 0; j < kListen; ++j)
+        if (TParamObjekt* o = objekt(j)) o->KinderVorab(0);
+    for (std::size_t j = 0; j < kItems && MitItems; ++j)
+        if (TParamObjekt* o = objekt(j)) o->KinderVorab(1);
     for (std::size_t j = 0; j < kItemsVoraus; ++j) item(j);
     for (std::size_t j = 0; j < n; ++j) {
-        if (TParamObjekt* o = objekt(j + 3)) zeile(o);
-        if (TParamObjekt* o = objekt(j + 2)) o->KinderVorab(0);
-        if (TParamObjekt* o = objekt(j + 1); o && MitItems) o->KinderVorab(1);
+        if (TParamObjekt* o = objekt(j + kSatz)) zeile(o);
+        if (TParamObjekt* o = objekt(j + kListen)) o->KinderVorab(0);
+        if (TParamObjekt* o = objekt(j + kItems); o && MitItems) o->KinderVorab(1);
         item(j + kItemsVoraus);
         Besuch(Kinder[j]);
     }
