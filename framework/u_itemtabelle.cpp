@@ -111,14 +111,15 @@ std::unique_ptr<TParamItem> ItemErzeugen(const TItemZeile& Zeile, TItemFabrik Fa
 
 namespace {
 
-// The one array of these lengths in the process: few shapes of records, each
+// The one array of these lengths in the library: few shapes of records, each
 // array read by all records of its shape, so it stays in the cache while the
-// length of a large image is summed.
+// length of a large image is summed. Never freed: records freed while the
+// library unloads may still list their children.
 const std::vector<std::int32_t>* laengenGeteilt(std::vector<std::int32_t> Laengen) {
     static std::mutex sperre;
-    static std::set<std::vector<std::int32_t>> alle;
+    static auto* alle = new std::set<std::vector<std::int32_t>>;
     const std::lock_guard<std::mutex> gesperrt(sperre);
-    return &*alle.insert(std::move(Laengen)).first;
+    return &*alle->insert(std::move(Laengen)).first;
 }
 
 } // namespace
