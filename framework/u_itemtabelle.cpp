@@ -20,7 +20,6 @@
 #include <map>
 #include <mutex>
 #include <set>
-#include <mutex>
 #include <optional>
 
 namespace fw {
