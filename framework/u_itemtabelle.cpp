@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <set>
 #include <optional>
 
 namespace fw {
@@ -107,12 +108,47 @@ std::unique_ptr<TParamItem> ItemErzeugen(const TItemZeile& Zeile, TItemFabrik Fa
     return item;
 }
 
+namespace {
+
+// The one array of these lengths in the library: few shapes of records, each
+// array read by all records of its shape, so it stays in the cache while the
+// length of a large image is summed. Never freed: records freed while the
+// library unloads may still list their children.
+const std::vector<std::int32_t>* laengenGeteilt(std::vector<std::int32_t> Laengen) {
+    static std::mutex sperre;
+    static auto* alle = new std::set<std::vector<std::int32_t>>;
+    const std::lock_guard<std::mutex> gesperrt(sperre);
+    return &*alle->insert(std::move(Laengen)).first;
+}
+
+} // namespace
+
 void TItemListe::Erzeugen(TItemTabelle Tabelle, int Nummer, TItemFabrik Fabrik) {
-    for (const TItemZeile& z : ItemsAusrollen(Tabelle, Nummer)) items_.push_back(ItemErzeugen(z, Fabrik));
+    std::vector<std::int32_t> laengen = binaerLaengen_ ? *binaerLaengen_ : std::vector<std::int32_t>{};
+    const std::vector<TItemZeile> zeilen = ItemsAusrollen(Tabelle, Nummer);
+    // The list made at its full size before its items, so it lies beside them.
+    items_.reserve(items_.size() + zeilen.size());
+    for (const TItemZeile& z : zeilen) {
+        items_.push_back(ItemErzeugen(z, Fabrik));
+        laengen.push_back(items_.back()->GetBinaerLaenge(false));
+    }
+    binaerLaengen_ = laengenGeteilt(std::move(laengen));
 }
 
 void TItemListe::KinderAnhaengen(TParamKinder& Kinder) const {
-    for (const auto& i : items_) Kinder.emplace_back(i.get());
+    for (std::size_t k = 0; k < items_.size(); ++k) Kinder.emplace_back(items_[k].get(), (*binaerLaengen_)[k]);
+}
+
+void TItemListe::Vorab(int Stufe) const {
+    if (items_.empty()) return;
+    if (Stufe == 0) {
+        __builtin_prefetch(items_.data());
+        return;
+    }
+    for (const auto& i : items_) {
+        __builtin_prefetch(i.get());
+        __builtin_prefetch(reinterpret_cast<const char*>(i.get()) + 64);
+    }
 }
 
 TParamItem* TItemListe::Suche(std::string_view Name) const {

@@ -101,11 +101,17 @@ public:
     TItemListe(TItemTabelle Tabelle, int Nummer = 0, TItemFabrik Fabrik = nullptr) { Erzeugen(Tabelle, Nummer, Fabrik); }
     void Erzeugen(TItemTabelle Tabelle, int Nummer = 0, TItemFabrik Fabrik = nullptr);
     void KinderAnhaengen(TParamKinder& Kinder) const;
+    // TParamObjekt::KinderVorab for these items.
+    void Vorab(int Stufe) const;
     TParamItem* Suche(std::string_view Name) const;
     const std::vector<std::unique_ptr<TParamItem>>& Liste() const { return items_; }
 
 private:
     std::vector<std::unique_ptr<TParamItem>> items_;
+    // The binary length of each item, as made: an item's kind and field size
+    // fix it, and the list neither replaces nor removes its items. Lists of
+    // the same lengths share one array (the records of one kind, say).
+    const std::vector<std::int32_t>* binaerLaengen_ = nullptr;
 };
 
 // Every item reads its keys from a template section of the defaults file
@@ -121,6 +127,7 @@ public:
     explicit TPO_Datensatz(const TRecordDef& Def, TItemFabrik Fabrik = nullptr)
         : TPO_Datensatz(Def.Name, static_cast<Word>(Def.Bedeutung), Def.Items, Fabrik) {}
     TParamKinder GetKinder() override;
+    void KinderVorab(int Stufe) const override { Items.Vorab(Stufe); }
 
 protected:
     TItemListe Items;

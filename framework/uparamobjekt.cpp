@@ -117,6 +117,43 @@ void TParamObjekt::SchreibeIni(std::string_view Prefix, platform::IniFile& IniFi
 
 namespace {
 
+// Visits Kinder in order while memory is asked for what the next ones read:
+// the records and items of a large module lie apart on the heap, and waiting
+// for each in turn is most of a walk. Of the records ahead, the farthest are
+// asked for, nearer ones the lists of their children, the nearest their items
+// (MitItems: the write reads them; the length needs only the lists); and the
+// plain items a few places ahead (MitItems, or when only the item knows its
+// length). Reads nothing the walk would not.
+template <class F>
+void kinderBesuchen(const TParamKinder& Kinder, bool MitItems, F&& Besuch) {
+    constexpr std::size_t kItemsVoraus = 8;
+    const std::size_t n = Kinder.size();
+    const auto objekt = [&](std::size_t j) { return j < n ? Kinder[j].Objekt() : nullptr; };
+    const auto zeile = [](const void* p) {
+        __builtin_prefetch(p);
+        __builtin_prefetch(static_cast<const char*>(p) + 64);
+    };
+    const auto item = [&](std::size_t j) {
+        if (j >= n || Kinder[j].Objekt() || !Kinder[j].Item()) return;
+        if (MitItems || Kinder[j].BinaerLaenge() < 0) zeile(Kinder[j].Item());
+    };
+    constexpr std::size_t kSatz = 12, kListen = 8, kItems = 4;
+    for (std::size_t j = 0; j < kSatz; ++j)
+        if (TParamObjekt* o = objekt(j)) zeile(o);
+    for (std::size_t j = 0; j < kListen; ++j)
+        if (TParamObjekt* o = objekt(j)) o->KinderVorab(0);
+    for (std::size_t j = 0; j < kItems && MitItems; ++j)
+        if (TParamObjekt* o = objekt(j)) o->KinderVorab(1);
+    for (std::size_t j = 0; j < kItemsVoraus; ++j) item(j);
+    for (std::size_t j = 0; j < n; ++j) {
+        if (TParamObjekt* o = objekt(j + kSatz)) zeile(o);
+        if (TParamObjekt* o = objekt(j + kListen)) o->KinderVorab(0);
+        if (TParamObjekt* o = objekt(j + kItems); o && MitItems) o->KinderVorab(1);
+        item(j + kItemsVoraus);
+        Besuch(Kinder[j]);
+    }
+}
+
 // Writes the record of Objekt and those below it in one pass; answers the
 // switch and password bits of the items below.
 std::uint16_t binaerSchreiben(TParamObjekt& Objekt, TStream& Stream) {
@@ -130,14 +167,14 @@ std::uint16_t binaerSchreiben(TParamObjekt& Objekt, TStream& Stream) {
     const std::int64_t kopf = Stream.GetPosition();
     BinaerSchreiben(Stream, std::uint16_t{0});
     std::uint16_t unten = 0;
-    for (const TParamKind& kind : Objekt.GetKinder()) {
+    kinderBesuchen(Objekt.GetKinder(), true, [&](const TParamKind& kind) {
         if (TParamObjekt* o = kind.Objekt()) {
             unten |= binaerSchreiben(*o, Stream);
         } else if (TParamItem* i = kind.Item()) {
             unten |= i->Zugriffsflags & kUnten;
             i->SchreibeBinaer(Stream, false);
         }
-    }
+    });
     const std::int64_t ende = Stream.GetPosition();
     Stream.SetPosition(kopf);
     BinaerSchreiben(Stream, static_cast<std::uint16_t>((Objekt.Zugriffsflags & 1u) | unten));
@@ -151,10 +188,11 @@ void TParamObjekt::SchreibeBinaer(TStream& Stream) { binaerSchreiben(*this, Stre
 
 std::int32_t TParamObjekt::GetBinaerLaenge() {
     std::int32_t laenge = kKopfLaenge;
-    for (const TParamKind& kind : GetKinder()) {
+    kinderBesuchen(GetKinder(), false, [&](const TParamKind& kind) {
         if (TParamObjekt* o = kind.Objekt()) laenge += o->GetBinaerLaenge();
+        else if (kind.BinaerLaenge() >= 0) laenge += kind.BinaerLaenge();
         else if (TParamItem* i = kind.Item()) laenge += i->GetBinaerLaenge(false);
-    }
+    });
     return laenge;
 }
 

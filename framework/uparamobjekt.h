@@ -29,17 +29,22 @@ class TModul;
 class TParamObjekt;
 class TParamItemImport;
 
-// A child of an object: an item or a nested object.
+// A child of an object: an item or a nested object. An item's binary length
+// may come with it (its owner knows it, fixed when the item was made), so the
+// image length is summed without reading the item; -1 asks the item.
 class TParamKind {
 public:
     TParamKind(TParamItem* Item) : item_(Item) {}
+    TParamKind(TParamItem* Item, std::int32_t BinaerLaenge) : item_(Item), binaerLaenge_(BinaerLaenge) {}
     TParamKind(TParamObjekt* Objekt) : objekt_(Objekt) {}
     TParamItem* Item() const { return item_; }
     TParamObjekt* Objekt() const { return objekt_; }
+    std::int32_t BinaerLaenge() const { return binaerLaenge_; }
 
 private:
     TParamItem* item_ = nullptr;
     TParamObjekt* objekt_ = nullptr;
+    std::int32_t binaerLaenge_ = -1;
 };
 using TParamKinder = std::vector<TParamKind>;
 
@@ -78,6 +83,10 @@ public:
 
     virtual void SchreibeBinaer(TStream& Stream);
     virtual std::int32_t GetBinaerLaenge();
+    // Asks memory ahead for what a walk of the children reads next: Stufe 0
+    // the lists of the children, 1 the children themselves (once the lists
+    // are there). Reads and changes nothing; the base has no such lists.
+    virtual void KinderVorab(int Stufe) const {}
     // A record of a type the object can be (BedeutungMoeglich) gives it that
     // type. True also for a record of another type, which is left unread (stream
     // back at its start, object not filled). False when the stream ends inside

@@ -5,6 +5,7 @@
 #include "platform/ansi.h"
 #include "platform/paths.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <sstream>
@@ -117,6 +118,25 @@ std::vector<std::uint8_t> TPlugin::binaer() const {
     std::vector<std::uint8_t> b(static_cast<std::size_t>(std::max(e_.GetLaengeBinaer(), 0)));
     e_.GetBinaer(b.data(), static_cast<boundary::Integer>(b.size()));
     return b;
+}
+
+std::optional<std::vector<std::uint8_t>> TPlugin::binaerGeprueft() const {
+    const boundary::Integer laenge = e_.GetLaengeBinaer();
+    if (laenge < 0) return std::nullopt;
+    const auto n = static_cast<std::size_t>(laenge);
+    constexpr std::size_t kRand = 64;
+    std::vector<std::uint8_t> null(n + kRand, 0x00), voll(n + kRand, 0xFF);
+    e_.GetBinaer(null.data(), static_cast<boundary::Integer>(null.size()));
+    e_.GetBinaer(voll.data(), static_cast<boundary::Integer>(voll.size()));
+    // A byte written is the same over both; the margin stays as it was.
+    const bool geschrieben = std::equal(null.begin(), null.begin() + static_cast<std::ptrdiff_t>(n), voll.begin());
+    const auto rand = static_cast<std::ptrdiff_t>(n);
+    const bool randUnberuehrt =
+        std::all_of(null.begin() + rand, null.end(), [](std::uint8_t b) { return b == 0x00; }) &&
+        std::all_of(voll.begin() + rand, voll.end(), [](std::uint8_t b) { return b == 0xFF; });
+    if (!geschrieben || !randUnberuehrt) return std::nullopt;
+    null.resize(n);
+    return null;
 }
 
 bool TPlugin::setBinaer(const std::vector<std::uint8_t>& b) const {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,10 @@ public:
     void lesen(const std::string& datei, int modus = 1) const;
     void speichern(const std::string& datei, int modus = 1) const;
     std::vector<std::uint8_t> binaer() const;
+    // The binary image, none unless its write covers exactly the length the
+    // module announced: written twice into a buffer a little longer, once
+    // over zero bytes and once over 0xFF bytes.
+    std::optional<std::vector<std::uint8_t>> binaerGeprueft() const;
     bool setBinaer(const std::vector<std::uint8_t>& b) const;
     std::string modulBezeichnung() const;
     int modulId() const;

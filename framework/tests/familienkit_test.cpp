@@ -11,6 +11,7 @@
 #include "framework/uparamblock.h"
 #include "framework/uparameter.h"
 #include "framework/uparamitem_export.h"
+#include "framework/uparamitem_longstring.h"
 #include "framework/uparamitem_ref.h"
 #include "framework/uparamitem_string.h"
 #include "framework/umemstream.h"
@@ -84,6 +85,44 @@ TEST_F(FamilienKit, AFactoryMakesTheFamilysItemsAndRefRowsMakeReferences) {
     EXPECT_EQ(d.SucheItem("Name")->AttributText("Inhalt"), "M20");
     EXPECT_NE(dynamic_cast<TParamItemRef*>(d.SucheItem("Bezug")), nullptr);
     EXPECT_EQ(d.GetBinaerLaenge(), 10 + (6 + 32) * 2 + 6 + 8);
+}
+
+// A table record's children bring the binary lengths of their items, so the
+// image length is summed without reading the items. They are each item's
+// own, also where the family's factory gives one record of a table a field
+// of another length; and a record's image is exactly as long as summed.
+TEST_F(FamilienKit, TheChildrenOfATableRecordBringTheLengthsOfTheirItems) {
+    static constexpr TItemDef tabelle[] = {
+        I("B", A::Byte),       I("W", A::Word),       I("X", A::WordSpecial), I("D", A::DWord),
+        I("N", A::Int),        I("O", A::Bool),       I("S%d", A::String),    I("L", A::LongString),
+        I("F", A::Festpunkt),  Exp("E", 3, 12),       Imp("M", 3, 12),        I("R", A::Ref),
+    };
+    const TItemFabrik lang = [](const TItemZeile& z) -> std::unique_ptr<TParamItem> {
+        if (z.Name == "S2") return std::make_unique<TParamItemLongString>(z.Name);
+        return nullptr;
+    };
+    struct Satz : TParamObjekt {
+        Satz(int Nummer, TItemFabrik Fabrik) : TParamObjekt("Satz", 2), Items(tabelle, Nummer, Fabrik) {}
+        TParamKinder GetKinder() override {
+            TParamKinder k;
+            Items.KinderAnhaengen(k);
+            return k;
+        }
+        TItemListe Items;
+    };
+    Satz eins(1, lang), zwei(2, lang);
+    for (Satz* s : {&eins, &zwei}) {
+        for (const TParamKind& k : s->GetKinder()) {
+            ASSERT_NE(k.Item(), nullptr);
+            EXPECT_EQ(k.BinaerLaenge(), k.Item()->GetBinaerLaenge(false)) << k.Item()->Name;
+        }
+        std::vector<std::uint8_t> bild(static_cast<std::size_t>(s->GetBinaerLaenge()) + 8, 0xAA);
+        TKivoMemoryStream stream(bild.data(), static_cast<std::int64_t>(bild.size()));
+        s->SchreibeBinaer(stream);
+        EXPECT_EQ(stream.GetPosition(), s->GetBinaerLaenge());
+    }
+    EXPECT_EQ(zwei.GetBinaerLaenge() - eins.GetBinaerLaenge(),
+              TParamItemLongString("S").GetBinaerLaenge(false) - TParamItemString("S").GetBinaerLaenge(false));
 }
 
 TEST_F(FamilienKit, LimitsMoveTheFirstContentOnlyWhenTheRowSaysSo) {

@@ -1,8 +1,9 @@
 // Every module of every device version of the sample catalogue, loaded as the
 // host loads it: announced to its device, with the device version's defaults
 // beside the program, reading the version's standard of each language. Its
-// binary image, read into a fresh library and written to a file, must give
-// every record a number of its own: the device tells records apart by it.
+// binary image, as long as announced, read into a fresh library and written
+// to a file, must give every record a number of its own: the device tells
+// records apart by it.
 #include "framework/testing/tempordner.h"
 #include "framework/testing/tplugin.h"
 #include "platform/inifile.h"
@@ -11,6 +12,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,7 +85,11 @@ TEST(Standards, EveryRecordOfAModulesImageHasItsOwnNumber) {
         }
         p.lesen(standard.string());
         p.E().ModuleLoaded();
-        const std::vector<std::uint8_t> bild = p.binaer();
+        // The image length is summed apart from the write: it must be the
+        // write's exactly, or the host's buffer holds a cut or torn image.
+        const std::optional<std::vector<std::uint8_t>> geprueft = p.binaerGeprueft();
+        ASSERT_TRUE(geprueft) << "the image written does not cover its announced length";
+        const std::vector<std::uint8_t>& bild = *geprueft;
         ASSERT_TRUE(p.neuLaden());
         Bekanntgeben(p, m);
         ASSERT_TRUE(p.setBinaer(bild));

@@ -5,6 +5,8 @@
 
 #include "framework/testing/golden.h"
 
+#include <optional>
+
 namespace {
 
 using linktest::LinkTest;
@@ -181,6 +183,50 @@ TEST_F(LinkTest, The301eEditionAsksForAChannelAndHasNoBaseWidths) {
     fwtest::MeldungBestaetigen();
     EXPECT_FALSE(p().setBinaer(falsch));
     fwtest::AntwortenZuruecksetzen();
+}
+
+// The image length is summed apart from the write; in a large set of every
+// kind of record, in every edition, the write covers exactly that length.
+TEST_F(LinkTest, TheImageOfALargeSetIsAsLongAsAnnounced) {
+    std::string kanaele;
+    for (int k = 1, n = 1; k <= 12; ++k) {
+        const std::string kanal = "[HX-LNK_K" + std::to_string(k);
+        kanaele += kanal + "]\r\nBedeutung=14\r\nRK512_Inhalt=2\r\nMasterSlave_Inhalt=1\r\n";
+        for (int b = 0; b < 2; ++b, ++n)
+            kanaele += kanal + "_Basisbreite " + std::to_string(n) + "]\r\nBedeutung=15\r\nRangeDB_Inhalt=" +
+                       std::to_string(k) + "\r\nRangeDW_Inhalt=" + std::to_string(1000 + 100 * b) + "\r\n";
+        for (int g = 0; g < 4; ++g, ++n)
+            kanaele += kanal + "_ImportGruppe " + std::to_string(n) + "]\r\nBedeutung=1\r\nBezeichnung_Inhalt=G" +
+                       std::to_string(g) + "\r\nTriggerOn_Inhalt=1\r\n";
+        for (int w = 0; w < 40; ++w, ++n)
+            kanaele += kanal + "_Wert " + std::to_string(n) + "]\r\nBedeutung=" + std::to_string(2 + w % 8) +
+                       "\r\nRegisterDB_Inhalt=" + std::to_string(k) + "\r\nRegisterDW_Inhalt=" +
+                       std::to_string(2 * w) + "\r\nRegistertyp_Inhalt=2\r\n";
+    }
+    for (const TFall& f : kFaelle) {
+        SCOPED_TRACE(f.Deliverable);
+        laden({}, f.Deliverable);
+        lesen(kanaele);
+        const std::optional<std::vector<std::uint8_t>> bild = p().binaerGeprueft();
+        ASSERT_TRUE(bild);
+        EXPECT_GT(bild->size(), 12 * (f.Kanalbytes + 40 * 96));
+        TearDown();
+    }
+    // The edition without channels: values, groups and conversions of every kind.
+    std::string werte = "[HX-LNK_Allgemein]\r\nBedeutung=10\r\nRK512_Inhalt=1\r\n";
+    for (int w = 0; w < 300; ++w)
+        werte += "[HX-LNK_Wert " + std::to_string(w + 1) + "]\r\nBedeutung=" + std::to_string(2 + w % 8) +
+                 "\r\nRegisterDB_Inhalt=" + std::to_string(1 + w / 100) + "\r\nRegisterDW_Inhalt=" +
+                 std::to_string(2 * (w % 100)) + "\r\nRegistertyp_Inhalt=2\r\n";
+    for (int g = 0; g < 5; ++g) werte += "[HX-LNK_ImportGruppe " + std::to_string(301 + g) + "]\r\nBedeutung=1\r\n";
+    for (int u = 0; u < 30; ++u)
+        werte += "[HX-LNK_Umsetzung " + std::to_string(306 + u) + "]\r\nBedeutung=" + std::to_string(11 + u % 3) +
+                 "\r\n";
+    laden({}, "hxlnk");
+    lesen(werte);
+    const std::optional<std::vector<std::uint8_t>> bild = p().binaerGeprueft();
+    ASSERT_TRUE(bild);
+    EXPECT_GT(bild->size(), 300u * 96);
 }
 
 } // namespace
