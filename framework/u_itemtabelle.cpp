@@ -112,13 +112,22 @@ namespace {
 
 // The one array of these lengths in the library: few shapes of records, each
 // array read by all records of its shape, so it stays in the cache while the
-// length of a large image is summed. Never freed: records freed while the
-// library unloads may still list their children.
-const std::vector<std::int32_t>* laengenGeteilt(std::vector<std::int32_t> Laengen) {
+// length of a large image is summed. Every list holds its array, so a record
+// freed after the table, while the library unloads, still finds it.
+struct TNachInhalt {
+    using is_transparent = void;
+    using TZeiger = std::shared_ptr<const std::vector<std::int32_t>>;
+    bool operator()(const TZeiger& a, const TZeiger& b) const { return *a < *b; }
+    bool operator()(const TZeiger& a, const std::vector<std::int32_t>& b) const { return *a < b; }
+    bool operator()(const std::vector<std::int32_t>& a, const TZeiger& b) const { return a < *b; }
+};
+
+std::shared_ptr<const std::vector<std::int32_t>> laengenGeteilt(std::vector<std::int32_t> Laengen) {
     static std::mutex sperre;
-    static auto* alle = new std::set<std::vector<std::int32_t>>;
+    static std::set<TNachInhalt::TZeiger, TNachInhalt> alle;
     const std::lock_guard<std::mutex> gesperrt(sperre);
-    return &*alle->insert(std::move(Laengen)).first;
+    if (auto da = alle.find(Laengen); da != alle.end()) return *da;
+    return *alle.insert(std::make_shared<const std::vector<std::int32_t>>(std::move(Laengen))).first;
 }
 
 } // namespace

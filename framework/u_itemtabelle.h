@@ -111,7 +111,7 @@ private:
     // The binary length of each item, as made: an item's kind and field size
     // fix it, and the list neither replaces nor removes its items. Lists of
     // the same lengths share one array (the records of one kind, say).
-    const std::vector<std::int32_t>* binaerLaengen_ = nullptr;
+    std::shared_ptr<const std::vector<std::int32_t>> binaerLaengen_;
 };
 
 // Every item reads its keys from a template section of the defaults file
