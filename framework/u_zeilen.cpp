@@ -207,7 +207,9 @@ void TEintraege::exporteBauen(const TBauplan& Plan, std::span<const TRohexport> 
                 if (Exportname) name = Exportname(x.Zeile, pfad);
                 else if (x.Name) name = text(Plan, x.Name);
                 const std::optional<int> nummer = x.Nummer ? std::optional<int>(x.Nummer) : Plan.Nummer;
-                if (nummer && !Exportname) name = Formatieren(name, {*nummer});
+                if (nummer && !Exportname)
+                    name = x.Nummer || !Plan.Zweitnummer ? Formatieren(name, {*nummer})
+                                                         : Formatieren(name, {*nummer, *Plan.Zweitnummer});
                 e.Wert = std::make_unique<TExportwert>(name, x.Objekt ? std::string(x.Objekt) : Plan.Objekt, e.Item);
                 if (x.Datentyp) e.Wert->Kriterien.SetKriterium("Datentyp", std::to_string(x.Datentyp));
                 if (x.Archiv) e.Wert->Kriterien.SetKriterium("Art", "1");

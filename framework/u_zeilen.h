@@ -182,6 +182,9 @@ struct TBauplan {
     // The block's instance number: fills "%d" of the items of the rows and
     // the names of the exports that have no number of their own.
     std::optional<int> Nummer = std::nullopt;
+    // A second number of the block (its channel on a board, for example):
+    // fills the second "%d" of those export names, after Nummer.
+    std::optional<int> Zweitnummer = std::nullopt;
     // A value set the plan's exports belong to, when several sets share one
     // export table: Vorsatz goes before their items, and Satztext is the
     // second argument of their naming formats (as a row's Richtung).

@@ -377,6 +377,28 @@ TEST_F(Zeilen, RowExportAndBlockNumbersFillCaptionsItemsAndExportNames) {
     }
 }
 
+// A block numbered twice (a channel on its board) fills both numbers into the
+// names of its exports; an export's own number fills the first alone.
+std::string zweifach(int Nummer) { return Nummer == 9 ? "Kanal %d, %d" : "Text"; }
+constexpr X kZweifach[] = {{.Item = "ExpK", .Name = 9}, {.Item = "ExpEigen", .Name = 9, .Nummer = 7}};
+
+TEST_F(Zeilen, ASecondBlockNumberFillsTheSecondPlaceholderOfExportNames) {
+    struct Fall {
+        std::optional<int> Nummer, Zweitnummer;
+        const char* Name;
+    };
+    for (const Fall& f : {Fall{3, 2, "Kanal 3, 2"}, Fall{3, std::nullopt, "Kanal 3, %d"},
+                          Fall{std::nullopt, 2, "Kanal %d, %d"}}) {
+        SCOPED_TRACE(f.Name);
+        TEintraege e;
+        e.ExporteBauen(TDesc{}, TBauplan{.Block = "BL", .Objekt = "Obj", .Text = zweifach, .Nummer = f.Nummer,
+                                         .Zweitnummer = f.Zweitnummer},
+                       std::span(kZweifach));
+        EXPECT_EQ(e.Export("ExpK")->Name, f.Name);
+        EXPECT_EQ(e.Export("ExpEigen")->Name, "Kanal 7, %d");
+    }
+}
+
 std::string benannt(int Nummer) { return Nummer == 4 ? "%s (Format)" : "Text " + std::to_string(Nummer); }
 // .NAME is created after .A (by rank) but before .B; the exports of .NAME and
 // .B name themselves by it.

@@ -45,7 +45,8 @@ bool LinkEinheit(const std::string& Link, int& Einheit) {
 void KanalBauen(const TKanalMerkmale& Merkmale, fw::TEintraege& Elemente, const std::string& Block,
                 const std::string& Objekt, int A, int B, const std::string& Kartencode,
                 std::span<const TKanalZeile> Parameter, std::span<const TKanalExport> Exporte) {
-    const fw::TBauplan plan{.Block = Block, .Objekt = Objekt, .Text = KanalText, .ObjektOhneItem = false};
+    const fw::TBauplan plan{
+        .Block = Block, .Objekt = Objekt, .Text = KanalText, .ObjektOhneItem = false, .Nummer = A, .Zweitnummer = B};
     // Fallback captions wait for the channel's name.
     std::vector<std::pair<fw::TParameter*, int>> ersatz;
     Elemente.Parameterregel = [&](const void* Zeile, fw::TParameter& p) {
@@ -61,24 +62,12 @@ void KanalBauen(const TKanalMerkmale& Merkmale, fw::TEintraege& Elemente, const 
         }
     };
     Elemente.Bauen(Merkmale, plan, Parameter);
-    // The channel's name names the fallback captions and the exports.
-    fw::TParameter* name = Elemente.P(".REFSTRING");
-    if (name)
+    // The channel's name names the fallback captions.
+    if (fw::TParameter* name = Elemente.P(Kanalname))
         for (const auto& [p, format] : ersatz)
             p->SetBezeichnungsParameter(name, format ? KanalText(format) : std::string());
-    Elemente.Exportname = [A, B](const void* Zeile, int) {
-        const int n = static_cast<const TKanalExport*>(Zeile)->Name;
-        return n ? KanalTextFormatiert(n, {A, B}) : std::string();
-    };
-    Elemente.Exportregel = [name](const void* Zeile, int Pfad, fw::TExportwert& Wert) {
-        const int f = static_cast<const TKanalExport*>(Zeile)->Format;
-        const std::string format = f ? KanalText(f) : std::string();
-        Wert.SetBezeichnungsParameter(name, Pfad ? fw::PfadEinsetzen(format, Pfad) : format);
-    };
     Elemente.ExporteBauen(Merkmale, plan, Exporte);
     Elemente.Parameterregel = nullptr;
-    Elemente.Exportname = nullptr;
-    Elemente.Exportregel = nullptr;
 }
 
 bool IstDatenpunkt(const fw::TEintraege& Elemente, std::string_view Item, int Id) {

@@ -42,6 +42,10 @@ struct TKanalZusatz {
     std::span<const TDezimalwert> Dezimalwerte = {};
 };
 
+// The channel's name: it names every export of a kind (Namensparameter of
+// its rows, with their Format; a run's "%d" the path number).
+inline constexpr const char* Kanalname = ".REFSTRING";
+
 // The groups of exports a Plivex path rule switches (Gruppe of an export row).
 inline constexpr std::uint8_t GruppeDiagnose = 1;
 inline constexpr std::uint8_t GruppePfad = 2;
@@ -51,11 +55,10 @@ inline constexpr fw::TWertZeile WerteKennlinie[] = {{0, 12}, {1, 13}};
 inline constexpr fw::TWertZeile WerteSample[] = {{1, 23}, {0, 24}};
 inline constexpr const char* KriterienMeldung[] = {"Datentyp=4"};
 
-// Makes the rows the channel features carry into Elemente, by rank. The name
-// arguments A, B fill the fallback captions and the exports' base names;
-// Kartencode decides the board-dependent visibility. Every export and every
-// fallback caption takes .REFSTRING as name parameter, the export with its
-// row's Format (its "%d" the path number).
+// Makes the rows the channel features carry into Elemente, by rank. The
+// numbers A, B fill the fallback captions and the exports' base names;
+// Kartencode decides the board-dependent visibility. Every fallback caption
+// takes the channel's name as name parameter.
 void KanalBauen(const TKanalMerkmale& Merkmale, fw::TEintraege& Elemente, const std::string& Block,
                 const std::string& Objekt, int A, int B, const std::string& Kartencode,
                 std::span<const TKanalZeile> Parameter, std::span<const TKanalExport> Exporte);

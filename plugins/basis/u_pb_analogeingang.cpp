@@ -58,8 +58,8 @@ constexpr TKanalZeile kParameter[] = {
 };
 
 constexpr TKanalExport kExporte[] = {
-    {.Item = "Exp_Wert", .Name = 30, .Datentyp = 3},
-    {.Item = "ExpGruppe", .Name = 204, .Datentyp = 7, .Kriterien = "Art=4"},
+    {.Item = "Exp_Wert", .Name = 30, .Datentyp = 3, .Namensparameter = Kanalname},
+    {.Item = "ExpGruppe", .Name = 204, .Datentyp = 7, .Kriterien = "Art=4", .Namensparameter = Kanalname},
 };
 
 constexpr TKanalblockDef kDef = {.Kanaltyp = 5, .Parameter = kParameter, .Exporte = kExporte, .NamensReset = 193,

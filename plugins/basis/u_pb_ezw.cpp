@@ -21,12 +21,15 @@ constexpr TKanalZeile kParameter[] = {
 };
 
 constexpr TKanalExport kExporte[] = {
-    {.Item = "Exp_Zaehlwert", .Name = 1022, .Datentyp = 1, .Kriterien = "Komm=2", .Format = 150},
-    {.Item = "Exp_VKont", .Name = 1023, .Datentyp = 1, .Kriterien = "Komm=1", .Format = 1024},
-    {.Item = "Exp_Belastung", .Name = 1025, .Datentyp = 3, .Format = 151},
-    {.Item = "ExpGruppe", .Name = 1026, .Datentyp = 7, .Kriterien = "Art=7|Gebertyp=1",
+    {.Item = "Exp_Zaehlwert", .Name = 1022, .Datentyp = 1, .Kriterien = "Komm=2", .Format = 150,
+     .Namensparameter = Kanalname},
+    {.Item = "Exp_VKont", .Name = 1023, .Datentyp = 1, .Kriterien = "Komm=1", .Format = 1024,
+     .Namensparameter = Kanalname},
+    {.Item = "Exp_Belastung", .Name = 1025, .Datentyp = 3, .Format = 151, .Namensparameter = Kanalname},
+    {.Item = "ExpGruppe", .Name = 1026, .Datentyp = 7, .Kriterien = "Art=7|Gebertyp=1", .Namensparameter = Kanalname,
      .Nur = &TKanalMerkmale::GruppeMitGebertyp},
-    {.Item = "ExpGruppe", .Name = 1026, .Datentyp = 7, .Kriterien = "Art=7", .Nur = &TKanalMerkmale::EingangsGruppen,
+    {.Item = "ExpGruppe", .Name = 1026, .Datentyp = 7, .Kriterien = "Art=7", .Namensparameter = Kanalname,
+     .Nur = &TKanalMerkmale::EingangsGruppen,
      .Ohne = &TKanalMerkmale::GruppeMitGebertyp},
 };
 

@@ -30,8 +30,8 @@ constexpr TKanalZeile kParameter[] = {
 
 // Base names "HART Addr.%d, board %d" with the address and the slot.
 constexpr TKanalExport kExporte[] = {
-    {.Item = "Exp_Wert", .Name = 1010, .Datentyp = 3},
-    {.Item = "ExpGruppe", .Name = 1010, .Datentyp = 7, .Kriterien = "Art=4"},
+    {.Item = "Exp_Wert", .Name = 1010, .Datentyp = 3, .Namensparameter = Kanalname},
+    {.Item = "ExpGruppe", .Name = 1010, .Datentyp = 7, .Kriterien = "Art=4", .Namensparameter = Kanalname},
 };
 
 std::string geraetObjekt(int Platz, int Kanal, int Index) {

@@ -16,7 +16,7 @@ constexpr TKanalZeile kParameter[] = {
 };
 
 constexpr TKanalExport kExporte[] = {
-    {.Item = "Exp_Wert", .Name = 1082, .Datentyp = 3},
+    {.Item = "Exp_Wert", .Name = 1082, .Datentyp = 3, .Namensparameter = Kanalname},
 };
 
 } // namespace

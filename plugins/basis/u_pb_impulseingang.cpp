@@ -49,9 +49,10 @@ constexpr TKanalZeile kZeilen[] = {
 };
 
 constexpr TKanalExport kExporte[] = {
-    {.Item = "Exp_Zaehlwert", .Name = 78, .Datentyp = 1, .Kriterien = "Komm=1", .Format = 150},
-    {.Item = "Exp_Belastung", .Name = 79, .Datentyp = 3, .Format = 151},
-    {.Item = "ExpGruppe", .Name = 205, .Datentyp = 7, .Kriterien = "Art=7|Gebertyp=0"},
+    {.Item = "Exp_Zaehlwert", .Name = 78, .Datentyp = 1, .Kriterien = "Komm=1", .Format = 150,
+     .Namensparameter = Kanalname},
+    {.Item = "Exp_Belastung", .Name = 79, .Datentyp = 3, .Format = 151, .Namensparameter = Kanalname},
+    {.Item = "ExpGruppe", .Name = 205, .Datentyp = 7, .Kriterien = "Art=7|Gebertyp=0", .Namensparameter = Kanalname},
 };
 
 // The group answers its sub list itself (an unbound one never).

@@ -18,8 +18,8 @@ constexpr TKanalZeile kParameter[] = {
 };
 
 constexpr TKanalExport kExporte[] = {
-    {.Item = "Exp_Wert", .Name = 191, .Datentyp = 4},
-    {.Item = "Exp_Gruppe", .Name = 191, .Datentyp = 7, .Kriterien = "Art=8",
+    {.Item = "Exp_Wert", .Name = 191, .Datentyp = 4, .Namensparameter = Kanalname},
+    {.Item = "Exp_Gruppe", .Name = 191, .Datentyp = 7, .Kriterien = "Art=8", .Namensparameter = Kanalname,
      .Nur = &TKanalMerkmale::MeldeeingangGruppe},
 };
 

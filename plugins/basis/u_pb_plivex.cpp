@@ -28,23 +28,25 @@ constexpr TKanalZeile kParameter[] = {
 // the paths 1 to 5 before the next row.
 constexpr TKanalExport D(const char* Item, int Format, int Datentyp) {
     return {.Item = Item, .Name = 254, .Datentyp = Datentyp, .Format = Format, .Gruppe = GruppeDiagnose,
-            .Nur = kDiagnose};
+            .Namensparameter = Kanalname, .Nur = kDiagnose};
 }
 constexpr TKanalExport P(const char* Item, int Format, int Datentyp, const char* Kriterien = nullptr,
                          std::uint8_t Verbund = 1, TMerkmal Nur = kDiagnose) {
     return {.Item = Item, .Name = 254, .Datentyp = Datentyp, .Kriterien = Kriterien, .Format = Format, .Pfade = 5,
-            .Verbund = Verbund, .Gruppe = GruppePfad, .Nur = Nur};
+            .Verbund = Verbund, .Gruppe = GruppePfad, .Namensparameter = Kanalname, .Nur = Nur};
 }
 
 constexpr TKanalExport kExporte[] = {
-    {.Item = "Exp_Zaehlwert", .Name = 1031, .Datentyp = 1, .Format = 150},
-    {.Item = "Exp_Qo", .Name = 1032, .Datentyp = 3, .Format = 1034},
-    {.Item = "Exp_Belastung", .Name = 1033, .Datentyp = 3, .Format = 151},
-    {.Item = "Exp_Fahrtrichtung", .Name = 0, .Datentyp = 4, .Format = 1035},
-    {.Item = "ExpGruppe", .Name = 254, .Datentyp = 7, .Kriterien = "Art=7|Gebertyp=2",
+    {.Item = "Exp_Zaehlwert", .Name = 1031, .Datentyp = 1, .Format = 150, .Namensparameter = Kanalname},
+    {.Item = "Exp_Qo", .Name = 1032, .Datentyp = 3, .Format = 1034, .Namensparameter = Kanalname},
+    {.Item = "Exp_Belastung", .Name = 1033, .Datentyp = 3, .Format = 151, .Namensparameter = Kanalname},
+    {.Item = "Exp_Fahrtrichtung", .Name = 0, .Datentyp = 4, .Format = 1035, .Namensparameter = Kanalname},
+    {.Item = "ExpGruppe", .Name = 254, .Datentyp = 7, .Kriterien = "Art=7|Gebertyp=2", .Namensparameter = Kanalname,
      .Nur = &TKanalMerkmale::GruppeMitGebertyp},
-    {.Item = "ExpGruppe", .Name = 254, .Datentyp = 7, .Kriterien = "Art=7", .Ohne = &TKanalMerkmale::GruppeMitGebertyp},
-    {.Item = "ExpGruppeFR", .Name = 254, .Datentyp = 7, .Kriterien = "Art=8", .Format = 1035},
+    {.Item = "ExpGruppe", .Name = 254, .Datentyp = 7, .Kriterien = "Art=7", .Namensparameter = Kanalname,
+     .Ohne = &TKanalMerkmale::GruppeMitGebertyp},
+    {.Item = "ExpGruppeFR", .Name = 254, .Datentyp = 7, .Kriterien = "Art=8", .Format = 1035,
+     .Namensparameter = Kanalname},
     D("ExpTelOrdnr", 1036, 5),
     D("ExpVStatus", 1037, 5),
     D("ExpCRStatus", 1038, 5),

@@ -11,7 +11,7 @@ constexpr TKanalZeile kParameter[] = {
 
 // A group by its criteria, but the block answers no sub list for it.
 constexpr TKanalExport kExporte[] = {
-    {.Item = "Exp_ProtRef", .Name = 1027, .Datentyp = 7, .Kriterien = "Art=6|Prot=SER"},
+    {.Item = "Exp_ProtRef", .Name = 1027, .Datentyp = 7, .Kriterien = "Art=6|Prot=SER", .Namensparameter = Kanalname},
 };
 
 constexpr TKanalblockDef kDef = {.Kanaltyp = 12, .Parameter = kParameter, .Exporte = kExporte, .NamensReset = 224};

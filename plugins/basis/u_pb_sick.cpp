@@ -24,25 +24,28 @@ constexpr TKanalZeile kParameter[] = {
 constexpr TMerkmal kPfade = &TKanalMerkmale::SickPfade;
 
 constexpr TKanalExport kExporte[] = {
-    {.Item = "Exp_Zaehlwert", .Name = 1068, .Datentyp = 1, .Format = 150},
-    {.Item = "Exp_Qo", .Name = 1069, .Datentyp = 3, .Format = 1034},
-    {.Item = "Exp_Belastung", .Name = 1070, .Datentyp = 3, .Format = 151},
-    {.Item = "Exp_Fahrtrichtung", .Name = 0, .Datentyp = 4, .Format = 1035},
-    {.Item = "ExpGruppe", .Name = 340, .Datentyp = 7, .Kriterien = "Art=7|Gebertyp=3",
+    {.Item = "Exp_Zaehlwert", .Name = 1068, .Datentyp = 1, .Format = 150, .Namensparameter = Kanalname},
+    {.Item = "Exp_Qo", .Name = 1069, .Datentyp = 3, .Format = 1034, .Namensparameter = Kanalname},
+    {.Item = "Exp_Belastung", .Name = 1070, .Datentyp = 3, .Format = 151, .Namensparameter = Kanalname},
+    {.Item = "Exp_Fahrtrichtung", .Name = 0, .Datentyp = 4, .Format = 1035, .Namensparameter = Kanalname},
+    {.Item = "ExpGruppe", .Name = 340, .Datentyp = 7, .Kriterien = "Art=7|Gebertyp=3", .Namensparameter = Kanalname,
      .Nur = &TKanalMerkmale::GruppeMitGebertyp},
-    {.Item = "ExpGruppe", .Name = 340, .Datentyp = 7, .Kriterien = "Art=7",
+    {.Item = "ExpGruppe", .Name = 340, .Datentyp = 7, .Kriterien = "Art=7", .Namensparameter = Kanalname,
      .Ohne = &TKanalMerkmale::GruppeMitGebertyp},
-    {.Item = "ExpGruppeFR", .Name = 340, .Datentyp = 7, .Kriterien = "Art=8", .Format = 1035},
-    {.Item = "Exp_ZaehlwertVof", .Name = 1071, .Datentyp = 1, .Format = 1075},
-    {.Item = "Exp_ZaehlwertVofs", .Name = 1072, .Datentyp = 1, .Format = 1076},
-    {.Item = "Exp_ZaehlwertVor", .Name = 1073, .Datentyp = 1, .Format = 1077},
-    {.Item = "Exp_ZaehlwertVors", .Name = 1074, .Datentyp = 1, .Format = 1078},
-    {.Item = "ExpVosAvg", .Name = 340, .Datentyp = 3, .Format = 1079, .Nur = kPfade},
+    {.Item = "ExpGruppeFR", .Name = 340, .Datentyp = 7, .Kriterien = "Art=8", .Format = 1035,
+     .Namensparameter = Kanalname},
+    {.Item = "Exp_ZaehlwertVof", .Name = 1071, .Datentyp = 1, .Format = 1075, .Namensparameter = Kanalname},
+    {.Item = "Exp_ZaehlwertVofs", .Name = 1072, .Datentyp = 1, .Format = 1076, .Namensparameter = Kanalname},
+    {.Item = "Exp_ZaehlwertVor", .Name = 1073, .Datentyp = 1, .Format = 1077, .Namensparameter = Kanalname},
+    {.Item = "Exp_ZaehlwertVors", .Name = 1074, .Datentyp = 1, .Format = 1078, .Namensparameter = Kanalname},
+    {.Item = "ExpVosAvg", .Name = 340, .Datentyp = 3, .Format = 1079, .Namensparameter = Kanalname, .Nur = kPfade},
     // Quality, velocity of sound and of gas, path by path.
     {.Item = "ExpQual%d", .Name = 340, .Datentyp = 3, .Kriterien = "Einheit=12", .Format = 1059, .Pfade = 4,
-     .Verbund = 3, .Nur = kPfade},
-    {.Item = "ExpVos%d", .Name = 340, .Datentyp = 3, .Kriterien = "Einheit=49", .Format = 1080, .Nur = kPfade},
-    {.Item = "ExpVog%d", .Name = 340, .Datentyp = 3, .Kriterien = "Einheit=49", .Format = 1081, .Nur = kPfade},
+     .Verbund = 3, .Namensparameter = Kanalname, .Nur = kPfade},
+    {.Item = "ExpVos%d", .Name = 340, .Datentyp = 3, .Kriterien = "Einheit=49", .Format = 1080,
+     .Namensparameter = Kanalname, .Nur = kPfade},
+    {.Item = "ExpVog%d", .Name = 340, .Datentyp = 3, .Kriterien = "Einheit=49", .Format = 1081,
+     .Namensparameter = Kanalname, .Nur = kPfade},
 };
 
 constexpr TKanalblockDef kDef = {.Kanaltyp = 14, .Parameter = kParameter, .Exporte = kExporte, .NamensReset = 340};

@@ -40,8 +40,9 @@ constexpr TKanalZeile kParameter[] = {
 };
 
 constexpr TKanalExport kExporte[] = {
-    {.Item = "Exp_Wert", .Name = 198, .Datentyp = 3},
-    {.Item = "ExpGruppe", .Name = 1008, .Datentyp = 7, .Kriterien = "Art=4", .Nur = &TKanalMerkmale::EingangsGruppen},
+    {.Item = "Exp_Wert", .Name = 198, .Datentyp = 3, .Namensparameter = Kanalname},
+    {.Item = "ExpGruppe", .Name = 1008, .Datentyp = 7, .Kriterien = "Art=4", .Namensparameter = Kanalname,
+     .Nur = &TKanalMerkmale::EingangsGruppen},
 };
 
 constexpr TKanalblockDef kDef = {.Kanaltyp = 7, .Parameter = kParameter, .Exporte = kExporte, .NamensReset = 198,

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <charconv>
+#include <initializer_list>
 
 namespace convmod {
 namespace {
@@ -138,32 +139,67 @@ constexpr TParamZeile kZeilen[] = {
 
 } // namespace
 
-// ---- TPB_Aga8Grenzwerte --------------------------------------------------------
+// ---- the AGA8 limits -----------------------------------------------------------
 
-TPB_Aga8Grenzwerte::TPB_Aga8Grenzwerte() : fw::TParameterBlock(kAga8, Text(TextAga8Titel), fw::BearbeitungKeine) {
-    for (std::size_t i = 0; i < std::size(Aga8Komponenten); ++i) {
-        const std::string s = Aga8Komponenten[i];
-        for (int g = 0; g < 2; ++g) {
-            auto p = std::make_unique<fw::TEinheitParameter>(
-                Name + "." + s + (g ? "_MAX" : "_MIN"), Text(TextAga8Erste + 3 * static_cast<int>(i) + g), 8,
-                fw::BearbeitungEdit, "SGerg88", "x" + s + (g ? "_max" : "_min"), "Inhalt");
-            p->HilfeKontext = 14;
-            grenzen_.Anhaengen(std::move(p));
-        }
-        fw::TParameter* min = grenzen_[2 * i];
-        fw::TParameter* max = grenzen_[2 * i + 1];
+namespace {
+
+// The AGA8-92DC components; per component the captions of the minimum, the
+// maximum and the print line follow each other from kAga8Erste.
+constexpr const char* kAga8Komponenten[] = {"CH4",   "N2",    "CO2",       "C2H6", "C3H8",
+                                            "C4H10", "C5H12", "C6H14plus", "O2",   "H2"};
+constexpr int kAga8Erste = 30010;
+constexpr std::size_t kAga8Anzahl = std::size(kAga8Komponenten);
+
+// A limit row's name ".<component>_MAX" and item "x<component>_max".
+struct TGrenzName {
+    char Name[16] = {};
+    char Item[16] = {};
+};
+constexpr void anhaengen(char* Ziel, std::initializer_list<const char*> Teile) {
+    for (const char* t : Teile)
+        while (*t) *Ziel++ = *t++;
+}
+constexpr auto kAga8Namen = [] {
+    std::array<TGrenzName, 2 * kAga8Anzahl> n{};
+    for (std::size_t i = 0; i < kAga8Anzahl; ++i) {
+        anhaengen(n[2 * i].Name, {".", kAga8Komponenten[i], "_MAX"});
+        anhaengen(n[2 * i].Item, {"x", kAga8Komponenten[i], "_max"});
+        anhaengen(n[2 * i + 1].Name, {".", kAga8Komponenten[i], "_MIN"});
+        anhaengen(n[2 * i + 1].Item, {"x", kAga8Komponenten[i], "_min"});
+    }
+    return n;
+}();
+constexpr auto kAga8Druck = [] {
+    std::array<TAga8Zusatz, kAga8Anzahl> d{};
+    for (std::size_t i = 0; i < kAga8Anzahl; ++i) d[i].Druckzeile = kAga8Erste + 3 * static_cast<int>(i) + 2;
+    return d;
+}();
+constexpr auto kAga8Zeilen = [] {
+    std::array<TParamZeile, 2 * kAga8Anzahl> z{};
+    for (std::size_t i = 0; i < 2 * kAga8Anzahl; ++i) {
+        const int komponente = static_cast<int>(i / 2);
+        const bool min = i % 2 == 1;
+        z[i] = {.Name = kAga8Namen[i].Name, .Art = A::Einheit, .Bezeichnung = kAga8Erste + 3 * komponente + !min,
+                .Item = kAga8Namen[i].Item, .Einheit = 8, .Hilfe = 14,
+                .Rang = static_cast<std::int16_t>(2 * komponente + !min), .Zusatz = &kAga8Druck[i / 2]};
+    }
+    return z;
+}();
+
+} // namespace
+
+std::span<const TParamZeile> Aga8Zeilen() { return kAga8Zeilen; }
+
+TPB_Aga8Grenzwerte::TPB_Aga8Grenzwerte(const TConvmodEdition& Edition)
+    : fw::TZeilenBlock(kAga8, Text(TextAga8Titel)) {
+    Eintraege.Bauen(Edition, fw::TBauplan{.Block = Name, .Objekt = "SGerg88"}, Aga8Zeilen());
+    // The minimum of a component never above its maximum.
+    for (std::size_t i = 0; i < kAga8Zeilen.size(); i += 2) {
+        fw::TParameter* max = Eintraege.P(kAga8Zeilen[i].Name);
+        fw::TParameter* min = Eintraege.P(kAga8Zeilen[i + 1].Name);
         min->OnSetInhalt = [max](const std::string& t, bool& ab) { ab = !fw::MinMaxPruefen(t, max->GetInhalt()); };
         max->OnSetInhalt = [min](const std::string& t, bool& ab) { ab = !fw::MinMaxPruefen(min->GetInhalt(), t); };
     }
-}
-
-fw::TParamListe TPB_Aga8Grenzwerte::GetKinder() {
-    fw::TParamListe l;
-    for (std::size_t i = 0; i < grenzen_.size(); i += 2) {
-        l.push_back(grenzen_[i + 1]);
-        l.push_back(grenzen_[i]);
-    }
-    return l;
 }
 
 // ---- TRichtungsZeilen ---------------------------------------------------------
@@ -305,7 +341,7 @@ TPB_Gasbeschaffenheit::TPB_Gasbeschaffenheit(const TConvmodEdition& Edition)
     Bauen<TConvmodEdition>(eintraege_, edition_, Name, "SGerg88", kZeilen,
                            [this](const TParamZeile& z) -> std::unique_ptr<fw::TBasisParam> {
                                const std::string_view n = z.Name;
-                               if (n == kAga8) return std::make_unique<TPB_Aga8Grenzwerte>();
+                               if (n == kAga8) return std::make_unique<TPB_Aga8Grenzwerte>(edition_);
                                if (n == kFeste1 || n == kFeste2)
                                    return std::make_unique<TPB_GBHFesteWerte>(edition_, z.Bezeichnung);
                                return std::make_unique<TPB_GBHLebendeWerte>(edition_, z.Bezeichnung);

@@ -17,21 +17,21 @@
 
 namespace convmod {
 
-// The AGA8-92DC components; per component the captions of the minimum, the
-// maximum and the print line follow each other from TextAga8Erste.
-inline constexpr const char* Aga8Komponenten[] = {"CH4",   "N2",        "CO2", "C2H6", "C3H8",
-                                                  "C4H10", "C5H12", "C6H14plus", "O2", "H2"};
 inline constexpr int TextAga8Titel = 30000;
 inline constexpr int TextAga8Bis = 30001;  // "%s bis %s"
-inline constexpr int TextAga8Erste = 30010;
 
-class TPB_Aga8Grenzwerte : public fw::TParameterBlock {
+// What an AGA8 limit row carries: the caption of its component's print line.
+struct TAga8Zusatz {
+    int Druckzeile;
+};
+// The AGA8-92DC limit rows, made from the component list: per component the
+// maximum, then the minimum (display order; the minimum is created first),
+// both carrying the component's print line.
+std::span<const TParamZeile> Aga8Zeilen();
+
+class TPB_Aga8Grenzwerte : public fw::TZeilenBlock {
 public:
-    TPB_Aga8Grenzwerte();
-    fw::TParamListe GetKinder() override;
-
-private:
-    TParameterReihe grenzen_;  // per component the minimum, then the maximum
+    explicit TPB_Aga8Grenzwerte(const TConvmodEdition& Edition);
 };
 
 // The rows of the constant values and of the live imports (flow direction 1).

@@ -18,6 +18,8 @@ void anhaengenWennDruckbar(fw::TDruckEintraege& e, std::unique_ptr<T> b) {
 
 bool sichtbar(fw::TBasisParam* Block) { return Block && Block->GetSichtbar(); }
 
+constexpr const char* kAga8 = "GASBESCHAFFENHEIT.AGA8GRENZEN";
+
 } // namespace
 
 void SchalterUndBloeckeEntfernen(fw::TDruckEintraege& Eintraege, bool (*IstWeg)(const fw::TBasisParam& Block)) {
@@ -55,19 +57,20 @@ std::string TPD_GBHWerte::GetBezeichnung() {
 
 bool TPD_GBHWerte::IstDruckbar() { return sichtbar(Block); }
 
-TPD_AGA8Grenzwerte::TPD_AGA8Grenzwerte() : fw::TDruckblock("GASBESCHAFFENHEIT.AGA8GRENZEN", false) {}
+TPD_AGA8Grenzwerte::TPD_AGA8Grenzwerte() : fw::TDruckblock(kAga8, false) {}
 
 bool TPD_AGA8Grenzwerte::IstDruckbar() { return sichtbar(Block); }
 
 fw::TDruckEintraege TPD_AGA8Grenzwerte::GetEintraege() {
     fw::TDruckEintraege e = fw::TDruckblock::GetEintraege();
     e.clear();
-    for (std::size_t i = 0; i < std::size(Aga8Komponenten); ++i) {
-        const std::string name = std::string("GASBESCHAFFENHEIT.AGA8GRENZEN.") + Aga8Komponenten[i];
-        fw::TDruckParameter min(name + "_MIN"), max(name + "_MAX");
+    // One line per component, captioned by its rows: the maximum, then the minimum.
+    const std::span<const TParamZeile> zeilen = Aga8Zeilen();
+    for (std::size_t i = 0; i + 1 < zeilen.size(); i += 2) {
+        fw::TDruckParameter min(kAga8 + std::string(zeilen[i + 1].Name)), max(kAga8 + std::string(zeilen[i].Name));
         if (!min.Parameter || !max.Parameter) continue;
         auto zeile = std::make_unique<fw::TDruckParameter>("");
-        zeile->Bezeichnung = Text(TextAga8Erste + 3 * static_cast<int>(i) + 2);
+        zeile->Bezeichnung = Text(static_cast<const TAga8Zusatz*>(zeilen[i].Zusatz)->Druckzeile);
         zeile->Inhalt = fw::TextFormatiert(TextAga8Bis, {min.GetInhalt(), max.GetInhalt()});
         e.push_back(std::move(zeile));
     }

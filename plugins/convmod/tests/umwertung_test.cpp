@@ -12,6 +12,7 @@
 
 #include "framework/testing/golden.h"
 #include "framework/testing/tempordner.h"
+#include "framework/u_druckparameter.h"
 #include "framework/umeldung.h"
 #include "framework/uparameter.h"
 #include "framework/uparamobjekt.h"
@@ -273,6 +274,31 @@ TEST_F(Umwertung, ThePrintOfTheConversion) {
     EXPECT_NE(text.find("Ersatzwerte (Ersatzwert-Strategie: Ersatzwert verwenden)"), std::string::npos);
     EXPECT_NE(text.find("Alarmgrenzen N2"), std::string::npos);
     EXPECT_EQ(text.find("LEBENDE_GBH"), std::string::npos);
+}
+
+// Every limit row is shown in table order, and each pair (maximum, minimum)
+// prints one line with its rows' caption and values.
+TEST_F(Umwertung, EveryAga8LimitRowIsShownAndPrinted) {
+    P("ALLGEMEIN.UMWERTUNG_AKTIV").SetInhalt("1");
+    zustand(7, true, true, true, false, false, false);
+    const std::span<const convmod::TParamZeile> zeilen = convmod::Aga8Zeilen();
+    std::vector<std::string> namen, gezeigt;
+    for (const convmod::TParamZeile& z : zeilen) namen.push_back(std::string("GASBESCHAFFENHEIT.AGA8GRENZEN") + z.Name);
+    for (fw::TBasisParam* k : g->Aga8().GetKinder()) gezeigt.push_back(k->Name);
+    EXPECT_EQ(gezeigt, namen);
+    for (std::size_t i = 0; i + 1 < zeilen.size(); i += 2) {
+        P(namen[i]).SetInhalt(std::to_string(90 - i));
+        P(namen[i + 1]).SetInhalt(std::to_string(i));
+    }
+    const std::string gesetzt = druck(*m);
+    for (std::size_t i = 0; i + 1 < zeilen.size(); i += 2) {
+        const auto* z = static_cast<const convmod::TAga8Zusatz*>(zeilen[i].Zusatz);
+        ASSERT_NE(z, nullptr) << namen[i];
+        const std::string zeile = ";" + convmod::Text(z->Druckzeile) + ";" +
+                                  fw::TDruckParameter(namen[i + 1]).GetInhalt() + " bis " +
+                                  fw::TDruckParameter(namen[i]).GetInhalt() + "\n";
+        EXPECT_NE(gesetzt.find(zeile), std::string::npos) << zeile << gesetzt;
+    }
 }
 
 } // namespace
