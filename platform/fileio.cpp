@@ -1,6 +1,7 @@
 #include "fileio.h"
 #include "fileio_fault.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -362,7 +363,17 @@ void ReplacementFile::write(std::string_view data) {
         }
         p += n;
         left -= static_cast<std::size_t>(n);
+        written_ += static_cast<std::size_t>(n);
     }
+}
+
+void ReplacementFile::startWriteback(std::size_t atLeast) {
+    if (fd_ < 0 || direct_ || written_ - started_ < std::max<std::size_t>(atLeast, 1)) return;
+#if defined(__linux__)
+    (void)::sync_file_range(fd_, static_cast<off_t>(started_), static_cast<off_t>(written_ - started_),
+                            SYNC_FILE_RANGE_WRITE);
+#endif
+    started_ = written_;
 }
 
 void ReplacementFile::commit() {

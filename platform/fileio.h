@@ -77,6 +77,11 @@ public:
 
     int fd() const { return fd_; }
     void write(std::string_view data);
+    // Starts writing the bytes written so far to the disk without waiting for them, once
+    // at least atLeast of them wait (0: whatever waits): the flush in commit() then finds
+    // less left to do. Ignored where the file is no regular file or the system takes no
+    // such hint.
+    void startWriteback(std::size_t atLeast = std::size_t{512} << 10);
     void commit();
     // The new file's name (the target itself when it is written directly).
     const std::string& path() const { return temp_; }
@@ -85,6 +90,7 @@ private:
     [[noreturn]] void fail(int err);
     std::string shown_, target_, temp_;
     int fd_ = -1;
+    std::size_t written_ = 0, started_ = 0;  // bytes written; of them, handed to the disk
     bool direct_ = false, done_ = false, existed_ = false;
     unsigned mode_ = 0, uid_ = 0, gid_ = 0;
 };

@@ -45,6 +45,8 @@ void MitPruefsummeSchreiben(const std::string& pfad, const platform::IniFile& in
     ini.writeBytes([&](std::string_view teil) {
         crc = platform::crc32Update(crc, teil.data(), teil.size());
         f.write(teil);
+        // The disk takes the text while the rest is put together.
+        f.startWriteback();
     });
     std::uint8_t trailer[6] = {0x06, 0x0D};
     crc = platform::crc32Update(crc, trailer, 2);
@@ -197,7 +199,10 @@ void SpeichernFehlerZeigen(const std::string& ziel, const std::exception& e) {
 
 void OhnePruefsummeSchreiben(const std::string& pfad, const platform::IniFile& ini) {
     platform::ReplacementFile f(pfad);
-    ini.writeBytes([&](std::string_view teil) { f.write(teil); });
+    ini.writeBytes([&](std::string_view teil) {
+        f.write(teil);
+        f.startWriteback();
+    });
     f.commit();
 }
 

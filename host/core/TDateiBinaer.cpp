@@ -152,6 +152,8 @@ void TDatei::BinaerSchreiben(platform::ReplacementFile& datei) {
             throw platform::FileError("Das Abbild des Moduls " + m->Name +
                                       " ist zu lang für die 16-Bit-Schnittstelle");
         datei.write(out);
+        // The disk takes the records while the next modules give their images.
+        datei.startWriteback();
     }
 }
 
@@ -194,6 +196,8 @@ bool ContainerSchreibenGeprueft() {
     platform::removeStaleTemporaries(ziel);
     platform::ReplacementFile neu(ziel);
     Datei->BinaerSchreiben(neu);
+    // The disk takes the rest while the container is read back.
+    neu.startWriteback(0);
     if (std::filesystem::is_regular_file(neu.path())) {
         // The written container read as -bin reads it, by the modules of the set: each
         // library makes its module anew for an image once its module has read the set,

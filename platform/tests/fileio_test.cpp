@@ -225,6 +225,34 @@ TEST(FileIo, ReplacementOnlyWhereAPlainWriteWouldGo) {
     }
 }
 
+// A write-back started part-way, of some or of all bytes written so far, hands the
+// disk nothing early that the reader sees: the old file stays until the commit,
+// which then holds every byte in order; a device takes the hint without error.
+TEST(FileIo, WritebackStartedEarlyChangesNothingWritten) {
+    TempDir dir;
+    const std::string datei = platform::joinPath(dir.path, "satz.kvp");
+    platform::writeFileAtomic(datei, "alt");
+    std::string erwartet;
+    {
+        platform::ReplacementFile f(datei);
+        f.startWriteback(0);  // nothing written yet
+        for (int i = 0; i < 40; ++i) {
+            const std::string teil(std::size_t{40000} + static_cast<std::size_t>(i), static_cast<char>('a' + i % 26));
+            f.write(teil);
+            erwartet += teil;
+            if (i % 7 == 0) f.startWriteback(0);
+            else f.startWriteback();
+        }
+        EXPECT_EQ(platform::readFile(datei), "alt");
+        f.commit();
+    }
+    EXPECT_EQ(platform::readFile(datei), erwartet);
+    platform::ReplacementFile geraet("/dev/null");
+    geraet.write(erwartet);
+    geraet.startWriteback(0);
+    EXPECT_NO_THROW(geraet.commit());
+}
+
 // A FIFO or a device is no file to read: refused at once with that reason (an
 // open of a FIFO would wait for a writer).
 TEST(FileIo, OnlyRegularFilesAreRead) {
