@@ -20,6 +20,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <optional>
 
 namespace fw {
@@ -52,6 +53,16 @@ TItemTabelle OhneZeilen(TItemTabelle Tabelle, std::span<const char* const> Namen
             if (std::none_of(Namen.begin(), Namen.end(), [&d](const char* n) { return std::string_view(n) == d.Name; }))
                 it->second.push_back(d);
     return it->second;
+}
+
+std::vector<TItemDef> MitErsetztenZeilen(TItemTabelle Tabelle, TItemTabelle Ersatz) {
+    std::vector<TItemDef> v(Tabelle.begin(), Tabelle.end());
+    for (const TItemDef& e : Ersatz) {
+        const auto d = std::find_if(v.begin(), v.end(), [&](const TItemDef& x) { return std::string_view(x.Name) == e.Name; });
+        if (d == v.end()) throw std::invalid_argument(std::string("the table has no item ") + e.Name);
+        *d = e;
+    }
+    return v;
 }
 
 std::vector<TItemZeile> ItemsAusrollen(TItemTabelle Tabelle, int Nummer) {

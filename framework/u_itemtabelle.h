@@ -93,6 +93,11 @@ std::unique_ptr<TParamItem> ItemErzeugen(const TItemZeile& Zeile, TItemFabrik Fa
 // the process, one per table and list of names.
 TItemTabelle OhneZeilen(TItemTabelle Tabelle, std::span<const char* const> Namen);
 
+// A table with its rows of the names in Ersatz replaced by those rows, in the
+// table's order: a family's differences to another family's record (other
+// limits, say). A name the table lacks throws std::invalid_argument.
+std::vector<TItemDef> MitErsetztenZeilen(TItemTabelle Tabelle, TItemTabelle Ersatz);
+
 // The items of one table, created in its order; "%d" of a row that is no run
 // takes Nummer.
 class TItemListe {

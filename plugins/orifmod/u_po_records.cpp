@@ -6,10 +6,7 @@
 #include "plugins/convmod/u_po_mu.h"
 #include "plugins/orifmod/edition.h"
 
-#include <algorithm>
 #include <iterator>
-#include <stdexcept>
-#include <string>
 #include <string_view>
 
 namespace orifmod {
@@ -56,19 +53,6 @@ constexpr TItemDef kDruckAenderungen[] = {
     F("UntererHinweis", 0, 120, 3), F("ObererHinweis", 0, 120, 3), F("Hysterese", 0.5L, 100, 1),
     F("UntererAlarm", 0, 120, 3),   F("ObererAlarm", 0, 120, 3),   F("Ersatzwert", 0, 120, 3),
 };
-
-// A table with some of its items, found by name, replaced; an item the table
-// lacks throws std::invalid_argument.
-std::vector<TItemDef> ersetzt(fw::TItemTabelle Tabelle, fw::TItemTabelle Aenderungen) {
-    std::vector<TItemDef> v(Tabelle.begin(), Tabelle.end());
-    for (const TItemDef& a : Aenderungen) {
-        const auto d = std::find_if(v.begin(), v.end(),
-                                    [&](const TItemDef& x) { return std::string_view(x.Name) == a.Name; });
-        if (d == v.end()) throw std::invalid_argument(std::string("the table has no item ") + a.Name);
-        *d = a;
-    }
-    return v;
-}
 
 // 1.0.x: the live values imported one by one.
 constexpr TItemDef kSGerg88Einzeln[] = {
@@ -151,7 +135,7 @@ fw::TItemTabelle ItemsBlende(const TOrifmodEdition& e) {
 
 fw::TItemTabelle ItemsDruck() {
     // Made once: records keep their rows.
-    static const std::vector<TItemDef> t = ersetzt(convmod::DruckItems(), kDruckAenderungen);
+    static const std::vector<TItemDef> t = fw::MitErsetztenZeilen(convmod::DruckItems(), kDruckAenderungen);
     return t;
 }
 fw::TItemTabelle ItemsSGerg88(const TOrifmodEdition& e) {
